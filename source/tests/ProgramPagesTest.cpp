@@ -60,7 +60,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",
-        "EnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsExcelPage",
         "ReportEnrolmentStatisticsByFundingTypeProcess",

@@ -2,8 +2,11 @@
 
 #include "Application/PageFactories.h"
 #include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/ArchiveEnrolmentsPage.h"
 #include "Enrolments/BulkEnrolmentPage.h"
+#include "Enrolments/DeleteEnrolmentPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/EnrolmentStatisticsPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
@@ -13,6 +16,9 @@ void registerEnrolmentsPages()
     registerAddEnrolmentProcess();
     registerSelectEnrolmentsPage();
     registerBulkEnrolmentPage();
+    registerArchiveEnrolmentsPage();
+    registerDeleteEnrolmentPage();
+    registerEnrolmentStatisticsPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)

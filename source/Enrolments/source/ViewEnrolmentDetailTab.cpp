@@ -24,6 +24,7 @@
 #include "schema/ModelOfTableString.h"
 #include "system/comUuid.h"
 #include "toolkit/qvLink.h"
+#include "values/varVariable.h"
 
 namespace {
 

@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "EnvironmentScope.h"
 #include "ViewServerSupport.h"
+#include "entries/EntryPage.h"
+#include "entries/GridEntry.h"
 #include "formats/Json.h"
 #include "values/comCalendar.h"
 
@@ -85,6 +88,19 @@ protected:
         json::JsonObject* object = nullptr;
         ASSERT_TRUE(json::Json::parse(com::String(json))->isObject(object));
         Policy::global().load(object);
+    }
+    // The rows of the keys highlighted, the page written again and the grid focused.
+    void highlightRows(fabrication::EntryPage& page, fabrication::GridEntry& grid, const std::vector<int>& keys)
+    {
+        com::Retained<adt::Set<unsigned int>> set;
+        set.adopt(new adt::Set<unsigned int>);
+        for (int key : keys)
+            set->insert(static_cast<unsigned int>(key));
+        grid.selectSet(set, 0);
+        page.refresh();
+        pump();
+        ASSERT_TRUE(grid.focusGrid());
+        pump();
     }
     std::string joinedDocument() const { return joinedLines(document()); }
     std::string joinedMenus() const { return joinedLines(menuLines()); }

@@ -104,19 +104,7 @@ protected:
         show(page);
         return *page;
     }
-    // The rows highlighted, the page written again and the grid focused.
-    void highlight(SelectEnrolmentsPage& page, const Rows& keys)
-    {
-        com::Retained<adt::Set<unsigned int>> set;
-        set.adopt(new adt::Set<unsigned int>);
-        for (int key : keys)
-            set->insert(static_cast<unsigned int>(key));
-        page.grid.selectSet(set, 0);
-        page.refresh();
-        pump();
-        ASSERT_TRUE(page.grid.focusGrid());
-        pump();
-    }
+    void highlight(SelectEnrolmentsPage& page, const Rows& keys) { highlightRows(page, page.grid, keys); }
     std::string title()
     {
         com::String out;

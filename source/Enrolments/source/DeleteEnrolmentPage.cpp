@@ -1,0 +1,186 @@
+#include "Enrolments/DeleteEnrolmentPage.h"
+
+#include "Application/PageFactories.h"
+#include "Events/DeleteEventPage.h"
+#include "Events/EventTypeRights.h"
+#include "Events/ViewEventPage.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcTransaction.h"
+#include "schema/ModelOfChoiceItem.h"
+
+// ---- The event grid -------------------------------------------------------------------------------
+
+DeleteEnrolmentPage::EventGrid::Events::ModuleEvents::ModuleEvents(Events& events)
+    : SubQuery(events, schema::column::ModuleEvent_event)
+{}
+
+DeleteEnrolmentPage::EventGrid::Events::Events()
+    : Query(schema::table::Event), date(*this, schema::column::Event_date),
+      enrolment(*this, schema::column::Event_enrolment), subject(*this, schema::column::Event_subject),
+      type(*this, schema::column::Event_type), moduleEvents(*this),
+      byDate(*this, com::String("{Event.date}"), com::Atom::intern("date"), fabrication::Sort::Identity, true),
+      _dateTerm(byDate, date, true)
+{}
+
+DeleteEnrolmentPage::EventGrid::Events::~Events() = default;
+
+DeleteEnrolmentPage::EventGrid::EventGrid(DeleteEnrolmentPage& page)
+    : SimpleGridEntry(page, com::String("{Event}"), events, fabrication::GridLinkRights::allLinks, 1, 0)
+{
+    addColumn(events.date);
+    addColumn(events.subject);
+}
+
+bool DeleteEnrolmentPage::EventGrid::rowObject(com::Object*& out)
+{
+    out = events.type.item();
+    return out != nullptr;
+}
+
+const fabrication::GridLinkRights& DeleteEnrolmentPage::EventGrid::linkRights()
+{
+    com::Object* object = nullptr;
+    auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
+    _rights = events::gridRights(events::eventTypeRights(type));
+    return _rights;
+}
+
+void DeleteEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                const fabrication::GridLinkRights& rights, bool focused,
+                                                int selectionState)
+{
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeSortMenu(writer);
+}
+
+void DeleteEnrolmentPage::EventGrid::viewRecord(var::Identity* identity)
+{
+    if (linkRights().view != 0)
+        throw e::AccessDenied(com::String("View {Event}"));
+    if (identity != nullptr && identity->identity() != 0)
+        ViewEventPage::open(*this, identity, dynamic_cast<fabrication::PageContext*>(pageContext()));
+}
+
+void DeleteEnrolmentPage::EventGrid::deleteRecord(var::Identity* identity)
+{
+    if (linkRights().remove != 0)
+        throw e::AccessDenied(com::String("Delete {Event}"));
+    if (identity != nullptr && identity->identity() != 0)
+        DeleteEventPage::open(*this, identity);
+}
+
+// ---- The module grid ------------------------------------------------------------------------------
+
+void DeleteEnrolmentPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
+{
+    writeViewLink(writer, focused, false);
+    writeDeleteItemLink(writer, focused);
+}
+
+void DeleteEnrolmentPage::ModuleGrid::deleteItem(var::Identity* identity)
+{
+    if (identity == nullptr || identity->identity() == 0)
+        return;
+    PageArguments arguments;
+    arguments.number = identity->identity();
+    startPageForItem(identity, PageFactories::makePage("DeleteModuleEnrolmentPage", arguments));
+}
+
+// ---- The enrolment as the in-use listing reads it -------------------------------------------------
+
+DeleteEnrolmentPage::EnrolmentQuery::EnrolmentQuery()
+    : Query(schema::table::Enrolment), commencementDate(*this, schema::column::Enrolment_commencementDate),
+      completionDate(*this, schema::column::Enrolment_completionDate), course(*this, schema::column::Enrolment_course),
+      defaultFunding(*this, schema::column::Enrolment_defaultFunding),
+      employer(*this, schema::column::Enrolment_employer),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), program(*this, schema::column::Enrolment_program),
+      proposedCommencementDate(*this, schema::column::Enrolment_proposedCommencementDate),
+      proposedCompletionDate(*this, schema::column::Enrolment_proposedCompletionDate),
+      recentDate(*this, schema::column::Enrolment_recentDate), reportTo(*this, schema::column::Enrolment_reportTo),
+      school(*this, schema::column::Enrolment_school), status(*this, schema::column::Enrolment_status),
+      student(*this, schema::column::Enrolment_student), trainer(*this, schema::column::Enrolment_trainer)
+{}
+
+DeleteEnrolmentPage::EnrolmentQuery::~EnrolmentQuery() = default;
+
+// ---- The page -------------------------------------------------------------------------------------
+
+DeleteEnrolmentPage::DeleteEnrolmentPage()
+    : DeletePage(record, com::String("Delete {Enrolment}?")), eventGrid(*this), moduleGrid(*this),
+      _avetmissEnrolmentGoes(record, avetmissEnrolment, avetmissEnrolment.enrolment),
+      _avetmissErrorGoes(record, avetmissError, avetmissError.enrolment)
+{}
+
+DeleteEnrolmentPage* DeleteEnrolmentPage::create(var::Identity* identity, com::Object* context)
+{
+    auto* page = com::autorelease(new DeleteEnrolmentPage());
+    page->_identity = identity != nullptr ? identity : var::Identity::create(0);
+    page->setIdentity(page->_identity);
+    if (auto* given = dynamic_cast<fabrication::PageContext*>(context))
+        page->setContext(given);
+    return page;
+}
+
+void DeleteEnrolmentPage::dealloc()
+{
+    _identity.clear();
+    DeletePage::dealloc();
+}
+
+void DeleteEnrolmentPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
+{
+    form.writeReferValueWithLabel(record.student);
+    form.writeReferValueWithLabel(record.reportTo);
+    form.writeReferValueWithLabel(record.course);
+    form.writeValueWithLabel(record.enrolmentDate);
+    form.writeValueWithLabel(record.commencementDate);
+    form.writeValueWithLabel(record.completionDate);
+}
+
+void DeleteEnrolmentPage::beforeDelete(odbc::Transaction& transaction)
+{
+    // The default funding is one of the enrolment's own fundings, which go as its children next.
+    record.defaultFunding.setNull();
+    record.updateValue(transaction, record.defaultFunding);
+}
+
+void DeleteEnrolmentPage::writeInUse(fabrication::SectWriter& section, fabrication::FormWriter& form,
+                                     const com::String&)
+{
+    const std::int32_t enrolment = _identity->identity();
+    EnrolmentQuery loaded;
+    loaded.Where::clear();
+    loaded.addIdentityEquals(enrolment);
+    loaded.select(1);
+    const std::int32_t course = loaded.fetch() ? loaded.course.identity() : 0;
+    loaded.close();
+    writeQuestion(section, form);
+    form.closeBlock();
+    section.heading(com::String(ModulesHeading));
+    moduleGrid.folders.Where::clear();
+    moduleGrid.folders.course.whereEquals(course);
+    moduleGrid.items.Where::clear();
+    moduleGrid.items.enrolment.whereEquals(enrolment);
+    section.writeGridEntry(moduleGrid);
+    section.heading(com::String(EventsHeading));
+    EventGrid::Events& events = eventGrid.events;
+    events.Where::clear();
+    events.addReferEquals(events.enrolment, enrolment);
+    events.moduleEvents.Where::clear();
+    events.addSubQueryNotExists(events.moduleEvents);
+    section.writeGridEntry(eventGrid);
+}
+
+void registerDeleteEnrolmentPage()
+{
+    PageFactories::addPage(DeleteEnrolmentPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return DeleteEnrolmentPage::create(var::Identity::create(given.number), given.object);
+    });
+}

@@ -1,0 +1,177 @@
+// The enrolment delete page headless over MariaDB and PostgreSQL: an enrolment whose default
+// funding is its own deletes with its fundings and AVETMISS collection and error rows; one with
+// module enrolments is refused, nothing changed, and lists them under the course's folders and
+// its events without those a module event refers to, with no way to confirm again; any other
+// failure names the enrolment; the refused page as a reference image.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EnrolmentServerSupport.h"
+#include "Enrolments/DeleteEnrolmentPage.h"
+#include "ToolkitTestSupport.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/Localize.h"
+
+namespace deleteenrolmenttest {
+
+using Lines = std::vector<std::string>;
+
+class DeleteEnrolmentPageServer : public enrolmenttest::EnrolmentServerTest {
+protected:
+    void SetUp() override
+    {
+        EnrolmentServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string sql;
+        sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "1"}, {"identifier", "'NSW'"}});
+        sql += insertSql(schema::table::Person,
+                         {{"_identity", "1"}, {"surname", "'Citizen'"}, {"givenName", "'Jo'"}, {"middleNames", "''"}});
+        sql += insertSql(schema::table::Student, {{"_identity", "1"}, {"person", "1"}, {"identifier", "'S0001'"}});
+        sql += insertSql(schema::table::Course, {{"_identity", "1"}, {"identifier", "'C1'"}, {"name", "'Course One'"}});
+        sql += insertSql(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
+        // The rows the enrolment's required references name.
+        sql += insertSql(schema::table::DeliveryLocation,
+                         {{"_identity", "1"}, {"identifier", "'CAMPUS'"}, {"name", "'Campus'"}});
+        sql += insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}});
+        sql += insertSql(schema::table::DeliveryMethod, {{"_identity", "1"}, {"name", "'Classroom'"}});
+        other(sql);
+        row = insert(schema::table::Enrolment,
+                     {{"student", "1"},
+                      {"course", "1"},
+                      {"reportTo", "1"},
+                      {"enrolmentDate", "'2025-02-03'"},
+                      {"commencementDate", "'2025-02-10'"},
+                      {"completionDate", "null"},
+                      {"defaultFunding", "null"},
+                      {"archiveBox", "null"},
+                      {"uuid", "''"}});
+        funding = insert(schema::table::Funding, {{"enrolment", id(row)}, {"type", "1"}});
+        other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(row) + ";\n");
+    }
+    static std::string id(int identity) { return std::to_string(identity); }
+    std::string count(const char* table)
+    {
+        return single(std::string("select count(*) from [") + table + "] where [" +
+                      (std::string(table) == "Enrolment" ? "_identity" : "enrolment") + "] = " + id(row));
+    }
+    DeleteEnrolmentPage& open()
+    {
+        auto* page = DeleteEnrolmentPage::create(var::Identity::create(row), nullptr);
+        show(page);
+        return *page;
+    }
+    static bool has(const Lines& lines, const std::string& text)
+    {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+    static bool mentions(const Lines& lines, const std::string& text)
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    // A module enrolment in the course's folder, an event of its own and one its module event
+    // holds.
+    void blockingRows()
+    {
+        const int folder =
+            insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
+        const int module = insert(schema::table::Module,
+                                  {{"identifier", "'BSBWHS211'"}, {"name", "'Work safely'"}, {"nominalHours", "20"}});
+        const int moduleEnrolment = insert(schema::table::ModuleEnrolment,
+                                           {{"enrolment", id(row)},
+                                            {"module", id(module)},
+                                            {"folder", id(folder)},
+                                            {"internalTransfer", "null"},
+                                            {"uuid", "'me-1'"}});
+        auto event = [&](const char* subject, const char* date) {
+            return insert(schema::table::Event,
+                          {{"enrolment", id(row)},
+                           {"type", id(CHOICE(EventType, training)->identity())},
+                           {"date", std::string("'") + date + "'"},
+                           {"subject", std::string("'") + subject + "'"},
+                           {"archiveBox", "null"}});
+        };
+        event("Induction", "2025-02-10");
+        const int held = event("Assessed in class", "2025-03-01");
+        insert(schema::table::ModuleEvent,
+               {{"event", id(held)},
+                {"moduleEnrolment", id(moduleEnrolment)},
+                {"type", id(CHOICE(EventType, training)->identity())}});
+    }
+
+    int row = 0;
+    int funding = 0;
+};
+
+TEST_P(DeleteEnrolmentPageServer, OwnDefaultFundingAndAvetmissRowsGoWithTheEnrolment)
+{
+    insert(schema::table::AvetmissEnrolment, {{"enrolment", id(row)}});
+    insert(schema::table::AvetmissError, {{"enrolment", id(row)}});
+    DeleteEnrolmentPage& page = open();
+    const Lines question = document();
+    EXPECT_TRUE(mentions(question, "Citizen")) << ::testing::PrintToString(question);
+    EXPECT_TRUE(mentions(question, "Course One")) << ::testing::PrintToString(question);
+    page.confirmDelete();
+    pump();
+    EXPECT_FALSE(page.inUse());
+    for (const char* table : {"Enrolment", "Funding", "AvetmissEnrolment", "AvetmissError"})
+        EXPECT_EQ("0", count(table)) << table;
+}
+
+TEST_P(DeleteEnrolmentPageServer, ModuleEnrolmentsRefuseAndAreListedWithTheEventsOfNoModuleEvent)
+{
+    blockingRows();
+    DeleteEnrolmentPage& page = open();
+    page.confirmDelete();
+    pump();
+    ASSERT_TRUE(page.inUse());
+    // Nothing changed, not even the cleared default funding.
+    EXPECT_EQ("1", count("Enrolment"));
+    EXPECT_EQ(id(funding), single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(row)));
+    const Lines shown = document();
+    EXPECT_TRUE(has(shown, framework::localize(com::String(DeleteEnrolmentPage::ModulesHeading)).cString()))
+        << ::testing::PrintToString(shown);
+    EXPECT_TRUE(has(shown, framework::localize(com::String(DeleteEnrolmentPage::EventsHeading)).cString()));
+    EXPECT_TRUE(mentions(shown, "Core"));
+    EXPECT_TRUE(mentions(shown, "BSBWHS211"));
+    EXPECT_TRUE(mentions(shown, "Induction"));
+    EXPECT_FALSE(mentions(shown, "Assessed in class"));
+    EXPECT_TRUE(mentions(menuLines(), "Cancel"));
+    EXPECT_FALSE(mentions(menuLines(), "Confirm Delete"));
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-delete-refused.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+
+    // The blocking rows gone, the page still offers no confirmation.
+    other("delete from [ModuleEvent];\ndelete from [Event];\ndelete from [ModuleEnrolment];\n");
+    page.refresh();
+    pump();
+    EXPECT_FALSE(mentions(menuLines(), "Confirm Delete"));
+}
+
+TEST_P(DeleteEnrolmentPageServer, AnyOtherFailureNamesTheEnrolment)
+{
+    DeleteEnrolmentPage& page = open();
+    // Changed by someone else since it was loaded: the delete is refused as stale.
+    other("update [Enrolment] set [_ordinal] = [_ordinal] + 1 where [_identity] = " + id(row) + ";\n");
+    std::string message;
+    try {
+        page.confirmDelete();
+    } catch (const com::Exception& failure) {
+        message = failure.traceText().cString();
+    }
+    EXPECT_NE(std::string::npos, message.find("Could not delete Enrolment!")) << message;
+    EXPECT_FALSE(page.inUse());
+    EXPECT_EQ("1", count("Enrolment"));
+    EXPECT_EQ(id(funding), single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(row)));
+}
+
+ODBC_ON_BOTH_SERVERS(DeleteEnrolmentPageServer);
+
+}  // namespace deleteenrolmenttest
