@@ -63,6 +63,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "certificatePrintOnSave",
     "certificatePrintDirect",
     "invoiceToEmployer",
+    "receiptNumbers",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -71,6 +71,8 @@ public:
         certificatePrintDirect,
         // "Ask if {Invoice.employerInvoiced}": every invoice asks whether the employer is invoiced.
         invoiceToEmployer,
+        // Every payment carries a receipt number.
+        receiptNumbers,
         SwitchCount
     };
     enum Date {
