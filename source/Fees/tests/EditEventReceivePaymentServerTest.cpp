@@ -3,13 +3,16 @@
 // for ticked, the refusals, the receipt number by policy, and what a saved payment stores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "DialectText.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "FeesServerSupport.h"
 #include "formats/Json.h"
+#include "records/SqlSelect.h"
 #include "schema/Localize.h"
 #include "values/varVariable.h"
 
@@ -60,7 +63,9 @@ protected:
     // A stored payment of the invoices' amounts; its event.
     int payment(const std::vector<std::pair<int, int>>& shares)
     {
-        const int event = addEvent(CHOICE(EventType, receivePayment), {{"date", "'2025-03-05'"}});
+        // Dated today with a subject: opened again, it saves without a warning or a blank.
+        const int event =
+            addEvent(CHOICE(EventType, receivePayment), {{"date", "current_date"}, {"subject", "'Payment'"}});
         int total = 0;
         for (const auto& share : shares)
             total += share.second;
@@ -106,6 +111,8 @@ protected:
                             (filled ? std::to_string(cents) : std::string("-")) + " " +
                             std::to_string(row->defaultAmount));
         }
+        // The invoices' events follow their dates in the fixture: the grid's order.
+        std::sort(lines.begin(), lines.end());
         return lines;
     }
     static Payment::Installment* rowOf(Payment& payment, int invoiceEvent)
@@ -195,6 +202,52 @@ TEST_P(EditEventReceivePaymentServer, ASavedPaymentStoresItsTickedInstalmentsAnd
     EXPECT_EQ(
         (std::vector<std::string>{std::to_string(first) + " on 50000 50000", std::to_string(second) + " off - 20000"}),
         rowsOf(again));
+}
+
+// A payment that pays an invoice others have since paid in full keeps that row: left out, its
+// stored instalment would escape the sum check and the stored amounts could differ from the total.
+TEST_P(EditEventReceivePaymentServer, AnInvoicePaidInFullElsewhereStaysListedForThePaymentThatPaysIt)
+{
+    const int own = payment({{first, 10000}, {paidUp, 5000}});
+    Payment& payment = shown(EditEventPage::create(var::Identity::create(own)));
+    EXPECT_EQ(
+        (std::vector<std::string>{std::to_string(first) + " on 10000 50000", std::to_string(second) + " off - 20000",
+                                  std::to_string(paidUp) + " on 5000 0"}),
+        rowsOf(payment));
+    std::int32_t total = 0;
+    ASSERT_TRUE(payment.totalEntry.amountIfSet(total));
+    EXPECT_EQ(total, 15000);
+    // Unticking it must be seen by the sum check.
+    tick(payment, paidUp, false);
+    EXPECT_FALSE(editor->save());
+    EXPECT_NE(
+        attention().find(
+            framework::localize(com::String("{ReceivePaymentInstallment-|s} and {ReceivePayment.total} do not match"))
+                .text()),
+        std::string::npos)
+        << attention();
+    payment.totalEntry.setAmount(10000);
+    ASSERT_TRUE(editor->save()) << attention() << documentText();
+    EXPECT_EQ((std::vector<std::string>{std::to_string(first) + " 10000"}), stored(own));
+}
+
+// The grid's query as SQL Server and Firebird would read it: the paid-elsewhere sum is a
+// sub-query that leaves this payment out.
+TEST_P(EditEventReceivePaymentServer, TheInvoiceQueryInTheOtherDialects)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same for every server";
+    Payment::InvoiceQuery query;
+    query.whereFor(1, 7);
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+    command->reset();
+    const std::string sql = select.text().text();
+    EXPECT_NE(sql.find("(select sum("), std::string::npos) << sql;
+    EXPECT_NE(sql.find("[ReceivePaymentInstallment]"), std::string::npos) << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 TEST_P(EditEventReceivePaymentServer, TheRefusals)
