@@ -14,6 +14,7 @@
 #include "formats/Json.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
+#include "values/comClock.h"
 #include "values/varVariable.h"
 
 using namespace vieweventtest;
@@ -297,6 +298,25 @@ TEST_P(EditEventReceivePaymentServer, UnderReceiptNumbersTheNumberIsRequiredAndS
     EXPECT_FALSE(editor->save());
     EXPECT_NE(attention().find("cannot be left blank!"), std::string::npos) << attention();
     EXPECT_EQ(single("select count(*) from [ReceiptNumber]"), "0");
+}
+
+TEST_P(EditEventReceivePaymentServer, APaymentOfTwoInvoicesMatchesItsImage)
+try {
+    Payment& payment = openedFor(first);
+    com::Calendar date;
+    date.year = 2025;
+    date.month = 3;
+    date.day = 6;
+    editor->dateEntry.setDate(date);
+    tick(payment, second, true);
+    payment.totalEntry.setAmount(70000);
+    editor->refresh();
+    pump();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "payment-of-two-invoices.png",
+                                                   "source/Fees/tests/data"),
+              "ok\n");
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventReceivePaymentServer);
