@@ -70,6 +70,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "statementOfParticipationNumbers",
     "statementOfAttainmentMultiple",
     "usiAllowSingleDayExemption",
+    "receiptNumbers",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

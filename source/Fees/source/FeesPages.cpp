@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Fees/EditEventInvoice.h"
+#include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
@@ -15,10 +16,18 @@ void registerFeesPages()
     EditEventDelegate::registerFactory(CHOICE(EventType, statementOfFees), &EditEventDelegate_statementOfFees::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, studentContributionFee),
                                        &EditEventDelegate_studentContributionFee::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, receivePayment), &EditEventDelegate_receivePayment::create);
     // The enrolment's identity: a new invoice of its assessed modules not yet invoiced.
     PageFactories::addPage("EditEventPage.createInvoiceFor", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
             return nullptr;
         return EditEventDelegate_invoice::createInvoiceFor(nullptr, var::Identity::create(given.number));
+    });
+    // The enrolment's identity and the invoice event's: a new payment that pays that invoice.
+    PageFactories::addPage("EditEventPage.openReceivePayment", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        auto* invoice = dynamic_cast<var::Identity*>(given.object);
+        return EditEventDelegate_receivePayment::openReceivePayment(var::Identity::create(given.number), invoice);
     });
 }

@@ -237,9 +237,11 @@ protected:
     void TearDown() override
     {
         for (framework::ModelOfChoiceItem* type :
-             {CHOICE(EventType, statementOfFees), CHOICE(EventType, studentContributionFee)})
+             {CHOICE(EventType, statementOfFees), CHOICE(EventType, studentContributionFee),
+              CHOICE(EventType, receivePayment)})
             EditEventDelegate::registerFactory(type, nullptr);
         PageFactories::remove("EditEventPage.createInvoiceFor");
+        PageFactories::remove("EditEventPage.openReceivePayment");
         FeesServerTest::TearDown();
     }
     // An enrolment of the student in the course, reporting to Queensland, with its own identity

@@ -83,6 +83,8 @@ public:
         statementOfAttainmentMultiple,
         // An enrolment that starts and ends on one day needs no student identifier for its award.
         usiAllowSingleDayExemption,
+        // Every payment carries a receipt number.
+        receiptNumbers,
         SwitchCount
     };
     enum Date {
