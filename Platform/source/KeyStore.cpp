@@ -139,19 +139,6 @@ std::string folderOfKeyFile(const std::string& path)
 
 }  // namespace
 
-bool makeFolders(const std::string& folder)
-{
-    if (folder.empty())
-        return true;
-    struct stat info;
-    if (::stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode);
-    std::size_t slash = folder.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
-        return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
 struct KeyFile::Node {
     std::string name;
     std::map<std::string, std::unique_ptr<Node>> keys;  // by folded name

@@ -1,4 +1,5 @@
 #include "platform/System.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,7 @@ protected:
         return fd ? system::readAll(fd->get()).value() : "<" + fd.error().message() + ">";
     }
     // The names in the folder, in no particular order.
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> found;
-        Folder list = Folder::open(folder).value();
-        for (std::string name; list.next(name);)
-            found.push_back(name);
-        return found;
-    }
+    std::vector<std::string> names() const { return folderNames(folder).value(); }
 
     std::string folder;
     std::string path;

@@ -17,6 +17,7 @@
 #include "crypto/comProtect.h"
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 #include "platform/System.h"

@@ -15,6 +15,7 @@
 #include <cryptopp/sha.h>
 
 #include "core/comException.h"
+#include "platform/Files.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 #include "platform/System.h"

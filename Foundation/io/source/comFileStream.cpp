@@ -13,6 +13,7 @@
 
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 #include "platform/Win32Error.h"
 
 namespace sys = platform::system;
@@ -59,9 +60,11 @@ FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t a
 
 // The written bytes of a pipe, socket or FIFO may wait in the buffer: whoever reads the other end
 // sees them at the latest when the stream is flushed, closed or released.
-bool buffersWrites(platform::Result<struct stat> info)
+bool buffersWrites(platform::Result<platform::FileKind> kind)
 {
-    return info && (S_ISREG(info->st_mode) || S_ISFIFO(info->st_mode) || S_ISSOCK(info->st_mode));
+    return kind &&
+        (*kind == platform::FileKind::Regular || *kind == platform::FileKind::Pipe ||
+         *kind == platform::FileKind::Socket);
 }
 
 // The live streams over standard output and error that hold written bytes back, flushed at
@@ -110,12 +113,12 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     if (!opened)
         throw e::Win32(file::win32ErrorForPath(opened.error().code(), name, platform::win32::FileExists), "CreateFile");
     stream->_handle = std::move(*opened);
-    platform::Result<struct stat> info = sys::fstat(stream->_handle.get());
-    if (info && S_ISDIR(info->st_mode))
+    platform::Result<platform::FileKind> kind = platform::fileKindOf(stream->_handle.get());
+    if (kind && *kind == platform::FileKind::Folder)
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");  // a folder is no file
     // A FIFO or a device answers as it goes: reading ahead would wait for bytes nobody asked for.
-    stream->_buffered = info && S_ISREG(info->st_mode);
-    stream->_writeBuffered = (access & Write) != 0 && buffersWrites(info);
+    stream->_buffered = kind && *kind == platform::FileKind::Regular;
+    stream->_writeBuffered = (access & Write) != 0 && buffersWrites(kind);
     stream->_deleteOnClose = (flags & DeleteOnClose) != 0;
     return com::autorelease(stream.take());
 }
@@ -169,7 +172,7 @@ FileStream* FileStream::standardStream(int fd, const char* name, const char* cal
     stream->_standard = true;
     // Output into a file or a pipe is buffered as a file's is (a terminal's is not): one system
     // call a buffer, not one a piece.
-    if ((access & Write) != 0 && buffersWrites(sys::fstat(fd))) {
+    if ((access & Write) != 0 && buffersWrites(platform::fileKindOf(fd))) {
         stream->_writeBuffered = true;
         static std::once_flag registered;
         std::call_once(registered, [] { std::atexit(flushAtExit); });

@@ -9,7 +9,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 using streamtest::failureText;
@@ -197,9 +197,7 @@ TEST(FileStreamStandardChild, WritesIntoThePipe)
         const std::string b(100, 'B');
         other->write(b.data(), int32_t(b.size()), written);
     }
-    platform::Result<std::size_t> marker = platform::system::write(1, "C", 1);
-    ASSERT_TRUE(marker);
-    EXPECT_EQ(1u, *marker);
+    EXPECT_TRUE(platform::writeStandardOutputDirectly("C"));
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/comUnicode.h"
+#include "platform/Files.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 

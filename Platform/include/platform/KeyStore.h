@@ -98,10 +98,6 @@ private:
     std::int64_t _mtime = 0;
 };
 
-// Creates a folder and whatever parents are missing (new ones private to the user);
-// false when that fails or a part of the path is not a folder.
-bool makeFolders(const std::string& folder);
-
 class KeyStore {
 public:
     enum class Root { CurrentUser, LocalMachine, ClassesRoot };

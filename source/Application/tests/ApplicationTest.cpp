@@ -24,6 +24,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/EntryWindow.h"
 #include "entries/Tga.h"
+#include "platform/Files.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"

@@ -14,7 +14,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 
 #include "Application/Application.h"
@@ -25,6 +24,7 @@
 #include "SchemaPageFixture.h"
 #include "core/comException.h"
 #include "io/filePath.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
@@ -41,15 +41,22 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
-bool exists(const std::string& path) { return bool(platform::system::stat(path)); }
+bool exists(const std::string& path) { return platform::pathExists(path); }
 
-// The file's status; a test that needs it fails without it.
-struct stat statusOf(const std::string& path)
+// The file's permission bits; a test that needs them fails without them.
+unsigned permissionsOf(const std::string& path)
 {
-    platform::Result<struct stat> found = platform::system::stat(path);
+    platform::Result<unsigned> found = platform::filePermissions(path);
     EXPECT_TRUE(found) << path;
-    struct stat none {};
-    return found ? *found : none;
+    return found ? *found : 0;
+}
+
+// The file's size; a test that needs it fails without it.
+std::uint64_t sizeOf(const std::string& path)
+{
+    platform::Result<std::uint64_t> found = platform::fileSize(path);
+    EXPECT_TRUE(found) << path;
+    return found ? *found : 0;
 }
 
 bool processLives(pid_t pid)
@@ -73,7 +80,7 @@ protected:
     void SetUp() override
     {
         SchemaPageServerTest::SetUp();
-        (void)platform::system::mkdir(fake, 0700);
+        (void)platform::makeFolders(fake);
         helperFolder.set("USI_FAKE_DIR", fake);
         USIService::setHelperForTesting(VANTO_SOURCE_DIR "/source/Application/tests/support/usi_fake_helper.py");
     }
@@ -153,8 +160,7 @@ TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
     EXPECT_EQ(fakePid(), service()->helperProcess());
     EXPECT_EQ(isMariaDB() ? "<ks>&amp; & x</ks>\t1\n" : "\\x3c6b733e26616d703b202620783c2f6b733e\t1\n", row()) << row();
     // The last answer is on disk, for the user alone.
-    struct stat info = statusOf(diagnostic("error.xml"));
-    EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ(0600u, permissionsOf(diagnostic("error.xml")));
     EXPECT_EQ(Declaration + "<response/>\r\n", fileText(diagnostic("error.xml")));
 
     ASSERT_TRUE(service()->listCredentials(credentials));
@@ -174,8 +180,7 @@ TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
     EXPECT_NE(std::string::npos, copy.find("<alias>college</alias><password/><login")) << copy;
     EXPECT_EQ(std::string::npos, copy.find("s3cret")) << copy;
     EXPECT_EQ(Declaration + "<response><login/></response>\r\n", fileText(diagnostic("login-response.xml")));
-    info = statusOf(diagnostic("login-request.xml"));
-    EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ(0600u, permissionsOf(diagnostic("login-request.xml")));
 
     // Request identifiers come from the committed counter and the local time.
     com::Calendar midnight;
@@ -321,7 +326,7 @@ TEST_P(USIServiceServerTest, RequestsBeyondTheLengthAreRefusedUnsent)
     // line end).
     answer("set-key-store", "LONGEST");
     service()->setKeyStore("k");
-    EXPECT_EQ(off_t(USIService::LongestMessage) + 2, statusOf(diagnostic("error.xml")).st_size);
+    EXPECT_EQ(std::uint64_t(USIService::LongestMessage) + 2, sizeOf(diagnostic("error.xml")));
 }
 
 TEST_P(USIServiceServerTest, AHelperThatNeverConnectsFailsInTime)

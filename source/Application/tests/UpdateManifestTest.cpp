@@ -14,6 +14,7 @@
 #include "core/comException.h"
 #include "formats/xmlItem.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "ShellPageSupport.h"
 #include "UpdateTestSupport.h"
 #include "http/httpConnection.h"
+#include "platform/Files.h"
 #include "system/comRegistry.h"
 #include "toolkit/qvEdit.h"
 

@@ -1,8 +1,5 @@
 #include "AvetmissExport/AvetmissExportBaseThread.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -15,6 +12,7 @@
 #include "io/comMemoryStream.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "recordclasses/alter/AvetmissAlter.h"
 #include "recordclasses/raw/RawAvetmissEnrolment.h"
@@ -63,65 +61,41 @@ void check(const platform::Result<void>& result, const char* what, const std::st
         fail(what, path, result.error());
 }
 
-// The folder's descriptor, locked for this process's run (shared between runs of one user, which
-// the lock keeps apart; other users have folders of their own).
-platform::FileDescriptor lockFolder(const std::string& path, int operation)
+// The folder's lock, taken for this process's run (shared between runs of one user, which the
+// lock keeps apart; other users have folders of their own). A lock that holds nothing when the
+// folder is another run's and the caller does not wait.
+platform::FolderLock lockFolder(const std::string& path, bool wait)
 {
-    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_RDONLY | O_DIRECTORY);
-    if (!opened.ok())
-        fail("Cannot lock AVETMISS Export folder", path, opened.error());
-    platform::FileDescriptor fd = std::move(opened.value());
-    platform::Result<void> locked = platform::system::flock(fd.get(), operation);
-    if (!locked.ok()) {
-        if (locked.error().code() == EWOULDBLOCK)
-            return platform::FileDescriptor();
+    platform::Result<platform::FolderLock> locked =
+        wait ? platform::FolderLock::take(path) : platform::FolderLock::takeIfFree(path);
+    if (!locked)
         fail("Cannot lock AVETMISS Export folder", path, locked.error());
-    }
-    return fd;
+    return std::move(*locked);
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
 {
-    std::vector<std::string> names;
-    platform::Result<platform::Folder> opened = platform::Folder::open(folder);
-    if (!opened.ok())
-        fail("Cannot read AVETMISS Export folder", folder, opened.error());
-    std::string name;
-    while (opened.value().next(name))
-        names.push_back(name);
-    return names;
+    platform::Result<std::vector<std::string>> names = platform::folderNames(folder);
+    if (!names)
+        fail("Cannot read AVETMISS Export folder", folder, names.error());
+    return std::move(*names);
 }
 
 // Removes a staging folder and what it holds, as far as it can (a clean-up after a failure).
 void removeStaging(const std::string& staging)
 {
-    platform::Result<platform::Folder> opened = platform::Folder::open(staging);
-    if (opened.ok()) {
-        std::string name;
-        while (opened.value().next(name))
+    if (platform::Result<std::vector<std::string>> names = platform::folderNames(staging))
+        for (const std::string& name : *names)
             (void)platform::system::unlink(staging + "/" + name);
-    }
     (void)platform::system::rmdir(staging);
 }
 
 // Syncs a staged file, so that its bytes are on disk before its name moves into the folder.
-void syncFile(const std::string& path)
-{
-    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_RDONLY);
-    if (!opened.ok())
-        fail("Cannot write AVETMISS file", path, opened.error());
-    check(platform::system::fsync(opened.value().get()), "Cannot write AVETMISS file", path);
-    check(opened.value().close(), "Cannot write AVETMISS file", path);
-}
+void syncFile(const std::string& path) { check(platform::syncFile(path), "Cannot write AVETMISS file", path); }
 
 void writeFile(const std::string& path, const char* bytes, size_t size)
 {
-    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (!opened.ok())
-        fail("Cannot write AVETMISS file", path, opened.error());
-    check(platform::system::writeAll(opened.value().get(), bytes, size), "Cannot write AVETMISS file", path);
-    check(platform::system::fsync(opened.value().get()), "Cannot write AVETMISS file", path);
-    check(opened.value().close(), "Cannot write AVETMISS file", path);
+    check(platform::writeNewFileSynced(path, std::string_view(bytes, size)), "Cannot write AVETMISS file", path);
 }
 
 // The parent folder of a path without a trailing slash.
@@ -301,7 +275,7 @@ void AvetmissExportBaseThread::clearFiles()
     file::Path folder, zip;
     avetmissExportFolder(folder, zip);
     const std::string native = folder.native();
-    platform::FileDescriptor lock = lockFolder(native, LOCK_EX);
+    platform::FolderLock lock = lockFolder(native, true);
     AvetmissCollection::clearFolder(folder);
     zip.deleteFile();
     // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
@@ -310,7 +284,7 @@ void AvetmissExportBaseThread::clearFiles()
         if (name.rfind(StagingPrefix, 0) != 0)
             continue;
         const std::string path = parent + "/" + name;
-        platform::FileDescriptor owner = lockFolder(path, LOCK_EX | LOCK_NB);
+        platform::FolderLock owner = lockFolder(path, false);
         if (owner)
             removeStaging(path);
     }
@@ -430,10 +404,10 @@ void AvetmissExportBaseThread::save(com::Progress* progress)
             fail("Cannot make AVETMISS staging folder", native, made.error());
         staging = made.value();
     }
-    platform::FileDescriptor stagingLock;
+    platform::FolderLock stagingLock;
     try {
         if (!staging.empty()) {
-            stagingLock = lockFolder(staging, LOCK_EX);
+            stagingLock = lockFolder(staging, true);
             _collection->exportFolder(file::Path::fromNative(staging), step->beginStep(com::String("As NAT Files")));
             for (const std::string& name : namesIn(staging))
                 syncFile(staging + "/" + name);
@@ -477,7 +451,7 @@ void AvetmissExportBaseThread::commitRun(const std::string& staging, com::Memory
     file::Path folder, zipFile;
     avetmissExportFolder(folder, zipFile);
     const std::string native = folder.native();
-    platform::FileDescriptor folderLock = lockFolder(native, LOCK_EX);
+    platform::FolderLock folderLock = lockFolder(native, true);
     std::vector<std::string> moved;
     try {
         odbc::Transaction transaction(_command.get());

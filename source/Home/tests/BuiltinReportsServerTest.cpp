@@ -22,6 +22,7 @@
 #include "http/httpConnection.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/Files.h"
 #include "recordclasses/alter/ReportAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProgress.h"

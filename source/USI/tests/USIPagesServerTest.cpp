@@ -18,6 +18,7 @@
 #include "USI/USIPages.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "recordclasses/alter/StudentAlter.h"
@@ -83,7 +84,7 @@ protected:
     void SetUp() override
     {
         OutsidePagesTest::SetUp();
-        (void)platform::system::mkdir(fake, 0700);
+        (void)platform::makeFolders(fake);
         helperFolder.set("USI_FAKE_DIR", fake);
         USIService::setHelperForTesting(VANTO_SOURCE_DIR "/source/Application/tests/support/usi_fake_helper.py");
         USIRequestThread::setBulkPauseForTesting(0);

@@ -14,6 +14,7 @@
 #include "HttpTestServer.h"
 #include "OutsideTool.h"
 #include "http/httpConnection.h"
+#include "platform/Files.h"
 #include "system/comRegistry.h"
 
 namespace updatetest {
