@@ -70,7 +70,6 @@ protected:
         const Lines lines = document();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    std::string id(int identity) const { return std::to_string(identity); }
 
     int retail = 0, qualification = 0, partA = 0, partB = 0, alone = 0, skillSet = 0;
 };

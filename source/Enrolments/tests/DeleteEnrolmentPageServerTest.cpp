@@ -54,7 +54,6 @@ protected:
         funding = insert(schema::table::Funding, {{"enrolment", id(row)}, {"type", "1"}});
         other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(row) + ";\n");
     }
-    static std::string id(int identity) { return std::to_string(identity); }
     std::string count(const char* table)
     {
         return single(std::string("select count(*) from [") + table + "] where [" +

@@ -762,7 +762,6 @@ protected:
         qv::Link* link = findLink(text);
         return link == nullptr ? "absent" : link->isEnabled() ? "on" : "off";
     }
-    static std::string id(int identity) { return std::to_string(identity); }
     int count(const std::string& table, const std::string& where)
     {
         return std::stoi(single("select count(*) from [" + table + "] where " + where));

@@ -36,7 +36,6 @@ protected:
         folder = privateHome.folder;
     }
 
-    static std::string id(int identity) { return std::to_string(identity); }
     int report(const char* name, int type, const char* builtin = nullptr)
     {
         const int made = insert(schema::table::Report,

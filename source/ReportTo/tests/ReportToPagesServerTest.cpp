@@ -45,7 +45,6 @@ protected:
                        {"state", std::to_string(state)},
                        {"identifier", std::string("'") + identifier + "'"}});
     }
-    static std::string id(int identity) { return std::to_string(identity); }
     // The text typed over what the field holds.
     void type(fabrication::IdentifierEntry& entry, const std::string& text)
     {

@@ -166,7 +166,6 @@ protected:
         retail = course("SIR30212", "Certificate III in Retail");
         business = course("BSB10120", "Certificate I in Workplace Skills");
     }
-    std::string id(int identity) const { return std::to_string(identity); }
     // Before, the page, After: a process on a home page, standing on Before.
     qv::Process* processAround(qv::Page* page)
     {

@@ -129,7 +129,6 @@ protected:
         ViewServerTest::TearDown();
     }
 
-    static std::string id(int identity) { return std::to_string(identity); }
     static std::string item(const framework::ModelOfChoiceItem* choice) { return id(choice->identity()); }
     int folder(int ofCourse, const char* name, int sequence)
     {

@@ -202,6 +202,8 @@ protected:
     }
     // SQL through the server's own client, as another user would run it; its output.
     std::string other(const std::string& sql) { return testsupport::runSql(GetParam(), databaseName, clientSql(sql)); }
+    // An identity as SQL text.
+    static std::string id(int identity) { return std::to_string(identity); }
     // The rows of a select through the server's own client, a line each, the fields joined by "|".
     std::vector<std::string> rows(const std::string& sql)
     {
