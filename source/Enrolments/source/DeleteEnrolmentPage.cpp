@@ -45,7 +45,7 @@ const fabrication::GridLinkRights& DeleteEnrolmentPage::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = events::gridRights(events::eventTypeRights(type));
+    _rights = events::gridLinkRights(events::eventTypeRights(type));
     return _rights;
 }
 

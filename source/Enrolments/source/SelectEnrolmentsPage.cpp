@@ -20,7 +20,7 @@ fabrication::GridLinkRights enrolmentRights()
 {
     const PermissionTables& tables = Application::singleton()->permissions();
     const PermissionEntry* found = nullptr;
-    return events::gridRights(
+    return events::gridLinkRights(
         tables.entryPermissionFind(found, schema::item::Entry_enrolment) ? *found : tables.defaultEntryPermission());
 }
 

@@ -105,7 +105,7 @@ ViewEnrolment_detail::ArchiveBoxGrid::Events::~Events() = default;
 
 ViewEnrolment_detail::ArchiveBoxGrid::ArchiveBoxGrid(ViewEnrolmentPage& page)
     : SimpleGridEntry(page, com::String("{EventType.archiveBox}"), query,
-                      events::gridRights(events::eventTypeRights(CHOICE(EventType, archiveBox))), 1, 0),
+                      events::gridLinkRights(events::eventTypeRights(CHOICE(EventType, archiveBox))), 1, 0),
       _page(&page)
 {
     addColumn(query.date);

@@ -43,7 +43,7 @@ com::String money(std::int64_t cents)
 
 fabrication::GridLinkRights eventRights(framework::ModelOfChoiceItem* type)
 {
-    return events::gridRights(events::eventTypeRights(type));
+    return events::gridLinkRights(events::eventTypeRights(type));
 }
 
 bool held(const var::Identity* identity) { return identity != nullptr && identity->identity() != 0; }

@@ -24,7 +24,7 @@ namespace {
 
 fabrication::GridLinkRights entryRights(framework::ModelOfChoiceItem* entry)
 {
-    return events::gridRights(Application::singleton()->permissions().entryPermission(entry));
+    return events::gridLinkRights(Application::singleton()->permissions().entryPermission(entry));
 }
 
 bool mayAddEvent(framework::ModelOfChoiceItem* type) { return events::eventTypeRights(type).add == 0; }

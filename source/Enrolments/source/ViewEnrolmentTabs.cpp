@@ -33,7 +33,7 @@ namespace {
 
 using TypeItem = framework::ModelOfChoiceItem;
 
-fabrication::GridLinkRights noLinks() { return events::gridRights(PermissionEntry::AllDenied); }
+fabrication::GridLinkRights noLinks() { return events::gridLinkRights(PermissionEntry::AllDenied); }
 
 using viewenrolment::isOneOf;
 
@@ -90,7 +90,7 @@ const fabrication::GridLinkRights& ViewEnrolment_events::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     TypeItem* type = selectedObject(object) ? dynamic_cast<TypeItem*>(object) : nullptr;
-    _selected = events::gridRights(events::eventTypeRights(type));
+    _selected = events::gridLinkRights(events::eventTypeRights(type));
     return _selected;
 }
 

@@ -29,7 +29,7 @@ DeleteEventPage::Modules::Modules()
 
 DeleteEventPage::ModuleGrid::ModuleGrid(DeleteEventPage& page, Modules& query)
     : SimpleGridEntry(page, com::String("{ModuleEvent.moduleEnrolment}"), query,
-                      events::gridRights(events::entryRights(CHOICE(Entry, module))), 1, 0)
+                      events::gridLinkRights(events::entryRights(CHOICE(Entry, module))), 1, 0)
 {
     addColumn(query.moduleEnrolment.module);
     addColumn(query.mark);

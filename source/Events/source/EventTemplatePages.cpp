@@ -29,7 +29,7 @@ const PermissionEntry& eventTemplateRights()
 
 namespace templatepages {
 
-fabrication::GridLinkRights gridRights() { return events::gridRights(eventTemplateRights()); }
+fabrication::GridLinkRights gridRights() { return events::gridLinkRights(eventTemplateRights()); }
 
 // A blank before each word start of a key, the key's own first letter left as it is:
 // "trainingPlanRevised" reads "training Plan Revised".

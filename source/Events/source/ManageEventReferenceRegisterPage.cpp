@@ -27,7 +27,7 @@ constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
 
 using events::entryRights;
-using events::gridRights;
+using events::gridLinkRights;
 
 void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
 {
@@ -67,7 +67,7 @@ ManageEventReferenceRegisterPage::Register::~Register() = default;
 
 ManageEventReferenceRegisterPage::Grid::Grid(ManageEventReferenceRegisterPage& page, Register& query)
     : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query,
-                      registerpage::gridRights(registerpage::entryRights(CHOICE(Entry, moduleEnrolment))), 1, 0),
+                      registerpage::gridLinkRights(registerpage::entryRights(CHOICE(Entry, moduleEnrolment))), 1, 0),
       _register(query)
 {
     addColumn(query.date);

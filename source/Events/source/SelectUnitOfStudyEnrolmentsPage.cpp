@@ -18,7 +18,7 @@ SelectUnitOfStudyEnrolmentsPage::Enrolments::Enrolments()
 
 SelectUnitOfStudyEnrolmentsPage::Grid::Grid(SelectUnitOfStudyEnrolmentsPage& page)
     : SimpleGridEntry(page, com::String("{UnitOfStudyEnrolment}"), page._enrolments,
-                      events::gridRights(events::entryRights(CHOICE(Entry, enrolment))), 0, 0),
+                      events::gridLinkRights(events::entryRights(CHOICE(Entry, enrolment))), 0, 0),
       _page(page)
 {
     addColumn(page._enrolments.unitOfStudy.identifier);

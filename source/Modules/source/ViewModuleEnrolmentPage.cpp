@@ -129,7 +129,7 @@ const fabrication::GridLinkRights& ViewModuleEnrolmentPage::EventGrid::linkRight
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = modules::linkRightsOf(modules::eventTypeRights(type));
+    _rights = modules::gridLinkRights(modules::eventTypeRights(type));
     return _rights;
 }
 

@@ -1,6 +1,7 @@
 #include "People/EntryRights.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "odbc/odbcException.h"
 
 namespace entryrights {
@@ -16,13 +17,6 @@ void refuseUnlessAllowed(int right, const char* action, const char* what)
         throw e::AccessDenied(com::String::formatted("%s %s", action, what));
 }
 
-void fill(fabrication::GridLinkRights& out, framework::ModelOfChoiceItem* entry)
-{
-    const PermissionEntry& now = of(entry);
-    out.add = now.add;
-    out.remove = now.drop;
-    out.edit = now.edit;
-    out.view = now.view;
-}
+void fill(fabrication::GridLinkRights& out, framework::ModelOfChoiceItem* entry) { out = gridLinkRights(of(entry)); }
 
 }  // namespace entryrights

@@ -1,0 +1,28 @@
+// The signed-in user's rights as the links of a grid allow them, one right by one: the reduction
+// to three constants (GridLinkRights::fromPermission) would leave the add link working for a user
+// who may edit but not add. GUI thread only.
+#pragma once
+
+#include "Application/Application.h"
+#include "Application/Permissions.h"
+#include "entries/GridLinkRights.h"
+
+// The rights on events of the type: its own rule, else the default event permission (also for no
+// type).
+inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type)
+{
+    const PermissionTables& tables = Application::singleton()->permissions();
+    const PermissionEntry* found = nullptr;
+    return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
+}
+
+// Each of the four links disabled exactly when the rights deny its action.
+inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
+{
+    fabrication::GridLinkRights links;
+    links.add = rights.add;
+    links.remove = rights.drop;
+    links.edit = rights.edit;
+    links.view = rights.view;
+    return links;
+}
