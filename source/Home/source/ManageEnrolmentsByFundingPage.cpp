@@ -1,6 +1,7 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
@@ -35,19 +36,6 @@ PermissionEntry entryRights(framework::ModelOfChoiceItem* item)
     PermissionTables& tables = Application::singleton()->permissions();
     const PermissionEntry* found = nullptr;
     return item != nullptr && tables.entryPermissionFind(found, item) ? *found : tables.defaultEntryPermission();
-}
-
-// Each of the grid's links follows its own right. The reduction to three constants
-// (GridLinkRights::fromPermission) would leave the add link working for a user who may edit
-// enrolments but not add them.
-fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
-{
-    fabrication::GridLinkRights links;
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-    return links;
 }
 
 // The date as the documents write it, "dd/mm/yyyy".
@@ -146,8 +134,8 @@ ManageEnrolmentsByFundingPage::Enrolments::Enrolments()
 // ---- The grid -------------------------------------------------------------------------------
 
 ManageEnrolmentsByFundingPage::EnrolmentGrid::EnrolmentGrid(ManageEnrolmentsByFundingPage& page, Enrolments& query)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), query, gridRights(entryRights(schema::item::Entry_enrolment)),
-                      1, 0),
+    : SimpleGridEntry(page, com::String("{Enrolment}"), query,
+                      gridLinkRights(entryRights(schema::item::Entry_enrolment)), 1, 0),
       _page(page), _enrolments(query)
 {
     addColumn(query.employer);
