@@ -56,13 +56,6 @@ void fill(odbc::Command* command, bool postgres)
     filler.fill("ModuleEvent", Events, {{"event", "{n}"}, {"moduleEnrolment", "1 + {n} % " + std::to_string(Rows)}});
     command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
     command->reset();
-    // The latest event of each row is a sub-select over its module events. MariaDB finds them by
-    // the index its foreign key made on the column; PostgreSQL makes none for a foreign key, and
-    // the schema declares only unique keys, so without this one each row reads all 500,000.
-    if (postgres) {
-        command->execute("create index [ModuleEvent_moduleEnrolment_rows] on [ModuleEvent] ([moduleEnrolment])");
-        command->reset();
-    }
     filler.analyze();
 }
 

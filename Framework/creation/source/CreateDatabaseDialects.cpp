@@ -525,6 +525,9 @@ void CreateDatabasePostgreSql::alterToMemo(const com::String& column, bool allow
 
 bool CreateDatabasePostgreSql::makesTablesWhole() const { return true; }
 
+// Its foreign keys check the referenced table's key alone; the referring column gets no index.
+bool CreateDatabasePostgreSql::indexesForeignKeys() const { return false; }
+
 // A key to a table not made yet is refused in a create statement, whatever the settings.
 bool CreateDatabasePostgreSql::keysInCreate(bool& toLaterTables) const
 {

@@ -582,6 +582,48 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
                                referencedColumn.text()));
 }
 
+bool CreateDatabaseWorker::indexesForeignKeys() const { return true; }
+
+namespace {
+
+// The measured index's leading column: the one of the lowest ordinal.
+bool leadsWith(const MeasureIndex& index, const com::String& column)
+{
+    const MeasureIndexColumn* first = nullptr;
+    MeasureIndex::Columns::Iterate columns(const_cast<MeasureIndex*>(&index));
+    while (MeasureIndexColumn* each = columns.next())
+        if (!first || each->ordinal() < first->ordinal())
+            first = each;
+    return first && first->name().equalsText(column.text());
+}
+
+}  // namespace
+
+void CreateDatabaseWorker::addReferenceIndex(const com::String& column)
+{
+    if (indexesForeignKeys())
+        return;
+    com::String name = makeName(_currentTableName, "__by_", column);
+    if (madeWithTable(name))
+        return;
+    if (_currentTable) {
+        MeasureTable::Indexes::Iterate indexes(_currentTable);
+        while (MeasureIndex* index = indexes.next())
+            if (!index->isForeignKey() && leadsWith(*index, column))
+                return;
+    }
+    com::String statement = com::String::formatted("create index [%s] on %s[%s] ([%s])", name.text(), _prefix.text(),
+                                                   _currentTableName.text(), column.text());
+    if (!inWholeTable()) {
+        run(statement);
+        if (_currentTable)
+            _currentTable->addIndex(name)->addColumn(column, 1);
+        return;
+    }
+    _wholeStatements.push_back(statement);
+    _madeWithTables.insert(name.text());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Choice tables
 
@@ -910,6 +952,13 @@ void CreateDatabaseWorker::renameField(const com::String& oldName, ModelOfTableF
                 dropForeignKey(_currentTableName, makeName(table, "__", oldName));
                 forgetIndex(key);
             }
+            // The column's own index keeps the old name: made again under the new one by the
+            // keys step, it would stand twice.
+            MeasureIndex* index = nullptr;
+            if (dropKeyFirst && _currentTable->findIndex(makeName(table, "__by_", oldName), index)) {
+                dropIndex(_currentTableName, index->name());
+                forgetIndex(index);
+            }
             MeasureColumn* column = currentColumn(oldName);
             executeRenameColumn(oldName, field, newName, type, columnAllowsNull(*field), sqlType, length);
             column->setName(newName);
@@ -1117,6 +1166,8 @@ void CreateTable::visitSpecial(ModelOfTableSpecial& field)
 void ForeignKeys::createKeys(ModelOfTable* table)
 {
     _worker.findTable(atomText(table->name()));
+    _table = table;
+    _indexes = false;
     ModelOfTable::Fields::Iterate fields(table);
     while (ModelOfTableField* field = fields.next())
         if (field->isUserField())
@@ -1126,6 +1177,37 @@ void ForeignKeys::createKeys(ModelOfTable* table)
         createUnique(unique);
     if (table->isSingleton())
         _worker.addSingletonIndex();
+    if (!_worker.indexesForeignKeys())
+        createReferenceIndexes(table);
+}
+
+// Without an index on the reference column every look-up of a parent's children reads the whole
+// child table (a module's events, an enrolment's events), and deleting a parent checks the key
+// the same way.
+void ForeignKeys::createReferenceIndexes(ModelOfTable* table)
+{
+    _indexes = true;
+    ModelOfTable::Fields::Iterate fields(table);
+    while (ModelOfTableField* field = fields.next())
+        if (field->isUserField())
+            field->accept(*this);
+    _indexes = false;
+}
+
+void ForeignKeys::addKeyOrIndex(const com::String& column, const com::String& referencedTable)
+{
+    if (!_indexes) {
+        _worker.addForeignKey(column, referencedTable);
+        return;
+    }
+    ModelOfTable::Uniques::Iterate uniques(_table);
+    while (ModelOfTableUnique* unique = uniques.next()) {
+        ModelOfTableUnique::Fields::Iterate fields(unique);
+        ModelOfTableUniqueField* first = fields.next();
+        if (first && atomText(first->field()->name()).equalsText(column.text()))
+            return;
+    }
+    _worker.addReferenceIndex(column);
 }
 
 void ForeignKeys::createUnique(ModelOfTableUnique* unique)
@@ -1143,13 +1225,13 @@ void ForeignKeys::visitField(ModelOfTableField&) {}
 void ForeignKeys::visitChoice(ModelOfTableChoice& field)
 {
     if (!field.choice()->isMemory())
-        _worker.addForeignKey(atomText(field.name()), atomText(field.choice()->name()));
+        addKeyOrIndex(atomText(field.name()), atomText(field.choice()->name()));
 }
 
 void ForeignKeys::visitRefer(ModelOfTableRefer& field)
 {
     if (!field.refer()->isMemory())
-        _worker.addForeignKey(atomText(field.name()), atomText(field.refer()->name()));
+        addKeyOrIndex(atomText(field.name()), atomText(field.refer()->name()));
 }
 
 }  // namespace framework

@@ -279,6 +279,14 @@ TEST_P(CreateServer, NewTablesMadeWholeMeasureAsTablesKeyedAfter)
                              "[Later] ([_identity])"))
             << statements;
         EXPECT_EQ(std::string::npos, statements.find("alter table [Agent] add constraint [Agent__kind]")) << statements;
+        // PostgreSQL indexes no referring column by itself: each gets its own, but the one a
+        // unique key already leads with.
+        for (const char* index : {"Agent Agent__by_later (later )", "Agent Agent__by_parent (parent )"})
+            EXPECT_NE(std::string::npos, keyedAfter.find(index)) << index << "\n" << keyedAfter;
+        EXPECT_EQ(std::string::npos, keyedAfter.find("Agent__by_kind")) << keyedAfter;
+    }
+    if (isMariaDB()) {
+        EXPECT_EQ(std::string::npos, keyedAfter.find("__by_")) << keyedAfter;
     }
     EXPECT_EQ(4,
               std::count_if(log.begin(), log.end(),
@@ -296,6 +304,16 @@ TEST_P(CreateServer, NewTablesMadeWholeMeasureAsTablesKeyedAfter)
                  com::Exception);
     EXPECT_THROW(run((insert + "[later]) " + values + "'a', 'g', min([_identity]), 1 from [Kind]").c_str()),
                  com::Exception);
+    runCreation();
+    EXPECT_EQ("", structureStatements());
+    if (isMariaDB())
+        return;
+
+    // A database made before the indexes gets them from the next upgrade, once.
+    run("drop index [Agent__by_later]");
+    runCreation();
+    EXPECT_EQ("create index [Agent__by_later] on [Agent] ([later])\n", structureStatements());
+    EXPECT_EQ(keyedAfter, structure());
     runCreation();
     EXPECT_EQ("", structureStatements());
 }
@@ -424,8 +442,12 @@ TEST_P(CreateServer, RenamesAndDropsKeepTheSnapshotInStep)
     for (const std::string& index :
          {primaryKey("New"), std::string("New__a"), std::string("New__b"), std::string("New_key")})
         EXPECT_TRUE(hasIndex("New", index.c_str())) << index << "\n" << lines(log);
-    for (const char* index : {"Old__a", "Old__b", "Old_code", "Old___identity"})
+    for (const char* index : {"Old__a", "Old__b", "Old_code", "Old___identity", "Old__by_a", "Old__by_b"})
         EXPECT_FALSE(hasIndex("New", index)) << index;
+    if (!isMariaDB()) {
+        for (const char* index : {"New__by_a", "New__by_b"})
+            EXPECT_TRUE(hasIndex("New", index)) << index << "\n" << lines(log);
+    }
     EXPECT_EQ("1\tx\n", [&] {
         std::string rows = other("select " + quoted("_identity") + ", " + quoted("key") + " from " + quoted("New"));
         for (char& c : rows)
@@ -467,6 +489,36 @@ TEST_P(CreateServer, RenamesAndDropsKeepTheSnapshotInStep)
     EXPECT_FALSE(measuredTable("B") == nullptr);
     measure();
     EXPECT_FALSE(worker->findTable("New"));
+}
+
+// A renamed reference column keeps one index, under its new name, and its key.
+TEST_P(CreateServer, ARenamedReferenceKeepsOneIndex)
+{
+    ModelOfTable* a = build.addTable(atom("A"), false, false, false, false);
+    ModelOfTable* t = build.addTable(atom("T"), false, false, false, false);
+    ModelOfTableField* field = build.addReferField(t, atom("a"), a, 0);
+    runCreation();
+    field->setName(atom("owner"));
+    measure();
+    worker->renameReferenceField("a", field);
+    creationtest::createSchema(*worker, framework);
+    MeasureTable* table = measuredTable("T");
+    ASSERT_TRUE(table);
+    std::vector<std::string> onOwner;
+    MeasureTable::Indexes::Iterate indexes(table);
+    while (MeasureIndex* index = indexes.next()) {
+        MeasureIndex::Columns::Iterate columns(index);
+        MeasureIndexColumn* column = columns.next();
+        if (column && column->name().equalsText("owner") && !index->primary())
+            onOwner.push_back(std::string(index->name().text()) + (index->isForeignKey() ? " key" : ""));
+    }
+    std::sort(onOwner.begin(), onOwner.end());
+    // MariaDB's key is its own index; PostgreSQL's key has one beside it.
+    const std::vector<std::string> expected = isMariaDB() ? std::vector<std::string>{"T__owner key"}
+                                                          : std::vector<std::string>{"T__by_owner", "T__owner key"};
+    EXPECT_EQ(expected, onOwner) << lines(log);
+    runCreation();
+    EXPECT_EQ("", structureStatements());
 }
 
 // A classification column of 'Y', 'N', ' ', '' and NULL becomes 1, 0, 0, 0 and NULL; a stray 'X'

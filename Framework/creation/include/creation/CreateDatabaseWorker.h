@@ -165,6 +165,11 @@ public:
     void addForeignKey(const com::String& column, const com::String& referencedTable);
     void addForeignKeyToColumn(const com::String& column, const com::String& referencedTable,
                                const com::String& referencedColumn);
+    // A plain index on a reference column, for a product whose foreign keys come without one,
+    // unless an index of the table already begins with the column.
+    void addReferenceIndex(const com::String& column);
+    // Whether the product indexes the column of each foreign key by itself.
+    virtual bool indexesForeignKeys() const;
 
     // Choice tables and their items.
     // With `whole`, a new choice table is made with its unique indexes where the product allows.
@@ -413,6 +418,7 @@ public:
     void lockDatabase() override;
     void unlockDatabase() override;
     bool makesTablesWhole() const override;
+    bool indexesForeignKeys() const override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
@@ -477,7 +483,13 @@ public:
     void visitRefer(ModelOfTableRefer& field) override;
 
 private:
+    // The reference columns' indexes come after the unique keys, which may already lead with them.
+    void createReferenceIndexes(ModelOfTable* table);
+    void addKeyOrIndex(const com::String& column, const com::String& referencedTable);
+
     CreateDatabaseWorker& _worker;
+    ModelOfTable* _table = nullptr;
+    bool _indexes = false;
 };
 
 }  // namespace framework
