@@ -116,6 +116,7 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
     }
     _headColumnCount = select.columnCount();
     select.from(Record::table());
+    select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
     if (_selected) {
         bool first = true;
@@ -163,6 +164,8 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
     SqlSelect select(true);
     std::uint16_t parameter = 0;
     writeSelectText(select, *command, parameter, sort, extra);
+    if (select.wroteDeferredJoins())
+        command->readWholeGroups(select.text());
     command->executeLimited(select.text(), limit, skip);
     bindSelectColumns(*command);
     _current = com::retain(command);
@@ -214,6 +217,7 @@ void Query::writeCountText(SqlSelect& select, odbc::Command& command, std::uint1
     while (Value* value = walk.next())
         value->writeJoin(select);
     select.from(Record::table());
+    select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
 }
 
@@ -235,6 +239,8 @@ std::int32_t Query::countOn(odbc::Command* command, bool distinct)
         SqlSelect select(true);
         std::uint16_t parameter = 0;
         writeCountText(select, *command, parameter, distinct);
+        if (select.wroteDeferredJoins())
+            command->readWholeGroups(select.text());
         command->execute(select.text());
         bool fetched = command->fetch();
         if (!fetched) {
@@ -251,6 +257,8 @@ void Query::writeCount(MultipleCommand& multiple, bool distinct)
 {
     SqlSelect select(true);
     writeCountText(select, multiple.d(), multiple.parameter(), distinct);
+    if (select.wroteDeferredJoins())
+        multiple.d().readWholeGroups(select.text());
     multiple.add(select.text());
 }
 

@@ -1,10 +1,13 @@
 #include "records/SqlSelect.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "records/Numbering.h"
 
 namespace fabrication {
+
+DeferredJoin::~DeferredJoin() = default;
 
 SqlSelect::SqlSelect(bool trailingMode) : _trailingMode(trailingMode) {}
 
@@ -61,6 +64,24 @@ void SqlSelect::addJoin(const char* format, ...)
     va_start(arguments, format);
     _joins.appendFormatList(format, arguments);
     va_end(arguments);
+}
+
+void SqlSelect::deferJoin(DeferredJoin& join)
+{
+    // The sort names the join again after it was written.
+    if (std::find(_deferred.begin(), _deferred.end(), &join) == _deferred.end() &&
+        std::find(_written.begin(), _written.end(), &join) == _written.end())
+        _deferred.push_back(&join);
+}
+
+void SqlSelect::writeDeferredJoins(odbc::Command& command, std::uint16_t& parameter)
+{
+    std::vector<DeferredJoin*> joins;
+    joins.swap(_deferred);
+    for (DeferredJoin* join : joins) {
+        _written.push_back(join);
+        join->writeDeferredJoin(*this, command, parameter);
+    }
 }
 
 void SqlSelect::from(const com::Atom* table)

@@ -127,7 +127,7 @@ void SubQuery::whereNotExists()
         where->addSubQueryNotExists(*this);
 }
 
-void SubQuery::writeRest(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+void SubQuery::writeFrom(SqlSelect& select)
 {
     Values::Iterate joins(this);
     while (Value* value = joins.next())
@@ -136,6 +136,11 @@ void SubQuery::writeRest(SqlSelect& select, odbc::Command& command, std::uint16_
         select.fromAliased(_alias.table(), _alias.alias());
     else
         select.from(_alias.table());
+}
+
+void SubQuery::writeRest(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    writeFrom(select);
     bool correlated = _parentField != nullptr;
     if (correlated)
         select.appendText(" where [%s].[%s] = [%s].[%s]", text(_alias.alias()), text(_parentField->name()),
@@ -160,6 +165,20 @@ void SubQuery::writeAggregate(com::String& out, odbc::Command& command, std::uin
     out = select.text();
 }
 
+void SubQuery::writeGroupedAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter, Value& inner,
+                                     const char* function)
+{
+    if (!_parentField)
+        throw e::Assertion("_parentField", __FILE__, __LINE__);
+    SqlSelect select(true);
+    select.setHeadFormat(2, "select [%s].[%s] as [_parent], %s([%s].[%s]) as [_value]", text(_alias.alias()),
+                         text(_parentField->name()), function, text(inner.tableAlias()), text(inner.name()));
+    writeFrom(select);
+    Where::write(select.text(), command, parameter, false);
+    select.appendText(" group by [%s].[%s]", text(_alias.alias()), text(_parentField->name()));
+    out = select.text();
+}
+
 void SubQuery::makeAliases(const TableAlias& naming, com::String& candidate)
 {
     _alias.avoid(naming, candidate);
@@ -174,10 +193,43 @@ SubQueryValue::SubQueryValue(SubQuery& subQuery, Value& inner)
 
 SubQueryValue::~SubQueryValue() = default;
 
-void SubQueryValue::writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+void SubQueryValue::writeAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter,
                                    const char* function)
 {
-    _subQuery->writeAggregate(text, command, parameter, *_inner, function);
+    if (_grouped)
+        out = com::String::formatted("[%s].[_value]", groupedAlias(function).text());
+    else
+        _subQuery->writeAggregate(out, command, parameter, *_inner, function);
+}
+
+void SubQueryValue::joinGrouped()
+{
+    if (!_subQuery->parentField())
+        throw e::Assertion("subQuery().parentField()", __FILE__, __LINE__);
+    if (!groupedFunction())
+        throw e::Assertion("groupedFunction()", __FILE__, __LINE__);
+    _grouped = true;
+}
+
+com::String SubQueryValue::groupedAlias(const char* function) const
+{
+    return com::String::formatted("%s_%s", text(_subQuery->tableAlias().alias()), function);
+}
+
+void SubQueryValue::writeJoin(SqlSelect& select)
+{
+    if (_grouped)
+        select.deferJoin(*this);
+}
+
+void SubQueryValue::writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    const char* function = groupedFunction();
+    com::String sub;
+    _subQuery->writeGroupedAggregate(sub, command, parameter, *_inner, function);
+    com::String alias = groupedAlias(function);
+    select.appendText(" left join (%s) [%s] on [%s].[_parent] = [%s].[%s]", sub.text(), alias.text(), alias.text(),
+                      text(_subQuery->container()->alias()), text(_subQuery->container()->identityColumn()));
 }
 
 void ComputedValue::setNull() { COM_SHOULD_NOT_GET_HERE(); }
@@ -200,6 +252,7 @@ void ComputedValue::writeWhereEquals(SqlSelect&, odbc::Command&, std::uint16_t&)
 
 void SubQueryValue::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
+    writeJoin(select);
     com::String sub;
     writeSubSelect(sub, command, parameter);
     select.addColumn(", (%s)", sub.text());
@@ -207,6 +260,7 @@ void SubQueryValue::writeSelectColumn(SqlSelect& select, odbc::Command& command,
 
 void SubQueryValue::columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
+    writeJoin(select);
     com::String sub;
     writeSubSelect(sub, command, parameter);
     select.appendText("(%s)", sub.text());

@@ -247,6 +247,25 @@ TEST_F(DerivedValueTextTest, SubQueryKindsShowTheirFiguresAndRestrictByCount)
         << text;
     EXPECT_THROW(figures.last.setNull(), e::ShouldNotGetHere);
     EXPECT_THROW(figures.lastSeen.assign(figures.lastSeen), e::ShouldNotGetHere);
+
+    // Grouped, the latest date is one joined sub-select that the column and the sort name.
+    VisitsOf grouped(*this);
+    grouped.last.joinGrouped();
+    grouped.counted.whereNotEquals(0);
+    fabrication::Sort byGrouped(grouped);
+    fabrication::SortBy groupedFirst(byGrouped, grouped.last, true);
+    text = recordtest::selectText(grouped, &byGrouped);
+    EXPECT_NE(std::string::npos,
+              text.find(", ([Visit_max].[_value]), (select min([Visit].[day])" + correlation +
+                        ", (select sum([Visit].[fee])"))
+        << text;
+    EXPECT_NE(std::string::npos,
+              text.find(" from [Place] left join (select [Visit].[place] as [_parent], max([Visit].[day]) as [_value] "
+                        "from [Visit] group by [Visit].[place]) [Visit_max] on [Visit_max].[_parent] = "
+                        "[Place].[_identity] where (select count([Visit].[day])" +
+                        correlation + " <> 0 order by ([Visit_max].[_value]) DESC"))
+        << text;
+    EXPECT_EQ("groupedFunction()", recordtest::assertionOf([&] { grouped.open.joinGrouped(); }));
 }
 
 class DerivedValueServerTest : public OdbcServerTest, public VisitTables {
@@ -353,6 +372,74 @@ TEST_P(DerivedValueServerTest, RestrictedFiguresAndSubQueryKinds)
     EXPECT_EQ(Places{quiet}, placesWhere([](VisitsOf& q) { q.counted.whereNotEquals(3); }));
     EXPECT_EQ(Places{busy}, placesWhere([](VisitsOf& q) { q.open.whereEquals(2); }));
     EXPECT_EQ(Places{quiet}, placesWhere([](VisitsOf& q) { q.open.whereNotEquals(2); }));
+}
+
+// The grouped form of a latest date and a sum gives the rows, figures, order and count of the
+// correlated form, with parameters before it (in the other columns' sub-selects), inside it (the
+// visits' own condition), after it (the holder's conditions) and in the sort.
+TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
+{
+    std::vector<std::int32_t> places;
+    for (int n = 0; n < 6; ++n)
+        places.push_back(savePlace());
+    const char* visits[] = {"1000, '2024-01-05', NULL, 3, '2100', NULL",
+                            "250, '2024-03-01', '2024-04-01', 2, NULL, NULL", "5, '2023-12-24', NULL, NULL, NULL, NULL",
+                            "300, '2024-02-10', NULL, 1, NULL, NULL"};
+    for (int n = 0; n < 5; ++n)
+        for (int v = 0; v <= n % 4; ++v)
+            addVisit(places[n], visits[(n + v) % 4]);
+
+    com::AutoreleaseScope inner;
+    struct Outcome {
+        std::vector<std::string> rows;
+        std::int32_t count = 0;
+    };
+    auto run = [&](bool grouped, int condition) {
+        com::AutoreleaseScope each;
+        odbc::Command* command = database->queryCommand();
+        VisitsOf figures(*this);
+        figures.visits.addMoneyCompare(figures.fee, 1, 100);  // over $1.00
+        if (grouped) {
+            figures.last.joinGrouped();
+            figures.fees.joinGrouped();
+        }
+        if (condition == 1)
+            figures.addDateMaxOfCompare(figures.last, 1, com::Clock(moment(2024, 1, 1)));
+        if (condition == 2) {
+            figures.counted.whereNotEquals(1);
+            figures.addDateMaxOfCompare(figures.last, 3, com::Clock(moment(2024, 3, 1)));
+        }
+        fabrication::Sort byLast(figures);
+        fabrication::SortBy latestFirst(byLast, figures.last, true);
+        fabrication::SortBy thenFees(byLast, figures.fees);
+        Outcome outcome;
+        figures.selectUsing(command, &byLast, nullptr, 0, 0);
+        while (figures.fetch())
+            outcome.rows.push_back(std::to_string(figures.identity()) + " " + text(figures.counted.displayText()) +
+                                   " " + text(figures.last.displayText()) + " " + text(figures.first.displayText()) +
+                                   " " + text(figures.fees.displayText()));
+        figures.close();
+        outcome.count = figures.countOn(command);
+        return outcome;
+    };
+    // Rows that tie on the sort may come in either order: the order is compared by the sort's keys.
+    auto keys = [](const Outcome& outcome) {
+        std::vector<std::string> keyed;
+        for (const std::string& row : outcome.rows)
+            keyed.push_back(row.substr(row.find(' ', row.find(' ') + 1)));
+        return keyed;
+    };
+    for (int condition : {0, 1, 2}) {
+        Outcome correlated = run(false, condition);
+        Outcome grouped = run(true, condition);
+        EXPECT_FALSE(correlated.rows.empty()) << condition;
+        EXPECT_EQ(static_cast<std::int32_t>(correlated.rows.size()), correlated.count) << condition;
+        EXPECT_EQ(correlated.count, grouped.count) << condition;
+        EXPECT_EQ(keys(correlated), keys(grouped)) << condition;
+        std::sort(correlated.rows.begin(), correlated.rows.end());
+        std::sort(grouped.rows.begin(), grouped.rows.end());
+        EXPECT_EQ(correlated.rows, grouped.rows) << condition;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(DerivedValueServerTest);

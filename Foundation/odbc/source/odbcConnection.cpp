@@ -77,6 +77,7 @@ void Connection::connect(const com::String& connectionString, const com::String&
         if (kind == MySql)
             getInfoText(SQL_DBMS_VER, version);
         _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
+        _isMariaDB = kind == MySql && name.equalsText("MariaDB");
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");
@@ -446,6 +447,7 @@ void Connection::dealloc()
         }
         _dbmsKind = 0;
         _insertReturnsRow = false;
+        _isMariaDB = false;
     }
     com::Object::dealloc();
 }

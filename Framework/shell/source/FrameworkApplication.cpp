@@ -365,8 +365,10 @@ com::String FrameworkApplication::safeFileName(const com::String& fileName)
         const size_t extension = dot == std::string::npos || name.size() - dot > 10 ? 0 : name.size() - dot;
         name = name.substr(0, size_t(MaxFileNameLength) - extension) + name.substr(name.size() - extension);
     }
+    // Returned apart rather than assigned: GCC 12 at -O3 takes the assignment for an overlapping
+    // copy (-Wrestrict) and the optimised build stops.
     if (name.empty())
-        name = "_";
+        return com::String("_");
     return com::String(name.c_str());
 }
 

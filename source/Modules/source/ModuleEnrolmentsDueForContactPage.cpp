@@ -52,7 +52,10 @@ ModuleEnrolmentsDueForContactPage::Contacts::Contacts()
       _names(byName, enrolment.student.person.name.family, enrolment.student.person.name.given,
              enrolment.student.person.name.middle),
       _namesIdentifier(byName, enrolment.student.identifier)
-{}
+{
+    // The latest event is shown, tested against the since date and sorted by.
+    latest.joinGrouped();
+}
 
 ModuleEnrolmentsDueForContactPage::Contacts::~Contacts() = default;
 

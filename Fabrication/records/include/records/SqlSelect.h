@@ -10,12 +10,27 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "containers/comAtom.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 
+namespace odbc {
+class Command;
+}
+
 namespace fabrication {
+
+class SqlSelect;
+
+// A join whose text binds parameters (a grouped sub-select): written after the from clause and
+// its plain joins, once however many parts of the statement name it, by the statement's writer.
+class DeferredJoin {
+public:
+    virtual ~DeferredJoin();
+    virtual void writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) = 0;
+};
 
 class SqlSelect : public com::DisableCopying {
 public:
@@ -30,6 +45,12 @@ public:
     // Text that counts no column: conditions, order by terms, group by, column references.
     void appendText(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Kept for writeDeferredJoins; a second request of the same join is one.
+    void deferJoin(DeferredJoin& join);
+    // The deferred joins, right after the from clause, their parameters numbered in text order:
+    // the statement's writer calls it before the conditions.
+    void writeDeferredJoins(odbc::Command& command, std::uint16_t& parameter);
+    bool wroteDeferredJoins() const { return !_written.empty(); }
     // The trailing columns, " from [table]" and the joins.
     void from(const com::Atom* table);
     // The same with " from [table] [alias]".
@@ -48,6 +69,8 @@ private:
     com::String _text;
     com::String _trailing;
     com::String _joins;
+    std::vector<DeferredJoin*> _deferred;
+    std::vector<DeferredJoin*> _written;
 };
 
 }  // namespace fabrication

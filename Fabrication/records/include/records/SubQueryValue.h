@@ -11,11 +11,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "containers/comContains.h"
 #include "odbc/odbcBuffer.h"
 #include "records/Record.h"
 #include "records/ScalarValues.h"
+#include "records/SqlSelect.h"
 #include "records/TimeValue.h"
 #include "records/Value.h"
 #include "records/Where.h"
@@ -80,11 +82,17 @@ public:
     void writeExists(com::String& text, odbc::Command& command, std::uint16_t& parameter);
     void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, Value& inner,
                         const char* function);
+    // The same aggregate of every parent at once: "(select parent as [_parent], f(inner) as
+    // [_value] from ... group by parent)", for a join on the parent's identity.
+    void writeGroupedAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, Value& inner,
+                               const char* function);
     // Raises the candidate past the sub-query's own alias and its values' aliases.
     void makeAliases(const TableAlias& naming, com::String& candidate);
 
 private:
     void attach();
+    // The joins of its values and the from clause.
+    void writeFrom(SqlSelect& select);
     // The from clause, the correlation and the conditions.
     void writeRest(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
 
@@ -113,7 +121,7 @@ public:
 
 // A column of the parent container computed by an aggregate over the sub-query's rows; its kind
 // reads the result.
-class SubQueryValue : public ComputedValue {
+class SubQueryValue : public ComputedValue, public DeferredJoin {
 public:
     // A value of the sub-query's parent container, typed like the inner value's field.
     SubQueryValue(SubQuery& subQuery, Value& inner);
@@ -122,16 +130,32 @@ public:
     SubQuery& subQuery() const { return *_subQuery; }
     Value& inner() const { return *_inner; }
 
+    // Written once as a grouped sub-select left-joined on the parent's identity, which the
+    // column, the conditions and the sort name, instead of a correlated sub-select at each of
+    // them: a list that shows, tests and sorts by it reads the child rows once, not three times
+    // a row. Only for a sub-query over a reference to its parent, in a query's select or count
+    // (assertion "subQuery().parentField()").
+    void joinGrouped();
+    bool joinsGrouped() const { return _grouped; }
+
     // The complete sub-select, its parameters bound on the command.
     virtual void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+    // The aggregate function of a value the grouped form can write; none by default.
+    virtual const char* groupedFunction() const { return nullptr; }
     void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, const char* function);
 
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
     void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeJoin(SqlSelect& select) override;
+    void writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
 private:
+    // The grouped sub-select's alias: the sub-query's and the function's.
+    com::String groupedAlias(const char* function) const;
+
     Value* _inner;
     SubQuery* _subQuery;
+    bool _grouped = false;
 };
 
 // The storage of the kinds that count or sum: one integer (cents for money).
@@ -167,6 +191,8 @@ public:
     {
         writeAggregate(text, command, parameter, _function);
     }
+    // A count of nulls is no single function.
+    const char* groupedFunction() const override { return std::strchr(_function, '(') ? nullptr : _function; }
     void clear() override { storage().setNull(); }
     bool isNull() const override { return storage().isNull(); }
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
