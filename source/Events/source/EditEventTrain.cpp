@@ -407,17 +407,18 @@ void EditEventDelegate_train::Module::entryChanged(fabrication::Entry* entry, bo
         const bool plain = !proposedStartEntry.usesDuration() && !proposedEndEntry.usesDuration();
         if (scheduled() && plain != train->simpleDatesTickEnabled)
             train->refreshScheduledMenu();
-        if (entry == &proposedStartEntry && proposedStartEntry.durationOf(entry, duration)) {
-            train->baseDate(base);
-            startFromBase(base);
+    } else if (proposedStartEntry.durationOf(entry, duration)) {
+        // Only a change of the state or count counts again: the composite reports every change
+        // of its parts, a typed date among them, as its own.
+        train->baseDate(base);
+        startFromBase(base);
+        endFromStart();
+    } else if (proposedEndEntry.durationOf(entry, duration)) {
+        if (scheduled()) {
             endFromStart();
-        } else if (entry == &proposedEndEntry && proposedEndEntry.durationOf(entry, duration)) {
-            if (scheduled()) {
-                endFromStart();
-            } else {
-                train->baseDate(base);
-                endFromBase(base);
-            }
+        } else {
+            train->baseDate(base);
+            endFromBase(base);
         }
     }
 }

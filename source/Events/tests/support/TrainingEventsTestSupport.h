@@ -16,6 +16,7 @@
 #include "Events/EventsPages.h"
 #include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
+#include "containers/adtSet.h"
 #include "values/comClock.h"
 
 namespace trainingeventstest {
@@ -141,6 +142,29 @@ protected:
         for (const std::string& line : menuLines())
             shown += line + "\n";
         return shown;
+    }
+
+    // The module enrolments join the grid as the picker's answer to its Add would bring them.
+    void add(EditEventDelegate::ModuleGrid& grid, const std::vector<int>& moduleEnrolments)
+    {
+        com::Retained<adt::Set<unsigned int>> chosen;
+        chosen.adopt(new adt::Set<unsigned int>);
+        for (int each : moduleEnrolments)
+            chosen->insert(static_cast<unsigned int>(each));
+        grid.modulesChosen(*chosen);
+        pump();
+    }
+    // The user's choice in a written option menu, and typing into a written field.
+    void choose(qv::OptionValue& options, int value)
+    {
+        options.selectByValue(value);
+        pump();
+    }
+    void type(fabrication::TypedEntry& part, const std::string& typed)
+    {
+        ASSERT_NE(nullptr, part.field());
+        part.buffer().setString(com::String(typed.c_str()));
+        pump();
     }
 
     com::Retained<EditEventPage> editor;
