@@ -496,7 +496,8 @@ TEST_P(ViewEventFeesServer, TheContributionFeeAndScheduledHoursColumns)
 // ---- Agreement with what the editor stored ------------------------------------------------------
 
 // Fifty invoices saved through the editor and then viewed: every sub-total and total shown is the
-// stored value, and python's decimal calculator agrees with the grand total from the kinds.
+// stored value, and python's decimal calculator agrees with the tuition cells shown and with the
+// grand total from the kinds.
 TEST_P(ViewEventFeesServer, InvoicesSavedThroughTheEditorShowWhatTheyStored)
 try {
     std::mt19937 random(20261221);
@@ -540,6 +541,7 @@ try {
     }
     std::string operations;
     std::vector<std::string> totals;
+    int spreads = 0;
     for (int event : events) {
         SCOPED_TRACE(event);
         const std::string where = " from [Invoice] where [_identity] = " + std::to_string(event);
@@ -584,17 +586,44 @@ try {
                                                       {"Resource Fee:|", resource},
                                                       {"Credit Transfer Fee:|", credit}})
             EXPECT_EQ(amount >= 1, text.find(caption + money(amount)) != std::string::npos) << caption << text;
+        // The tuition cells of the normal rows as the calculator spreads the stored total over their
+        // hours (each row's first number in its hours cell).
+        std::string hours, fees;
+        std::istringstream rows(normal);
+        for (std::string row; std::getline(rows, row);) {
+            if (row.find("[...]|") == std::string::npos)
+                continue;
+            std::vector<std::string> cells;
+            std::istringstream split(row);
+            for (std::string cell; std::getline(split, cell, '|');)
+                cells.push_back(cell);
+            ASSERT_GE(cells.size(), 4u) << row;
+            hours += (hours.empty() ? "" : ",") + cells[2].substr(0, cells[2].find(' '));
+            std::string plain;
+            for (char c : cells[3])
+                if (c != '$' && c != ',')
+                    plain += c;
+            fees += (fees.empty() ? "" : ",") + plain;
+        }
+        if (!hours.empty()) {
+            ++spreads;
+            operations += "totalPerHour total=" + dollars(tuition) + " hours=" + hours + "\n";
+            totals.push_back("amounts=" + fees + " rate=");
+        }
         operations += "grandTotal tuition=" + dollars(tuition) + " resource=" + dollars(resource) +
             " other=" + dollars(other) + " ct=" + dollars(credit) +
             " ctModules=" + std::to_string(stored("creditTransferFeeModules")) + " rpl=" + dollars(rpl) +
             " rplModules=" + std::to_string(stored("rplFeeModules")) + "\n";
         totals.push_back("total=" + dollars(total));
     }
+    // Most invoices have normal rows: an unread grid must not pass for an agreeing one.
+    EXPECT_GT(spreads, 25);
     std::istringstream answers(oracleSays(operations));
     for (const std::string& expected : totals) {
         std::string answer;
         std::getline(answers, answer);
-        EXPECT_EQ(expected, answer);
+        // A spread's rate and rounding are not shown in the grid: its amounts are compared.
+        EXPECT_EQ(expected, expected.back() == '=' ? answer.substr(0, expected.size()) : answer);
     }
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
