@@ -445,6 +445,12 @@ TEST_P(ViewEventPaymentServer, TheInstalmentsByInvoiceDateThenNumberWithoutLinks
     ASSERT_FALSE(caught.empty());
     EXPECT_EQ("ViewSimpleTypePage.PaymentMethod", caught.back().name);
     EXPECT_EQ(1, caught.back().number);
+    // Without the view right on payments the method is greyed.
+    denyEvent(CHOICE(EventType, receivePayment), false, false, false, true);
+    page.clear();
+    const std::string greyed = shown(paid);
+    EXPECT_NE(std::string::npos, greyed.find("|Method:|Cash|")) << greyed;
+    EXPECT_EQ(nullptr, findLink("Cash"));
 }
 
 // No instalment: the heading over the empty grid; the receipt number line by policy.
