@@ -103,7 +103,10 @@ void ViewEventPage::writeModules(fabrication::SectWriter& section, ModuleGrid& g
     _modules.Where::clear();
     _modules.event.whereEquals(_event->identity());
     _modules.type.whereEquals(moduleType);
-    if (&grid == &_mainGrid && _delegate)
+    // The delegate's hooks serve every grid of referenced modules: the page's main grid, and the
+    // fee views' own three.
+    const bool hooked = moduleType == CHOICE(ModuleEventType, referenced) && _delegate;
+    if (hooked)
         _delegate->prepareModuleQuery();
     selectModules();
     fabrication::GridWriter writer(grid);
@@ -145,7 +148,7 @@ void ViewEventPage::writeModules(fabrication::SectWriter& section, ModuleGrid& g
     }
     _modules.close();
     if (placed) {
-        if (&grid == &_mainGrid && _delegate)
+        if (hooked)
             _delegate->afterModuleRows(writer);
     } else if (none) {
         place();

@@ -60,57 +60,20 @@ TEST_P(ViewEventPageServer, EveryTypeOpensWithTheEnrolmentRowsThenItsDelegatesPa
     EXPECT_EQ(Lines{std::string(EnrolmentRows) + "Own part"}, body());
 }
 
-// The table of delegates: the types still shown by the generic delegate. A subsystem that brings a
-// type's view delegate registers it and takes the type off this list; the four last stay.
+// The table of delegates: the types the event subsystem leaves on the generic delegate. A module
+// that brings a type's view delegate registers it at the program's start and takes the type off
+// this list: the four fee types are the Fees module's (its view tests check the table with both
+// registered), and attendance, employerComment, internalTransfer and licenceReminderSent stay
+// generic.
 TEST_P(ViewEventPageServer, TheTypesStillOnTheGenericDelegate)
 {
-    std::vector<std::string> generic;
-    framework::ModelOfChoice::Items::Iterate walk(schema::EventType_);
-    while (framework::ModelOfChoiceItem* type = walk.next())
-        if (!ViewEventDelegate::hasOwnFactory(type))
-            generic.push_back(type->name()->text());
-    std::sort(generic.begin(), generic.end());
+    registerEventsPages();
+    const std::vector<std::string> generic = genericViewTypes();
     const std::vector<std::string> expected = {
-        "academicTranscript",
-        "archiveBox",
-        "attendance",
-        "awardDeferred",
-        "cancelled",
-        "certificate",
-        "comment",
-        "completeSuccessfully",
-        "completeUnsuccessfully",
-        "contact",
-        "employerComment",
-        "evidenceVerified",
-        "internalTransfer",
-        "invoice",
-        "letter",
-        "licenceReminderSent",
-        "placementCommencement",
-        "placementComment",
-        "placementCompletion",
-        "placementHours",
-        "prepareForTraining",
-        "queenslandEmploymentSurvey",
-        "receivePayment",
-        "refresherLetter",
-        "resumeEnrolment",
-        "sent",
-        "statementOfAttainment",
-        "statementOfAttendance",
-        "statementOfFees",
-        "statementOfParticipation",
-        "statementOfResults",
-        "studentContributionFee",
-        "suspendEnrolment",
-        "taskComplete",
-        "training",
-        "trainingPlan",
-        "trainingPlanRevised",
-        "vetFeeHelpCan",
-        "vetFeeHelpIn",
-        "vetFeeHelpLink",
+        "attendance",     "employerComment",     "internalTransfer",
+        "invoice",        "licenceReminderSent", "queenslandEmploymentSurvey",
+        "receivePayment", "statementOfFees",     "studentContributionFee",
+        "vetFeeHelpCan",  "vetFeeHelpIn",        "vetFeeHelpLink",
         "vetFeeHelpMark",
     };
     EXPECT_EQ(expected, generic);

@@ -22,28 +22,6 @@ namespace vieweventwriterstest {
 using Lines = std::vector<std::string>;
 using Writer = std::function<void(TestDelegate&, fabrication::SectWriter&, fabrication::FormWriter&)>;
 
-std::string joined(const Lines& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
-
-// The form's text after the enrolment rows (its first line), then the section's further lines.
-std::string afterEnrolment(const Lines& body)
-{
-    if (body.empty())
-        return "";
-    const std::string marker = "Enrolment Date:|";
-    std::string first = body.front();
-    const size_t at = first.find(marker);
-    first = at == std::string::npos ? first : first.substr(at + marker.size() + 10);
-    if (!first.empty() && first.front() == '|')
-        first.erase(0, 1);
-    return joined(Lines{first}) + joined(Lines(body.begin() + 1, body.end()));
-}
-
 class WritersServer : public ViewEventServerTest {
 protected:
     std::string shown(framework::ModelOfChoiceItem* type, int event, Writer writer)

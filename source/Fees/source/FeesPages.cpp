@@ -4,6 +4,7 @@
 #include "Fees/EditEventInvoice.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
+#include "Fees/ViewEventFees.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
@@ -30,4 +31,6 @@ void registerFeesPages()
         auto* invoice = dynamic_cast<var::Identity*>(given.object);
         return EditEventDelegate_receivePayment::openReceivePayment(var::Identity::create(given.number), invoice);
     });
+    // The fee events' view delegates, their Locals bound first.
+    registerFeeViews();
 }

@@ -27,15 +27,6 @@ using namespace feestest;
 
 namespace editeventinvoicetest {
 
-// Cents as the calculator writes dollars.
-std::string dollars(long long cents)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100,
-                  std::llabs(cents) % 100);
-    return text;
-}
-
 std::string joined(const std::vector<std::string>& lines)
 {
     std::string text;

@@ -65,22 +65,7 @@ protected:
     int payment(const std::vector<std::pair<int, int>>& shares)
     {
         // Dated today with a subject: opened again, it saves without a warning or a blank.
-        const int event =
-            addEvent(CHOICE(EventType, receivePayment), {{"date", "current_date"}, {"subject", "'Payment'"}});
-        int total = 0;
-        for (const auto& share : shares)
-            total += share.second;
-        insert(schema::table::ReceivePayment,
-               {{"_identity", std::to_string(event)},
-                {"event", std::to_string(event)},
-                {"method", "1"},
-                {"total", std::to_string(total)}});
-        for (const auto& [invoiceEvent, amount] : shares)
-            insert(schema::table::ReceivePaymentInstallment,
-                   {{"receivePayment", std::to_string(event)},
-                    {"invoice", std::to_string(invoiceEvent)},
-                    {"amount", std::to_string(amount)}});
-        return event;
+        return storedPayment(shares, {{"date", "current_date"}, {"subject", "'Payment'"}});
     }
     Payment& shown(qv::Page* opened)
     {
@@ -240,15 +225,10 @@ TEST_P(EditEventReceivePaymentServer, TheInvoiceQueryInTheOtherDialects)
         GTEST_SKIP() << "the text is the same for every server";
     Payment::InvoiceQuery query;
     query.whereFor(1, 7);
-    odbc::Command* command = application->queryCommand();
-    fabrication::SqlSelect select(false);
-    std::uint16_t parameter = 0;
-    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
-    command->reset();
-    const std::string sql = select.text().text();
+    const std::string sql = selectText(query);
     EXPECT_NE(sql.find("(select sum("), std::string::npos) << sql;
     EXPECT_NE(sql.find("[ReceivePaymentInstallment]"), std::string::npos) << sql;
-    testsupport::expectSqlServerAndFirebirdText(*command, sql);
+    testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), sql);
 }
 
 TEST_P(EditEventReceivePaymentServer, TheRefusals)

@@ -23,6 +23,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/TypedEntry.h"
+#include "records/SqlSelect.h"
 
 namespace feestest {
 
@@ -131,6 +132,15 @@ std::string money(const fabrication::MoneyValue& value)
     return text;
 }
 
+// Cents as the calculator writes dollars.
+inline std::string dollars(long long cents)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100,
+                  std::llabs(cents) % 100);
+    return text;
+}
+
 class FeesServerTest : public vieweventtest::ViewEventServerTest {
 protected:
     void SetUp() override
@@ -151,6 +161,37 @@ protected:
         insert(schema::table::CourseFolder,
                {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
         EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &TestFees::create);
+    }
+    // A stored payment event of enrolment 1 with the event's columns given, by method 1, of the
+    // shares (invoice event, cents) and their sum; its event's identity, the payment's too.
+    int storedPayment(const std::vector<std::pair<int, int>>& shares,
+                      std::vector<std::pair<std::string, std::string>> eventColumns)
+    {
+        const int event = addEvent(CHOICE(EventType, receivePayment), std::move(eventColumns));
+        int total = 0;
+        for (const auto& share : shares)
+            total += share.second;
+        insert(schema::table::ReceivePayment,
+               {{"_identity", std::to_string(event)},
+                {"event", std::to_string(event)},
+                {"method", "1"},
+                {"total", std::to_string(total)}});
+        for (const auto& [invoiceEvent, amount] : shares)
+            insert(schema::table::ReceivePaymentInstallment,
+                   {{"receivePayment", std::to_string(event)},
+                    {"invoice", std::to_string(invoiceEvent)},
+                    {"amount", std::to_string(amount)}});
+        return event;
+    }
+    // The select of the query with the sort as the application's command writes it.
+    std::string selectText(fabrication::Query& query, fabrication::Sort* sort = nullptr)
+    {
+        odbc::Command* command = application->queryCommand();
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        return select.text().text();
     }
     // A module enrolment of the enrolment with its scheduled hours; its identity.
     int moduleEnrolment(const std::string& code, int hours, int enrolment = 1)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +29,24 @@
 #include "values/varVariable.h"
 
 namespace vieweventtest {
+
+// A page's text after the enrolment rows, one line each: the end of the form's first line (after
+// the enrolment date), then the section's further lines.
+inline std::string afterEnrolment(const std::vector<std::string>& body)
+{
+    if (body.empty())
+        return "";
+    const std::string marker = "Enrolment Date:|";
+    std::string first = body.front();
+    const size_t at = first.find(marker);
+    first = at == std::string::npos ? first : first.substr(at + marker.size() + 10);
+    if (!first.empty() && first.front() == '|')
+        first.erase(0, 1);
+    std::string out = first + "\n";
+    for (size_t line = 1; line < body.size(); ++line)
+        out += body[line] + "\n";
+    return out;
+}
 
 // The delegate of the tests: its part of the page is what the test's body writes.
 class TestDelegate : public ViewEventDelegate {
@@ -83,6 +102,18 @@ public:
 
     static inline bool extraColumns = false;
 };
+
+// The names of the event types without a view delegate of their own, sorted.
+inline std::vector<std::string> genericViewTypes()
+{
+    std::vector<std::string> generic;
+    framework::ModelOfChoice::Items::Iterate walk(schema::EventType_);
+    while (framework::ModelOfChoiceItem* type = walk.next())
+        if (!ViewEventDelegate::hasOwnFactory(type))
+            generic.push_back(type->name()->text());
+    std::sort(generic.begin(), generic.end());
+    return generic;
+}
 
 // The pages the event view page opens by name, each caught with the number and text it got.
 struct Caught {
