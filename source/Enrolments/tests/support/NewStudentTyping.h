@@ -1,7 +1,7 @@
 // A new student typed into the People module's student editor as a user would, for the tests and
 // the benchmark of the whole add-enrolment task: the names, gender and date of birth in search
-// mode, Ctrl+S for the check for a person alike (answered "No, Continue Adding" when someone
-// alike is found), the identifier, Ctrl+S to save.
+// mode, Ctrl+S for the check for a person alike (its search waited for, and answered "No,
+// Continue Adding" when someone alike is found), the identifier, Ctrl+S to save.
 #pragma once
 
 #include <string>
@@ -51,11 +51,14 @@ public:
             processtest::pumpUntil(
                 _process, [&] { return !shown->searching() || controller->shownPage() != shown.get(); }, 60000);
             pump();
-            qv::Link* link = shelltest::findWindowLink(controller->window(), "No, Continue Adding Person");
-            if (link == nullptr)
-                return "the check for a person alike offers no way to go on adding";
-            link->click();
-            pump();
+            // Nobody alike found: the check has already given the editor back.
+            if (controller->shownPage() == shown.get()) {
+                qv::Link* link = shelltest::findWindowLink(controller->window(), "No, Continue Adding Person");
+                if (link == nullptr)
+                    return "the check for a person alike offers no way to go on adding";
+                link->click();
+                pump();
+            }
         }
         if (controller->shownPage() != &form || form.searchMode())
             return "the check did not bring the student editor back out of search mode";
