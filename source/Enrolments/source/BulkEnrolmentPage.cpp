@@ -2,35 +2,17 @@
 
 #include "Application/PageFactories.h"
 #include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/SelectIntakePage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "platform/MessageBox.h"
-#include "platform/WindowSystem.h"
 #include "recordclasses/raw/RawCourseTemplate.h"
-#include "records/Query.h"
 #include "records/ReferValue.h"
 #include "toolkit/qvLink.h"
 #include "values/varVariable.h"
 
 namespace bulkenrolment {
-
-// The template an intake names, read when the intake entry changes.
-class IntakeTemplate : public fabrication::Query {
-public:
-    IntakeTemplate() : Query(schema::table::Intake), courseTemplate(*this, schema::column::Intake_courseTemplate) {}
-    fabrication::ReferValue courseTemplate;
-};
-
-std::int32_t templateOfIntake(std::int32_t intake)
-{
-    if (intake == 0)
-        return 0;
-    IntakeTemplate row;
-    row.load(intake);
-    return row.courseTemplate.isNull() ? 0 : row.courseTemplate.identity();
-}
 
 std::int32_t reportToOfTemplate(std::int32_t courseTemplate)
 {
@@ -60,7 +42,7 @@ void BulkEnrolmentPage::writeBody(fabrication::SectWriter& writer)
         form.writeEntry(courseTemplateEntry);
         form.writeEntry(reportToEntry);
     }
-    courseTemplateEntry.setEnabled(bulkenrolment::templateOfIntake(searchRecord.intake.identity()) == 0);
+    courseTemplateEntry.setEnabled(SelectIntakePage::templateOf(searchRecord.intake.identity()) == 0);
     reportToEntry.setEnabled(bulkenrolment::reportToOfTemplate(searchRecord.courseTemplate.identity()) == 0);
 }
 
@@ -83,7 +65,7 @@ void BulkEnrolmentPage::entryChanged(fabrication::Entry* entry, bool empty, bool
 
 void BulkEnrolmentPage::intakeChanged()
 {
-    const std::int32_t courseTemplate = bulkenrolment::templateOfIntake(searchRecord.intake.identity());
+    const std::int32_t courseTemplate = SelectIntakePage::templateOf(searchRecord.intake.identity());
     if (courseTemplate == 0) {
         courseTemplateEntry.setEnabled(true);
     } else {
@@ -193,7 +175,8 @@ void BulkEnrolmentFinishedLightbox::writeBody(fabrication::SectWriter& writer)
 
 void BulkEnrolmentFinishedLightbox::mayClose(bool& allow)
 {
-    platform::WindowSystem::current().beep(platform::MB_OK);
+    // The controller beeps for a refused dismissal (Escape, and the window's close, which asks to
+    // dismiss the lightbox first); a beep of our own would ring twice.
     allow = false;
 }
 

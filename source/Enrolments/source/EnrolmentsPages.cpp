@@ -8,6 +8,7 @@
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentStatisticsPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
+#include "Enrolments/SelectIntakePage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
@@ -15,6 +16,7 @@ void registerEnrolmentsPages()
 {
     registerAddEnrolmentProcess();
     registerSelectEnrolmentsPage();
+    registerSelectIntakePage();
     registerBulkEnrolmentPage();
     registerArchiveEnrolmentsPage();
     registerDeleteEnrolmentPage();

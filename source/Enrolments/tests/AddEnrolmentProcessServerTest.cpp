@@ -1,7 +1,8 @@
 // The add-enrolment task headless over MariaDB and PostgreSQL: which steps a detail's facts leave
 // out (the report-to bodies, non-AVETMISS, the qualification steps, a pre-enrolment's course and
-// intake, intakes off), and a whole task with injected choices for a new and for an existing
-// student, ending on the new student's view or on the enrolment's.
+// intake, intakes off), a whole task with injected choices for a new and for an existing student,
+// ending on the new student's view or on the enrolment's, and a whole task whose new student is
+// typed into the People module's own student editor.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "Enrolments/AddEnrolmentProcess.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
+#include "NewStudentTyping.h"
+#include "People/EditStudentPage.h"
+#include "People/PeoplePages.h"
 #include "definition/schemaHandles.h"
 #include "values/AvetmissState.h"
 
@@ -43,15 +47,16 @@ protected:
         if (HasFatalFailure())
             return;
         for (const char* name : Stubbed)
-            PageFactories::addPage(name, [this, name](const PageArguments& given) {
-                asked.push_back(name);
-                objects.push_back(given.object);
-                texts.push_back(given.text);
-                numbers.push_back(given.number);
-                qv::Page* page = PageFactories::placeholder(name);
-                made.emplace_back(page, name);
-                return page;
-            });
+            if (stubbed(name))
+                PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                    asked.push_back(name);
+                    objects.push_back(given.object);
+                    texts.push_back(given.text);
+                    numbers.push_back(given.number);
+                    qv::Page* page = PageFactories::placeholder(name);
+                    made.emplace_back(page, name);
+                    return page;
+                });
         bodies({1});
     }
     void TearDown() override
@@ -61,6 +66,8 @@ protected:
         Application::singleton()->reportToBodies().clear();
         EnrolmentServerTest::TearDown();
     }
+    // Whether the step of that name is stood in for by a placeholder that records its arguments.
+    virtual bool stubbed(const char*) const { return true; }
     // The organisation's report-to bodies, of those states, identities 1 up.
     static void bodies(const std::vector<int>& states)
     {
@@ -304,6 +311,12 @@ protected:
                 pump();
                 return;
             }
+            if (auto* student = dynamic_cast<EditStudentPage*>(fore())) {
+                addStudent(*student);
+                if (HasFatalFailure())
+                    return;
+                continue;
+            }
             std::string step;
             for (const auto& [page, name] : made)
                 if (page == fore())
@@ -316,6 +329,12 @@ protected:
             pump();
         }
         FAIL() << "the task did not reach the editor";
+    }
+    // The student editor's new student typed in as a user would.
+    void addStudent(EditStudentPage& form)
+    {
+        enrolmenttest::StudentTyping typing(process, *headless);
+        ASSERT_EQ("", typing.type(*controller(), form, {"Nguyen", "Anh", "01/02/2000", "N100"})) << joinedDocument();
     }
 };
 
@@ -348,5 +367,36 @@ TEST_P(AddEnrolmentWholeServer, AnExistingStudentEndsOnTheEnrolmentsView)
 }
 
 ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
+
+// The whole task with the People module's own student editor as its student step.
+class AddEnrolmentStudentServer : public AddEnrolmentWholeServer {
+protected:
+    void SetUp() override
+    {
+        registerPeoplePages();
+        AddEnrolmentWholeServer::SetUp();
+    }
+    bool stubbed(const char* name) const override { return std::string(name) != "EditStudentPage"; }
+};
+
+TEST_P(AddEnrolmentStudentServer, ANewStudentTypedIntoTheStudentEditorIsEnrolled)
+{
+    AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
+    run(detail);
+    if (HasFatalFailure())
+        return;
+    const std::string student = single("select [_identity] from [Student] where [identifier] = 'N100'");
+    EXPECT_EQ(std::to_string(detail->student()->identity()), student);
+    EXPECT_EQ("Nguyen",
+              single("select [surname] from [Person] inner join [Student] on [Student].[person] = "
+                     "[Person].[_identity]"));
+    EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
+    EXPECT_EQ(student, single("select [student] from [Enrolment]"));
+    EXPECT_EQ(std::to_string(detail->enrolment()->identity()), single("select [_identity] from [Enrolment]"));
+    ASSERT_EQ("ViewStudentPage", asked.back());
+    EXPECT_EQ(detail->student()->identity(), numbers.back());
+}
+
+ODBC_ON_BOTH_SERVERS(AddEnrolmentStudentServer);
 
 }  // namespace addenrolmenttest

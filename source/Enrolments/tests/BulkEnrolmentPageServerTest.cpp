@@ -1,16 +1,20 @@
 // The bulk enrolment page headless over MariaDB and PostgreSQL: an intake fixing its template and,
 // through it, the report-to; a template without a report-to leaving that entry open and required;
 // the detail each add hands to the task; and leaving, by the finish link without a question, or
-// by the question's two answers, which Escape and the window's close cannot dismiss.
+// by the question's two answers, which Escape and the window's close cannot dismiss; and the page
+// and the question against their reference images (VANTO_UPDATE_GOLDEN=1 makes them anew).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Application/Application.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/BulkEnrolmentPage.h"
 #include "People/AddEnrolmentDetail.h"
+#include "ToolkitTestSupport.h"
 #include "definition/schemaHandles.h"
+#include "platform/WindowMessages.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageController.h"
 
@@ -27,6 +31,7 @@ protected:
             return;
         std::string sql;
         sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "1"}, {"identifier", "'RT1'"}});
+        sql += insertSql(schema::table::ReportTo, {{"_identity", "2"}, {"state", "2"}, {"identifier", "'RT2'"}});
         sql += insertSql(schema::table::Course, {{"_identity", "1"}, {"identifier", "'C1'"}, {"name", "'Course'"}});
         sql += insertSql(schema::table::CourseTemplate,
                          {{"_identity", "1"}, {"course", "1"}, {"name", "'Reported'"}, {"reportTo", "1"}});
@@ -45,8 +50,19 @@ protected:
                           {"name", "'Without'"},
                           {"courseTemplate", "null"}});
         other(sql);
+        // The report-to entry lists the organisation's bodies, read when connecting; with one body
+        // it would take that one by itself.
+        ReportToTable& bodies = Application::singleton()->reportToBodies();
+        bodies.clear();
+        bodies.add(1, 1);
+        bodies.add(2, 2);
         page = BulkEnrolmentPage::create();
         show(page);
+    }
+    void TearDown() override
+    {
+        Application::singleton()->reportToBodies().clear();
+        EnrolmentServerTest::TearDown();
     }
     void choose(fabrication::ReferValue& value, fabrication::Entry& entry, int identity)
     {
@@ -109,12 +125,20 @@ TEST_P(BulkEnrolmentPageServer, LeavingAsksWhetherTheBulkWorkIsFinished)
     home->becomeFore();
     pump();
     ASSERT_NE(nullptr, question());
-    // Escape and the window's close beep and leave the question up.
-    const size_t beeps = headless->beeps().size();
-    bool allow = true;
-    question()->mayClose(allow);
-    EXPECT_FALSE(allow);
-    EXPECT_EQ(beeps + 1, headless->beeps().size());
+    // Escape and the window's close beep and leave the question up over the page.
+    for (const char* way : {"Escape", "the window's close"}) {
+        SCOPED_TRACE(way);
+        const size_t beeps = headless->beeps().size();
+        if (std::string(way) == "Escape")
+            headless->typeKey(platform::VK_ESCAPE);
+        else
+            window()->sendClose();
+        pump();
+        ASSERT_NE(nullptr, window());
+        EXPECT_NE(nullptr, question());
+        EXPECT_EQ(page, fore());
+        EXPECT_EQ(beeps + 1, headless->beeps().size());
+    }
 
     click("No, Continue Bulk Enrolments");
     EXPECT_EQ(nullptr, question());
@@ -135,6 +159,21 @@ TEST_P(BulkEnrolmentPageServer, TheFinishLinkLeavesWithoutAsking)
     click("Finish Bulk Enrolments");
     EXPECT_EQ(nullptr, question());
     EXPECT_NE(page, fore());
+}
+
+TEST_P(BulkEnrolmentPageServer, ThePageAndTheQuestionMatchTheirImages)
+{
+    choose(page->searchRecord.course, page->courseEntry, 1);
+    choose(page->searchRecord.intake, page->intakeEntry, 1);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-bulk.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+    home->becomeFore();
+    pump();
+    ASSERT_NE(nullptr, question());
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-bulk-finished.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
 }
 
 ODBC_ON_BOTH_SERVERS(BulkEnrolmentPageServer);

@@ -1,7 +1,8 @@
 // The enrolments picker headless over MariaDB and PostgreSQL: the report-to mode's rows (a default
 // funding whose type has a booking or a course site identifier, narrowed by student and funding
-// type), the course mode's statuses, the caller's set after a selection, and the title and select
-// link worded from the pattern.
+// type), the course mode's statuses, the caller's set after a selection, the title and select
+// link worded from the pattern, both modes' selects as SQL Server and Firebird read them, and the
+// page against its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew).
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
+#include "ToolkitTestSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "records/SqlSelect.h"
 #include "schema/Localize.h"
 
 namespace selectenrolmentstest {
@@ -205,6 +209,51 @@ TEST_P(SelectEnrolmentsPageServer, AReportToIsRequired)
         FAIL() << "no assertion";
     } catch (e::Assertion& failure) {
         EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("reportTo"));
+    }
+}
+
+TEST_P(SelectEnrolmentsPageServer, ThePageMatchesItsImage)
+{
+    const int booked = enrolment(1, 1, 1);
+    const int sited = enrolment(2, 1, 2);
+    SelectEnrolmentsPage& page =
+        showPage(SelectEnrolmentsPage::createForReportTo(result, 1, com::String("Add {} to Export"), false));
+    highlight(page, {booked, sited});
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-select.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+// The two modes' selects as the grid sends them, in the text SQL Server and Firebird are sent.
+TEST_P(SelectEnrolmentsPageServer, BothSelectsAsEveryServerReadsThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    struct Case {
+        SelectEnrolmentsPage* page;
+        std::vector<std::string> parts;
+    } const cases[] = {
+        {SelectEnrolmentsPage::createForReportTo(result, 1, com::String("Add {} to Export"), false),
+         {"[Enrolment].[reportTo] = ?", "[bookingId] is not null or ", "[courseSiteId] is not null)", " order by "}},
+        {SelectEnrolmentsPage::createForCourse(result, 1, com::String("Add {} to Page"), false),
+         {"[Enrolment].[course] = ?",
+          "([Enrolment].[status] = ? or [Enrolment].[status] = ? or "
+          "[Enrolment].[status] = ?)"}},
+    };
+    for (const Case& each : cases) {
+        SelectEnrolmentsPage& page = *each.page;
+        page.searchRecord.student.loadReferred(1);
+        page.searchRecord.fundingType.loadReferred(1);
+        page.setRules();
+        odbc::Command* command = application->queryCommand();
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        page.enrolments.writeSelectText(select, *command, parameter, &page.enrolments.byName, nullptr);
+        command->reset();
+        const std::string sql = select.text().text();
+        for (const std::string& part : each.parts)
+            EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+        testsupport::expectSqlServerAndFirebirdText(*command, sql);
     }
 }
 

@@ -59,7 +59,8 @@ public:
     // Autoreleased.
     static BulkEnrolmentFinishedLightbox* create();
     void writeBody(fabrication::SectWriter& writer) override;
-    // Escape and the window's close beep and are refused: only the two answers close it.
+    // Escape and the window's close are refused, which the controller answers with the bell: only
+    // the two answers close it.
     void mayClose(bool& allow) override;
 
 private:
