@@ -1,9 +1,11 @@
 #include "Fees/FeesPages.h"
 
 #include "Application/PageFactories.h"
+#include "Fees/DueToInvoicePage.h"
 #include "Fees/EditEventInvoice.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
+#include "Fees/SearchInvoicesPage.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
@@ -30,4 +32,8 @@ void registerFeesPages()
         auto* invoice = dynamic_cast<var::Identity*>(given.object);
         return EditEventDelegate_receivePayment::openReceivePayment(var::Identity::create(given.number), invoice);
     });
+    PageFactories::addPage(SearchInvoicesPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return SearchInvoicesPage::create(); });
+    PageFactories::addPage(DueToInvoicePage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return DueToInvoicePage::create(); });
 }
