@@ -336,9 +336,9 @@ void DueToInvoicePage::writeBody(fabrication::SectWriter& writer)
     writer.heading(com::String("Search for"));
     {
         fabrication::FormWriter form(writer, false);
-        form.writeEntry(courseEntry);
-        form.writeEntry(reportToEntry);
-        form.writeEntry(fundingTypeEntry);
+        form.writeEntryAs(courseEntry, true);
+        form.writeEntryAs(reportToEntry, true);
+        form.writeEntryAs(fundingTypeEntry, true);
         form.writeSubheading(com::String("Invoice for Assessments"));
         form.writeFieldLabel(com::String("Within last"), true);
         form.makeDocument(dueCountEntry);

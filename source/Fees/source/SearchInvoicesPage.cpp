@@ -43,7 +43,7 @@ com::String dayText(const com::Clock& clock)
 SearchInvoicesPage::Invoices::Enrolment::Enrolment(fabrication::ValueContainer& container)
     : ReferValue(container, schema::column::Event_enrolment), course(*this, schema::column::Enrolment_course),
       defaultConcessionType(*this, schema::column::Enrolment_defaultConcessionType),
-      student(*this, schema::column::Enrolment_student)
+      reportTo(*this, schema::column::Enrolment_reportTo), student(*this, schema::column::Enrolment_student)
 {}
 
 SearchInvoicesPage::Invoices::InvoiceEvent::InvoiceEvent(fabrication::ValueContainer& container)
@@ -264,7 +264,8 @@ void SearchInvoicesPage::Grid::writeCustomCell(fabrication::GridWriter& writer, 
             writer.writeText(query.paid.displayText());
     } else if (&key == &dueColumn) {
         writer.writeText(com::String(com::formatMoney(query.dueCents())));
-    } else if (!query.event.enrolment.defaultConcessionType.isNull()) {
+    } else if (!query.event.enrolment.defaultConcessionType.isNull() &&
+               !query.event.enrolment.defaultConcessionType.code().isEmpty()) {
         writer.writeValue(query.event.enrolment.defaultConcessionType);
     }
 }
@@ -322,7 +323,7 @@ void SearchInvoicesPage::writeBody(fabrication::SectWriter& writer)
     {
         fabrication::FormWriter form(writer, false);
         form.writeEntryAutoLabel(dueEntry);
-        form.writeEntry(fromEntry);
+        form.writeEntryAs(fromEntry, true);
         form.writeText(com::String(" "));
         form.writeInlineEntry(thruEntry);
     }
@@ -444,7 +445,7 @@ void SearchInvoicesPage::writeWorkbook(file::Path& written, bool details)
             writer.writeMoney(query.dueCents());
             cell(enrolment.course.identifier.displayText());
             cell(enrolment.course.name.displayText());
-            if (enrolment.defaultConcessionType.isNull()) {
+            if (enrolment.defaultConcessionType.isNull() || enrolment.defaultConcessionType.code().isEmpty()) {
                 writer.skipCell();
             } else {
                 writer.clearRuns();

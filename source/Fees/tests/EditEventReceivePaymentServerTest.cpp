@@ -52,35 +52,11 @@ protected:
         ASSERT_TRUE(json::Json::parse(com::String(text.c_str()))->isObject(object)) << text;
         Policy::global().load(object);
     }
-    // An invoice event of enrolment 1 with its total; the event's identity (the invoice's too).
-    int invoice(const std::string& date, int total)
-    {
-        const int event = addEvent(CHOICE(EventType, invoice), {{"date", "'" + date + "'"}});
-        insert(
-            schema::table::Invoice,
-            {{"_identity", std::to_string(event)}, {"event", std::to_string(event)}, {"total", std::to_string(total)}});
-        return event;
-    }
-    // A stored payment of the invoices' amounts; its event.
+    int invoice(const std::string& date, int total) { return invoiceEvent(date, total); }
+    // Dated today with a subject: opened again, it saves without a warning or a blank.
     int payment(const std::vector<std::pair<int, int>>& shares)
     {
-        // Dated today with a subject: opened again, it saves without a warning or a blank.
-        const int event =
-            addEvent(CHOICE(EventType, receivePayment), {{"date", "current_date"}, {"subject", "'Payment'"}});
-        int total = 0;
-        for (const auto& share : shares)
-            total += share.second;
-        insert(schema::table::ReceivePayment,
-               {{"_identity", std::to_string(event)},
-                {"event", std::to_string(event)},
-                {"method", "1"},
-                {"total", std::to_string(total)}});
-        for (const auto& [invoiceEvent, amount] : shares)
-            insert(schema::table::ReceivePaymentInstallment,
-                   {{"receivePayment", std::to_string(event)},
-                    {"invoice", std::to_string(invoiceEvent)},
-                    {"amount", std::to_string(amount)}});
-        return event;
+        return paymentEvent(shares, {{"date", "current_date"}, {"subject", "'Payment'"}});
     }
     Payment& shown(qv::Page* opened)
     {

@@ -23,6 +23,8 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/TypedEntry.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 namespace feestest {
 
@@ -120,6 +122,16 @@ public:
     ModuleRows moduleRows;
     OtherFeeRows otherFeeRows;
 };
+
+// The day as a clock at midnight.
+inline com::Clock dayOf(int year, int month, int day)
+{
+    com::Calendar calendar;
+    calendar.setYear(year);
+    calendar.setMonth(month);
+    calendar.setDay(day);
+    return com::Clock(calendar);
+}
 
 std::string money(const fabrication::MoneyValue& value)
 {
@@ -243,6 +255,39 @@ protected:
         PageFactories::remove("EditEventPage.createInvoiceFor");
         PageFactories::remove("EditEventPage.openReceivePayment");
         FeesServerTest::TearDown();
+    }
+    // An invoice event of the enrolment with its total and the columns given; the event's
+    // identity (the invoice's too).
+    int invoiceEvent(const std::string& date, int total, int enrolment = 1,
+                     std::vector<std::pair<std::string, std::string>> columns = {})
+    {
+        columns.emplace_back("date", "'" + date + "'");
+        const int event = addEvent(CHOICE(EventType, invoice), std::move(columns), enrolment);
+        insert(
+            schema::table::Invoice,
+            {{"_identity", std::to_string(event)}, {"event", std::to_string(event)}, {"total", std::to_string(total)}});
+        return event;
+    }
+    // A stored payment of enrolment 1 (in method 1) of the invoices' amounts, with the event's
+    // columns given; its event.
+    int paymentEvent(const std::vector<std::pair<int, int>>& shares,
+                     std::vector<std::pair<std::string, std::string>> columns)
+    {
+        const int event = addEvent(CHOICE(EventType, receivePayment), std::move(columns));
+        int total = 0;
+        for (const auto& share : shares)
+            total += share.second;
+        insert(schema::table::ReceivePayment,
+               {{"_identity", std::to_string(event)},
+                {"event", std::to_string(event)},
+                {"method", "1"},
+                {"total", std::to_string(total)}});
+        for (const auto& [invoice, amount] : shares)
+            insert(schema::table::ReceivePaymentInstallment,
+                   {{"receivePayment", std::to_string(event)},
+                    {"invoice", std::to_string(invoice)},
+                    {"amount", std::to_string(amount)}});
+        return event;
     }
     // An enrolment of the student in the course, reporting to Queensland, with its own identity
     // and enrolment date (the three make a unique key).

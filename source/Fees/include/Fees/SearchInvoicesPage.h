@@ -68,6 +68,8 @@ public:
             explicit Enrolment(fabrication::ValueContainer& container);
             CourseRefer course;
             fabrication::ClassificationValue defaultConcessionType;
+            // The state the concession's title is read in.
+            ReportToRefer reportTo;
             StudentRefer student;
         };
         class InvoiceEvent : public fabrication::ReferValue {
