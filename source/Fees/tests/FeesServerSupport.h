@@ -254,6 +254,8 @@ protected:
             EditEventDelegate::registerFactory(type, nullptr);
         PageFactories::remove("EditEventPage.createInvoiceFor");
         PageFactories::remove("EditEventPage.openReceivePayment");
+        PageFactories::remove("SearchInvoicesPage");
+        PageFactories::remove("DueToInvoicePage");
         FeesServerTest::TearDown();
     }
     // An invoice event of the enrolment with its total and the columns given; the event's

@@ -13,6 +13,7 @@
 #include "../source/FeesExports.h"
 #include "Application/PageFactories.h"
 #include "DialectText.h"
+#include "Fees/DueToInvoicePage.h"
 #include "Fees/SearchInvoicesPage.h"
 #include "FeesServerSupport.h"
 #include "PageTextSupport.h"
@@ -433,6 +434,23 @@ TEST(SearchInvoicesFileName, SearchIsDroppedAndEverySlashIsASpace)
     EXPECT_STREQ(fees::workbookName(com::String("Search Fee/Charge/Bills")).cString(), "Fee Charge Bills.xls");
     EXPECT_STREQ(fees::workbookName(com::String("Invoices Due")).cString(), "Invoices Due.xls");
     EXPECT_STREQ(fees::workbookName(com::String("A Search ")).cString(), "A Search .xls");
+}
+
+// A caption overridden with "/" in it: the workbooks' names hold a space in each place.
+TEST_P(SearchInvoicesServer, AnOverriddenCaptionWithSlashesNamesTheWorkbooks)
+{
+    const com::String kept = schema::table::Invoice->title();
+    schema::table::Invoice->setTitle(com::String("Fee/Charge/Notice"));
+    SearchInvoicesPage& list = showPage();
+    file::Path invoices, due;
+    list.writeWorkbook(invoices, false);
+    com::Retained<DueToInvoicePage> dueList = DueToInvoicePage::create();
+    dueList->writeEnrolmentsWorkbook(due);
+    schema::table::Invoice->setTitle(kept);
+    EXPECT_NE(std::string(invoices.cString()).find("/Fee Charge Notices.xls"), std::string::npos) << invoices.cString();
+    EXPECT_NE(std::string(due.cString()).find("/Fee Charge Notices Due.xls"), std::string::npos) << due.cString();
+    EXPECT_TRUE(invoices.fileExists());
+    EXPECT_TRUE(due.fileExists());
 }
 
 // A list longer than an Excel sheet is refused with what holds it, and nothing is written.
