@@ -359,6 +359,8 @@ TEST_P(SearchInvoicesServer, TheWorkbooks)
     other("update [Person] set [postalAddress1] = '1 Main St', [postalSuburb] = 'Brisbane', [postalState] = '3', "
           "[postalPostcode] = '4000' where [_identity] = 1");
     other("update [Event] set [comment] = 'Called' where [_identity] = " + std::to_string(twice));
+    // Numbered although the policy does not number invoices: the workbook writes it all the same.
+    insert(schema::table::InvoiceNumber, {{"invoice", std::to_string(twice)}, {"number", "'INV-9'"}});
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     SearchInvoicesPage& list = showPage();
@@ -381,7 +383,7 @@ TEST_P(SearchInvoicesServer, TheWorkbooks)
         "bold:s:Identifier,bold:s:Surname,bold:s:Given Names,bold:s:Date,bold:s:Number,bold:s:Total,bold:s:Paid,"
         "bold:s:Due,bold:s:Course Code,bold:s:Course Name,bold:s:Concession",
         student + "date:2025-06-30,,n:0,n:0,n:0," + course,
-        student + "date:2025-01-15,,n:50,n:30,n:20," + course + ",runs:*1| ",
+        student + "date:2025-01-15,s:INV-9,n:50,n:30,n:20," + course + ",runs:*1| ",
         student + "date:2024-07-01,,n:100,n:100,n:0," + course,
         "widths:10,20,25,10,10,10,10,10,10,40,20",
         "money:$#,##0.00;[Red]-$#,##0.00"};
@@ -401,7 +403,7 @@ TEST_P(SearchInvoicesServer, TheWorkbooks)
          "bold:s:Paid,bold:s:Due,bold:s:Course Code,bold:s:Course Name,bold:s:Concession,bold:s:Postal Line "
          "1,bold:s:Postal Line 2,bold:s:Postal Suburb,bold:s:Postal State,bold:s:Postal Postcode,bold:s:"
          "Default Delivery Location,bold:s:Comment",
-         student + "date:2025-01-15,,n:50,n:30,n:20," + course +
+         student + "date:2025-01-15,s:INV-9,n:50,n:30,n:20," + course +
              ",runs:*1| ,s:1 Main St,,s:Brisbane,s:QLD,s:4000,s:Campus,s:Called",
          "widths:10,20,25,10,10,10,10,10,10,40,20,20,20,20,5,5,30,50"}))
         << book;
