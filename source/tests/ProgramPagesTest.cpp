@@ -69,8 +69,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ReportAssessmentStatisticsByFundingPage",
         "QueenslandEmploymentSurveyOutcomesPage",
         "StatisticsHoursByFundingPage",
-        "SearchInvoicesPage",
-        "DueToInvoicePage",
         "AnalyseEnrolmentStatusPage",
         "AnalyseModuleEventsByTrainerPage",
         "AnalyseEnrolmentsPerMonthPage_Course",

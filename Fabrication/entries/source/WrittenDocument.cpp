@@ -1,5 +1,6 @@
 #include "entries/WrittenDocument.h"
 
+#include "entries/EntryPage.h"
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWrite.h"
 
@@ -48,5 +49,18 @@ qv::Document* DocumentNotOpenedPage::makeDocument(qv::Glyph*& focus)
 }
 
 void DocumentNotOpenedPage::openFolder(qv::Link*) { _folder.explore(); }
+
+void openWritten(EntryPage& page, const std::function<void(file::Path&)>& write)
+{
+    file::Path written;
+    try {
+        write(written);
+        openWrittenList(written);
+    } catch (const DocumentNotOpened& failure) {
+        page.pushPageOnFore(DocumentNotOpenedPage::create(failure));
+    } catch (const com::Exception& failure) {
+        page.showAttentionForException(failure);
+    }
+}
 
 }  // namespace fabrication

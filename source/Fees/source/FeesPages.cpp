@@ -1,10 +1,12 @@
 #include "Fees/FeesPages.h"
 
 #include "Application/PageFactories.h"
+#include "Fees/DueToInvoicePage.h"
 #include "Fees/EditEventInvoice.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
 #include "Fees/ViewEventFees.h"
+#include "Fees/SearchInvoicesPage.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
@@ -33,4 +35,8 @@ void registerFeesPages()
     });
     // The fee events' view delegates, their Locals bound first.
     registerFeeViews();
+    PageFactories::addPage(SearchInvoicesPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return SearchInvoicesPage::create(); });
+    PageFactories::addPage(DueToInvoicePage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return DueToInvoicePage::create(); });
 }

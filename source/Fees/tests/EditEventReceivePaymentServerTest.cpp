@@ -52,16 +52,8 @@ protected:
         ASSERT_TRUE(json::Json::parse(com::String(text.c_str()))->isObject(object)) << text;
         Policy::global().load(object);
     }
-    // An invoice event of enrolment 1 with its total; the event's identity (the invoice's too).
-    int invoice(const std::string& date, int total)
-    {
-        const int event = addEvent(CHOICE(EventType, invoice), {{"date", "'" + date + "'"}});
-        insert(
-            schema::table::Invoice,
-            {{"_identity", std::to_string(event)}, {"event", std::to_string(event)}, {"total", std::to_string(total)}});
-        return event;
-    }
-    // A stored payment of the invoices' amounts; its event.
+    int invoice(const std::string& date, int total) { return invoiceEvent(date, total); }
+    // Dated today with a subject: opened again, it saves without a warning or a blank.
     int payment(const std::vector<std::pair<int, int>>& shares)
     {
         // Dated today with a subject: opened again, it saves without a warning or a blank.

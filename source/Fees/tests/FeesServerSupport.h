@@ -24,6 +24,8 @@
 #include "definition/schemaHandles.h"
 #include "entries/TypedEntry.h"
 #include "records/SqlSelect.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 namespace feestest {
 
@@ -121,6 +123,16 @@ public:
     ModuleRows moduleRows;
     OtherFeeRows otherFeeRows;
 };
+
+// The day as a clock at midnight.
+inline com::Clock dayOf(int year, int month, int day)
+{
+    com::Calendar calendar;
+    calendar.setYear(year);
+    calendar.setMonth(month);
+    calendar.setDay(day);
+    return com::Clock(calendar);
+}
 
 std::string money(const fabrication::MoneyValue& value)
 {
@@ -283,7 +295,21 @@ protected:
             EditEventDelegate::registerFactory(type, nullptr);
         PageFactories::remove("EditEventPage.createInvoiceFor");
         PageFactories::remove("EditEventPage.openReceivePayment");
+        PageFactories::remove("SearchInvoicesPage");
+        PageFactories::remove("DueToInvoicePage");
         FeesServerTest::TearDown();
+    }
+    // An invoice event of the enrolment with its total and the columns given; the event's
+    // identity (the invoice's too).
+    int invoiceEvent(const std::string& date, int total, int enrolment = 1,
+                     std::vector<std::pair<std::string, std::string>> columns = {})
+    {
+        columns.emplace_back("date", "'" + date + "'");
+        const int event = addEvent(CHOICE(EventType, invoice), std::move(columns), enrolment);
+        insert(
+            schema::table::Invoice,
+            {{"_identity", std::to_string(event)}, {"event", std::to_string(event)}, {"total", std::to_string(total)}});
+        return event;
     }
     // An enrolment of the student in the course, reporting to Queensland, with its own identity
     // and enrolment date (the three make a unique key).

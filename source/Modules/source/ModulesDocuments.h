@@ -14,18 +14,7 @@
 
 namespace modules {
 
-inline void openWritten(fabrication::EntryPage& page, const std::function<void(file::Path&)>& write)
-{
-    file::Path written;
-    try {
-        write(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        page.pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        page.showAttentionForException(failure);
-    }
-}
+using fabrication::openWritten;
 
 // What is written is what the form shows: the entries pass their checks first.
 inline void openChecked(fabrication::EntryPage& page, const std::function<void(file::Path&)>& write)

@@ -3,6 +3,8 @@
 // the failure says where, and its error page offers the folder, so the work is not lost.
 #pragma once
 
+#include <functional>
+
 #include "core/comException.h"
 #include "io/filePath.h"
 #include "toolkit/qvLightbox.h"
@@ -19,8 +21,14 @@ private:
     file::Path _written;
 };
 
+class EntryPage;
+
 // Opens the list just written; raises DocumentNotOpened when the desktop cannot.
 void openWrittenList(const file::Path& written);
+
+// Writes, then opens only what was written: a document the desktop could not open pushes its
+// error page over the page, any other failure shows on the page, and nothing is opened.
+void openWritten(EntryPage& page, const std::function<void(file::Path&)>& write);
 
 // The error page of a document that was not opened: the failure's lines, then a link that opens
 // the folder holding the document.

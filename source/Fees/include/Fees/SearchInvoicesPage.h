@@ -1,0 +1,191 @@
+// The invoices of every enrolment, optionally only those dated within From and Thru (both days
+// included) and only those not fully paid ("Due?"), newest first: each with its student, date,
+// number, total, what its payments paid and what is still owed, course and concession. From a row
+// the user opens the invoice, its enrolment or its student, or receives a payment against it; the
+// list is exported to an Excel workbook, with or without the students' postal details.
+//
+// What is owed is the total less the sum of the payments' instalments on the invoice, no
+// instalment counting 0. An invoice is due while it has instalments summing to less than its total,
+// or none and a total other than 0. The paid sum and the not-exists test are sub-queries of the one
+// select, so a page of rows costs one query.
+//
+// The conditions are made anew from the entries on every draw and before every export, so what is
+// written is what the form shows. The export with the postal details needs the view right on
+// students. The page owns its criteria record, entries, grid and the grid's query (members); made
+// autoreleased by create(). GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "entries/ChoiceEntries.h"
+#include "entries/DateEntries.h"
+#include "entries/EntryPage.h"
+#include "entries/SimpleGridEntry.h"
+#include "io/filePath.h"
+#include "recordclasses/References.h"
+#include "recordclasses/alter/SearchAlter.h"
+#include "records/ClassificationValue.h"
+#include "records/FixedPointValues.h"
+#include "records/IdentifierValue.h"
+#include "records/LongValues.h"
+#include "records/NamesValue.h"
+#include "records/Query.h"
+#include "records/ReverseValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "records/SubQueryValue.h"
+#include "toolkit/qvTick.h"
+
+namespace fabrication {
+class EntryStart;
+}
+
+namespace excel {
+class ExcelWriter;
+}
+
+// The object of a grid row beside its identity: what the row's links open.
+class SearchInvoicesItem : public com::Object {
+public:
+    SearchInvoicesItem(std::int32_t enrolmentIdentity, std::int32_t invoiceEventIdentity, std::int32_t studentIdentity)
+        : enrolment(enrolmentIdentity), invoiceEvent(invoiceEventIdentity), student(studentIdentity)
+    {}
+    std::int32_t enrolment;
+    std::int32_t invoiceEvent;
+    std::int32_t student;
+};
+
+class SearchInvoicesPage : public fabrication::EntryPage {
+public:
+    static constexpr const char* FactoryName = "SearchInvoicesPage";
+    static constexpr const char* Title = "Search {Invoice|s}";
+
+    // The invoices with their event, enrolment, student, number and the sum paid.
+    class Invoices : public fabrication::Query {
+    public:
+        class Enrolment : public fabrication::ReferValue {
+        public:
+            explicit Enrolment(fabrication::ValueContainer& container);
+            CourseRefer course;
+            fabrication::ClassificationValue defaultConcessionType;
+            // The state the concession's title is read in.
+            ReportToRefer reportTo;
+            StudentRefer student;
+        };
+        class InvoiceEvent : public fabrication::ReferValue {
+        public:
+            explicit InvoiceEvent(fabrication::ValueContainer& container);
+            fabrication::DateValue date;
+            fabrication::StringValue subject;
+            Enrolment enrolment;
+        };
+        class Installments : public fabrication::SubQuery {
+        public:
+            explicit Installments(fabrication::ValueContainer& container);
+            ~Installments() override;
+            fabrication::MoneyValue amount;
+        };
+
+        Invoices();
+        ~Invoices() override;
+
+        // The conditions of the criteria: From and Thru on the event date, then "Due?".
+        void applyCriteria(const SearchAlter& criteria);
+        // The total and the paid sum, each 0 when empty, and what is still owed.
+        std::int32_t totalCents() const;
+        std::int32_t paidCents() const;
+        std::int32_t dueCents() const { return totalCents() - paidCents(); }
+        // This query's sort of the key ("date", "identifier", "name"); its first for no sort.
+        fabrication::Sort* sortNamed(const fabrication::Sort* like);
+
+        InvoiceEvent event;
+        fabrication::ReverseValue numberRow;
+        fabrication::IdentifierValue number;
+        fabrication::MoneyValue total;
+        Installments installments;
+        fabrication::MoneySumOf paid;
+        fabrication::Sort byDate, byIdentifier, byName;
+
+    private:
+        fabrication::SortBy _date;
+        fabrication::SortByNames _dateNames;
+        fabrication::SortBy _dateIdentifier, _identifier, _identifierDate;
+        fabrication::SortByNames _names;
+        fabrication::SortBy _namesIdentifier, _namesDate;
+    };
+
+    // The same with the postal details, for the export that writes them.
+    class InvoicesWithDetails : public Invoices {
+    public:
+        InvoicesWithDetails();
+        ~InvoicesWithDetails() override;
+        fabrication::MemoValue comment;
+        fabrication::AddressValue postal;
+        DeliveryLocationRefer deliveryLocation;
+    };
+
+    class Grid : public fabrication::SimpleGridEntry {
+    public:
+        explicit Grid(SearchInvoicesPage& page);
+
+        void openRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        std::int32_t rowIdentity() override;
+        bool rowObject(com::Object*& out) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        const fabrication::GridLinkRights& linkRights() override;
+
+        void viewEnrolmentClicked(qv::Link* link = nullptr);
+        void receivePaymentClicked(qv::Link* link = nullptr);
+        void viewStudentClicked(qv::Link* link = nullptr);
+        // The tick from the grid settings, and the columns as the tick and the policy say.
+        void loadSettings();
+        void applyColumns();
+        // The tick changed: stored, the subject column shown or hidden, the page drawn again.
+        void subjectTicked(qv::Tick* tick = nullptr);
+
+        Invoices query;
+        CustomColumn totalColumn, paidColumn, dueColumn, concessionColumn;
+        qv::TickValue showSubject;
+
+    private:
+        // The first selected row's item; none when no row is selected.
+        SearchInvoicesItem* selectedItem();
+
+        SearchInvoicesPage& _page;
+        fabrication::GridLinkRights _rights;
+    };
+
+    static SearchInvoicesPage* create();
+    static void open(qv::Page& home);
+
+    void advanceFrom(fabrication::Entry* after) override;
+    void load() override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+
+    bool dueTicked() const { return !search.invoiceDue.isNull() && search.invoiceDue.storage().value() != 0; }
+    // Whether the signed-in user may see the students' postal details.
+    static bool mayExportDetails();
+
+    void searchClicked(qv::Link* link = nullptr);
+    void exportClicked(qv::Link* link = nullptr);
+    void exportWithDetailsClicked(qv::Link* link = nullptr);
+    // The workbook of the list as the entries are now, in a new file of the temporary folders;
+    // its path.
+    void writeWorkbook(file::Path& written, bool details);
+
+    SearchAlter search;
+    fabrication::BooleanEntry dueEntry;
+    fabrication::DateEntry fromEntry;
+    fabrication::DateEntry thruEntry;
+    Grid grid;
+
+private:
+    SearchInvoicesPage();
+};
