@@ -213,12 +213,15 @@ void Query::writeCountText(SqlSelect& select, odbc::Command& command, std::uint1
         select.setHeadFormat(1, "select count(DISTINCT [%s].[_identity])", text(Record::table()));
     else
         select.setHead(1, "select count(*)");
+    // The outer joins of values that only show (the referred rows' names) change no count.
+    select.pruneOptionalJoins();
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeJoin(select);
     select.from(Record::table());
     select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
+    select.finishPruning();
 }
 
 std::int32_t Query::count(bool distinct)

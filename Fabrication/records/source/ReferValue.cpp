@@ -337,11 +337,20 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
     const char* alias = text(_joined.alias());
     const char* holder = text(container()->alias());
     const char* column = text(name());
-    const char* kind = isExtension() ? "left" : "inner";
+    // An outer join to the referred row's identity adds no row and drops none.
+    if (isExtension()) {
+        if (_joined.isAliased())
+            select.addOptionalJoin(_joined.alias(), " left join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table,
+                                   alias, alias, holder, column);
+        else
+            select.addOptionalJoin(_joined.table(), " left join [%s] on [%s].[_identity] = [%s].[%s]", table, table,
+                                   holder, column);
+        return;
+    }
     if (_joined.isAliased())
-        select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
+        select.addJoin(" inner join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holder, column);
     else
-        select.addJoin(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
+        select.addJoin(" inner join [%s] on [%s].[_identity] = [%s].[%s]", table, table, holder, column);
 }
 
 void ReferValue::writeJoin(SqlSelect& select)

@@ -1,6 +1,7 @@
 #include "records/SqlSelect.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 
 #include "records/Numbering.h"
@@ -62,8 +63,72 @@ void SqlSelect::addJoin(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    _joins.appendFormatList(format, arguments);
+    com::String join;
+    join.formatList(format, arguments);
     va_end(arguments);
+    _joins.append(join);
+    _joinList.push_back({join.text(), std::string()});
+}
+
+void SqlSelect::addOptionalJoin(const com::Atom* alias, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    com::String join;
+    join.formatList(format, arguments);
+    va_end(arguments);
+    _joins.append(join);
+    _joinList.push_back({join.text(), com::Atom::text(alias)});
+}
+
+namespace {
+
+bool identifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the text names the alias as a whole word, bracketed or not (sub-selects of some rules
+// write theirs bare): naming it more often than it is meant only keeps a join.
+bool names(const std::string& text, const std::string& alias)
+{
+    for (size_t at = text.find(alias); at != std::string::npos; at = text.find(alias, at + 1)) {
+        const size_t end = at + alias.size();
+        if ((at == 0 || !identifierCharacter(text[at - 1])) && (end == text.size() || !identifierCharacter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SqlSelect::finishPruning()
+{
+    if (!_pruning || _joinsAt < 0)
+        return;
+    const std::string whole = _text.text();
+    const std::string tail = whole.substr(size_t(_joinsAt));
+    std::vector<bool> kept(_joinList.size());
+    // What the rest names, and the joins always written, decide first; a kept join names the
+    // one it hangs from in its turn.
+    std::string named = tail;
+    for (size_t at = 0; at < _joinList.size(); ++at)
+        if (_joinList[at].alias.empty()) {
+            kept[at] = true;
+            named += _joinList[at].text;
+        }
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t at = 0; at < _joinList.size(); ++at)
+            if (!kept[at] && names(named, _joinList[at].alias)) {
+                kept[at] = true;
+                named += _joinList[at].text;
+                more = true;
+            }
+    }
+    std::string joins;
+    for (size_t at = 0; at < _joinList.size(); ++at)
+        if (kept[at])
+            joins += _joinList[at].text;
+    _text.setText((whole.substr(0, size_t(_joinsAt)) + joins + tail).c_str());
+    _pruning = false;
 }
 
 void SqlSelect::deferJoin(DeferredJoin& join)
@@ -88,7 +153,10 @@ void SqlSelect::from(const com::Atom* table)
 {
     _text.append(_trailing);
     _text.appendFormat(" from [%s]", com::Atom::text(table));
-    _text.append(_joins);
+    if (_pruning)
+        _joinsAt = _text.length();
+    else
+        _text.append(_joins);
 }
 
 void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)

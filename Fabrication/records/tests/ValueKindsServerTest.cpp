@@ -338,6 +338,17 @@ TEST_P(ValueKindsServerTest, ReferencesReadTheirDisplayValuesInTheSameFetch)
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ((std::vector<std::string>{"Ann/#" + std::to_string(bo) + "/Bo/North/Bo", "Bo/No contact///"}), rows);
 
+    // A count leaves out the outer joins that nothing names; a condition on the office's head
+    // keeps that join and the office's it hangs from, and one on a required person its own.
+    EXPECT_EQ(2, agents.countOn(database->queryCommand()));
+    Agents headedByBo(schema);
+    headedByBo.addStringEquals(headedByBo.office.head.name, com::String("Bo"));
+    EXPECT_EQ(1, headedByBo.countOn(database->queryCommand()));
+    Agents contactedByBo(schema);
+    contactedByBo.addStringEquals(contactedByBo.contact.name, com::String("Bo"));
+    contactedByBo.addStringEquals(contactedByBo.person.name, com::String("Ann"));
+    EXPECT_EQ(1, contactedByBo.countOn(database->queryCommand()));
+
     // The referred row by identity, and again through the application's way of loading.
     Agent agent(schema);
     EXPECT_TRUE(agent.office.selectReferred(database->queryCommand(), office));

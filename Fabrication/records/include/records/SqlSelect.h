@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "containers/comAtom.h"
@@ -45,6 +46,14 @@ public:
     // Text that counts no column: conditions, order by terms, group by, column references.
     void appendText(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A join that matches at most one row of the row it hangs from and never drops one (an outer
+    // join to a primary key): a count may leave it out when nothing else names its alias.
+    void addOptionalJoin(const com::Atom* alias, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // From here on the joins wait for finishPruning, which writes only those the statement names.
+    void pruneOptionalJoins() { _pruning = true; }
+    // Writes, where the from clause ended, the joins that every part written since names (the
+    // deferred joins, the conditions), and the joins those name in turn.
+    void finishPruning();
     // Kept for writeDeferredJoins; a second request of the same join is one.
     void deferJoin(DeferredJoin& join);
     // The deferred joins, right after the from clause, their parameters numbered in text order:
@@ -68,7 +77,14 @@ private:
     bool _trailingMode;
     com::String _text;
     com::String _trailing;
+    struct Join {
+        std::string text;
+        std::string alias;  // empty: always written
+    };
     com::String _joins;
+    std::vector<Join> _joinList;
+    bool _pruning = false;
+    int _joinsAt = -1;
     std::vector<DeferredJoin*> _deferred;
     std::vector<DeferredJoin*> _written;
 };
