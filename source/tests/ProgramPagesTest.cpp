@@ -67,7 +67,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ReportModuleEnrolmentStatisticsExcelPage",
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
-        "QueenslandEmploymentSurveyOutcomesPage",
         "StatisticsHoursByFundingPage",
         "SearchInvoicesPage",
         "DueToInvoicePage",
