@@ -81,7 +81,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "BulkEventSearchPage",
         "BulkWorkshopPage",
         "RefresherLetterHomePage",
-        "TrainingPlanRevisedGeneratePage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",

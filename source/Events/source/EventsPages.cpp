@@ -23,6 +23,7 @@
 #include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
 #include "Events/ReportEventsEnteredLatePage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
+#include "Events/TrainingPlanRevisedGeneratePage.h"
 #include "Events/ViewEventPage.h"
 #include "Events/ViewEventRefresherLetter.h"
 #include "containers/comAtom.h"
@@ -139,6 +140,8 @@ void registerEventsPages()
                            [](const PageArguments&) { return ReportEventsEnteredLatePage::create(); });
     PageFactories::addPage(QueenslandEmploymentSurveyOutcomesPage::FactoryName,
                            [](const PageArguments&) { return QueenslandEmploymentSurveyOutcomesPage::create(); });
+    PageFactories::addPage(TrainingPlanRevisedGeneratePage::FactoryName,
+                           [](const PageArguments&) { return TrainingPlanRevisedGeneratePage::create(); });
     EditEventDelegate::registerFactory(CHOICE(EventType, training), &EditEventDelegate_training::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, cancelled), &EditEventDelegate_cancelled::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);

@@ -94,18 +94,6 @@ protected:
             values.emplace_back("question" + std::to_string(question + 1), answerSql(question, answers[question]));
         return sql + insertSql(schema::table::QueenslandEmploymentSurvey, std::move(values));
     }
-    // Surveys sent a few at a time: the client takes its statements as an argument.
-    void sendAll(const std::vector<std::string>& statements)
-    {
-        std::string sql;
-        for (size_t at = 0; at < statements.size(); ++at) {
-            sql += statements[at];
-            if (at % 50 == 49 || at + 1 == statements.size()) {
-                other(sql);
-                sql.clear();
-            }
-        }
-    }
     // The page with the range given, printed and its run waited for.
     void run(const std::string& from, const std::string& thru)
     {
@@ -118,13 +106,6 @@ protected:
         waitForThread();
     }
     file::Path written() const { return report->thread() ? report->thread()->written() : file::Path(); }
-    // The lines of the error page over the report, "" when there is none.
-    std::string errorShown() const
-    {
-        auto* shown = dynamic_cast<qv::Error*>(fore());
-        return shown == nullptr ? "" : e::Trace::text(shown->trace()).text();
-    }
-
     com::Retained<Page> report;
 };
 

@@ -15,6 +15,8 @@
 #include "SpreadsheetTestSupport.h"
 #include "TrainingEventsTestSupport.h"
 #include "io/filePath.h"
+#include "system/comThread.h"
+#include "toolkit/qvLightbox.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -64,6 +66,35 @@ protected:
             process.loop().wait(10);
         }
         pump();
+    }
+    // Pumps until no worker runs any more, as one the page let go of when it stepped back ends on
+    // its own (at most a minute).
+    void waitForEveryThread()
+    {
+        for (int i = 0; i < 6000 && com::Thread::hasRunningThreads(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+    // Statements sent fifty at a time: the server's client takes them as one argument.
+    void sendAll(const std::vector<std::string>& statements)
+    {
+        std::string sql;
+        for (size_t at = 0; at < statements.size(); ++at) {
+            sql += statements[at];
+            if (at % 50 == 49 || at + 1 == statements.size()) {
+                other(sql);
+                sql.clear();
+            }
+        }
+    }
+    // The lines of the error page over the report, "" when there is none.
+    std::string errorShown() const
+    {
+        auto* shown = dynamic_cast<qv::Error*>(fore());
+        return shown == nullptr ? "" : e::Trace::text(shown->trace()).text();
     }
     // The workbook converted by LibreOffice into CSV, its text.
     std::string asCsv(const file::Path& written, const std::string& name)
