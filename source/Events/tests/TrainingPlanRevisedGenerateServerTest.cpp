@@ -1,7 +1,8 @@
 // The generation of revised training plans on MariaDB and PostgreSQL, run on 15 December in
 // Melbourne: the modules due before the new year listed in the workbook as xlrd and LibreOffice
 // read it, one event an enrolment with the signed-in user, the policy's months, nothing due, a
-// failing save marking its own enrolment, a read failure and a stop.
+// failing save marking its own enrolment, a read failure and a stop, and the query as SQL Server and
+// Firebird read it.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "Application/Policy.h"
+#include "DialectText.h"
 #include "EventReportsTestSupport.h"
 #include "Events/TrainingPlanRevisedGeneratePage.h"
+#include "records/SqlSelect.h"
 
 namespace generaterevisedtest {
 
@@ -228,6 +231,28 @@ TEST_P(GenerateRevisedServer, AReadFailureAndAStopSaveNoWorkbook)
     ASSERT_NE(page->thread(), nullptr);
     EXPECT_STREQ(page->thread()->written().cString(), "");
     EXPECT_EQ(opener.opened(), "");
+}
+
+// The due module enrolments' query as SQL Server and Firebird would read it.
+TEST_P(GenerateRevisedServer, TheQueryInTheOtherDialects)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same for every server";
+    TrainingPlanRevisedGenerateThread::Due query(
+        TrainingPlanRevisedGenerateThread::cutoffAfter(calendarOf("2025-12-15")));
+    EXPECT_EQ(com::Clock(TrainingPlanRevisedGenerateThread::cutoffAfter(calendarOf("2025-12-15"))).value(),
+              clockOf("2026-01-01").value());
+    EXPECT_EQ(com::Clock(TrainingPlanRevisedGenerateThread::cutoffAfter(calendarOf("2025-02-28"))).value(),
+              clockOf("2025-03-01").value());
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, &query.byStudent, nullptr);
+    command->reset();
+    const std::string text = select.text().text();
+    for (const char* part : {"[ModuleEnrolment]", "[Student]", "[Mark]", "[proposedEndDate]", "order by"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    testsupport::expectSqlServerAndFirebirdText(*command, text);
 }
 
 ODBC_ON_BOTH_SERVERS(GenerateRevisedServer);
