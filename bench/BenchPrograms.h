@@ -4,13 +4,16 @@
 // servers.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchServers.h"
 #include "ViewServerSupport.h"
 
 namespace bench {
@@ -114,6 +117,39 @@ inline void pushAndShow(com::Process& process, platform::HeadlessWindowSystem* h
     for (const std::string& line : shelltest::textLines(home.controller()->window()->document()))
         shown += "\n" + line;
     throw e::Failure(com::String::formatted("%s did not open:%s", what, shown.c_str()));
+}
+
+// The median of the times (sorted in place, so the best is first after it).
+inline double median(std::vector<double>& times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A page that runs on its own thread pushed on the home page, started, and run until its thread has
+// ended and the home page is fore again; the seconds it took. A failure with the shown page's text
+// when another page (an error) stands there instead.
+inline double runToEnd(com::Process& process, platform::HeadlessWindowSystem& headless, shelltest::HomePage* home,
+                       qv::Page* page, const std::function<void()>& started)
+{
+    Clock::time_point start = Clock::now();
+    home->pushPageForAnswer(page, qv::Page::Completion(home, &shelltest::HomePage::completed), nullptr);
+    pump(process, &headless);
+    started();
+    pump(process, &headless);
+    for (int i = 0; i < 600000 && home->controller()->foreThread(); ++i) {
+        pump(process, &headless);
+        process.loop().wait(1);
+    }
+    pump(process, &headless);
+    const double elapsed = seconds(start);
+    if (home->controller()->shownPage() != home) {
+        std::string shown;
+        for (const std::string& line : shelltest::textLines(home->controller()->window()->document()))
+            shown += "\n" + line;
+        throw e::Failure(com::String::formatted("the run did not end cleanly:%s", shown.c_str()));
+    }
+    return elapsed;
 }
 
 // The main of a benchmark of pages: the process, a private home, the shipped catalogue, the

@@ -75,16 +75,6 @@ void fill(odbc::Command* command, bool postgres)
                 {{"event", "1 + {n} % " + std::to_string(Invoices)}, {"moduleEnrolment", "{n} * 5"}});
     command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
     command->reset();
-    // PostgreSQL makes no index for a foreign key: the sub-selects read by these columns.
-    if (postgres) {
-        for (const char* index :
-             {"create index [ReceivePaymentInstallment_invoice_rows] on [ReceivePaymentInstallment] ([invoice])",
-              "create index [ModuleEvent_moduleEnrolment_rows] on [ModuleEvent] ([moduleEnrolment])",
-              "create index [ModuleEnrolment_enrolment_rows] on [ModuleEnrolment] ([enrolment])"}) {
-            command->execute(index);
-            command->reset();
-        }
-    }
     filler.analyze();
 }
 

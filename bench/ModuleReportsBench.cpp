@@ -3,9 +3,7 @@
 // and the durations report of that course, each run whole on its worker thread (count, one pass,
 // workbook saved). Prints the median and the best (elapsed). The servers are those
 // tools/test-servers starts; tools/bench does all of it.
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,36 +55,6 @@ void fill(odbc::Command* command, bool postgres)
     filler.analyze();
 }
 
-double median(std::vector<double>& times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// The report started on the home page and run to its end; the seconds it took.
-double run(com::Process& process, platform::HeadlessWindowSystem& headless, shelltest::HomePage* home, qv::Page* report,
-           const std::function<void()>& started)
-{
-    bench::Clock::time_point start = bench::Clock::now();
-    home->pushPageForAnswer(report, qv::Page::Completion(home, &shelltest::HomePage::completed), nullptr);
-    bench::pump(process, &headless);
-    started();
-    bench::pump(process, &headless);
-    for (int i = 0; i < 60000 && home->controller()->foreThread(); ++i) {
-        bench::pump(process, &headless);
-        process.loop().wait(1);
-    }
-    bench::pump(process, &headless);
-    const double seconds = bench::seconds(start);
-    if (home->controller()->shownPage() != home) {
-        std::string shown;
-        for (const std::string& line : shelltest::textLines(home->controller()->window()->document()))
-            shown += "\n" + line;
-        throw e::Failure(com::String::formatted("the report did not end cleanly:%s", shown.c_str()));
-    }
-    return seconds;
-}
-
 void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, testsupport::Server server,
                const char* name)
 {
@@ -104,13 +72,13 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             com::AutoreleaseScope each;
             com::Retained<ReportModuleEnrolmentScheduledHoursPage> report =
                 ReportModuleEnrolmentScheduledHoursPage::create();
-            times.push_back(run(process, headless, home, report, [&]() {
+            times.push_back(bench::runToEnd(process, headless, home, report, [&]() {
                 report->search.year.storage().set(2023);
                 report->yearEntry.refresh();
                 report->reportClicked();
             }));
         }
-        double seconds = median(times);
+        double seconds = bench::median(times);
         std::printf("%-10s scheduled hours report over %d module enrolments in %d courses: median of %d %.2f s, "
                     "best %.2f s\n",
                     name, Rows, Courses, Rounds, seconds, times.front());
@@ -121,9 +89,9 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             com::AutoreleaseScope each;
             com::Retained<ReportModuleEnrolmentDurationsPage> report =
                 ReportModuleEnrolmentDurationsPage::create(var::Identity::create(1));
-            times.push_back(run(process, headless, home, report, []() {}));
+            times.push_back(bench::runToEnd(process, headless, home, report, []() {}));
         }
-        seconds = median(times);
+        seconds = bench::median(times);
         std::printf("%-10s durations report of a course of %d module enrolments over %d modules: median of %d "
                     "%.2f s, best %.2f s\n",
                     name, CourseRows, Modules, Rounds, seconds, times.front());

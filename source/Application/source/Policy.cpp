@@ -128,6 +128,13 @@ void Policy::load(const json::JsonObject* object)
     _invoiceDueDays = object && object->findNumber(days, "invoiceDueDays") ? days : DefaultInvoiceDueDays;
     // A negative count would move the limit into the future and warn of every date.
     _eventBackDated = object && object->findNumber(days, "eventBackDated") ? std::max(days, 0) : DefaultEventBackDated;
+    // A count the proposed end of a module cannot take (none, or more than 99 months) would store
+    // generated modules the event editor refuses to save again.
+    std::int32_t months = 0;
+    _generateTrainingPlanRevisedMonths =
+        object && object->findNumber(months, "generateTrainingPlanRevisedMonths") && months >= 1 && months <= 99
+        ? months
+        : DefaultGenerateTrainingPlanRevisedMonths;
     com::String required;
     _usiToIssue = UsiRequired::no;
     if (object && object->findString(required, "usiToIssue")) {

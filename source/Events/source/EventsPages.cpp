@@ -8,6 +8,7 @@
 #include "Events/EditEventComments.h"
 #include "Events/EditEventCompletion.h"
 #include "Events/EditEventDocuments.h"
+#include "Events/EditEventEmploymentSurvey.h"
 #include "Events/EditEventLetter.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventPlacement.h"
@@ -19,8 +20,10 @@
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
+#include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
 #include "Events/ReportEventsEnteredLatePage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
+#include "Events/TrainingPlanRevisedGeneratePage.h"
 #include "Events/ViewEventPage.h"
 #include "Events/ViewEventRefresherLetter.h"
 #include "containers/comAtom.h"
@@ -135,6 +138,10 @@ void registerEventsPages()
                            [](const PageArguments&) { return AuditEventReferenceBookPage::create(); });
     PageFactories::addPage(ReportEventsEnteredLatePage::FactoryName,
                            [](const PageArguments&) { return ReportEventsEnteredLatePage::create(); });
+    PageFactories::addPage(QueenslandEmploymentSurveyOutcomesPage::FactoryName,
+                           [](const PageArguments&) { return QueenslandEmploymentSurveyOutcomesPage::create(); });
+    PageFactories::addPage(TrainingPlanRevisedGeneratePage::FactoryName,
+                           [](const PageArguments&) { return TrainingPlanRevisedGeneratePage::create(); });
     EditEventDelegate::registerFactory(CHOICE(EventType, training), &EditEventDelegate_training::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, cancelled), &EditEventDelegate_cancelled::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
@@ -198,6 +205,8 @@ void registerDocumentAndNoteEvents()
         {CHOICE(EventType, contact), &EditEventDelegate_contact::create, &ViewEventDelegate_contact::create},
         {CHOICE(EventType, evidenceVerified), &EditEventDelegate_evidenceVerified::create,
          &ViewEventDelegate_evidenceVerified::create},
+        {CHOICE(EventType, queenslandEmploymentSurvey), &EditEventDelegate_queenslandEmploymentSurvey::create,
+         &ViewEventDelegate_queenslandEmploymentSurvey::create},
         // Made by the refresher letter generation, never on the event editor.
         {CHOICE(EventType, refresherLetter), nullptr, &ViewEventDelegate_refresherLetter::create},
     };

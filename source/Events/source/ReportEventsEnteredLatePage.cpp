@@ -1,6 +1,7 @@
 #include "Events/ReportEventsEnteredLatePage.h"
 
 #include "Application/Application.h"
+#include "DatesPeriod.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -204,33 +205,14 @@ ReportEventsEnteredLatePage::ReportEventsEnteredLatePage()
 {
     search.datesType.setItem(CHOICE(DatesType, lastMonth));
     search.dueCount.storage().set(30);
-    com::Calendar from, thru;
-    from.clear();
-    thru.clear();
-    periodDateRange(search.datesType.item(), from, thru);
-    if (from.year != 0) {
-        search.datesFrom.storage().setClock(com::Clock(from));
-        search.datesThru.storage().setClock(com::Clock(thru));
-    }
+    events::setPeriodDates(search);
     prepareEntries();
-}
-
-void ReportEventsEnteredLatePage::applyPeriod()
-{
-    com::Calendar from, thru;
-    from.clear();
-    thru.clear();
-    periodDateRange(search.datesType.item(), from, thru);
-    if (from.year != 0) {
-        fromEntry.setDate(from);
-        thruEntry.setDate(thru);
-    }
 }
 
 void ReportEventsEnteredLatePage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 {
     if (entry == &datesTypeEntry)
-        applyPeriod();
+        events::enterPeriodDates(search.datesType, fromEntry, thruEntry);
     else if (entry == &fromEntry || entry == &thruEntry)
         datesTypeEntry.setChoice(CHOICE(DatesType, custom));
 }

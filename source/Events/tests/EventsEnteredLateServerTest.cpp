@@ -6,21 +6,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "EventReportsTestSupport.h"
 #include "Events/EventsPages.h"
 #include "Events/ReportEventsEnteredLatePage.h"
-#include "RecordingOpener.h"
-#include "SpreadsheetTestSupport.h"
-#include "ViewEventTestSupport.h"
 #include "odbc/odbcException.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvLightbox.h"
@@ -29,24 +24,8 @@
 
 namespace enteredlatetest {
 
-using Lines = std::vector<std::string>;
+using namespace eventreportstest;
 using Page = ReportEventsEnteredLatePage;
-
-com::Clock clockOf(const std::string& iso)
-{
-    com::Calendar calendar;
-    calendar.setIsoDate(iso.c_str());
-    return com::Clock(calendar);
-}
-
-Lines linesOf(const std::string& text)
-{
-    std::istringstream read(text);
-    Lines got;
-    for (std::string line; std::getline(read, line);)
-        got.push_back(line);
-    return got;
-}
 
 // The rows and widths, then the number format of every "Late" cell below the headings.
 const std::string workbookScript = std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
@@ -57,11 +36,11 @@ for r in range(5, sheet.nrows):
 
 // The event view tests' enrolments (Jane Citizen, S0001); the third given to Adam Abbot (S0000);
 // two modules enrolled in the first.
-class EnteredLateTest : public vieweventtest::ViewEventServerTest {
+class EnteredLateTest : public EventReportServer {
 protected:
     void SetUp() override
     {
-        ViewEventServerTest::SetUp();
+        EventReportServer::SetUp();
         if (HasFatalFailure())
             return;
         std::string sql;
@@ -82,7 +61,7 @@ protected:
     void TearDown() override
     {
         report.clear();
-        ViewEventServerTest::TearDown();
+        EventReportServer::TearDown();
     }
 
     // An event of the date created at the stamp; its identity.
@@ -140,22 +119,6 @@ protected:
         }
         return listed;
     }
-    static com::Calendar calendarOf(const std::string& iso)
-    {
-        com::Calendar calendar;
-        calendar.setIsoDate(iso.c_str());
-        return calendar;
-    }
-    void waitForThread()
-    {
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
-    }
-
     com::Retained<Page> report;
 };
 
@@ -164,7 +127,6 @@ protected:
 // lateness negative in the "days later" format; the file opened.
 TEST_P(EnteredLateTest, TheWorkbookAsXlrdReadsIt)
 {
-    entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     const int twoModules = event("2025-02-01", "2025-03-05 09:30:00", "Two modules");
     for (int moduleEnrolment : {1, 2})
@@ -209,10 +171,7 @@ TEST_P(EnteredLateTest, TheWorkbookAsXlrdReadsIt)
     EXPECT_NE(opener.opened(true).find("/Events entered late.xls"), std::string::npos) << opener.opened();
 
     // LibreOffice reads it too (its text export gives the lateness as the number it is).
-    const std::string folder = privateHome.folder + "/csv";
-    spreadsheettest::convertWithLibreOffice({report->thread()->written().native()}, "csv", folder);
-    std::ifstream in(folder + "/Events entered late.csv", std::ios::binary);
-    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string csv = asCsv(report->thread()->written(), "Events entered late");
     EXPECT_NE(csv.find("Events entered late"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Date,Subject,Created,Late,Modified,Student,Name,Course,Name,Enrolment,Module,Name"),
               std::string::npos)
@@ -224,7 +183,6 @@ TEST_P(EnteredLateTest, TheWorkbookAsXlrdReadsIt)
 // as the entry takes no sign) lists events entered before their date; an empty count is 0, which lists every event entered on or after its day.
 TEST_P(EnteredLateTest, TheLatenessBoundAndItsSign)
 {
-    entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     event("2025-02-01", "2025-03-03 00:00:00", "30 days");
     event("2025-02-02", "2025-03-03 23:59:59", "29 days");
@@ -251,7 +209,6 @@ TEST_P(EnteredLateTest, TheLatenessBoundAndItsSign)
 // them, bounds inclusive.
 TEST_P(EnteredLateTest, TheRowsAreThoseOfHandWrittenSql)
 {
-    entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     std::mt19937 random(20250301);
     std::string sql;
@@ -313,7 +270,6 @@ TEST(EnteredLateCondition, InEachServersDateArithmetic)
 // thread when it is fore again; the page's defaults; an empty date refused.
 TEST_P(EnteredLateTest, AFailedRunLeavesTheFormAndAnEmptyDateIsRefused)
 {
-    entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     report = Page::create();
     EXPECT_EQ(report->search.datesType.item(), CHOICE(DatesType, lastMonth));

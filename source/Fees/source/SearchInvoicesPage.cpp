@@ -72,7 +72,11 @@ SearchInvoicesPage::Invoices::Invoices()
       _names(byName, event.enrolment.student.person.name.family, event.enrolment.student.person.name.given,
              event.enrolment.student.person.name.middle),
       _namesIdentifier(byName, event.enrolment.student.identifier), _namesDate(byName, event.date, true)
-{}
+{
+    // Shown and tested by "Due?" for every invoice listed and counted: the instalments are
+    // summed once in all, not once an invoice at each use.
+    paid.joinGrouped();
+}
 
 SearchInvoicesPage::Invoices::~Invoices() = default;
 

@@ -102,6 +102,7 @@ public:
     enum class UsiRequired { no, exist, verified };
     static constexpr int DefaultInvoiceDueDays = 30;
     static constexpr int DefaultEventBackDated = 30;
+    static constexpr int DefaultGenerateTrainingPlanRevisedMonths = 1;
 
     // Every value at its default.
     Policy() { load(nullptr); }
@@ -126,6 +127,9 @@ public:
     UsiRequired usiToIssue() const { return _usiToIssue; }
     // How many days an event may be dated before today without a warning; 0 warns of none.
     int eventBackDated() const { return _eventBackDated; }
+    // The months of the proposed end of every module a generated revised training plan schedules:
+    // 1 to 99, as the proposed end of a module takes.
+    int generateTrainingPlanRevisedMonths() const { return _generateTrainingPlanRevisedMonths; }
     bool intakesEnabled() const { return get(intakeNotGroup) || get(intakeGroup); }
 
     // A value from elsewhere (the NCVER export's set-up), taken only while the policy does not set
@@ -139,5 +143,6 @@ private:
     std::int32_t _dates[DateCount] = {};
     int _invoiceDueDays = DefaultInvoiceDueDays;
     int _eventBackDated = DefaultEventBackDated;
+    int _generateTrainingPlanRevisedMonths = DefaultGenerateTrainingPlanRevisedMonths;
     UsiRequired _usiToIssue = UsiRequired::no;
 };

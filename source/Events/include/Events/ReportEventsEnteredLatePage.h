@@ -114,7 +114,6 @@ public:
 
 private:
     ReportEventsEnteredLatePage();
-    void applyPeriod();
 
     bool _running = false;
     com::Retained<ReportEventsEnteredLateThread> _thread;
