@@ -337,7 +337,7 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
     const char* alias = text(_joined.alias());
     const char* holder = text(container()->alias());
     const char* column = text(name());
-    const char* kind = isExtension() ? "left" : "inner";
+    const char* kind = rightJoin ? "right" : isExtension() ? "left" : "inner";
     if (_joined.isAliased())
         select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
     else

@@ -17,6 +17,7 @@
 #include "Events/EditEventTaskComplete.h"
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
+#include "Events/EditEventVetFeeHelp.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/ReportEventsEnteredLatePage.h"
@@ -172,6 +173,7 @@ void registerEventsPages()
     registerPlacementAndTaskEvents();
     registerDocumentAndNoteEvents();
     registerBulkEventEditPages();
+    registerVetFeeHelpEvents();
 }
 
 void registerDocumentAndNoteEvents()
