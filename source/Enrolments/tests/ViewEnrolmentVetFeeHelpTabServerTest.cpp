@@ -301,6 +301,31 @@ TEST_P(VetFeeHelpTabServer, ExportToEcafFollowsTheEditRight)
     EXPECT_EQ("denied", actionLink("Export to eCAF"));
 }
 
+// The reference image of the tab: two census dates, one with an invoice and an assistance
+// notice, and the units with a module enrolment under one (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(VetFeeHelpTabServer, TheTabMatchesItsImage)
+{
+    const int first = unit(1, "'2025-03-31'");
+    unit(1, "'2025-06-30'");
+    const auto [notice, in] = invoiceNotice("2025-02-10", {first});
+    (void)notice;
+    assistanceNotice("2025-04-01", in);
+    const int module = insert(schema::table::Module, {{"identifier", "'BSB101'"}, {"name", "'Unit BSB101'"}});
+    insert(schema::table::ModuleEnrolment,
+           {{"enrolment", "1"},
+            {"module", std::to_string(module)},
+            {"unitOfStudyEnrolment", std::to_string(first)},
+            {"internalTransfer", "null"},
+            {"proposedStartDate", "'2025-02-01'"},
+            {"proposedEndDate", "'2025-03-30'"},
+            {"mark", "null"},
+            {"uuid", "'uuid-BSB101'"}});
+    openTab();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-vet-fee-help.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
 ODBC_ON_BOTH_SERVERS(VetFeeHelpTabServer);
 
 }  // namespace vetfeehelptabtest

@@ -341,7 +341,7 @@ void EditEventDelegate_vetFeeHelpIn::writeForm(fabrication::SectWriter& section,
 {
     writeDate(form);
     form.writeEntry(censusDateEntry);
-    form.writeEntryLabelAs(loanFeeAddedEntry, loanFeeAddedEntry.allowsNull());
+    form.writeEntry(loanFeeAddedEntry);
     form.writeEntry(loanFeePercentEntry);
     // The percent follows the tick.
     loanFeePercentEntry.setEnabled(false);

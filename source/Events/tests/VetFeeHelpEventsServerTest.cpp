@@ -380,6 +380,20 @@ TEST_P(VetFeeHelpEventsServer, MarkAndLinkEvents)
     EXPECT_LT(shown.find("Unit U1"), shown.find("BSB101")) << shown;
 }
 
+// The reference image: a new invoice notice of three units with its totals
+// (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(VetFeeHelpEventsServer, TheInvoiceNoticeMatchesItsImage)
+{
+    unit("U1", 100000, 100000);
+    unit("U2", 33333, 33333);
+    unit("U3", 125050, 125050);
+    openNew(CHOICE(EventType, vetFeeHelpIn));
+    ASSERT_EQ(3u, notice().unitRows().size());
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "event-vet-fee-help-invoice-notice.png",
+                                                   "source/Events/tests/data"),
+              "ok\n");
+}
+
 ODBC_ON_BOTH_SERVERS(VetFeeHelpEventsServer);
 
 }  // namespace trainingeventstest
