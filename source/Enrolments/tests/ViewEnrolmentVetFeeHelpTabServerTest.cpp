@@ -287,6 +287,34 @@ TEST_P(VetFeeHelpTabServer, TheRowsEnableTheirLinks)
     EXPECT_NE(std::string::npos, joinedDocument().find("10/02/2025")) << joinedDocument();
 }
 
+// A mark event is offered for highlighted units of study only, not for a highlighted module
+// enrolment.
+TEST_P(VetFeeHelpTabServer, TheUnitGridOffersMarksForUnitsOnly)
+{
+    const int first = unit(1, "'2025-03-31'");
+    const int module = insert(schema::table::Module, {{"identifier", "'BSB101'"}, {"name", "'Unit BSB101'"}});
+    const int enrolled = insert(schema::table::ModuleEnrolment,
+                                {{"enrolment", "1"},
+                                 {"module", std::to_string(module)},
+                                 {"unitOfStudyEnrolment", std::to_string(first)},
+                                 {"internalTransfer", "null"},
+                                 {"mark", "null"},
+                                 {"uuid", "'uuid-BSB101'"}});
+    ViewEnrolment_vetFeeHelp& tab = openTab();
+    auto highlight = [&](int key, int level) {
+        com::Retained<adt::Set<unsigned int>> set;
+        set.adopt(new adt::Set<unsigned int>);
+        set->insert(static_cast<unsigned int>(key));
+        tab.units.selectSet(set, level);
+        page->refresh();
+        pump();
+    };
+    highlight(first, 0);
+    EXPECT_EQ("on", menuLink(tab.units, "Add {a EventType.vetFeeHelpMark}"));
+    highlight(enrolled, 1);
+    EXPECT_EQ("off", menuLink(tab.units, "Add {a EventType.vetFeeHelpMark}"));
+}
+
 // "Export to eCAF" stands in the tab's menu even with empty grids, and is greyed for a user who
 // may not edit enrolments.
 TEST_P(VetFeeHelpTabServer, ExportToEcafFollowsTheEditRight)

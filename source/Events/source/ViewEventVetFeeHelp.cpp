@@ -169,16 +169,6 @@ void ViewEventDelegate_vetFeeHelpMark::write(fabrication::SectWriter& section, f
     writeUnitOfStudyGrid(section);
 }
 
-void ViewEventDelegate_vetFeeHelpMark::writeUnitOfStudyColumnTitles(fabrication::GridWriter& writer)
-{
-    writer.writeTextCell(com::String("{UnitOfStudyEvent.mark}"));
-}
-
-void ViewEventDelegate_vetFeeHelpMark::writeUnitOfStudyCells(fabrication::GridWriter& writer)
-{
-    writer.writeValueCell(unitQuery().mark);
-}
-
 // ---- The tables ---------------------------------------------------------------------------------
 
 void registerVetFeeHelpEvents()

@@ -379,8 +379,6 @@ public:
     using ViewEventDelegate::ViewEventDelegate;
     static void create(ViewEventPage& page, Item* type);
     void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    void writeUnitOfStudyColumnTitles(fabrication::GridWriter& writer) override;
-    void writeUnitOfStudyCells(fabrication::GridWriter& writer) override;
 };
 
 // The four kinds in the event editor's and the event view's tables (registerEventsPages does it).
