@@ -368,15 +368,6 @@ bool EditEventDelegate_vetFeeHelpIn::UnitOfStudy::allowsNull(fabrication::Entry*
 
 bool EditEventDelegate_vetFeeHelpIn::UnitOfStudy::creditTransfer() const { return creditTransferEntry.booleanValue(); }
 
-bool EditEventDelegate_vetFeeHelpIn::UnitOfStudy::ownsEntry(const fabrication::Entry* entry) const
-{
-    for (const fabrication::Entry* own : std::initializer_list<const fabrication::Entry*>{
-             &creditTransferEntry, &tuitionFeeEntry, &upfrontPaymentEntry, &loanEntry, &loanFeeEntry, &debtEntry})
-        if (own == entry)
-            return true;
-    return false;
-}
-
 void EditEventDelegate_vetFeeHelpIn::UnitOfStudy::writeCells(fabrication::GridWriter& writer, bool present)
 {
     if (!present) {

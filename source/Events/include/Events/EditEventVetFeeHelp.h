@@ -115,7 +115,6 @@ public:
     // too under a credit transfer. Six empty cells for a deleted row.
     void writeCells(fabrication::GridWriter& writer, bool present) override;
     bool creditTransfer() const;
-    bool ownsEntry(const fabrication::Entry* entry) const;
 
     fabrication::BooleanEntry creditTransferEntry;
     fabrication::MoneyEntry tuitionFeeEntry;
