@@ -337,8 +337,9 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
     const char* alias = text(_joined.alias());
     const char* holder = text(container()->alias());
     const char* column = text(name());
-    // An outer join to the referred row's identity adds no row and drops none.
-    if (isExtension()) {
+    // An outer join to the referred row's identity adds no row and drops none; a right join keeps
+    // the referred rows without a holder, so a count needs it.
+    if (isExtension() && !rightJoin) {
         if (_joined.isAliased())
             select.addOptionalJoin(_joined.alias(), " left join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table,
                                    alias, alias, holder, column);
@@ -347,10 +348,11 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
                                    holder, column);
         return;
     }
+    const char* kind = rightJoin ? "right" : "inner";
     if (_joined.isAliased())
-        select.addJoin(" inner join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holder, column);
+        select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
     else
-        select.addJoin(" inner join [%s] on [%s].[_identity] = [%s].[%s]", table, table, holder, column);
+        select.addJoin(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
 }
 
 void ReferValue::writeJoin(SqlSelect& select)

@@ -8,6 +8,7 @@
 #include "Courses/CourseTemplateState.h"
 #include "Courses/ListCoursesPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/ViewEnrolmentVetFeeHelpTab.h"
 #include "ModuleEnrolmentRows.h"
 #include "TabValues.h"
 #include "core/comException.h"

@@ -210,7 +210,3 @@ void ViewEnrolment_events::EventGrid::otherAnswered(qv::Lightbox*, com::Object* 
         return;
     EditEventPage::openAdd(*this, _common->enrolment, variable);
 }
-
-ViewEnrolment_vetFeeHelp::ViewEnrolment_vetFeeHelp(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Title.vetFeeHelp}", false)
-{}

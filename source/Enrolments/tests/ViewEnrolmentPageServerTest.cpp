@@ -328,7 +328,7 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}"}), empty);
+    EXPECT_EQ(std::vector<std::string>{}, empty);
 }
 
 // ---- Options and links --------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "Events/EditEventTaskComplete.h"
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
+#include "Events/EditEventVetFeeHelp.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
@@ -179,6 +180,7 @@ void registerEventsPages()
     registerPlacementAndTaskEvents();
     registerDocumentAndNoteEvents();
     registerBulkEventEditPages();
+    registerVetFeeHelpEvents();
 }
 
 void registerDocumentAndNoteEvents()

@@ -47,6 +47,10 @@ public:
     const odbc::Integer& identityBuffer() const { return _identity; }
     TableAlias& joined() { return _joined; }
     bool holdsValues() const { return Values::first() != nullptr; }
+    // Set after construction: the referred table is right-joined, so that each of its rows takes
+    // part even where no row of the holder refers to it (the holder's values then read null).
+    // Joins written after it stay outer, or they would drop those rows again.
+    bool rightJoin = false;
 
     // The identity and every display value from a container of the referred table (a record of
     // it, or another reference to it); a new one makes all null. A display value the source lacks

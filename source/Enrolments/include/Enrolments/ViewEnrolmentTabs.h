@@ -287,11 +287,8 @@ private:
     // One grid a limit, kept for the page's life: a grid's rows and links stay bound to it.
     std::vector<std::unique_ptr<EventGrid>> _eventGrids;
 };
-// Shown only for a VET FEE-HELP course under the policy (the page sets `visible`).
-class ViewEnrolment_vetFeeHelp : public ViewEnrolmentCommonTab {
-public:
-    ViewEnrolment_vetFeeHelp(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
-};
+// The student loan tab: ViewEnrolmentVetFeeHelpTab.h.
+class ViewEnrolment_vetFeeHelp;
 // The enrolment's invoices with what was paid against each and what is still due, its payments,
 // and "Not Invoiced": the module enrolments filed in the course's folders that no invoice event
 // names yet, from which "Add {a Invoice}" starts one. The rows of both event grids are the

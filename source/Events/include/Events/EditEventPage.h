@@ -179,6 +179,16 @@ public:
     static void openAddOfType(fabrication::EntryStart& opener, var::Identity* identity, var::Identity* enrolment,
                               Item* type);
     static void openAddVetFeeHelpIn(fabrication::EntryStart& opener, var::Identity* identity, var::Identity* enrolment);
+    // A new assistance notice for the invoice notice event, a new mark event for the set of
+    // unit-of-study enrolments, or for the units that ended on the date (EditEventVetFeeHelp.h).
+    static EditEventPage* createVetFeeHelpCan(var::Identity* enrolment, var::Identity* invoiceNotice);
+    static void openVetFeeHelpCan(fabrication::EntryStart& opener, var::Identity* enrolment,
+                                  var::Identity* invoiceNotice);
+    static EditEventPage* createVetFeeHelpMark(var::Identity* enrolment, adt::SetOfInt* set,
+                                               const fabrication::DateValue* date);
+    static void openVetFeeHelpMark(fabrication::EntryStart& opener, var::Identity* enrolment, adt::SetOfInt* set);
+    static void openVetFeeHelpMarkFor(fabrication::EntryStart& opener, var::Identity* enrolment,
+                                      const fabrication::DateValue& date);
     // A new event whose delegate the opener made and bound to what the event is about; the page
     // keeps it instead of making one from the type. For the openers of the kinds.
     static EditEventPage* createWithDelegate(var::Identity* identity, var::Identity* enrolment);
