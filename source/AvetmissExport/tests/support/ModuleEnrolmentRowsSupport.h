@@ -50,7 +50,10 @@ protected:
         for (const auto& [column, value] : values)
             row[column] = value;
         const int made = insert(schema::table::Enrolment, {row.begin(), row.end()});
-        Values fundingRow = {{"enrolment", std::to_string(made)}, {"type", std::to_string(type)}};
+        Values fundingRow = {{"enrolment", std::to_string(made)},
+                             {"type", std::to_string(type)},
+                             {"apprenticeshipContract", "''"},
+                             {"apprenticeshipStudent", "''"}};
         for (const auto& [column, value] : funding)
             fundingRow[column] = value;
         const int fundingIdentity = insert(schema::table::Funding, {fundingRow.begin(), fundingRow.end()});

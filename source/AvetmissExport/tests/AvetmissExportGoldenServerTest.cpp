@@ -1,0 +1,151 @@
+// The NAT files of a small hand-made fixture, exported by the whole national thread on MariaDB and
+// PostgreSQL, byte for byte as the golden files under tests/data keep them (VANTO_UPDATE_GOLDEN=1
+// makes them anew, for a change looked at by eye), and each set read line by line by the layout
+// script of the collection's tests, written from the public layout.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ModuleEnrolmentRowsSupport.h"
+#include "OdbcServerFixture.h"
+#include "definition/schemaHandles.h"
+#include "platform/ProcessStart.h"
+
+namespace avetmissexportgoldentest {
+
+using nationaltest::quoted;
+using Lines = std::vector<std::string>;
+
+const char* const NatFiles[] = {"NAT00010.txt",  "NAT00010A.txt", "NAT00020.txt", "NAT00030.txt",
+                                "NAT00030A.txt", "NAT00060.txt",  "NAT00080.txt", "NAT00085.txt",
+                                "NAT00090.txt",  "NAT00100.txt",  "NAT00120.txt", "NAT00130.txt"};
+
+std::string contents(const std::string& path, bool& found)
+{
+    std::ifstream in(path, std::ios::binary);
+    found = in.good();
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The organisation's vendor software names the build's version: the golden files keep a mark.
+std::string withoutVersion(std::string text)
+{
+    const std::string vendor = "Vanto (";
+    for (size_t at = text.find(vendor); at != std::string::npos; at = text.find(vendor, at + 1)) {
+        const size_t end = text.find(')', at);
+        if (end == std::string::npos)
+            break;
+        const size_t width = end - at - vendor.size();
+        text.replace(at + vendor.size(), width, std::string(width, '#'));
+    }
+    return text;
+}
+
+std::string natfiles(const std::vector<std::string>& arguments, int* status)
+{
+    std::vector<std::string> command{"/usr/bin/python3", VANTO_SOURCE_DIR "/source/Avetmiss/tests/data/natfiles.py"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture(command, options);
+    *status = run.exitCode;
+    return run.exitCode == 0 ? run.output : run.errors;
+}
+
+class AvetmissExportGoldenServer : public nationaltest::ModuleEnrolmentRowsServer {
+protected:
+    void SetUp() override
+    {
+        nationaltest::ModuleEnrolmentRowsServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        other("update [ReportTo] set [state] = 1 where [_identity] = " + std::to_string(reportTo));
+        application->reportToBodies().clear();
+        application->reportToBodies().add(reportTo, 1);
+        // Two clients, a qualification completed in the period with its certificate, a unit
+        // passed, one withdrawn after some hours and one still in training.
+        const int type = fundingType({{"code", ""}});
+        const int ann = student({}, {}, "BCDFGHJKLZ");
+        const int bob = student({{"surname", "Brown"}, {"givenName", "Bob"}, {"gender", item(CHOICE(Gender, male))}},
+                                {}, "BNGH7C75FN");
+        const int qualification = course({{"identifier", "BSB40120"}});
+        const int done = enrolment(ann, qualification, type,
+                                   {{"status", item(CHOICE(EnrolmentStatus, completedSuccessfully))},
+                                    {"completionDate", "'2019-05-01'"},
+                                    {"tuitionFee", "123456"}});
+        insert(schema::table::Event,
+               {{"enrolment", std::to_string(done)},
+                {"type", item(CHOICE(EventType, certificate))},
+                {"date", "'2019-05-02'"}});
+        const int training = enrolment(bob, qualification, type, {{"commencementDate", "'2018-10-01'"}});
+        moduleEnrolment(done, module({{"identifier", "BSBOPS401"}}));
+        const int unit2 = module({{"identifier", "BSBOPS402"}});
+        moduleEnrolment(training, unit2,
+                        {{"status", item(CHOICE(ModuleEnrolmentStatus, withdrawn))},
+                         {"attendedHours", "7"},
+                         {"actualEndDate", "'2019-05-15'"}});
+        moduleEnrolment(training, module({{"identifier", "BSBOPS403"}}),
+                        {{"status", item(CHOICE(ModuleEnrolmentStatus, training))},
+                         {"actualEndDate", "NULL"},
+                         {"proposedEndDate", "'2019-12-01'"}});
+    }
+    AvetmissExportDetail* exportOf(int system, int release)
+    {
+        AvetmissExportDetail* made = national(system, release);
+        made->include[0] = CHOICE(AvetmissSetupInclude, everything);
+        made->asOf = 2;
+        return made;
+    }
+};
+
+TEST_P(AvetmissExportGoldenServer, TheFilesOfEachSystemAndReleaseAsTheGoldenFilesKeepThem)
+{
+    struct Case {
+        int system;
+        int release;
+        const char* releaseText;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {1, 1, "6.1", "golden-6.1-NSW"},   {1, 2, "7.0", "golden-7.0-NSW"},   {1, 3, "8.0", "golden-8.0-NSW"},
+        {9, 2, "7.0", "golden-7.0-NCVER"}, {9, 3, "8.0", "golden-8.0-NCVER"},
+    };
+    const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
+    for (const Case& each : cases) {
+        ASSERT_EQ(runOwn(exportOf(each.system, each.release)), "") << each.golden;
+        ASSERT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
+                                               << ::testing::PrintToString(nationaltest::heldLines(*national_));
+        const std::string written = folder();
+        const std::string kept = std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + each.golden;
+        int files = 0;
+        for (const char* name : NatFiles) {
+            bool found = false;
+            const std::string made = withoutVersion(contents(written + "/" + name, found));
+            if (!found)
+                continue;
+            ++files;
+            if (update) {
+                std::system(("mkdir -p '" + kept + "'").c_str());
+                std::ofstream(kept + "/" + name, std::ios::binary) << made;
+                continue;
+            }
+            bool goldenFound = false;
+            EXPECT_EQ(made, contents(kept + "/" + name, goldenFound)) << each.golden << " " << name;
+            EXPECT_TRUE(goldenFound) << each.golden << " " << name;
+        }
+        EXPECT_GE(files, 8) << each.golden;
+        int status = 0;
+        const std::string read = natfiles({"set", each.releaseText, std::to_string(each.system), written}, &status);
+        EXPECT_EQ(status, 0) << each.golden << "\n" << read;
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(AvetmissExportGoldenServer);
+
+}  // namespace avetmissexportgoldentest
