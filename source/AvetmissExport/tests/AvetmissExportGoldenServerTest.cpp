@@ -65,9 +65,7 @@ protected:
         nationaltest::ModuleEnrolmentRowsServer::SetUp();
         if (HasFatalFailure())
             return;
-        other("update [ReportTo] set [state] = 1 where [_identity] = " + std::to_string(reportTo));
-        application->reportToBodies().clear();
-        application->reportToBodies().add(reportTo, 1);
+        reportToNewSouthWales();
         // Two clients, a qualification completed in the period with its certificate, a unit
         // passed, one withdrawn after some hours and one still in training.
         const int type = fundingType({{"code", ""}});
@@ -95,10 +93,9 @@ protected:
                          {"actualEndDate", "NULL"},
                          {"proposedEndDate", "'2019-12-01'"}});
     }
-    AvetmissExportDetail* exportOf(int system, int release)
+    AvetmissExportDetail* periodOf(int system, int release)
     {
-        AvetmissExportDetail* made = national(system, release);
-        made->include[0] = CHOICE(AvetmissSetupInclude, everything);
+        AvetmissExportDetail* made = exportOf(system, release);
         made->asOf = 2;
         return made;
     }
@@ -118,7 +115,7 @@ TEST_P(AvetmissExportGoldenServer, TheFilesOfEachSystemAndReleaseAsTheGoldenFile
     };
     const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
     for (const Case& each : cases) {
-        ASSERT_EQ(runOwn(exportOf(each.system, each.release)), "") << each.golden;
+        ASSERT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
         ASSERT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
                                                << ::testing::PrintToString(nationaltest::heldLines(*national_));
         const std::string written = folder();

@@ -27,17 +27,12 @@ protected:
         nationaltest::ModuleEnrolmentRowsServer::SetUp();
         if (HasFatalFailure())
             return;
-        // A New South Wales body: the state of its codes.
-        other("update [ReportTo] set [state] = 1 where [_identity] = " + std::to_string(reportTo));
-        application->reportToBodies().clear();
-        application->reportToBodies().add(reportTo, 1);
+        reportToNewSouthWales();
     }
-    // The export of the system; NCVER takes everything of the body.
-    AvetmissExportDetail* national(int system, int release = 2, int year = 2019)
+    void TearDown() override
     {
-        AvetmissExportDetail* made = nationaltest::ModuleEnrolmentRowsServer::national(system, release, year);
-        made->include[0] = CHOICE(AvetmissSetupInclude, everything);
-        return made;
+        Policy::global().load(nullptr);
+        nationaltest::ModuleEnrolmentRowsServer::TearDown();
     }
     // The module identifiers of the last run's activities, sorted.
     Lines reported()
@@ -49,15 +44,10 @@ protected:
     }
     AvetmissExportDetail* period(int system, int release, bool includeNotStarted)
     {
-        AvetmissExportDetail* made = national(system, release);
+        AvetmissExportDetail* made = exportOf(system, release);
         made->asOf = 2;
         made->includeNotStarted = includeNotStarted;
         return made;
-    }
-    void TearDown() override
-    {
-        Policy::global().load(nullptr);
-        nationaltest::ModuleEnrolmentRowsServer::TearDown();
     }
     static std::string status(const framework::ModelOfChoiceItem* choice) { return item(choice); }
 };
@@ -136,7 +126,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, ClaimSystemsTakeTheirStoredRows)
                {{"avetmiss", std::to_string(history)}, {"type", std::to_string(claimed)}});
         insert(schema::table::AvetmissEnrolment,
                {{"avetmiss", std::to_string(history)}, {"enrolment", std::to_string(inUnclaimed)}});
-        AvetmissExportDetail* made = national(each.system, 2);
+        AvetmissExportDetail* made = exportOf(each.system, 2);
         made->setAvetmiss(history);
         EXPECT_EQ(runOwn(made), "") << each.system;
         EXPECT_EQ(reported(), each.expected) << each.system;
@@ -169,9 +159,9 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EReportingByReleaseAndCommitment)
                       {{"commitmentId", each.commitment ? quoted(each.commitment) : std::string("NULL")}});
         moduleEnrolment(made, unit(each.module));
     }
-    EXPECT_EQ(runOwn(national(14, 2)), "");
+    EXPECT_EQ(runOwn(exportOf(14, 2)), "");
     EXPECT_EQ(reported(), (Lines{"DONE2017"}));
-    EXPECT_EQ(runOwn(national(14, 3)), "");
+    EXPECT_EQ(runOwn(exportOf(14, 3)), "");
     EXPECT_EQ(reported(), (Lines{"CANCELLED", "DONE2017", "DONE2018", "SUSPENDED"}));
     auto found = activities();
     EXPECT_EQ(std::string(found["CANCELLED"]->outcomeOrganisation.text()), "TNC");
@@ -258,7 +248,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, TheActivityOfEachCaseBySystem)
          {withdrawn, fee}},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(runOwn(national(each.system, each.release)), "") << each.system;
+        EXPECT_EQ(runOwn(exportOf(each.system, each.release)), "") << each.system;
         std::map<std::string, std::string> found;
         for (const auto& [identifier, activity] : activities())
             found[identifier] = line(activity, each.release);
@@ -300,7 +290,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, UsiExemptionsAndOneWarningForAStude
     moduleEnrolment(has, unit("HAS"), {{"actualStartDate", "'2017-03-01'"}, {"actualEndDate", "'2017-04-01'"}});
 
     for (int year : {2017, 2016}) {
-        EXPECT_EQ(runOwn(national(9, 2, year)), "") << year;
+        EXPECT_EQ(runOwn(exportOf(9, 2, year)), "") << year;
         struct Case {
             int student;
             const char* usi;
@@ -340,7 +330,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, DeliveryModeChecksOnceForASharedMet
         owns.push_back(
             moduleEnrolment(own, unit("O" + std::to_string(at)), {{"deliveryMethod", std::to_string(unticked)}}));
     }
-    EXPECT_EQ(runOwn(national(9, 3)), "");
+    EXPECT_EQ(runOwn(exportOf(9, 3)), "");
     // The box columns have no titles of their own: the names stay as the text gives them.
     const std::string message = "NAT00120/Delivery Mode: Delivery Method {DeliveryMethod.External} must ticked when "
                                 "{DeliveryMethod.Predominant}";
@@ -440,7 +430,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EveryCheckAsOneRow)
         if (module.count("deliveryMethod") != 0)
             module["deliveryMethod"] = std::to_string(deliveryMethod({{"avetmiss7", "''"}}));
         const int row = moduleEnrolment(made, unit(std::string("C") + std::to_string(rows_)), module);
-        EXPECT_EQ(runOwn(national(each.system, each.release)), "") << each.name;
+        EXPECT_EQ(runOwn(exportOf(each.system, each.release)), "") << each.name;
         const Lines held = each.atEnrolment ? heldAt(enrolmentType, made) : heldAt(moduleType, row);
         EXPECT_NE(std::find(held.begin(), held.end(), each.held), held.end()) << each.name << "\n"
                                                                               << ::testing::PrintToString(held);

@@ -109,6 +109,20 @@ protected:
             row[column] = value;
         return insert(schema::table::DeliveryMethod, {row.begin(), row.end()});
     }
+    // The body reports to New South Wales: the state whose codes are valid.
+    void reportToNewSouthWales()
+    {
+        other("update [ReportTo] set [state] = 1 where [_identity] = " + std::to_string(reportTo));
+        application->reportToBodies().clear();
+        application->reportToBodies().add(reportTo, 1);
+    }
+    // The export of the system; NCVER takes everything of the body.
+    AvetmissExportDetail* exportOf(int system, int release = 2, int year = 2019)
+    {
+        AvetmissExportDetail* made = national(system, release, year);
+        made->include[0] = CHOICE(AvetmissSetupInclude, everything);
+        return made;
+    }
     // A run whose collector is the export's own; its trace.
     std::string runOwn(AvetmissExportDetail* made)
     {
