@@ -18,6 +18,7 @@
 namespace avetmissexportgoldentest {
 
 using nationaltest::quoted;
+using nationaltest::Values;
 using Lines = std::vector<std::string>;
 
 const char* const NatFiles[] = {"NAT00010.txt",  "NAT00010A.txt", "NAT00020.txt", "NAT00030.txt",
@@ -68,20 +69,27 @@ protected:
         reportToNewSouthWales();
         // Two clients, a qualification completed in the period with its certificate, a unit
         // passed, one withdrawn after some hours and one still in training.
-        const int type = fundingType({{"code", ""}});
+        type_ = fundingType({{"code", ""}});
+        const int type = type_;
         const int ann = student({}, {}, "BCDFGHJKLZ");
         const int bob = student({{"surname", "Brown"}, {"givenName", "Bob"}, {"gender", item(CHOICE(Gender, male))}},
                                 {}, "BNGH7C75FN");
         const int qualification = course({{"identifier", "BSB40120"}});
-        const int done = enrolment(ann, qualification, type,
-                                   {{"status", item(CHOICE(EnrolmentStatus, completedSuccessfully))},
-                                    {"completionDate", "'2019-05-01'"},
-                                    {"tuitionFee", "123456"}});
+        const Values funding = {{"commitmentId", "'C100'"}};
+        const Values states = {{"trainingPlanDeveloped", "'Y'"}, {"eligibilityExemption", "'N'"}};
+        Values completed = states;
+        completed.insert({{"status", item(CHOICE(EnrolmentStatus, completedSuccessfully))},
+                          {"completionDate", "'2019-05-01'"},
+                          {"tuitionFee", "123456"}});
+        const int done = enrolment(ann, qualification, type, completed, funding);
         insert(schema::table::Event,
                {{"enrolment", std::to_string(done)},
                 {"type", item(CHOICE(EventType, certificate))},
                 {"date", "'2019-05-02'"}});
-        const int training = enrolment(bob, qualification, type, {{"commencementDate", "'2018-10-01'"}});
+        Values continuing = states;
+        continuing.insert({{"commencementDate", "'2018-10-01'"}, {"status", item(CHOICE(EnrolmentStatus, training))}});
+        const int training = enrolment(bob, qualification, type, continuing, funding);
+        enrolments_ = {done, training};
         moduleEnrolment(done, module({{"identifier", "BSBOPS401"}}));
         const int unit2 = module({{"identifier", "BSBOPS402"}});
         moduleEnrolment(training, unit2,
@@ -97,8 +105,22 @@ protected:
     {
         AvetmissExportDetail* made = exportOf(system, release);
         made->asOf = 2;
+        if (system == 10 || system == 11 || system == 13) {
+            // The claim systems export what their draft holds: the enrolments and funding type.
+            const int history = historyRow(2019, release, true);
+            other("update [Avetmiss] set [system] = " + std::to_string(system) +
+                  " where [_identity] = " + std::to_string(history));
+            insert(schema::table::AvetmissFunding,
+                   {{"avetmiss", std::to_string(history)}, {"type", std::to_string(type_)}});
+            for (int each : enrolments_)
+                insert(schema::table::AvetmissEnrolment,
+                       {{"avetmiss", std::to_string(history)}, {"enrolment", std::to_string(each)}});
+            made->setAvetmiss(history);
+        }
         return made;
     }
+    int type_ = 0;
+    std::vector<int> enrolments_;
 };
 
 TEST_P(AvetmissExportGoldenServer, TheFilesOfEachSystemAndReleaseAsTheGoldenFilesKeepThem)
@@ -110,13 +132,16 @@ TEST_P(AvetmissExportGoldenServer, TheFilesOfEachSystemAndReleaseAsTheGoldenFile
         const char* golden;
     };
     const Case cases[] = {
-        {1, 1, "6.1", "golden-6.1-NSW"},   {1, 2, "7.0", "golden-7.0-NSW"},   {1, 3, "8.0", "golden-8.0-NSW"},
-        {9, 2, "7.0", "golden-7.0-NCVER"}, {9, 3, "8.0", "golden-8.0-NCVER"},
+        {1, 1, "6.1", "golden-6.1-NSW"},   {1, 2, "7.0", "golden-7.0-NSW"},         {1, 3, "8.0", "golden-8.0-NSW"},
+        {9, 2, "7.0", "golden-7.0-NCVER"}, {9, 3, "8.0", "golden-8.0-NCVER"},       {3, 2, "7.0", "golden-7.0-Qld"},
+        {3, 3, "8.0", "golden-8.0-Qld"},   {10, 2, "7.0", "golden-7.0-APL"},        {10, 3, "8.0", "golden-8.0-APL"},
+        {11, 2, "7.0", "golden-7.0-CSQ"},  {11, 3, "8.0", "golden-8.0-CSQ"},        {13, 2, "7.0", "golden-7.0-BERT"},
+        {13, 3, "8.0", "golden-8.0-BERT"}, {14, 3, "8.0", "golden-8.0-eReporting"},
     };
     const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
     for (const Case& each : cases) {
-        ASSERT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
-        ASSERT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
+        EXPECT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
+        EXPECT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
                                                << ::testing::PrintToString(nationaltest::heldLines(*national_));
         const std::string written = folder();
         const std::string kept = std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + each.golden;
