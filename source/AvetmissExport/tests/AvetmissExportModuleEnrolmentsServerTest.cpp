@@ -4,6 +4,7 @@
 // whose faults used to cut a fee, fail the collection's range assertion or end the export.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
 #include "formats/Json.h"
+#include "values/comCalendar.h"
 
 namespace avetmissexportmoduleenrolmentstest {
 
@@ -437,6 +439,107 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EveryCheckAsOneRow)
         // A check's fault stores its error and the run ends normally, without files.
         EXPECT_FALSE(national_->saved.load() && national_->errorCount() == 0) << each.name;
     }
+}
+
+std::string dayOf(const com::Clock& clock)
+{
+    if (clock.isNull())
+        return "-";
+    com::Calendar day;
+    day.setClock(clock);
+    return std::to_string(day.year) + "-" + std::to_string(day.month) + "-" + std::to_string(day.day);
+}
+
+TEST_P(AvetmissExportModuleEnrolmentsServer, VictorianFieldsDatesFeesAbnAndTheSupersededCourse)
+{
+    other("update [ReportTo] set [state] = 2 where [_identity] = " + std::to_string(reportTo));
+    application->reportToBodies().clear();
+    application->reportToBodies().add(reportTo, 2);
+    const int type = fundingType({{"codeNational", "11"}});
+    const int person = student({}, {}, "BCDFGHJKLZ");
+    const Values victorian = {{"eligibilityExemption", "'N'"}, {"vetFeeHelp", "1"}};
+    const Values rate = {{"tuitionFeeRate", "350"}};
+    Values old = victorian;
+    old.insert({{"commencementDate", "'2018-03-01'"}, {"enrolmentDate", "'2018-03-01'"}});
+    const int superseded = enrolment(person, course({{"identifier", "OLDC"}}), type, old, rate);
+    Values later = victorian;
+    later["supersede"] = std::to_string(superseded);
+    const int supersedes = enrolment(person, course({{"identifier", "NEWC"}}), type, later, rate);
+    Values paid = victorian;
+    paid["enrolmentDate"] = "'2019-01-20'";
+    const int payer = enrolment(person, course({{"identifier", "PAIDC"}}), type, paid, rate);
+    for (const char* date : {"2019-01-25", "2019-01-10"})
+        insert(schema::table::Event,
+               {{"enrolment", std::to_string(payer)},
+                {"type", item(CHOICE(EventType, receivePayment))},
+                {"date", quoted(date)}});
+    const int subcontractor = insert(schema::table::Subcontractor, {{"name", "'Sub Co'"}, {"abn", "'12 345 678 901'"}});
+    moduleEnrolment(supersedes, unit("SUPER"), {{"concessionType", "'Z'"}});
+    const int paidRow = moduleEnrolment(payer, unit("PAID"),
+                                        {{"concessionType", "'Z'"}, {"subcontractor", std::to_string(subcontractor)}});
+    struct Case {
+        int enrolmentDateOrPayment;
+        std::map<std::string, std::string> expected;
+    };
+    // "commencement enrolment-date uuid-set fee other abn associated qualification"
+    const Case cases[] = {
+        {0,
+         {{"SUPER", "2019-2-1 2018-3-1 Y 350 0 51824753556 OLDC Y"},
+          {"PAID", "2019-2-1 2019-1-10 Y 350 0 12345678901  Y"}}},
+        {1,
+         {{"SUPER", "2019-2-1 2018-3-1 Y 350 0 51824753556 OLDC Y"},
+          {"PAID", "2019-2-1 2019-1-20 Y 350 0 12345678901  Y"}}},
+    };
+    for (const Case& each : cases) {
+        AvetmissExportDetail* made = exportOf(2, 3);
+        made->enrolmentDateOrPayment = each.enrolmentDateOrPayment;
+        EXPECT_EQ(runOwn(made), "");
+        std::map<std::string, std::string> found;
+        for (const auto& [identifier, activity] : activities())
+            found[identifier] = dayOf(activity->commencementDate) + " " + dayOf(activity->enrolmentDate) + " " +
+                (activity->enrolmentIdentifier.isEmpty() ? "N" : "Y") + " " + std::to_string(activity->tuitionFee) +
+                " " + std::to_string(activity->otherFees) + " " + activity->deliveryABN.text() + " " +
+                activity->associatedCourse.text() + " " + (activity->qualification() ? "Y" : "N");
+        EXPECT_EQ(found, each.expected) << each.enrolmentDateOrPayment << "\n"
+                                        << ::testing::PrintToString(nationaltest::heldLines(*national_));
+        EXPECT_EQ(std::string(activities()["PAID"]->enrolmentIdentifier.text()), "M" + std::to_string(paidRow));
+    }
+}
+
+TEST_P(AvetmissExportModuleEnrolmentsServer, QueenslandContributionFeeAndItsZeroForCreditAndConditional)
+{
+    other("update [ReportTo] set [state] = 3 where [_identity] = " + std::to_string(reportTo));
+    application->reportToBodies().clear();
+    application->reportToBodies().add(reportTo, 3);
+    const int credit = mark("60", "CT", true);
+    const int conditional = mark("65", "CR", true);
+    const int listed = fundingType({{"code", "AP3"}});
+    const int plain = fundingType();
+    const int person = student({}, {}, "BCDFGHJKLZ");
+    const int inListed = enrolment(person, course({}), listed);
+    const int inPlain = enrolment(person, course({}), plain);
+    const int paid = moduleEnrolment(inListed, unit("PAID"));
+    moduleEnrolment(inListed, unit("CREDIT"), {{"mark", std::to_string(credit)}});
+    moduleEnrolment(inListed, unit("CONDITIONAL"), {{"mark", std::to_string(conditional)}});
+    moduleEnrolment(inPlain, unit("PLAIN"));
+    const int event = insert(schema::table::Event,
+                             {{"enrolment", std::to_string(inListed)},
+                              {"type", item(CHOICE(EventType, studentContributionFee))},
+                              {"date", "'2019-03-02'"}});
+    insert(schema::table::ModuleEvent,
+           {{"event", std::to_string(event)},
+            {"moduleEnrolment", std::to_string(paid)},
+            {"studentContributionFee", "12345"}});
+    EXPECT_EQ(runOwn(exportOf(3, 2)), "");
+    std::map<std::string, std::string> found;
+    for (const auto& [identifier, activity] : activities())
+        found[identifier] = std::string(activity->outcomeNational.text()) + " " +
+            (activity->tuitionFeeNull ? std::string("-") : std::to_string(activity->tuitionFee));
+    // Whole dollars, raised: $123.45 is 124.
+    EXPECT_EQ(found,
+              (std::map<std::string, std::string>{
+                  {"PAID", "20 124"}, {"CREDIT", "60 0"}, {"CONDITIONAL", "65 0"}, {"PLAIN", "20 -"}}))
+        << ::testing::PrintToString(nationaltest::heldLines(*national_));
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportModuleEnrolmentsServer);
