@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,14 +62,16 @@ std::string natfiles(const std::vector<std::string>& arguments, int* status)
 
 class AvetmissExportGoldenServer : public nationaltest::ModuleEnrolmentRowsServer {
 protected:
-    void SetUp() override
+    // Two clients, a qualification completed in the period with its certificate, a unit passed,
+    // one withdrawn after some hours and one still in training, of a body of the state; a New
+    // South Wales body shares the organisation with a Queensland one, which NCVER also takes.
+    void build(int state)
     {
-        nationaltest::ModuleEnrolmentRowsServer::SetUp();
-        if (HasFatalFailure())
-            return;
-        reportToNewSouthWales();
-        // Two clients, a qualification completed in the period with its certificate, a unit
-        // passed, one withdrawn after some hours and one still in training.
+        other("update [ReportTo] set [state] = " + std::to_string(state) +
+              " where [_identity] = " + std::to_string(reportTo));
+        application->reportToBodies().clear();
+        application->reportToBodies().add(reportTo, state);
+        const Values concession = {{"concessionType", state == 2 ? "'Z'" : "'N'"}};
         type_ = fundingType({{"code", ""}});
         const int type = type_;
         const int ann = student({}, {}, "BCDFGHJKLZ");
@@ -80,6 +83,8 @@ protected:
         Values completed = states;
         completed.insert({{"status", item(CHOICE(EnrolmentStatus, completedSuccessfully))},
                           {"completionDate", "'2019-05-01'"},
+                          {"completionType", item(CHOICE(CompletionType, completed))},
+                          {"uuid", "'E-DONE'"},
                           {"tuitionFee", "123456"}});
         const int done = enrolment(ann, qualification, type, completed, funding);
         insert(schema::table::Event,
@@ -87,24 +92,76 @@ protected:
                 {"type", item(CHOICE(EventType, certificate))},
                 {"date", "'2019-05-02'"}});
         Values continuing = states;
-        continuing.insert({{"commencementDate", "'2018-10-01'"}, {"status", item(CHOICE(EnrolmentStatus, training))}});
+        continuing.insert({{"commencementDate", "'2018-10-01'"},
+                           {"uuid", "'E-TRAINING'"},
+                           {"status", item(CHOICE(EnrolmentStatus, training))}});
         const int training = enrolment(bob, qualification, type, continuing, funding);
         enrolments_ = {done, training};
-        moduleEnrolment(done, module({{"identifier", "BSBOPS401"}}));
-        const int unit2 = module({{"identifier", "BSBOPS402"}});
-        moduleEnrolment(training, unit2,
-                        {{"status", item(CHOICE(ModuleEnrolmentStatus, withdrawn))},
-                         {"attendedHours", "7"},
-                         {"actualEndDate", "'2019-05-15'"}});
-        moduleEnrolment(training, module({{"identifier", "BSBOPS403"}}),
-                        {{"status", item(CHOICE(ModuleEnrolmentStatus, training))},
-                         {"actualEndDate", "NULL"},
-                         {"proposedEndDate", "'2019-12-01'"}});
+        moduleEnrolment(done, module({{"identifier", "BSBOPS401"}}), concession);
+        Values withdrawn = concession;
+        withdrawn.insert({{"status", item(CHOICE(ModuleEnrolmentStatus, withdrawn))},
+                          {"attendedHours", "7"},
+                          {"actualEndDate", "'2019-05-15'"}});
+        moduleEnrolment(training, module({{"identifier", "BSBOPS402"}}), withdrawn);
+        Values unfinished = concession;
+        unfinished.insert({{"status", item(CHOICE(ModuleEnrolmentStatus, training))},
+                           {"actualEndDate", "NULL"},
+                           {"proposedEndDate", "'2019-12-01'"}});
+        moduleEnrolment(training, module({{"identifier", "BSBOPS403"}}), unfinished);
+        if (state != 1)
+            return;
+        const int queensland =
+            insert(schema::table::ReportTo,
+                   {{"identifier", "'0003'"}, {"state", "3"}, {"trainingOrganisation", std::to_string(organisation)}});
+        application->reportToBodies().add(queensland, 3);
+        const int elsewhere = fundingType({{"code", ""}, {"reportTo", std::to_string(queensland)}});
+        const int other =
+            enrolment(ann, course({{"identifier", "BSB30120"}}), elsewhere, {{"reportTo", std::to_string(queensland)}});
+        moduleEnrolment(other, module({{"identifier", "BSBOPS301"}}));
+    }
+    struct Case {
+        int system;
+        int release;
+        const char* releaseText;
+        const char* golden;
+    };
+    // Each export of the case, its files as the golden folder keeps them and read by the script.
+    void compare(const std::vector<Case>& cases)
+    {
+        const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
+        for (const Case& each : cases) {
+            EXPECT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
+            EXPECT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
+                                                   << ::testing::PrintToString(nationaltest::heldLines(*national_));
+            const std::string written = folder();
+            const std::string kept = std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + each.golden;
+            int files = 0;
+            for (const char* name : NatFiles) {
+                bool found = false;
+                const std::string made = withoutVersion(contents(written + "/" + name, found));
+                if (!found)
+                    continue;
+                ++files;
+                if (update) {
+                    std::filesystem::create_directories(kept);
+                    std::ofstream(kept + "/" + name, std::ios::binary) << made;
+                    continue;
+                }
+                bool goldenFound = false;
+                EXPECT_EQ(made, contents(kept + "/" + name, goldenFound)) << each.golden << " " << name;
+                EXPECT_TRUE(goldenFound) << each.golden << " " << name;
+            }
+            EXPECT_GE(files, 8) << each.golden;
+            int status = 0;
+            const std::string read = natfiles({"set", each.releaseText, std::to_string(each.system), written}, &status);
+            EXPECT_EQ(status, 0) << each.golden << "\n" << read;
+        }
     }
     AvetmissExportDetail* periodOf(int system, int release)
     {
         AvetmissExportDetail* made = exportOf(system, release);
         made->asOf = 2;
+        made->include[1] = CHOICE(AvetmissSetupInclude, everything);
         if (system == 10 || system == 11 || system == 13) {
             // The claim systems export what their draft holds: the enrolments and funding type.
             const int history = historyRow(2019, release, true);
@@ -123,49 +180,31 @@ protected:
     std::vector<int> enrolments_;
 };
 
-TEST_P(AvetmissExportGoldenServer, TheFilesOfEachSystemAndReleaseAsTheGoldenFilesKeepThem)
+TEST_P(AvetmissExportGoldenServer, ANewSouthWalesBodyInEverySystemAndReleaseAndNcverWithTwoStates)
 {
-    struct Case {
-        int system;
-        int release;
-        const char* releaseText;
-        const char* golden;
-    };
-    const Case cases[] = {
-        {1, 1, "6.1", "golden-6.1-NSW"},   {1, 2, "7.0", "golden-7.0-NSW"},         {1, 3, "8.0", "golden-8.0-NSW"},
-        {9, 2, "7.0", "golden-7.0-NCVER"}, {9, 3, "8.0", "golden-8.0-NCVER"},       {3, 2, "7.0", "golden-7.0-Qld"},
-        {3, 3, "8.0", "golden-8.0-Qld"},   {10, 2, "7.0", "golden-7.0-APL"},        {10, 3, "8.0", "golden-8.0-APL"},
-        {11, 2, "7.0", "golden-7.0-CSQ"},  {11, 3, "8.0", "golden-8.0-CSQ"},        {13, 2, "7.0", "golden-7.0-BERT"},
-        {13, 3, "8.0", "golden-8.0-BERT"}, {14, 3, "8.0", "golden-8.0-eReporting"},
-    };
-    const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
-    for (const Case& each : cases) {
-        EXPECT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
-        EXPECT_EQ(national_->errorCount(), 0u) << each.golden << "\n"
-                                               << ::testing::PrintToString(nationaltest::heldLines(*national_));
-        const std::string written = folder();
-        const std::string kept = std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + each.golden;
-        int files = 0;
-        for (const char* name : NatFiles) {
-            bool found = false;
-            const std::string made = withoutVersion(contents(written + "/" + name, found));
-            if (!found)
-                continue;
-            ++files;
-            if (update) {
-                std::system(("mkdir -p '" + kept + "'").c_str());
-                std::ofstream(kept + "/" + name, std::ios::binary) << made;
-                continue;
-            }
-            bool goldenFound = false;
-            EXPECT_EQ(made, contents(kept + "/" + name, goldenFound)) << each.golden << " " << name;
-            EXPECT_TRUE(goldenFound) << each.golden << " " << name;
-        }
-        EXPECT_GE(files, 8) << each.golden;
-        int status = 0;
-        const std::string read = natfiles({"set", each.releaseText, std::to_string(each.system), written}, &status);
-        EXPECT_EQ(status, 0) << each.golden << "\n" << read;
-    }
+    build(1);
+    compare({
+        {1, 1, "6.1", "golden-6.1-NSW"},
+        {1, 2, "7.0", "golden-7.0-NSW"},
+        {1, 3, "8.0", "golden-8.0-NSW"},
+        {9, 2, "7.0", "golden-7.0-NCVER"},
+        {9, 3, "8.0", "golden-8.0-NCVER"},
+        {3, 2, "7.0", "golden-7.0-Qld"},
+        {3, 3, "8.0", "golden-8.0-Qld"},
+        {10, 2, "7.0", "golden-7.0-APL"},
+        {10, 3, "8.0", "golden-8.0-APL"},
+        {11, 2, "7.0", "golden-7.0-CSQ"},
+        {11, 3, "8.0", "golden-8.0-CSQ"},
+        {13, 2, "7.0", "golden-7.0-BERT"},
+        {13, 3, "8.0", "golden-8.0-BERT"},
+        {14, 3, "8.0", "golden-8.0-eReporting"},
+    });
+}
+
+TEST_P(AvetmissExportGoldenServer, AVictorianBody)
+{
+    build(2);
+    compare({{2, 2, "7.0", "golden-7.0-Vic"}, {2, 3, "8.0", "golden-8.0-Vic"}});
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportGoldenServer);
