@@ -105,7 +105,7 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, ClaimSystemsTakeTheirStoredRows)
 {
     const int failed = mark("30", "NYC", false);
     const int claimed = fundingType();
-    const int unclaimed = fundingType();
+    const int unclaimed = fundingType({{"bookingId", "1234"}, {"courseSiteId", "56"}});
     const int person = student({}, {}, "BCDFGHJKLZ");
     const int inClaimed = enrolment(person, course({}), claimed);
     const int inUnclaimed = enrolment(person, course({}), unclaimed);
@@ -133,6 +133,24 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, ClaimSystemsTakeTheirStoredRows)
         EXPECT_EQ(runOwn(made), "") << each.system;
         EXPECT_EQ(reported(), each.expected) << each.system;
     }
+    // APL's identifiers ten characters long with leading zeros.
+    EXPECT_EQ(std::string(activities()["OTHER"]->bookingId.text()), "0000001234");
+    EXPECT_EQ(std::string(activities()["OTHER"]->courseSiteId.text()), "0000000056");
+}
+
+TEST_P(AvetmissExportModuleEnrolmentsServer, WesternAustralianSchoolRollAndDeliveryStrategy)
+{
+    const int school = insert(schema::table::School, {{"name", "'Hay Street College'"}, {"waSchoolNumber", "'4321'"}});
+    const int made = enrolment(student({}, {}, "BCDFGHJKLZ"), course({}), fundingType(),
+                               {{"school", std::to_string(school)}, {"vetInSchools", "1"}});
+    moduleEnrolment(made, unit("SCHOOL"));
+    EXPECT_EQ(runOwn(exportOf(5, 3)), "");
+    AvetmissActivity* activity = activities()["SCHOOL"];
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(std::string(activity->enrolledSchool.text()), "4321");
+    EXPECT_EQ(std::string(activity->rollIdentifier.text()), "@");
+    EXPECT_EQ(std::string(activity->deliveryModeWA.text()), "90");
+    EXPECT_EQ(std::string(activity->vetInSchools.text()), "Y");
 }
 
 TEST_P(AvetmissExportModuleEnrolmentsServer, EReportingByReleaseAndCommitment)
