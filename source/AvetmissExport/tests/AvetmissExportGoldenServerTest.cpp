@@ -7,17 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
-#include "platform/ProcessStart.h"
 
 namespace avetmissexportgoldentest {
 
+using nationaltest::natfiles;
 using nationaltest::quoted;
 using nationaltest::Values;
 using Lines = std::vector<std::string>;
@@ -25,15 +24,6 @@ using Lines = std::vector<std::string>;
 const char* const NatFiles[] = {"NAT00010.txt",  "NAT00010A.txt", "NAT00020.txt", "NAT00030.txt",
                                 "NAT00030A.txt", "NAT00060.txt",  "NAT00080.txt", "NAT00085.txt",
                                 "NAT00090.txt",  "NAT00100.txt",  "NAT00120.txt", "NAT00130.txt"};
-
-std::string contents(const std::string& path, bool& found)
-{
-    std::ifstream in(path, std::ios::binary);
-    found = in.good();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The organisation's vendor software names the build's version: the golden files keep a mark.
 std::string withoutVersion(std::string text)
@@ -47,17 +37,6 @@ std::string withoutVersion(std::string text)
         text.replace(at + vendor.size(), width, std::string(width, '#'));
     }
     return text;
-}
-
-std::string natfiles(const std::vector<std::string>& arguments, int* status)
-{
-    std::vector<std::string> command{"/usr/bin/python3", VANTO_SOURCE_DIR "/source/Avetmiss/tests/data/natfiles.py"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    platform::CaptureOptions options;
-    options.separateErrors = true;
-    platform::CapturedRun run = platform::runAndCapture(command, options);
-    *status = run.exitCode;
-    return run.exitCode == 0 ? run.output : run.errors;
 }
 
 class AvetmissExportGoldenServer : public nationaltest::ModuleEnrolmentRowsServer {
@@ -138,7 +117,7 @@ protected:
             int files = 0;
             for (const char* name : NatFiles) {
                 bool found = false;
-                const std::string made = withoutVersion(contents(written + "/" + name, found));
+                const std::string made = withoutVersion(nationaltest::fileBytes(written + "/" + name, found));
                 if (!found)
                     continue;
                 ++files;
@@ -148,7 +127,7 @@ protected:
                     continue;
                 }
                 bool goldenFound = false;
-                EXPECT_EQ(made, contents(kept + "/" + name, goldenFound)) << each.golden << " " << name;
+                EXPECT_EQ(made, nationaltest::fileBytes(kept + "/" + name, goldenFound)) << each.golden << " " << name;
                 EXPECT_TRUE(goldenFound) << each.golden << " " << name;
             }
             EXPECT_GE(files, 8) << each.golden;

@@ -9,13 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ExportWorldSupport.h"
 #include "OdbcServerFixture.h"
-#include "platform/ProcessStart.h"
 
 namespace avetmissexportworldtest {
 
@@ -24,15 +22,6 @@ const char* const WorldFiles[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt"
                                   "NAT00120.txt", "NAT00130.txt", "AVETMISS Files.zip"};
 
 std::string kept(const char* name) { return std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + name; }
-
-std::string contents(const std::string& path, bool& found)
-{
-    std::ifstream in(path, std::ios::binary);
-    found = in.good();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // FNV-1a, 64 bits: a digest that names the bytes, so that the kept list stays small.
 std::string digest(const std::string& bytes)
@@ -74,7 +63,7 @@ protected:
             return;
         }
         bool found = false;
-        EXPECT_EQ(text, contents(kept(name), found)) << name;
+        EXPECT_EQ(text, nationaltest::fileBytes(kept(name), found)) << name;
         EXPECT_TRUE(found) << name;
     }
 };
@@ -91,23 +80,17 @@ TEST_P(AvetmissExportWorldServer, EverySystemEndsWithoutAnErrorAndGivesTheKeptBy
         int files = 0;
         for (const char* file : WorldFiles) {
             bool found = false;
-            const std::string bytes = contents(folder() + "/" + file, found);
+            const std::string bytes = nationaltest::fileBytes(folder() + "/" + file, found);
             if (!found)
                 continue;
             ++files;
             lines.push_back(name + " " + file + " " + digest(bytes));
         }
         EXPECT_GE(files, 9) << name;
-        std::vector<std::string> command{"/usr/bin/python3",
-                                         VANTO_SOURCE_DIR "/source/Avetmiss/tests/data/natfiles.py",
-                                         "set",
-                                         each.releaseText,
-                                         std::to_string(each.system),
-                                         folder()};
-        platform::CaptureOptions options;
-        options.separateErrors = true;
-        platform::CapturedRun run = platform::runAndCapture(command, options);
-        EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.errors;
+        int status = 0;
+        const std::string read =
+            nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), folder()}, &status);
+        EXPECT_EQ(status, 0) << name << "\n" << read;
     }
     expectKept(lines, "world-digests.txt");
 }

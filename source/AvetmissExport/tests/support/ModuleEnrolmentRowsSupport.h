@@ -3,13 +3,39 @@
 // and delivery methods; and a run of the export whose collector is the real one.
 #pragma once
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "NationalRowsSupport.h"
+#include "platform/ProcessStart.h"
 
 namespace nationaltest {
+
+// The bytes of a file; `found` tells whether it could be read.
+inline std::string fileBytes(const std::string& path, bool& found)
+{
+    std::ifstream in(path, std::ios::binary);
+    found = in.good();
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The layout script of the collection's tests with its arguments; *status its exit code, the
+// answer its output or, on a failure, its errors.
+inline std::string natfiles(const std::vector<std::string>& arguments, int* status)
+{
+    std::vector<std::string> command{"/usr/bin/python3", VANTO_SOURCE_DIR "/source/Avetmiss/tests/data/natfiles.py"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture(command, options);
+    *status = run.exitCode;
+    return run.exitCode == 0 ? run.output : run.errors;
+}
 
 class ModuleEnrolmentRowsServer : public RowsServer {
 protected:
