@@ -584,7 +584,7 @@ void AvetmissExportThread::collectModuleEnrolments(com::Progress* step)
             }
             // 10. and 12. Checks.
             bool attendedFits = true;
-            checkModuleEnrolmentRow(rows, funding, withdrawn, attendedFits);
+            checkModuleEnrolmentRow(rows, funding, mark == _withdrawnMark.get(), attendedFits);
             // 11. Fees.
             if (system == Queensland) {
                 if (!funding->_queenslandListed)
