@@ -7,6 +7,7 @@
 #include "AvetmissExportText.h"
 
 #include "Application/Application.h"
+#include "Application/Policy.h"
 #include "AvetmissExport/AvetmissExport.h"
 #include "AvetmissExport/AvetmissExportInvoice.h"
 #include "core/comException.h"
@@ -26,34 +27,18 @@ namespace avetmissexportcompletions {
 
 using namespace avetmissexport;
 
-class FundingTypeRefer : public fabrication::ReferValue {
-public:
-    explicit FundingTypeRefer(fabrication::ValueContainer& container)
-        : ReferValue(container, schema::column::Funding_type), bookingId(*this, schema::column::FundingType_bookingId),
-          codeNational(*this, schema::column::FundingType_codeNational),
-          courseSiteId(*this, schema::column::FundingType_courseSiteId),
-          purchasingContract(*this, schema::column::FundingType_purchasingContract),
-          reportToAvetmiss(*this, schema::column::FundingType_reportToAvetmiss)
-    {}
-    fabrication::StringValue bookingId;
-    fabrication::ClassificationValue codeNational;
-    fabrication::StringValue courseSiteId;
-    fabrication::StringValue purchasingContract;
-    fabrication::BooleanValue reportToAvetmiss;
-};
-
 class DefaultFundingRefer : public fabrication::ReferValue {
 public:
     explicit DefaultFundingRefer(fabrication::ValueContainer& container)
         : ReferValue(container, schema::column::Enrolment_defaultFunding),
           commencementOverride(*this, schema::column::Funding_commencementOverride),
           commitmentClaimed(*this, schema::column::Funding_commitmentClaimed),
-          commitmentId(*this, schema::column::Funding_commitmentId), type(*this)
+          commitmentId(*this, schema::column::Funding_commitmentId), type(*this, schema::column::Funding_type)
     {}
     fabrication::DateValue commencementOverride;
     fabrication::BooleanValue commitmentClaimed;
     fabrication::StringValue commitmentId;
-    FundingTypeRefer type;
+    avetmissexport::FundingTypeRefer type;
 };
 
 // Enrolment rows with their dates, the values the report-to selection reads and the completion.
@@ -122,34 +107,6 @@ public:
     fabrication::ReferValue target;
 };
 
-class PolicyRow : public fabrication::Query {
-public:
-    PolicyRow()
-        : Query(schema::table::Policy),
-          usiAllowSingleDayExemption(*this, schema::column::Policy_usiAllowSingleDayExemption),
-          byIdentity(*this, fabrication::Sort::Identity)
-    {}
-    fabrication::BooleanValue usiAllowSingleDayExemption;
-    fabrication::Sort byIdentity;
-};
-
-// Australian country codes begin with "11".
-bool isAustralianCountry(const com::String& code)
-{
-    return code.length() >= 2 && code.text()[0] == '1' && code.text()[1] == '1';
-}
-
-com::Clock firstOfJanuary2018()
-{
-    com::Calendar day;
-    day.setYear(2018);
-    day.setMonth(1);
-    day.setDay(1);
-    com::Clock clock;
-    clock.setCalendar(day);
-    return clock;
-}
-
 }  // namespace avetmissexportcompletions
 
 using namespace avetmissexportcompletions;
@@ -190,9 +147,11 @@ void AvetmissExportThread::linkRecommenced(Enrolment* state, int32_t recommence)
     if (found != _enrolments.end()) {
         original = found->second;
     } else {
+        // Settling its dates reads rows on the run's command while this row is open.
+        com::Retained<odbc::Command> reading = Application::singleton()->database()->queryCommand();
         EnrolmentRows row;
         row.setIdentity(recommence);
-        row.selectUsing(_command, nullptr, nullptr, 1, 0);
+        row.selectUsing(reading.get(), nullptr, nullptr, 1, 0);
         original.adopt(new Enrolment());
         original->_identity = recommence;
         original->_inChain = true;
@@ -232,11 +191,8 @@ void AvetmissExportThread::settleEnrolmentDates(Enrolment* state, const Dates& d
 
 bool AvetmissExportThread::singleDayExemptionAllowed()
 {
-    PolicyRow policy;
-    policy.selectUsing(_command, &policy.byIdentity, nullptr, 1, 0);
-    const bool allowed = policy.fetch() && policy.usiAllowSingleDayExemption.storage().isTrue();
-    policy.close();
-    return allowed;
+    // The organisation's policy as the sign-in loaded it: the policy table holds no rows.
+    return Policy::global().get(Policy::usiAllowSingleDayExemption);
 }
 
 std::set<int32_t> AvetmissExportThread::storedForExport(bool enrolments)
@@ -273,7 +229,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
         const int system = _detail->system.identity();
         const int release = _detail->release.identity();
         const int year = _detail->year;
-        const com::Clock january2018 = firstOfJanuary2018();
+        const com::Clock& january2018 = _january2018;
 
         EnrolmentRows rows;
         rows.open(false);
@@ -325,13 +281,8 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
             step->nextItem();
             com::AutoreleaseScope scope;
             const int32_t identity = rows.identity();
-            FundingFacts facts;
-            facts.reportTo = rows.reportTo.identity();
-            facts.bookingId = reportedText(rows.funding.type.bookingId);
-            facts.courseSiteId = reportedText(rows.funding.type.courseSiteId);
-            facts.commitmentId = reportedText(rows.funding.commitmentId);
-            facts.purchasingContract = reportedText(rows.funding.type.purchasingContract);
-            facts.nationalCode = rows.funding.type.codeNational.code();
+            const FundingFacts facts =
+                factsOf(rows.reportTo.identity(), rows.funding.type, reportedText(rows.funding.commitmentId));
             if (!rowBelongs(facts))
                 continue;
             const com::Clock completion = clockOf(rows.completionDate);

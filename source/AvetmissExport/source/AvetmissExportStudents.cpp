@@ -61,14 +61,6 @@ public:
     fabrication::ReferValue student;
 };
 
-bool isOneOf(const com::String& code, std::initializer_list<const char*> codes)
-{
-    for (const char* each : codes)
-        if (code.equalsText(each))
-            return true;
-    return false;
-}
-
 }  // namespace avetmissexportstudents
 
 using namespace avetmissexportstudents;

@@ -2,9 +2,15 @@
 // text of a value as reported, and the program's own upper case.
 #pragma once
 
+#include <initializer_list>
+
+#include "AvetmissExport/AvetmissExportThread.h"
 #include "core/comString.h"
+#include "definition/schemaHandles.h"
 #include "records/ClassificationValue.h"
+#include "records/ReferValue.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/Value.h"
 
 namespace avetmissexport {
@@ -20,6 +26,21 @@ constexpr int Bert = 13;
 constexpr int EReporting = 14;
 constexpr int ReleaseSix = 1;
 constexpr int ReleaseEight = 3;
+
+// Whether the code is one of the codes (exact text).
+inline bool isOneOf(const com::String& code, std::initializer_list<const char*> codes)
+{
+    for (const char* each : codes)
+        if (code.equalsText(each))
+            return true;
+    return false;
+}
+
+// Australian country codes begin with "11".
+inline bool isAustralianCountry(const com::String& code)
+{
+    return code.length() >= 2 && code.text()[0] == '1' && code.text()[1] == '1';
+}
 
 // A code's code, a text's text; empty for null.
 inline com::String reportedText(const fabrication::Value& value)
@@ -50,6 +71,37 @@ inline com::String upperCase(const com::String& text)
         upper.appendCharacter(static_cast<char>(byte));
     }
     return upper;
+}
+
+// A funding's type with what the report-to selection and the activities read of it.
+class FundingTypeRefer : public fabrication::ReferValue {
+public:
+    FundingTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+        : ReferValue(container, column), bookingId(*this, schema::column::FundingType_bookingId),
+          codeNational(*this, schema::column::FundingType_codeNational),
+          courseSiteId(*this, schema::column::FundingType_courseSiteId),
+          purchasingContract(*this, schema::column::FundingType_purchasingContract),
+          reportToAvetmiss(*this, schema::column::FundingType_reportToAvetmiss)
+    {}
+    fabrication::StringValue bookingId;
+    fabrication::ClassificationValue codeNational;
+    fabrication::StringValue courseSiteId;
+    fabrication::StringValue purchasingContract;
+    fabrication::BooleanValue reportToAvetmiss;
+};
+
+// What the report-to selection reads of a row.
+inline AvetmissExportThread::FundingFacts factsOf(int32_t reportTo, const FundingTypeRefer& type,
+                                                  const com::String& commitmentId)
+{
+    AvetmissExportThread::FundingFacts facts;
+    facts.reportTo = reportTo;
+    facts.bookingId = reportedText(type.bookingId);
+    facts.courseSiteId = reportedText(type.courseSiteId);
+    facts.commitmentId = commitmentId;
+    facts.purchasingContract = reportedText(type.purchasingContract);
+    facts.nationalCode = type.codeNational.code();
+    return facts;
 }
 
 }  // namespace avetmissexport

@@ -213,8 +213,6 @@ int32_t AvetmissExportThread::run(com::Progress* progress)
     return 0;
 }
 
-void AvetmissExportThread::collectModuleEnrolments(com::Progress* /*step*/) {}
-
 void AvetmissExportThread::simplify()
 {
     const int release = _detail->release.identity();

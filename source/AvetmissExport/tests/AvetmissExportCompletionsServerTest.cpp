@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "NationalRowsSupport.h"
+#include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
 #include "values/comCalendar.h"
@@ -21,38 +21,12 @@ using nationaltest::TestNationalThread;
 using nationaltest::Values;
 using Lines = std::vector<std::string>;
 
-class AvetmissExportCompletionsServer : public nationaltest::RowsServer {
+class AvetmissExportCompletionsServer : public nationaltest::ModuleEnrolmentRowsServer {
 protected:
     int fundingType(int body, const std::string& name)
     {
         return insert(schema::table::FundingType,
                       {{"reportTo", std::to_string(body)}, {"name", quoted(name)}, {"reportToAvetmiss", "1"}});
-    }
-    // An enrolment of the student in the course funded under the type, with its default funding
-    // and delivery location.
-    int enrolment(int student, int course, int type, Values values = {}, const std::string& contract = "")
-    {
-        // Identities of their own: the fixture's rows were given theirs, which no sequence knows.
-        Values row = {{"_identity", std::to_string(3000 + ++rows_)},
-                      {"student", std::to_string(student)},
-                      {"course", std::to_string(course)},
-                      {"reportTo", std::to_string(reportTo)},
-                      {"defaultDeliveryLocation", std::to_string(place_)},
-                      {"studyReason", "'01'"},
-                      {"vetInSchools", "0"},
-                      {"attendance", "'F'"},
-                      {"enrolmentDate", "'2019-02-01'"},
-                      {"commencementDate", "'2019-02-01'"}};
-        for (const auto& [column, value] : values)
-            row[column] = value;
-        const int made = insert(schema::table::Enrolment, {row.begin(), row.end()});
-        const int funding = insert(schema::table::Funding,
-                                   {{"enrolment", std::to_string(made)},
-                                    {"type", std::to_string(type)},
-                                    {"apprenticeshipContract", quoted(contract)}});
-        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding) +
-              " where [_identity] = " + std::to_string(made));
-        return made;
     }
     int event(int enrolmentIdentity, const framework::ModelOfChoiceItem* type, const std::string& date)
     {
@@ -81,14 +55,6 @@ protected:
         std::sort(found.begin(), found.end());
         return found;
     }
-    void SetUp() override
-    {
-        nationaltest::RowsServer::SetUp();
-        if (HasFatalFailure())
-            return;
-        place_ = location("L1", "Main Campus", "1 Main Street");
-    }
-    int place_ = 0;
 };
 
 TEST_P(AvetmissExportCompletionsServer, CompletionsOfThePeriodAndACertificateOfThePeriodWithOneUsiWarning)
@@ -149,7 +115,8 @@ TEST_P(AvetmissExportCompletionsServer, CompletionsOfThePeriodAndACertificateOfT
 TEST_P(AvetmissExportCompletionsServer, QueenslandPaymentsAgainstThePseudoModulesInBothReleases)
 {
     const int type = fundingType(reportTo, "Q1");
-    const int made = enrolment(student({}, {}, "ABCDE12345"), course({}), type, {}, "12345678/1");
+    const int made =
+        enrolment(student({}, {}, "ABCDE12345"), course({}), type, {}, {{"apprenticeshipContract", "'12345678/1'"}});
     payment(made, CHOICE(EventType, prepareForTraining), "2019-03-01");
     payment(made, CHOICE(EventType, completeSuccessfully), "2019-05-01");
     payment(made, CHOICE(EventType, prepareForTraining), "2018-12-31");

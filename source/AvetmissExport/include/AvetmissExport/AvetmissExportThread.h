@@ -24,6 +24,8 @@ namespace qv {
 class Page;
 }
 
+class AvetmissModuleEnrolmentRows;
+
 class AvetmissExportThread : public AvetmissExportBaseThread {
 public:
     class Course : public com::Object {
@@ -148,6 +150,11 @@ public:
     Enrolment* lookupEnrolment(int32_t identity, const Dates& dates, int32_t recommence, int32_t recommenceCount);
     void linkRecommenced(Enrolment* state, int32_t recommence);
     void settleEnrolmentDates(Enrolment* state, const Dates& dates);
+    // The Victorian enrolment date and associated course of an activity whose enrolment
+    // supersedes one of national funding code 11: read once per enrolment.
+    void settleSupersededCourse(Enrolment* state, const com::String& nationalFundingCode, AvetmissActivity* activity);
+    // The highest client tuition fee the collection's field holds, in whole dollars.
+    int32_t tuitionFeeLimitDollars() const;
     int32_t recommencingCount(int32_t identity);
     bool singleDayExemptionAllowed();
     // The enrolments (or funding types) stored with the export's history row.
@@ -214,6 +221,26 @@ protected:
     std::map<int32_t, com::Retained<Student>> _students;
 
 private:
+    // What an activity links and reads, settled before it is filled.
+    struct ActivityLinks {
+        AvetmissLocation* location;
+        Student* student;
+        AvetmissModule* module;
+        Course* course;
+        Funding* funding;
+        Mark* mark;
+        Enrolment* state;
+    };
+    void selectModuleEnrolments(AvetmissModuleEnrolmentRows& rows);
+    // The enrolment and module enrolment checks of a row; `attendedFits` tells whether its
+    // attended hours (withdrawn) fit the field.
+    void checkModuleEnrolmentRow(AvetmissModuleEnrolmentRows& rows, Funding* funding, bool withdrawn,
+                                 bool& attendedFits);
+    void fillDeliveryMode(AvetmissModuleEnrolmentRows& rows, AvetmissActivity* activity);
+    void fillActivity(AvetmissModuleEnrolmentRows& rows, AvetmissActivity* activity, const ActivityLinks& links,
+                      const char* commencing, bool reportsStudyReason, bool attendedFits);
+    void addVictorianCompletion(AvetmissActivity* activity, Enrolment* state, const com::String& nationalFundingCode,
+                                const ActivityLinks& links);
     void fillIncludedReportTos();
     AvetmissModule* reportModuleAsSelf(ModuleAlter& row);
 

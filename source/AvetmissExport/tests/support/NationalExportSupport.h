@@ -44,6 +44,8 @@ public:
 
     // What the test's collector reaches.
     using AvetmissExportBaseThread::addRecord;
+    // The export's own module enrolments, for a test whose collector is the real one.
+    void collectOwnModuleEnrolments(com::Progress* step) { AvetmissExportThread::collectModuleEnrolments(step); }
 
     std::string trace_;
     std::atomic<bool> finished{false};
