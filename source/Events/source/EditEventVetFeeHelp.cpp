@@ -10,6 +10,7 @@
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
