@@ -4,7 +4,6 @@
 // script of the collection's tests, written from the public layout.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
+#include "platform/System.h"
 
 namespace avetmissexportgoldentest {
 
@@ -107,7 +107,7 @@ protected:
     // Each export of the case, its files as the golden folder keeps them and read by the script.
     void compare(const std::vector<Case>& cases)
     {
-        const bool update = std::getenv("VANTO_UPDATE_GOLDEN") != nullptr;
+        const bool update = platform::system::environmentValue("VANTO_UPDATE_GOLDEN").has_value();
         for (const Case& each : cases) {
             EXPECT_EQ(runOwn(periodOf(each.system, each.release)), "") << each.golden;
             EXPECT_EQ(national_->errorCount(), 0u) << each.golden << "\n"

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ExportWorldSupport.h"
 #include "OdbcServerFixture.h"
+#include "platform/System.h"
 
 namespace avetmissexportworldtest {
 
@@ -58,7 +58,7 @@ protected:
         std::string text;
         for (const std::string& line : lines)
             text += line + "\n";
-        if (std::getenv("VANTO_UPDATE_GOLDEN") != nullptr) {
+        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN").has_value()) {
             std::ofstream(kept(name), std::ios::binary) << text;
             return;
         }
