@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/BulkEventEditPage.h"
+#include "Events/BulkEventPages.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
 #include "Events/EditEventComments.h"
@@ -172,6 +173,7 @@ void registerEventsPages()
     registerPlacementAndTaskEvents();
     registerDocumentAndNoteEvents();
     registerBulkEventEditPages();
+    registerBulkEventPages();
 }
 
 void registerDocumentAndNoteEvents()
