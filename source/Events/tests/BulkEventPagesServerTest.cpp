@@ -272,11 +272,12 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     const int second = member(11, 2, {{22, 2}});
     other("update [ModuleEnrolment] set [status] = " + item(CHOICE(ModuleEnrolmentStatus, assessed)) +
           ", [mark] = 1 where [_identity] in (21, 22, 31)");
+    const std::string events = std::to_string(first) + ", " + std::to_string(second);
     auto counts = [&] {
-        return single("select count(*) from [BulkEvent] where [_identity] = 11") + "|" +
-            single("select count(*) from [Event] where [bulk] = 11") + "|" +
-            single("select count(*) from [ModuleEvent] where [event] in (" + std::to_string(first) + ", " +
-                   std::to_string(second) + ")");
+        return rows("select (select count(*) from [BulkEvent] where [_identity] = 11), (select count(*) from [Event] "
+                    "where [bulk] = 11), (select count(*) from [ModuleEvent] where [event] in (" +
+                    events + "))")
+            .at(0);
     };
     ASSERT_EQ(counts(), "1|2|3");
 
@@ -316,11 +317,12 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     com::Retained<BulkEventDeletePage> lone = BulkEventDeletePage::create(var::Identity::create(10));
     show(lone);
     EXPECT_TRUE(has(joined(viewtest::gridRows(lone->studentGrid.grid())), local("No {Student|s}.")));
-    const std::string events = single("select count(*) from [Event]");
+    const std::string before = single("select count(*) from [Event]");
     lone->confirmDelete();
     pump();
-    EXPECT_EQ("0", single("select count(*) from [BulkEvent] where [_identity] = 10"));
-    EXPECT_EQ(events, single("select count(*) from [Event]"));
+    EXPECT_EQ(
+        "0|" + before,
+        rows("select (select count(*) from [BulkEvent] where [_identity] = 10), (select count(*) from [Event])").at(0));
 }
 
 // View: one module gives a row per student (keyed, no student rows); two modules give each
