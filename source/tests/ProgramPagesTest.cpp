@@ -79,8 +79,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseEnrolmentsPerMonthPage_Trainer",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
-        "BulkEventSearchPage",
-        "BulkWorkshopPage",
         "RefresherLetterHomePage",
         "TrainingPlanRevisedGeneratePage",
         "ManageParchmentRegisterPage",

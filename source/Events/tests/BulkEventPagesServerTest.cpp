@@ -92,6 +92,8 @@ protected:
         bulkEvent(11, {{"intakeGroup", "1"}, {"date", "'2025-04-01'"}, {"subject", "'Group assessment'"}},
                   CHOICE(EventType, training), CHOICE(ModuleEventType, assessed));
         bulkEvent(12, {{"date", "'2025-05-01'"}, {"subject", "'Loose'"}}, CHOICE(EventType, contact), nullptr);
+        // Fixed system times: the view's Details menu shows them in its reference image.
+        other("update [BulkEvent] set [_created] = '2025-03-01 09:00:00', [_modified] = '2025-03-02 10:30:00'");
     }
     void TearDown() override
     {

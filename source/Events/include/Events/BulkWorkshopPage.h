@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "Events/BulkWorkshopRun.h"
 #include "containers/adtSet.h"
 #include "entries/DateEntries.h"
 #include "entries/EntryPage.h"
@@ -42,24 +43,6 @@ class Progress;
 namespace qv {
 class Link;
 }
-
-// What one run writes, copied from the page on the GUI thread; enrol runs on any thread with a
-// database (the worker, the benchmark, the thread test).
-struct BulkWorkshopRun {
-    std::int32_t folder = 0;
-    std::int32_t module = 0;
-    fabrication::DateStorage date;
-    std::int32_t mark = 0;
-    std::int32_t user = 0;
-    com::String subject;
-    // In the order chosen; retained.
-    com::Retained<adt::Set<unsigned int>> enrolments;
-
-    // Every enrolment in one transaction on a new write command; progress may be null. A stop
-    // request (through the progress) or a failure rolls all of it back; a failure gets the line
-    // "Could not enrol modules".
-    void enrol(com::Progress* progress) const;
-};
 
 class BulkWorkshopThread : public qv::Thread {
 public:
