@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "BulkEventTestSupport.h"
 #include "Events/BulkEventPages.h"
 #include "Events/BulkWorkshopPage.h"
 #include "Events/EventsPages.h"
@@ -27,57 +28,24 @@ namespace bulkeventpagestest {
 
 std::string local(const char* text) { return framework::localize(com::String(text)).text(); }
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += line + "\n";
-    return all;
-}
+using bulkeventtest::has;
+using bulkeventtest::joined;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Students Citizen (enrolment 1), Brown (2) and Adams (3); intakes 1 (course 1) and 2 (course 2), both in
-// group 1; modules Alpha and Beta with module enrolments of each enrolment (identity 10 + 10 *
-// module + enrolment); marks Competent and Not Yet Competent. Bulk events: 10 for intake 1
+// The bulk fixture's students and intakes, a folder of course 2, and module enrolments of both
+// modules for each enrolment (identity 10 + 10 * module + enrolment). Bulk events: 10 for intake 1
 // (training, trained), 11 for group 1 (training, assessed), 12 for neither (a contact).
-class BulkEventPagesServer : public ViewEventServerTest {
+class BulkEventPagesServer : public bulkeventtest::BulkEventServerTest {
 protected:
     void SetUp() override
     {
-        ViewEventServerTest::SetUp();
+        BulkEventServerTest::SetUp();
         if (HasFatalFailure())
             return;
         for (const char* name : caughtNames)
             PageFactories::remove(name);
         registerEventsPages();
-        std::string sql;
-        sql += insertSql(schema::table::Person,
-                         {{"_identity", "2"}, {"surname", "'Brown'"}, {"givenName", "'Bob'"}, {"middleNames", "''"}});
-        sql += insertSql(schema::table::Person,
-                         {{"_identity", "3"}, {"surname", "'Adams'"}, {"givenName", "'Amy'"}, {"middleNames", "''"}});
-        sql += insertSql(schema::table::Student, {{"_identity", "2"}, {"person", "2"}, {"identifier", "'S0002'"}});
-        sql += insertSql(schema::table::Student, {{"_identity", "3"}, {"person", "3"}, {"identifier", "'S0003'"}});
-        sql += insertSql(schema::table::IntakeGroup, {{"_identity", "1"}, {"identifier", "'G1'"}, {"name", "'Group'"}});
-        for (int intake = 1; intake <= 2; ++intake)
-            sql += insertSql(schema::table::Intake,
-                             {{"_identity", std::to_string(intake)},
-                              {"course", std::to_string(intake)},
-                              {"group", "1"},
-                              {"identifier", "'I" + std::to_string(intake) + "'"},
-                              {"name", "'Intake " + std::to_string(intake) + "'"}});
-        sql += insertSql(schema::table::Course, {{"_identity", "2"}, {"identifier", "'BSB40120'"}, {"name", "'IV'"}});
-        for (int course = 1; course <= 2; ++course)
-            sql += insertSql(
-                schema::table::CourseFolder,
-                {{"_identity", std::to_string(course)}, {"course", std::to_string(course)}, {"name", "'Core'"}});
-        sql += insertSql(schema::table::Module, {{"_identity", "1"}, {"identifier", "'AAA101'"}, {"name", "'Alpha'"}});
-        sql += insertSql(schema::table::Module, {{"_identity", "2"}, {"identifier", "'BBB202'"}, {"name", "'Beta'"}});
-        sql += insertSql(schema::table::Mark, {{"_identity", "1"}, {"name", "'Competent'"}});
-        sql += insertSql(schema::table::Mark, {{"_identity", "2"}, {"name", "'Not Yet Competent'"}});
-        other(sql);
-        other("update [Enrolment] set [student] = [_identity], [intake] = 1");
-        other("update [Enrolment] set [intake] = 2, [course] = 2 where [_identity] = 3");
+        addStudentsAndIntakes();
+        insert(schema::table::CourseFolder, {{"_identity", "2"}, {"course", "2"}, {"name", "'Core'"}});
         for (int module = 1; module <= 2; ++module)
             for (int enrolment = 1; enrolment <= 3; ++enrolment)
                 insert(schema::table::ModuleEnrolment,
@@ -100,7 +68,7 @@ protected:
         search.clear();
         viewed.clear();
         Policy::global().load(nullptr);
-        ViewEventServerTest::TearDown();
+        BulkEventServerTest::TearDown();
     }
 
     void bulkEvent(int identity, std::vector<std::pair<std::string, std::string>> values,

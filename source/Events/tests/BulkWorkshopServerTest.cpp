@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "BulkEventTestSupport.h"
 #include "Courses/CourseFolderPages.h"
 #include "Events/BulkWorkshopPage.h"
 #include "Events/EventTemplateCache.h"
@@ -23,15 +24,8 @@ using namespace vieweventtest;
 
 namespace bulkworkshoptest {
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += line + "\n";
-    return all;
-}
-
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using bulkeventtest::has;
+using bulkeventtest::joined;
 
 // Enrolments 1 to 3 (of student 1, course 1) and two more; module 1 (8 hours) in folder 1 of
 // course 1; two marks; the built-in assessment template with its own subject. The enrolment picker is
