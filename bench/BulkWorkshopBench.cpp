@@ -27,15 +27,17 @@ constexpr int Enrolments = 1000;
 // students in the same course, each with the same defaults.
 void fill(odbc::Command* command, bool postgres)
 {
+    {
+        bench::Filler filler(command, postgres);
+        bench::fillEnrolmentAndModules(filler, 1);
+        filler.fill("Mark", 1, {{"name", "'Competent'"}});
+        for (const char* table : {"Enrolment", "Student", "Person"}) {
+            command->execute((std::string("delete from [") + table + "]").c_str());
+            command->reset();
+        }
+    }
+    // A filler of its own: each analyses the tables it filled, once each.
     bench::Filler filler(command, postgres);
-    bench::fillEnrolmentAndModules(filler, 1);
-    filler.fill("Mark", 1, {{"name", "'Competent'"}});
-    command->execute("delete from [Enrolment] where [_identity] = 1");
-    command->reset();
-    command->execute("delete from [Person] where [_identity] = 1");
-    command->reset();
-    command->execute("delete from [Student] where [_identity] = 1");
-    command->reset();
     filler.fill("Person", Enrolments, {{"surname", "concat('Student', {n})"}, {"givenName", "'Jane'"}});
     filler.fill("Student", Enrolments, {{"person", "{n}"}, {"identifier", "concat('S', {n})"}});
     filler.fill("Enrolment", Enrolments,
