@@ -119,6 +119,11 @@ void BulkEventDeletePage::dealloc()
     DeletePage::dealloc();
 }
 
+bool BulkEventDeletePage::canDelete()
+{
+    return events::eventTypeRights(itemOf(record.type, schema::EventType_)).drop == 0;
+}
+
 void BulkEventDeletePage::writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
     writeBulkEventForm(form, record.intake, record.intakeGroup, intakeCourse, record.type, record.date, record.trainer,

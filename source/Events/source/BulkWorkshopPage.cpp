@@ -209,12 +209,16 @@ void BulkWorkshopPage::setRules()
     enrolments.Where::close();
 }
 
+bool BulkWorkshopPage::mayRun() const
+{
+    return events::entryRights(CHOICE(Entry, enrolment)).edit == 0 &&
+        events::eventTypeRights(CHOICE(EventType, training)).add == 0;
+}
+
 void BulkWorkshopPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!_started) {
-        const bool denied = events::entryRights(CHOICE(Entry, enrolment)).edit != 0 ||
-            events::eventTypeRights(CHOICE(EventType, training)).add != 0;
-        writer.link(denied, com::String("Save Workshop"));
+        writer.link(!mayRun(), com::String("Save Workshop"));
         writer.linkAction().bind(this, &BulkWorkshopPage::saveClicked);
         writer.setLinkEnabled(courseChosen());
         return;
@@ -297,7 +301,7 @@ void BulkWorkshopPage::modulesChosen(qv::Page*, com::Object* answer, bool&)
 
 void BulkWorkshopPage::saveClicked(qv::Link*)
 {
-    if (_started || !courseChosen() || !check())
+    if (_started || !mayRun() || !courseChosen() || !check())
         return;
     if (_enrolments->isEmpty()) {
         grid.addRecords();

@@ -251,6 +251,18 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     };
     ASSERT_EQ(counts(), "1|2|3");
 
+    // Without the drop right on training events "Confirm Delete" is greyed and deletes nothing.
+    denyEvent(CHOICE(EventType, training), false, true, false, false);
+    com::Retained<BulkEventDeletePage> denied = BulkEventDeletePage::create(var::Identity::create(11));
+    show(denied);
+    EXPECT_EQ(linkState(*denied, "Confirm Delete"), "(Confirm Delete)");
+    denied->confirmDelete();
+    pump();
+    EXPECT_EQ(counts(), "1|2|3");
+    denied->previousStep();
+    pump();
+    viewtest::grantRights(*application);
+
     // Another event sent about the second member: the database refuses its delete.
     const int sending = addEvent(CHOICE(EventType, sent), {}, 3);
     insert(schema::table::Sent, {{"event", std::to_string(sending)}, {"sent", std::to_string(second)}});

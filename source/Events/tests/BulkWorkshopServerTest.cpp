@@ -249,7 +249,15 @@ TEST_P(BulkWorkshopServer, CancelMidRunLeavesNone)
 TEST_P(BulkWorkshopServer, TheFormChecksAndTheEnrolmentList)
 {
     BulkWorkshopPage& shown = workshop();
-    fill(shown, {});
+    fill(shown, {1});
+    // Without the add right on training events "Save Workshop" is greyed and starts nothing.
+    denyEvent(CHOICE(EventType, training), true, false, false, false);
+    EXPECT_EQ(fieldState(page->makeActionMenu(), "Save Workshop"), "(Save Workshop)");
+    shown.saveClicked();
+    pump();
+    EXPECT_FALSE(shown.started());
+    viewtest::grantRights(*application);
+    shown.chosen().removeAll();
     shown.parameters.mark.setNull();
     shown.markEntry.refresh();
     shown.saveClicked();

@@ -81,6 +81,9 @@ public:
     static void open(qv::Page& page, var::Identity* identity);
 
     void dealloc() override;
+    // The drop right of the bulk event's type: the links that open the page follow it, and so does
+    // the page itself when it is opened by name.
+    bool canDelete() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     BulkEventAlterPlus record;

@@ -119,6 +119,9 @@ public:
     // The run of the current choices.
     BulkWorkshopRun makeRun() const;
 
+    // The user's edit right on enrolments and add right on training events: "Save Workshop" is
+    // greyed without them, and a click that reaches the page anyway does nothing.
+    bool mayRun() const;
     bool started() const { return _started; }
     bool finished() const { return _finished; }
     bool courseChosen() const { return !parameters.course.isNull(); }
