@@ -76,8 +76,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseEnrolmentsPerMonthPage_Trainer",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
-        "BulkEventSearchPage",
-        "BulkWorkshopPage",
         "RefresherLetterHomePage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",

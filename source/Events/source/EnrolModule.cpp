@@ -192,13 +192,19 @@ int EnrolModule::addAssessedEvent(odbc::Transaction& transaction, const fabricat
                                   std::int32_t mark)
 {
     Application* application = Application::singleton();
-    const std::int32_t user = application != nullptr ? application->loginIdentity() : 0;
+    return addAssessedEvent(transaction, date, mark, EventTemplateCache::assessmentSubject(),
+                            application != nullptr ? application->loginIdentity() : 0);
+}
+
+int EnrolModule::addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date,
+                                  std::int32_t mark, const com::String& subject, std::int32_t user)
+{
     _event.reset();
     _event.createdBy.storeIdentity(user);
     _event.modifiedBy.storeIdentity(user);
     _event.date.storage().assign(date.date());
     _event.enrolment.storeIdentity(_enrolment.identity());
-    _event.subject.set(EventTemplateCache::assessmentSubject());
+    _event.subject.set(subject);
     _event.type.setItem(CHOICE(EventType, training));
     EventAlter::Module* assessed = nullptr;
     _event.modules.addNew(assessed);

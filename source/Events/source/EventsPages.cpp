@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/BulkEventEditPage.h"
+#include "Events/BulkEventPages.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
 #include "Events/EditEventComments.h"
@@ -181,6 +182,7 @@ void registerEventsPages()
     registerDocumentAndNoteEvents();
     registerBulkEventEditPages();
     registerVetFeeHelpEvents();
+    registerBulkEventPages();
 }
 
 void registerDocumentAndNoteEvents()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "BulkEventTestSupport.h"
 #include "Events/BulkEventEditPage.h"
 #include "Events/EventsPages.h"
 #include "PageTextSupport.h"
@@ -47,42 +48,19 @@ std::string iso(const odbc::Date& date)
 // Enrolments 1 and 2 in intake 1, enrolment 3 in intake 2, both intakes in group 1; three
 // students; modules A and B with module enrolments of each enrolment (B of enrolment 2 an
 // internal transfer, enrolment 3 without B); two marks.
-class BulkEventEditServer : public ViewEventServerTest {
+class BulkEventEditServer : public bulkeventtest::BulkEventServerTest {
 protected:
     void SetUp() override
     {
-        ViewEventServerTest::SetUp();
+        BulkEventServerTest::SetUp();
         if (HasFatalFailure())
             return;
         registerEventsPages();
         insert(schema::table::Person, {{"_identity", "50"}, {"surname", "'Clerk'"}, {"givenName", "'Carol'"}});
         application->setLoginIdentity(
             insert(schema::table::User, {{"_identity", "50"}, {"login", "'clerk'"}, {"person", "50"}}));
-        std::string sql;
-        sql += insertSql(schema::table::Person,
-                         {{"_identity", "2"}, {"surname", "'Brown'"}, {"givenName", "'Bob'"}, {"middleNames", "''"}});
-        sql += insertSql(schema::table::Person,
-                         {{"_identity", "3"}, {"surname", "'Adams'"}, {"givenName", "'Amy'"}, {"middleNames", "''"}});
-        sql += insertSql(schema::table::Student, {{"_identity", "2"}, {"person", "2"}, {"identifier", "'S0002'"}});
-        sql += insertSql(schema::table::Student, {{"_identity", "3"}, {"person", "3"}, {"identifier", "'S0003'"}});
-        sql += insertSql(schema::table::IntakeGroup, {{"_identity", "1"}, {"identifier", "'G1'"}, {"name", "'Group'"}});
-        for (int intake = 1; intake <= 2; ++intake)
-            sql += insertSql(schema::table::Intake,
-                             {{"_identity", std::to_string(intake)},
-                              {"course", std::to_string(intake)},
-                              {"group", "1"},
-                              {"identifier", "'I" + std::to_string(intake) + "'"},
-                              {"name", "'Intake " + std::to_string(intake) + "'"}});
-        sql += insertSql(schema::table::Course, {{"_identity", "2"}, {"identifier", "'BSB40120'"}, {"name", "'IV'"}});
-        sql += insertSql(schema::table::CourseFolder, {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}});
-        sql += insertSql(schema::table::Module, {{"_identity", "1"}, {"identifier", "'AAA101'"}, {"name", "'Alpha'"}});
-        sql += insertSql(schema::table::Module, {{"_identity", "2"}, {"identifier", "'BBB202'"}, {"name", "'Beta'"}});
-        sql += insertSql(schema::table::Mark, {{"_identity", "1"}, {"name", "'Competent'"}});
-        sql += insertSql(schema::table::Mark, {{"_identity", "2"}, {"name", "'Not Yet Competent'"}});
-        other(sql);
-        other("update [Enrolment] set [student] = [_identity], [intake] = 1, [status] = " +
-              item(CHOICE(EnrolmentStatus, enrolled)));
-        other("update [Enrolment] set [intake] = 2, [course] = 2 where [_identity] = 3");
+        addStudentsAndIntakes();
+        other("update [Enrolment] set [status] = " + item(CHOICE(EnrolmentStatus, enrolled)));
         // Module enrolment identities: 10 + 10 * module + enrolment.
         for (int enrolment = 1; enrolment <= 3; ++enrolment)
             moduleEnrolment(1, enrolment);
@@ -96,7 +74,7 @@ protected:
     {
         com::pinLocalNow(0);
         page.clear();
-        ViewEventServerTest::TearDown();
+        BulkEventServerTest::TearDown();
     }
 
     // A training bulk event of intake 1.

@@ -193,6 +193,14 @@ public:
         BulkEventEditPage& _page;
     };
 
+    // The intake's course as the bulk event pages show it: the intake's own reference holds no display values.
+    class IntakeCourse : public fabrication::Record {
+    public:
+        IntakeCourse();
+        ~IntakeCourse() override;
+        CourseRefer course;
+    };
+
     static constexpr const char* FactoryName = "BulkEventEditPage";
 
     // A new bulk event for the intake, or the intake group; the holder receives its identity when
@@ -257,14 +265,6 @@ private:
     void addExistingModules(odbc::Command* command);
     void giveRow(Student* student, EventAlter::Module& child, std::vector<ModuleEvent*>& made);
     void loadDone(qv::Lightbox*, com::Object*, bool&);
-
-    // The intake's course as the form shows it: the intake's own reference holds no display values.
-    class IntakeCourse : public fabrication::Record {
-    public:
-        IntakeCourse();
-        ~IntakeCourse() override;
-        CourseRefer course;
-    };
 
     BulkEventAlter _record;
     IntakeCourse _intakeCourse;

@@ -92,6 +92,10 @@ public:
     // After enrol: a training event of the date in which the new module enrolment is assessed
     // with the mark (0 for none). Answers 0.
     int addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date, std::int32_t mark);
+    // The same with the event's subject and its user given, for a worker: it then reads neither
+    // the process-wide template set nor the application object.
+    int addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date, std::int32_t mark,
+                         const com::String& subject, std::int32_t user);
 
     odbc::Command* command() const { return _command.get(); }
     const EnrolmentRecord& enrolment() const { return _enrolment; }
