@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -81,8 +82,22 @@ protected:
             // A desktop opener of the test's own can come first.
             "PATH=" + home + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
             std::string(VANTO_BINARY_DIR) + "/vanto"};
-        programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
+        if (keepOutput) {
+            // The program's standard output and error are kept for the walk to read afterwards.
+            arguments.insert(
+                arguments.begin(),
+                {"-c", "exec /usr/bin/env \"$@\" >> '" + home + "/program-output' 2>> '" + home + "/program-errors'",
+                 "sh"});
+            programs.push_back(platform::startProcess("/bin/sh", arguments, ""));
+        } else {
+            programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
+        }
         return programs.size() - 1;
+    }
+    std::string textOf(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
     std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
     void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
@@ -312,6 +327,9 @@ protected:
     }
 
     testing_support::XvfbServer xvfb;
+    // Whether start() keeps what the program writes in the files "program-output" and
+    // "program-errors" of the home folder.
+    bool keepOutput = false;
     std::string home;
     std::string runtime;
     std::vector<pid_t> programs;
@@ -562,37 +580,103 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
 }
 
 // The guest's walk to signed-in users through the program's own pages, on LocalDB through a data
-// source that asks for user name and password: alice signs in as the guest, enforces logins by
-// adding herself on the users page with a password typed twice, and from the next start signs in
-// as herself; no plain password is written anywhere.
+// source that asks for user name and password: alice signs in as the guest, makes the roles and
+// their rules on the role pages, enforces logins by adding herself and bob on the users page with
+// passwords typed twice, and from the next start signs in as herself with her rights; bob's
+// rights grey the user and role pages. No plain password is written anywhere, the program's own
+// output included.
 TEST_F(FirstStart, GuestBecomesAUserLocalDB)
 {
+    keepOutput = true;
     std::size_t first = start();
     std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     addLocalDB(console, true);
     std::string homeWindow = signIn(console, "alice", "anything", 180);
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    // "Guest Account", "Current User: alice" and "Enforce logins using Vanto users".
+    EXPECT_EQ("ok\n", matches(homeWindow, "guest-home"));
+
+    // Management > "Manage User Roles": the two roles, then their rules on the entry permissions
+    // page, each added from the item's row with the role chosen and the four rights picked.
+    click(homeWindow, 683, 347);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 365, 267);
+    ASSERT_EQ("Vanto - Roles", waitForTitle(homeWindow, "Roles", 20));
+    for (const char* name : {"Administrators", "Office"}) {
+        click(homeWindow, 55, 288);
+        ASSERT_EQ("Vanto - Add Role", waitForTitle(homeWindow, "Add Role", 20));
+        pause(500);
+        type(name);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Roles", waitForTitle(homeWindow, "Roles", 20));
+    }
+    click(homeWindow, 361, 128);
+    ASSERT_EQ("Vanto - Entry Permissions", waitForTitle(homeWindow, "Entry Permissions", 20));
+    pause(1000);
+    // The role's row in the selection page (by name), then add, edit and delete skipped and view
+    // denied; the choices' lists open below their boxes, "Deny" second and "Skip" third.
+    auto denyView = [&](int roleY) {
+        key({"ctrl+a"});
+        ASSERT_EQ("Vanto - Add Permission to Role", waitForTitle(homeWindow, "Add Permission to Role", 20));
+        pause(500);
+        click(homeWindow, 400, roleY);
+        pause(300);
+        click(homeWindow, 128, 374);
+        ASSERT_EQ("Vanto - Entry Permissions", waitForTitle(homeWindow, "Entry Permissions", 20));
+        pause(1000);
+        for (int box : {340, 365, 390, 415}) {
+            ASSERT_TRUE(clickForPopup(homeWindow, 500, box));
+            click(homeWindow, 500, box + (box == 415 ? 38 : 57));
+            pause(300);
+        }
+        key({"ctrl+s"});
+        pause(1500);
+    };
+    // The rows by caption from "Default": "Role" 27 down, "Trainer" 6 and "User" 8 below it.
+    for (int i = 0; i < 27; ++i)
+        key({"Down"});
+    denyView(233);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 0; i < 8; ++i)
+        key({"Down"});
+    denyView(233);
+    ASSERT_FALSE(HasFatalFailure());
+    key({"Up", "Up"});
+    denyView(214);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("Administrators\ttrainer\tskip\tskip\tskip\tdeny\nOffice\trole\tskip\tskip\tskip\tdeny\n"
+              "Office\tuser\tskip\tskip\tskip\tdeny\n",
+              localSql("FirstDb",
+                       "select Role.name, Entry.name, a.name, d.name, e.name, v.name from EntryPermission "
+                       "join Role on Role._identity = EntryPermission.role join Entry on Entry._identity = "
+                       "EntryPermission.entry join Permission a on a._identity = EntryPermission.`add` join "
+                       "Permission d on d._identity = EntryPermission.`drop` join Permission e on e._identity = "
+                       "EntryPermission.edit join Permission v on v._identity = EntryPermission.view order by 1, 2"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(500);
+
+    // "Enforce logins using Vanto users" opens the users page in guest mode.
     click(homeWindow, 487, 176);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
-    pause(1000);
-    localSql("FirstDb",
-             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-             "CURRENT_TIMESTAMP, 'Administrators');"
-             "insert into DefaultEntryPermission (_ordinal, _created, _modified, sequence, role, `add`, `drop`, "
-             "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
-             "Role), 1, 1, 1, 1)");
-    localSql("FirstDb",
-             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-             "CURRENT_TIMESTAMP, 'Office')");
+    // "Guest mode, waiting for successful login" and "Current Login: alice".
+    EXPECT_EQ("ok\n", matches(homeWindow, "guest-users"));
+    const std::vector<std::string> clipboard = {"xclip", "-selection", "clipboard", "-o"};
     // "Add a User" (its place in the menu as the list shows it), the identification step first,
-    // then the whole form and the password typed twice; the list again once saved.
+    // then the whole form and the password typed twice; the list again once saved. On the way
+    // the surname is copied, and copying from a password field leaves no text on the clipboard.
     auto addUser = [&](int addY, const char* surname, const char* given, const char* login, const char* role,
-                       const char* password) {
+                       const char* password, bool picture) {
         click(homeWindow, 60, addY);
         ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
         pause(500);
         type(surname);
+        if (picture) {
+            key({"ctrl+a", "ctrl+c"});
+            pause(300);
+            EXPECT_EQ(surname, tool(clipboard));
+        }
         key({"Tab"});
         type(given);
         key({"Tab"});
@@ -611,14 +695,31 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
         ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
         fill(homeWindow, 590, 197, password);
         fill(homeWindow, 590, 222, password);
+        if (picture) {
+            // Only the masks show.
+            EXPECT_EQ("ok\n", matches(homeWindow, "password"));
+            for (const char* copy : {"ctrl+c", "ctrl+x"}) {
+                key({"ctrl+a", copy});
+                pause(300);
+                const std::string copied = tool(clipboard);
+                EXPECT_EQ(std::string::npos, copied.find(password)) << copy;
+                EXPECT_EQ(std::string::npos, copied.find(surname)) << copy << ": the clipboard is not emptied";
+            }
+            // The cut took the verification away.
+            type(password);
+        }
         key({"ctrl+s"});
         ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     };
-    addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
+    addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1", true);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
     pause(1000);
-    addUser(256, "Jones", "Bob", "bob", "Office", "Builder-1");
+    addUser(256, "Jones", "Bob", "bob", "Office", "Builder-1", false);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ("2\n", localSql("FirstDb", "select count(*) from User"));
+    // "Enforced", both users with their roles.
+    EXPECT_EQ("ok\n", matches(homeWindow, "users"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
     first = start();
@@ -629,6 +730,33 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     homeWindow = signIn(console, "alice", "Wonder-1");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     pause(1000);
+    // "User: Alice Smith", no guest lines, and the trainer links greyed by her role's rule.
+    EXPECT_EQ("ok\n", matches(homeWindow, "alice-home"));
+    // The analysis at the page's end, where "Monthly Trainer Report" names this month and the next.
+    auto wheel = [&](const char* button) {
+        tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "--repeat", "40", "--delay", "30",
+              button});
+    };
+    wheel("5");
+    // The month names are the clock's: masked in the picture, judged by their colours instead (text
+    // drawn, and none of it in the links' blue).
+    const Mask months = {455, 590, 200, 22};
+    EXPECT_EQ("ok\n", matches(homeWindow, "alice-trainer-months", {months}));
+    const std::string histogram = tool({"convert", home + "/alice-trainer-months.png", "-crop",
+                                        std::to_string(months[2]) + "x" + std::to_string(months[3]) + "+" +
+                                            std::to_string(months[0]) + "+" + std::to_string(months[1]),
+                                        "-format", "%c", "histogram:info:-"});
+    int drawn = 0, blue = 0;
+    for (const std::string& line : linesOf(histogram)) {
+        int count = 0, red = 0, green = 0, bluePart = 0;
+        if (std::sscanf(line.c_str(), " %d: (%d,%d,%d)", &count, &red, &green, &bluePart) != 4)
+            continue;
+        drawn += red < 180 ? count : 0;
+        blue += bluePart - red > 60 ? count : 0;
+    }
+    EXPECT_LT(0, drawn) << histogram;
+    EXPECT_EQ(0, blue) << "a month is a live link\n" << histogram;
+    wheel("4");
     EXPECT_EQ("true\n",
               tool({"jq", "-n", "--argjson", "login",
                     localSql("FirstDb", "select json from Setting where name = 'Login'"), "$login.enforced"}));
@@ -646,14 +774,18 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     // "Set Password": a wrong old password is refused and changes nothing.
     const std::string passOf = "select pass from User where login = 'alice'";
     const std::string firstHash = localSql("FirstDb", passOf);
+    // Forty characters are taken: the forty-first, typed on this page and on the login page, is not.
+    const std::string fortyCharacters = "Wonder-2" + std::string(32, 'q');
+    const std::string typed = fortyCharacters + "Z";
     click(homeWindow, 62, 309);
     ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
     fill(homeWindow, 590, 147, "Wonder-0");
-    fill(homeWindow, 590, 197, "Wonder-2");
-    fill(homeWindow, 590, 222, "Wonder-2");
+    fill(homeWindow, 590, 197, typed);
+    fill(homeWindow, 590, 222, typed);
     key({"ctrl+s"});
     pause(1500);
     EXPECT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 5));
+    EXPECT_EQ("ok\n", matches(homeWindow, "permission-denied"));
     EXPECT_EQ(firstHash, localSql("FirstDb", passOf));
     fill(homeWindow, 590, 147, "Wonder-1");
     key({"ctrl+s"});
@@ -662,13 +794,17 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     EXPECT_NE(firstHash, secondHash);
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
-    // bob, added by alice as the guest, signs in with his own password.
+    // bob, added by alice as the guest, signs in with his own password; his role denies the view
+    // of users and of roles.
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
     homeWindow = signIn(console, "bob", "Builder-1");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("bob\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "bob-management"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
     // The old password no longer signs in, the new one does.
@@ -677,31 +813,45 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     ASSERT_FALSE(console.empty());
     expectRefused(console, "alice", "Wonder-1");
     ASSERT_FALSE(HasFatalFailure());
-    homeWindow = signIn(console, "alice", "Wonder-2");
+    homeWindow = signIn(console, "alice", typed.c_str());
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
 
-    // The stored hash is MD5-crypt, which openssl makes again from its salt; the plain passwords
-    // are in no file of the program's folders and nowhere in the database.
-    const std::string stored = linesOf(secondHash).at(0);
-    EXPECT_TRUE(std::regex_match(stored, std::regex("^\\$1\\$[./0-9A-Za-z]{8}\\$[./0-9A-Za-z]{22}$"))) << stored;
-    EXPECT_EQ(stored,
-              linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", stored.substr(3, 8), "-stdin"},
-                                               "Wonder-2\n")
-                          .output)
-                  .at(0));
+    // The stored hashes are MD5-crypt, which openssl makes again from their salts; the plain
+    // passwords are in no file of the program's folders, not in what it wrote, and nowhere in the
+    // database.
+    const struct {
+        const char* login;
+        std::string password;
+    } users[] = {{"alice", fortyCharacters}, {"bob", "Builder-1"}};
+    for (const auto& each : users) {
+        const std::string stored =
+            linesOf(localSql("FirstDb", std::string("select pass from User where login = '") + each.login + "'")).at(0);
+        EXPECT_TRUE(std::regex_match(stored, std::regex("^\\$1\\$[./0-9A-Za-z]{8}\\$[./0-9A-Za-z]{22}$"))) << stored;
+        EXPECT_EQ(stored,
+                  linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", stored.substr(3, 8), "-stdin"},
+                                                   each.password + "\n")
+                              .output)
+                      .at(0))
+            << each.login;
+    }
+    EXPECT_EQ(linesOf(secondHash).at(0), linesOf(localSql("FirstDb", passOf)).at(0));
     const std::string dump = tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
-    EXPECT_NE(std::string::npos, dump.find(stored));
+    EXPECT_NE(std::string::npos, dump.find(linesOf(secondHash).at(0)));
     EXPECT_EQ(std::string::npos, dump.find("Wonder-")) << "a plain password in the database";
     EXPECT_EQ(std::string::npos, dump.find("Builder-")) << "a plain password in the database";
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+    for (const char* written : {"/program-output", "/program-errors"}) {
+        const std::string text = textOf(home + written);
+        EXPECT_EQ(std::string::npos, text.find("Wonder-")) << written << ":\n" << text;
+        EXPECT_EQ(std::string::npos, text.find("Builder-")) << written << ":\n" << text;
+    }
     for (const std::string& folder : {home, runtime}) {
         std::error_code ignored;
         for (auto walk = std::filesystem::recursive_directory_iterator(folder, ignored);
              walk != std::filesystem::recursive_directory_iterator(); walk.increment(ignored)) {
             if (!walk->is_regular_file(ignored) || walk->path().extension() == ".png")
                 continue;
-            std::ifstream file(walk->path(), std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const std::string text = textOf(walk->path().string());
             EXPECT_EQ(std::string::npos, text.find("Wonder-")) << walk->path();
             EXPECT_EQ(std::string::npos, text.find("Builder-")) << walk->path();
         }

@@ -4,9 +4,12 @@
 // by the rights; the delete with its person; and the rights and the guard, each case read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Application/Permissions.h"
 #include "ApplicationTestSupport.h"
@@ -161,6 +164,42 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
     pump();
     EXPECT_NE(nullptr, dynamic_cast<ViewUserPage*>(fore()));
     EXPECT_NE(std::string::npos, document().find("ben")) << document();
+}
+
+// Three users whose order differs under each sort: by the person's names, by role and then the
+// names, by login.
+TEST_P(UserPagesServer, EachSortOrdersTheListItsOwnWay)
+{
+    const int alpha = role("Alpha");
+    const int zeta = role("Zeta");
+    user("amy", zeta, "$0$", person("Carol", "Brown"));
+    user("bea", zeta, "$0$", person("Zoe", "Adams"));
+    user("cal", alpha, "$0$", person("Ann", "Clark"));
+    ManageUsersPage* page = ManageUsersPage::create(com::String());
+    open(page);
+    auto order = [&] {
+        const std::string text = document();
+        std::vector<std::pair<std::size_t, std::string>> found;
+        for (const char* login : {"amy", "bea", "cal"})
+            found.emplace_back(text.find(std::string("|") + login + "\n"), login);
+        std::sort(found.begin(), found.end());
+        std::string logins;
+        for (const auto& [at, login] : found)
+            logins += (at == std::string::npos ? "?" : login) + std::string(" ");
+        return logins;
+    };
+    EXPECT_EQ(3, page->grid().sortOption().itemCount());
+    EXPECT_EQ("bea amy cal ", order()) << "the first sort is the initial one";
+    const struct {
+        int sort;
+        const char* order;
+    } cases[] = {{1, "cal bea amy "}, {2, "amy bea cal "}, {0, "bea amy cal "}};
+    for (const auto& each : cases) {
+        page->grid().sortOption().selectByValue(each.sort);
+        page->grid().sortChanged();
+        pump();
+        EXPECT_EQ(each.order, order()) << each.sort;
+    }
 }
 
 TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
