@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "odbc/odbcCommand.h"
@@ -55,9 +56,10 @@ void Connection::connect(const com::String& connectionString, const com::String&
         setCursors(SQL_CUR_USE_DRIVER);
         SQLCHAR output[1024];
         SQLSMALLINT outputLength = 0;
-        SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)connectionString.cString(),
-                                        SQLSMALLINT(connectionString.length()), output, sizeof output, &outputLength,
-                                        SQL_DRIVER_NOPROMPT);
+        const std::string driverString = driverText(connectionString.cString());
+        SQLRETURN rc =
+            SQLDriverConnect(_handle, nullptr, (SQLCHAR*)driverString.c_str(), SQLSMALLINT(driverString.size()), output,
+                             sizeof output, &outputLength, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc))
             throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
         com::String name;
@@ -86,6 +88,33 @@ void Connection::connect(const com::String& connectionString, const com::String&
     }
 }
 
+std::string Connection::driverText(const char* connectionString)
+{
+    std::string out;
+    bool braced = false;
+    bool partBegins = true;
+    for (const char* at = connectionString ? connectionString : ""; *at; ++at) {
+        const char c = *at;
+        if (braced) {
+            out += c;
+            // "}}" stands for one brace inside a braced value.
+            if (c == '}') {
+                if (at[1] == '}')
+                    out += *++at;
+                else
+                    braced = false;
+            }
+            continue;
+        }
+        if (partBegins && c == ' ')
+            continue;
+        partBegins = c == ';';
+        braced = c == '{';
+        out += c;
+    }
+    return out;
+}
+
 bool Connection::insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion)
 {
     if (dbmsKind == PostgreSql)
@@ -106,17 +135,26 @@ bool Connection::insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, c
 void Connection::stateClientEncoding()
 {
     // Text is Windows-1252 on this side; the server converts it, so stored text is exact
-    // whatever the data source or the driver would otherwise choose.
-    static const char* const sql = "set client_encoding to 'WIN1252'";
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
-        throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
-    if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
-        e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
+    // whatever the data source or the driver would otherwise choose. From version 11 the server
+    // may compile a statement it thinks costly before running it: a page's select of thirty
+    // joined tables over a few rows spent five seconds compiling and milliseconds running, so
+    // the session runs its statements without it.
+    com::String version;
+    getInfoText(SQL_DBMS_VER, version);
+    const bool compiles = std::atoi(version.cString()) >= 11;
+    for (const char* sql : {"set client_encoding to 'WIN1252'", compiles ? "set jit = off" : nullptr}) {
+        if (!sql)
+            continue;
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+            throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
+        if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
+            e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            throw failure;
+        }
         SQLFreeHandle(SQL_HANDLE_STMT, statement);
-        throw failure;
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
     // Without auto-commit the setting opened a transaction, and a rollback would undo it.
     if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
         throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);

@@ -150,6 +150,23 @@ TEST(OdbcCommandText, InsertsReturnTheirRowOnPostgreSqlAndMariaDbFrom105)
             << c.name << " " << (c.version ? c.version : "(none)");
 }
 
+// What the driver gets: the blanks that lead a part dropped, braced values as they stand.
+TEST(OdbcCommandText, TheDriverGetsThePartsWithoutTheirLeadingBlanks)
+{
+    struct Case {
+        const char* given;
+        const char* driver;
+    } cases[] = {
+        {"DSN=Vanto; UID=postgres; PWD=any;", "DSN=Vanto;UID=postgres;PWD=any;"},
+        {"  DRIVER={PostgreSQL Unicode};  SERVER=h; DATABASE=d;", "DRIVER={PostgreSQL Unicode};SERVER=h;DATABASE=d;"},
+        {"DSN=X; PWD={ a; b}}; c };", "DSN=X;PWD={ a; b}}; c };"},
+        {"DSN=X; UID=a b;", "DSN=X;UID=a b;"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.driver, odbc::Connection::driverText(c.given)) << c.given;
+}
+
 TEST(OdbcCommandText, LabelsOfInformationTypes)
 {
     EXPECT_STREQ("DBMS", odbc::Connection::infoLabel(17));
@@ -288,6 +305,14 @@ TEST_P(OdbcCommandServer, BracketedNamesReachTheServerAndLiteralsStay)
     std::string tables =
         other(isMariaDB() ? "show tables" : "select tablename from pg_tables where tablename = 'Person'");
     EXPECT_NE(std::string::npos, tables.find("Person"));
+    // PostgreSQL's sessions run their statements without compiling them first.
+    if (!isMariaDB()) {
+        command->execute("show jit");
+        ASSERT_TRUE(command->fetch());
+        ASSERT_TRUE(command->getChar(1, text));
+        EXPECT_STREQ("off", text.text());
+        command->reset();
+    }
 }
 
 TEST_P(OdbcCommandServer, UpdateOfNoRowReportsNothingChanged)

@@ -42,8 +42,13 @@ public:
     // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
     void allocate(void* environment);
     // Sets the attributes, connects and finds the DBMS kind; on PostgreSQL it states that text
-    // crosses as Windows-1252. Failures carry the display string, never the connection string.
+    // crosses as Windows-1252 and that statements run without being compiled first. Failures
+    // carry the display string, never the connection string.
     void connect(const com::String& connectionString, const com::String& displayString);
+    // The connection string as the driver gets it: the blanks that lead a part dropped (psqlODBC
+    // takes " UID" for another key than "UID" and signs in as the system's user), braced values
+    // as they stand.
+    static std::string driverText(const char* connectionString);
 
     // A new command on this connection, autoreleased.
     Command* newCommand();
