@@ -8,6 +8,7 @@
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentStatisticsPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
+#include "Enrolments/ViewArchiveBoxPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
@@ -18,6 +19,7 @@ void registerEnrolmentsPages()
     registerBulkEnrolmentPage();
     registerArchiveEnrolmentsPage();
     registerDeleteEnrolmentPage();
+    registerViewArchiveBoxPage();
     registerEnrolmentStatisticsPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
