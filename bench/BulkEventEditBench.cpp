@@ -8,10 +8,11 @@
 // - a new training bulk event for the group: the page pushed until loaded with its 1,000 students
 //   and the 5 modules added as the picker adds them (the load), then the date and subject given and
 //   saved, 1,000 events and 5,000 module events made (the save).
-// Three rounds of each, the medians and the worst printed with the statements a round sent; the first edit round prepares the
-// statements and is counted all the same, as a user's first open is. The database has the whole
-// schema as the application prepares one, filled by the server. The servers are those
-// tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
+// Three rounds of each, the medians and the worst printed with the statements a round sent; the
+// first edit round prepares the statements and is counted all the same, as a user's first open is.
+// The database has the whole schema as the application prepares one, filled by the server. The
+// servers are those tools/test-servers starts (export the two lines it prints); tools/bench does
+// all of it.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -235,9 +236,11 @@ void print(const char* name, const char* what, const char* key, const std::vecto
         loads.push_back(each.load);
         saves.push_back(each.save);
     }
-    std::printf("%-10s %s: load median of %d %.3f s (worst %.3f s), save %.3f s (worst %.3f s)\n", name, what, Rounds,
-                median(loads), *std::max_element(loads.begin(), loads.end()), median(saves),
-                *std::max_element(saves.begin(), saves.end()));
+    std::printf("%-10s %s: load median of %d %.3f s (worst %.3f s, %d statements), save %.3f s (worst %.3f s, %d "
+                "statements)\n",
+                name, what, Rounds, median(loads), *std::max_element(loads.begin(), loads.end()),
+                rounds.back().loadStatements, median(saves), *std::max_element(saves.begin(), saves.end()),
+                rounds.back().saveStatements);
     std::printf("%s-bulk-%s-load-seconds %.6f\n", name, key, median(loads));  // tools/bench
     std::printf("%s-bulk-%s-save-seconds %.6f\n", name, key, median(saves));  // tools/bench
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -214,12 +215,17 @@ TEST_P(EnrolmentStatisticsPageServer, TheGroupedSelectsAsSqlServerAndFirebirdRea
         GTEST_SKIP() << "the text is the same from either connection";
     auto* page = Page::create();
     page->searchRecord.deliveryLocation.loadReferred(2);
-    const std::vector<std::pair<Page::Breakdown, std::string>> grouped = {
-        {Page::Gender, "[Person].[gender]"},
-        {Page::IndigenousStatus, "[StudentAvetmiss].[indigenousStatus]"},
-        {Page::Language, "[StudentAvetmiss].[language]"},
-        {Page::VetInSchools, "[Enrolment].[vetInSchools]"}};
-    for (const auto& [breakdown, column] : grouped) {
+    // Each select joins only what it groups by.
+    const std::string person = "inner join [Student] on [Student].[_identity] = [Enrolment].[student] inner join "
+                               "[Person] on [Person].[_identity] = [Student].[person] ";
+    const std::string avetmiss = "inner join [Student] on [Student].[_identity] = [Enrolment].[student] left join "
+                                 "[StudentAvetmiss] on [StudentAvetmiss].[student] = [Student].[_identity] ";
+    const std::vector<std::tuple<Page::Breakdown, std::string, std::string>> grouped = {
+        {Page::Gender, "[Person].[gender]", person},
+        {Page::IndigenousStatus, "[StudentAvetmiss].[indigenousStatus]", avetmiss},
+        {Page::Language, "[StudentAvetmiss].[language]", avetmiss},
+        {Page::VetInSchools, "[Enrolment].[vetInSchools]", ""}};
+    for (const auto& [breakdown, column, joins] : grouped) {
         std::vector<std::string> selects;
         {
             enrolmenttest::SentStatements sent;
@@ -228,13 +234,11 @@ TEST_P(EnrolmentStatisticsPageServer, TheGroupedSelectsAsSqlServerAndFirebirdRea
         }
         ASSERT_EQ(1u, selects.size()) << breakdown << ::testing::PrintToString(selects);
         const std::string& sql = selects.front();
-        for (const std::string& part :
-             {"select count(*), " + column + " from [Enrolment] ",
-              std::string("left join [StudentAvetmiss] on [StudentAvetmiss].[student] = [Student].[_identity]"),
-              std::string(" where ([Enrolment].[status] = ? or [Enrolment].[status] = ?) and "
-                          "[Enrolment].[defaultDeliveryLocation] = ? group by ") +
-                  column})
-            EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+        EXPECT_EQ("select count(*), " + column + " from [Enrolment] " + joins +
+                      "where ([Enrolment].[status] = ? or [Enrolment].[status] = ?) and "
+                      "[Enrolment].[defaultDeliveryLocation] = ? group by " +
+                      column,
+                  sql);
         testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), sql);
     }
 }
