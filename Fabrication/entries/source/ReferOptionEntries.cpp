@@ -143,6 +143,31 @@ void ReferEntryAsOption::prepare(bool adding)
     selectOnly(_value.isNull() ? 0 : _value.identity());
 }
 
+void ReferEntryAsOption::prepareLike(const ReferEntryAsOption& loaded, bool adding)
+{
+    auto& other = const_cast<ReferEntryAsOption&>(loaded);
+    // The no-row item follows whether each entry may be empty.
+    const bool offersNone = _offerNone && mayBeEmpty();
+    if (!loaded._filled || _restrict != nullptr || loaded._restrict != nullptr ||
+        _value.referModel() != loaded._value.referModel() || _name.name() != loaded._name.name() ||
+        offersNone != (other._offerNone && other.mayBeEmpty())) {
+        prepare(adding);
+        return;
+    }
+    {
+        Filling filling(*this);
+        options().removeAll();
+        const qv::OptionValue& rows = other.options();
+        for (int at = 0; at < rows.itemCount(); ++at) {
+            qv::OptionItem* item = nullptr;
+            if (rows.itemAt(at, item))
+                options().addItem(item->value(), item->text());
+        }
+    }
+    _filled = true;
+    selectOnly(_value.isNull() ? 0 : _value.identity());
+}
+
 void ReferEntryAsOption::refresh() { selectOnly(_value.isNull() ? 0 : _value.identity()); }
 
 void ReferEntryAsOption::makeField(qv::Write* write)

@@ -14,8 +14,20 @@
 
 namespace {
 
-// The current enrolments, with the values each breakdown groups by.
-class Counted : public fabrication::Query {
+// The current enrolments counted by one breakdown's value. Each breakdown has a query of its own
+// that joins only the rows it groups by: over a hundred thousand enrolments the joins a breakdown
+// does not need cost more than its grouping.
+class Current : public fabrication::Query {
+public:
+    Current()
+        : Query(schema::table::Enrolment), status(*this, schema::column::Enrolment_status),
+          defaultDeliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation)
+    {}
+    fabrication::ChoiceValue status;
+    fabrication::ReferValue defaultDeliveryLocation;
+};
+
+class ByGender : public Current {
 public:
     class Person : public fabrication::ReferValue {
     public:
@@ -24,6 +36,19 @@ public:
         {}
         fabrication::ChoiceValue gender;
     };
+    class Student : public fabrication::ReferValue {
+    public:
+        explicit Student(fabrication::ValueContainer& enrolments)
+            : ReferValue(enrolments, schema::column::Enrolment_student), person(*this)
+        {}
+        Person person;
+    };
+    ByGender() : student(*this) {}
+    Student student;
+};
+
+class ByAvetmiss : public Current {
+public:
     // The student's AVETMISS row; a student without one still counts.
     class Avetmiss : public fabrication::ReverseValue {
     public:
@@ -40,23 +65,37 @@ public:
     class Student : public fabrication::ReferValue {
     public:
         explicit Student(fabrication::ValueContainer& enrolments)
-            : ReferValue(enrolments, schema::column::Enrolment_student), person(*this), avetmiss(*this)
+            : ReferValue(enrolments, schema::column::Enrolment_student), avetmiss(*this)
         {}
-        Person person;
         Avetmiss avetmiss;
     };
-
-    Counted()
-        : Query(schema::table::Enrolment), status(*this, schema::column::Enrolment_status),
-          defaultDeliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation),
-          vetInSchools(*this, schema::column::Enrolment_vetInSchools), student(*this)
-    {}
-
-    fabrication::ChoiceValue status;
-    fabrication::ReferValue defaultDeliveryLocation;
-    fabrication::BooleanValue vetInSchools;
+    ByAvetmiss() : student(*this) {}
     Student student;
 };
+
+class ByVetInSchools : public Current {
+public:
+    ByVetInSchools() : vetInSchools(*this, schema::column::Enrolment_vetInSchools) {}
+    fabrication::BooleanValue vetInSchools;
+};
+
+// The groups of the value over the current enrolments (of the location, when one is chosen), each
+// group's count given to each in the database's order.
+template <class Each>
+void countCurrent(Current& query, fabrication::Value& grouped, fabrication::ReferValue& location, Each each)
+{
+    query.selectValue(grouped);
+    query.Where::clear();
+    query.Where::open(false);
+    query.addChoiceEquals(query.status, CHOICE(EnrolmentStatus, enrolled));
+    query.addChoiceEquals(query.status, CHOICE(EnrolmentStatus, training));
+    query.Where::close();
+    if (!location.isNull())
+        query.addReferEquals(query.defaultDeliveryLocation, location.identity());
+    query.select();
+    while (query.fetch())
+        each(query.groupCount().value());
+}
 
 }  // namespace
 
@@ -74,44 +113,43 @@ EnrolmentStatisticsPage* EnrolmentStatisticsPage::create()
 std::vector<EnrolmentStatisticsPage::Group> EnrolmentStatisticsPage::groups(Breakdown breakdown)
 {
     com::AutoreleaseScope scope;
-    Counted query;
-    fabrication::Value* const values[BreakdownCount] = {&query.student.person.gender,
-                                                        &query.student.avetmiss.indigenousStatus,
-                                                        &query.student.avetmiss.language, &query.vetInSchools};
-    fabrication::Value* grouped = values[breakdown];
-    query.selectValue(*grouped);
-    query.Where::clear();
-    query.Where::open(false);
-    query.addChoiceEquals(query.status, CHOICE(EnrolmentStatus, enrolled));
-    query.addChoiceEquals(query.status, CHOICE(EnrolmentStatus, training));
-    query.Where::close();
-    if (!searchRecord.deliveryLocation.isNull())
-        query.addReferEquals(query.defaultDeliveryLocation, searchRecord.deliveryLocation.identity());
-    query.select();
     std::vector<Group> found;
-    int no = -1;
-    while (query.fetch()) {
-        const std::int32_t count = query.groupCount().value();
-        std::string name;
-        switch (breakdown) {
-        case Gender: name = query.student.person.gender.itemTitle().cString(); break;
-        case IndigenousStatus: name = query.student.avetmiss.indigenousStatus.lookupTitle().cString(); break;
-        case Language: name = query.student.avetmiss.language.lookupTitle().cString(); break;
-        default:
+    fabrication::ReferValue& location = searchRecord.deliveryLocation;
+    switch (breakdown) {
+    case Gender: {
+        ByGender query;
+        fabrication::ChoiceValue& gender = query.student.person.gender;
+        countCurrent(query, gender, location,
+                     [&](std::int32_t count) { found.emplace_back(count, gender.itemTitle().cString()); });
+        break;
+    }
+    case IndigenousStatus:
+    case Language: {
+        ByAvetmiss query;
+        fabrication::ClassificationValue& code =
+            breakdown == IndigenousStatus ? query.student.avetmiss.indigenousStatus : query.student.avetmiss.language;
+        countCurrent(query, code, location,
+                     [&](std::int32_t count) { found.emplace_back(count, code.lookupTitle().cString()); });
+        break;
+    }
+    default: {
+        ByVetInSchools query;
+        int no = -1;
+        countCurrent(query, query.vetInSchools, location, [&](std::int32_t count) {
             if (query.vetInSchools.storage().isTrue()) {
-                name = "Yes";
-                break;
+                found.emplace_back(count, "Yes");
+                return;
             }
             // An empty flag is a false one: both are counted on one "No" row.
             if (no >= 0) {
                 found[static_cast<std::size_t>(no)].first += count;
-                continue;
+                return;
             }
             no = static_cast<int>(found.size());
-            name = "No";
-            break;
-        }
-        found.emplace_back(count, name);
+            found.emplace_back(count, "No");
+        });
+        break;
+    }
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include "Enrolments/EnrolmentStatisticsPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/SelectIntakePage.h"
+#include "Enrolments/ViewArchiveBoxPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
@@ -20,6 +21,7 @@ void registerEnrolmentsPages()
     registerBulkEnrolmentPage();
     registerArchiveEnrolmentsPage();
     registerDeleteEnrolmentPage();
+    registerViewArchiveBoxPage();
     registerEnrolmentStatisticsPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {

@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/ArchiveEnrolmentsPage.h"
 #include "ToolkitTestSupport.h"
 #include "definition/schemaHandles.h"
+#include "records/SqlSelect.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
 
@@ -319,6 +321,37 @@ TEST_P(ArchiveEnrolmentsPageServer, ThePageInBothModesAsReferenceImages)
     EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-archive-book.png",
                                                    "source/Enrolments/tests/data"),
               "ok\n");
+}
+
+// SQL Server and Firebird run nowhere here: the search's select with every condition, as they
+// would get it.
+TEST_P(ArchiveEnrolmentsPageServer, TheSearchAsSqlServerAndFirebirdReadIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    ArchiveEnrolmentsPage& page = openBox();
+    page.searchRecord.course.loadReferred(2);
+    page.searchRecord.trainer.loadReferred(1);
+    page.searchRecord.datesFrom.storage().setSystemTime(day(2025, 1, 10));
+    page.searchRecord.datesThru.storage().setSystemTime(day(2025, 1, 20));
+    page.setRules();
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    page.enrolments.writeSelectText(select, *command, parameter, &page.enrolments.byCompletion, nullptr);
+    command->reset();
+    const std::string sql = select.text().text();
+    for (const char* part :
+         {" from [Enrolment] ",
+          "([Enrolment].[status] = ? or [Enrolment].[status] = ? or [Enrolment].[status] = ? or "
+          "[Enrolment].[status] = ?)",
+          "[Enrolment].[archiveBox] is null", "[Enrolment].[course] = ?",
+          "exists (select * from [Event] where [Event].[enrolment] = [Enrolment].[_identity] and [Event].[trainer] = "
+          "?)",
+          "[Enrolment].[completionDate] >= ?", "[Enrolment].[completionDate] <= ?",
+          " order by [Enrolment].[completionDate], [Person].[surname],[Person].[givenName],[Person].[middleNames]"})
+        EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 ODBC_ON_BOTH_SERVERS(ArchiveEnrolmentsPageServer);

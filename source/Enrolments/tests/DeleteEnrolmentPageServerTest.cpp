@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/DeleteEnrolmentPage.h"
+#include "SentStatements.h"
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -169,6 +171,38 @@ TEST_P(DeleteEnrolmentPageServer, AnyOtherFailureNamesTheEnrolment)
     EXPECT_FALSE(page.inUse());
     EXPECT_EQ("1", count("Enrolment"));
     EXPECT_EQ(id(funding), single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(row)));
+}
+
+// SQL Server and Firebird run nowhere here: the delete's writes in their order, as they would get
+// them.
+TEST_P(DeleteEnrolmentPageServer, TheDeleteStatementsAsSqlServerAndFirebirdReadThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    insert(schema::table::AvetmissEnrolment, {{"enrolment", id(row)}});
+    insert(schema::table::AvetmissError, {{"enrolment", id(row)}});
+    DeleteEnrolmentPage& page = open();
+    std::vector<std::string> writes;
+    {
+        enrolmenttest::SentStatements sent;
+        page.confirmDelete();
+        for (const char* word : {"update", "delete"})
+            for (const std::string& sql : sent.starting(word))
+                writes.push_back(sql);
+    }
+    pump();
+    // The default funding cleared first, then the children and dependants, then the enrolment.
+    const std::vector<std::string> expected = {
+        "update [Enrolment] set [_ordinal] = [_ordinal] + 1, [defaultFunding] = ? where [_identity] = ? and "
+        "[_ordinal] = ?",
+        "delete from [Funding] where [_identity]=? and [_ordinal]=?",
+        "delete from [AvetmissEnrolment] where [_identity]=? and [_ordinal]=?",
+        "delete from [AvetmissError] where [_identity]=? and [_ordinal]=?",
+        "delete from [Enrolment] where [_identity]=? and [_ordinal]=?"};
+    EXPECT_EQ(expected, writes);
+    for (const std::string& sql : writes)
+        testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), sql);
+    EXPECT_EQ("0", count("Enrolment"));
 }
 
 ODBC_ON_BOTH_SERVERS(DeleteEnrolmentPageServer);

@@ -9,10 +9,14 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/EnrolmentStatisticsPage.h"
+#include "SentStatements.h"
 #include "definition/schemaHandles.h"
 
 namespace enrolmentstatisticstest {
@@ -201,6 +205,42 @@ TEST_P(EnrolmentStatisticsPageServer, NoCurrentEnrolmentGivesTotalsOfZero)
     EXPECT_EQ(4, std::count(lines.begin(), lines.end(), "0:|Total")) << ::testing::PrintToString(lines);
     for (const std::string& line : lines)
         EXPECT_TRUE(line.find("|") == std::string::npos || line == "0:|Total" || line.find("Delivery") == 0) << line;
+}
+
+// SQL Server and Firebird run nowhere here: the four grouped selects for one location, as they
+// would get them.
+TEST_P(EnrolmentStatisticsPageServer, TheGroupedSelectsAsSqlServerAndFirebirdReadThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    auto* page = Page::create();
+    page->searchRecord.deliveryLocation.loadReferred(2);
+    // Each select joins only what it groups by.
+    const std::string person = "inner join [Student] on [Student].[_identity] = [Enrolment].[student] inner join "
+                               "[Person] on [Person].[_identity] = [Student].[person] ";
+    const std::string avetmiss = "inner join [Student] on [Student].[_identity] = [Enrolment].[student] left join "
+                                 "[StudentAvetmiss] on [StudentAvetmiss].[student] = [Student].[_identity] ";
+    const std::vector<std::tuple<Page::Breakdown, std::string, std::string>> grouped = {
+        {Page::Gender, "[Person].[gender]", person},
+        {Page::IndigenousStatus, "[StudentAvetmiss].[indigenousStatus]", avetmiss},
+        {Page::Language, "[StudentAvetmiss].[language]", avetmiss},
+        {Page::VetInSchools, "[Enrolment].[vetInSchools]", ""}};
+    for (const auto& [breakdown, column, joins] : grouped) {
+        std::vector<std::string> selects;
+        {
+            enrolmenttest::SentStatements sent;
+            page->groups(breakdown);
+            selects = sent.starting("select");
+        }
+        ASSERT_EQ(1u, selects.size()) << breakdown << ::testing::PrintToString(selects);
+        const std::string& sql = selects.front();
+        EXPECT_EQ("select count(*), " + column + " from [Enrolment] " + joins +
+                      "where ([Enrolment].[status] = ? or [Enrolment].[status] = ?) and "
+                      "[Enrolment].[defaultDeliveryLocation] = ? group by " +
+                      column,
+                  sql);
+        testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), sql);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(EnrolmentStatisticsPageServer);

@@ -318,10 +318,30 @@ bool BulkEventEditPage::ModuleEvents::focusedEntry(fabrication::Entry*& out)
     });
 }
 
+namespace {
+
+// The row's entries prepared; its mark picker takes the marks the picker of the row given read
+// already, so that a page of thousands of rows reads the Mark rows once. The first row prepared
+// reads them and is the one the others take them from.
+void prepareRow(BulkEventEditPage::ModuleEvent& row, bool adding, BulkEventEditPage::ModuleEvent*& marked)
+{
+    eachEntryOf(row, [&](fabrication::Entry& entry) {
+        if (&entry == &row.mark && marked != nullptr)
+            row.mark.prepareLike(marked->mark, adding);
+        else
+            entry.prepare(adding);
+    });
+    if (marked == nullptr)
+        marked = &row;
+}
+
+}  // namespace
+
 void BulkEventEditPage::ModuleEvents::prepare(bool adding)
 {
-    eachRow(*this, [adding](ModuleEventRow& row) {
-        eachEntryOf(row, [adding](fabrication::Entry& entry) { entry.prepare(adding); });
+    ModuleEvent* marked = nullptr;
+    eachRow(*this, [&](ModuleEventRow& row) {
+        prepareRow(row, adding, marked);
         row.EntryContainerWithBehaviour::prepare(adding);
     });
 }
@@ -518,9 +538,9 @@ void BulkEventEditPage::loadDone(qv::Lightbox*, com::Object*, bool&)
 void BulkEventEditPage::loadFinished()
 {
     // The rows' mark pickers read their candidates: on the GUI thread, now that the thread is done.
-    const bool adding = isAdding();
+    ModuleEvent* marked = nullptr;
     for (ModuleEvent* row : _unprepared)
-        eachEntryOf(*row, [adding](fabrication::Entry& entry) { entry.prepare(adding); });
+        prepareRow(*row, isAdding(), marked);
     _unprepared.clear();
 }
 

@@ -476,6 +476,38 @@ TEST_P(BulkEventEditServer, StudentGridRowsMenuAndBulkMarks)
 
 // A load that fails (the bulk event's rows cannot be read) shows an error page and leaves the page
 // unloaded.
+// Every module event row has a mark picker: the Mark rows are read once for all the rows that a
+// module brings, and each picker offers them all.
+TEST_P(BulkEventEditServer, TheMarkPickersOfTheRowsReadTheMarksOnce)
+{
+    static std::vector<std::string> statements;
+    statements.clear();
+    BulkEventEditPage& edited = adding(true, CHOICE(ModuleEventType, assessed));
+    ASSERT_TRUE(edited.loaded());
+    odbc::Command::setStatementHook([](const char* sql) { statements.emplace_back(sql); });
+    bool keep = true;
+    edited.moduleGrid().moduleReturned(nullptr, var::Identity::create(1), keep);
+    odbc::Command::setStatementHook(nullptr);
+    pump();
+    int marks = 0;
+    for (const std::string& sql : statements)
+        marks += sql.find(" from [Mark]") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(1, marks) << ::testing::PrintToString(statements);
+    int rows = 0;
+    BulkEventEditPage::ModuleEvents::Rows::Iterate walk(&edited.moduleEvents());
+    while (BulkEventEditPage::ModuleEvent* each = walk.next()) {
+        ++rows;
+        std::vector<std::string> offered;
+        for (int at = 0; at < each->mark.options().itemCount(); ++at) {
+            qv::OptionItem* option = nullptr;
+            if (each->mark.options().itemAt(at, option))
+                offered.push_back(option->text().text());
+        }
+        EXPECT_EQ((std::vector<std::string>{"Competent", "Not Yet Competent"}), offered);
+    }
+    EXPECT_EQ(3, rows);
+}
+
 TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
 {
     storedBulkEvent(8);

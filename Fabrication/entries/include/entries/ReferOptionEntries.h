@@ -28,6 +28,10 @@ public:
     void makeField(qv::Write* write) override;
     // Loads the rows again and selects the reference's.
     void prepare(bool adding) override;
+    // As prepare, with the rows another entry over the same reference column holds already, so
+    // that a grid of many such entries reads them once; an entry whose rows follow a restricting
+    // value, or one of another column, loads its own.
+    void prepareLike(const ReferEntryAsOption& loaded, bool adding);
     void refresh() override;
     bool validate(bool enter) override;
     // The restricting value changed: the rows are loaded again for it, or removed.

@@ -32,6 +32,7 @@
 #include "records/Record.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "records/SubQueryValue.h"
 #include "system/comProgress.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
