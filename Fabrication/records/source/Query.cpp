@@ -164,8 +164,6 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
     SqlSelect select(true);
     std::uint16_t parameter = 0;
     writeSelectText(select, *command, parameter, sort, extra);
-    if (select.wroteDeferredJoins())
-        command->readWholeGroups(select.text());
     command->executeLimited(select.text(), limit, skip);
     bindSelectColumns(*command);
     _current = com::retain(command);
@@ -242,8 +240,6 @@ std::int32_t Query::countOn(odbc::Command* command, bool distinct)
         SqlSelect select(true);
         std::uint16_t parameter = 0;
         writeCountText(select, *command, parameter, distinct);
-        if (select.wroteDeferredJoins())
-            command->readWholeGroups(select.text());
         command->execute(select.text());
         bool fetched = command->fetch();
         if (!fetched) {
@@ -260,8 +256,6 @@ void Query::writeCount(MultipleCommand& multiple, bool distinct)
 {
     SqlSelect select(true);
     writeCountText(select, multiple.d(), multiple.parameter(), distinct);
-    if (select.wroteDeferredJoins())
-        multiple.d().readWholeGroups(select.text());
     multiple.add(select.text());
 }
 

@@ -75,15 +75,6 @@ std::int32_t Command::dbmsKind() const { return _connection ? _connection->dbmsK
 
 bool Command::insertReturnsRow() const { return _connection && _connection->insertReturnsRow(); }
 
-void Command::readWholeGroups(com::String& sql) const
-{
-    if (!_connection || !_connection->isMariaDB())
-        return;
-    com::String prefixed("SET STATEMENT optimizer_switch='split_materialized=off' FOR ");
-    prefixed.append(sql);
-    sql = prefixed;
-}
-
 Command* Command::newCommand()
 {
     if (!_connection)

@@ -80,6 +80,10 @@ void Connection::connect(const com::String& connectionString, const com::String&
             getInfoText(SQL_DBMS_VER, version);
         _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
         _isMariaDB = kind == MySql && name.equalsText("MariaDB");
+        // A sub-select grouped by its parent and joined on it is written so that the child rows
+        // are read once in all; MariaDB would split it into one lateral sub-select a row again.
+        if (_isMariaDB)
+            runSessionStatement("set session optimizer_switch = 'split_materialized=off'");
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");
@@ -141,20 +145,22 @@ void Connection::stateClientEncoding()
     // the session runs its statements without it.
     com::String version;
     getInfoText(SQL_DBMS_VER, version);
-    const bool compiles = std::atoi(version.cString()) >= 11;
-    for (const char* sql : {"set client_encoding to 'WIN1252'", compiles ? "set jit = off" : nullptr}) {
-        if (!sql)
-            continue;
-        SQLHSTMT statement = SQL_NULL_HSTMT;
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
-            throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
-        if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
-            e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
-            SQLFreeHandle(SQL_HANDLE_STMT, statement);
-            throw failure;
-        }
+    runSessionStatement("set client_encoding to 'WIN1252'");
+    if (std::atoi(version.cString()) >= 11)
+        runSessionStatement("set jit = off");
+}
+
+void Connection::runSessionStatement(const char* sql)
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
+    if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
+        e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
         SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        throw failure;
     }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
     // Without auto-commit the setting opened a transaction, and a rollback would undo it.
     if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
         throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);

@@ -311,7 +311,12 @@ TEST_P(SearchInvoicesServer, TheQueryInTheOtherDialects)
     query.writeSelectText(select, *command, parameter, &query.byDate, nullptr);
     command->reset();
     const std::string sql = select.text().text();
-    EXPECT_NE(sql.find("(select sum("), std::string::npos) << sql;
+    // The paid sum is one grouped sub-select joined on the invoice, which "Due?" names.
+    EXPECT_NE(sql.find("left join (select [ReceivePaymentInstallment].[invoice] as [_parent], "
+                       "sum([ReceivePaymentInstallment].[amount]) as [_value]"),
+              std::string::npos)
+        << sql;
+    EXPECT_NE(sql.find("([ReceivePaymentInstallment_sum].[_value]) < [Invoice].[total]"), std::string::npos) << sql;
     EXPECT_NE(sql.find("not exists (select"), std::string::npos) << sql;
     testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }

@@ -59,7 +59,6 @@ public:
     // The deferred joins, right after the from clause, their parameters numbered in text order:
     // the statement's writer calls it before the conditions.
     void writeDeferredJoins(odbc::Command& command, std::uint16_t& parameter);
-    bool wroteDeferredJoins() const { return !_written.empty(); }
     // The trailing columns, " from [table]" and the joins.
     void from(const com::Atom* table);
     // The same with " from [table] [alias]".

@@ -66,10 +66,6 @@ public:
     std::int32_t dbmsKind() const;
     // Whether an insert can give back its row's identity with a "returning" clause.
     bool insertReturnsRow() const;
-    // A select that joins sub-selects grouped by their parent, to be read for every parent: on
-    // MariaDB it runs without splitting them into one lateral sub-select a row, the plan MariaDB
-    // prefers there and one that reads the child rows once a parent instead of once in all.
-    void readWholeGroups(com::String& sql) const;
 
     // A further command on the same connection, autoreleased.
     Command* newCommand();

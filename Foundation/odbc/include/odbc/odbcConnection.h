@@ -112,6 +112,8 @@ public:
 
 private:
     void stateClientEncoding();
+    // A setting of the session, committed where the connection has no auto-commit.
+    void runSessionStatement(const char* sql);
     // Frees the statement handle of every live command and the kept ones (before the connection
     // handle goes).
     void freeStatements();
