@@ -3,7 +3,9 @@
 // run.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "Application/Policy.h"
 #include "AvetmissExport/AvetmissExportRAPTThread.h"
+#include "AvetmissFixture.h"
 #include "ExportTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
@@ -33,93 +36,155 @@ void forEach(AvetmissCollection* collection, Each each)
 
 using RaptThread = exporttest::WithoutPage<AvetmissExportRAPTThread>;
 
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// The values with the changes of `more`, added when new.
+Values with(Values values, const Values& more)
+{
+    for (const auto& each : more) {
+        bool found = false;
+        for (auto& value : values)
+            if (value.first == each.first) {
+                value.second = each.second;
+                found = true;
+            }
+        if (!found)
+            values.push_back(each);
+    }
+    return values;
+}
+
 class AvetmissExportRAPTServer : public exporttest::ExportServer {
 public:
     // A row of the test's own, its identity above the fixture's rows on every server.
-    int row(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
+    int row(framework::ModelOfTable* table, Values values)
     {
         values.emplace_back("_identity", number(++identities));
         return insert(table, values);
     }
     // A funding type of the fixture's body under the contract; its identity.
-    int fundingType(const char* contract, const char* intake,
-                    std::vector<std::pair<std::string, std::string>> more = {})
+    int fundingType(const char* contract, const char* intake, const Values& more = {})
     {
-        std::vector<std::pair<std::string, std::string>> values = {
-            {"reportTo", number(reportTo)},   {"reportToAvetmiss", "1"}, {"isAcquitted", "0"},
-            {"purchasingContract", contract}, {"intakeNumber", intake},  {"name", quoted("T" + number(++types))},
-            {"isApprenticeship", "0"},        {"isFundingRemoved", "0"}};
-        for (auto& each : more)
-            for (auto& value : values)
-                if (value.first == each.first)
-                    value.second = each.second;
-        return row(schema::table::FundingType, values);
+        return row(schema::table::FundingType,
+                   with({{"reportTo", number(reportTo)},
+                         {"reportToAvetmiss", "1"},
+                         {"isAcquitted", "0"},
+                         {"purchasingContract", contract},
+                         {"intakeNumber", intake},
+                         {"name", quoted("T" + number(++types))},
+                         {"isApprenticeship", "0"},
+                         {"isFundingRemoved", "0"}},
+                        more));
     }
-    // A student with complete AVETMISS details; its identity.
-    int student(const std::string& identifier, const std::string& surname, const std::string& given)
+    // A student with complete AVETMISS details (none when `details` holds "none"); its identity.
+    int student(const std::string& identifier, const std::string& surname, const std::string& given,
+                const Values& person = {}, const Values& details = {})
     {
-        const int person = row(schema::table::Person,
-                               {{"surname", quoted(surname)},
-                                {"givenName", quoted(given)},
-                                {"dob", "'2000-05-06'"},
-                                {"email", "'a@example.com'"},
-                                {"homePhone", "'+61 8 9000 0000'"},
-                                {"mobile", "'(0412) 345-678'"},
-                                {"residentialAddress1", "'1 Hay Street'"},
-                                {"residentialSuburb", "'PERTH'"},
-                                {"residentialState", "5"},
-                                {"residentialPostcode", "'6000'"},
-                                {"postalAddress1", "'PO Box 1'"},
-                                {"postalSuburb", "'PERTH'"},
-                                {"postalState", "5"},
-                                {"postalPostcode", "'6000'"}});
-        const int made = row(schema::table::Student, {{"identifier", quoted(identifier)}, {"person", number(person)}});
-        row(schema::table::StudentAvetmiss,
-            {{"student", number(made)},
-             {"country", "'1101'"},
-             {"language", "'1201'"},
-             {"indigenousStatus", "'4'"},
-             {"hasDisability", "'N'"},
-             {"highestSchoolLevel", "'12'"},
-             {"yearOfHighestSchoolLevel", "'2017'"},
-             {"atSchool", "'N'"},
-             {"hasPriorEducation", "'N'"},
-             {"employmentStatus", "'01'"},
-             {"surveyContactStatus", "'A'"}});
-        return made;
+        const int made = row(schema::table::Person,
+                             with({{"surname", quoted(surname)},
+                                   {"givenName", quoted(given)},
+                                   {"middleNames", "''"},
+                                   {"gender", number(CHOICE(Gender, female)->identity())},
+                                   {"dob", "'2000-05-06'"},
+                                   {"email", "'a@example.com'"},
+                                   {"homePhone", "'+61 8 9000 0000'"},
+                                   {"mobile", "'(0412) 345-678'"},
+                                   {"residentialAddress1", "'1 Hay Street'"},
+                                   {"residentialSuburb", "'PERTH'"},
+                                   {"residentialState", "5"},
+                                   {"residentialPostcode", "'6000'"},
+                                   {"postalAddress1", "'PO Box 1'"},
+                                   {"postalSuburb", "'PERTH'"},
+                                   {"postalState", "5"},
+                                   {"postalPostcode", "'6000'"}},
+                                  person));
+        const int learner = row(schema::table::Student, {{"identifier", quoted(identifier)}, {"person", number(made)}});
+        if (!details.empty() && details[0].first == "none")
+            return learner;
+        lastDetails = row(schema::table::StudentAvetmiss,
+                          with({{"student", number(learner)},
+                                {"country", "'1101'"},
+                                {"language", "'1201'"},
+                                {"indigenousStatus", "'4'"},
+                                {"hasDisability", "'N'"},
+                                {"highestSchoolLevel", "'12'"},
+                                {"yearOfHighestSchoolLevel", "'2017'"},
+                                {"atSchool", "'N'"},
+                                {"hasPriorEducation", "'N'"},
+                                {"employmentStatus", "'01'"},
+                                {"surveyContactStatus", "'A'"}},
+                               details));
+        return learner;
     }
-    int module(const std::string& identifier, int hours)
+    int module(const std::string& identifier, int hours, const Values& more = {})
     {
         return row(schema::table::Module,
-                   {{"identifier", quoted(identifier)},
-                    {"name", quoted("Unit " + identifier)},
-                    {"nominalHours", number(hours)}});
+                   with({{"identifier", quoted(identifier)},
+                         {"name", quoted("Unit " + identifier)},
+                         {"nominalHours", number(hours)}},
+                        more));
     }
     // An enrolment of the student funded by the type; its identity and its funding's.
-    std::pair<int, int> enrolment(int of, int type, const char* studyReason = "'01'")
+    std::pair<int, int> enrolment(int of, int type, const Values& more = {}, const Values& funding = {})
     {
         const int made = row(schema::table::Enrolment,
-                             {{"student", number(of)},
-                              {"enrolmentDate", "'2019-02-01'"},
-                              {"course", number(500 + ++enrolments)},
-                              {"reportTo", number(reportTo)},
-                              {"uuid", quoted("E" + number(enrolments))},
-                              {"studyReason", studyReason}});
-        return {made, row(schema::table::Funding, {{"enrolment", number(made)}, {"type", number(type)}})};
+                             with({{"student", number(of)},
+                                   {"enrolmentDate", "'2019-02-01'"},
+                                   {"course", number(500 + ++enrolments)},
+                                   {"reportTo", number(reportTo)},
+                                   {"uuid", quoted("E" + number(enrolments))},
+                                   {"studyReason", "'01'"}},
+                                  more));
+        return {made,
+                row(schema::table::Funding,
+                    with({{"enrolment", number(made)}, {"type", number(type)}, {"apprenticeshipContract", "''"}},
+                         funding))};
     }
-    int unit(std::pair<int, int> of, int moduleIdentity, const framework::ModelOfChoiceItem* status)
+    int unit(std::pair<int, int> of, int moduleIdentity, const framework::ModelOfChoiceItem* status,
+             const Values& more = {})
     {
         return row(schema::table::ModuleEnrolment,
-                   {{"enrolment", number(of.first)},
-                    {"funding", number(of.second)},
-                    {"module", number(moduleIdentity)},
-                    {"status", number(status->identity())},
-                    {"deliveryMethod", number(method)},
-                    {"deliveryLocation", number(location)},
-                    {"concessionType", "'Z'"},
-                    {"proposedStartDate", "'2019-02-01'"},
-                    {"proposedEndDate", "'2019-12-31'"},
-                    {"uuid", quoted("U" + number(++units))}});
+                   with({{"enrolment", number(of.first)},
+                         {"funding", number(of.second)},
+                         {"module", number(moduleIdentity)},
+                         {"status", number(status->identity())},
+                         {"deliveryMethod", number(method)},
+                         {"deliveryLocation", number(location)},
+                         {"concessionType", "'Z'"},
+                         {"proposedStartDate", "'2019-02-01'"},
+                         {"proposedEndDate", "'2019-12-31'"},
+                         {"uuid", quoted("U" + number(++units))}},
+                        more));
+    }
+    // A mark of the national outcome; its identity.
+    int mark(const char* outcome, const framework::ModelOfChoiceItem* type = CHOICE(MarkType, finalAssessment))
+    {
+        return row(schema::table::Mark,
+                   {{"code", quoted(std::string("M") + outcome)},
+                    {"name", quoted(std::string("Mark ") + outcome)},
+                    {"outcome", quoted(outcome)},
+                    {"isSuccess", "1"},
+                    {"type", number(type->identity())}});
+    }
+    // An invoice of the enrolment with one line for the unit, amounts in cents.
+    void invoice(int enrolmentIdentity, int unitIdentity, int tuition, int resource, bool employer)
+    {
+        const int event = row(schema::table::Event,
+                              {{"enrolment", number(enrolmentIdentity)},
+                               {"type", number(CHOICE(EventType, invoice)->identity())},
+                               {"date", "'2019-02-01'"}});
+        const int line =
+            row(schema::table::ModuleEvent, {{"event", number(event)}, {"moduleEnrolment", number(unitIdentity)}});
+        row(schema::table::Invoice,
+            {{"event", number(event)}, {"tuitionFeeRate", "500"}, {"employerInvoiced", employer ? "1" : "0"}});
+        row(schema::table::InvoiceModule,
+            {{"module", number(line)},
+             {"type", number(CHOICE(FeeModuleType, normal)->identity())},
+             {"tuitionFee", number(tuition)},
+             {"resourceFee", number(resource)},
+             {"otherFee", "0"},
+             {"rplFee", "0"},
+             {"creditTransferFee", "0"}});
     }
     void SetUp() override
     {
@@ -133,7 +198,7 @@ public:
                       {"raptPredominant", "'Z'"},
                       {"raptSupplementary1", "'@'"},
                       {"raptSupplementary2", "'@'"}});
-        location = insert(
+        location = row(
             schema::table::DeliveryLocation,
             {{"identifier", "'PERTH1'"}, {"name", "'Perth Campus'"}, {"suburb", "'PERTH'"}, {"postcode", "'6000'"}});
     }
@@ -176,6 +241,56 @@ public:
         exporttest::ExportServer::TearDown();
     }
 
+    // The hand-made fixture of the golden files: two students, four units under two contracts, a
+    // module's hours for the body, an invoiced unit, a recognition and a withdrawal for an informal
+    // reason.
+    void goldenFixture()
+    {
+        const int contractA = fundingType("'A1'", "'1'");
+        const int contractB = fundingType("'B2'", "'2'", {{"isFundingRemoved", "1"}});
+        const int jo = student("S1", "Smith", "Jo", {{"middleNames", "'Anne'"}});
+        const int lan = student("S2", "Nguyen", "Lan",
+                                {{"gender", number(CHOICE(Gender, male)->identity())},
+                                 {"homePhone", "NULL"},
+                                 {"workPhone", "'08 9111 2222'"},
+                                 {"mobile", "'+61 412 345 678'"}},
+                                {{"language", "'6303'"},
+                                 {"proficiencyInEnglish", "'2'"},
+                                 {"hasDisability", "'Y'"},
+                                 {"hasPriorEducation", "'@'"},
+                                 {"surveyContactStatus", "'O'"}});
+        for (const char* code : {"'13'", "'12'"})
+            row(schema::table::StudentDisability, {{"studentAvetmiss", number(lastDetails)}, {"disability", code}});
+        const int ua = module("UA", 20);
+        row(schema::table::ModuleVariation,
+            {{"module", number(ua)}, {"reportTo", number(reportTo)}, {"nominalHours", "25"}});
+        const int ub = module("UB", 40);
+        const auto joA = enrolment(jo, contractA, {{"enrolmentDate", "'2019-03-01'"}, {"studyReason", "'04'"}});
+        const auto joB = enrolment(jo, contractB);
+        unit(joA, ua, CHOICE(ModuleEnrolmentStatus, training));
+        const int invoiced = unit(
+            joA, ub, CHOICE(ModuleEnrolmentStatus, assessed),
+            {{"mark", number(mark("20"))}, {"actualStartDate", "'2019-03-04'"}, {"actualEndDate", "'2019-06-28'"}});
+        invoice(joA.first, invoiced, 12345, 5000, true);
+        const int recognised = unit(
+            joB, ua, CHOICE(ModuleEnrolmentStatus, assessed),
+            {{"mark", number(mark("51"))}, {"actualStartDate", "'2019-02-04'"}, {"actualEndDate", "'2019-02-05'"}});
+        invoice(joB.first, recognised, 2000, 0, false);
+        const int informal = row(schema::table::CancellationReason, {{"name", "'Moved away'"}, {"formal", "0"}});
+        const auto lanA = enrolment(lan, contractA,
+                                    {{"status", number(CHOICE(EnrolmentStatus, completedSuccessfully)->identity())},
+                                     {"completionDate", "'2019-06-30'"},
+                                     {"cancellationReason", number(informal)}});
+        unit(lanA, ub, CHOICE(ModuleEnrolmentStatus, withdrawn), {{"actualEndDate", "'2019-04-30'"}});
+    }
+    static std::string bytesOf(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
     com::Retained<RaptThread> thread;
     int method = 0;
     int location = 0;
@@ -183,6 +298,7 @@ public:
     int types = 0;
     int enrolments = 0;
     int identities = 1000;
+    int lastDetails = 0;
 };
 
 // Only the module enrolments under a purchasing contract of the body, reported, not acquitted are
@@ -196,9 +312,8 @@ TEST_P(AvetmissExportRAPTServer, TheSelectionAndOneStudentUnderTwoContracts)
     const int excluded[] = {fundingType("'X1'", "'1'", {{"reportTo", number(otherBody)}}),
                             fundingType("'X2'", "'1'", {{"reportToAvetmiss", "0"}}), fundingType("NULL", "'1'"),
                             fundingType("'X4'", "'1'", {{"isAcquitted", "1"}})};
-    const int learner = student("S1", "Smith", "Jo Anne");
     // A fault of the student's own, to be held once for its three units.
-    other("UPDATE [StudentAvetmiss] SET [country] = '' WHERE [student] = " + number(learner));
+    const int learner = student("S1", "Smith", "Jo Anne", {}, {{"country", "''"}});
     const int unitA = module("UA", 20);
     const int unitB = module("UB", 30);
     const auto first = enrolment(learner, contractA);
@@ -240,6 +355,43 @@ TEST_P(AvetmissExportRAPTServer, NoMatchingRowGivesTwoEmptyFiles)
         EXPECT_EQ(bytes.str(), "") << name;
     }
     EXPECT_EQ(single("select count(*) from [Avetmiss] where [zipSize] > 0"), "1");
+}
+
+// The hand-made fixture's two files under releases 7.0 and 8.0, byte for byte the same as their
+// golden copies (VANTO_UPDATE_GOLDEN=1 makes them anew) on both servers, read back by the
+// collection's reader without a problem and line by line by the layout script.
+TEST_P(AvetmissExportRAPTServer, TheGoldenFilesOfAHandMadeFixture)
+{
+    goldenFixture();
+    for (int release : {2, 3}) {
+        const std::string name = release == 2 ? "7.0" : "8.0";
+        ASSERT_EQ(run(raptDetail(release)), "") << name;
+        ASSERT_EQ(errors(), Lines{}) << name;
+        const std::string golden = VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/rapt-" + name + "/";
+        for (const char* file : {"RAPT Student.txt", "RAPT Enrolment.txt"}) {
+            const std::string written = bytesOf(folder() + "/" + file);
+            if (std::getenv("VANTO_UPDATE_GOLDEN") != nullptr) {
+                std::filesystem::create_directories(golden);
+                std::ofstream(golden + file, std::ios::binary) << written;
+            }
+            EXPECT_EQ(written, bytesOf(golden + file)) << name << " " << file;
+            // 30 tabs a student line; 21 an enrolment line, 27 from release 8.0 (one field glued).
+            const size_t tabs = file[5] == 'S' ? 30 : release == 2 ? 21 : 27;
+            std::istringstream lines(written);
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_EQ(size_t(std::count(line.begin(), line.end(), '\t')), tabs) << name << " " << line;
+        }
+        int status = 0;
+        const std::string read = avetmisstest::natfiles({"read", name, "12", folder()}, &status);
+        EXPECT_EQ(status, 0) << read;
+        com::Retained<AvetmissCollection> back =
+            AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(12),
+                                                 file::Path::fromNative(folder()), nullptr);
+        EXPECT_EQ(avetmisstest::problemsOf(back), "") << name;
+        EXPECT_EQ(back->counts(10).records, 2) << name;
+        EXPECT_EQ(back->counts(11).records, 4) << name;
+        other("delete from [Avetmiss]");
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportRAPTServer);
