@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "Application/Policy.h"
+#include "Avetmiss/RaptStudyReason.h"
 #include "AvetmissExport/AvetmissExportInvoice.h"
 #include "AvetmissExport/RaptOutcome.h"
 #include "AvetmissExportText.h"
@@ -512,6 +513,9 @@ AvetmissExportRAPTThread::Student* AvetmissExportRAPTThread::collectStudent(int3
         com::String studyReason("");
         if (!hasDetails) {
             addError(type, identity, rapt::StudentLine, "AVETMISS details are missing");
+            // Unchecked, the code is reported only where it has a RAPT code.
+            if (!findRaptStudyReason(raptStudentStudyReason(_command, identity), studyReason))
+                studyReason = com::String("");
         } else {
             auto coded = [&](const fabrication::ClassificationValue& value, S field) {
                 if (!requireText(type, identity, at(field), value))

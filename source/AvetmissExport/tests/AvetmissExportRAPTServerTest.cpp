@@ -17,6 +17,7 @@
 #include "ExportTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
+#include "formats/Json.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace avetmissexportrapttest {
@@ -672,6 +673,107 @@ TEST_P(AvetmissExportRAPTServer, EveryCheckAsOneRow)
         EXPECT_EQ(shown, each.errors) << each.what;
         other("delete from [AvetmissError]; delete from [Avetmiss]; delete from [ModuleEnrolment]");
     }
+}
+
+// The student fields the details decide, one student a row: "Language Is English", the
+// proficiency, "Disability", "Prior Education", the phones and the converted study reason.
+TEST_P(AvetmissExportRAPTServer, TheStudentFieldsAsATable)
+{
+    struct Case {
+        const char* what;
+        Values person, details;
+        std::vector<std::pair<const char*, const char*>> lists;  // a list's table and code
+        std::string fields;  // English, language, proficiency, disability, prior, home, mobile, reason
+    };
+    const Case cases[] = {
+        {"English", {}, {}, {}, "Y 1201 9 0 000 +61 8 9000 0000 0412345678 01"},
+        {"not stated",
+         {},
+         {{"language", "'@@@@'"},
+          {"proficiencyInEnglish", "''"},
+          {"hasDisability", "'@'"},
+          {"hasPriorEducation", "'@'"}},
+         {},
+         "@ @@@@ 9 @ @@@ +61 8 9000 0000 0412345678 01"},
+        {"another language, lists",
+         {{"homePhone", "'(08) 9000-1234'"}, {"mobile", "'+61 (412) 345 678'"}},
+         {{"language", "'6303'"},
+          {"proficiencyInEnglish", "'3'"},
+          {"hasDisability", "'Y'"},
+          {"hasPriorEducation", "'Y'"}},
+         {{"StudentDisability", "'13'"},
+          {"StudentDisability", "'12'"},
+          {"StudentPriorEducation", "'514'"},
+          {"StudentPriorEducation", "'410'"}},
+         "N 6303 3 12 410 0890001234 +61 (412) 345 678 01"},
+        {"no details", {}, {{"none", ""}}, {}, "N     +61 8 9000 0000 0412345678 01"},
+    };
+    const int type = fundingType("'A1'", "'1'");
+    const int unitModule = module("UA", 20);
+    int learner = 0;
+    for (const Case& each : cases) {
+        learner = student("P" + number(int(&each - cases)), "Smith", "Jo", each.person, each.details);
+        for (const auto& [table, code] : each.lists) {
+            const bool disability = table[7] == 'D';
+            row(disability ? schema::table::StudentDisability : schema::table::StudentPriorEducation,
+                {{"studentAvetmiss", number(lastDetails)}, {disability ? "disability" : "priorEducation", code}});
+        }
+        unit(enrolment(learner, type), unitModule, CHOICE(ModuleEnrolmentStatus, training));
+    }
+    ASSERT_EQ(run(raptDetail(2)), "");
+    EXPECT_EQ(errors(), (Lines{"student " + number(learner) + " RAPT Student/: AVETMISS details are missing"}));
+    Lines shown, expected;
+    forEach<AvetmissRAPTStudent>(thread->collection(), [&](AvetmissRAPTStudent* each) {
+        shown.push_back(std::string(each->languageIsEnglish.text()) + " " + each->language.text() + " " +
+                        each->proficiencyInSpokenEnglish.text() + " " + each->disability.text() + " " +
+                        each->priorEducation.text() + " " + each->homePhone.text() + " " + each->mobile.text() + " " +
+                        each->studyReason.text());
+    });
+    for (const Case& each : cases)
+        expected.push_back(each.fields);
+    EXPECT_EQ(shown, expected);
+}
+
+// The outcome of a unit in the thread: a training unit without a mark under the policy's switch
+// and without it, a withdrawal without a cancellation reason, a recognition under release 8.0
+// with its delivery modes in place of the method's, and outcome 60 with its fees zeroed.
+TEST_P(AvetmissExportRAPTServer, TheOutcomesWithTheRecognitionOverride)
+{
+    const int type = fundingType("'A1'", "'1'");
+    const int unitModule = module("UA", 20);
+    const int learner = student("P1", "Smith", "Jo");
+    other(
+        "update [DeliveryMethod] set [raptPredominant] = '@', [raptSupplementary1] = 'Z', [raptSupplementary2] = 'Z'");
+    const auto first = enrolment(learner, type);
+    unit(first, unitModule, CHOICE(ModuleEnrolmentStatus, training));
+    unit(first, module("UB", 20), CHOICE(ModuleEnrolmentStatus, withdrawn));
+    const int recognised =
+        unit(first, module("UC", 20), CHOICE(ModuleEnrolmentStatus, assessed),
+             {{"mark", number(mark("52"))}, {"actualStartDate", "'2019-02-04'"}, {"actualEndDate", "'2019-02-05'"}});
+    invoice(first.first, recognised, 0, 0, false);
+    const int zeroed =
+        unit(first, module("UD", 20), CHOICE(ModuleEnrolmentStatus, assessed),
+             {{"mark", number(mark("60"))}, {"actualStartDate", "'2019-02-04'"}, {"actualEndDate", "'2019-02-05'"}});
+    invoice(first.first, zeroed, 50000, 3000, true);
+    Lines shown;
+    for (bool interim : {false, true}) {
+        json::JsonObject* policy = nullptr;
+        ASSERT_TRUE(json::Json::parse(com::String(interim ? R"({"raptEvidenceViaInterimMark": true})" : "{}"))
+                        ->isObject(policy));
+        Policy::global().load(policy);
+        ASSERT_EQ(run(raptDetail(3)), "");
+        EXPECT_EQ(errors(), Lines{});
+        forEach<AvetmissRAPTEnrolment>(thread->collection(), [&](AvetmissRAPTEnrolment* each) {
+            shown.push_back(std::string(each->outcome.text()) + " " + each->deliveryStrategy.text() + " " +
+                            each->deliveryModePredominant.text() + each->deliveryModeSupplementary1.text() +
+                            each->deliveryModeSupplementary2.text() + " " + number(each->courseFee) + " " +
+                            number(each->resourceFee) + " " + each->employerInvoiced.text());
+        });
+        other("delete from [Avetmiss]");
+    }
+    EXPECT_EQ(shown,
+              (Lines{"5 90 @ZZ 0 0 N", "10 90 @ZZ 0 0 N", "7 90 Z@@ 0 0 N", "9 90 Z@@ 0 0 N", "55 90 @ZZ 0 0 N",
+                     "10 90 @ZZ 0 0 N", "7 90 Z@@ 0 0 N", "9 90 Z@@ 0 0 N"}));
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportRAPTServer);
