@@ -71,6 +71,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "statementOfAttainmentMultiple",
     "usiAllowSingleDayExemption",
     "receiptNumbers",
+    "raptEvidenceViaInterimMark",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

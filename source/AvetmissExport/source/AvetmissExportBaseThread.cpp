@@ -539,10 +539,9 @@ void AvetmissExportBaseThread::moduleStartDate(const com::Clock& first, const co
 }
 
 void AvetmissExportBaseThread::moduleEndDate(const com::Clock& actualEnd, const com::Clock& proposedEnd,
-                                             int32_t moduleEnrolment)
+                                             int32_t moduleEnrolment, AvetmissTarget end)
 {
     const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, moduleEnrolment);
-    const AvetmissTarget end{8, 6};
     if (!actualEnd.isNull()) {
         _moduleEnd = actualEnd;
         if (actualEnd.days() > _today.days())

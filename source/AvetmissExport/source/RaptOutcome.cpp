@@ -2,6 +2,7 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/RaptStudyReason.h"
 #include "AvetmissExport/AvetmissExportBaseThread.h"
 #include "definition/schemaHandles.h"
 #include "records/ClassificationValue.h"
@@ -89,15 +90,44 @@ void setRaptNumber(AvetmissExportBaseThread& thread, const framework::ModelOfCho
     isNull = false;
 }
 
-com::String raptStudentStudyReason(odbc::Command* command, int32_t student)
+namespace {
+
+// The study reason of the student's newest enrolment, handed to `use` while the row is read.
+template <class Use>
+void withStudyReason(odbc::Command* command, int32_t student, Use use)
 {
     com::AutoreleaseScope scope;
     StudyReasons enrolments;
     enrolments.student.whereEquals(student);
     enrolments.selectUsing(command, &enrolments.newest, nullptr, 1, 0);
-    com::String code("");
     if (enrolments.fetch())
-        code = enrolments.studyReason.code();
+        use(enrolments.studyReason);
+    else
+        use(StudyReasons().studyReason);
     enrolments.close();
+}
+
+}  // namespace
+
+com::String raptStudentStudyReason(odbc::Command* command, int32_t student)
+{
+    com::String code("");
+    withStudyReason(command, student, [&](const fabrication::ClassificationValue& reason) { code = reason.code(); });
     return code;
+}
+
+com::String raptCheckedStudyReason(AvetmissExportBaseThread& thread, int32_t student, AvetmissTarget target)
+{
+    const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, student);
+    com::String rapt("");
+    withStudyReason(thread.command(), student, [&](const fabrication::ClassificationValue& reason) {
+        if (!thread.requireText(type, student, target, reason))
+            return;
+        if (!reason.isKnown()) {
+            thread.requireValidCode(type, student, target, reason);
+            return;
+        }
+        rapt = raptStudyReason(reason.code());
+    });
+    return rapt;
 }

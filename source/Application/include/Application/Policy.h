@@ -85,6 +85,8 @@ public:
         usiAllowSingleDayExemption,
         // Every payment carries a receipt number.
         receiptNumbers,
+        // A RAPT unit in training without a mark reports its evidence as under way.
+        raptEvidenceViaInterimMark,
         SwitchCount
     };
     enum Date {

@@ -127,9 +127,11 @@ public:
         return record;
     }
 
-    // The dates of a module enrolment, with the unmarked-module errors.
+    // The dates of a module enrolment, with the unmarked-module errors at `end` (the activity's end
+    // date unless the file is another).
     void moduleStartDate(const com::Clock& first, const com::Clock& second);
-    void moduleEndDate(const com::Clock& actualEnd, const com::Clock& proposedEnd, int32_t moduleEnrolment);
+    void moduleEndDate(const com::Clock& actualEnd, const com::Clock& proposedEnd, int32_t moduleEnrolment,
+                       AvetmissTarget end = AvetmissTarget{8, 6});
     // Event look-ups of an enrolment.
     void setHasEvent(int32_t enrolment, AvetmissRAPTEnrolment* raptEnrolment,
                      const framework::ModelOfChoiceItem* eventType);

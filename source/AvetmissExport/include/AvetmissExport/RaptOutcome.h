@@ -7,6 +7,7 @@
 #include "core/comString.h"
 
 class AvetmissExportBaseThread;
+struct AvetmissTarget;
 class AvetmissRAPTEnrolment;
 
 namespace framework {
@@ -62,3 +63,7 @@ void setRaptNumber(AvetmissExportBaseThread& thread, const framework::ModelOfCho
 // the newest enrolment date, then the highest identity, so that every server gives the same;
 // empty when the student has no enrolment or that enrolment no study reason.
 com::String raptStudentStudyReason(odbc::Command* command, int32_t student);
+// The same code checked, "The %s must not be blank" or "The %s must be valid" held for the student
+// at `target`, and converted to its RAPT code only when it passed; empty when it did not. A code
+// that passed but has no RAPT code fails the conversion.
+com::String raptCheckedStudyReason(AvetmissExportBaseThread& thread, int32_t student, AvetmissTarget target);

@@ -28,16 +28,28 @@
 
 namespace exporttest {
 
+// An export thread with no page controller behind it (always wanted), which keeps how it ended.
+template <class Base>
+class WithoutPage : public Base {
+public:
+    WithoutPage() : Base(nullptr) {}
+    void willCallGui() override {}
+    void didFinish(e::Trace* trace) override
+    {
+        trace_ = trace ? std::string(com::Thread::messageText(trace)) : std::string();
+        finished = true;
+    }
+
+    std::string trace_;
+    std::atomic<bool> finished{false};
+};
+
 // The run of a derived thread: the frame's steps around one step of its own.
-class TestExportThread : public AvetmissExportBaseThread {
+class TestExportThread : public WithoutPage<AvetmissExportBaseThread> {
 public:
     using Body = std::function<void(TestExportThread&, com::Progress*)>;
 
-    TestExportThread(AvetmissExportDetail* detail, Body body)
-        : AvetmissExportBaseThread(nullptr), _body(std::move(body))
-    {
-        setDetail(detail);
-    }
+    TestExportThread(AvetmissExportDetail* detail, Body body) : _body(std::move(body)) { setDetail(detail); }
     int32_t run(com::Progress* progress) override
     {
         try {
@@ -59,16 +71,6 @@ public:
         }
         return 0;
     }
-    // No page controller stands behind the tests' thread: it is always wanted.
-    void willCallGui() override {}
-    void didFinish(e::Trace* trace) override
-    {
-        trace_ = trace ? std::string(com::Thread::messageText(trace)) : std::string();
-        finished = true;
-    }
-
-    std::string trace_;
-    std::atomic<bool> finished{false};
     std::atomic<bool> stopped{false};
 
 private:
@@ -178,6 +180,11 @@ protected:
 
     // Runs the thread on a worker to its end; its trace, empty after a normal end.
     std::string runThread(TestExportThread* thread, CaptionDisplay* display = nullptr)
+    {
+        return runWorker(thread, display);
+    }
+    template <class Thread>
+    std::string runWorker(Thread* thread, CaptionDisplay* display = nullptr)
     {
         com::Retained<CaptionDisplay> shown = display ? display : com::autorelease(new CaptionDisplay());
         shown->thread = thread;
