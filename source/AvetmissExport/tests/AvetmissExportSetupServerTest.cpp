@@ -13,6 +13,7 @@
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "formats/Json.h"
+#include "values/AvetmissState.h"
 
 namespace avetmissexportsetuptest {
 
@@ -55,6 +56,41 @@ TEST_P(AvetmissExportSetupServer, TheReleaseFollowsTheYearUnlessForced)
     for (const auto& each : cases) {
         EXPECT_EQ(avetmisssetup::releaseForYear(each.year, false).identity(), each.release) << each.year;
         EXPECT_EQ(avetmisssetup::releaseForYear(each.year, true).identity(), 2) << each.year;
+    }
+}
+
+TEST_P(AvetmissExportSetupServer, TheRunTakesTheStatesSystemThePeriodAndTheNotStartedForQueensland)
+{
+    com::Calendar today;
+    today.setYear(2019);
+    today.setMonth(7);
+    today.setDay(15);
+    const struct {
+        int state, year;
+        const framework::ModelOfChoiceItem* asOf;
+        bool forced;
+        int system, release, asOfNumber;
+        bool notStarted;
+    } cases[] = {
+        {9, 2019, CHOICE(AvetmissSetupAsOf, quarter2), false, 9, 3, 2, false},
+        {3, 2019, CHOICE(AvetmissSetupAsOf, today), false, 3, 3, 0, true},
+        {2, 2018, CHOICE(AvetmissSetupAsOf, quarter1), false, 2, 3, 4, false},
+        {4, 2013, CHOICE(AvetmissSetupAsOf, quarter3), true, 4, 2, 4, false},
+        {3, 2020, CHOICE(AvetmissSetupAsOf, endOfYear), true, 3, 2, 4, true},
+    };
+    for (const auto& each : cases) {
+        com::AutoreleaseScope scope;
+        AvetmissExportDetail* detail = AvetmissExportDetail::createForYear(2000);
+        detail->asOf = 7;
+        avetmisssetup::settleRun(*detail, 300 + each.state, avetmiss::AvetmissState(each.state), each.year, each.asOf,
+                                 each.forced, today);
+        EXPECT_EQ(detail->reportTo, 300 + each.state);
+        EXPECT_EQ(detail->system.identity(), each.system) << each.state;
+        EXPECT_EQ(detail->year, each.year);
+        EXPECT_EQ(detail->release.identity(), each.release) << each.year;
+        EXPECT_EQ(detail->asOfItem(), each.asOfNumber == 4 ? CHOICE(AvetmissSetupAsOf, endOfYear) : each.asOf)
+            << each.year;
+        EXPECT_EQ(detail->includeNotStarted, each.notStarted) << each.state;
     }
 }
 

@@ -16,6 +16,9 @@
 #include "values/comCalendar.h"
 
 class AvetmissExportDetail;
+namespace avetmiss {
+class AvetmissState;
+}
 class ReportToTable;
 namespace framework {
 class ModelOfChoiceItem;
@@ -30,6 +33,13 @@ inline constexpr const char* SettingsName = "AvetmissExportSetupPage";
 
 // Release 7.0 when forced; otherwise 6.1 up to 2013, 7.0 from 2014 to 2017, 8.0 from 2018.
 avetmiss::AvetmissRelease releaseForYear(std::int32_t year, bool forced);
+
+// The run of the export from the page's choices: the report-to, its state's system, the year and
+// its release, the period (the end of year for a year before today's, whatever was chosen), and
+// the not-started module enrolments for Queensland alone. The release is forced only where the
+// installation offers it.
+void settleRun(AvetmissExportDetail& detail, std::int32_t reportTo, const avetmiss::AvetmissState& state,
+               std::int32_t year, const framework::ModelOfChoiceItem* asOf, bool forced, const com::Calendar& today);
 
 // The dates the page shows beside the period and the extension, as "dd/mm/yyyy".
 struct PeriodMarks {

@@ -68,6 +68,17 @@ avetmiss::AvetmissRelease releaseForYear(std::int32_t year, bool forced)
     return avetmiss::AvetmissRelease(year <= 2017 ? 2 : 3);
 }
 
+void settleRun(AvetmissExportDetail& detail, std::int32_t reportTo, const avetmiss::AvetmissState& state,
+               std::int32_t year, const framework::ModelOfChoiceItem* asOf, bool forced, const com::Calendar& today)
+{
+    detail.reportTo = reportTo;
+    detail.system = state.system();
+    detail.year = year;
+    detail.release = releaseForYear(year, forced);
+    detail.setAsOf(year < today.year ? schema::item::AvetmissSetupAsOf_endOfYear : asOf);
+    detail.includeNotStarted = state.value() == avetmiss::AvetmissState::Qld;
+}
+
 PeriodMarks periodMarks(const framework::ModelOfChoiceItem* asOf, std::int32_t year, const com::Calendar& today)
 {
     if (year < today.year || asOf == schema::item::AvetmissSetupAsOf_endOfYear)
