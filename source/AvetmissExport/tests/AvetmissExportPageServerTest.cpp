@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 class AvetmissExportPageServer : public nationaltest::NationalServer {
 protected:
     // A process of a setup step and the page, moved on to the page, its thread run to the end.
-    void run(qv::Page* page)
+    void run(AvetmissExportPage* page, bool cancel = false)
     {
         qv::Process* steps = qv::Process::create(nullptr);
         steps->appendStep(PageFactories::placeholder("Setup"));
@@ -32,6 +32,8 @@ protected:
         fore()->startProcess(steps);
         pump();
         fore()->nextStep();
+        if (cancel)
+            page->cancel();
         pump();
         for (int i = 0; i < 30000 && controller()->foreThread(); ++i) {
             pump();
@@ -77,6 +79,17 @@ TEST_P(AvetmissExportPageServer, AFailureShowsTheErrorPageAndTheRunIsNotRepeated
     EXPECT_EQ(fore(), page);
     EXPECT_EQ(controller()->foreThread(), nullptr);
     EXPECT_EQ(menuLines().back(), "[Cancel]") << ::testing::PrintToString(menuLines());
+}
+
+TEST_P(AvetmissExportPageServer, CancelGoesBackToTheSetupStepWithNothingStored)
+{
+    com::AutoreleaseScope scope;
+    AvetmissExportDetail* state = detail();
+    run(AvetmissExportPage::create(state), true);
+    EXPECT_EQ(document()[0], "Setup") << ::testing::PrintToString(document());
+    EXPECT_EQ(state->collection(), nullptr);
+    EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "0");
+    EXPECT_EQ(single("select count(*) from [AvetmissError]"), "0");
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportPageServer);
