@@ -175,17 +175,17 @@ int32_t AvetmissAddFundingThread::run(com::Progress*)
     return 0;
 }
 
-// ---- AvetmissAddPage --------------------------------------------------------------------------
+// ---- AvetmissProgressPage ----------------------------------------------------------------------
 
-AvetmissAddPage::AvetmissAddPage(const char* title) : qv::Page(com::String(title)) {}
+AvetmissProgressPage::AvetmissProgressPage(const com::String& title) : qv::Page(title) {}
 
-void AvetmissAddPage::dealloc()
+void AvetmissProgressPage::dealloc()
 {
     _progressDisplay.clear();
     qv::Page::dealloc();
 }
 
-qv::Document* AvetmissAddPage::makeDocument(qv::Glyph*& focus)
+qv::Document* AvetmissProgressPage::makeDocument(qv::Glyph*& focus)
 {
     qv::Document* document = qv::Page::makeDocument(focus);
     com::Retained<qv::Write> write = qv::Write::create();
@@ -195,36 +195,36 @@ qv::Document* AvetmissAddPage::makeDocument(qv::Glyph*& focus)
     return document;
 }
 
-qv::Menu* AvetmissAddPage::makeActionMenu()
+qv::Menu* AvetmissProgressPage::makeActionMenu()
 {
     qv::Menu* menu = qv::Menu::create(0);
     menu->setTitle(com::String("I would like to..."));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     write->setSpacingBefore(10);
-    write->link()->action().bind(this, &AvetmissAddPage::cancelClicked);
+    write->link()->action().bind(this, &AvetmissProgressPage::cancelClicked);
     write->text("Cancel");
     write->endLink();
     write->close();
     return menu;
 }
 
-void AvetmissAddPage::stepUndone()
+void AvetmissProgressPage::stepUndone()
 {
     qv::Page::stepUndone();
     _pending = true;
 }
 
-qv::Thread* AvetmissAddPage::makeThread()
+qv::Thread* AvetmissProgressPage::makeThread()
 {
     // Every build of the page asks; the run is once each time the process comes forward to it.
     if (!_pending)
         return nullptr;
     _pending = false;
-    return makeAddThread(_progressDisplay);
+    return makeRunThread(_progressDisplay);
 }
 
-void AvetmissAddPage::threadDidFinish(e::Trace* trace)
+void AvetmissProgressPage::threadDidFinish(e::Trace* trace)
 {
     if (trace == nullptr) {
         nextStep();
@@ -237,8 +237,8 @@ void AvetmissAddPage::threadDidFinish(e::Trace* trace)
 
 AvetmissAddEnrolmentsPage::AvetmissAddEnrolmentsPage(adt::Set<unsigned int>* addedRows, var::Identity* exportIdentity,
                                                      adt::Set<unsigned int>* chosenEnrolments)
-    : AvetmissAddPage("Add Avetmiss Enrolments"), _exportIdentity(exportIdentity), _chosenEnrolments(chosenEnrolments),
-      _addedRows(addedRows)
+    : AvetmissProgressPage(com::String("Add Avetmiss Enrolments")), _exportIdentity(exportIdentity),
+      _chosenEnrolments(chosenEnrolments), _addedRows(addedRows)
 {}
 
 AvetmissAddEnrolmentsPage* AvetmissAddEnrolmentsPage::create(adt::Set<unsigned int>* addedRows,
@@ -253,10 +253,10 @@ void AvetmissAddEnrolmentsPage::dealloc()
     _exportIdentity.clear();
     _chosenEnrolments.clear();
     _addedRows.clear();
-    AvetmissAddPage::dealloc();
+    AvetmissProgressPage::dealloc();
 }
 
-qv::Thread* AvetmissAddEnrolmentsPage::makeAddThread(com::Progress* progress)
+qv::Thread* AvetmissAddEnrolmentsPage::makeRunThread(com::Progress* progress)
 {
     return AvetmissAddEnrolmentsThread::create(this, progress, _addedRows, _exportIdentity, _chosenEnrolments);
 }
@@ -265,7 +265,7 @@ qv::Thread* AvetmissAddEnrolmentsPage::makeAddThread(com::Progress* progress)
 
 AvetmissAddFundingPage::AvetmissAddFundingPage(var::Identity* addedRow, var::Identity* exportIdentity,
                                                var::Identity* chosenFundingType)
-    : AvetmissAddPage("Add Avetmiss Funding"), _exportIdentity(exportIdentity), _addedRow(addedRow),
+    : AvetmissProgressPage(com::String("Add Avetmiss Funding")), _exportIdentity(exportIdentity), _addedRow(addedRow),
       _chosenFundingType(chosenFundingType)
 {}
 
@@ -280,10 +280,10 @@ void AvetmissAddFundingPage::dealloc()
     _exportIdentity.clear();
     _addedRow.clear();
     _chosenFundingType.clear();
-    AvetmissAddPage::dealloc();
+    AvetmissProgressPage::dealloc();
 }
 
-qv::Thread* AvetmissAddFundingPage::makeAddThread(com::Progress* progress)
+qv::Thread* AvetmissAddFundingPage::makeRunThread(com::Progress* progress)
 {
     return AvetmissAddFundingThread::create(this, progress, _addedRow, _exportIdentity, _chosenFundingType);
 }

@@ -64,10 +64,11 @@ private:
     com::Retained<var::Identity> _chosenFundingType;
 };
 
-// What both add pages share: the title document with the progress display under it, the "Cancel"
-// side menu back to the picker, a thread run once each time the process comes forward to the
-// page (not again when an error page over it closes), and the completion on a clean end.
-class AvetmissAddPage : public qv::Page {
+// What the add pages and the export page share: the title document with the progress display
+// under it, the "Cancel" side menu (back to the previous step unless a page says otherwise), a
+// thread run once each time the process comes forward to the page (not again when an error page
+// over it closes), and the completion on a clean end.
+class AvetmissProgressPage : public qv::Page {
 public:
     void dealloc() override;
     qv::Document* makeDocument(qv::Glyph*& focus) override;
@@ -76,11 +77,11 @@ public:
     void threadDidFinish(e::Trace* trace) override;
     void stepUndone() override;
 
-    void cancel() { previousStep(); }
+    virtual void cancel() { previousStep(); }
 
 protected:
-    explicit AvetmissAddPage(const char* title);
-    virtual qv::Thread* makeAddThread(com::Progress* progress) = 0;
+    explicit AvetmissProgressPage(const com::String& title);
+    virtual qv::Thread* makeRunThread(com::Progress* progress) = 0;
 
 private:
     void cancelClicked(qv::Link*) { cancel(); }
@@ -89,7 +90,7 @@ private:
     bool _pending = true;
 };
 
-class AvetmissAddEnrolmentsPage : public AvetmissAddPage {
+class AvetmissAddEnrolmentsPage : public AvetmissProgressPage {
 public:
     // Autoreleased; the step after the enrolment picker that fills chosenEnrolments.
     static AvetmissAddEnrolmentsPage* create(adt::Set<unsigned int>* addedRows, var::Identity* exportIdentity,
@@ -99,7 +100,7 @@ public:
     adt::Set<unsigned int>* addedRows() const { return _addedRows; }
 
 protected:
-    qv::Thread* makeAddThread(com::Progress* progress) override;
+    qv::Thread* makeRunThread(com::Progress* progress) override;
 
 private:
     AvetmissAddEnrolmentsPage(adt::Set<unsigned int>* addedRows, var::Identity* exportIdentity,
@@ -110,7 +111,7 @@ private:
     com::Retained<adt::Set<unsigned int>> _addedRows;
 };
 
-class AvetmissAddFundingPage : public AvetmissAddPage {
+class AvetmissAddFundingPage : public AvetmissProgressPage {
 public:
     // Autoreleased; the step after the funding type picker that fills chosenFundingType.
     static AvetmissAddFundingPage* create(var::Identity* addedRow, var::Identity* exportIdentity,
@@ -118,7 +119,7 @@ public:
     void dealloc() override;
 
 protected:
-    qv::Thread* makeAddThread(com::Progress* progress) override;
+    qv::Thread* makeRunThread(com::Progress* progress) override;
 
 private:
     AvetmissAddFundingPage(var::Identity* addedRow, var::Identity* exportIdentity, var::Identity* chosenFundingType);

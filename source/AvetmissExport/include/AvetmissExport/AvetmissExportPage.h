@@ -8,36 +8,25 @@
 // only in threadDidFinish, after the thread has ended. GUI thread only.
 #pragma once
 
+#include "AvetmissExport/AvetmissAddPages.h"
 #include "AvetmissExport/AvetmissExport.h"
-#include "system/comProgress.h"
-#include "toolkit/qvLightbox.h"
-#include "toolkit/qvPage.h"
 
-namespace qv {
-class Link;
-}
-
-class AvetmissExportPage : public qv::Page {
+class AvetmissExportPage : public AvetmissProgressPage {
 public:
     // Autoreleased; the detail is required (assertion "detail").
     static AvetmissExportPage* create(AvetmissExportDetail* detail);
     void dealloc() override;
-
-    qv::Document* makeDocument(qv::Glyph*& focus) override;
-    qv::Menu* makeActionMenu() override;
-    qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
-    void stepUndone() override;
 
     // Asks the running thread to stop.
-    void cancel() { stopThread(); }
+    void cancel() override { stopThread(); }
     AvetmissExportDetail* detail() const { return _detail; }
+
+protected:
+    qv::Thread* makeRunThread(com::Progress* progress) override;
 
 private:
     explicit AvetmissExportPage(AvetmissExportDetail* detail);
-    void cancelClicked(qv::Link*) { cancel(); }
 
     com::Retained<AvetmissExportDetail> _detail;
-    com::Retained<com::Progress> _progress;
-    bool _pending = true;
 };
