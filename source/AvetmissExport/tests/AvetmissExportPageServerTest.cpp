@@ -1,0 +1,97 @@
+// The export page on MariaDB and PostgreSQL: its title by the detail, the export thread run when
+// it comes forward, and where the process goes when the thread ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Application/PageFactories.h"
+#include "AvetmissExport/AvetmissExportPage.h"
+#include "ExportTestSupport.h"
+#include "NationalExportSupport.h"
+#include "OdbcServerFixture.h"
+#include "WindowTestSupport.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvProcess.h"
+
+namespace avetmissexportpagetest {
+
+using Lines = std::vector<std::string>;
+
+class AvetmissExportPageServer : public nationaltest::NationalServer {
+protected:
+    // A process of a setup step and the page, moved on to the page, its thread run to the end.
+    void run(AvetmissExportPage* page, bool cancel = false)
+    {
+        qv::Process* steps = qv::Process::create(nullptr);
+        steps->appendStep(PageFactories::placeholder("Setup"));
+        steps->appendStep(page);
+        show(PageFactories::placeholder("Home"));
+        homeStep = fore();
+        fore()->startProcess(steps);
+        pump();
+        fore()->nextStep();
+        if (cancel)
+            page->cancel();
+        pump();
+        for (int i = 0; i < 30000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+    std::string count(const std::string& table) { return single("select count(*) from [" + table + "]"); }
+
+    qv::Page* homeStep = nullptr;
+};
+
+TEST_P(AvetmissExportPageServer, AFinishedRunCompletesTheProcess)
+{
+    com::AutoreleaseScope scope;
+    AvetmissExportDetail* state = detail();
+    run(AvetmissExportPage::create(state));
+    EXPECT_EQ(fore(), homeStep) << ::testing::PrintToString(document());
+    EXPECT_NE(state->collection(), nullptr);
+    EXPECT_EQ(rows("select [isDraft] from [Avetmiss]"), (Lines{"0"}));
+}
+
+TEST_P(AvetmissExportPageServer, AFailureShowsTheErrorPageAndTheRunIsNotRepeated)
+{
+    com::AutoreleaseScope scope;
+    // With its training organisation gone the run fails at its first record.
+    other(std::string(isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
+          "update [ReportTo] set [trainingOrganisation] = 99999");
+    AvetmissExportDetail* national = detail();
+    national->national = true;
+    auto* page = AvetmissExportPage::create(national);
+    run(page);
+    ASSERT_NE(dynamic_cast<qv::Error*>(fore()), nullptr) << ::testing::PrintToString(document());
+    const Lines shown = document();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Failed to complete AVETMISS Export"), shown.end())
+        << ::testing::PrintToString(shown);
+    EXPECT_EQ(national->collection(), nullptr);
+    EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "0");
+
+    fore()->previousStep();
+    pump();
+    EXPECT_EQ(fore(), page);
+    EXPECT_EQ(controller()->foreThread(), nullptr);
+    EXPECT_EQ(menuLines().back(), "[Cancel]") << ::testing::PrintToString(menuLines());
+}
+
+TEST_P(AvetmissExportPageServer, CancelGoesBackToTheSetupStepWithNothingStored)
+{
+    com::AutoreleaseScope scope;
+    AvetmissExportDetail* state = detail();
+    run(AvetmissExportPage::create(state), true);
+    EXPECT_EQ(document()[0], "Setup") << ::testing::PrintToString(document());
+    EXPECT_EQ(state->collection(), nullptr);
+    EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "0");
+    EXPECT_EQ(single("select count(*) from [AvetmissError]"), "0");
+}
+
+ODBC_ON_BOTH_SERVERS(AvetmissExportPageServer);
+
+}  // namespace avetmissexportpagetest
