@@ -12,6 +12,7 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/Value.h"
+#include "schema/ModelOfTableNumber.h"
 
 namespace avetmissexport {
 

@@ -16,6 +16,9 @@
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
 #include "values/comCalendar.h"
 
 namespace avetmissexportvictoria {

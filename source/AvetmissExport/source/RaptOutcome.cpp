@@ -9,6 +9,7 @@
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
+#include "schema/ModelOfTableField.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "AvetmissExport/AvetmissExportPage.h"
 
+#include "AvetmissExport/AvetmissExportRAPTThread.h"
 #include "AvetmissExport/AvetmissExportThread.h"
 #include "core/comException.h"
 
@@ -31,7 +32,11 @@ void AvetmissExportPage::dealloc()
 
 qv::Thread* AvetmissExportPage::makeRunThread(com::Progress* progress)
 {
+    // Western Australia's RAPT system writes its own two files; every other system the NAT files.
+    constexpr int RaptSystem = 12;
     _detail->clearCollection();
+    if (_detail->system.identity() == RaptSystem)
+        return AvetmissExportRAPTThread::create(this, progress, _detail);
     return AvetmissExportThread::create(this, progress, _detail);
 }
 

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 
+// The record classes' references name field models (dates among them) their header does not bring.
+#include "schema/ModelOfTableNumber.h"
+
 #include "entries/FolderGridEntry.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
