@@ -5,8 +5,8 @@
 #include "Fees/EditEventInvoice.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
-#include "Fees/ViewEventFees.h"
 #include "Fees/SearchInvoicesPage.h"
+#include "Fees/ViewEventFees.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
