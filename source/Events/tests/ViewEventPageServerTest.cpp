@@ -70,11 +70,8 @@ TEST_P(ViewEventPageServer, TheTypesStillOnTheGenericDelegate)
     registerEventsPages();
     const std::vector<std::string> generic = genericViewTypes();
     const std::vector<std::string> expected = {
-        "attendance",     "employerComment",     "internalTransfer",
-        "invoice",        "licenceReminderSent", "queenslandEmploymentSurvey",
-        "receivePayment", "statementOfFees",     "studentContributionFee",
-        "vetFeeHelpCan",  "vetFeeHelpIn",        "vetFeeHelpLink",
-        "vetFeeHelpMark",
+        "attendance",          "employerComment", "internalTransfer", "invoice",
+        "licenceReminderSent", "receivePayment",  "statementOfFees",  "studentContributionFee",
     };
     EXPECT_EQ(expected, generic);
     for (framework::ModelOfChoiceItem* always :

@@ -172,10 +172,7 @@ TEST_P(ViewEventFeesServer, NoFeeTypeIsLeftOnTheGenericDelegate)
     registerEventsPages();
     registerFeesPages();
     const Lines generic = genericViewTypes();
-    EXPECT_EQ(
-        (Lines{"attendance", "employerComment", "internalTransfer", "licenceReminderSent", "queenslandEmploymentSurvey",
-               "vetFeeHelpCan", "vetFeeHelpIn", "vetFeeHelpLink", "vetFeeHelpMark"}),
-        generic);
+    EXPECT_EQ((Lines{"attendance", "employerComment", "internalTransfer", "licenceReminderSent"}), generic);
     EXPECT_EQ(&ViewEventDelegate_invoice::create, ViewEventDelegate::factoryFor(CHOICE(EventType, invoice)));
     EXPECT_EQ(&ViewEventDelegate_statementOfFees::create,
               ViewEventDelegate::factoryFor(CHOICE(EventType, statementOfFees)));
