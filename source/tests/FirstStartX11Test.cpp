@@ -193,10 +193,11 @@ protected:
         const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
         // The windows of two programs open at one place: the one asked comes to the top first.
         tool({"xdotool", "windowraise", window});
+        // A menu opens late on a loaded machine: a click again too soon would close it.
         for (int attempt = 0; attempt < 5; ++attempt) {
             const std::size_t before = linesOf(tool(shown)).size();
             click(window, x, y);
-            for (int look = 0; look < 10; ++look) {
+            for (int look = 0; look < 30; ++look) {
                 if (linesOf(tool(shown)).size() > before)
                     return true;
                 pause(100);

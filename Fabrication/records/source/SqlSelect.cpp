@@ -63,22 +63,23 @@ void SqlSelect::addJoin(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    com::String join;
-    join.formatList(format, arguments);
+    addJoinList(nullptr, format, arguments);
     va_end(arguments);
-    _joins.append(join);
-    _joinList.push_back({join.text(), std::string()});
 }
 
 void SqlSelect::addOptionalJoin(const com::Atom* alias, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
+    addJoinList(alias, format, arguments);
+    va_end(arguments);
+}
+
+void SqlSelect::addJoinList(const com::Atom* alias, const char* format, va_list arguments)
+{
     com::String join;
     join.formatList(format, arguments);
-    va_end(arguments);
-    _joins.append(join);
-    _joinList.push_back({join.text(), com::Atom::text(alias)});
+    _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string()});
 }
 
 namespace {
@@ -153,17 +154,24 @@ void SqlSelect::from(const com::Atom* table)
 {
     _text.append(_trailing);
     _text.appendFormat(" from [%s]", com::Atom::text(table));
-    if (_pruning)
-        _joinsAt = _text.length();
-    else
-        _text.append(_joins);
+    writeJoins();
 }
 
 void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)
 {
     _text.append(_trailing);
     _text.appendFormat(" from [%s] [%s]", com::Atom::text(table), com::Atom::text(alias));
-    _text.append(_joins);
+    writeJoins();
+}
+
+void SqlSelect::writeJoins()
+{
+    if (_pruning) {
+        _joinsAt = _text.length();
+        return;
+    }
+    for (const Join& join : _joinList)
+        _text.appendText(join.text.c_str());
 }
 
 }  // namespace fabrication

@@ -79,10 +79,10 @@ void Connection::connect(const com::String& connectionString, const com::String&
         if (kind == MySql)
             getInfoText(SQL_DBMS_VER, version);
         _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
-        _isMariaDB = kind == MySql && name.equalsText("MariaDB");
+        const bool mariaDB = kind == MySql && name.equalsText("MariaDB");
         // A sub-select grouped by its parent and joined on it is written so that the child rows
         // are read once in all; MariaDB would split it into one lateral sub-select a row again.
-        if (_isMariaDB)
+        if (mariaDB)
             runSessionStatement("set session optimizer_switch = 'split_materialized=off'");
     } catch (com::Exception& exception) {
         exception.beginContext();
@@ -491,7 +491,6 @@ void Connection::dealloc()
         }
         _dbmsKind = 0;
         _insertReturnsRow = false;
-        _isMariaDB = false;
     }
     com::Object::dealloc();
 }

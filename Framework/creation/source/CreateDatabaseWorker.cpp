@@ -584,21 +584,6 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
 
 bool CreateDatabaseWorker::indexesForeignKeys() const { return true; }
 
-namespace {
-
-// The measured index's leading column: the one of the lowest ordinal.
-bool leadsWith(const MeasureIndex& index, const com::String& column)
-{
-    const MeasureIndexColumn* first = nullptr;
-    MeasureIndex::Columns::Iterate columns(const_cast<MeasureIndex*>(&index));
-    while (MeasureIndexColumn* each = columns.next())
-        if (!first || each->ordinal() < first->ordinal())
-            first = each;
-    return first && first->name().equalsText(column.text());
-}
-
-}  // namespace
-
 void CreateDatabaseWorker::addReferenceIndex(const com::String& column)
 {
     if (indexesForeignKeys())
@@ -606,12 +591,9 @@ void CreateDatabaseWorker::addReferenceIndex(const com::String& column)
     com::String name = makeName(_currentTableName, "__by_", column);
     if (madeWithTable(name))
         return;
-    if (_currentTable) {
-        MeasureTable::Indexes::Iterate indexes(_currentTable);
-        while (MeasureIndex* index = indexes.next())
-            if (!index->isForeignKey() && leadsWith(*index, column))
-                return;
-    }
+    MeasureIndex* existing = nullptr;
+    if (_currentTable && _currentTable->findIndexLedBy(column, existing))
+        return;
     com::String statement = com::String::formatted("create index [%s] on %s[%s] ([%s])", name.text(), _prefix.text(),
                                                    _currentTableName.text(), column.text());
     if (!inWholeTable()) {

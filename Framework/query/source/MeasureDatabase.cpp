@@ -108,6 +108,14 @@ bool MeasureTable::findForeignKeyOnColumn(const com::String& column, MeasureInde
     return findFirst(this, out, [&](const MeasureIndex* index) { return isForeignKeyOn(index, column); });
 }
 
+bool MeasureTable::findIndexLedBy(const com::String& column, MeasureIndex*& out) const
+{
+    return findFirst(this, out, [&](const MeasureIndex* index) {
+        const MeasureIndexColumn* first = index->columns().first();
+        return !index->isForeignKey() && first && sameName(first->name(), column);
+    });
+}
+
 bool MeasureTable::findForeignKey(const com::String& column, const com::String& referencedTable,
                                   MeasureIndex*& out) const
 {

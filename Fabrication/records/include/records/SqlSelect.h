@@ -9,6 +9,7 @@
 // concatenates and counts; the callers bind on the command that runs the text.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ public:
 
 private:
     void countColumn();
+    void addJoinList(const com::Atom* alias, const char* format, va_list arguments);
+    // The joins after the from clause, or where they will stand once pruned.
+    void writeJoins();
 
     std::uint16_t _columnCount = 0;
     bool _trailingMode;
@@ -80,7 +84,6 @@ private:
         std::string text;
         std::string alias;  // empty: always written
     };
-    com::String _joins;
     std::vector<Join> _joinList;
     bool _pruning = false;
     int _joinsAt = -1;

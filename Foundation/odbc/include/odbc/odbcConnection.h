@@ -94,8 +94,6 @@ public:
     // MariaDB from 10.5), so its identity comes back with the insert itself.
     bool insertReturnsRow() const { return _insertReturnsRow; }
     static bool insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion);
-    // MariaDB rather than MySQL: both answer to the MySQL kind.
-    bool isMariaDB() const { return _isMariaDB; }
     bool isAlter() const { return _isAlter; }
     bool allowsBatches() const { return _allowsBatches; }
     bool isLost() const { return _lost; }
@@ -122,7 +120,6 @@ private:
     Database* _database;
     std::int32_t _dbmsKind = 0;
     bool _insertReturnsRow = false;
-    bool _isMariaDB = false;
     void* _handle = nullptr;
     Command* _headOfCommandList = nullptr;
     Transaction* _headOfTransactionList = nullptr;

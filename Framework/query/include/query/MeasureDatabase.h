@@ -156,6 +156,8 @@ public:
     bool findForeignKeyOnColumn(const com::String& column, MeasureIndex*& out) const;
     // The same, the key also referring to `referencedTable`.
     bool findForeignKey(const com::String& column, const com::String& referencedTable, MeasureIndex*& out) const;
+    // The first index, not a foreign key, whose first column is `column`.
+    bool findIndexLedBy(const com::String& column, MeasureIndex*& out) const;
     bool firstForeignKey(MeasureIndex*& out) const;
     bool firstPlainIndex(MeasureIndex*& out) const;
     bool primaryKey(MeasureIndex*& out) const;
