@@ -515,9 +515,10 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
 // With a user row (an MD5-crypt hash written with the server's client) and a data source that
 // asks for user name and password: a wrong password shows "Incorrect password" and the login page
 // again, the right one reaches home with the user's session row, and a second program of that
-// user meets the already-logged-in section. The session row goes with the first program. On the
-// way, alice backs the database up from home (its page names the file) and opens Enrolments by
-// Funding, whose search refuses an impossible date with the date entry's own message.
+// user meets the already-logged-in section, and signs in by itself once the first has gone with
+// its session row. On the way, alice backs the database up from home (its page names the file) and
+// opens Enrolments by Funding, whose search refuses an impossible date with the date entry's own
+// message.
 TEST_F(FirstStart, AUserSignsInOnceAtATime)
 {
     std::size_t first = start();
@@ -572,9 +573,15 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     // The start, the last beat and the countdown are the clock's.
     EXPECT_EQ("ok\n", matches(secondConsole, "already-logged-in", {{360, 168, 300, 60}}));
 
+    // The first's row goes with it; the second's countdown then finds the user free, takes a
+    // session of its own (a later start) and opens its home window.
+    const std::string firstStart = localSql("FirstDb", "select start from Session");
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
-    EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
-    EXPECT_EQ(0, exitThroughFileMenu(second, secondConsole));
+    const std::string secondHome = waitForWindow("Home", 60, {console, homeWindow, secondConsole});
+    ASSERT_FALSE(secondHome.empty()) << titleOf(secondConsole);
+    EXPECT_EQ("1\n", localSql("FirstDb", "select count(*) from Session"));
+    EXPECT_NE(firstStart, localSql("FirstDb", "select start from Session"));
+    EXPECT_EQ(0, exitThroughFileMenu(second, secondHome));
     for (int i = 0; i < 100 && !localServers().empty(); ++i)
         pause(100);
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
