@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/TickClock.h"
 #include "platform/WindowMessages.h"
@@ -319,16 +320,14 @@ void HeadlessWindowSystem::present(NativeWindow id, const ImageView& image, int 
         return;
     Window& window = it->second;
     const int width = window.bounds.width, height = window.bounds.height;
-    for (int row = 0; row < image.height; ++row) {
-        int ty = y + row;
-        if (ty < 0 || ty >= height)
-            continue;
-        for (int column = 0; column < image.width; ++column) {
-            int tx = x + column;
-            if (tx >= 0 && tx < width)
-                window.picture[static_cast<std::size_t>(ty) * width + tx] = image.pixel(column, row);
-        }
-    }
+    // Row by row with memcpy: the headless tests paint at every pump, and a pixel at a time (or
+    // AddressSanitizer's memmove, a byte at a time) was half their time.
+    const int first = std::max(0, -x), last = std::min(image.width, width - x);
+    if (first < last)
+        for (int row = std::max(0, -y); row < image.height && y + row < height; ++row)
+            std::memcpy(&window.picture[static_cast<std::size_t>(y + row) * width + x + first],
+                        image.data + static_cast<std::size_t>(row) * image.stride + first * sizeof(std::uint32_t),
+                        static_cast<std::size_t>(last - first) * sizeof(std::uint32_t));
     if (caret)
         for (int ty = std::max(0, caret->y); ty < std::min(height, caret->y + caret->height); ++ty)
             for (int tx = std::max(0, caret->x); tx < std::min(width, caret->x + caret->width); ++tx)

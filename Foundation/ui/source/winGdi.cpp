@@ -201,10 +201,11 @@ void fillPixels(DeviceContext& dc, const Rect& area, COLORREF colour)
         return;
     cairo_surface_flush(dc.bitmap->surface);
     uint32_t pixel = pixelOf(colour);
-    for (int y = area.top; y < area.bottom; ++y) {
-        uint32_t* row = rowOf(*dc.bitmap, y);
-        std::fill(row + area.left, row + area.right, pixel);
-    }
+    // One row filled, the others copied from it: a whole page's background at every paint.
+    const uint32_t* first = rowOf(*dc.bitmap, area.top) + area.left;
+    std::fill(rowOf(*dc.bitmap, area.top) + area.left, rowOf(*dc.bitmap, area.top) + area.right, pixel);
+    for (int y = area.top + 1; y < area.bottom; ++y)
+        std::memcpy(rowOf(*dc.bitmap, y) + area.left, first, size_t(area.width()) * 4);
     markDirty(*dc.bitmap);
 }
 
@@ -645,11 +646,18 @@ bool bitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
     cairo_surface_flush(source->bitmap->surface);
     cairo_surface_flush(dc->bitmap->surface);
     // Within one bitmap, copy rows in the order that never reads a row already overwritten.
-    bool upwards = dc->bitmap == source->bitmap && offsetY < 0;
+    // Two bitmaps never overlap: memcpy there (AddressSanitizer's memmove goes a byte at a time,
+    // and every paint of the headless tests comes this way).
+    const bool same = dc->bitmap == source->bitmap;
+    bool upwards = same && offsetY < 0;
     for (int i = 0; i < area.height(); ++i) {
         int row = upwards ? area.bottom - 1 - i : area.top + i;
-        std::memmove(rowOf(*dc->bitmap, row) + area.left, rowOf(*source->bitmap, row + offsetY) + area.left + offsetX,
-                     size_t(area.width()) * 4);
+        uint32_t* to = rowOf(*dc->bitmap, row) + area.left;
+        const uint32_t* from = rowOf(*source->bitmap, row + offsetY) + area.left + offsetX;
+        if (same)
+            std::memmove(to, from, size_t(area.width()) * 4);
+        else
+            std::memcpy(to, from, size_t(area.width()) * 4);
     }
     markDirty(*dc->bitmap);
     return true;
