@@ -109,6 +109,36 @@ PrivateServers& privateServers()
 
 }  // namespace
 
+namespace {
+
+// Debian's `psql` is a Perl wrapper that chooses a version at every call; the tests call the
+// client thousands of times, and on a busy machine the wrapper was most of a client's time. The
+// newest server's own client, as tools/test-servers chooses the server.
+const std::string& psqlProgram()
+{
+    static const std::string program = [] {
+        std::string best = "psql";
+        int bestVersion = -1;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", ignored)) {
+            const std::string name = entry.path().filename().string();
+            const std::filesystem::path client = entry.path() / "bin" / "psql";
+            if (name.empty() || name.find_first_not_of("0123456789.") != std::string::npos ||
+                !std::filesystem::exists(client, ignored))
+                continue;
+            const int version = std::atoi(name.c_str());
+            if (version > bestVersion) {
+                bestVersion = version;
+                best = client.string();
+            }
+        }
+        return best;
+    }();
+    return program;
+}
+
+}  // namespace
+
 const char* serverName(Server server) { return server == Server::MariaDB ? "MariaDB" : "PostgreSQL"; }
 
 std::string serverAddress(Server server)
@@ -172,8 +202,8 @@ std::string runSql(Server server, const std::string& database, const std::string
     if (server == Server::MariaDB)
         argv = {"mariadb", "--no-defaults", "-S", serverAddress(server), "-uroot", "-N", "-B", "-e", sql};
     else
-        argv = {"psql", "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t",
-                "-q",   "-v", "ON_ERROR_STOP=1",     "-c", sql};
+        argv = {psqlProgram(), "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t",
+                "-q",          "-v", "ON_ERROR_STOP=1",     "-c", sql};
     if (!database.empty()) {
         if (server == Server::MariaDB)
             argv.insert(argv.begin() + 5, "-D" + database);
@@ -224,9 +254,9 @@ void runDump(Server server, const std::string& database, const std::string& dump
         runClient({"mariadb", "--no-defaults", "-S", address, "-uroot", "-D" + database},
                   sys::readAll(file.get()).value(), what);
     } else {
-        runClient(
-            {"psql", "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database, "-f", dump},
-            {}, what);
+        runClient({psqlProgram(), "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database,
+                   "-f", dump},
+                  {}, what);
     }
 }
 

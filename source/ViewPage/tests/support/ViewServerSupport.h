@@ -232,8 +232,9 @@ protected:
     // only what it looks at. Its identity.
     int insert(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
-        other(insertSql(table, std::move(values)));
-        return std::stoi(single("select max([_identity]) from [" + std::string(table->name()->text()) + "]"));
+        // One client call for both: a client is started thousands of times a run.
+        const std::string name = table->name()->text();
+        return std::stoi(single(insertSql(table, std::move(values)) + "select max([_identity]) from [" + name + "]"));
     }
     // The same as text, for several rows sent at once (each giving its "_identity").
     std::string insertSql(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
