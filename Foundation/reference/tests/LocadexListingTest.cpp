@@ -2,6 +2,7 @@
 // LocadexListing.so. All three answer the same look-ups; the library is exactly the compiled tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -160,33 +161,34 @@ TEST_F(RealListing, LookUpsStandWhereAWalkStands)
         const int32_t at = walkPostcode(postcode, walked);
         ASSERT_EQ(walked, cursor->findPostcode(postcode)) << postcode;
         ASSERT_EQ(at, cursor->codeIndex()) << postcode;
+        ASSERT_EQ(store->code(at).nameIndex, cursor->nameIndex()) << postcode;
     }
-    std::vector<std::string> names{"", "A", "ZZZZZZ", "~"};
+    std::vector<std::string> names{"", "A", "ZZZZZZ", "~", "a"};
     for (int32_t i = 0; i < store->nameCount(); ++i) {
-        names.push_back(store->characterByName(i));
-        names.push_back(names.back() + "A");
+        const std::string name = store->characterByName(i);
+        names.push_back(name);
+        names.push_back(name + "A");
+        names.push_back(name.substr(0, name.size() - 1));
     }
-    // The walk over the names is quadratic: the order check stands in for it, with a walk for a
-    // sample of the names and gaps.
-    for (int32_t i = 1; i < store->nameCount(); ++i)
-        ASSERT_LT(std::strcmp(store->characterByName(i - 1), store->characterByName(i)), 0) << i;
-    for (size_t n = 0; n < names.size(); ++n) {
-        const bool found = cursor->findName(names[n].c_str());
-        const int32_t at = cursor->nameIndex();
-        const bool atOrAfter = std::strcmp(store->characterByName(at), names[n].c_str()) >= 0;
-        const bool beforeIsBefore = at == 0 || std::strcmp(store->characterByName(at - 1), names[n].c_str()) < 0;
-        ASSERT_TRUE((atOrAfter && beforeIsBefore) || (!found && at == store->nameCount() - 1)) << names[n];
-        ASSERT_EQ(found, std::strcmp(store->characterByName(at), names[n].c_str()) == 0) << names[n];
-        if (n % 97 == 0) {
-            int32_t walked = store->nameCount() - 1;
-            for (int32_t i = 0; i < store->nameCount(); ++i)
-                if (std::strcmp(store->characterByName(i), names[n].c_str()) >= 0) {
-                    walked = i;
-                    break;
-                }
-            ASSERT_EQ(walked, at) << names[n];
-        }
+    // The walk stands on the first name not below the text, so for texts in ascending order it
+    // never goes back: one pass walks for every name and gap, where a walk from the start for
+    // each would be quadratic.
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+    int32_t walked = 0;
+    for (const std::string& text : names) {
+        while (walked < store->nameCount() && std::strcmp(store->characterByName(walked), text.c_str()) < 0)
+            ++walked;
+        const bool found =
+            walked < store->nameCount() && std::strcmp(store->characterByName(walked), text.c_str()) == 0;
+        const int32_t at = walked < store->nameCount() ? walked : store->nameCount() - 1;
+        ASSERT_EQ(found, cursor->findName(text.c_str())) << text;
+        ASSERT_EQ(at, cursor->nameIndex()) << text;
+        ASSERT_EQ(store->name(at).codeFirst, cursor->codeIndex()) << text;
     }
+    EXPECT_FALSE(cursor->findName(nullptr));
+    EXPECT_EQ(0, cursor->nameIndex());
+    EXPECT_EQ(store->name(0).codeFirst, cursor->codeIndex());
 }
 
 TEST_F(RealListing, TypingSuggestsNames)
