@@ -845,6 +845,10 @@ TEST_P(SchemaDatabase, TablesMadeWholeMeasureAsTablesKeyedAfterwards)
                 text += index;
             indexes.clear();
         };
+        // Tables come in the server's listing order, which on MariaDB follows the folder's
+        // (creation order on tmpfs): tables and generators compared by name.
+        std::map<std::string, std::string> tables;
+        std::string table;
         for (const std::string& line : querytest::modelLines(worker->snapshot())) {
             if (line.rfind("  index ", 0) == 0)
                 indexes.push_back(line + "\n");
@@ -852,10 +856,19 @@ TEST_P(SchemaDatabase, TablesMadeWholeMeasureAsTablesKeyedAfterwards)
                 indexes.back() += line + "\n";
             else {
                 flush();
+                if (line.rfind("table ", 0) == 0 || line.rfind("generator ", 0) == 0) {
+                    tables[table] += text;
+                    text.clear();
+                    table = line;
+                }
                 text += line + "\n";
             }
         }
         flush();
+        tables[table] += text;
+        text.clear();
+        for (const auto& [name, block] : tables)
+            text += block;
         return text;
     };
     com::Retained<odbc::Database> bare;
