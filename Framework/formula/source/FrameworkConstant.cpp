@@ -19,6 +19,7 @@ T* made(T* constant)
 // while the process ends.
 union Everlasting {
     constexpr explicit Everlasting(bool value) : constant(FrameworkConstantBoolean::Static{}, value) {}
+    constexpr explicit Everlasting(FrameworkConstantBoolean::StaticNull null) : constant(null) {}
     ~Everlasting() {}
     FrameworkConstantBoolean constant;
 };
@@ -27,6 +28,7 @@ constinit Everlasting trueConstant(true);
 constinit Everlasting yesConstant(true);
 constinit Everlasting falseConstant(false);
 constinit Everlasting noConstant(false);
+constinit Everlasting nullConstant(FrameworkConstantBoolean::StaticNull{});
 
 constexpr FrameworkConstantNames booleanNames{"Framework/source/FrameworkConstantBoolean", "boolean-constant",
                                               "Boolean", "Boolean Constant"};
@@ -55,6 +57,7 @@ constinit FrameworkConstantBoolean& True = trueConstant.constant;
 constinit FrameworkConstantBoolean& Yes = yesConstant.constant;
 constinit FrameworkConstantBoolean& False = falseConstant.constant;
 constinit FrameworkConstantBoolean& No = noConstant.constant;
+constinit FrameworkConstantBoolean& NullBoolean = nullConstant.constant;
 
 }  // namespace frameworkConstant
 

@@ -18,8 +18,10 @@ namespace {
 
 constexpr char const* librarySource = "Framework/source/ModelOfFunction";
 
-FrameworkValue* boolean(bool value) { return FrameworkConstantBoolean::create(value); }
-FrameworkValue* nullBoolean() { return FrameworkConstantBoolean::createNull(); }
+// The shared booleans: a report evaluates a condition for every row, and a constant made for each
+// answer cost more than the comparison.
+FrameworkValue* boolean(bool value) { return value ? &frameworkConstant::True : &frameworkConstant::False; }
+FrameworkValue* nullBoolean() { return &frameworkConstant::NullBoolean; }
 
 // A text value's text, a null one reading as the empty text: the functions without a null rule
 // compare what a null column reads as.
@@ -202,7 +204,7 @@ void Function::checkCount(int count, int expected, char const* text)
 template <class Kind>
 Kind* Function::argument(FrameworkValue* value, char const* text)
 {
-    Kind* kind = dynamic_cast<Kind*>(value);
+    Kind* kind = frameworkValueAs<Kind>(value);
     FRAMEWORK_CHECK(kind != nullptr, text, librarySource);
     return kind;
 }
@@ -352,13 +354,13 @@ namespace {
 
 com::String textArgument(FrameworkValue* value, char const* text)
 {
-    FRAMEWORK_CHECK(dynamic_cast<FrameworkValueString*>(value) != nullptr, text, librarySource);
+    FRAMEWORK_CHECK(frameworkValueAs<FrameworkValueString>(value) != nullptr, text, librarySource);
     return textOf(static_cast<FrameworkValueString*>(value));
 }
 
 int countArgument(FrameworkValue* value)
 {
-    auto* number = dynamic_cast<FrameworkValueNumber*>(value);
+    auto* number = frameworkValueAs<FrameworkValueNumber>(value);
     FRAMEWORK_CHECK(number != nullptr, "count!=0", librarySource);
     return number->isNull() ? 0 : number->number();
 }
@@ -405,14 +407,14 @@ bool like(char const* text, int textLength, char const* pattern, int patternLeng
 
 ModelOfChoiceItem* itemOf(FrameworkValue* value)
 {
-    auto* choice = dynamic_cast<FrameworkValueChoice*>(value);
+    auto* choice = frameworkValueAs<FrameworkValueChoice>(value);
     FRAMEWORK_CHECK(choice != nullptr, "choice!=0", librarySource);
     return choice->isNull() ? nullptr : choice->item();
 }
 
 FrameworkValueClassification* classificationArgument(FrameworkValue* value)
 {
-    auto* classification = dynamic_cast<FrameworkValueClassification*>(value);
+    auto* classification = frameworkValueAs<FrameworkValueClassification>(value);
     FRAMEWORK_CHECK(classification != nullptr, "classification!=0", librarySource);
     return classification;
 }
@@ -424,7 +426,7 @@ com::String descriptionOf(FrameworkValueClassification* value)
 
 FrameworkValueDate* dateArgument(FrameworkValue* value, char const* text)
 {
-    auto* date = dynamic_cast<FrameworkValueDate*>(value);
+    auto* date = frameworkValueAs<FrameworkValueDate>(value);
     FRAMEWORK_CHECK(date != nullptr, text, librarySource);
     return date;
 }
@@ -696,9 +698,9 @@ namespace {
 FrameworkValue* loanFee(FrameworkValue* const* values, int count, int64_t (*computed)(int64_t amount))
 {
     Function::checkCount(count, 2, "parameterCount==2");
-    auto* amount = dynamic_cast<FrameworkValueMoney*>(values[0]);
+    auto* amount = frameworkValueAs<FrameworkValueMoney>(values[0]);
     FRAMEWORK_CHECK(amount != nullptr, "amount!=0", librarySource);
-    auto* fee = dynamic_cast<FrameworkValueBoolean*>(values[1]);
+    auto* fee = frameworkValueAs<FrameworkValueBoolean>(values[1]);
     FRAMEWORK_CHECK(fee != nullptr, "fee!=0", librarySource);
     if (amount->isNull() || fee->isNull())
         return FrameworkConstantMoney::createNull();

@@ -297,7 +297,7 @@ bool ModelOfFormulaIn::findValue(FrameworkValue*& out, FrameworkContext* context
     out = &frameworkConstant::False;
     if (value->isNull())
         return true;
-    auto* asChoice = dynamic_cast<FrameworkValueChoice*>(value);
+    auto* asChoice = frameworkValueAs<FrameworkValueChoice>(value);
     FRAMEWORK_CHECK(asChoice != nullptr, "value->as<FrameworkValueChoice>(choice)", inSource);
     ModelOfChoiceItem* item = asChoice->item();
     for (ModelOfChoiceItem* each : _items) {

@@ -59,9 +59,12 @@ bool FrameworkContext::findValueOfModel(FrameworkValue*& out, ModelOfObject cons
 {
     if (!_scope)
         return false;
-    for (auto face = _faces.rbegin(); face != _faces.rend(); ++face)
-        if ((*face)->findValueOfModel(out, model))
+    for (auto face = _faces.rbegin(); face != _faces.rend(); ++face) {
+        if (face->soleModel && face->soleModel != model)
+            continue;
+        if (face->scope->findValueOfModel(out, model))
             return true;
+    }
     return findGlobalValueOfModel(out, model);
 }
 
@@ -80,7 +83,7 @@ void FrameworkContext::pushScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(scope != nullptr, "scope!=0", contextSource);
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     _scope->push(objectOf(scope, dynamic_cast<com::Object*>(scope)));
-    _faces.push_back(scope);
+    _faces.push_back(Face{scope, scope->soleModel()});
 }
 
 void FrameworkContext::popScope(FrameworkScope* scope)
@@ -89,7 +92,7 @@ void FrameworkContext::popScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     com::Object* popped;
     while (_scope->pop(popped)) {
-        FrameworkScope* face = _faces.back();
+        FrameworkScope* face = _faces.back().scope;
         _faces.pop_back();
         if (face == scope)
             return;

@@ -82,6 +82,8 @@ public:
     {
         _isNull = false;
     }
+    struct StaticNull {};
+    constexpr explicit FrameworkConstantBoolean(StaticNull) : FrameworkConstant(Immortal{}) {}
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantBoolean(*this); }
     bool boolean() const override;
@@ -213,6 +215,8 @@ extern FrameworkConstantBoolean& True;
 extern FrameworkConstantBoolean& Yes;
 extern FrameworkConstantBoolean& False;
 extern FrameworkConstantBoolean& No;
+// The null boolean that the built-in functions answer, immortal like the four above.
+extern FrameworkConstantBoolean& NullBoolean;
 
 }  // namespace frameworkConstant
 
