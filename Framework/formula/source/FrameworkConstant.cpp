@@ -1,5 +1,8 @@
 #include "formula/FrameworkConstant.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "formula/FrameworkConstantContent.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "schema/FrameworkType.h"
@@ -29,6 +32,26 @@ constinit Everlasting yesConstant(true);
 constinit Everlasting falseConstant(false);
 constinit Everlasting noConstant(false);
 constinit Everlasting nullConstant(FrameworkConstantBoolean::StaticNull{});
+
+// The numbers that functions answer most often, shared like the booleans.
+constexpr int smallestShared = -128;
+constexpr int largestShared = 1023;
+
+union EverlastingNumber {
+    constexpr explicit EverlastingNumber(int number) : constant(FrameworkConstantNumber::Static{}, number) {}
+    ~EverlastingNumber() {}
+    FrameworkConstantNumber constant;
+};
+
+template <class Sequence>
+struct SharedNumbers;
+template <size_t... at>
+struct SharedNumbers<std::index_sequence<at...>> {
+    constexpr SharedNumbers() : numbers{EverlastingNumber(smallestShared + int(at))...} {}
+    EverlastingNumber numbers[sizeof...(at)];
+};
+
+constinit SharedNumbers<std::make_index_sequence<size_t(largestShared - smallestShared + 1)>> sharedNumbers;
 
 constexpr FrameworkConstantNames booleanNames{"Framework/source/FrameworkConstantBoolean", "boolean-constant",
                                               "Boolean", "Boolean Constant"};
@@ -205,6 +228,13 @@ FrameworkConstantNames const& FrameworkConstantMoney::names() const { return mon
 // Number.
 
 FrameworkConstantNumber* FrameworkConstantNumber::createNull() { return made(new FrameworkConstantNumber()); }
+
+FrameworkConstantNumber* FrameworkConstantNumber::createResult(int number)
+{
+    if (number >= smallestShared && number <= largestShared)
+        return &sharedNumbers.numbers[number - smallestShared].constant;
+    return create(number);
+}
 
 FrameworkConstantNumber* FrameworkConstantNumber::create(int number)
 {

@@ -312,7 +312,7 @@ FrameworkValue* NumberArithmetic<operation>::evaluate(FrameworkValue* const* val
     int32_t result = 0;
     if (left->isNull() || right->isNull() || !compute<operation>(left->number(), right->number(), result))
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(result);
+    return FrameworkConstantNumber::createResult(result);
 }
 
 FrameworkValue* Function_number_not::evaluate(FrameworkValue* const* values, int count)
@@ -321,7 +321,7 @@ FrameworkValue* Function_number_not::evaluate(FrameworkValue* const* values, int
     auto* right = argument<FrameworkValueNumber>(values[0], "right!=0");
     if (right->isNull())
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(~right->number());
+    return FrameworkConstantNumber::createResult(~right->number());
 }
 
 template <bool isNull>
@@ -651,7 +651,7 @@ FrameworkValue* Function_date_diff_days::evaluate(FrameworkValue* const* values,
     FrameworkValueDate* from = dateArgument(values[1], "from!=0");
     if (thru->isNull() || from->isNull())
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(thru->date().days() - from->date().days());
+    return FrameworkConstantNumber::createResult(thru->date().days() - from->date().days());
 }
 
 FrameworkValue* Function_date_year::evaluate(FrameworkValue* const* values, int count)
@@ -662,7 +662,7 @@ FrameworkValue* Function_date_year::evaluate(FrameworkValue* const* values, int 
         return FrameworkConstantNumber::createNull();
     com::Calendar calendar;
     calendar.setClock(date->date());
-    return FrameworkConstantNumber::create(calendar.year);
+    return FrameworkConstantNumber::createResult(calendar.year);
 }
 
 template <Position position, bool holds>

@@ -30,6 +30,17 @@ void releaseValue(ModelOfValue* value)
         com::release(value->object());
 }
 
+// What value answers, without the second call through the value's table that each parameter of
+// each node would cost.
+FrameworkValue* valueOf(ModelOfValue* value, FrameworkContext* context)
+{
+    FrameworkValue* found = nullptr;
+    bool const known = value->findValue(found, context);
+    if (!known || !found) [[unlikely]]
+        value->failValue(known);
+    return found;
+}
+
 template <class Node>
 ModelOfValue* handedOver(Node* node)
 {
@@ -152,7 +163,7 @@ bool ModelOfFormulaFunction::findValue(FrameworkValue*& out, FrameworkContext* c
     FrameworkValue* values[ModelOfFunction::MaximumParameters];
     int const count = parameterCount();
     for (int at = 0; at < count; ++at)
-        values[at] = parameters()[at]->value(context);
+        values[at] = valueOf(parameters()[at], context);
     out = function()->evaluate(values, count);
     return true;
 }
@@ -228,14 +239,14 @@ void ModelOfFormulaChoice::visitParts(ModelOfValueVisitor& visitor)
 
 bool ModelOfFormulaChoice::findValue(FrameworkValue*& out, FrameworkContext* context)
 {
-    FrameworkValue* tested = _choiceIf->value(context);
+    FrameworkValue* tested = valueOf(_choiceIf, context);
     for (int at = 0; at < _choiceCount; ++at) {
-        if (tested->valueSameAs(choiceIs(at)->value(context))) {
-            out = choiceThen(at)->value(context);
+        if (tested->valueSameAs(valueOf(choiceIs(at), context))) {
+            out = valueOf(choiceThen(at), context);
             return true;
         }
     }
-    out = _choiceElse->value(context);
+    out = valueOf(_choiceElse, context);
     return true;
 }
 
@@ -293,7 +304,7 @@ void ModelOfFormulaIn::visitParts(ModelOfValueVisitor& visitor) { choice()->acce
 
 bool ModelOfFormulaIn::findValue(FrameworkValue*& out, FrameworkContext* context)
 {
-    FrameworkValue* value = choice()->value(context);
+    FrameworkValue* value = valueOf(choice(), context);
     out = &frameworkConstant::False;
     if (value->isNull())
         return true;

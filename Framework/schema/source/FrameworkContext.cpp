@@ -53,16 +53,18 @@ void FrameworkContext::reset()
     _scope.adopt(new adt::Stack<com::Object>());
     _scopeOfContent.adopt(new adt::Stack<com::Object>());
     _faces.clear();
+    _soleModels.clear();
 }
 
 bool FrameworkContext::findValueOfModel(FrameworkValue*& out, ModelOfObject const* model)
 {
     if (!_scope)
         return false;
-    for (auto face = _faces.rbegin(); face != _faces.rend(); ++face) {
-        if (face->soleModel && face->soleModel != model)
+    ModelOfObject const* const* soles = _soleModels.data();
+    for (size_t at = _soleModels.size(); at-- > 0;) {
+        if (soles[at] && soles[at] != model)
             continue;
-        if (face->scope->findValueOfModel(out, model))
+        if (_faces[at]->findValueOfModel(out, model))
             return true;
     }
     return findGlobalValueOfModel(out, model);
@@ -83,7 +85,8 @@ void FrameworkContext::pushScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(scope != nullptr, "scope!=0", contextSource);
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     _scope->push(objectOf(scope, dynamic_cast<com::Object*>(scope)));
-    _faces.push_back(Face{scope, scope->soleModel()});
+    _faces.push_back(scope);
+    _soleModels.push_back(scope->soleModel());
 }
 
 void FrameworkContext::popScope(FrameworkScope* scope)
@@ -92,8 +95,9 @@ void FrameworkContext::popScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     com::Object* popped;
     while (_scope->pop(popped)) {
-        FrameworkScope* face = _faces.back().scope;
+        FrameworkScope* face = _faces.back();
         _faces.pop_back();
+        _soleModels.pop_back();
         if (face == scope)
             return;
     }

@@ -162,6 +162,16 @@ class FrameworkConstantNumber : public FrameworkConstant<FrameworkValueNumber> {
 public:
     static FrameworkConstantNumber* createNull();
     static FrameworkConstantNumber* create(int number);
+    // What the built-in functions answer: for the numbers most results are (counts, hours,
+    // percentages: -128 to 1023) an immortal shared constant, as the shared booleans are, since a
+    // report evaluates its formulas for every row; otherwise a new constant. A result is only read.
+    static FrameworkConstantNumber* createResult(int number);
+    // The shared constants: made during constant initialisation, immortal.
+    struct Static {};
+    constexpr FrameworkConstantNumber(Static, int number) : FrameworkConstant(Immortal{}), _value(number)
+    {
+        _isNull = false;
+    }
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantNumber(*this); }
     int number() const override;

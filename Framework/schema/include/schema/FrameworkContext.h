@@ -104,14 +104,11 @@ protected:
 private:
     com::Retained<adt::Stack<com::Object>> _scope;
     com::Retained<adt::Stack<com::Object>> _scopeOfContent;
-    // The faces of the objects on the scope stack, innermost last, each with its sole model: a
-    // look-up asks them without finding each face again (formulas look names up at every
-    // evaluation).
-    struct Face {
-        FrameworkScope* scope;
-        ModelOfObject const* soleModel;
-    };
-    std::vector<Face> _faces;
+    // The faces of the objects on the scope stack, innermost last, and beside them each one's sole
+    // model: a look-up asks them without finding each face again, and passes over the scopes of
+    // other models by comparing pointers (formulas look names up at every evaluation).
+    std::vector<FrameworkScope*> _faces;
+    std::vector<ModelOfObject const*> _soleModels;
 };
 
 }  // namespace framework
