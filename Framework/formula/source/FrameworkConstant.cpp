@@ -265,9 +265,7 @@ FrameworkConstantString* FrameworkConstantString::createNull() { return made(new
 
 FrameworkConstantString* FrameworkConstantString::create(com::String const& text)
 {
-    auto* constant = new FrameworkConstantString();
-    constant->setString(text);
-    return made(constant);
+    return made(new FrameworkConstantString(text));
 }
 
 com::String FrameworkConstantString::string() const

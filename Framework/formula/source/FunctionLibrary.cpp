@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "formula/FrameworkConstantContent.h"
 #include "formula/ModelOfContent.h"
@@ -26,6 +27,28 @@ FrameworkValue* nullBoolean() { return &frameworkConstant::NullBoolean; }
 // A text value's text, a null one reading as the empty text: the functions without a null rule
 // compare what a null column reads as.
 com::String textOf(FrameworkValueString const* value) { return value->isNull() ? com::String() : value->string(); }
+
+// The same text, read in place when its holder keeps it and copied only otherwise: functions read
+// texts for every row, and each copy counts its buffer up and down again.
+class TextOf {
+public:
+    explicit TextOf(FrameworkValueString const* value)
+    {
+        if (value->isNull())
+            _text = &com::String::empty();
+        else if (!(_text = value->heldString()))
+            _text = &_copy.emplace(value->string());
+    }
+    TextOf(TextOf const&) = delete;
+    TextOf& operator=(TextOf const&) = delete;
+
+    com::String const& operator*() const { return *_text; }
+    com::String const* operator->() const { return _text; }
+
+private:
+    std::optional<com::String> _copy;
+    com::String const* _text = nullptr;
+};
 com::String codeOf(FrameworkValueClassification const* value)
 {
     return value->isNull() ? com::String() : value->code();
@@ -68,7 +91,7 @@ struct Compared<FrameworkValueString> {
     static constexpr bool nullRule = false;
     static int order(FrameworkValueString const* a, FrameworkValueString const* b)
     {
-        return textOf(a).compareTo(textOf(b));
+        return TextOf(a)->compareTo(*TextOf(b));
     }
 };
 template <>
@@ -280,7 +303,7 @@ FrameworkValue* ClassificationEquality<equal>::evaluate(FrameworkValue* const* v
     checkCount(count, 2, "parameterCount==2");
     auto* left = argument<FrameworkValueClassification>(values[0], "left!=0");
     auto* right = argument<FrameworkValueString>(values[1], "right!=0");
-    return boolean(sameText(codeOf(left), textOf(right)) == equal);
+    return boolean(sameText(codeOf(left), *TextOf(right)) == equal);
 }
 
 FrameworkValue* Function__equal::evaluate(FrameworkValue* const* values, int count)
@@ -342,7 +365,7 @@ FrameworkValue* Membership<Kind, items>::evaluate(FrameworkValue* const* values,
     }
     com::String const key = keyOf<Kind>(argument<Kind>(values[0], "left_!=0"));
     for (int i = 1; i <= items; ++i) {
-        if (sameText(key, textOf(argument<FrameworkValueString>(values[i], "right!=0"))))
+        if (sameText(key, *TextOf(argument<FrameworkValueString>(values[i], "right!=0"))))
             return &frameworkConstant::Yes;
     }
     return &frameworkConstant::No;
@@ -352,10 +375,10 @@ FrameworkValue* Membership<Kind, items>::evaluate(FrameworkValue* const* values,
 
 namespace {
 
-com::String textArgument(FrameworkValue* value, char const* text)
+TextOf textArgument(FrameworkValue* value, char const* text)
 {
     FRAMEWORK_CHECK(frameworkValueAs<FrameworkValueString>(value) != nullptr, text, librarySource);
-    return textOf(static_cast<FrameworkValueString*>(value));
+    return TextOf(static_cast<FrameworkValueString*>(value));
 }
 
 int countArgument(FrameworkValue* value)
@@ -438,8 +461,16 @@ FrameworkValue* dateOf(com::Calendar const& calendar) { return FrameworkConstant
 FrameworkValue* Function_string_plus::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 2, "parameterCount==2");
-    com::String joined = textArgument(values[0], "left!=0");
-    joined.append(textArgument(values[1], "right!=0"));
+    TextOf const left = textArgument(values[0], "left!=0");
+    TextOf const right = textArgument(values[1], "right!=0");
+    int const length = left->length() + right->length();
+    if (length == 0)
+        return text(*left);
+    // One buffer of the joined length, rather than the left text's copy and then a larger one.
+    com::String joined(com::String::Ref::create(length));
+    std::memcpy(joined.ref()->characters(), left->text(), size_t(left->length()));
+    joined.ref()->setLength(left->length());
+    joined.append(*right);
     return text(joined);
 }
 
@@ -449,7 +480,8 @@ namespace {
 FrameworkValue* end(FrameworkValue* const* values, int count, bool first)
 {
     Function::checkCount(count, 2, "parameterCount==2");
-    com::String const whole = textArgument(values[0], "string!=0");
+    TextOf const wholeText = textArgument(values[0], "string!=0");
+    com::String const& whole = *wholeText;
     int const n = countArgument(values[1]);
     com::String part("");
     if (n > 0 && first)
@@ -474,27 +506,29 @@ FrameworkValue* Function_string_right::evaluate(FrameworkValue* const* values, i
 FrameworkValue* Function_string_lower::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return text(lowered(textArgument(values[0], "string!=0")));
+    return text(lowered(*textArgument(values[0], "string!=0")));
 }
 
 FrameworkValue* Function_string_upper::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return text(raised(textArgument(values[0], "string!=0")));
+    return text(raised(*textArgument(values[0], "string!=0")));
 }
 
 FrameworkValue* Function_string_like::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 2, "parameterCount==2");
-    com::String const subject = textArgument(values[0], "left!=0");
-    com::String const pattern = textArgument(values[1], "right!=0");
+    TextOf const subjectText = textArgument(values[0], "left!=0");
+    TextOf const patternText = textArgument(values[1], "right!=0");
+    com::String const& subject = *subjectText;
+    com::String const& pattern = *patternText;
     return boolean(like(subject.text(), subject.length(), pattern.text(), pattern.length()));
 }
 
 FrameworkValue* Function_stringIsEmpty::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return boolean(textArgument(values[0], "first!=0").isEmpty());
+    return boolean(textArgument(values[0], "first!=0")->isEmpty());
 }
 
 FrameworkValue* Function_stringBreakInLines::evaluate(FrameworkValue* const* values, int count)

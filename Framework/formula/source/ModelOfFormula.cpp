@@ -162,6 +162,10 @@ bool ModelOfFormulaFunction::findValue(FrameworkValue*& out, FrameworkContext* c
     // Up to 20 parameters of a parsed call; a built-in takes at most 7.
     FrameworkValue* values[ModelOfFunction::MaximumParameters];
     int const count = parameterCount();
+    // The later parameters are read while the first is evaluated: a report's formulas are spread
+    // over far more memory than the caches hold.
+    for (int at = 1; at < count; ++at)
+        __builtin_prefetch(parameters()[at]);
     for (int at = 0; at < count; ++at)
         values[at] = valueOf(parameters()[at], context);
     out = function()->evaluate(values, count);

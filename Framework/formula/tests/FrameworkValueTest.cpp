@@ -98,6 +98,8 @@ TEST(FrameworkValue, Comparisons)
         {"other letter case", text, FrameworkConstantString::create("Vic"), false},
         {"a suburb and its text", SuburbValue::create("VIC"), text, true},
         {"a string and a suburb", text, SuburbValue::create("VIC"), true},
+        {"two suburbs", SuburbValue::create("VIC"), SuburbValue::create("VIC"), true},
+        {"a null suburb and an empty text", SuburbValue::create(nullptr), FrameworkConstantString::create(""), false},
         {"a code and its text", ClassificationValue::create("1101"), FrameworkConstantString::create("1101"), true},
         {"a code and another", ClassificationValue::create("1101"), ClassificationValue::create("1102"), false},
         {"a code and the same code", ClassificationValue::create("1101"), ClassificationValue::create("1101"), true},

@@ -278,8 +278,14 @@ bool FrameworkValueString::valueSameAs(FrameworkValue const* other) const
 {
     auto const* asString = frameworkValueAs<FrameworkValueString>(other);
     FRAMEWORK_CHECK(asString != nullptr, "asString!=0", valueSource);
-    com::String otherText = asString->isNull() ? com::String() : asString->string();
-    return sameText(isNull(), isNull() ? com::String() : string(), *other, otherText);
+    if (isNull() || asString->isNull())
+        return isNull() && asString->isNull();
+    // The held texts compared in place: a choice compares its tested text with every candidate.
+    com::String const* mine = heldString();
+    com::String const* theirs = asString->heldString();
+    if (mine && theirs)
+        return mine->equals(*theirs);
+    return (mine ? *mine : string()).equals(theirs ? *theirs : asString->string());
 }
 
 void FrameworkValueString::setStringf(char const* format, ...)

@@ -192,12 +192,15 @@ public:
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantString(*this); }
     com::String string() const override;
+    com::String const* heldString() const override { return &_value; }
     void setString(com::String const& text) override;
     FrameworkType const& type() const override;
     FrameworkType const& valueType() const override { return type(); }
 
 private:
     FrameworkConstantString() = default;
+    // Holds the text from the start: a result made per row takes one reference, not three.
+    explicit FrameworkConstantString(com::String const& text) : _value(text) { _isNull = false; }
     FrameworkConstantNames const& names() const override;
     com::String _value;
 };

@@ -167,6 +167,7 @@ public:
     // "model->valueType().typeIs(frameworkType::string)"; the variable holds the text.
     static FrameworkVariableString* create(ModelOfValue* model, com::String const& text);
     com::String string() const override;
+    com::String const* heldString() const override { return &_value; }
     void setString(com::String const& text) override;
     FrameworkType const& valueType() const override;
 

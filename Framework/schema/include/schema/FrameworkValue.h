@@ -270,6 +270,10 @@ public:
     virtual void setString(com::String const& text) = 0;
     void setStringf(char const* format, ...) __attribute__((format(printf, 2, 3)));
     virtual com::String string() const = 0;
+    // The text itself when the holder keeps it in memory, so that it is read without a copy
+    // (formulas read texts for every row); null when the holder makes the text as it is asked.
+    // Asked only of a value that is not null; the text stays while the value is not set.
+    virtual com::String const* heldString() const { return nullptr; }
 
 protected:
     ~FrameworkValueString() = default;
