@@ -195,40 +195,59 @@ ModelOfValue* ModelOfFormulaChoice::create(FrameworkSource* source, ModelOfValue
                                            ModelOfValue* const* choiceIs, ModelOfValue* const* choiceThen,
                                            int choiceCount, ModelOfValue* choiceElse)
 {
-    auto* node = new ModelOfFormulaChoice(source);
-    node->_choiceCount = choiceCount;
+    int const count = std::max(choiceCount, 0);
+    auto* node = new (count) ModelOfFormulaChoice(source);
+    node->_capacity = count;
     node->_choiceIf = choiceIf;
     node->_choiceElse = choiceElse;
-    node->_pairs.reserve(size_t(2 * choiceCount));
-    for (int at = 0; at < choiceCount; ++at)
-        node->_pairs.push_back(choiceIs[at]);
-    for (int at = 0; at < choiceCount; ++at)
-        node->_pairs.push_back(choiceThen[at]);
+    for (int at = 0; at < count; ++at) {
+        node->pairs()[at] = choiceIs[at];
+        node->pairs()[count + at] = choiceThen[at];
+    }
+    node->_choiceCount = count;
     retainValue(choiceIf);
     retainValue(choiceElse);
-    for (ModelOfValue* value : node->_pairs)
-        retainValue(value);
+    for (int at = 0; at < 2 * count; ++at)
+        retainValue(node->pairs()[at]);
     auto levelOf = [&](ModelOfValue* value) {
         if (value && value->valueLevel() == 3)
             node->_valueLevel = 3;
     };
     levelOf(choiceIf);
     levelOf(choiceElse);
-    for (ModelOfValue* value : node->_pairs)
-        levelOf(value);
+    for (int at = 0; at < 2 * count; ++at)
+        levelOf(node->pairs()[at]);
     return handedOver(node);
 }
 
 ModelOfValue* ModelOfFormulaChoice::choiceIs(int at) const
 {
     FRAMEWORK_CHECK(at >= 0 && at < _choiceCount, "at<=_choiceCount", choiceSource);
-    return _pairs[size_t(at)];
+    return pairs()[at];
 }
 
 ModelOfValue* ModelOfFormulaChoice::choiceThen(int at) const
 {
     FRAMEWORK_CHECK(at >= 0 && at < _choiceCount, "at<=_choiceCount", choiceSource);
-    return _pairs[size_t(_choiceCount + at)];
+    return pairs()[_choiceCount + at];
+}
+
+void* ModelOfFormulaChoice::operator new(size_t size, int choiceCount)
+{
+    return com::Arena::allocate(size + 2 * size_t(std::max(choiceCount, 0)) * sizeof(ModelOfValue*));
+}
+
+void ModelOfFormulaChoice::operator delete(ModelOfFormulaChoice* node, std::destroying_delete_t)
+{
+    size_t const size = sizeof(ModelOfFormulaChoice) + 2 * size_t(node->_capacity) * sizeof(ModelOfValue*);
+    node->~ModelOfFormulaChoice();
+    com::Arena::release(node, size);
+}
+
+void ModelOfFormulaChoice::operator delete(void* pointer, int choiceCount)
+{
+    com::Arena::release(pointer,
+                        sizeof(ModelOfFormulaChoice) + 2 * size_t(std::max(choiceCount, 0)) * sizeof(ModelOfValue*));
 }
 
 void ModelOfFormulaChoice::visitParts(ModelOfValueVisitor& visitor)
@@ -271,10 +290,10 @@ void ModelOfFormulaChoice::dealloc()
 {
     releaseValue(_choiceIf);
     releaseValue(_choiceElse);
-    for (ModelOfValue* value : _pairs)
-        releaseValue(value);
+    for (int at = 0; at < 2 * _choiceCount; ++at)
+        releaseValue(pairs()[at]);
     _choiceIf = _choiceElse = nullptr;
-    _pairs.clear();
+    _choiceCount = 0;
     ModelOfObject::dealloc();
 }
 
