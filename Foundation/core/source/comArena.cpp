@@ -40,6 +40,12 @@ ArenaState& arenaState()
     return made;
 }
 
+ArenaState& apartState()
+{
+    static ArenaState made;
+    return made;
+}
+
 class ArenaLock {
 public:
     explicit ArenaLock(ArenaState& state) : _state(state)
@@ -75,14 +81,11 @@ char* newChunk()
     return static_cast<char*>(*chunk);
 }
 
-}  // namespace
-
-void* Arena::allocate(size_t size)
+void* allocateFrom(ArenaState& arena, size_t size)
 {
-    if (size == 0 || size > Largest)
+    if (size == 0 || size > Arena::Largest)
         return ::operator new(size);
     size_t const kind = classOf(size), rounded = (kind + 1) * SizeStep;
-    ArenaState& arena = arenaState();
     ArenaLock lock(arena);
     if (FreePiece* piece = arena.free[kind]) {
         ARENA_UNPOISON(piece, rounded);
@@ -92,7 +95,7 @@ void* Arena::allocate(size_t size)
     if (size_t(arena.end - arena.next) < rounded) {
         // What is left of the chunk goes to the free lists rather than to waste.
         while (size_t(arena.end - arena.next) >= SizeStep) {
-            size_t const left = std::min(size_t(arena.end - arena.next), Largest);
+            size_t const left = std::min(size_t(arena.end - arena.next), Arena::Largest);
             size_t const piece = left / SizeStep * SizeStep;
             auto* rest = reinterpret_cast<FreePiece*>(arena.next);
             ARENA_UNPOISON(rest, sizeof(FreePiece));
@@ -110,21 +113,30 @@ void* Arena::allocate(size_t size)
     return piece;
 }
 
-void Arena::release(void* piece, size_t size)
+void releaseTo(ArenaState& arena, void* piece, size_t size)
 {
     if (!piece)
         return;
-    if (size == 0 || size > Largest) {
+    if (size == 0 || size > Arena::Largest) {
         ::operator delete(piece);
         return;
     }
     size_t const kind = classOf(size);
-    ArenaState& arena = arenaState();
     ArenaLock lock(arena);
     auto* freed = static_cast<FreePiece*>(piece);
     freed->next = arena.free[kind];
     ARENA_POISON(freed, (kind + 1) * SizeStep);
     arena.free[kind] = freed;
 }
+
+}  // namespace
+
+void* Arena::allocate(size_t size) { return allocateFrom(arenaState(), size); }
+
+void Arena::release(void* piece, size_t size) { releaseTo(arenaState(), piece, size); }
+
+void* Arena::allocateApart(size_t size) { return allocateFrom(apartState(), size); }
+
+void Arena::releaseApart(void* piece, size_t size) { releaseTo(apartState(), piece, size); }
 
 }  // namespace com

@@ -1,5 +1,6 @@
 // The arena behind formula nodes, source ranges and workbook cells: every size keeps its bytes while other
-// pieces come and go, a released piece is used again for its size, and threads share it.
+// pieces come and go, a released piece is used again for its size and its way (apart or not), and
+// threads share it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,7 +18,16 @@ struct Piece {
     unsigned char* bytes;
     size_t size;
     unsigned char fill;
+    bool apart;
 };
+
+void release(Piece const& piece)
+{
+    if (piece.apart)
+        Arena::releaseApart(piece.bytes, piece.size);
+    else
+        Arena::release(piece.bytes, piece.size);
+}
 
 // A random mix of allocations and releases of every size up to past the largest; each live piece
 // is filled with its own byte and checked when it goes.
@@ -29,10 +39,11 @@ void churn(unsigned seed, int steps)
         if (live.empty() || random() % 3 != 0) {
             size_t size = 1 + random() % (Arena::Largest + 40);
             auto fill = static_cast<unsigned char>(random());
-            auto* bytes = static_cast<unsigned char*>(Arena::allocate(size));
+            bool const apart = random() % 4 == 0;
+            auto* bytes = static_cast<unsigned char*>(apart ? Arena::allocateApart(size) : Arena::allocate(size));
             ASSERT_EQ(reinterpret_cast<uintptr_t>(bytes) % alignof(void*), 0u);
             std::memset(bytes, fill, size);
-            live.push_back(Piece{bytes, size, fill});
+            live.push_back(Piece{bytes, size, fill, apart});
             continue;
         }
         size_t at = random() % live.size();
@@ -41,10 +52,10 @@ void churn(unsigned seed, int steps)
         live.pop_back();
         for (size_t i = 0; i < piece.size; ++i)
             ASSERT_EQ(piece.bytes[i], piece.fill) << "size " << piece.size << " byte " << i;
-        Arena::release(piece.bytes, piece.size);
+        release(piece);
     }
     for (const Piece& piece : live)
-        Arena::release(piece.bytes, piece.size);
+        release(piece);
 }
 
 }  // namespace
@@ -59,6 +70,19 @@ TEST(Arena, AReleasedPieceServesTheNextOfItsSize)
     EXPECT_EQ(again, first);
     Arena::release(again, 37);
     Arena::release(nullptr, 40);
+}
+
+TEST(Arena, APieceApartServesOnlyThoseApart)
+{
+    void* apart = Arena::allocateApart(40);
+    Arena::releaseApart(apart, 40);
+    void* near = Arena::allocate(40);
+    EXPECT_NE(near, apart);
+    void* again = Arena::allocateApart(33);
+    EXPECT_EQ(again, apart);
+    Arena::releaseApart(again, 33);
+    Arena::release(near, 40);
+    Arena::releaseApart(nullptr, 40);
 }
 
 TEST(Arena, ThreadsShareIt)

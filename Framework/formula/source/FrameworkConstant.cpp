@@ -1,5 +1,8 @@
 #include "formula/FrameworkConstant.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "formula/FrameworkConstantContent.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "schema/FrameworkType.h"
@@ -19,6 +22,7 @@ T* made(T* constant)
 // while the process ends.
 union Everlasting {
     constexpr explicit Everlasting(bool value) : constant(FrameworkConstantBoolean::Static{}, value) {}
+    constexpr explicit Everlasting(FrameworkConstantBoolean::StaticNull null) : constant(null) {}
     ~Everlasting() {}
     FrameworkConstantBoolean constant;
 };
@@ -27,6 +31,27 @@ constinit Everlasting trueConstant(true);
 constinit Everlasting yesConstant(true);
 constinit Everlasting falseConstant(false);
 constinit Everlasting noConstant(false);
+constinit Everlasting nullConstant(FrameworkConstantBoolean::StaticNull{});
+
+// The numbers that functions answer most often, shared like the booleans.
+constexpr int smallestShared = -128;
+constexpr int largestShared = 1023;
+
+union EverlastingNumber {
+    constexpr explicit EverlastingNumber(int number) : constant(FrameworkConstantNumber::Static{}, number) {}
+    ~EverlastingNumber() {}
+    FrameworkConstantNumber constant;
+};
+
+template <class Sequence>
+struct SharedNumbers;
+template <size_t... at>
+struct SharedNumbers<std::index_sequence<at...>> {
+    constexpr SharedNumbers() : numbers{EverlastingNumber(smallestShared + int(at))...} {}
+    EverlastingNumber numbers[sizeof...(at)];
+};
+
+constinit SharedNumbers<std::make_index_sequence<size_t(largestShared - smallestShared + 1)>> sharedNumbers;
 
 constexpr FrameworkConstantNames booleanNames{"Framework/source/FrameworkConstantBoolean", "boolean-constant",
                                               "Boolean", "Boolean Constant"};
@@ -55,6 +80,7 @@ constinit FrameworkConstantBoolean& True = trueConstant.constant;
 constinit FrameworkConstantBoolean& Yes = yesConstant.constant;
 constinit FrameworkConstantBoolean& False = falseConstant.constant;
 constinit FrameworkConstantBoolean& No = noConstant.constant;
+constinit FrameworkConstantBoolean& NullBoolean = nullConstant.constant;
 
 }  // namespace frameworkConstant
 
@@ -203,6 +229,13 @@ FrameworkConstantNames const& FrameworkConstantMoney::names() const { return mon
 
 FrameworkConstantNumber* FrameworkConstantNumber::createNull() { return made(new FrameworkConstantNumber()); }
 
+FrameworkConstantNumber* FrameworkConstantNumber::createResult(int number)
+{
+    if (number >= smallestShared && number <= largestShared)
+        return &sharedNumbers.numbers[number - smallestShared].constant;
+    return create(number);
+}
+
 FrameworkConstantNumber* FrameworkConstantNumber::create(int number)
 {
     auto* constant = new FrameworkConstantNumber();
@@ -232,9 +265,7 @@ FrameworkConstantString* FrameworkConstantString::createNull() { return made(new
 
 FrameworkConstantString* FrameworkConstantString::create(com::String const& text)
 {
-    auto* constant = new FrameworkConstantString();
-    constant->setString(text);
-    return made(constant);
+    return made(new FrameworkConstantString(text));
 }
 
 com::String FrameworkConstantString::string() const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "formula/FrameworkConstantContent.h"
 #include "formula/ModelOfContent.h"
@@ -18,12 +19,36 @@ namespace {
 
 constexpr char const* librarySource = "Framework/source/ModelOfFunction";
 
-FrameworkValue* boolean(bool value) { return FrameworkConstantBoolean::create(value); }
-FrameworkValue* nullBoolean() { return FrameworkConstantBoolean::createNull(); }
+// The shared booleans: a report evaluates a condition for every row, and a constant made for each
+// answer cost more than the comparison.
+FrameworkValue* boolean(bool value) { return value ? &frameworkConstant::True : &frameworkConstant::False; }
+FrameworkValue* nullBoolean() { return &frameworkConstant::NullBoolean; }
 
 // A text value's text, a null one reading as the empty text: the functions without a null rule
 // compare what a null column reads as.
 com::String textOf(FrameworkValueString const* value) { return value->isNull() ? com::String() : value->string(); }
+
+// The same text, read in place when its holder keeps it and copied only otherwise: functions read
+// texts for every row, and each copy counts its buffer up and down again.
+class TextOf {
+public:
+    explicit TextOf(FrameworkValueString const* value)
+    {
+        if (value->isNull())
+            _text = &com::String::empty();
+        else if (!(_text = value->heldString()))
+            _text = &_copy.emplace(value->string());
+    }
+    TextOf(TextOf const&) = delete;
+    TextOf& operator=(TextOf const&) = delete;
+
+    com::String const& operator*() const { return *_text; }
+    com::String const* operator->() const { return _text; }
+
+private:
+    std::optional<com::String> _copy;
+    com::String const* _text = nullptr;
+};
 com::String codeOf(FrameworkValueClassification const* value)
 {
     return value->isNull() ? com::String() : value->code();
@@ -66,7 +91,7 @@ struct Compared<FrameworkValueString> {
     static constexpr bool nullRule = false;
     static int order(FrameworkValueString const* a, FrameworkValueString const* b)
     {
-        return textOf(a).compareTo(textOf(b));
+        return TextOf(a)->compareTo(*TextOf(b));
     }
 };
 template <>
@@ -202,7 +227,7 @@ void Function::checkCount(int count, int expected, char const* text)
 template <class Kind>
 Kind* Function::argument(FrameworkValue* value, char const* text)
 {
-    Kind* kind = dynamic_cast<Kind*>(value);
+    Kind* kind = frameworkValueAs<Kind>(value);
     FRAMEWORK_CHECK(kind != nullptr, text, librarySource);
     return kind;
 }
@@ -278,7 +303,7 @@ FrameworkValue* ClassificationEquality<equal>::evaluate(FrameworkValue* const* v
     checkCount(count, 2, "parameterCount==2");
     auto* left = argument<FrameworkValueClassification>(values[0], "left!=0");
     auto* right = argument<FrameworkValueString>(values[1], "right!=0");
-    return boolean(sameText(codeOf(left), textOf(right)) == equal);
+    return boolean(sameText(codeOf(left), *TextOf(right)) == equal);
 }
 
 FrameworkValue* Function__equal::evaluate(FrameworkValue* const* values, int count)
@@ -310,7 +335,7 @@ FrameworkValue* NumberArithmetic<operation>::evaluate(FrameworkValue* const* val
     int32_t result = 0;
     if (left->isNull() || right->isNull() || !compute<operation>(left->number(), right->number(), result))
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(result);
+    return FrameworkConstantNumber::createResult(result);
 }
 
 FrameworkValue* Function_number_not::evaluate(FrameworkValue* const* values, int count)
@@ -319,7 +344,7 @@ FrameworkValue* Function_number_not::evaluate(FrameworkValue* const* values, int
     auto* right = argument<FrameworkValueNumber>(values[0], "right!=0");
     if (right->isNull())
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(~right->number());
+    return FrameworkConstantNumber::createResult(~right->number());
 }
 
 template <bool isNull>
@@ -340,7 +365,7 @@ FrameworkValue* Membership<Kind, items>::evaluate(FrameworkValue* const* values,
     }
     com::String const key = keyOf<Kind>(argument<Kind>(values[0], "left_!=0"));
     for (int i = 1; i <= items; ++i) {
-        if (sameText(key, textOf(argument<FrameworkValueString>(values[i], "right!=0"))))
+        if (sameText(key, *TextOf(argument<FrameworkValueString>(values[i], "right!=0"))))
             return &frameworkConstant::Yes;
     }
     return &frameworkConstant::No;
@@ -350,15 +375,15 @@ FrameworkValue* Membership<Kind, items>::evaluate(FrameworkValue* const* values,
 
 namespace {
 
-com::String textArgument(FrameworkValue* value, char const* text)
+TextOf textArgument(FrameworkValue* value, char const* text)
 {
-    FRAMEWORK_CHECK(dynamic_cast<FrameworkValueString*>(value) != nullptr, text, librarySource);
-    return textOf(static_cast<FrameworkValueString*>(value));
+    FRAMEWORK_CHECK(frameworkValueAs<FrameworkValueString>(value) != nullptr, text, librarySource);
+    return TextOf(static_cast<FrameworkValueString*>(value));
 }
 
 int countArgument(FrameworkValue* value)
 {
-    auto* number = dynamic_cast<FrameworkValueNumber*>(value);
+    auto* number = frameworkValueAs<FrameworkValueNumber>(value);
     FRAMEWORK_CHECK(number != nullptr, "count!=0", librarySource);
     return number->isNull() ? 0 : number->number();
 }
@@ -405,14 +430,14 @@ bool like(char const* text, int textLength, char const* pattern, int patternLeng
 
 ModelOfChoiceItem* itemOf(FrameworkValue* value)
 {
-    auto* choice = dynamic_cast<FrameworkValueChoice*>(value);
+    auto* choice = frameworkValueAs<FrameworkValueChoice>(value);
     FRAMEWORK_CHECK(choice != nullptr, "choice!=0", librarySource);
     return choice->isNull() ? nullptr : choice->item();
 }
 
 FrameworkValueClassification* classificationArgument(FrameworkValue* value)
 {
-    auto* classification = dynamic_cast<FrameworkValueClassification*>(value);
+    auto* classification = frameworkValueAs<FrameworkValueClassification>(value);
     FRAMEWORK_CHECK(classification != nullptr, "classification!=0", librarySource);
     return classification;
 }
@@ -424,7 +449,7 @@ com::String descriptionOf(FrameworkValueClassification* value)
 
 FrameworkValueDate* dateArgument(FrameworkValue* value, char const* text)
 {
-    auto* date = dynamic_cast<FrameworkValueDate*>(value);
+    auto* date = frameworkValueAs<FrameworkValueDate>(value);
     FRAMEWORK_CHECK(date != nullptr, text, librarySource);
     return date;
 }
@@ -436,8 +461,16 @@ FrameworkValue* dateOf(com::Calendar const& calendar) { return FrameworkConstant
 FrameworkValue* Function_string_plus::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 2, "parameterCount==2");
-    com::String joined = textArgument(values[0], "left!=0");
-    joined.append(textArgument(values[1], "right!=0"));
+    TextOf const left = textArgument(values[0], "left!=0");
+    TextOf const right = textArgument(values[1], "right!=0");
+    int const length = left->length() + right->length();
+    if (length == 0)
+        return text(*left);
+    // One buffer of the joined length, rather than the left text's copy and then a larger one.
+    com::String joined(com::String::Ref::create(length));
+    std::memcpy(joined.ref()->characters(), left->text(), size_t(left->length()));
+    joined.ref()->setLength(left->length());
+    joined.append(*right);
     return text(joined);
 }
 
@@ -447,7 +480,8 @@ namespace {
 FrameworkValue* end(FrameworkValue* const* values, int count, bool first)
 {
     Function::checkCount(count, 2, "parameterCount==2");
-    com::String const whole = textArgument(values[0], "string!=0");
+    TextOf const wholeText = textArgument(values[0], "string!=0");
+    com::String const& whole = *wholeText;
     int const n = countArgument(values[1]);
     com::String part("");
     if (n > 0 && first)
@@ -472,27 +506,29 @@ FrameworkValue* Function_string_right::evaluate(FrameworkValue* const* values, i
 FrameworkValue* Function_string_lower::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return text(lowered(textArgument(values[0], "string!=0")));
+    return text(lowered(*textArgument(values[0], "string!=0")));
 }
 
 FrameworkValue* Function_string_upper::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return text(raised(textArgument(values[0], "string!=0")));
+    return text(raised(*textArgument(values[0], "string!=0")));
 }
 
 FrameworkValue* Function_string_like::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 2, "parameterCount==2");
-    com::String const subject = textArgument(values[0], "left!=0");
-    com::String const pattern = textArgument(values[1], "right!=0");
+    TextOf const subjectText = textArgument(values[0], "left!=0");
+    TextOf const patternText = textArgument(values[1], "right!=0");
+    com::String const& subject = *subjectText;
+    com::String const& pattern = *patternText;
     return boolean(like(subject.text(), subject.length(), pattern.text(), pattern.length()));
 }
 
 FrameworkValue* Function_stringIsEmpty::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    return boolean(textArgument(values[0], "first!=0").isEmpty());
+    return boolean(textArgument(values[0], "first!=0")->isEmpty());
 }
 
 FrameworkValue* Function_stringBreakInLines::evaluate(FrameworkValue* const* values, int count)
@@ -649,7 +685,7 @@ FrameworkValue* Function_date_diff_days::evaluate(FrameworkValue* const* values,
     FrameworkValueDate* from = dateArgument(values[1], "from!=0");
     if (thru->isNull() || from->isNull())
         return FrameworkConstantNumber::createNull();
-    return FrameworkConstantNumber::create(thru->date().days() - from->date().days());
+    return FrameworkConstantNumber::createResult(thru->date().days() - from->date().days());
 }
 
 FrameworkValue* Function_date_year::evaluate(FrameworkValue* const* values, int count)
@@ -660,7 +696,7 @@ FrameworkValue* Function_date_year::evaluate(FrameworkValue* const* values, int 
         return FrameworkConstantNumber::createNull();
     com::Calendar calendar;
     calendar.setClock(date->date());
-    return FrameworkConstantNumber::create(calendar.year);
+    return FrameworkConstantNumber::createResult(calendar.year);
 }
 
 template <Position position, bool holds>
@@ -696,9 +732,9 @@ namespace {
 FrameworkValue* loanFee(FrameworkValue* const* values, int count, int64_t (*computed)(int64_t amount))
 {
     Function::checkCount(count, 2, "parameterCount==2");
-    auto* amount = dynamic_cast<FrameworkValueMoney*>(values[0]);
+    auto* amount = frameworkValueAs<FrameworkValueMoney>(values[0]);
     FRAMEWORK_CHECK(amount != nullptr, "amount!=0", librarySource);
-    auto* fee = dynamic_cast<FrameworkValueBoolean*>(values[1]);
+    auto* fee = frameworkValueAs<FrameworkValueBoolean>(values[1]);
     FRAMEWORK_CHECK(fee != nullptr, "fee!=0", librarySource);
     if (amount->isNull() || fee->isNull())
         return FrameworkConstantMoney::createNull();

@@ -201,7 +201,7 @@ com::Success* readTest(ModelOfValue*& slot, FrameworkSourceXml* at, ModelOfConte
 bool holds(ModelOfValue* test, FrameworkContext* context, char const* source)
 {
     FRAMEWORK_CHECK(test != nullptr, "_test!=0", source);
-    auto* boolean = dynamic_cast<FrameworkValueBoolean*>(test->value(context));
+    auto* boolean = frameworkValueAs<FrameworkValueBoolean>(test->value(context));
     FRAMEWORK_CHECK(boolean != nullptr, "boolean!=0", source);
     return !boolean->isNull() && boolean->boolean();
 }

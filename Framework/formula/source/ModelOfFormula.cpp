@@ -30,6 +30,17 @@ void releaseValue(ModelOfValue* value)
         com::release(value->object());
 }
 
+// What value answers, without the second call through the value's table that each parameter of
+// each node would cost.
+FrameworkValue* valueOf(ModelOfValue* value, FrameworkContext* context)
+{
+    FrameworkValue* found = nullptr;
+    bool const known = value->findValue(found, context);
+    if (!known || !found) [[unlikely]]
+        value->failValue(known);
+    return found;
+}
+
 template <class Node>
 ModelOfValue* handedOver(Node* node)
 {
@@ -151,8 +162,12 @@ bool ModelOfFormulaFunction::findValue(FrameworkValue*& out, FrameworkContext* c
     // Up to 20 parameters of a parsed call; a built-in takes at most 7.
     FrameworkValue* values[ModelOfFunction::MaximumParameters];
     int const count = parameterCount();
+    // The later parameters are read while the first is evaluated: a report's formulas are spread
+    // over far more memory than the caches hold.
+    for (int at = 1; at < count; ++at)
+        __builtin_prefetch(parameters()[at]);
     for (int at = 0; at < count; ++at)
-        values[at] = parameters()[at]->value(context);
+        values[at] = valueOf(parameters()[at], context);
     out = function()->evaluate(values, count);
     return true;
 }
@@ -180,40 +195,59 @@ ModelOfValue* ModelOfFormulaChoice::create(FrameworkSource* source, ModelOfValue
                                            ModelOfValue* const* choiceIs, ModelOfValue* const* choiceThen,
                                            int choiceCount, ModelOfValue* choiceElse)
 {
-    auto* node = new ModelOfFormulaChoice(source);
-    node->_choiceCount = choiceCount;
+    int const count = std::max(choiceCount, 0);
+    auto* node = new (count) ModelOfFormulaChoice(source);
+    node->_capacity = count;
     node->_choiceIf = choiceIf;
     node->_choiceElse = choiceElse;
-    node->_pairs.reserve(size_t(2 * choiceCount));
-    for (int at = 0; at < choiceCount; ++at)
-        node->_pairs.push_back(choiceIs[at]);
-    for (int at = 0; at < choiceCount; ++at)
-        node->_pairs.push_back(choiceThen[at]);
+    for (int at = 0; at < count; ++at) {
+        node->pairs()[at] = choiceIs[at];
+        node->pairs()[count + at] = choiceThen[at];
+    }
+    node->_choiceCount = count;
     retainValue(choiceIf);
     retainValue(choiceElse);
-    for (ModelOfValue* value : node->_pairs)
-        retainValue(value);
+    for (int at = 0; at < 2 * count; ++at)
+        retainValue(node->pairs()[at]);
     auto levelOf = [&](ModelOfValue* value) {
         if (value && value->valueLevel() == 3)
             node->_valueLevel = 3;
     };
     levelOf(choiceIf);
     levelOf(choiceElse);
-    for (ModelOfValue* value : node->_pairs)
-        levelOf(value);
+    for (int at = 0; at < 2 * count; ++at)
+        levelOf(node->pairs()[at]);
     return handedOver(node);
 }
 
 ModelOfValue* ModelOfFormulaChoice::choiceIs(int at) const
 {
     FRAMEWORK_CHECK(at >= 0 && at < _choiceCount, "at<=_choiceCount", choiceSource);
-    return _pairs[size_t(at)];
+    return pairs()[at];
 }
 
 ModelOfValue* ModelOfFormulaChoice::choiceThen(int at) const
 {
     FRAMEWORK_CHECK(at >= 0 && at < _choiceCount, "at<=_choiceCount", choiceSource);
-    return _pairs[size_t(_choiceCount + at)];
+    return pairs()[_choiceCount + at];
+}
+
+void* ModelOfFormulaChoice::operator new(size_t size, int choiceCount)
+{
+    return com::Arena::allocate(size + 2 * size_t(std::max(choiceCount, 0)) * sizeof(ModelOfValue*));
+}
+
+void ModelOfFormulaChoice::operator delete(ModelOfFormulaChoice* node, std::destroying_delete_t)
+{
+    size_t const size = sizeof(ModelOfFormulaChoice) + 2 * size_t(node->_capacity) * sizeof(ModelOfValue*);
+    node->~ModelOfFormulaChoice();
+    com::Arena::release(node, size);
+}
+
+void ModelOfFormulaChoice::operator delete(void* pointer, int choiceCount)
+{
+    com::Arena::release(pointer,
+                        sizeof(ModelOfFormulaChoice) + 2 * size_t(std::max(choiceCount, 0)) * sizeof(ModelOfValue*));
 }
 
 void ModelOfFormulaChoice::visitParts(ModelOfValueVisitor& visitor)
@@ -228,14 +262,14 @@ void ModelOfFormulaChoice::visitParts(ModelOfValueVisitor& visitor)
 
 bool ModelOfFormulaChoice::findValue(FrameworkValue*& out, FrameworkContext* context)
 {
-    FrameworkValue* tested = _choiceIf->value(context);
+    FrameworkValue* tested = valueOf(_choiceIf, context);
     for (int at = 0; at < _choiceCount; ++at) {
-        if (tested->valueSameAs(choiceIs(at)->value(context))) {
-            out = choiceThen(at)->value(context);
+        if (tested->valueSameAs(valueOf(choiceIs(at), context))) {
+            out = valueOf(choiceThen(at), context);
             return true;
         }
     }
-    out = _choiceElse->value(context);
+    out = valueOf(_choiceElse, context);
     return true;
 }
 
@@ -256,10 +290,10 @@ void ModelOfFormulaChoice::dealloc()
 {
     releaseValue(_choiceIf);
     releaseValue(_choiceElse);
-    for (ModelOfValue* value : _pairs)
-        releaseValue(value);
+    for (int at = 0; at < 2 * _choiceCount; ++at)
+        releaseValue(pairs()[at]);
     _choiceIf = _choiceElse = nullptr;
-    _pairs.clear();
+    _choiceCount = 0;
     ModelOfObject::dealloc();
 }
 
@@ -293,11 +327,11 @@ void ModelOfFormulaIn::visitParts(ModelOfValueVisitor& visitor) { choice()->acce
 
 bool ModelOfFormulaIn::findValue(FrameworkValue*& out, FrameworkContext* context)
 {
-    FrameworkValue* value = choice()->value(context);
+    FrameworkValue* value = valueOf(choice(), context);
     out = &frameworkConstant::False;
     if (value->isNull())
         return true;
-    auto* asChoice = dynamic_cast<FrameworkValueChoice*>(value);
+    auto* asChoice = frameworkValueAs<FrameworkValueChoice>(value);
     FRAMEWORK_CHECK(asChoice != nullptr, "value->as<FrameworkValueChoice>(choice)", inSource);
     ModelOfChoiceItem* item = asChoice->item();
     for (ModelOfChoiceItem* each : _items) {

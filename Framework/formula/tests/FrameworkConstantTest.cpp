@@ -1,9 +1,10 @@
 // Constants: refused assignment, null rules, the model-value answers of every kind, the four shared
-// booleans, and identity constants.
+// booleans, the shared number results, and identity constants.
 #include "formula/FrameworkConstant.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -145,6 +146,22 @@ TEST(FrameworkConstant, SharedBooleans)
     EXPECT_TRUE(frameworkConstant::No.isImmortal());
     EXPECT_FALSE(frameworkConstant::No.boolean());
     EXPECT_EQ(0, frameworkConstant::Yes.autoreleaseCount());
+    EXPECT_TRUE(frameworkConstant::NullBoolean.isNull());
+    EXPECT_TRUE(frameworkConstant::NullBoolean.isImmortal());
+}
+
+// The numbers that functions answer: shared immortal constants inside the range, new ones at and
+// beyond both of its ends, each holding the number asked for.
+TEST(FrameworkConstant, SharedNumberResults)
+{
+    com::AutoreleaseScope pool;
+    for (int number : {INT_MIN, -129, -128, -1, 0, 1, 700, 1023, 1024, INT_MAX}) {
+        FrameworkConstantNumber* result = FrameworkConstantNumber::createResult(number);
+        EXPECT_FALSE(result->isNull()) << number;
+        EXPECT_EQ(number, result->number());
+        EXPECT_EQ(number >= -128 && number <= 1023, result->isImmortal()) << number;
+        EXPECT_EQ(result->isImmortal(), result == FrameworkConstantNumber::createResult(number)) << number;
+    }
 }
 
 TEST(FrameworkConstantIdentity, NullAndTableChecks)

@@ -98,6 +98,8 @@ TEST(FrameworkValue, Comparisons)
         {"other letter case", text, FrameworkConstantString::create("Vic"), false},
         {"a suburb and its text", SuburbValue::create("VIC"), text, true},
         {"a string and a suburb", text, SuburbValue::create("VIC"), true},
+        {"two suburbs", SuburbValue::create("VIC"), SuburbValue::create("VIC"), true},
+        {"a null suburb and an empty text", SuburbValue::create(nullptr), FrameworkConstantString::create(""), false},
         {"a code and its text", ClassificationValue::create("1101"), FrameworkConstantString::create("1101"), true},
         {"a code and another", ClassificationValue::create("1101"), ClassificationValue::create("1102"), false},
         {"a code and the same code", ClassificationValue::create("1101"), ClassificationValue::create("1101"), true},
@@ -176,6 +178,51 @@ TEST(FrameworkValue, ReadOnlyKindsAndVisitors)
     EXPECT_EQ("boolean;classification;content;identity;query;memo;suburb;timeOfDay;", kinds.seen);
     EXPECT_EQ("host!=0", assertionOf([&] { kinds.visit(nullptr); }));
     EXPECT_EQ("visitor!=0", assertionOf([&] { plain->accept(nullptr); }));
+}
+
+// The kind check that formulas make of every argument answers as the cast does, for a value of
+// each kind that has a holder: a suburb is a string too and a query an identity.
+TEST(FrameworkValue, KindChecksAnswerAsTheCast)
+{
+    com::AutoreleaseScope scope;
+    Models models;
+    com::Retained<ContentValue> content;
+    content.adopt(new ContentValue());
+    com::Retained<QueryValue> query;
+    query.adopt(new QueryValue(models.student->queryType()));
+    std::initializer_list<FrameworkValue*> const values{&frameworkConstant::True,
+                                                        &frameworkConstant::NullBoolean,
+                                                        FrameworkConstantChoice::create(models.female),
+                                                        ClassificationValue::create("1"),
+                                                        content.get(),
+                                                        FrameworkConstantDate::create(com::Clock()),
+                                                        variableOf<FrameworkValueIdentity>(type::identity),
+                                                        variableOf<FrameworkValueMemo>(type::memo),
+                                                        FrameworkConstantMoney::create(5),
+                                                        FrameworkConstantNumber::create(5),
+                                                        variableOf<FrameworkValueNumber>(type::number),
+                                                        query.get(),
+                                                        FrameworkConstantString::create("x"),
+                                                        SuburbValue::create("x"),
+                                                        FrameworkConstantTime::create(com::Clock()),
+                                                        variableOf<FrameworkValueTimeOfDay>(type::timeOfDay)};
+    auto check = [&]<class Kind>(Kind*) {
+        for (FrameworkValue* value : values) {
+            EXPECT_EQ(dynamic_cast<Kind*>(value), frameworkValueAs<Kind>(value)) << value->title().cString();
+            FrameworkValue const* constant = value;
+            EXPECT_EQ(dynamic_cast<Kind const*>(constant), frameworkValueAs<Kind>(constant));
+        }
+        EXPECT_EQ(nullptr, frameworkValueAs<Kind>(static_cast<FrameworkValue*>(nullptr)));
+    };
+    auto checkAll = [&]<class... Kinds>(Kinds*... kinds) { (check(kinds), ...); };
+    checkAll(static_cast<FrameworkValueBoolean*>(nullptr), static_cast<FrameworkValueChoice*>(nullptr),
+             static_cast<FrameworkValueClassification*>(nullptr), static_cast<FrameworkValueContent*>(nullptr),
+             static_cast<FrameworkValueDate*>(nullptr), static_cast<FrameworkValueEFTSL*>(nullptr),
+             static_cast<FrameworkValueIdentity*>(nullptr), static_cast<FrameworkValueMemo*>(nullptr),
+             static_cast<FrameworkValueMoney*>(nullptr), static_cast<FrameworkValueNumber*>(nullptr),
+             static_cast<FrameworkValuePercent*>(nullptr), static_cast<FrameworkValueQuery*>(nullptr),
+             static_cast<FrameworkValueString*>(nullptr), static_cast<FrameworkValueSuburb*>(nullptr),
+             static_cast<FrameworkValueTime*>(nullptr), static_cast<FrameworkValueTimeOfDay*>(nullptr));
 }
 
 }  // namespace framework_value_test

@@ -118,6 +118,15 @@ TEST(FrameworkVariable, SettersAndScope)
     EXPECT_TRUE(context.findValueOfModel(out, dynamic_cast<ModelOfObject*>(model)));
     EXPECT_EQ(identity->value(), out);
     EXPECT_STREQ("FrameworkVariable", identity->scopeName().cString());
+    // A variable of the same model further in hides it; one of another model above is passed by.
+    number->enterScope(&context);
+    FrameworkVariable* inner = FrameworkVariable::create(model);
+    inner->enterScope(&context);
+    EXPECT_TRUE(context.findValueOfModel(out, dynamic_cast<ModelOfObject*>(model)));
+    EXPECT_EQ(inner->value(), out);
+    context.popScope(inner);
+    EXPECT_TRUE(context.findValueOfModel(out, dynamic_cast<ModelOfObject*>(model)));
+    EXPECT_EQ(identity->value(), out);
     context.popScope(identity);
 }
 

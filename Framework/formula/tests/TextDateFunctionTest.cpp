@@ -118,6 +118,16 @@ TEST(TextFunctions, InMemory)
         {"upper", {S("caf\xe9 ab")}, "CAF\xe9 AB"},
         {"lower", {S("CAF\xc9 AB")}, "caf\xc9 ab"},
         {"+", {S("a"), SuburbValue::create("b")}, "ab"},
+        // Texts held by their value are read in place, the others through a copy; a null text
+        // reads as the empty text either way.
+        {"+", {SuburbValue::create("Carl"), SuburbValue::create("ton")}, "Carlton"},
+        {"+", {FrameworkConstantString::createNull(), S("b")}, "b"},
+        {"+", {S(""), FrameworkConstantString::createNull()}, ""},
+        {"left", {SuburbValue::create("Carlton"), N(4)}, "Carl"},
+        {"lower", {SuburbValue::create("CARLTON")}, "carlton"},
+        {"==", {S("Carlton"), SuburbValue::create("Carlton")}, "true"},
+        {"<", {SuburbValue::create("Abbotsford"), S("Carlton")}, "true"},
+        {"==", {FrameworkConstantString::createNull(), S("")}, "true"},
         {"isEmpty", {S(" ")}, "false"},
         {"empty", {S("")}, "true"},
         // Case-sensitive like the other comparisons of texts in memory.

@@ -53,15 +53,20 @@ void FrameworkContext::reset()
     _scope.adopt(new adt::Stack<com::Object>());
     _scopeOfContent.adopt(new adt::Stack<com::Object>());
     _faces.clear();
+    _soleModels.clear();
 }
 
 bool FrameworkContext::findValueOfModel(FrameworkValue*& out, ModelOfObject const* model)
 {
     if (!_scope)
         return false;
-    for (auto face = _faces.rbegin(); face != _faces.rend(); ++face)
-        if ((*face)->findValueOfModel(out, model))
+    ModelOfObject const* const* soles = _soleModels.data();
+    for (size_t at = _soleModels.size(); at-- > 0;) {
+        if (soles[at] && soles[at] != model)
+            continue;
+        if (_faces[at]->findValueOfModel(out, model))
             return true;
+    }
     return findGlobalValueOfModel(out, model);
 }
 
@@ -81,6 +86,7 @@ void FrameworkContext::pushScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     _scope->push(objectOf(scope, dynamic_cast<com::Object*>(scope)));
     _faces.push_back(scope);
+    _soleModels.push_back(scope->soleModel());
 }
 
 void FrameworkContext::popScope(FrameworkScope* scope)
@@ -91,6 +97,7 @@ void FrameworkContext::popScope(FrameworkScope* scope)
     while (_scope->pop(popped)) {
         FrameworkScope* face = _faces.back();
         _faces.pop_back();
+        _soleModels.pop_back();
         if (face == scope)
             return;
     }

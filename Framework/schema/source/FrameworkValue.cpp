@@ -16,7 +16,7 @@ constexpr char const* valueSource = "Framework/source/FrameworkValue";
 template <class Kind>
 Kind const& sourceOfKind(FrameworkValue const* value)
 {
-    auto const* kind = dynamic_cast<Kind const*>(value);
+    auto const* kind = frameworkValueAs<Kind>(value);
     FRAMEWORK_CHECK(kind != nullptr, "source!=0", valueSource);
     return *kind;
 }
@@ -81,7 +81,7 @@ void FrameworkValueChoice::copyValue(FrameworkValue const* from)
 
 bool FrameworkValueChoice::valueSameAs(FrameworkValue const* other) const
 {
-    auto const* asChoice = dynamic_cast<FrameworkValueChoice const*>(other);
+    auto const* asChoice = frameworkValueAs<FrameworkValueChoice>(other);
     FRAMEWORK_CHECK(asChoice != nullptr, "asChoice!=0", valueSource);
     // A null value has no item to read: two nulls are the same item (none).
     ModelOfChoiceItem* mine = isNull() ? nullptr : item();
@@ -104,10 +104,10 @@ void FrameworkValueClassification::copyValue(FrameworkValue const* from)
 bool FrameworkValueClassification::valueSameAs(FrameworkValue const* other) const
 {
     com::String otherText;
-    if (auto const* asClassification = dynamic_cast<FrameworkValueClassification const*>(other)) {
+    if (auto const* asClassification = frameworkValueAs<FrameworkValueClassification>(other)) {
         if (!other->isNull())
             otherText = asClassification->code();
-    } else if (auto const* asString = dynamic_cast<FrameworkValueString const*>(other)) {
+    } else if (auto const* asString = frameworkValueAs<FrameworkValueString>(other)) {
         if (!other->isNull())
             otherText = asString->string();
     } else {
@@ -206,11 +206,11 @@ void FrameworkValueMoney::copyValue(FrameworkValue const* from)
 {
     if (copiedNull(this, from))
         return;
-    if (auto const* money = dynamic_cast<FrameworkValueMoney const*>(from)) {
+    if (auto const* money = frameworkValueAs<FrameworkValueMoney>(from)) {
         setMoney(money->money());
         return;
     }
-    auto const* number = dynamic_cast<FrameworkValueNumber const*>(from);
+    auto const* number = frameworkValueAs<FrameworkValueNumber>(from);
     if (!number)
         COM_SHOULD_NOT_GET_HERE();
     // Whole dollars become cents in 64 bits: a number beyond the money range is refused, never
@@ -276,10 +276,16 @@ void FrameworkValueString::copyValue(FrameworkValue const* from)
 
 bool FrameworkValueString::valueSameAs(FrameworkValue const* other) const
 {
-    auto const* asString = dynamic_cast<FrameworkValueString const*>(other);
+    auto const* asString = frameworkValueAs<FrameworkValueString>(other);
     FRAMEWORK_CHECK(asString != nullptr, "asString!=0", valueSource);
-    com::String otherText = asString->isNull() ? com::String() : asString->string();
-    return sameText(isNull(), isNull() ? com::String() : string(), *other, otherText);
+    if (isNull() || asString->isNull())
+        return isNull() && asString->isNull();
+    // The held texts compared in place: a choice compares its tested text with every candidate.
+    com::String const* mine = heldString();
+    com::String const* theirs = asString->heldString();
+    if (mine && theirs)
+        return mine->equals(*theirs);
+    return (mine ? *mine : string()).equals(theirs ? *theirs : asString->string());
 }
 
 void FrameworkValueString::setStringf(char const* format, ...)

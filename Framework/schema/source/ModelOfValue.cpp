@@ -40,8 +40,14 @@ FrameworkValue* ModelOfValue::value(FrameworkContext* context)
 {
     FrameworkValue* found = nullptr;
     const bool known = findValue(found, context);
-    if (known && found)
+    if (known && found) [[likely]]
         return found;
+    failValue(known);
+}
+
+// Apart from value, which every node of a formula calls: the failure's frame would cost each call.
+void ModelOfValue::failValue(bool known) const
+{
     e::Failure failure(known ? "Data value is NULL!" : "Data value not found!");
     failure.add(" - name: %s", com::Atom::text(name()));
     failure.add(" - title: %s", textOf(title()));

@@ -20,6 +20,11 @@ public:
 
     static void* allocate(size_t size);
     static void release(void* piece, size_t size);
+    // The same from chunks of their own, for pieces that live beside the ones of allocate but are
+    // seldom read (the source ranges of formula nodes): kept apart, they leave the pieces that are
+    // read together close together. A piece goes back the way it came.
+    static void* allocateApart(size_t size);
+    static void releaseApart(void* piece, size_t size);
 };
 
 }  // namespace com

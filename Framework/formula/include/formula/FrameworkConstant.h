@@ -82,6 +82,8 @@ public:
     {
         _isNull = false;
     }
+    struct StaticNull {};
+    constexpr explicit FrameworkConstantBoolean(StaticNull) : FrameworkConstant(Immortal{}) {}
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantBoolean(*this); }
     bool boolean() const override;
@@ -160,6 +162,16 @@ class FrameworkConstantNumber : public FrameworkConstant<FrameworkValueNumber> {
 public:
     static FrameworkConstantNumber* createNull();
     static FrameworkConstantNumber* create(int number);
+    // What the built-in functions answer: for the numbers most results are (counts, hours,
+    // percentages: -128 to 1023) an immortal shared constant, as the shared booleans are, since a
+    // report evaluates its formulas for every row; otherwise a new constant. A result is only read.
+    static FrameworkConstantNumber* createResult(int number);
+    // The shared constants: made during constant initialisation, immortal.
+    struct Static {};
+    constexpr FrameworkConstantNumber(Static, int number) : FrameworkConstant(Immortal{}), _value(number)
+    {
+        _isNull = false;
+    }
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantNumber(*this); }
     int number() const override;
@@ -180,12 +192,15 @@ public:
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitConstantString(*this); }
     com::String string() const override;
+    com::String const* heldString() const override { return &_value; }
     void setString(com::String const& text) override;
     FrameworkType const& type() const override;
     FrameworkType const& valueType() const override { return type(); }
 
 private:
     FrameworkConstantString() = default;
+    // Holds the text from the start: a result made per row takes one reference, not three.
+    explicit FrameworkConstantString(com::String const& text) : _value(text) { _isNull = false; }
     FrameworkConstantNames const& names() const override;
     com::String _value;
 };
@@ -213,6 +228,8 @@ extern FrameworkConstantBoolean& True;
 extern FrameworkConstantBoolean& Yes;
 extern FrameworkConstantBoolean& False;
 extern FrameworkConstantBoolean& No;
+// The null boolean that the built-in functions answer, immortal like the four above.
+extern FrameworkConstantBoolean& NullBoolean;
 
 }  // namespace frameworkConstant
 

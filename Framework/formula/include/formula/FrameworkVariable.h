@@ -34,7 +34,8 @@ public:
     // Pushes the variable's scope.
     virtual void enterScope(FrameworkContext* context);
     // The variable's value for its own model only.
-    bool findValueOfModel(FrameworkValue*& out, ModelOfObject const* model) override;
+    bool findValueOfModel(FrameworkValue*& out, ModelOfObject const* model) final;
+    ModelOfObject const* soleModel() const final { return _modelObject.get(); }
     com::String scopeName() const override;
     virtual FrameworkValue* value() = 0;
 
@@ -166,6 +167,7 @@ public:
     // "model->valueType().typeIs(frameworkType::string)"; the variable holds the text.
     static FrameworkVariableString* create(ModelOfValue* model, com::String const& text);
     com::String string() const override;
+    com::String const* heldString() const override { return &_value; }
     void setString(com::String const& text) override;
     FrameworkType const& valueType() const override;
 

@@ -4,8 +4,9 @@
 //
 // addBuiltInFunctions registers the catalogue into a Framework in the fixed order of the library,
 // each at the head of its list, so that the function registered last is found first. Functions
-// return new autoreleased constants, the shared booleans Yes and No (membership), or an argument
-// itself; the caller neither owns nor releases the result.
+// return new autoreleased constants, shared immortal ones (the booleans True, False and
+// NullBoolean, Yes and No for membership, and the small numbers of createResult), or an argument
+// itself; the caller neither owns, releases nor sets the result.
 //
 // Memory and SQL answer alike: "&&" and "||" follow SQL's three-valued logic (false && null is
 // false, true || null is true, otherwise a null operand gives null); "/" by 0 gives a null number

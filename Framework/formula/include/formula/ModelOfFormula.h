@@ -75,7 +75,7 @@ private:
     int _valueLevel = 2;
 };
 
-class ModelOfFormulaChoice : public ModelOfObject, public ModelOfValueReadOnly {
+class ModelOfFormulaChoice final : public ModelOfObject, public ModelOfValueReadOnly {
 public:
     // The caller guarantees the types. Every value is retained.
     static ModelOfValue* create(FrameworkSource* source, ModelOfValue* choiceIf, ModelOfValue* const* choiceIs,
@@ -103,12 +103,19 @@ public:
 
 private:
     explicit ModelOfFormulaChoice(FrameworkSource* source) : ModelOfObject(source) {}
+    // From the framework's arena like the calls, the candidates and then the results right behind
+    // the node: evaluation reads them together.
+    static void* operator new(size_t size, int choiceCount);
+    static void operator delete(ModelOfFormulaChoice* node, std::destroying_delete_t);
+    static void operator delete(void* pointer, int choiceCount);
+    ModelOfValue** pairs() { return reinterpret_cast<ModelOfValue**>(this + 1); }
+    ModelOfValue* const* pairs() const { return reinterpret_cast<ModelOfValue* const*>(this + 1); }
 
     int _choiceCount = 0;
+    // The pairs the node was made with room for.
+    int _capacity = 0;
     ModelOfValue* _choiceElse = nullptr;
     ModelOfValue* _choiceIf = nullptr;
-    // The candidates, then the results: one allocation of 2 x count.
-    std::vector<ModelOfValue*> _pairs;
     int _valueLevel = 2;
 };
 

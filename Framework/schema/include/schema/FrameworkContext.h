@@ -37,6 +37,10 @@ public:
     virtual bool findValueOfModel(FrameworkValue*& out, ModelOfObject const* model);
     // The scope's name for messages.
     virtual com::String scopeName() const = 0;
+    // The one model the scope holds the value of, when it answers for no other model while it is
+    // on a stack, or null: the context then asks it for that model alone instead of asking every
+    // scope in turn (a report's variables are each a scope of their own).
+    virtual ModelOfObject const* soleModel() const { return nullptr; }
 
 protected:
     FrameworkScope() = default;
@@ -100,9 +104,11 @@ protected:
 private:
     com::Retained<adt::Stack<com::Object>> _scope;
     com::Retained<adt::Stack<com::Object>> _scopeOfContent;
-    // The faces of the objects on the scope stack, innermost last: a look-up asks them without
-    // finding each face again (formulas look names up at every evaluation).
+    // The faces of the objects on the scope stack, innermost last, and beside them each one's sole
+    // model: a look-up asks them without finding each face again, and passes over the scopes of
+    // other models by comparing pointers (formulas look names up at every evaluation).
     std::vector<FrameworkScope*> _faces;
+    std::vector<ModelOfObject const*> _soleModels;
 };
 
 }  // namespace framework

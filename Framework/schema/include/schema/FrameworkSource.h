@@ -72,9 +72,10 @@ public:
     int start() const { return _start; }
     int end() const { return _end; }
 
-    // Every formula node keeps a range: sources come from the arena.
-    static void* operator new(size_t size) { return com::Arena::allocate(size); }
-    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
+    // Every formula node keeps a range: sources come from the arena, apart from the nodes, which
+    // evaluation reads while it never reads a range.
+    static void* operator new(size_t size) { return com::Arena::allocateApart(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::releaseApart(piece, size); }
 
 private:
     // The start fills the tail of com::Object: a formula has a range a node, and 40 bytes take a

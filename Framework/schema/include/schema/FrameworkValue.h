@@ -18,6 +18,8 @@
 // Values belong to the thread that evaluates the formula or report that holds them.
 #pragma once
 
+#include <cstdint>
+
 #include "core/comString.h"
 #include "values/comClock.h"
 #include "values/comState.h"
@@ -51,6 +53,9 @@ public:
     virtual FrameworkValue* frameworkValue() { return this; }
     virtual com::String title() const = 0;
     virtual FrameworkType const& valueType() const = 0;
+    // The kinds the value is, one bit each (a suburb is a string too, a query an identity): see
+    // frameworkValueAs.
+    virtual uint32_t kinds() const = 0;
 
 protected:
     FrameworkValue() = default;
@@ -61,6 +66,8 @@ protected:
 
 class FrameworkValueBoolean : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 0;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual bool boolean() const = 0;
@@ -73,6 +80,8 @@ protected:
 // One item of one choice list; null when there is no item.
 class FrameworkValueChoice : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 1;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     // The same item object; e::Assertion "asChoice!=0" when the other is no choice value.
@@ -88,6 +97,8 @@ protected:
 // A code of one classification, with its description in general and in a state.
 class FrameworkValueClassification : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 2;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     // Case-sensitive equality of the code with another classification's code or a string value's
@@ -107,6 +118,8 @@ protected:
 // A block of report content; read only.
 class FrameworkValueContent : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 3;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     // e::Assertion "Cannot set value of Content variable" and "Cannot set Content variable to null".
     void copyValue(FrameworkValue const* source) override;
@@ -120,6 +133,8 @@ protected:
 
 class FrameworkValueDate : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 4;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual com::Clock date() const = 0;
@@ -132,6 +147,8 @@ protected:
 // An equivalent full-time study load in billionths: 1,000,000,000 is one full load.
 class FrameworkValueEFTSL : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 5;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual int eftsl() const = 0;
@@ -144,6 +161,8 @@ protected:
 // The identity of one row of the table that valueType().typeOfIdentity names; 0 means no row.
 class FrameworkValueIdentity : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 6;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     // Takes the source's identity and table; e::Assertion "source->valueType().typeOfIdentity(table)"
     // when the source's type names no table. A query copies the identity of its current row.
@@ -160,6 +179,8 @@ protected:
 
 class FrameworkValueMemo : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 7;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual com::String memo() const = 0;
@@ -172,6 +193,8 @@ protected:
 // An amount in cents.
 class FrameworkValueMoney : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 8;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     // A money source, or a number source taken as whole dollars: e::Failure "Number is outside the
     // range of money" with the line " - number: %d" when the cents do not fit 32 bits;
@@ -186,6 +209,8 @@ protected:
 
 class FrameworkValueNumber : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 9;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual int number() const = 0;
@@ -198,6 +223,8 @@ protected:
 // No holder implements it, and nothing fixes what its integer counts.
 class FrameworkValuePercent : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 10;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual int percent() const = 0;
@@ -210,6 +237,8 @@ protected:
 // The rows of a runtime query and its current row; read only.
 class FrameworkValueQuery : public FrameworkValueIdentity {
 public:
+    static constexpr uint32_t KindBit = 1u << 11;
+    uint32_t kinds() const override { return FrameworkValueIdentity::KindBit | KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     // e::Assertion "Cannot set value of Query variable" and "Cannot set Query variable to null".
     void copyValue(FrameworkValue const* source) override;
@@ -230,6 +259,8 @@ protected:
 
 class FrameworkValueString : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 12;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     // A string or suburb source.
     void copyValue(FrameworkValue const* source) override;
@@ -239,6 +270,10 @@ public:
     virtual void setString(com::String const& text) = 0;
     void setStringf(char const* format, ...) __attribute__((format(printf, 2, 3)));
     virtual com::String string() const = 0;
+    // The text itself when the holder keeps it in memory, so that it is read without a copy
+    // (formulas read texts for every row); null when the holder makes the text as it is asked.
+    // Asked only of a value that is not null; the text stays while the value is not set.
+    virtual com::String const* heldString() const { return nullptr; }
 
 protected:
     ~FrameworkValueString() = default;
@@ -247,6 +282,8 @@ protected:
 // A suburb name: a string value with a visitor operation of its own.
 class FrameworkValueSuburb : public FrameworkValueString {
 public:
+    static constexpr uint32_t KindBit = 1u << 13;
+    uint32_t kinds() const override { return FrameworkValueString::KindBit | KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
 
 protected:
@@ -256,6 +293,8 @@ protected:
 // A date and time.
 class FrameworkValueTime : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 14;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual com::Clock time() const = 0;
@@ -267,6 +306,8 @@ protected:
 
 class FrameworkValueTimeOfDay : public FrameworkValue {
 public:
+    static constexpr uint32_t KindBit = 1u << 15;
+    uint32_t kinds() const override { return KindBit; }
     void accept(FrameworkValueVisitor* visitor) override;
     void copyValue(FrameworkValue const* source) override;
     virtual com::Clock timeOfDay() const = 0;
@@ -302,5 +343,25 @@ public:
 protected:
     ~FrameworkValueVisitor() = default;
 };
+
+// The value as one of the kinds, or null when it is none of them: what a dynamic_cast answers,
+// without its search of the type tree for the values whose kind bits say so. Formulas check each
+// argument's kind at every evaluation, and that search cost more than most operations. An object
+// that carries another kind's face beside this one is still found through the cast.
+template <class Kind>
+Kind* frameworkValueAs(FrameworkValue* value)
+{
+    if (value && (value->kinds() & Kind::KindBit))
+        return static_cast<Kind*>(value);
+    return dynamic_cast<Kind*>(value);
+}
+
+template <class Kind>
+Kind const* frameworkValueAs(FrameworkValue const* value)
+{
+    if (value && (value->kinds() & Kind::KindBit))
+        return static_cast<Kind const*>(value);
+    return dynamic_cast<Kind const*>(value);
+}
 
 }  // namespace framework

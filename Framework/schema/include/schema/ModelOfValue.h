@@ -58,6 +58,9 @@ public:
     // value null, "Data value not found!" when it finds none; each followed by the lines
     // " - name: %s", " - title: %s", " - file: %s @ %d:%d" and " - xml: %s".
     virtual FrameworkValue* value(FrameworkContext* context);
+    // The failure that value raises when findValue answered known with a null value, or not known:
+    // a formula node that asks its parameters' findValue itself ends with it as value would.
+    [[noreturn, gnu::noinline, gnu::cold]] void failValue(bool known) const;
     // True with the current value (which may be null) when the context knows one.
     virtual bool findValue(FrameworkValue*& out, FrameworkContext* context) = 0;
     // The value from an explicit provider; only table variables support it (e::ShouldNotGetHere).
