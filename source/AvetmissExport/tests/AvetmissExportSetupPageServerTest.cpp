@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
@@ -368,6 +369,25 @@ TEST_P(AvetmissExportSetupPageServer, TheChoicesAreStoredAsJsonAndTheNextPageTak
                                                   storedSetting()),
               "vanto [('ncver', 'everything'), ('queensland', 'nothing'), ('southAustralia', 'everything'), "
               "('tasmania', 'everything'), ('victoria', 'nonClaims')]\n");
+}
+
+TEST_P(AvetmissExportSetupPageServer, WithoutTheRightToAddAnExportContinueIsGreyedAndRefused)
+{
+    com::AutoreleaseScope scope;
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, avetmiss), 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    AvetmissExportSetupPage& shown = openState(southAustralia);
+    // A greyed link is written as text.
+    EXPECT_EQ(findLink("Continue Export"), nullptr);
+    EXPECT_EQ(menuLines().back(), "Continue Export");
+    // Enter on the last entry comes the same way.
+    shown.defaultAction();
+    pump();
+    EXPECT_FALSE(movedOn());
+    EXPECT_EQ(shown.detail()->system.identity(), 9);
+    EXPECT_EQ(storedSetting(), "");
 }
 
 TEST_P(AvetmissExportSetupPageServer, TheNationalAndVictorianPagesAsDrawn)
