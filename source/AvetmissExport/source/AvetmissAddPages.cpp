@@ -9,6 +9,7 @@
 #include "recordclasses/raw/RawAvetmissFunding.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
+#include "schema/Localize.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvWrite.h"
@@ -177,7 +178,8 @@ int32_t AvetmissAddFundingThread::run(com::Progress*)
 
 // ---- AvetmissProgressPage ----------------------------------------------------------------------
 
-AvetmissProgressPage::AvetmissProgressPage(const com::String& title) : qv::Page(title) {}
+// The toolkit shows a title as it is given: its schema names are filled in here.
+AvetmissProgressPage::AvetmissProgressPage(const com::String& title) : qv::Page(framework::localize(title)) {}
 
 void AvetmissProgressPage::dealloc()
 {

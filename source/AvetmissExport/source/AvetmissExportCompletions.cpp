@@ -38,7 +38,7 @@ public:
     fabrication::DateValue commencementOverride;
     fabrication::BooleanValue commitmentClaimed;
     fabrication::StringValue commitmentId;
-    avetmissexport::FundingTypeRefer type;
+    avetmissexport::ExportFundingType type;
 };
 
 // Enrolment rows with their dates, the values the report-to selection reads and the completion.

@@ -148,7 +148,7 @@ public:
     fabrication::StringValue commitmentId;
     fabrication::ClassificationValue industryCode;
     fabrication::MoneyValue tuitionFeeRate;
-    avetmissexport::FundingTypeRefer type;
+    avetmissexport::ExportFundingType type;
     // By identity: the same order on every server.
     fabrication::Sort byIdentity;
 };

@@ -75,9 +75,9 @@ inline com::String upperCase(const com::String& text)
 }
 
 // A funding's type with what the report-to selection and the activities read of it.
-class FundingTypeRefer : public fabrication::ReferValue {
+class ExportFundingType : public fabrication::ReferValue {
 public:
-    FundingTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+    ExportFundingType(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
         : ReferValue(container, column), bookingId(*this, schema::column::FundingType_bookingId),
           codeNational(*this, schema::column::FundingType_codeNational),
           courseSiteId(*this, schema::column::FundingType_courseSiteId),
@@ -92,7 +92,7 @@ public:
 };
 
 // What the report-to selection reads of a row.
-inline AvetmissExportThread::FundingFacts factsOf(int32_t reportTo, const FundingTypeRefer& type,
+inline AvetmissExportThread::FundingFacts factsOf(int32_t reportTo, const ExportFundingType& type,
                                                   const com::String& commitmentId)
 {
     AvetmissExportThread::FundingFacts facts;

@@ -1,9 +1,13 @@
 // The export page on MariaDB and PostgreSQL: its title by the detail, the export thread run when
-// it comes forward, and where the process goes when the thread ends.
+// it comes forward (the RAPT thread for the RAPT system, the national one for every other), and
+// where the process goes when the thread ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Application/PageFactories.h"
@@ -11,6 +15,7 @@
 #include "ExportTestSupport.h"
 #include "NationalExportSupport.h"
 #include "OdbcServerFixture.h"
+#include "ToolkitTestSupport.h"
 #include "WindowTestSupport.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
@@ -90,6 +95,59 @@ TEST_P(AvetmissExportPageServer, CancelGoesBackToTheSetupStepWithNothingStored)
     EXPECT_EQ(state->collection(), nullptr);
     EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "0");
     EXPECT_EQ(single("select count(*) from [AvetmissError]"), "0");
+}
+
+TEST_P(AvetmissExportPageServer, ARaptDetailRunsTheRaptThreadAndAnyOtherTheNationalOne)
+{
+    const struct {
+        int system;
+        const char *written, *absent;
+    } cases[] = {{12, "RAPT Student.txt", "NAT00010.txt"}, {5, "NAT00010.txt", "RAPT Student.txt"}};
+    for (const auto& each : cases) {
+        com::AutoreleaseScope scope;
+        AvetmissExportDetail* made = detail();
+        made->system.setIdentity(each.system);
+        run(AvetmissExportPage::create(made));
+        EXPECT_EQ(fore(), homeStep) << each.system << ::testing::PrintToString(document());
+        EXPECT_TRUE(std::filesystem::exists(folder() + "/" + each.written)) << each.system;
+        EXPECT_FALSE(std::filesystem::exists(folder() + "/" + each.absent)) << each.system;
+    }
+}
+
+TEST_P(AvetmissExportPageServer, TheRunningPageAsDrawn)
+{
+    com::AutoreleaseScope scope;
+    // Another session holds the history table for a while, so that the run waits at its first
+    // statement on it with its progress shown.
+    std::thread holder([this] {
+        other(isMariaDB() ? "lock tables [Avetmiss] write; select sleep(5); unlock tables;"
+                          : "begin; lock table [Avetmiss] in access exclusive mode; select pg_sleep(5); commit;");
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    qv::Process* steps = qv::Process::create(nullptr);
+    steps->appendStep(PageFactories::placeholder("Setup"));
+    steps->appendStep(AvetmissExportPage::create(detail()));
+    show(PageFactories::placeholder("Home"));
+    fore()->startProcess(steps);
+    pump();
+    fore()->nextStep();
+    for (int i = 0; i < 100; ++i) {
+        pump();
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(10);
+    }
+    EXPECT_NE(controller()->foreThread(), nullptr);
+    EXPECT_EQ(document()[0], "AVETMISS Export");
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "export-running.png",
+                                                   "source/AvetmissExport/tests/data"));
+    holder.join();
+    for (int i = 0; i < 30000 && controller()->foreThread(); ++i) {
+        pump();
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(10);
+    }
+    pump();
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportPageServer);

@@ -43,9 +43,13 @@ public:
 
 // The text of a glyph tree: a paragraph a line, a grid row a line with its cells joined by "|",
 // a link's text in brackets, an indent space as a tab, and the characters of the symbol font as
-// "<xx>" in hexadecimal.
-inline void collectText(qv::Glyph* glyph, std::string& out)
+// "<xx>" in hexadecimal. A test that shows more of some glyphs (fields, say) gives `own`, which
+// writes such a glyph itself and answers true.
+using OwnText = std::function<bool(qv::Glyph*, std::string&)>;
+inline void collectText(qv::Glyph* glyph, std::string& out, const OwnText& own = {})
 {
+    if (own && own(glyph, out))
+        return;
     if (auto* text = dynamic_cast<qv::Text*>(glyph)) {
         const com::String& characters = text->text();
         for (int i = 0; i < characters.length(); ++i) {
@@ -74,7 +78,7 @@ inline void collectText(qv::Glyph* glyph, std::string& out)
     }
     if (qv::Glyph::Iterate* children = glyph->iterate())
         while (qv::Glyph* child = children->next())
-            collectText(child, out);
+            collectText(child, out, own);
     if (dynamic_cast<qv::Para*>(glyph)) {
         out += "\n";
     } else if (dynamic_cast<qv::Cell*>(glyph)) {
@@ -86,11 +90,11 @@ inline void collectText(qv::Glyph* glyph, std::string& out)
     }
 }
 
-inline std::vector<std::string> textLines(qv::Glyph* glyph)
+inline std::vector<std::string> textLines(qv::Glyph* glyph, const OwnText& own = {})
 {
     std::string text;
     if (glyph)
-        collectText(glyph, text);
+        collectText(glyph, text, own);
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)

@@ -33,6 +33,9 @@ public:
     // Whether the Western Australian export reckons a unit's tuition fee from its hours when no
     // fee event names it: the 32-bit value "Tuition Fee From Hours", on when not 0.
     static bool tuitionFeeFromHours();
+    // Whether the national and state export's setup offers "Force Release?", which exports any
+    // year in Release 7.0: the 32-bit value "Offer Force Release", on when not 0.
+    static bool offerForceRelease();
     // Whether the module enrolment search offers its SLIMS workbook: the 32-bit value "SLIMS
     // Export", on when not 0.
     static bool slimsExport();

@@ -16,6 +16,7 @@
 #include "values/comCalendar.h"
 
 class AvetmissExportDetail;
+class AvetmissSetupAlter;
 namespace avetmiss {
 class AvetmissState;
 }
@@ -50,6 +51,17 @@ struct PeriodMarks {
 // end of the chosen year, or today and tomorrow for `today` (or no period). The chosen year's
 // quarter dates are shown, since those are the ones the export uses.
 PeriodMarks periodMarks(const framework::ModelOfChoiceItem* asOf, std::int32_t year, const com::Calendar& today);
+
+// The include item a stored object names under the state key of a body; none when the object has
+// no such member or it names no item of AvetmissSetupInclude.
+const framework::ModelOfChoiceItem* storedInclude(const json::JsonObject& settings, const char* stateKey);
+
+// The stored choices over the setup form's fields, a code by its text, and the payment source of
+// "enrolmentDate"; the includes are the page's, as each body's include lives beside the form.
+void readSettings(const json::JsonObject& settings, AvetmissSetupAlter& form);
+// The form's remembered choices into the detail (the run's own values are settleRun's), an empty
+// field as 0 or no, whether or not the page showed its row.
+void copyChoices(const AvetmissSetupAlter& form, AvetmissExportDetail& detail);
 
 // The stored choices over the detail's values. The includes are read only for a national detail,
 // by the state key of each report-to body of the list, at the body's index.
