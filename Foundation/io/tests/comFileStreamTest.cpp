@@ -18,6 +18,7 @@
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 
 using streamtest::failureText;
@@ -162,42 +163,85 @@ TEST(FileStreamStandard, StandardHandlesAreNamedStreams)
     EXPECT_TRUE(com::FileStream::standardInput()->streamCanRead());
 }
 
-// Standard output into a pipe holds written bytes back like a file: a stream released writes them
-// at once, and a stream still alive at process end has them written then.
-TEST(FileStreamStandard, OutputIntoAPipeIsWrittenAtReleaseAndAtProcessEnd)
+// Standard output and error into a pipe hold written bytes back like a file. Each child below
+// writes marks through our streams and straight to the descriptor, its output and errors into one
+// pipe; the marks must arrive in the order that shows when the held bytes went out.
+TEST(FileStreamStandard, OutputIntoAPipeLeavesInOrderAtReleaseCloseBoxAndProcessEnd)
 {
-    platform::CapturedRun run;
-    {
-        testing_support::EnvironmentScope child;
-        child.set("VANTO_STANDARD_CHILD", "1");
-        run = testing_support::runChildTests("FileStreamStandardChild.*");
+    struct Case {
+        const char* child;
+        std::vector<std::string> marks;
+    };
+    const Case cases[] = {
+        // Two streams released last first still write in the order written; output and errors
+        // interleave as written; a message box comes after what was written before it; what is
+        // still held at process end is written then, after bytes written straight afterwards.
+        {"WritesThroughSeveralStreams",
+         {"<first>", "<second>", "<direct>", "<output>", "<error>", "<more output>", "Caption: <box>",
+          "<after the box>", "<at the end>"}},
+        // Closing writes what is held before the descriptor goes: nothing could write it later.
+        {"ClosesOutput", {"<closed>", "Caption: <after close>"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.child);
+        platform::CapturedRun run;
+        {
+            testing_support::EnvironmentScope child;
+            child.set("VANTO_STANDARD_CHILD", "1");
+            run = testing_support::runTool(
+                {"/bin/sh", "-c",
+                 "\"$0\" --gtest_filter=FileStreamStandardChild." + std::string(each.child) + " 2>&1 | cat",
+                 platform::executableFile()});
+        }
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        size_t at = 0;
+        for (const std::string& mark : each.marks) {
+            const size_t found = run.output.find(mark, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << mark << " missing or out of order in:\n" << run.output;
+                break;
+            }
+            at = found + mark.size();
+        }
     }
-    ASSERT_EQ(0, run.exitCode) << run.output;
-    const std::string released = std::string(100, 'B') + "C";
-    const size_t at = run.output.find(released);
-    ASSERT_NE(std::string::npos, at) << run.output;
-    // The kept stream's bytes were held back past the others and written when the process ended.
-    EXPECT_LT(run.output.find('A'), run.output.size()) << run.output;
-    EXPECT_GT(run.output.find('A'), at) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find(std::string(100, 'A'), at)) << run.output;
 }
 
-TEST(FileStreamStandardChild, WritesIntoThePipe)
+namespace {
+
+void put(com::FileStream* stream, const char* text) { stream->writeAll(text, int32_t(std::strlen(text))); }
+
+}  // namespace
+
+TEST(FileStreamStandardChild, WritesThroughSeveralStreams)
 {
     if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
         GTEST_SKIP();
     // Kept to the end of the process: nothing releases it.
     com::FileStream* kept = com::retain(com::FileStream::standardOutput());
-    const std::string a(100, 'A');
-    int32_t written = 0;
-    kept->write(a.data(), int32_t(a.size()), written);
     {
         com::AutoreleaseScope scope;
-        com::FileStream* other = com::FileStream::standardOutput();
-        const std::string b(100, 'B');
-        other->write(b.data(), int32_t(b.size()), written);
+        put(com::FileStream::standardOutput(), "<first>");
+        put(com::FileStream::standardOutput(), "<second>");
     }
-    EXPECT_TRUE(platform::writeStandardOutputDirectly("C"));
+    ASSERT_TRUE(platform::writeStandardOutputDirectly("<direct>"));
+    com::FileStream* errors = com::retain(com::FileStream::standardError());
+    put(kept, "<output>");
+    put(errors, "<error>");
+    put(kept, "<more output>");
+    platform::messageBox("Caption", "<box>", platform::MB_OK);
+    put(kept, "<at the end>");
+    ASSERT_TRUE(platform::writeStandardOutputDirectly("<after the box>"));
+}
+
+TEST(FileStreamStandardChild, ClosesOutput)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    com::FileStream* output = com::retain(com::FileStream::standardOutput());
+    put(output, "<closed>");
+    output->close();
+    // The box writes what is held to a descriptor now closed: only the close could have written it.
+    platform::messageBox("Caption", "<after close>", platform::MB_OK);
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)
