@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -242,6 +243,54 @@ TEST(FileStreamStandardChild, ClosesOutput)
     output->close();
     // The box writes what is held to a descriptor now closed: only the close could have written it.
     platform::messageBox("Caption", "<after close>", platform::MB_OK);
+}
+
+// Threads writing through streams of their own over standard output, one of them with message
+// boxes between (which write what is held from that thread): every piece arrives whole and each
+// thread's pieces in their order. The boxes' text is left out: a write of more than a pipe's
+// atomic size may be interleaved with it.
+TEST(FileStreamStandard, ThreadsWritingIntoAPipeLoseAndTearNothing)
+{
+    platform::CapturedRun run;
+    {
+        testing_support::EnvironmentScope child;
+        child.set("VANTO_STANDARD_CHILD", "1");
+        run = testing_support::runTool(
+            {"/bin/sh", "-c", "\"$0\" --gtest_filter=FileStreamStandardChild.WritesFromThreads 2>/dev/null | cat",
+             platform::executableFile()});
+    }
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    for (const char* thread : {"a", "b"}) {
+        size_t at = 0;
+        for (int piece = 0; piece < 3000; ++piece) {
+            const std::string mark = "<" + std::string(thread) + std::to_string(piece) + std::string(40, '.') + ">";
+            const size_t found = run.output.find(mark, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << mark << " missing, torn or out of order";
+                break;
+            }
+            at = found + mark.size();
+        }
+    }
+}
+
+TEST(FileStreamStandardChild, WritesFromThreads)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    auto writer = [](const char* thread, bool boxes) {
+        com::AutoreleaseScope scope;
+        com::FileStream* output = com::FileStream::standardOutput();
+        for (int piece = 0; piece < 3000; ++piece) {
+            const std::string mark = "<" + std::string(thread) + std::to_string(piece) + std::string(40, '.') + ">";
+            output->writeAll(mark.data(), int32_t(mark.size()));
+            if (boxes && piece % 500 == 0)
+                platform::messageBox("Caption", "<box>", platform::MB_OK);
+        }
+    };
+    std::thread a(writer, "a", false), b(writer, "b", true);
+    a.join();
+    b.join();
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)
