@@ -477,7 +477,8 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
         written = count;
         return;
     }
-    if (!_writeBuffered) {
+    // A closed stream's write fails at once: held in the buffer, nothing would ever write it.
+    if (!_writeBuffered || !_handle) {
         writeDirect(bytes, count);
         written = count;
         return;

@@ -241,6 +241,7 @@ TEST(FileStreamStandardChild, ClosesOutput)
     com::FileStream* output = com::retain(com::FileStream::standardOutput());
     put(output, "<closed>");
     output->close();
+    EXPECT_ANY_THROW(put(output, "<lost>"));
     // The box writes what is held to a descriptor now closed: only the close could have written it.
     platform::messageBox("Caption", "<after close>", platform::MB_OK);
 }
@@ -441,6 +442,9 @@ TEST(FileStreamBuffer, AFailedCloseRaisesAfterTheDataWasWritten)
     EXPECT_EQ(stream->descriptor(), -1);
     stream->close();  // closed already: nothing to do
     EXPECT_EQ(streamtest::readFile(path.native()), "data");
+    // A write after the close fails instead of holding bytes that nothing would write.
+    EXPECT_EQ(failureText([&] { stream->writeAll("more", 4); }),
+              "Write to file\n - File: " + std::string(path.cString()) + "\n" + win32Lines(6, "WriteFile"));
 }
 
 TEST(FileStreamBuffer, AStreamReleasedWithAFailingFlushTellsTheStandardError)
