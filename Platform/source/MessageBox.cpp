@@ -15,13 +15,18 @@ int standardErrorBox(const std::string& caption, const std::string& text, unsign
 }
 
 std::atomic<MessageBoxHandler> handler{nullptr};
+std::atomic<void (*)()> standardStreamsFlush{nullptr};
 
 }  // namespace
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler newHandler) { return handler.exchange(newHandler); }
 
+void setStandardStreamsFlush(void (*flush)()) { standardStreamsFlush.store(flush); }
+
 int messageBox(const std::string& caption, const std::string& text, unsigned flags)
 {
+    if (void (*flush)() = standardStreamsFlush.load())
+        flush();
     MessageBoxHandler current = handler.load();
     return current ? current(caption, text, flags) : standardErrorBox(caption, text, flags);
 }

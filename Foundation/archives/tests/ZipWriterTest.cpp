@@ -155,6 +155,39 @@ TEST(ZipWriter, AnArchiveWithoutEntriesIsTheEndRecordAndOpens)
     EXPECT_EQ(ZipReader::open(path)->count(), 0);
 }
 
+// Every entry is deflated as by a state of its own: nothing of the entries before it (their
+// window, their kind of data) carries over. The same text twice compresses to the same bytes, and
+// each entry's bytes are those of a fresh zlib state over it alone.
+TEST(ZipWriter, EachEntryIsDeflatedAsIfAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("many.zip");
+    const std::string text = archivetest::textBytes(50000);
+    ZipWriter* zip = ZipWriter::createFile(path);
+    zip->addStream(archivetest::memoryStream(text), "a.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(text), "again.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(archivetest::randomBytes(40000)), "random.bin", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(text.substr(0, 300)), "short.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(""), "empty.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(text.substr(100, 5000)), "last.txt", fixedTime(), 0, nullptr);
+    zip->close();
+
+    EXPECT_EQ(python("import struct, sys, zipfile, zlib\n"
+                     "data = open(sys.argv[1], 'rb').read()\n"
+                     "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
+                     "    names, extra = struct.unpack('<HH', data[i.header_offset + 26:i.header_offset + 30])\n"
+                     "    at = i.header_offset + 30 + names + extra\n"
+                     "    stored = data[at:at + i.compress_size]\n"
+                     "    plain = zipfile.ZipFile(sys.argv[1]).read(i.filename)\n"
+                     "    alone = zlib.compressobj(9, zlib.DEFLATED, -15, 9)\n"
+                     "    fresh = alone.compress(plain) + alone.flush()\n"
+                     "    print(i.filename, i.compress_type == 0 or stored == fresh, i.internal_attr)\n",
+                     {path.native()}),
+              "a.txt True 1\nagain.txt True 1\nrandom.bin True 0\nshort.txt True 1\nempty.txt True 0\n"
+              "last.txt True 1\n");
+}
+
 TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
 {
     com::AutoreleaseScope scope;

@@ -60,7 +60,10 @@ const signed char* decodingTable()
 Base64Encoder::Base64Encoder(com::Sink& sink) : Base64Encoder(SingleLine, sink) {}
 
 Base64Encoder::Base64Encoder(int style, com::Sink& sink)
-    : _singleLine(style != Lines76 && style != Lines64), _sink(sink), _lineEnd(style == Lines64 ? 66 : 78)
+    : _singleLine(style != Lines76 && style != Lines64), _sink(sink),
+      _lineEnd(style == Lines64       ? 66
+                   : style == Lines76 ? 78
+                                      : 2 + SingleLinePiece)
 {
     _line[0] = '\r';
     _line[1] = '\n';

@@ -120,7 +120,7 @@ TEST(Base64Test, SizeHintsCountTheLineBreaks)
 
 TEST(Base64Test, WritingInPiecesGivesTheSameText)
 {
-    std::string bytes = randomBytes(1000, 2);
+    std::string bytes = randomBytes(7000, 2);  // past two single-line pieces
     for (int style : {0, 1, 2}) {
         BytesSink sink;
         Base64Encoder encoder(style, sink);
@@ -144,7 +144,8 @@ TEST(Base64Test, AgreesWithPythonForEveryLineStyle)
 {
     std::vector<std::string> buffers;
     std::string input;
-    for (int length : {0, 1, 2, 3, 56, 57, 58, 63, 64, 100, 113, 114, 171, 1000, 4096}) {
+    // Single-line text leaves in pieces of 4,096 characters (3,072 bytes): lengths about them too.
+    for (int length : {0, 1, 2, 3, 56, 57, 58, 63, 64, 100, 113, 114, 171, 1000, 3071, 3072, 3073, 4096, 6144, 6145}) {
         buffers.push_back(randomBytes(length, unsigned(length) + 7));
         input += hex(buffers.back()) + "\n";
     }

@@ -9,11 +9,11 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
-#include <vector>
 
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/Win32Error.h"
 
 namespace sys = platform::system;
@@ -67,22 +67,59 @@ bool buffersWrites(platform::Result<platform::FileKind> kind)
          *kind == platform::FileKind::Socket);
 }
 
-// The live streams over standard output and error that hold written bytes back, flushed at
-// process end.
+// Writes every byte, raising as a failed write to the file does.
+void writeEvery(int descriptor, const char* data, int32_t count, const String& path)
+{
+    int32_t done = 0;
+    while (done < count) {
+        platform::Result<size_t> n = sys::write(descriptor, data + done, static_cast<size_t>(count - done));
+        if (!n)
+            raiseErrno(n.error().code(), "WriteFile", "Write to file", path);
+        if (*n == 0)  // no progress and no error: the device takes no more
+            raiseErrno(ENOSPC, "WriteFile", "Write to file", path);
+        done += static_cast<int32_t>(*n);
+    }
+}
+
+const char* const StandardInputName = "\\\\.\\standard\\input";
+const char* const StandardOutputName = "\\\\.\\standard\\output";
+const char* const StandardErrorName = "\\\\.\\standard\\error";
+
+// What our streams over standard output or error hold back. There is one buffer for each
+// descriptor, shared by every stream over it, so bytes leave in the order they were written
+// whichever stream object wrote them (a pool releases its objects last first).
+struct StandardBuffer {
+    int descriptor;
+    const char* name;
+    std::unique_ptr<char[]> bytes;
+    int32_t pending = 0;
+
+    // Gives the bytes up whatever happens, as a file stream's flush does.
+    void flush()
+    {
+        if (pending == 0)
+            return;
+        int32_t count = pending;
+        pending = 0;
+        writeEvery(descriptor, bytes.get(), count, String(name));
+    }
+};
+
+struct StandardBuffers {
+    std::mutex lock;
+    StandardBuffer output{1, StandardOutputName, nullptr};
+    StandardBuffer error{2, StandardErrorName, nullptr};
+
+    StandardBuffer& of(int descriptor) { return descriptor == 2 ? error : output; }
+    StandardBuffer& besides(const StandardBuffer& one) { return &one == &output ? error : output; }
+};
+
 // Never destroyed: the flush at process end runs after the destructors of function statics.
-std::mutex& standardLock()
+StandardBuffers& standardBuffers()
 {
-    static std::mutex* lock = new std::mutex();
-    return *lock;
+    static StandardBuffers* buffers = new StandardBuffers();
+    return *buffers;
 }
-
-std::vector<FileStream*>& standardStreams()
-{
-    static std::vector<FileStream*>* streams = new std::vector<FileStream*>();
-    return *streams;
-}
-
-void flushAtExit() { FileStream::flushStandardStreams(); }
 
 }  // namespace
 
@@ -175,19 +212,21 @@ FileStream* FileStream::standardStream(int fd, const char* name, const char* cal
     if ((access & Write) != 0 && buffersWrites(platform::fileKindOf(fd))) {
         stream->_writeBuffered = true;
         static std::once_flag registered;
-        std::call_once(registered, [] { std::atexit(flushAtExit); });
-        std::lock_guard<std::mutex> hold(standardLock());
-        standardStreams().push_back(stream);
+        std::call_once(registered, [] {
+            std::atexit(flushStandardStreams);
+            platform::setStandardStreamsFlush(flushStandardStreams);
+        });
     }
     return com::autorelease(stream);
 }
 
 void FileStream::flushStandardStreams()
 {
-    std::lock_guard<std::mutex> hold(standardLock());
-    for (FileStream* stream : standardStreams()) {
+    StandardBuffers& buffers = standardBuffers();
+    std::lock_guard<std::mutex> hold(buffers.lock);
+    for (StandardBuffer* buffer : {&buffers.output, &buffers.error}) {
         try {
-            stream->flush();
+            buffer->flush();
         } catch (const Exception&) {
             // At process end nobody is left to hear it; the reader of the pipe sees what arrived.
         }
@@ -196,15 +235,15 @@ void FileStream::flushStandardStreams()
 
 FileStream* FileStream::standardInput()
 {
-    return standardStream(0, "\\\\.\\standard\\input", "GetStdHandle(STD_INPUT_HANDLE)", Read);
+    return standardStream(0, StandardInputName, "GetStdHandle(STD_INPUT_HANDLE)", Read);
 }
 FileStream* FileStream::standardOutput()
 {
-    return standardStream(1, "\\\\.\\standard\\output", "GetStdHandle(STD_OUTPUT_HANDLE)", Write);
+    return standardStream(1, StandardOutputName, "GetStdHandle(STD_OUTPUT_HANDLE)", Write);
 }
 FileStream* FileStream::standardError()
 {
-    return standardStream(2, "\\\\.\\standard\\error", "GetStdHandle(STD_ERROR_HANDLE)", Write);
+    return standardStream(2, StandardErrorName, "GetStdHandle(STD_ERROR_HANDLE)", Write);
 }
 
 void FileStream::dealloc()
@@ -212,18 +251,11 @@ void FileStream::dealloc()
     // Releasing a stream over a standard handle leaves the handle to the process: a temporary
     // stream object must not close the program's standard output. close() still closes it.
     if (_standard) {
-        if (_writeBuffered) {
-            {
-                std::lock_guard<std::mutex> hold(standardLock());
-                std::vector<FileStream*>& streams = standardStreams();
-                streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
-            }
-            try {
-                flush();
-            } catch (Exception& failure) {
-                String text = failure.traceText();
-                std::fprintf(stderr, "FileStream: flushing at release failed:\n%s\n", text.cString());
-            }
+        try {
+            flush();
+        } catch (Exception& failure) {
+            String text = failure.traceText();
+            std::fprintf(stderr, "FileStream: flushing at release failed:\n%s\n", text.cString());
         }
         (void)_handle.release();
     } else {
@@ -241,6 +273,14 @@ void FileStream::dealloc()
 
 void FileStream::flush()
 {
+    if (_standard) {
+        if (_writeBuffered && _handle) {
+            StandardBuffers& buffers = standardBuffers();
+            std::lock_guard<std::mutex> hold(buffers.lock);
+            buffers.of(_handle.get()).flush();
+        }
+        return;
+    }
     if (_pending == 0)
         return;
     // The buffer is given up whatever happens: a caller told of the failure does not get the same
@@ -299,6 +339,8 @@ Stream* FileStream::clone()
 
 int32_t FileStream::position()
 {
+    if (_standard)
+        flush();  // the bytes held back for it may be another stream's
     platform::Result<off_t> at = sys::lseek(_handle.get(), 0, SEEK_CUR);
     if (!at)
         raiseErrno(at.error().code(), "SetFilePointer", "Get file position", _path);
@@ -430,7 +472,13 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     const char* bytes = static_cast<const char*>(data);
-    if (!_writeBuffered) {
+    if (_standard && _handle) {
+        writeStandard(bytes, count);
+        written = count;
+        return;
+    }
+    // A closed stream's write fails at once: held in the buffer, nothing would ever write it.
+    if (!_writeBuffered || !_handle) {
         writeDirect(bytes, count);
         written = count;
         return;
@@ -450,17 +498,25 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
     written = count;
 }
 
-void FileStream::writeDirect(const char* data, int32_t count)
+void FileStream::writeDirect(const char* data, int32_t count) { writeEvery(_handle.get(), data, count, _path); }
+
+void FileStream::writeStandard(const char* data, int32_t count)
 {
-    int32_t done = 0;
-    while (done < count) {
-        platform::Result<size_t> n = sys::write(_handle.get(), data + done, static_cast<size_t>(count - done));
-        if (!n)
-            raiseErrno(n.error().code(), "WriteFile", "Write to file", _path);
-        if (*n == 0)  // no progress and no error: the device takes no more
-            raiseErrno(ENOSPC, "WriteFile", "Write to file", _path);
-        done += static_cast<int32_t>(*n);
+    StandardBuffers& buffers = standardBuffers();
+    std::lock_guard<std::mutex> hold(buffers.lock);
+    StandardBuffer& buffer = buffers.of(_handle.get());
+    // Whoever reads both (2>&1) gets output and errors in the order they were written.
+    buffers.besides(buffer).flush();
+    if (!_writeBuffered || count > BufferSize - buffer.pending)
+        buffer.flush();
+    if (!_writeBuffered || count >= BufferSize) {
+        writeDirect(data, count);
+        return;
     }
+    if (!buffer.bytes)
+        buffer.bytes.reset(new char[BufferSize]);
+    std::memcpy(buffer.bytes.get() + buffer.pending, data, static_cast<size_t>(count));
+    buffer.pending += count;
 }
 
 void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite)

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/System.h"
 
 using streamtest::failureText;
@@ -162,42 +164,134 @@ TEST(FileStreamStandard, StandardHandlesAreNamedStreams)
     EXPECT_TRUE(com::FileStream::standardInput()->streamCanRead());
 }
 
-// Standard output into a pipe holds written bytes back like a file: a stream released writes them
-// at once, and a stream still alive at process end has them written then.
-TEST(FileStreamStandard, OutputIntoAPipeIsWrittenAtReleaseAndAtProcessEnd)
+// Standard output and error into a pipe hold written bytes back like a file. Each child below
+// writes marks through our streams and straight to the descriptor, its output and errors into one
+// pipe; the marks must arrive in the order that shows when the held bytes went out.
+TEST(FileStreamStandard, OutputIntoAPipeLeavesInOrderAtReleaseCloseBoxAndProcessEnd)
 {
-    platform::CapturedRun run;
-    {
-        testing_support::EnvironmentScope child;
-        child.set("VANTO_STANDARD_CHILD", "1");
-        run = testing_support::runChildTests("FileStreamStandardChild.*");
+    struct Case {
+        const char* child;
+        std::vector<std::string> marks;
+    };
+    const Case cases[] = {
+        // Two streams released last first still write in the order written; output and errors
+        // interleave as written; a message box comes after what was written before it; what is
+        // still held at process end is written then, after bytes written straight afterwards.
+        {"WritesThroughSeveralStreams",
+         {"<first>", "<second>", "<direct>", "<output>", "<error>", "<more output>", "Caption: <box>",
+          "<after the box>", "<at the end>"}},
+        // Closing writes what is held before the descriptor goes: nothing could write it later.
+        {"ClosesOutput", {"<closed>", "Caption: <after close>"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.child);
+        platform::CapturedRun run;
+        {
+            testing_support::EnvironmentScope child;
+            child.set("VANTO_STANDARD_CHILD", "1");
+            run = testing_support::runTool(
+                {"/bin/sh", "-c",
+                 "\"$0\" --gtest_filter=FileStreamStandardChild." + std::string(each.child) + " 2>&1 | cat",
+                 platform::executableFile()});
+        }
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        size_t at = 0;
+        for (const std::string& mark : each.marks) {
+            const size_t found = run.output.find(mark, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << mark << " missing or out of order in:\n" << run.output;
+                break;
+            }
+            at = found + mark.size();
+        }
     }
-    ASSERT_EQ(0, run.exitCode) << run.output;
-    const std::string released = std::string(100, 'B') + "C";
-    const size_t at = run.output.find(released);
-    ASSERT_NE(std::string::npos, at) << run.output;
-    // The kept stream's bytes were held back past the others and written when the process ended.
-    EXPECT_LT(run.output.find('A'), run.output.size()) << run.output;
-    EXPECT_GT(run.output.find('A'), at) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find(std::string(100, 'A'), at)) << run.output;
 }
 
-TEST(FileStreamStandardChild, WritesIntoThePipe)
+namespace {
+
+void put(com::FileStream* stream, const char* text) { stream->writeAll(text, int32_t(std::strlen(text))); }
+
+}  // namespace
+
+TEST(FileStreamStandardChild, WritesThroughSeveralStreams)
 {
     if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
         GTEST_SKIP();
     // Kept to the end of the process: nothing releases it.
     com::FileStream* kept = com::retain(com::FileStream::standardOutput());
-    const std::string a(100, 'A');
-    int32_t written = 0;
-    kept->write(a.data(), int32_t(a.size()), written);
     {
         com::AutoreleaseScope scope;
-        com::FileStream* other = com::FileStream::standardOutput();
-        const std::string b(100, 'B');
-        other->write(b.data(), int32_t(b.size()), written);
+        put(com::FileStream::standardOutput(), "<first>");
+        put(com::FileStream::standardOutput(), "<second>");
     }
-    EXPECT_TRUE(platform::writeStandardOutputDirectly("C"));
+    ASSERT_TRUE(platform::writeStandardOutputDirectly("<direct>"));
+    com::FileStream* errors = com::retain(com::FileStream::standardError());
+    put(kept, "<output>");
+    put(errors, "<error>");
+    put(kept, "<more output>");
+    platform::messageBox("Caption", "<box>", platform::MB_OK);
+    put(kept, "<at the end>");
+    ASSERT_TRUE(platform::writeStandardOutputDirectly("<after the box>"));
+}
+
+TEST(FileStreamStandardChild, ClosesOutput)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    com::FileStream* output = com::retain(com::FileStream::standardOutput());
+    put(output, "<closed>");
+    output->close();
+    EXPECT_ANY_THROW(put(output, "<lost>"));
+    // The box writes what is held to a descriptor now closed: only the close could have written it.
+    platform::messageBox("Caption", "<after close>", platform::MB_OK);
+}
+
+// Threads writing through streams of their own over standard output, one of them with message
+// boxes between (which write what is held from that thread): every piece arrives whole and each
+// thread's pieces in their order. The boxes' text is left out: a write of more than a pipe's
+// atomic size may be interleaved with it.
+TEST(FileStreamStandard, ThreadsWritingIntoAPipeLoseAndTearNothing)
+{
+    platform::CapturedRun run;
+    {
+        testing_support::EnvironmentScope child;
+        child.set("VANTO_STANDARD_CHILD", "1");
+        run = testing_support::runTool(
+            {"/bin/sh", "-c", "\"$0\" --gtest_filter=FileStreamStandardChild.WritesFromThreads 2>/dev/null | cat",
+             platform::executableFile()});
+    }
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    for (const char* thread : {"a", "b"}) {
+        size_t at = 0;
+        for (int piece = 0; piece < 3000; ++piece) {
+            const std::string mark = "<" + std::string(thread) + std::to_string(piece) + std::string(40, '.') + ">";
+            const size_t found = run.output.find(mark, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << mark << " missing, torn or out of order";
+                break;
+            }
+            at = found + mark.size();
+        }
+    }
+}
+
+TEST(FileStreamStandardChild, WritesFromThreads)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    auto writer = [](const char* thread, bool boxes) {
+        com::AutoreleaseScope scope;
+        com::FileStream* output = com::FileStream::standardOutput();
+        for (int piece = 0; piece < 3000; ++piece) {
+            const std::string mark = "<" + std::string(thread) + std::to_string(piece) + std::string(40, '.') + ">";
+            output->writeAll(mark.data(), int32_t(mark.size()));
+            if (boxes && piece % 500 == 0)
+                platform::messageBox("Caption", "<box>", platform::MB_OK);
+        }
+    };
+    std::thread a(writer, "a", false), b(writer, "b", true);
+    a.join();
+    b.join();
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)
@@ -348,6 +442,9 @@ TEST(FileStreamBuffer, AFailedCloseRaisesAfterTheDataWasWritten)
     EXPECT_EQ(stream->descriptor(), -1);
     stream->close();  // closed already: nothing to do
     EXPECT_EQ(streamtest::readFile(path.native()), "data");
+    // A write after the close fails instead of holding bytes that nothing would write.
+    EXPECT_EQ(failureText([&] { stream->writeAll("more", 4); }),
+              "Write to file\n - File: " + std::string(path.cString()) + "\n" + win32Lines(6, "WriteFile"));
 }
 
 TEST(FileStreamBuffer, AStreamReleasedWithAFailingFlushTellsTheStandardError)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/comUnicode.h"
-#include "io/comFileStream.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
@@ -228,8 +227,6 @@ int MessageBox::handler(const std::string& caption, const std::string& text, uns
         return headless->answerBox(caption, text, flags);
     platform::MessageLoop* loop = platform::MessageLoop::current();
     if (!loop || !loop->isOwnerThread()) {
-        // What the program wrote to its standard streams comes first.
-        com::FileStream::flushStandardStreams();
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         std::fflush(stderr);
         return platform::IDOK;

@@ -16,6 +16,9 @@ using MessageBoxHandler = int (*)(const std::string& caption, const std::string&
 
 // Installs a handler and returns the previous one; null restores the standard-error box.
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
+// Every box first calls this (null: none), so that what the program's own streams hold back for
+// standard output and error comes before the box's text on the terminal.
+void setStandardStreamsFlush(void (*flush)());
 int messageBox(const std::string& caption, const std::string& text, unsigned flags);
 
 }  // namespace platform

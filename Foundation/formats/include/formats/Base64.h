@@ -35,7 +35,10 @@ private:
 
     int _lineAt = 2;
     bool _singleLine;
-    char _line[2 + 76];
+    // Single-line text has no line to end: it goes out in pieces of this many characters, so that
+    // a sink pays one write for each piece rather than one for each 76 characters.
+    static constexpr int SingleLinePiece = 4096;
+    char _line[2 + SingleLinePiece];
     bool _firstLine = true;
     com::Sink& _sink;
     uint32_t _triple = 0;

@@ -11,8 +11,16 @@
 // sizes, times, clone) first brings the file up to date. A write error may therefore surface only
 // at a later flush, and close() reports it, together with a failure of close(2) itself: callers
 // that write call close() and let it raise. A stream released without close() flushes then, but
-// can only write a failure to the standard error. Other descriptors (the standard handles, FIFOs,
-// devices) are not buffered: others read and write them too.
+// can only write a failure to the standard error. Written bytes of a pipe, FIFO or socket wait in
+// the buffer too; what is read from them is not read ahead, and a terminal or other device is not
+// buffered at all.
+//
+// Standard output and error into a file or a pipe buffer what is written as a file does, in one
+// buffer for each, shared by every stream over it, so that bytes leave in the order written. A
+// write to one first writes what the other holds, so a reader of both sees them in that order.
+// Their bytes go out when a stream over them is flushed, closed or released, at process end, and
+// before a message box: what the program writes by other means (printf, the descriptor itself)
+// may come before bytes still held back.
 #pragma once
 
 #include <cstdint>
@@ -88,8 +96,8 @@ public:
     const String& path() const { return _path; }
     // The descriptor; flush first when writing through it or reading the file by other means.
     int descriptor() const { return _handle.get(); }
-    // Writes what every live stream over standard output or error holds back: done at process end
-    // and before a message goes to the terminal by another way. Failures are dropped.
+    // Writes what the streams over standard output and error hold back: done at process end and
+    // before a message box. Failures are dropped.
     static void flushStandardStreams();
 
     static constexpr int32_t BufferSize = 65536;
@@ -100,6 +108,7 @@ private:
     int32_t seek(int32_t offset, int whence, const char* line);
     void readDirect(char* data, int32_t count, int32_t& read);
     void writeDirect(const char* data, int32_t count);
+    void writeStandard(const char* data, int32_t count);
     // Moves the descriptor back over what was read ahead and not handed out.
     void dropReadAhead(const char* call, const char* line);
 
@@ -109,9 +118,9 @@ private:
     bool _deleteOnClose = false;
     bool _standard = false;
     // Buffering: either written bytes wait (pending) or read bytes wait (from readIndex to
-    // readCount), never both. A regular file buffers both ways; a pipe, socket or FIFO (and a
-    // standard stream over one) buffers what is written only, since reading ahead would wait for
-    // bytes nobody asked for; a terminal or other device buffers nothing.
+    // readCount), never both. A regular file buffers both ways; a pipe, socket or FIFO buffers what
+    // is written only, since reading ahead would wait for bytes nobody asked for; a terminal or
+    // other device buffers nothing. A standard stream writes into the buffer of its descriptor.
     bool _buffered = false;
     bool _writeBuffered = false;
     std::unique_ptr<char[]> _buffer;
