@@ -111,6 +111,8 @@ void IntegerAggregate::writeSelectColumn(SqlSelect& select, odbc::Command& comma
     select.addColumn(", %s", joinedFigure(select, command, parameter).text());
 }
 
+void IntegerAggregate::writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues&) { writeJoin(select); }
+
 void IntegerAggregate::columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     select.appendText("%s", joinedFigure(select, command, parameter).text());

@@ -581,6 +581,18 @@ TEST_P(DerivedValueServerTest, GroupedCountsAndSumsReadTheCorrelatedFigures)
         EXPECT_EQ(static_cast<std::int32_t>(expected[condition].size()), correlatedCount) << condition;
         EXPECT_EQ(correlatedCount, groupedCount) << condition;
     }
+    // Counted by country, a condition on a grouped sum still has its join.
+    for (bool grouped : {false, true}) {
+        com::AutoreleaseScope each;
+        ListFigures figures(*this, grouped);
+        figures.fees.whereCompareValue(1, figures.budget);
+        figures.selectValue(figures.country);
+        figures.selectOn(database->queryCommand());
+        Rows groups;
+        while (figures.fetch())
+            groups.push_back(text(figures.country.displayText()) + " " + std::to_string(figures.groupCount().value()));
+        EXPECT_EQ(Rows{"1101 Australia 1"}, groups) << grouped;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(DerivedValueServerTest);

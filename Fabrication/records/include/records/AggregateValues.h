@@ -66,6 +66,8 @@ public:
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    // No column, but the grouped join, which the conditions of a grouped count may name.
+    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
     void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
     void writeJoin(SqlSelect& select) override;
 
