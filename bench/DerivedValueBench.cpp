@@ -91,7 +91,7 @@ const char* const fillMariaDB[] = {
     "[parent] integer not null, [amount] integer)",
     "insert into [Child] ([_ordinal], [parent], [amount]) select 1, 1 + seq % 10000, seq % 1000 from "
     "seq_1_to_500000",
-    "create index [Child_parent] on [Child] ([parent])",
+    "create index [Child__by_parent] on [Child] ([parent])",
 };
 const char* const fillPostgreSQL[] = {
     "create sequence [Parent___identities]",
@@ -103,7 +103,7 @@ const char* const fillPostgreSQL[] = {
     "[_ordinal] integer not null, [parent] integer not null, [amount] integer)",
     "insert into [Child] ([_ordinal], [parent], [amount]) select 1, 1 + i % 10000, i % 1000 from "
     "generate_series(1, 500000) i",
-    "create index [Child_parent] on [Child] ([parent])",
+    "create index [Child__by_parent] on [Child] ([parent])",
     // The state autovacuum leaves a loaded table in, taken now so that it does not start halfway
     // through the rounds: the visibility map lets the count read the index alone.
     "vacuum analyze [Parent]",
