@@ -1,7 +1,8 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: 10,000 parents listed with the number of
 // their children and the sum of the children's amounts, 500,000 children in all, read through a
-// Query holding a CountValue and a MoneySum (one correlated sub-select each per parent), beside the
-// grouped left join that a developer would write by hand for the same figures. The child's
+// Query holding a CountValue and a MoneySum in their grouped form (as a list of every parent asks
+// for them: one sub-select grouped by the parent and left-joined each), beside the grouped left
+// join that a developer would write by hand for the same figures. The child's
 // reference column is indexed, as the schema writer indexes every reference; the children of one
 // parent are spread over the table, as rows added over time are. The work is the
 // server's, so the elapsed time counts here (not this process's processor time); each is run seven
@@ -68,7 +69,10 @@ struct Figures : fabrication::Query {
     explicit Figures(Model& model)
         : Query(model.parents), name(*this, model.name), count(*this, model.parent),
           total(*this, model.parent, model.amount)
-    {}
+    {
+        count.joinGrouped();
+        total.joinGrouped();
+    }
     fabrication::StringValue name;
     fabrication::CountValue count;
     fabrication::MoneySum total;
@@ -87,7 +91,7 @@ const char* const fillMariaDB[] = {
     "[parent] integer not null, [amount] integer)",
     "insert into [Child] ([_ordinal], [parent], [amount]) select 1, 1 + seq % 10000, seq % 1000 from "
     "seq_1_to_500000",
-    "create index [Child_parent] on [Child] ([parent])",
+    "create index [Child__by_parent] on [Child] ([parent])",
 };
 const char* const fillPostgreSQL[] = {
     "create sequence [Parent___identities]",
@@ -99,7 +103,7 @@ const char* const fillPostgreSQL[] = {
     "[_ordinal] integer not null, [parent] integer not null, [amount] integer)",
     "insert into [Child] ([_ordinal], [parent], [amount]) select 1, 1 + i % 10000, i % 1000 from "
     "generate_series(1, 500000) i",
-    "create index [Child_parent] on [Child] ([parent])",
+    "create index [Child__by_parent] on [Child] ([parent])",
     // The state autovacuum leaves a loaded table in, taken now so that it does not start halfway
     // through the rounds: the visibility map lets the count read the index alone.
     "vacuum analyze [Parent]",
@@ -164,7 +168,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
             if (queryRows != Parents || handRows != Parents || queryChecksum != handChecksum)
                 throw e::Failure("the figures differ");
             std::printf("%-10s %d parents over %d children, count and sum, best of %d: "
-                        "sub-selects %.3f s, grouped join %.3f s (elapsed), ratio %.2f\n",
+                        "query %.3f s, grouped join %.3f s (elapsed), ratio %.2f\n",
                         server.name, queryRows, Children, Rounds, bestQuery, bestHand, bestQuery / bestHand);
             // tools/bench reads this line.
             std::printf("%s-derived-seconds %.6f peer %.6f\n", server.name, bestQuery, bestHand);

@@ -1,7 +1,8 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: 100,000 rows of a ten-column record (two
 // texts, a flag, a number, a date, money, a percentage, an EFTSL load, a time and a reference
 // that brings in the referred person's name through its join) read through a Query of the value
-// kinds, beside a bare ODBC loop that runs the same text and binds the same buffers itself. Each
+// kinds, beside a bare ODBC loop that runs the same text and binds the same buffers itself. The
+// reference column is indexed, as the schema writer indexes every reference. Each
 // is run seven times, each first every other round; the least processor time of each counts. The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
@@ -141,6 +142,7 @@ const char* const fillMariaDB[] = {
     "insert into [Learner] ([_ordinal], [given], [email], [active], [score], [born], [fee], [rate], [load], [seen], "
     "[holder]) select 1, concat('Given', seq), concat('learner', seq, '@example.com'), seq % 2, seq, '2000-01-01', "
     "seq * 7, seq % 10000, 125000000, '2019-03-05 14:07:09', 1 + seq % 100 from seq_1_to_100000",
+    "create index [Learner__by_holder] on [Learner] ([holder])",
 };
 const char* const fillPostgreSQL[] = {
     "create sequence [Holder___identities]",
@@ -154,6 +156,7 @@ const char* const fillPostgreSQL[] = {
     "insert into [Learner] ([_ordinal], [given], [email], [active], [score], [born], [fee], [rate], [load], [seen], "
     "[holder]) select 1, 'Given' || i, 'learner' || i || '@example.com', i % 2, i, date '2000-01-01', i * 7, i % "
     "10000, 125000000, timestamp '2019-03-05 14:07:09', 1 + i % 100 from generate_series(1, 100000) i",
+    "create index [Learner__by_holder] on [Learner] ([holder])",
 };
 
 // The query's rows, read through its values.

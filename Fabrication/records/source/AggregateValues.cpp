@@ -79,6 +79,59 @@ void IntegerAggregate::getData(odbc::Command& command, std::uint16_t& column)
     readColumnOf(command, nextNumber(column), _value);
 }
 
+void IntegerAggregate::joinGrouped()
+{
+    check(parentField() != nullptr, "parentField()");
+    _grouped = true;
+}
+
+void IntegerAggregate::writeFigure(com::String& out, odbc::Command& command, std::uint16_t& parameter)
+{
+    if (!_grouped) {
+        writeCorrelated(out, command, parameter);
+        return;
+    }
+    com::String alias = groupedAlias();
+    if (countsRows())
+        out.appendFormat("coalesce([%s].[_value], 0)", alias.text());
+    else
+        out.appendFormat("[%s].[_value]", alias.text());
+}
+
+com::String IntegerAggregate::joinedFigure(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    writeJoin(select);
+    com::String figure;
+    writeFigure(figure, command, parameter);
+    return figure;
+}
+
+void IntegerAggregate::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    select.addColumn(", %s", joinedFigure(select, command, parameter).text());
+}
+
+void IntegerAggregate::writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues&) { writeJoin(select); }
+
+void IntegerAggregate::columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    select.appendText("%s", joinedFigure(select, command, parameter).text());
+}
+
+void IntegerAggregate::writeJoin(SqlSelect& select)
+{
+    if (!_grouped)
+        return;
+    const char* child = tableOf(parentField());
+    const char* parent = text(parentField()->name());
+    com::String alias = groupedAlias();
+    select.addOptionalJoin(com::Atom::intern(alias.text()),
+                           " left join (select [%s].[%s] as [_parent], %s as [_value] from [%s]%s group by [%s].[%s]) "
+                           "[%s] on [%s].[_parent] = [%s].[_identity]",
+                           child, parent, groupedAggregate().text(), child, groupedCondition().text(), child, parent,
+                           alias.text(), alias.text(), text(tableAlias()));
+}
+
 com::String DateAggregate::displayText() const { return date().isNull() ? com::String() : date().toText(); }
 
 void DateAggregate::bindColumn(odbc::Command& command, std::uint16_t& column)
@@ -95,10 +148,17 @@ CountValue::CountValue(ValueContainer& container, framework::ModelOfTableRefer* 
     : IntegerAggregate(container, (check(parent != nullptr, "parent"), parent), parent)
 {}
 
-void CountValue::writeSelectColumn(SqlSelect& select, odbc::Command&, std::uint16_t&)
+void CountValue::writeCorrelated(com::String& out, odbc::Command&, std::uint16_t&)
 {
-    select.addColumn(", (select count(*) from [%s] Counted where Counted.[%s] = [%s].[_identity])",
+    out.appendFormat("(select count(*) from [%s] Counted where Counted.[%s] = [%s].[_identity])",
                      tableOf(parentField()), text(parentField()->name()), text(tableAlias()));
+}
+
+com::String CountValue::groupedAggregate() const { return "count(*)"; }
+
+com::String CountValue::groupedAlias() const
+{
+    return com::String::formatted("%s_count_%s", tableOf(parentField()), text(parentField()->name()));
 }
 
 DateMax2::DateMax2(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* first,
@@ -139,12 +199,21 @@ NumberSum::NumberSum(ValueContainer& container, framework::ModelOfTableRefer* pa
     : IntegerAggregate(container, sameTable(parent, number), parent)
 {}
 
-void NumberSum::writeSelectColumn(SqlSelect& select, odbc::Command&, std::uint16_t&)
+void NumberSum::writeCorrelated(com::String& out, odbc::Command&, std::uint16_t&)
 {
-    com::String sub;
-    sub.format("(select sum([%s].[%s])", tableOf(model()), text(name()));
-    appendFrom(sub, model()->table());
-    select.addColumn(", %s)", sub.text());
+    out.appendFormat("(select sum([%s].[%s])", tableOf(model()), text(name()));
+    appendFrom(out, model()->table());
+    out.appendCharacter(')');
+}
+
+com::String NumberSum::groupedAggregate() const
+{
+    return com::String::formatted("sum([%s].[%s])", tableOf(model()), text(name()));
+}
+
+com::String NumberSum::groupedAlias() const
+{
+    return com::String::formatted("%s_sum_%s_%s", tableOf(model()), text(name()), text(parentField()->name()));
 }
 
 ClassificationMin::ClassificationMin(ValueContainer& container, framework::ModelOfTableRefer* parent,
@@ -235,18 +304,53 @@ MoneySum::MoneySum(ValueContainer& container, framework::ModelOfTableRefer* pare
     : IntegerAggregate(container, moneyOfParent(parent, money, skip), parent), _skip(skip), _skipNumber(skipNumber)
 {}
 
-void MoneySum::writeSubSelect(com::String& out, odbc::Command&, std::uint16_t&, bool star)
+void MoneySum::writeSubSelect(com::String& out, odbc::Command& command, std::uint16_t& parameter, bool star)
 {
-    const char* table = text(Value::model()->table()->name());
-    if (star)
-        out.appendText("(select *");
-    else
-        out.appendFormat("(select sum([%s].[%s])", table, text(name()));
+    if (!star) {
+        writeFigure(out, command, parameter);
+        return;
+    }
+    out.appendText("(select *");
     appendFrom(out, Value::model()->table());
+    appendSkip(out, "and");
+    out.appendCharacter(')');
+}
+
+void MoneySum::writeCorrelated(com::String& out, odbc::Command&, std::uint16_t&)
+{
+    out.appendFormat("(select sum([%s].[%s])", text(Value::model()->table()->name()), text(name()));
+    appendFrom(out, Value::model()->table());
+    appendSkip(out, "and");
+    out.appendCharacter(')');
+}
+
+void MoneySum::appendSkip(com::String& out, const char* joining) const
+{
     // A null skip column fails "<>" too: such rows are left out with the skipped ones.
     if (_skip && _skipNumber != 0)
-        out.appendFormat(" %s [%s].[%s] <> %d", "and", table, text(_skip->name()), _skipNumber);
-    out.appendCharacter(')');
+        out.appendFormat(" %s [%s].[%s] <> %d", joining, text(Value::model()->table()->name()), text(_skip->name()),
+                         _skipNumber);
+}
+
+com::String MoneySum::groupedAggregate() const
+{
+    return com::String::formatted("sum([%s].[%s])", text(Value::model()->table()->name()), text(name()));
+}
+
+com::String MoneySum::groupedCondition() const
+{
+    com::String condition;
+    appendSkip(condition, "where");
+    return condition;
+}
+
+com::String MoneySum::groupedAlias() const
+{
+    com::String alias = com::String::formatted("%s_sum_%s_%s", text(Value::model()->table()->name()), text(name()),
+                                               text(parentField()->name()));
+    if (_skip && _skipNumber != 0)
+        alias.appendFormat("_%s_not_%d", text(_skip->name()), _skipNumber);
+    return alias;
 }
 
 void MoneySum::whereCompareValue(Comparison comparison, MoneyValue& other)
@@ -259,12 +363,5 @@ void MoneySum::whereExists() { addToHolder(*this, &Where::addMoneySumExists); }
 void MoneySum::whereNotExists() { addToHolder(*this, &Where::addMoneySumNotExists); }
 
 com::String MoneySum::displayText() const { return com::formatMoney(storage().value()); }
-
-void MoneySum::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
-{
-    com::String sub;
-    writeSubSelect(sub, command, parameter, false);
-    select.addColumn(", %s", sub.text());
-}
 
 }  // namespace fabrication

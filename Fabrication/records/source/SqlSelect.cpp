@@ -79,6 +79,10 @@ void SqlSelect::addJoinList(const com::Atom* alias, const char* format, va_list 
 {
     com::String join;
     join.formatList(format, arguments);
+    // A sort or a condition that names a joined value asks for its join again.
+    for (const Join& each : _joinList)
+        if (each.text == join.text())
+            return;
     _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string()});
 }
 

@@ -196,7 +196,10 @@ SubQueryValue::~SubQueryValue() = default;
 void SubQueryValue::writeAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter,
                                    const char* function)
 {
-    if (_grouped)
+    // Over no child rows the left join gives null, where the correlated count gives 0.
+    if (_grouped && std::strcmp(function, "count") == 0)
+        out = com::String::formatted("coalesce([%s].[_value], 0)", groupedAlias(function).text());
+    else if (_grouped)
         out = com::String::formatted("[%s].[_value]", groupedAlias(function).text());
     else
         _subQuery->writeAggregate(out, command, parameter, *_inner, function);

@@ -49,6 +49,7 @@ public:
         hours = nullableField<framework::ModelOfTableNumber>(visit, "hours");
         visitCountry = classificationField("country", countries, false, visit);
         seen = nullableField<framework::ModelOfTableTime>(visit, "seen");
+        budget = nullableField<framework::ModelOfTableMoney>(place, "budget");
     }
 
     framework::ModelOfTable* visit = nullptr;
@@ -59,6 +60,7 @@ public:
     framework::ModelOfTableNumber* hours = nullptr;
     framework::ModelOfTableClassification* visitCountry = nullptr;
     framework::ModelOfTableTime* seen = nullptr;
+    framework::ModelOfTableMoney* budget = nullptr;
 };
 
 struct PlaceFigures : fabrication::Query {
@@ -103,6 +105,28 @@ struct RestrictedFigures : fabrication::Query {
     fabrication::DateMax recent;
     fabrication::DateValue recentUntil, recentDay;
     fabrication::MoneySum skipped, unskipped;
+};
+
+// A list of places with their own budget and the counts and sums over their visits, in the
+// correlated form or, for a list of many places, the grouped one.
+struct ListFigures : fabrication::Query {
+    ListFigures(VisitTables& t, bool grouped)
+        : Query(t.place), country(*this, t.countryField), budget(*this, t.budget), visits(*this, t.visitPlace),
+          fees(*this, t.visitPlace, t.fee), notThree(*this, t.visitPlace, t.fee, t.hours, 3),
+          hours(*this, t.visitPlace, t.hours)
+    {
+        if (!grouped)
+            return;
+        visits.joinGrouped();
+        fees.joinGrouped();
+        notThree.joinGrouped();
+        hours.joinGrouped();
+    }
+    fabrication::ClassificationValue country;
+    fabrication::MoneyValue budget;
+    fabrication::CountValue visits;
+    fabrication::MoneySum fees, notThree;
+    fabrication::NumberSum hours;
 };
 
 // The sub-query kinds over the visits of each place.
@@ -201,6 +225,50 @@ TEST_F(DerivedValueTextTest, OwnRulesSkipClauseAndStarForms)
               recordtest::assertionOf([&] { fabrication::MoneySum wrong(holder, visitPlace, countryField); }));
     EXPECT_EQ("skip->table()==model->table()",
               recordtest::assertionOf([&] { fabrication::MoneySum wrong(holder, visitPlace, fee, countryField, 3); }));
+}
+
+// Grouped, each figure is one left-joined sub-select grouped by the parent field, which the column,
+// the sort and the holder's conditions name; a count reads 0 where no row joins, and the existence
+// test stays correlated. Correlated, a sort by a figure orders by its sub-select.
+TEST_F(DerivedValueTextTest, GroupedCountsAndSumsAreJoinedOnce)
+{
+    const std::string correlation = " from [Visit] where [Visit].[place] = [Place].[_identity]";
+    {
+        ListFigures figures(*this, false);
+        fabrication::Sort byCount(figures);
+        fabrication::SortBy mostVisits(byCount, figures.visits, true);
+        fabrication::SortBy thenHours(byCount, figures.hours);
+        std::string text = recordtest::selectText(figures, &byCount);
+        EXPECT_NE(std::string::npos,
+                  text.find(" from [Place] order by (select count(*) from [Visit] Counted where Counted.[place] = "
+                            "[Place].[_identity]) DESC, (select sum([Visit].[hours])" +
+                            correlation + ")"))
+            << text;
+    }
+    ListFigures figures(*this, true);
+    figures.fees.whereCompareValue(1, figures.budget);
+    figures.notThree.whereExists();
+    fabrication::Sort byCount(figures);
+    fabrication::SortBy mostVisits(byCount, figures.visits, true);
+    fabrication::SortBy thenFees(byCount, figures.fees);
+    const std::string joins =
+        " from [Place] left join (select [Visit].[place] as [_parent], count(*) as [_value] from [Visit] group by "
+        "[Visit].[place]) [Visit_count_place] on [Visit_count_place].[_parent] = [Place].[_identity] left join "
+        "(select [Visit].[place] as [_parent], sum([Visit].[fee]) as [_value] from [Visit] group by [Visit].[place]) "
+        "[Visit_sum_fee_place] on [Visit_sum_fee_place].[_parent] = [Place].[_identity] left join (select "
+        "[Visit].[place] as [_parent], sum([Visit].[fee]) as [_value] from [Visit] where [Visit].[hours] <> 3 group "
+        "by [Visit].[place]) [Visit_sum_fee_place_hours_not_3] on [Visit_sum_fee_place_hours_not_3].[_parent] = "
+        "[Place].[_identity] left join (select [Visit].[place] as [_parent], sum([Visit].[hours]) as [_value] from "
+        "[Visit] group by [Visit].[place]) [Visit_sum_hours_place] on [Visit_sum_hours_place].[_parent] = "
+        "[Place].[_identity]";
+    EXPECT_EQ("select [Place].[_ordinal], [Place].[_identity], [Place].[country], [Place].[budget], "
+              "coalesce([Visit_count_place].[_value], 0), [Visit_sum_fee_place].[_value], "
+              "[Visit_sum_fee_place_hours_not_3].[_value], [Visit_sum_hours_place].[_value]" +
+                  joins + " where [Visit_sum_fee_place].[_value] > [Place].[budget] and exists (select *" +
+                  correlation +
+                  " and [Visit].[hours] <> 3) order by coalesce([Visit_count_place].[_value], 0) DESC, "
+                  "[Visit_sum_fee_place].[_value]",
+              recordtest::selectText(figures, &byCount));
 }
 
 TEST_F(DerivedValueTextTest, SubQueryKindsShowTheirFiguresAndRestrictByCount)
@@ -374,8 +442,8 @@ TEST_P(DerivedValueServerTest, RestrictedFiguresAndSubQueryKinds)
     EXPECT_EQ(Places{quiet}, placesWhere([](VisitsOf& q) { q.open.whereNotEquals(2); }));
 }
 
-// The grouped form of a latest date and a sum gives the rows, figures, order and count of the
-// correlated form, with parameters before it (in the other columns' sub-selects), inside it (the
+// The grouped form of a latest date, a sum and a count gives the rows, figures, order and count of
+// the correlated form, with parameters before it (in the other columns' sub-selects), inside it (the
 // visits' own condition), after it (the holder's conditions) and in the sort.
 TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
 {
@@ -402,6 +470,7 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         if (grouped) {
             figures.last.joinGrouped();
             figures.fees.joinGrouped();
+            figures.counted.joinGrouped();
         }
         if (condition == 1)
             figures.addDateMaxOfCompare(figures.last, 1, com::Clock(moment(2024, 1, 1)));
@@ -409,6 +478,9 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
             figures.counted.whereNotEquals(1);
             figures.addDateMaxOfCompare(figures.last, 3, com::Clock(moment(2024, 3, 1)));
         }
+        // The places without a visit over $1.00 count 0, not null.
+        if (condition == 3)
+            figures.counted.whereEquals(0);
         fabrication::Sort byLast(figures);
         fabrication::SortBy latestFirst(byLast, figures.last, true);
         fabrication::SortBy thenFees(byLast, figures.fees);
@@ -429,7 +501,7 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
             keyed.push_back(row.substr(row.find(' ', row.find(' ') + 1)));
         return keyed;
     };
-    for (int condition : {0, 1, 2}) {
+    for (int condition : {0, 1, 2, 3}) {
         Outcome correlated = run(false, condition);
         Outcome grouped = run(true, condition);
         EXPECT_FALSE(correlated.rows.empty()) << condition;
@@ -439,6 +511,87 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         std::sort(correlated.rows.begin(), correlated.rows.end());
         std::sort(grouped.rows.begin(), grouped.rows.end());
         EXPECT_EQ(correlated.rows, grouped.rows) << condition;
+    }
+}
+
+// The grouped counts and sums read what the correlated ones read: 0 and null over no visits, null
+// over visits without fees, the skip leaving out visits without hours; and the lists filtered by
+// the places' own column, by a grouped sum and by the existence of skipping visits, sorted by the
+// figures, give the same rows in the same order and the same count.
+TEST_P(DerivedValueServerTest, GroupedCountsAndSumsReadTheCorrelatedFigures)
+{
+    std::int32_t busy = savePlace();
+    std::int32_t unpaid = savePlace();
+    std::int32_t quiet = savePlace();
+    std::int32_t abroad = savePlace();
+    addVisit(busy, "1000, '2024-01-05', NULL, 3, '2100', NULL");
+    addVisit(busy, "250, '2024-03-01', NULL, 2, NULL, NULL");
+    addVisit(busy, "5, '2023-12-24', NULL, NULL, NULL, NULL");
+    addVisit(unpaid, "NULL, '2024-01-05', NULL, 1, NULL, NULL");
+    addVisit(unpaid, "NULL, '2024-01-06', NULL, NULL, NULL, NULL");
+    addVisit(abroad, "700, '2024-02-01', NULL, 3, NULL, NULL");
+    run(("update [Place] set [country] = '1101', [budget] = 600 where [_identity] in (" + std::to_string(busy) + ", " +
+         std::to_string(quiet) + ")")
+            .c_str());
+    run(("update [Place] set [country] = '2100', [budget] = 900 where [_identity] = " + std::to_string(abroad))
+            .c_str());
+
+    com::AutoreleaseScope inner;
+    auto list = [&](bool grouped, int condition, std::int32_t& counted) {
+        com::AutoreleaseScope each;
+        odbc::Command* command = database->queryCommand();
+        ListFigures figures(*this, grouped);
+        if (condition == 1)
+            figures.addClassificationEquals(figures.country, "1101");
+        if (condition == 2)
+            figures.fees.whereCompareValue(1, figures.budget);
+        if (condition == 3)
+            figures.notThree.whereNotExists();
+        fabrication::Sort bySums(figures, fabrication::Sort::Identity);
+        fabrication::SortBy mostVisits(bySums, figures.visits, true);
+        fabrication::SortBy thenFees(bySums, figures.fees);
+        fabrication::SortBy thenSkipped(bySums, figures.notThree, true);
+        std::vector<std::string> rows;
+        figures.selectUsing(command, &bySums, nullptr, 0, 0);
+        while (figures.fetch()) {
+            std::string row = std::to_string(figures.identity());
+            const fabrication::IntegerAggregate* shown[] = {&figures.visits, &figures.fees, &figures.notThree,
+                                                            &figures.hours};
+            for (const fabrication::IntegerAggregate* figure : shown)
+                row += " " + (figure->isNull() ? std::string("null") : text(figure->displayText()));
+            rows.push_back(row);
+        }
+        figures.close();
+        counted = figures.countOn(command);
+        return rows;
+    };
+    using Rows = std::vector<std::string>;
+    const std::string b = std::to_string(busy), u = std::to_string(unpaid), q = std::to_string(quiet),
+                      a = std::to_string(abroad);
+    const Rows expected[] = {
+        {b + " 3 $12.55 $2.50 5", u + " 2 null null 1", a + " 1 $7.00 null 3", q + " 0 null null null"},
+        {b + " 3 $12.55 $2.50 5", q + " 0 null null null"},
+        {b + " 3 $12.55 $2.50 5"},
+        {a + " 1 $7.00 null 3", q + " 0 null null null"},
+    };
+    for (int condition : {0, 1, 2, 3}) {
+        std::int32_t correlatedCount = 0, groupedCount = 0;
+        EXPECT_EQ(expected[condition], list(false, condition, correlatedCount)) << condition;
+        EXPECT_EQ(expected[condition], list(true, condition, groupedCount)) << condition;
+        EXPECT_EQ(static_cast<std::int32_t>(expected[condition].size()), correlatedCount) << condition;
+        EXPECT_EQ(correlatedCount, groupedCount) << condition;
+    }
+    // Counted by country, a condition on a grouped sum still has its join.
+    for (bool grouped : {false, true}) {
+        com::AutoreleaseScope each;
+        ListFigures figures(*this, grouped);
+        figures.fees.whereCompareValue(1, figures.budget);
+        figures.selectValue(figures.country);
+        figures.selectOn(database->queryCommand());
+        Rows groups;
+        while (figures.fetch())
+            groups.push_back(text(figures.country.displayText()) + " " + std::to_string(figures.groupCount().value()));
+        EXPECT_EQ(Rows{"1101 Australia 1"}, groups) << grouped;
     }
 }
 

@@ -40,12 +40,24 @@ private:
     framework::ModelOfTableRefer* _parent;
 };
 
-// The kinds read back as one integer: counts and sums.
+// The kinds read back as one integer: counts and sums. The column, a sort by it and a condition on
+// it all name the same figure: its correlated sub-select, or the grouped one's column.
 class IntegerAggregate : public AggregateValue {
 public:
     using AggregateValue::AggregateValue;
 
     const odbc::Integer& storage() const { return _value; }
+
+    // Written once as a sub-select grouped by the parent field and left-joined on the parent's
+    // identity, instead of a correlated sub-select per row: a list of many parents then reads the
+    // child table once, where a server that runs each sub-select by the index (PostgreSQL) would
+    // visit every child row's page again. A list of a few parents is better off without it: the
+    // grouped form reads every child row. The figures stay those of the correlated form (a count
+    // over no rows 0, a sum null). The join binds nothing and matches at most one row, so a count
+    // leaves it out unless its conditions name the figure. Only in a query's select or count
+    // (assertion "parentField()").
+    void joinGrouped();
+    bool joinsGrouped() const { return _grouped; }
 
     void clear() override { _value.setNull(); }
     bool isNull() const override { return _value.isNull(); }
@@ -53,9 +65,32 @@ public:
     com::String displayText() const override;
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
+    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    // No column, but the grouped join, which the conditions of a grouped count may name.
+    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
+    void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeJoin(SqlSelect& select) override;
+
+protected:
+    // The figure as the statement names it: the correlated sub-select, or the grouped column.
+    void writeFigure(com::String& text, odbc::Command& command, std::uint16_t& parameter);
+    // "(select ... )", correlated with the container's row.
+    virtual void writeCorrelated(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+    // The aggregate over the child rows in the grouped sub-select ("count(*)", "sum([T].[f])"),
+    // and its condition on the child rows, " where ..." or nothing.
+    virtual com::String groupedAggregate() const = 0;
+    virtual com::String groupedCondition() const { return com::String(); }
+    // The grouped sub-select's alias, distinct for each figure a statement can hold.
+    virtual com::String groupedAlias() const = 0;
+    // Over no child rows the left join gives null, which a count reads as 0.
+    virtual bool countsRows() const { return false; }
 
 private:
+    // The figure, its join asked for first.
+    com::String joinedFigure(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
+
     odbc::Integer _value;
+    bool _grouped = false;
 };
 
 // The kinds read back as one date, shown as its text or nothing when null.
@@ -76,7 +111,12 @@ public:
     CountValue(ValueContainer& container, framework::ModelOfTableRefer* parent);
 
     std::int32_t count() const { return storage().value(); }
-    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
+
+protected:
+    void writeCorrelated(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    com::String groupedAggregate() const override;
+    com::String groupedAlias() const override;
+    bool countsRows() const override { return true; }
 };
 
 // The latest of two date columns per row, the first where it is set and else the second.
@@ -104,7 +144,10 @@ class NumberSum : public IntegerAggregate {
 public:
     NumberSum(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* number);
 
-    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
+protected:
+    void writeCorrelated(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    com::String groupedAggregate() const override;
+    com::String groupedAlias() const override;
 };
 
 // The smallest classification code among the child rows, shown and looked up as any code.

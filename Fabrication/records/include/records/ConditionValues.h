@@ -72,7 +72,8 @@ public:
              framework::ModelOfTableField* skip = nullptr, std::int32_t skipNumber = 0);
 
     // "(select sum([T].[money])" or, with the star, "(select *"; the correlation; the skip clause;
-    // ")".
+    // ")". Grouped, the sum form is the grouped column; the star form stays correlated, as an
+    // existence test by the index is cheap.
     void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter, bool star);
 
     // Conditions in the holder's Where (nothing when it has none): the sum compared with another
@@ -82,9 +83,17 @@ public:
     void whereNotExists();
 
     com::String displayText() const override;
-    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+
+protected:
+    void writeCorrelated(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    com::String groupedAggregate() const override;
+    com::String groupedCondition() const override;
+    com::String groupedAlias() const override;
 
 private:
+    // The skip clause after "and" or "where", or nothing.
+    void appendSkip(com::String& text, const char* joining) const;
+
     framework::ModelOfTableField* _skip;
     std::int32_t _skipNumber;
 };

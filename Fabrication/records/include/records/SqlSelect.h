@@ -46,6 +46,7 @@ public:
     void addTrailingColumn(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Text that counts no column: conditions, order by terms, group by, column references.
     void appendText(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A join asked for again (the same text) is written once.
     void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A join that matches at most one row of the row it hangs from and never drops one (an outer
     // join to a primary key): a count may leave it out when nothing else names its alias.
