@@ -122,15 +122,21 @@ std::string utf8Of(const char* text, int count, bool symbol)
 }
 
 // A laid-out run and its logical extents in pixels; the caller holds the text lock.
+// An empty layout in the font, as every text is laid out; the caller holds the text lock.
+PangoLayout* newLayout(const FontObject& font)
+{
+    TextEngine& text = engine();
+    PangoLayout* layout = pango_layout_new(text.context);
+    pango_layout_set_font_description(layout, font.description);
+    pango_layout_set_attributes(layout, text.attributes);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    return layout;
+}
+
 class Run {
 public:
-    Run(const FontObject& font, const std::string& utf8)
+    Run(const FontObject& font, const std::string& utf8) : _layout(newLayout(font))
     {
-        TextEngine& text = engine();
-        _layout = pango_layout_new(text.context);
-        pango_layout_set_font_description(_layout, font.description);
-        pango_layout_set_attributes(_layout, text.attributes);
-        pango_layout_set_single_paragraph_mode(_layout, TRUE);
         pango_layout_set_text(_layout, utf8.data(), int(utf8.size()));
         PangoRectangle logical;
         pango_layout_get_extents(_layout, nullptr, &logical);
@@ -354,6 +360,9 @@ bool getCharWidth32(HDC dc, unsigned first, unsigned last, int32_t* widths)
         return false;
     }
     std::lock_guard<std::recursive_mutex> guard(textLock);
+    // Every font measures its whole table when it is made: one layout takes each character in
+    // turn, set up once rather than for every character, as a run of that one character would be.
+    PangoLayout* layout = newLayout(*dc->font);
     for (unsigned c = first; c <= last; ++c) {
         char32_t code = codePointOf(static_cast<unsigned char>(c), dc->font->symbol);
         if (code == 0) {
@@ -362,8 +371,12 @@ bool getCharWidth32(HDC dc, unsigned first, unsigned last, int32_t* widths)
         }
         std::string utf8;
         appendUtf8(utf8, code);
-        widths[c - first] = Run(*dc->font, utf8).width;
+        pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        widths[c - first] = PANGO_PIXELS(logical.width);
     }
+    g_object_unref(layout);
     return true;
 }
 
