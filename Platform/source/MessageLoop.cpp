@@ -129,6 +129,7 @@ int MessageLoop::serveSent()
             _sent.pop_front();
         }
         ++served;
+        ++_sentServed;
         auto procedure = procedureOf(sent->message.window);
         std::intptr_t value = 0;
         auto finish = [&](bool delivered) {

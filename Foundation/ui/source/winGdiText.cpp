@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 #include "core/comUnicode.h"
 #include "ui/winFont.h"
@@ -23,6 +24,8 @@ namespace win::gdi {
 namespace {
 
 std::recursive_mutex textLock;
+
+constexpr char32_t ZeroWidthSpace = 0x200B;
 
 struct TextEngine {
     PangoFontMap* map;
@@ -122,15 +125,21 @@ std::string utf8Of(const char* text, int count, bool symbol)
 }
 
 // A laid-out run and its logical extents in pixels; the caller holds the text lock.
+// An empty layout in the font, as every text is laid out; the caller holds the text lock.
+PangoLayout* newLayout(const FontObject& font)
+{
+    TextEngine& text = engine();
+    PangoLayout* layout = pango_layout_new(text.context);
+    pango_layout_set_font_description(layout, font.description);
+    pango_layout_set_attributes(layout, text.attributes);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    return layout;
+}
+
 class Run {
 public:
-    Run(const FontObject& font, const std::string& utf8)
+    Run(const FontObject& font, const std::string& utf8) : _layout(newLayout(font))
     {
-        TextEngine& text = engine();
-        _layout = pango_layout_new(text.context);
-        pango_layout_set_font_description(_layout, font.description);
-        pango_layout_set_attributes(_layout, text.attributes);
-        pango_layout_set_single_paragraph_mode(_layout, TRUE);
         pango_layout_set_text(_layout, utf8.data(), int(utf8.size()));
         PangoRectangle logical;
         pango_layout_get_extents(_layout, nullptr, &logical);
@@ -354,16 +363,43 @@ bool getCharWidth32(HDC dc, unsigned first, unsigned last, int32_t* widths)
         return false;
     }
     std::lock_guard<std::recursive_mutex> guard(textLock);
+    // Every font measures its whole table when it is made, so the characters are laid out together
+    // in one layout rather than one layout each: without kerning and ligatures, and each apart from
+    // its neighbours by a zero-width space (which no contextual form joins across), every character
+    // keeps the glyphs and whole-pixel advances it has alone; its width is the sum of its glyphs'.
+    std::string utf8;
+    std::vector<int> characterOfByte;  // the index from `first` of each byte's character, -1 between
     for (unsigned c = first; c <= last; ++c) {
-        char32_t code = codePointOf(static_cast<unsigned char>(c), dc->font->symbol);
-        if (code == 0) {
-            widths[c - first] = 0;
-            continue;
+        widths[c - first] = 0;
+        if (char32_t code = codePointOf(static_cast<unsigned char>(c), dc->font->symbol)) {
+            if (!utf8.empty()) {
+                appendUtf8(utf8, ZeroWidthSpace);
+                characterOfByte.resize(utf8.size(), -1);
+            }
+            appendUtf8(utf8, code);
+            characterOfByte.resize(utf8.size(), int(c - first));
         }
-        std::string utf8;
-        appendUtf8(utf8, code);
-        widths[c - first] = Run(*dc->font, utf8).width;
     }
+    if (utf8.empty())
+        return true;
+    std::vector<int64_t> sums(last - first + 1, 0);
+    PangoLayout* layout = newLayout(*dc->font);
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+        if (run == nullptr)
+            continue;
+        for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+            const int byte = run->item->offset + run->glyphs->log_clusters[glyph];
+            if (byte >= 0 && byte < int(characterOfByte.size()) && characterOfByte[size_t(byte)] >= 0)
+                sums[size_t(characterOfByte[size_t(byte)])] += run->glyphs->glyphs[glyph].geometry.width;
+        }
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    g_object_unref(layout);
+    for (unsigned c = first; c <= last; ++c)
+        widths[c - first] = PANGO_PIXELS(sums[c - first]);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -21,6 +22,13 @@ namespace {
 // Win32 error numbers of the failures of this file.
 constexpr uint32_t InvalidWindowHandle = 1400;
 constexpr uint32_t ClassAlreadyExists = 1410;
+
+// A worker reporting its progress hands every change to the GUI thread and waits until it has been
+// taken there, so a window that painted after each change would keep the worker waiting for its
+// paints. While changes keep coming, a window paints at most once in this time, taking the changes
+// in between; it paints at once when none has come for the quiet time (the work paused or ended).
+constexpr auto PaintInterval = std::chrono::milliseconds(30);
+constexpr int QuietMilliseconds = 3;
 
 Window* windowList = nullptr;  // newest first, under the window-list lock
 int listedCount = 0;
@@ -929,6 +937,20 @@ void Window::presentCaret()
 
 void Window::paintStep()
 {
+    if (_handle && _loop && !_pacing && _loop->sentServed() != _servedAtPaint) {
+        // What the window is shown through may go while the changes are taken.
+        com::Retained<Window> keep(this);
+        _pacing = true;
+        try {
+            awaitPaintTime();
+        } catch (...) {
+            _pacing = false;
+            _paintPosted = false;
+            throw;
+        }
+        _pacing = false;
+    }
+    // Set until here, so that what the changes invalidated joins this paint.
     _paintPosted = false;
     if (!_handle)
         return;
@@ -938,6 +960,25 @@ void Window::paintStep()
     } else {
         DC scope(this);
         paint(scope);
+    }
+    _paintedAt = std::chrono::steady_clock::now();
+    if (_loop)
+        _servedAtPaint = _loop->sentServed();
+}
+
+void Window::awaitPaintTime()
+{
+    const auto due = _paintedAt + PaintInterval;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= due)
+            return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+        const std::uint64_t before = _loop->sentServed();
+        _loop->waitServing(static_cast<int>(std::min<std::int64_t>(left, QuietMilliseconds)),
+                           [this] { return _handle == 0; });
+        if (!_handle || _loop->sentServed() == before)
+            return;
     }
 }
 

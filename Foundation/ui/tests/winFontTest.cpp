@@ -149,6 +149,28 @@ TEST_F(Fonts, TableWidthsAddUpToTheDrawnWidthOfEveryRun)
     }
 }
 
+// The table is measured for all characters at once; each entry is still what the character
+// measures alone, symbols, control characters and the upper half of the code page included.
+TEST_F(Fonts, EveryTableEntryIsTheWidthOfItsCharacterAlone)
+{
+    BitmapSurface surface(4, 4);
+    win::Canvas& canvas = surface.canvas();
+    using Family = win::Font* (*)(theme::Font*, int);
+    for (Family family :
+         {Family(win::Font::plain), Family(win::Font::bold), Family(win::Font::italic), Family(win::Font::fixed),
+          Family(win::Font::symbol), Family(win::Font::windings), Family(win::Font::windingsBold)}) {
+        for (int size : {800, 1000, 1400}) {
+            win::Font* font = family(&tenPoint, size);
+            canvas.selectFont(font);
+            for (int c = 0; c < 256; ++c) {
+                const char character = static_cast<char>(c);
+                ASSERT_EQ(font->width(character), canvas.textWidth(&character, 1))
+                    << font->face().cString() << " " << size << (font->isBold() ? " bold" : "") << " character " << c;
+            }
+        }
+    }
+}
+
 // A face that reports no underline thickness underlines with one pixel at -1.
 TEST_F(Fonts, UnderlineWithoutThicknessIsOnePixelBelowTheBaseline)
 {

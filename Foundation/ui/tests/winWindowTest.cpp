@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -362,6 +365,61 @@ TEST_F(WindowPaint, InvalidationsMakeOnePaintThatReachesThePicture)
     EXPECT_EQ(window->paints, 1);
     uint32_t pixel = headless->window(window->native())->picture[15 * 40 + 15];
     EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u);
+    window->destroy();
+}
+
+TEST_F(WindowPaint, ChangesSentByAWorkerArePaintedTogetherAndTheLastIsShown)
+{
+    // A paint as slow as a whole page's: painting after every change would keep the worker waiting
+    // for each paint.
+    struct Painter : RecordingWindow {
+        void paint(win::Canvas::DC& dc) override
+        {
+            ++paints;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            win::Canvas canvas(dc);
+            canvas.fill(win::Rect(0, 0, 40, 40), win::Brush::createUserDefined(win::rgb(shown, 0, 0)));
+        }
+        int shown = 0;
+    };
+    com::Retained<Painter> window;
+    window.adopt(new Painter());
+    window->create(com::String("Paint"), 40, 40, 0, 0);
+    pump();
+    window->paints = 0;
+    // The changes come as a worker's progress does: sent to a window of the loop, each waited for,
+    // with a little work between them.
+    constexpr int Changes = 40;
+    platform::WindowHandle receiver =
+        loop.createWindow([&](platform::WindowHandle, std::uint32_t, std::uintptr_t wParam, std::intptr_t) {
+            window->shown = static_cast<int>(wParam);
+            window->invalidate();
+            return std::intptr_t(0);
+        });
+    std::atomic<bool> sent{false};
+    std::thread worker([&] {
+        for (int change = 1; change <= Changes; ++change) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            loop.send(receiver, platform::WM_USER + 7, static_cast<std::uintptr_t>(change * 6));
+        }
+        sent = true;
+    });
+    while (!sent) {
+        pump();
+        loop.wait(5);
+    }
+    worker.join();
+    pump();
+    EXPECT_GE(window->paints, 1);
+    EXPECT_LT(window->paints, Changes / 2) << window->paints << " paints";
+    uint32_t pixel = headless->window(window->native())->picture[20 * 40 + 20];
+    EXPECT_EQ(pixel & 0xFFFFFF, static_cast<uint32_t>(Changes * 6) << 16);
+    // Nothing sent since: the next invalidation paints at once.
+    window->paints = 0;
+    window->invalidate();
+    pump();
+    EXPECT_EQ(window->paints, 1);
+    loop.destroyWindow(receiver);
     window->destroy();
 }
 

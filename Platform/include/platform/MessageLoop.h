@@ -94,6 +94,8 @@ public:
     std::intptr_t dispatch(const Message& message);
     // Owner thread. Serves the sent messages that wait now; returns how many.
     int serveSent();
+    // Owner thread. How many sent messages the loop has served since it was made.
+    std::uint64_t sentServed() const { return _sentServed; }
     // Owner thread. Waits up to `milliseconds` serving sent messages (and nothing else),
     // ending early once `done` answers true; returns `done()`.
     bool waitServing(int milliseconds, const std::function<bool()>& done);
@@ -144,6 +146,7 @@ private:
     std::deque<Message> _posted;
     std::deque<Sent*> _sent;
     int _senders = 0;  // threads inside `send` from another thread
+    std::uint64_t _sentServed = 0;  // owner thread only
     bool _quit = false;
     int _quitCode = 0;
     bool _closed = false;

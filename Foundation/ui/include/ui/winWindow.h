@@ -21,6 +21,7 @@
 // GUI thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -400,6 +401,7 @@ private:
     bool keyStep(int key);
     int hitTest(int screenX, int screenY);
     void paintStep();
+    void awaitPaintTime();
     void destroyCaret();
     void showWindow(int command);
     void presentClient(const Rect& area);
@@ -433,6 +435,10 @@ private:
     mutable HBITMAP _backing = nullptr;  // the client area's image, of the client's size once used
     Rect _update;
     bool _paintPosted = false;
+    // When the window last painted, and how many sent messages its loop had served by then.
+    std::chrono::steady_clock::time_point _paintedAt;
+    std::uint64_t _servedAtPaint = 0;
+    bool _pacing = false;  // taking changes before a paint
 };
 
 }  // namespace win
