@@ -188,6 +188,19 @@ protected:
     }
     // The home page; the user the guest works as is the account of whoever runs the test.
     std::string homeMatches(const std::string& window) { return matches(window, "home", {{385, 145, 300, 22}}); }
+    // Whether the window's pixel at x, y turns white within `seconds`.
+    bool waitForWhite(const std::string& window, int x, int y, int seconds)
+    {
+        const std::string crop = "1x1+" + std::to_string(x) + "+" + std::to_string(y);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            const std::string pixel = tool({"import", "-window", window, "-crop", crop, "-depth", "8", "txt:-"});
+            if (pixel.find("#FFFFFF") != std::string::npos)
+                return true;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     // A click that opens a pop-up (a menu, an option list), made again until one shows: on a
     // loaded machine the first can come before the window takes input. Answers whether one shows.
     bool clickForPopup(const std::string& window, int x, int y)
@@ -745,9 +758,10 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
         click(homeWindow, 467, 217);
         pause(500);
-        // The check's thread finds nobody; nothing shows the form's change but the picture.
+        // The check's thread finds nobody; nothing but the picture shows the form's change, whose
+        // role entry (white) stands where the identification step has none.
         key({"ctrl+s"});
-        pause(3000);
+        ASSERT_TRUE(waitForWhite(homeWindow, 690, 176, 30)) << "no user form";
         type(login);
         fill(homeWindow, 690, 176, role);
         key({"Tab"});
