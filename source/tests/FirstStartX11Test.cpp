@@ -67,6 +67,8 @@ protected:
         // A server left by a failed walk ends with the test.
         for (pid_t server : localServers())
             (void)platform::system::kill(server, SIGTERM);
+        if (!postgresDatabase.empty())
+            testsupport::dropDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
         std::filesystem::remove_all(runtime, ignored);
@@ -186,6 +188,19 @@ protected:
     }
     // The home page; the user the guest works as is the account of whoever runs the test.
     std::string homeMatches(const std::string& window) { return matches(window, "home", {{385, 145, 300, 22}}); }
+    // Whether the window's pixel at x, y turns white within `seconds`.
+    bool waitForWhite(const std::string& window, int x, int y, int seconds)
+    {
+        const std::string crop = "1x1+" + std::to_string(x) + "+" + std::to_string(y);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            const std::string pixel = tool({"import", "-window", window, "-crop", crop, "-depth", "8", "txt:-"});
+            if (pixel.find("#FFFFFF") != std::string::npos)
+                return true;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     // A click that opens a pop-up (a menu, an option list), made again until one shows: on a
     // loaded machine the first can come before the window takes input. Answers whether one shows.
     bool clickForPopup(const std::string& window, int x, int y)
@@ -283,6 +298,24 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
     }
 
+    // The user's odbc.ini with the psqlODBC DSN "VantoFirst" for a database of the PostgreSQL test
+    // server; `more`: further lines of its section.
+    void writeDsn(const std::string& database, const std::string& more)
+    {
+        std::ofstream(home + "/.odbc.ini")
+            << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
+            << testsupport::serverAddress(testsupport::Server::PostgreSQL) << "\nDatabase=" << database << "\n"
+            << more;
+    }
+    // From the kind page: an ODBC data source "Postgres" that names the DSN, its editor still open.
+    void nameOdbcSource(const std::string& console)
+    {
+        click(console, 400, 410);
+        type("Postgres");
+        key({"Tab"});
+        type("VantoFirst");
+    }
+
     // The login and the password typed on the log-in page, then Return.
     void typeLogin(const std::string& console, const char* login, const char* password)
     {
@@ -326,6 +359,47 @@ protected:
                 "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
                 "Role), 1, 1, 1, 1)");
     }
+
+    // What the guest's walk runs on: the private LocalDB server's "FirstDb", or (when named) a
+    // database of the PostgreSQL test server reached through an ODBC data source.
+    std::string postgresDatabase;
+    // The walk's SQL through the server's own client, one text for both servers: identifiers in
+    // double quotes, which MariaDB is told to take as PostgreSQL does.
+    std::string walkSql(const std::string& sql)
+    {
+        if (postgresDatabase.empty())
+            return localSql("FirstDb", "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
+        return testsupport::runSql(testsupport::Server::PostgreSQL, postgresDatabase, sql);
+    }
+    // The walk's database as the server's dump tool writes it (LocalDB's only while the program runs).
+    std::string walkDump()
+    {
+        if (postgresDatabase.empty())
+            return tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
+        return tool({"pg_dump", "-h", testsupport::serverAddress(testsupport::Server::PostgreSQL), "-U", "postgres",
+                     postgresDatabase});
+    }
+    // Whether the walk's SQL answers `expected` within `seconds`.
+    bool sqlAnswers(const std::string& sql, const std::string& expected, int seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            if (walkSql(sql) == expected)
+                return true;
+            pause(200);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+    // The guest's walk from alice's guest home page on: the program `first` ends on the way, and
+    // the walk's last program has exited when it returns.
+    void guestBecomesAUser(std::size_t first, std::string homeWindow);
+    // How far the home page's lines stand above the LocalDB home page's (an ODBC data source's
+    // has no "LocalDB:" line), and what its pictures' names begin with.
+    int homeRise = 0;
+    std::string homePictures;
+    // The texts that must be written nowhere: the users' passwords (a part of each is enough) and
+    // any a data source keeps.
+    std::vector<std::string> plainPasswords = {"Wonder-", "Builder-"};
 
     testing_support::XvfbServer xvfb;
     // Whether start() keeps what the program writes in the files "program-output" and
@@ -483,16 +557,11 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
 {
     const std::string database = testsupport::uniqueDatabaseName("first");
     testsupport::createDatabase(testsupport::Server::PostgreSQL, database);
-    std::ofstream(home + "/.odbc.ini") << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
-                                       << testsupport::serverAddress(testsupport::Server::PostgreSQL)
-                                       << "\nDatabase=" << database << "\nUsername=postgres\n";
+    writeDsn(database, "Username=postgres\n");
     const std::size_t program = start();
     const std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
-    click(console, 400, 410);
-    type("Postgres");
-    key({"Tab"});
-    type("VantoFirst");
+    nameOdbcSource(console);
     EXPECT_EQ("ok\n", matches(console, "odbc-edit"));
     key({"ctrl+s"});
     ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
@@ -587,27 +656,21 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
 }
 
-// The guest's walk to signed-in users through the program's own pages, on LocalDB through a data
-// source that asks for user name and password: alice signs in as the guest, makes the roles and
-// their rules on the role pages, enforces logins by adding herself and bob on the users page with
-// passwords typed twice, and from the next start signs in as herself with her rights; bob's
-// rights grey the user and role pages. No plain password is written anywhere, the program's own
-// output included.
-TEST_F(FirstStart, GuestBecomesAUserLocalDB)
+// The guest's walk to signed-in users through the program's own pages, on a data source that
+// asks for user name and password: alice signs in as the guest, makes the roles and their rules on
+// the role pages, enforces logins by adding herself and bob on the users page with passwords typed
+// twice, and from the next start signs in as herself with her rights; bob's rights grey the user
+// and role pages. No plain password is written anywhere: not in the program's own output, in the
+// private folders or in the database.
+void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
 {
-    keepOutput = true;
-    std::size_t first = start();
-    std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    addLocalDB(console, true);
-    std::string homeWindow = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::string console;
     // "Guest Account", "Current User: alice" and "Enforce logins using Vanto users".
-    EXPECT_EQ("ok\n", matches(homeWindow, "guest-home"));
+    EXPECT_EQ("ok\n", matches(homeWindow, homePictures + "guest-home"));
 
     // Management > "Manage User Roles": the two roles, then their rules on the entry permissions
     // page, each added from the item's row with the role chosen and the four rights picked.
-    click(homeWindow, 683, 347);
+    click(homeWindow, 683, 347 - homeRise);
     ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     click(homeWindow, 365, 267);
     ASSERT_EQ("Vanto - Roles", waitForTitle(homeWindow, "Roles", 20));
@@ -624,6 +687,8 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     pause(1000);
     // The role's row in the selection page (by name), then add, edit and delete skipped and view
     // denied; the choices' lists open below their boxes, "Deny" second and "Skip" third.
+    const std::string countRules = "select count(*) from \"EntryPermission\"";
+    int rules = std::stoi(walkSql(countRules));
     auto denyView = [&](int roleY) {
         key({"ctrl+a"});
         ASSERT_EQ("Vanto - Add Permission to Role", waitForTitle(homeWindow, "Add Permission to Role", 20));
@@ -639,7 +704,9 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
             pause(300);
         }
         key({"ctrl+s"});
-        pause(1500);
+        // The list shows the rule once its save has committed; the page then redraws.
+        EXPECT_TRUE(sqlAnswers(countRules, std::to_string(++rules) + "\n", 30));
+        pause(500);
     };
     // The rows by caption from "Default": "Role" 27 down, "Trainer" 6 and "User" 8 below it.
     for (int i = 0; i < 27; ++i)
@@ -653,20 +720,19 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     key({"Up", "Up"});
     denyView(214);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ("Administrators\ttrainer\tskip\tskip\tskip\tdeny\nOffice\trole\tskip\tskip\tskip\tdeny\n"
-              "Office\tuser\tskip\tskip\tskip\tdeny\n",
-              localSql("FirstDb",
-                       "select Role.name, Entry.name, a.name, d.name, e.name, v.name from EntryPermission "
-                       "join Role on Role._identity = EntryPermission.role join Entry on Entry._identity = "
-                       "EntryPermission.entry join Permission a on a._identity = EntryPermission.`add` join "
-                       "Permission d on d._identity = EntryPermission.`drop` join Permission e on e._identity = "
-                       "EntryPermission.edit join Permission v on v._identity = EntryPermission.view order by 1, 2"));
+    EXPECT_EQ("Administrators trainer skip skip skip deny\nOffice role skip skip skip deny\n"
+              "Office user skip skip skip deny\n",
+              walkSql("select concat_ws(' ', \"Role\".name, \"Entry\".name, a.name, d.name, e.name, v.name) "
+                      "from \"EntryPermission\" p join \"Role\" on \"Role\"._identity = p.role join \"Entry\" "
+                      "on \"Entry\"._identity = p.entry join \"Permission\" a on a._identity = p.\"add\" join "
+                      "\"Permission\" d on d._identity = p.\"drop\" join \"Permission\" e on e._identity = p.edit "
+                      "join \"Permission\" v on v._identity = p.view order by \"Role\".name, \"Entry\".name"));
     click(homeWindow, 40, 84);
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
     pause(500);
 
     // "Enforce logins using Vanto users" opens the users page in guest mode.
-    click(homeWindow, 487, 176);
+    click(homeWindow, 487, 176 - homeRise);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     // "Guest mode, waiting for successful login" and "Current Login: alice".
     EXPECT_EQ("ok\n", matches(homeWindow, "guest-users"));
@@ -692,9 +758,10 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
         ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
         click(homeWindow, 467, 217);
         pause(500);
-        // The check's thread finds nobody; nothing shows the form's change but the picture.
+        // The check's thread finds nobody; nothing but the picture shows the form's change, whose
+        // role entry (white) stands where the identification step has none.
         key({"ctrl+s"});
-        pause(3000);
+        ASSERT_TRUE(waitForWhite(homeWindow, 690, 176, 30)) << "no user form";
         type(login);
         fill(homeWindow, 690, 176, role);
         key({"Tab"});
@@ -721,11 +788,11 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     };
     addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1", true);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
+    EXPECT_EQ("1\n", walkSql("select count(*) from \"User\""));
     pause(1000);
     addUser(256, "Jones", "Bob", "bob", "Office", "Builder-1", false);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ("2\n", localSql("FirstDb", "select count(*) from User"));
+    EXPECT_EQ("2\n", walkSql("select count(*) from \"User\""));
     // "Enforced", both users with their roles.
     EXPECT_EQ("ok\n", matches(homeWindow, "users"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
@@ -739,7 +806,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     pause(1000);
     // "User: Alice Smith", no guest lines, and the trainer links greyed by her role's rule.
-    EXPECT_EQ("ok\n", matches(homeWindow, "alice-home"));
+    EXPECT_EQ("ok\n", matches(homeWindow, homePictures + "alice-home"));
     // The analysis at the page's end, where "Monthly Trainer Report" names this month and the next.
     auto wheel = [&](const char* button) {
         tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "--repeat", "40", "--delay", "30",
@@ -766,9 +833,9 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     EXPECT_EQ(0, blue) << "a month is a live link\n" << histogram;
     wheel("4");
     EXPECT_EQ("true\n",
-              tool({"jq", "-n", "--argjson", "login",
-                    localSql("FirstDb", "select json from Setting where name = 'Login'"), "$login.enforced"}));
-    click(homeWindow, 683, 295);
+              tool({"jq", "-n", "--argjson", "login", walkSql("select json from \"Setting\" where name = 'Login'"),
+                    "$login.enforced"}));
+    click(homeWindow, 683, 295 - homeRise);
     ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     click(homeWindow, 351, 245);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
@@ -780,8 +847,8 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     pause(2000);
     ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
     // "Set Password": a wrong old password is refused and changes nothing.
-    const std::string passOf = "select pass from User where login = 'alice'";
-    const std::string firstHash = localSql("FirstDb", passOf);
+    const std::string passOf = "select pass from \"User\" where login = 'alice'";
+    const std::string firstHash = walkSql(passOf);
     // Forty characters are taken: the forty-first, typed on this page and on the login page, is not.
     const std::string fortyCharacters = "Wonder-2" + std::string(32, 'q');
     const std::string typed = fortyCharacters + "Z";
@@ -794,11 +861,11 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     pause(1500);
     EXPECT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 5));
     EXPECT_EQ("ok\n", matches(homeWindow, "permission-denied"));
-    EXPECT_EQ(firstHash, localSql("FirstDb", passOf));
+    EXPECT_EQ(firstHash, walkSql(passOf));
     fill(homeWindow, 590, 147, "Wonder-1");
     key({"ctrl+s"});
     ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
-    const std::string secondHash = localSql("FirstDb", passOf);
+    const std::string secondHash = walkSql(passOf);
     EXPECT_NE(firstHash, secondHash);
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
@@ -809,8 +876,9 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     ASSERT_FALSE(console.empty());
     homeWindow = signIn(console, "bob", "Builder-1");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    EXPECT_EQ("bob\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
-    click(homeWindow, 683, 295);
+    EXPECT_EQ("bob\n",
+              walkSql("select login from \"Session\" join \"User\" on \"User\"._identity = \"Session\".\"user\""));
+    click(homeWindow, 683, 295 - homeRise);
     ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "bob-management"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
@@ -833,7 +901,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     } users[] = {{"alice", fortyCharacters}, {"bob", "Builder-1"}};
     for (const auto& each : users) {
         const std::string stored =
-            linesOf(localSql("FirstDb", std::string("select pass from User where login = '") + each.login + "'")).at(0);
+            linesOf(walkSql(std::string("select pass from \"User\" where login = '") + each.login + "'")).at(0);
         EXPECT_TRUE(std::regex_match(stored, std::regex("^\\$1\\$[./0-9A-Za-z]{8}\\$[./0-9A-Za-z]{22}$"))) << stored;
         EXPECT_EQ(stored,
                   linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", stored.substr(3, 8), "-stdin"},
@@ -842,16 +910,16 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
                       .at(0))
             << each.login;
     }
-    EXPECT_EQ(linesOf(secondHash).at(0), linesOf(localSql("FirstDb", passOf)).at(0));
-    const std::string dump = tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
+    EXPECT_EQ(linesOf(secondHash).at(0), linesOf(walkSql(passOf)).at(0));
+    const std::string dump = walkDump();
     EXPECT_NE(std::string::npos, dump.find(linesOf(secondHash).at(0)));
-    EXPECT_EQ(std::string::npos, dump.find("Wonder-")) << "a plain password in the database";
-    EXPECT_EQ(std::string::npos, dump.find("Builder-")) << "a plain password in the database";
+    for (const std::string& plain : plainPasswords)
+        EXPECT_EQ(std::string::npos, dump.find(plain)) << "a plain password in the database: " << plain;
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
     for (const char* written : {"/program-output", "/program-errors"}) {
         const std::string text = textOf(home + written);
-        EXPECT_EQ(std::string::npos, text.find("Wonder-")) << written << ":\n" << text;
-        EXPECT_EQ(std::string::npos, text.find("Builder-")) << written << ":\n" << text;
+        for (const std::string& plain : plainPasswords)
+            EXPECT_EQ(std::string::npos, text.find(plain)) << written << ":\n" << text;
     }
     for (const std::string& folder : {home, runtime}) {
         std::error_code ignored;
@@ -860,10 +928,54 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
             if (!walk->is_regular_file(ignored) || walk->path().extension() == ".png")
                 continue;
             const std::string text = textOf(walk->path().string());
-            EXPECT_EQ(std::string::npos, text.find("Wonder-")) << walk->path();
-            EXPECT_EQ(std::string::npos, text.find("Builder-")) << walk->path();
+            for (const std::string& plain : plainPasswords)
+                EXPECT_EQ(std::string::npos, text.find(plain)) << walk->path() << ": " << plain;
         }
     }
+}
+
+TEST_F(FirstStart, GuestBecomesAUserLocalDB)
+{
+    keepOutput = true;
+    const std::size_t first = start();
+    const std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    addLocalDB(console, true);
+    const std::string homeWindow = signIn(console, "alice", "anything", 180);
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    guestBecomesAUser(first, homeWindow);
+}
+
+// On PostgreSQL through an ODBC data source in shared authentication mode: the server's user and
+// password are kept in the definition and the login page asks for the Vanto user's name and
+// password. The DSN of the user's odbc.ini names no user, so a connection without the shared one
+// would reach the server as the system's user and be refused.
+TEST_F(FirstStart, GuestBecomesAUserPostgreSQL)
+{
+    postgresDatabase = testsupport::uniqueDatabaseName("guest");
+    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+    writeDsn(postgresDatabase, "");
+    const std::string sharedPassword = "Shared-7";
+    plainPasswords.push_back(sharedPassword);
+    homeRise = 21;
+    homePictures = "odbc-";
+    keepOutput = true;
+    const std::size_t first = start();
+    const std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    nameOdbcSource(console);
+    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
+    ASSERT_TRUE(clickForPopup(console, 515, 170));
+    click(console, 515, 189);
+    fill(console, 600, 216, "postgres");
+    fill(console, 600, 239, sharedPassword);
+    EXPECT_EQ("ok\n", matches(console, "odbc-shared"));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    // No user yet: any login name signs in as the guest, the connection as the shared user.
+    const std::string homeWindow = signIn(console, "alice", "anything", 180);
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    guestBecomesAUser(first, homeWindow);
 }
 
 // A program ended by a signal leaves its session row and its LocalDB server behind. The next start
