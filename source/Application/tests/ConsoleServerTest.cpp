@@ -516,8 +516,19 @@ TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)
     showConsole("fred");
     ASSERT_TRUE(desk->console->hasHeartbeat());
     other("update " + quoted("Session") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 5");
+    // The heartbeat's thread marks the session ended before the console hears that it has
+    // stopped and builds its notice: waited for on the page.
     EXPECT_TRUE(processtest::pumpUntil(
-        process, [&] { return application->sessionEnded(); }, 10000));
+        process,
+        [&] {
+            if (!application->sessionEnded())
+                return false;
+            desk->pump();
+            const std::vector<std::string> page = desk->document();
+            return page.size() == application->terminationMessages().size() + 2 && page.size() >= 3 &&
+                page[1] == "Your login session has been terminated";
+        },
+        10000));
     desk->pump();
     const std::vector<std::string> shown = desk->document();
     ASSERT_GE(shown.size(), 3u) << joined(shown);
