@@ -349,10 +349,13 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
         return;
     }
     const char* kind = rightJoin ? "right" : "inner";
+    // A right join adds the referred rows that nothing refers to: no page is chosen without it.
+    void (SqlSelect::*addKind)(const char*, ...) = rightJoin ? &SqlSelect::addJoin : &SqlSelect::addToOneJoin;
     if (_joined.isAliased())
-        select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
+        (select.*addKind)(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder,
+                          column);
     else
-        select.addJoin(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
+        (select.*addKind)(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
 }
 
 void ReferValue::writeJoin(SqlSelect& select)

@@ -63,23 +63,36 @@ void SqlSelect::addJoin(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    addJoinList(nullptr, format, arguments);
+    addJoinList(nullptr, false, format, arguments);
     va_end(arguments);
+}
+
+void SqlSelect::addToOneJoin(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    addJoinList(nullptr, true, format, arguments);
+    va_end(arguments);
+}
+
+bool SqlSelect::joinsAreToOne() const
+{
+    return std::all_of(_joinList.begin(), _joinList.end(), [](const Join& join) { return join.toOne; });
 }
 
 void SqlSelect::addOptionalJoin(const com::Atom* alias, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    addJoinList(alias, format, arguments);
+    addJoinList(alias, true, format, arguments);
     va_end(arguments);
 }
 
-void SqlSelect::addJoinList(const com::Atom* alias, const char* format, va_list arguments)
+void SqlSelect::addJoinList(const com::Atom* alias, bool toOne, const char* format, va_list arguments)
 {
     com::String join;
     join.formatList(format, arguments);
-    _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string()});
+    _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string(), toOne});
 }
 
 namespace {
@@ -161,6 +174,15 @@ void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)
 {
     _text.append(_trailing);
     _text.appendFormat(" from [%s] [%s]", com::Atom::text(table), com::Atom::text(alias));
+    writeJoins();
+}
+
+void SqlSelect::fromPage(const com::Atom* table, const com::String& page)
+{
+    const char* name = com::Atom::text(table);
+    _text.append(_trailing);
+    _text.appendFormat(" from (%s) [_page] inner join [%s] on [%s].[_identity] = [_page].[_identity]", page.text(),
+                       name, name);
     writeJoins();
 }
 

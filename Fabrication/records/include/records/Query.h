@@ -93,9 +93,17 @@ public:
     // The select text and its parameters: the head, the columns, the from clause with the joins,
     // the conditions, the grouping and the order.
     void writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra);
+    // A page of the rows (MariaDB and PostgreSQL, every join matching at most one row): the page's
+    // identities chosen first, then read with the columns; ties in the order fall to the identity.
+    void writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                              Sort* extra, int limit, int skip);
+    bool pagesByIdentity(odbc::Command& command);
 
 private:
     void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    // The order by of the sorts; with tieBreak the identity ends it when the sort does not already.
+    void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
+                    bool tieBreak);
     void writeCountText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool distinct);
     void bindSelectColumns(odbc::Command& command);
     // The application's database.

@@ -50,6 +50,13 @@ public:
     // A join that matches at most one row of the row it hangs from and never drops one (an outer
     // join to a primary key): a count may leave it out when nothing else names its alias.
     void addOptionalJoin(const com::Atom* alias, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A join that matches at most one row of the row it hangs from but may drop it (an inner join to
+    // a primary key): always written, and a page may be chosen before it is.
+    void addToOneJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Whether every join matches at most one row of the row it hangs from: the grouped deferred
+    // joins do, and those added as optional or to-one. A page of such a select can be chosen by
+    // identity first and read with its joins after.
+    bool joinsAreToOne() const;
     // From here on the joins wait for finishPruning, which writes only those the statement names.
     void pruneOptionalJoins() { _pruning = true; }
     // Writes, where the from clause ended, the joins that every part written since names (the
@@ -64,6 +71,9 @@ public:
     void from(const com::Atom* table);
     // The same with " from [table] [alias]".
     void fromAliased(const com::Atom* table, const com::Atom* alias);
+    // The trailing columns, then the rows of the table whose identities the page select (its first
+    // column "_identity") lists, and the joins.
+    void fromPage(const com::Atom* table, const com::String& page);
 
     const com::String& text() const { return _text; }
     com::String& text() { return _text; }
@@ -72,7 +82,7 @@ public:
 
 private:
     void countColumn();
-    void addJoinList(const com::Atom* alias, const char* format, va_list arguments);
+    void addJoinList(const com::Atom* alias, bool toOne, const char* format, va_list arguments);
     // The joins after the from clause, or where they will stand once pruned.
     void writeJoins();
 
@@ -83,6 +93,7 @@ private:
     struct Join {
         std::string text;
         std::string alias;  // empty: always written
+        bool toOne = false;
     };
     std::vector<Join> _joinList;
     bool _pruning = false;
