@@ -63,49 +63,46 @@ void SqlSelect::addJoin(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    addJoinList(nullptr, false, format, arguments);
-    va_end(arguments);
-}
-
-void SqlSelect::addToOneJoin(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    addJoinList(nullptr, true, format, arguments);
+    addJoinList(nullptr, format, arguments);
     va_end(arguments);
 }
 
 bool SqlSelect::joinsAreToOne() const
 {
-    return std::all_of(_joinList.begin(), _joinList.end(), [](const Join& join) { return join.toOne; });
+    return std::all_of(_joinList.begin(), _joinList.end(), [](const Join& join) { return !join.alias.empty(); });
 }
 
 void SqlSelect::addOptionalJoin(const com::Atom* alias, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    addJoinList(alias, true, format, arguments);
+    addJoinList(alias, format, arguments);
     va_end(arguments);
 }
 
-void SqlSelect::addJoinList(const com::Atom* alias, bool toOne, const char* format, va_list arguments)
+void SqlSelect::addJoinList(const com::Atom* alias, const char* format, va_list arguments)
 {
     com::String join;
     join.formatList(format, arguments);
-    _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string(), toOne});
+    _joinList.push_back({join.text(), alias ? com::Atom::text(alias) : std::string()});
 }
 
 namespace {
 
 bool identifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// Whether the text names the alias as a whole word, bracketed or not (sub-selects of some rules
-// write theirs bare): naming it more often than it is meant only keeps a join.
+// Whether the text qualifies a column with the alias, bracketed or not (sub-selects of some rules
+// write theirs bare): the same name as a joined table's ("join [Person] [Person2]") is no use of
+// it. Naming it more often than it is meant only keeps a join.
 bool names(const std::string& text, const std::string& alias)
 {
     for (size_t at = text.find(alias); at != std::string::npos; at = text.find(alias, at + 1)) {
-        const size_t end = at + alias.size();
-        if ((at == 0 || !identifierCharacter(text[at - 1])) && (end == text.size() || !identifierCharacter(text[end])))
+        size_t end = at + alias.size();
+        if ((at > 0 && identifierCharacter(text[at - 1])) || (end < text.size() && identifierCharacter(text[end])))
+            continue;
+        if (end < text.size() && text[end] == ']')
+            ++end;
+        if (end < text.size() && text[end] == '.')
             return true;
     }
     return false;

@@ -434,8 +434,8 @@ TEST_P(ValueKindsServerTest, PagesChooseTheirRowsBeforeTheJoinsThatOnlyShow)
     EXPECT_TRUE(list(false, 3, 7).rows.empty());
     EXPECT_TRUE(list(false, 3, 100).rows.empty());
 
-    // The page's own select names the office (its order) and the required person (it may drop a
-    // row), never the contact that only shows.
+    // The page's own select joins the office (its order) alone: not the contact that only shows,
+    // nor the required person, whose foreign key keeps every agent's row.
     Agents agents(schema);
     fabrication::Sort byOffice(agents);
     fabrication::SortBy officeName(byOffice, agents.office.name);
@@ -446,9 +446,8 @@ TEST_P(ValueKindsServerTest, PagesChooseTheirRowsBeforeTheJoinsThatOnlyShow)
     command->reset();
     const std::string page =
         written.substr(written.find(" from (") + 7, written.find(") [_page]") - written.find(" from (") - 7);
-    EXPECT_EQ("select [Agent].[_identity] from [Agent] inner join [Person] on [Person].[_identity] = [Agent].[person] "
-              "left join [Office] on [Office].[_identity] = [Agent].[office] order by [Office].[name], "
-              "[Agent].[_identity] limit 3",
+    EXPECT_EQ("select [Agent].[_identity] from [Agent] left join [Office] on [Office].[_identity] = [Agent].[office] "
+              "order by [Office].[name], [Agent].[_identity] limit 3",
               page);
     EXPECT_NE(std::string::npos,
               written.find("[_page] inner join [Agent] on [Agent].[_identity] = [_page].[_identity] "

@@ -48,14 +48,12 @@ public:
     void appendText(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A join that matches at most one row of the row it hangs from and never drops one (an outer
-    // join to a primary key): a count may leave it out when nothing else names its alias.
+    // join to a primary key, or an inner one on a column that may not be null and whose foreign
+    // key the database keeps): a count may leave it out when nothing else names its alias.
     void addOptionalJoin(const com::Atom* alias, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    // A join that matches at most one row of the row it hangs from but may drop it (an inner join to
-    // a primary key): always written, and a page may be chosen before it is.
-    void addToOneJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Whether every join matches at most one row of the row it hangs from: the grouped deferred
-    // joins do, and those added as optional or to-one. A page of such a select can be chosen by
-    // identity first and read with its joins after.
+    // Whether every join matches at most one row of the row it hangs from and never drops one (the
+    // optional joins; the grouped deferred joins match one or none): a page of such a select can
+    // be chosen by identity first and read with its joins after.
     bool joinsAreToOne() const;
     // From here on the joins wait for finishPruning, which writes only those the statement names.
     void pruneOptionalJoins() { _pruning = true; }
@@ -82,7 +80,7 @@ public:
 
 private:
     void countColumn();
-    void addJoinList(const com::Atom* alias, bool toOne, const char* format, va_list arguments);
+    void addJoinList(const com::Atom* alias, const char* format, va_list arguments);
     // The joins after the from clause, or where they will stand once pruned.
     void writeJoins();
 
@@ -93,7 +91,6 @@ private:
     struct Join {
         std::string text;
         std::string alias;  // empty: always written
-        bool toOne = false;
     };
     std::vector<Join> _joinList;
     bool _pruning = false;
