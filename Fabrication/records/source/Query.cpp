@@ -100,7 +100,7 @@ void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int lim
 }
 
 void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
-                            Sort* sortExtra)
+                            Sort* sortExtra, bool tieBreak)
 {
     const char* table = text(Record::table());
     if (_selected)
@@ -124,7 +124,7 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
         while (Value* value = grouped.next())
             value->writeGroupByIfSelected(select, *_selected, first);
     }
-    writeOrder(select, command, parameter, sort, sortExtra, false);
+    writeOrder(select, command, parameter, sort, sortExtra, tieBreak && !_selected);
 }
 
 void Query::writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* sortExtra,
@@ -158,7 +158,9 @@ bool Query::pagesByIdentity(odbc::Command& command)
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeJoin(probe);
-    return probe.joinsAreToOne();
+    // A grouped sub-select reads every row it groups however few the page holds: choosing the page
+    // first would run it twice.
+    return probe.joinsAreToOne() && !probe.hasDeferredJoins();
 }
 
 void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
@@ -217,7 +219,7 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
         writePagedSelectText(select, *command, parameter, sort, extra, limit, skip);
         command->execute(select.text());
     } else {
-        writeSelectText(select, *command, parameter, sort, extra);
+        writeSelectText(select, *command, parameter, sort, extra, limit > 0);
         command->executeLimited(select.text(), limit, skip);
     }
     bindSelectColumns(*command);

@@ -440,8 +440,9 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         std::sort(grouped.rows.begin(), grouped.rows.end());
         EXPECT_EQ(correlated.rows, grouped.rows) << condition;
     }
-    // Pages of two of either form, their identities chosen first: together the unpaged rows with
-    // the ties of the sort (the latest day and the fees) by identity, and the count of the list.
+    // Pages of two of either form (the correlated one chosen by identity first): together the
+    // unpaged rows with the ties of the sort (the latest day and the fees) by identity, and the
+    // count of the list.
     auto sortKey = [](const std::string& row) {
         std::vector<std::string> fields;
         for (size_t from = 0, to = 0; to != std::string::npos; from = to + 1)

@@ -52,9 +52,10 @@ public:
     // key the database keeps): a count may leave it out when nothing else names its alias.
     void addOptionalJoin(const com::Atom* alias, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // Whether every join matches at most one row of the row it hangs from and never drops one (the
-    // optional joins; the grouped deferred joins match one or none): a page of such a select can
-    // be chosen by identity first and read with its joins after.
+    // optional joins): a page of such a select can be chosen by identity first and read with its
+    // joins after.
     bool joinsAreToOne() const;
+    bool hasDeferredJoins() const { return !_deferred.empty() || !_written.empty(); }
     // From here on the joins wait for finishPruning, which writes only those the statement names.
     void pruneOptionalJoins() { _pruning = true; }
     // Writes, where the from clause ended, the joins that every part written since names (the
