@@ -100,7 +100,7 @@ void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int lim
 }
 
 void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
-                            Sort* sortExtra)
+                            Sort* sortExtra, bool tieBreak)
 {
     const char* table = text(Record::table());
     if (_selected)
@@ -124,6 +124,12 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
         while (Value* value = grouped.next())
             value->writeGroupByIfSelected(select, *_selected, first);
     }
+    writeOrder(select, command, parameter, sort, sortExtra, tieBreak && !_selected);
+}
+
+void Query::writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* sortExtra,
+                       bool tieBreak)
+{
     bool first = true;
     if (sortExtra) {
         if (!sortExtra->Sort::Terms::first())
@@ -136,7 +142,53 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
         if (!sort->Sort::Terms::first() && sort->also() != Sort::Identity)
             throw e::Assertion("sort->By::head() || sort->also()==Sort::Identity", __FILE__, __LINE__);
         sort->writeTerms(select, command, parameter, first);
+        if (sort->also() == Sort::Identity)
+            return;
     }
+    if (tieBreak)
+        select.appendText(first ? " order by [%s].[_identity]" : ", [%s].[_identity]", text(Record::table()));
+}
+
+bool Query::pagesByIdentity(odbc::Command& command)
+{
+    const std::int32_t kind = command.dbmsKind();
+    if (_selected || (kind != odbc::MySql && kind != odbc::PostgreSql))
+        return false;
+    SqlSelect probe(true);
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->writeJoin(probe);
+    // A grouped sub-select reads every row it groups however few the page holds: choosing the page
+    // first would run it twice.
+    return probe.joinsAreToOne() && !probe.hasDeferredJoins();
+}
+
+void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                                 Sort* sortExtra, int limit, int skip)
+{
+    const char* table = text(Record::table());
+    select.setHeadFormat(2, "select [%s].[_ordinal], [%s].[_identity]", table, table);
+    Values::Iterate columns(this);
+    while (Value* value = columns.next())
+        value->writeSelectColumn(select, command, parameter);
+    _headColumnCount = select.columnCount();
+    // The page's identities with only the joins its conditions and its order name, then those
+    // rows with every column: the columns and the joins that only show are read for the page
+    // alone. The identity breaks the ties of both orders alike, so the rows come as chosen.
+    SqlSelect page(true);
+    page.setHeadFormat(1, "select [%s].[_identity]", table);
+    page.pruneOptionalJoins();
+    Values::Iterate joins(this);
+    while (Value* value = joins.next())
+        value->writeJoin(page);
+    page.from(Record::table());
+    page.writeDeferredJoins(command, parameter);
+    Where::write(page.text(), command, parameter, false);
+    writeOrder(page, command, parameter, sort, sortExtra, true);
+    page.finishPruning();
+    select.fromPage(Record::table(), odbc::Command::limitedText(command.dbmsKind(), page.text(), limit, skip));
+    select.writeDeferredJoins(command, parameter);
+    writeOrder(select, command, parameter, sort, sortExtra, true);
 }
 
 void Query::bindSelectColumns(odbc::Command& command)
@@ -163,8 +215,13 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
     _fetchedRows = 0;
     SqlSelect select(true);
     std::uint16_t parameter = 0;
-    writeSelectText(select, *command, parameter, sort, extra);
-    command->executeLimited(select.text(), limit, skip);
+    if (limit > 0 && pagesByIdentity(*command)) {
+        writePagedSelectText(select, *command, parameter, sort, extra, limit, skip);
+        command->execute(select.text());
+    } else {
+        writeSelectText(select, *command, parameter, sort, extra, limit > 0);
+        command->executeLimited(select.text(), limit, skip);
+    }
     bindSelectColumns(*command);
     _current = com::retain(command);
     _borrowed = false;

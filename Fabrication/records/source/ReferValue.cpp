@@ -337,22 +337,25 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
     const char* alias = text(_joined.alias());
     const char* holder = text(container()->alias());
     const char* column = text(name());
-    // An outer join to the referred row's identity adds no row and drops none; a right join keeps
-    // the referred rows without a holder, so a count needs it.
-    if (isExtension() && !rightJoin) {
+    // An outer join to the referred row's identity adds no row and drops none, nor does an inner
+    // one on a required reference (the database keeps its foreign key); a right join keeps the
+    // referred rows without a holder, so a count needs it.
+    if (rightJoin) {
         if (_joined.isAliased())
-            select.addOptionalJoin(_joined.alias(), " left join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table,
-                                   alias, alias, holder, column);
+            select.addJoin(" right join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holder,
+                           column);
         else
-            select.addOptionalJoin(_joined.table(), " left join [%s] on [%s].[_identity] = [%s].[%s]", table, table,
-                                   holder, column);
+            select.addJoin(" right join [%s] on [%s].[_identity] = [%s].[%s]", table, table, holder, column);
         return;
     }
-    const char* kind = rightJoin ? "right" : "inner";
-    if (_joined.isAliased())
-        select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
-    else
-        select.addJoin(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
+    const char* kind = isExtension() ? "left" : "inner";
+    if (_joined.isAliased()) {
+        select.addOptionalJoin(_joined.alias(), " %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table,
+                               alias, alias, holder, column);
+    } else {
+        select.addOptionalJoin(_joined.table(), " %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table,
+                               holder, column);
+    }
 }
 
 void ReferValue::writeJoin(SqlSelect& select)

@@ -67,6 +67,11 @@ void SqlSelect::addJoin(const char* format, ...)
     va_end(arguments);
 }
 
+bool SqlSelect::joinsAreToOne() const
+{
+    return std::all_of(_joinList.begin(), _joinList.end(), [](const Join& join) { return !join.alias.empty(); });
+}
+
 void SqlSelect::addOptionalJoin(const com::Atom* alias, const char* format, ...)
 {
     va_list arguments;
@@ -90,13 +95,18 @@ namespace {
 
 bool identifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// Whether the text names the alias as a whole word, bracketed or not (sub-selects of some rules
-// write theirs bare): naming it more often than it is meant only keeps a join.
+// Whether the text qualifies a column with the alias, bracketed or not (sub-selects of some rules
+// write theirs bare): the same name as a joined table's ("join [Person] [Person2]") is no use of
+// it. Naming it more often than it is meant only keeps a join.
 bool names(const std::string& text, const std::string& alias)
 {
     for (size_t at = text.find(alias); at != std::string::npos; at = text.find(alias, at + 1)) {
-        const size_t end = at + alias.size();
-        if ((at == 0 || !identifierCharacter(text[at - 1])) && (end == text.size() || !identifierCharacter(text[end])))
+        size_t end = at + alias.size();
+        if ((at > 0 && identifierCharacter(text[at - 1])) || (end < text.size() && identifierCharacter(text[end])))
+            continue;
+        if (end < text.size() && text[end] == ']')
+            ++end;
+        if (end < text.size() && text[end] == '.')
             return true;
     }
     return false;
@@ -165,6 +175,15 @@ void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)
 {
     _text.append(_trailing);
     _text.appendFormat(" from [%s] [%s]", com::Atom::text(table), com::Atom::text(alias));
+    writeJoins();
+}
+
+void SqlSelect::fromPage(const com::Atom* table, const com::String& page)
+{
+    const char* name = com::Atom::text(table);
+    _text.append(_trailing);
+    _text.appendFormat(" from (%s) [_page] inner join [%s] on [%s].[_identity] = [_page].[_identity]", page.text(),
+                       name, name);
     writeJoins();
 }
 

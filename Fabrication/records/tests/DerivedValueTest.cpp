@@ -462,7 +462,7 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         std::vector<std::string> rows;
         std::int32_t count = 0;
     };
-    auto run = [&](bool grouped, int condition) {
+    auto run = [&](bool grouped, int condition, int limit = 0, int skip = 0) {
         com::AutoreleaseScope each;
         odbc::Command* command = database->queryCommand();
         VisitsOf figures(*this);
@@ -485,7 +485,7 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         fabrication::SortBy latestFirst(byLast, figures.last, true);
         fabrication::SortBy thenFees(byLast, figures.fees);
         Outcome outcome;
-        figures.selectUsing(command, &byLast, nullptr, 0, 0);
+        figures.selectUsing(command, &byLast, nullptr, limit, skip);
         while (figures.fetch())
             outcome.rows.push_back(std::to_string(figures.identity()) + " " + text(figures.counted.displayText()) +
                                    " " + text(figures.last.displayText()) + " " + text(figures.first.displayText()) +
@@ -512,6 +512,32 @@ TEST_P(DerivedValueServerTest, TheGroupedFormGivesTheCorrelatedRows)
         std::sort(grouped.rows.begin(), grouped.rows.end());
         EXPECT_EQ(correlated.rows, grouped.rows) << condition;
     }
+    // Pages of two of either form (the correlated one chosen by identity first): together the
+    // unpaged rows with the ties of the sort (the latest day and the fees) by identity, and the
+    // count of the list.
+    auto sortKey = [](const std::string& row) {
+        std::vector<std::string> fields;
+        for (size_t from = 0, to = 0; to != std::string::npos; from = to + 1)
+            fields.push_back(row.substr(from, (to = row.find(' ', from)) - from));
+        return fields.at(2) + "|" + fields.at(4);
+    };
+    for (bool grouped : {false, true})
+        for (int condition : {0, 1, 2}) {
+            Outcome whole = run(grouped, condition);
+            for (size_t from = 0, to = 0; from < whole.rows.size(); from = to) {
+                for (to = from; to < whole.rows.size() && sortKey(whole.rows[to]) == sortKey(whole.rows[from]);)
+                    ++to;
+                std::sort(whole.rows.begin() + long(from), whole.rows.begin() + long(to),
+                          [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+            }
+            std::vector<std::string> paged;
+            for (int skip = 0; skip <= 6; skip += 2) {
+                Outcome page = run(grouped, condition, 2, skip);
+                EXPECT_EQ(whole.count, page.count);
+                paged.insert(paged.end(), page.rows.begin(), page.rows.end());
+            }
+            EXPECT_EQ(whole.rows, paged) << grouped << " " << condition;
+        }
 }
 
 // The grouped counts and sums read what the correlated ones read: 0 and null over no visits, null

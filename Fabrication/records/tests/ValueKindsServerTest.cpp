@@ -360,6 +360,104 @@ TEST_P(ValueKindsServerTest, ReferencesReadTheirDisplayValuesInTheSameFetch)
     EXPECT_TRUE(agent.contact.selectReferredIfSet(database->queryCommand()));
 }
 
+// A page is chosen by identity with only the joins its conditions and order name, then read with
+// every join: the pages together are the whole list in the sort, ties by identity, a page past the
+// end is empty, and a condition on a joined row narrows the pages as it narrows the list.
+TEST_P(ValueKindsServerTest, PagesChooseTheirRowsBeforeTheJoinsThatOnlyShow)
+{
+    com::AutoreleaseScope scope;
+    const std::int32_t ann = savePerson("Ann", "A");
+    const std::int32_t bo = savePerson("Bo", "B");
+    odbc::Command* command = database->queryCommand();
+    for (const char* office : {"North", "South"})
+        command->execute(
+            com::String::formatted("insert into [Office] ([_ordinal], [name], [head]) values (1, '%s', %d)", office,
+                                   office[0] == 'N' ? bo : ann));
+    command->reset();
+    const std::int32_t north = std::stoi(single("select [_identity] from [Office] where [name] = 'North'"));
+    const std::int32_t south =
+        north == 1 ? 2 : std::stoi(single("select [_identity] from [Office] where [name] = 'South'"));
+    // Seven agents over two offices and none: the sort by the office's name ties within an office.
+    for (int n = 0; n < 7; ++n) {
+        Agent agent(schema);
+        agent.person.identityBuffer().set(n % 2 ? ann : bo);
+        if (n % 3 == 0)
+            agent.contact.identityBuffer().set(ann);
+        if (n % 3 != 2)
+            agent.office.identityBuffer().set(n % 2 ? north : south);
+        save(agent);
+    }
+    struct Listing {
+        std::vector<std::string> rows;
+        std::int32_t count = 0;
+    };
+    auto list = [&](bool byHead, int limit, int skip) {
+        com::AutoreleaseScope each;
+        Agents agents(schema);
+        if (byHead)
+            agents.addStringEquals(agents.office.head.name, com::String("Bo"));
+        fabrication::Sort byOffice(agents);
+        fabrication::SortBy officeName(byOffice, agents.office.name);
+        Listing listing;
+        agents.selectUsing(database->queryCommand(), &byOffice, nullptr, limit, skip);
+        while (agents.fetch())
+            listing.rows.push_back(text(agents.office.name.string()) + "/" + std::to_string(agents.identity()) + "/" +
+                                   text(agents.person.name.string()) + "/" + text(agents.contact.name.string()) + "/" +
+                                   text(agents.office.head.name.string()));
+        listing.count = agents.countOn(database->queryCommand());
+        return listing;
+    };
+    for (bool byHead : {false, true}) {
+        // The unpaged list in the server's order of offices (one without office comes first on
+        // MariaDB, last on PostgreSQL), each office's agents by identity.
+        Listing whole = list(byHead, 0, 0);
+        auto office = [](const std::string& row) { return row.substr(0, row.find('/')); };
+        auto identity = [](const std::string& row) { return std::stoi(row.substr(row.find('/') + 1)); };
+        for (size_t from = 0, to = 0; from < whole.rows.size(); from = to) {
+            for (to = from; to < whole.rows.size() && office(whole.rows[to]) == office(whole.rows[from]);)
+                ++to;
+            std::sort(whole.rows.begin() + long(from), whole.rows.begin() + long(to),
+                      [&](const std::string& a, const std::string& b) { return identity(a) < identity(b); });
+        }
+        ASSERT_EQ(byHead ? 2u : 7u, whole.rows.size());
+        for (int limit : {1, 3}) {
+            std::vector<std::string> paged;
+            for (int skip = 0; skip < 9; skip += limit) {
+                Listing page = list(byHead, limit, skip);
+                EXPECT_LE(page.rows.size(), size_t(limit));
+                EXPECT_EQ(whole.count, page.count);
+                paged.insert(paged.end(), page.rows.begin(), page.rows.end());
+            }
+            EXPECT_EQ(whole.rows, paged) << byHead << " " << limit;
+        }
+    }
+    EXPECT_TRUE(list(false, 3, 7).rows.empty());
+    EXPECT_TRUE(list(false, 3, 100).rows.empty());
+
+    // The page's own select joins the office (its order) alone: not the contact that only shows,
+    // nor the required person, whose foreign key keeps every agent's row.
+    Agents agents(schema);
+    fabrication::Sort byOffice(agents);
+    fabrication::SortBy officeName(byOffice, agents.office.name);
+    fabrication::SqlSelect select(true);
+    std::uint16_t parameter = 0;
+    agents.writePagedSelectText(select, *command, parameter, &byOffice, nullptr, 3, 0);
+    const std::string written = text(select.text());
+    command->reset();
+    const std::string page =
+        written.substr(written.find(" from (") + 7, written.find(") [_page]") - written.find(" from (") - 7);
+    EXPECT_EQ("select [Agent].[_identity] from [Agent] left join [Office] on [Office].[_identity] = [Agent].[office] "
+              "order by [Office].[name], [Agent].[_identity] limit 3",
+              page);
+    EXPECT_NE(std::string::npos,
+              written.find("[_page] inner join [Agent] on [Agent].[_identity] = [_page].[_identity] "
+                           "inner join [Person] on [Person].[_identity] = [Agent].[person] left join "
+                           "[Person] [Person1] on"))
+        << written;
+    EXPECT_NE(std::string::npos, written.find(") [_page]"));
+    EXPECT_TRUE(written.ends_with(" order by [Office].[name], [Agent].[_identity]")) << written;
+}
+
 // By value: one match reads the row; two leave the reference null and answer false. The two-row
 // limit is the product's own form.
 TEST_P(ValueKindsServerTest, SelectByValueRefusesAnAmbiguousKey)

@@ -92,10 +92,21 @@ public:
 
     // The select text and its parameters: the head, the columns, the from clause with the joins,
     // the conditions, the grouping and the order.
-    void writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra);
+    void writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
+                         bool tieBreak = false);
+    // A page of the rows (MariaDB and PostgreSQL, every join matching at most one row and never
+    // dropping one, no grouped sub-select): the page's identities chosen first, then read with the
+    // columns. Ties in the order of any page fall to the identity, so that pages neither repeat
+    // nor skip a row.
+    void writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                              Sort* extra, int limit, int skip);
+    bool pagesByIdentity(odbc::Command& command);
 
 private:
     void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    // The order by of the sorts; with tieBreak the identity ends it when the sort does not already.
+    void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
+                    bool tieBreak);
     void writeCountText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool distinct);
     void bindSelectColumns(odbc::Command& command);
     // The application's database.

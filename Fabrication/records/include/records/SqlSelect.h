@@ -49,8 +49,14 @@ public:
     // A join asked for again (the same text) is written once.
     void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A join that matches at most one row of the row it hangs from and never drops one (an outer
-    // join to a primary key): a count may leave it out when nothing else names its alias.
+    // join to a primary key, or an inner one on a column that may not be null and whose foreign
+    // key the database keeps): a count may leave it out when nothing else names its alias.
     void addOptionalJoin(const com::Atom* alias, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Whether every join matches at most one row of the row it hangs from and never drops one (the
+    // optional joins): a page of such a select can be chosen by identity first and read with its
+    // joins after.
+    bool joinsAreToOne() const;
+    bool hasDeferredJoins() const { return !_deferred.empty() || !_written.empty(); }
     // From here on the joins wait for finishPruning, which writes only those the statement names.
     void pruneOptionalJoins() { _pruning = true; }
     // Writes, where the from clause ended, the joins that every part written since names (the
@@ -65,6 +71,9 @@ public:
     void from(const com::Atom* table);
     // The same with " from [table] [alias]".
     void fromAliased(const com::Atom* table, const com::Atom* alias);
+    // The trailing columns, then the rows of the table whose identities the page select (its first
+    // column "_identity") lists, and the joins.
+    void fromPage(const com::Atom* table, const com::String& page);
 
     const com::String& text() const { return _text; }
     com::String& text() { return _text; }
