@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/comObject.h"
 #include "odbc/odbcBuffer.h"
@@ -118,6 +120,47 @@ void writeLoad(List& list, SqlSelect& select, odbc::Command& command, std::uint1
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, owner);
 }
 
+// One fetched row of a list's select, from the column after those read already, into the list:
+// appended, or for a preloaded list (the code given) into the child of its code.
+template <class List, class Item>
+void readRow(List& list, odbc::Command& command, std::uint16_t& column, odbc::CharN* code)
+{
+    if (!code) {
+        com::Retained<Item> item;
+        item.adopt(list.newItem());
+        item->record().readColumns(command, column);
+        item->record().setPresent(true);
+        list.List::Items::add(item.get());
+        return;
+    }
+    command.getChar(nextNumber(column), *code);
+    Item* item = itemForPreload<List, Item>(list, code->toString());
+    Record& record = item->record();
+    ClassificationValue* itemPreload = nullptr;
+    item->preloadValue(itemPreload);
+    command.getInteger(nextNumber(column), record.identityBuffer());
+    command.getInteger(nextNumber(column), record.rowVersion());
+    Record::Values::Iterate walk(&record);
+    while (Value* value = walk.next())
+        if (value != itemPreload && !value->isMemory())
+            value->getData(command, column);
+    record.setPresent(true);
+}
+
+// The companions of the list's children just read, each of which then keeps what it read.
+template <class List, class Item>
+void loadChildCompanions(List& list, odbc::Command& command)
+{
+    typename List::Items::Iterate walk(&list);
+    while (Item* item = walk.next())
+        if (item->record().isPresent()) {
+            item->record().loadDependents(&command);
+            item->record().loadExtensionDependents(&command);
+            // A save of the list then writes only the rows that differ from what was read.
+            item->record().rememberRead(command);
+        }
+}
+
 // The owner's stored rows appended to the list, then their own companions.
 template <class List, class Item>
 void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
@@ -133,34 +176,61 @@ void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
         code = std::make_unique<odbc::CharN>(preloadClassification(list.preloadField())->codeLength());
     while (command.fetch()) {
         std::uint16_t column = 0;
-        if (!preloaded) {
-            com::Retained<Item> item;
-            item.adopt(list.newItem());
-            item->record().readColumns(command, column);
-            item->record().setPresent(true);
-            list.List::Items::add(item.get());
-            continue;
-        }
-        command.getChar(nextNumber(column), *code);
-        Item* item = itemForPreload<List, Item>(list, code->toString());
-        Record& record = item->record();
-        ClassificationValue* itemPreload = nullptr;
-        item->preloadValue(itemPreload);
-        command.getInteger(nextNumber(column), record.identityBuffer());
-        command.getInteger(nextNumber(column), record.rowVersion());
-        Record::Values::Iterate walk(&record);
-        while (Value* value = walk.next())
-            if (value != itemPreload && !value->isMemory())
-                value->getData(command, column);
-        record.setPresent(true);
+        readRow<List, Item>(list, command, column, code.get());
     }
     command.reset();
-    typename List::Items::Iterate walk(&list);
-    while (Item* item = walk.next())
-        if (item->record().isPresent()) {
-            item->record().loadDependents(&command);
-            item->record().loadExtensionDependents(&command);
-        }
+    loadChildCompanions<List, Item>(list, command);
+}
+
+// The children of many owners in one select (RecordChildren_::loadForOwners): the reference to
+// the owner comes first in each row, so that the row is read into its owner's list.
+template <class List, class Item>
+void loadForOwners(List& list, odbc::Command& command, const framework::ModelOfTableField* ownerField,
+                   odbc::Integer& key, const std::map<std::int32_t, List*>& lists)
+{
+    Record& helper = list.helper().record();
+    const char* table = text(helper.table());
+    const char* owner = text(list.owner()->table());
+    const bool preloaded = list.preloadField() != nullptr;
+    ClassificationValue* helperPreload = nullptr;
+    SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    if (!preloaded) {
+        select.setHeadFormat(3, "select [%s].[%s], [%s].[_identity], [%s].[_ordinal]", table,
+                             text(list.referField()->name()), table, table);
+        helper.writeSelectColumns(select, command, parameter);
+    } else {
+        if (!list.helper().preloadValue(helperPreload))
+            throw e::Assertion("answer->preloadValue(preloadValue)", __FILE__, __LINE__);
+        select.setHeadFormat(4, "select [%s].[%s], [%s].[%s], [%s].[_identity], [%s].[_ordinal]", table,
+                             text(list.referField()->name()), table, text(list.preloadField()->name()), table, table);
+        Record::Values::Iterate walk(&helper);
+        while (Value* value = walk.next())
+            if (value != helperPreload)
+                value->writeSelectColumn(select, command, parameter);
+    }
+    select.from(helper.table());
+    // The owners' own select as a condition: no list of identities to bind, however many owners.
+    select.appendText(" where [%s].[%s] in (select [%s].[_identity] from [%s] where [%s].[%s] = ?)", table,
+                      text(list.referField()->name()), owner, owner, owner, text(ownerField->name()));
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, key);
+    command.executeRepeated(select.text());
+    std::unique_ptr<odbc::CharN> code;
+    if (preloaded)
+        code = std::make_unique<odbc::CharN>(preloadClassification(list.preloadField())->codeLength());
+    odbc::Integer ownerIdentity;
+    while (command.fetch()) {
+        std::uint16_t column = 0;
+        command.getInteger(nextNumber(column), ownerIdentity);
+        const auto found = ownerIdentity.isNull() ? lists.end() : lists.find(ownerIdentity.value());
+        // An owner that came to hold the key after the owners were read is not among them.
+        if (found == lists.end())
+            continue;
+        readRow<List, Item>(*found->second, command, column, code.get());
+    }
+    command.reset();
+    for (const auto& [identity, each] : lists)
+        loadChildCompanions<List, Item>(*each, command);
 }
 
 // The row of one identity appended to the list, with its extensions read separately; false when
@@ -194,6 +264,7 @@ bool loadOne(List& list, odbc::Command& command, std::int32_t identity)
     // Read with the row, the extensions stay known: a later save updates them instead of
     // inserting a second extension row.
     record.loadExtensions(command);
+    record.rememberRead(command);
     return true;
 }
 

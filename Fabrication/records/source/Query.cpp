@@ -89,6 +89,12 @@ void Query::selectInTransaction(odbc::Transaction& transaction, int limit, int s
     selectUsing(transaction.command(), firstSort(), nullptr, limit, skip);
 }
 
+void Query::selectRepeatedInTransaction(odbc::Transaction& transaction)
+{
+    odbc::Command* command = transaction.command();
+    odbc::retryAfterLostConnection(command, [&] { selectWorker(command, firstSort(), nullptr, 0, 0, true); });
+}
+
 void Query::selectOn(odbc::Command* command, int limit, int skip)
 {
     selectUsing(command, firstSort(), nullptr, limit, skip);
@@ -209,7 +215,7 @@ void Query::bindSelectColumns(odbc::Command& command)
             value->bindColumn(command, column);
 }
 
-void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip)
+void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated)
 {
     close();
     _fetchedRows = 0;
@@ -220,7 +226,10 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
         command->execute(select.text());
     } else {
         writeSelectText(select, *command, parameter, sort, extra, limit > 0);
-        command->executeLimited(select.text(), limit, skip);
+        if (repeated)
+            command->executeRepeated(select.text());
+        else
+            command->executeLimited(select.text(), limit, skip);
     }
     bindSelectColumns(*command);
     _current = com::retain(command);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
@@ -22,6 +24,8 @@
 #include "records/SqlSelect.h"
 #include "records/SubQueryValue.h"
 #include "records/SuperValue.h"
+#include "records/SystemValues.h"
+#include "records/TimeValue.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
@@ -130,6 +134,9 @@ void Record::rollback()
     _present = _savedPresent;
     _identity.assign(_savedIdentity);
     _rowVersion.assign(_savedRowVersion);
+    // The rolled back update is undone: the row holds what it held when the record joined.
+    _readKnown = _savedReadKnown;
+    _readImage = _savedReadImage;
 }
 
 bool Record::hasTimestamps() const { return _model->createdField() != nullptr; }
@@ -145,6 +152,8 @@ void Record::join(odbc::Transaction& transaction)
     _savedPresent = _present;
     _savedIdentity.assign(_identity);
     _savedRowVersion.assign(_rowVersion);
+    _savedReadKnown = _readKnown;
+    _savedReadImage = _readImage;
 }
 
 void Record::saveWith(odbc::Transaction& transaction, int updateMode, int touchModified)
@@ -164,6 +173,8 @@ void Record::saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer*
     odbc::Command& command = *transaction.command();
     if (_identity.isNull())
         insert(command, containerIdentity, containerField);
+    else if (_readKnown && updateMode == 0)
+        updateUnlessAsRead(command, updateMode, touchModified);
     else
         update(command, updateMode, touchModified);
     Children::Iterate lists(this);
@@ -389,6 +400,7 @@ void Record::updateValue(odbc::Transaction& transaction, Value& value)
     COM_ASSERT(!value.model()->immutable());
     join(transaction);
     updateValueRow(*transaction.command(), value);
+    _readKnown = false;
 }
 
 void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
@@ -544,6 +556,11 @@ void Record::writeUpdate(com::String& sql, odbc::Command& command, std::uint16_t
     sql.format("update [%s] set [_ordinal] = [_ordinal] + 1", text(table()));
     if (hasTimestamps() && touchModified == 1)
         sql.appendText(", [_modified] = CURRENT_TIMESTAMP");
+    writeUpdateColumns(sql, command, parameter, updateMode);
+}
+
+void Record::writeUpdateColumns(com::String& sql, odbc::Command& command, std::uint16_t& parameter, int updateMode)
+{
     Values::Iterate walk(this);
     while (Value* value = walk.next()) {
         if (updateMode != 1 && value->model() && value->model()->immutable() && !value->writeImmutable())
@@ -568,12 +585,67 @@ void Record::update(odbc::Command& command, int updateMode, int touchModified)
     com::String sql;
     writeUpdate(sql, command, parameter, updateMode, touchModified);
     runVersionedUpdate(command, sql);
+    // The row now holds what the record wrote, at a version the image does not know.
+    _readKnown = false;
+}
+
+bool Record::hasWriteRequest() const
+{
+    Values::Iterate walk(this);
+    while (Value* value = walk.next()) {
+        if (auto* time = dynamic_cast<const TimeValue*>(value); time && time->isStamped())
+            return true;
+        if (auto* archived = dynamic_cast<const ArchivedValue*>(value);
+            archived && archived->request() != ArchivedValue::NoRequest)
+            return true;
+    }
+    return false;
+}
+
+bool Record::updateImage(odbc::Command& command, std::string& image)
+{
+    image.clear();
+    if (inMemoryOnly() || _identity.isNull() || hasWriteRequest())
+        return false;
+    std::uint16_t parameter = 0;
+    com::String sql;
+    writeUpdateColumns(sql, command, parameter, 0);
+    image.assign(sql.cString(), std::size_t(sql.length()));
+    image.push_back('\0');
+    const bool known = command.inputParameterImage(image);
+    command.resetParameters();
+    return known;
+}
+
+void Record::rememberRead(odbc::Command& command)
+{
+    _readKnown = _present && updateImage(command, _readImage);
+    if (!_readKnown)
+        _readImage.clear();
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->rememberRead(command);
+}
+
+void Record::updateUnlessAsRead(odbc::Command& command, int updateMode, int touchModified)
+{
+    std::string now;
+    if (updateImage(command, now) && now == _readImage)
+        return;
+    update(command, updateMode, touchModified);
 }
 
 void Record::runVersionedUpdate(odbc::Command& command, const com::String& sql)
 {
+    // An update's text comes back for every row of its table a save writes (an event's module
+    // rows, the module enrolments their rule brings up to date): prepared once a connection, it
+    // is planned once instead of once a row.
     bool nothingChanged = false;
-    command.executeDirect(sql, nothingChanged);
+    try {
+        command.executeRepeated(sql);
+    } catch (e::NothingChanged&) {
+        nothingChanged = true;
+    }
     command.resetParameters();
     if (nothingChanged) {
         odbc::Integer current;
@@ -641,6 +713,8 @@ void Record::reset()
     _identity.setNull();
     _rowVersion.setNull();
     _present = false;
+    _readKnown = false;
+    _readImage.clear();
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->clear();
@@ -659,6 +733,8 @@ void Record::makeNew(bool present)
     _identity.setNull();
     _rowVersion.setNull();
     _present = present;
+    _readKnown = false;
+    _readImage.clear();
     // The companions become new rows with the record: kept identities would make the next save
     // update the old record's children and extensions to point at the new row, taking them from
     // it. Each keeps its own present flag, so a child marked for removal, a preloaded code with no
@@ -796,6 +872,69 @@ void Record::selectByIdentity(odbc::Command* command, std::int32_t identity)
     command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
     if (!selectFirstRow(*command, select.text()))
         throw e::RecordNotFound();
+}
+
+void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
+                           std::int32_t key, const std::function<Record*()>& next)
+{
+    const char* alias = text(writer.alias());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
+    std::uint16_t parameter = 0;
+    writer.writeSelectColumns(select, command, parameter);
+    if (writer._alias.isAliased())
+        select.fromAliased(writer.table(), writer.alias());
+    else
+        select.from(writer.table());
+    select.appendText(" where [%s].[%s] = ?", alias, text(field->name()));
+    odbc::Integer wanted(key);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    std::vector<Record*> rows;
+    if (!writer.inMemoryOnly()) {
+        command.executeRepeated(select.text());
+        while (command.fetch()) {
+            Record* row = next();
+            if (!row || row->_model != writer._model)
+                throw e::Assertion("row->_model==writer._model", __FILE__, __LINE__);
+            row->preloadChildren();
+            std::uint16_t column = 0;
+            row->readColumns(command, column);
+            row->_present = true;
+            rows.push_back(row);
+        }
+    }
+    command.reset();
+    if (rows.empty())
+        return;
+    // Super rows and parts go row by row, as a load by identity reads them; so does all of it
+    // for a table whose rows read those.
+    if (writer.Supers::first() || writer.Parts::first()) {
+        for (Record* row : rows) {
+            row->loadDependents(&command);
+            row->loadExtensionDependents(&command);
+        }
+        return;
+    }
+    // The lists of records of one class stand in the same order: the writer's list tells the
+    // select, the rows' lists in its place receive the children.
+    std::vector<std::unique_ptr<Children::Iterate>> walks;
+    walks.reserve(rows.size());
+    for (Record* row : rows)
+        walks.push_back(std::make_unique<Children::Iterate>(row));
+    Children::Iterate lists(&writer);
+    while (RecordChildren_* list = lists.next()) {
+        std::map<std::int32_t, RecordChildren_*> owners;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            RecordChildren_* own = walks[i]->next();
+            if (!own)
+                throw e::Assertion("own", __FILE__, __LINE__);
+            owners[rows[i]->identity()] = own;
+        }
+        if (!list->affect())
+            list->loadForOwners(command, field, wanted, owners);
+    }
+    for (Record* row : rows)
+        row->loadExtensionDependents(&command);
 }
 
 void Record::loadUsing(odbc::Command* command, std::int32_t identity)

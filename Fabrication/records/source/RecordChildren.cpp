@@ -68,6 +68,12 @@ void RecordChildren_::loadByIdentities(odbc::Command* command, const std::set<st
     companions::loadOnCommand<RecordChildren_, RecordChild_>(*this, command, identities);
 }
 
+void RecordChildren_::loadForOwners(odbc::Command& command, const framework::ModelOfTableField* ownerField,
+                                    odbc::Integer& key, const std::map<std::int32_t, RecordChildren_*>& lists)
+{
+    companions::loadForOwners<RecordChildren_, RecordChild_>(*this, command, ownerField, key, lists);
+}
+
 RecordChild_* RecordChildren_::childForPreload(const com::String& code)
 {
     return companions::itemForPreload<RecordChildren_, RecordChild_>(*this, code);

@@ -144,7 +144,8 @@ bool ReferValue::selectReferred(odbc::Command* command, std::int32_t identity)
     select.appendText(" where [%s].[_identity] = ?", text(_joined.alias()));
     odbc::Integer wanted(identity);
     command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
-    command->execute(select.text());
+    // A rule reads the referred row for each row a save writes: prepared once a connection.
+    command->executeRepeated(select.text());
     if (!command->fetch()) {
         command->reset();
         return false;

@@ -3,6 +3,8 @@
 // servers whose foreign keys refuse a wrong order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,6 +145,20 @@ protected:
 
     // The command the texts are written on (binding needs a connection; nothing runs).
     odbc::Command* writer = nullptr;
+    // A stored owner with a note of each body.
+    std::int32_t newOwnerWithNotes(const char* name, std::initializer_list<const char*> bodies)
+    {
+        Owner owner(schema);
+        owner.name.storage.set(name);
+        for (const char* body : bodies) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set(body);
+            owner.notes.add(note);
+        }
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        return owner.identity();
+    }
     std::int32_t newOwner(const char* name)
     {
         Owner owner(schema);
@@ -611,6 +627,177 @@ TEST_P(CompanionServerTest, ACompositeLoadedTwiceKeepsOnePartPerRowAndGoesAfterI
     inTransaction([&](odbc::Transaction& t) { batch.remove(t); });
     EXPECT_EQ(std::vector<std::string>{}, rows("select [label] from [Event]"));
     EXPECT_EQ(std::vector<std::string>{}, rows("select [title] from [Batch]"));
+}
+
+// The updates of child rows that the server heard.
+std::vector<std::string>& childUpdates()
+{
+    static std::vector<std::string> heard;
+    return heard;
+}
+void hearChildUpdate(const char* sql)
+{
+    const std::string text(sql);
+    if (text.starts_with("update [Note]") || text.starts_with("update [Line]"))
+        childUpdates().push_back(text.substr(0, text.find(" set")));
+}
+
+// A row read with its list is written again only when the record's values for it differ from
+// what was read: a value changed behind the record's back (the row version untouched) stays when
+// the child is unchanged, and is overwritten when it changed. New, absent and deleted children
+// and the owner go as before.
+TEST_P(CompanionServerTest, ASaveWritesOnlyTheChildrenThatDifferFromWhatWasRead)
+{
+    const std::int32_t id = newOwnerWithNotes("Ann", {"one", "two", "three"});
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'A', 10)", id)
+            .text());
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'B', 20)", id)
+            .text());
+    Owner owner(schema);
+    load(owner, id);
+    ASSERT_EQ(3, owner.notes.count());
+    // Behind the record's back: the row versions stay, so only the record's own writes show.
+    run("update [Note] set [body] = concat([body], ' behind')");
+    run("update [Line] set [amount] = [amount] + 1");
+
+    Note* one = owner.notes.first();
+    auto* two = static_cast<Note*>(one->next());
+    auto* three = static_cast<Note*>(two->next());
+    two->body.storage.set("TWO");
+    three->record().setPresent(false);
+    com::Retained<Note> four;
+    four.adopt(new Note(schema));
+    four->body.storage.set("four");
+    owner.notes.add(four);
+    // A value set to what it was is no change.
+    one->body.storage.set("one");
+    static_cast<Line*>(owner.lines.childForPreload("B"))->amount.storage.set(25);
+    owner.name.storage.set("Anne");
+
+    childUpdates().clear();
+    odbc::Command::setStatementHook(hearChildUpdate);
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"update [Line]", "update [Note]"}), childUpdates());
+    // Sorted here: MariaDB's collation orders letters without their case.
+    std::vector<std::string> bodies = rows("select [body] from [Note]");
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ((std::vector<std::string>{"TWO", "four", "one behind"}), bodies);
+    EXPECT_EQ((std::vector<std::string>{"11", "25"}), rows("select [amount] from [Line] order by [kind]"));
+    EXPECT_EQ((std::vector<std::string>{"Anne"}), rows("select [name] from [Owner]"));
+    EXPECT_EQ(1, one->record().rowVersion().value());
+    EXPECT_EQ(2, two->record().rowVersion().value());
+
+    // Once written, a child is written on every later save, as a row not read with its list is.
+    childUpdates().clear();
+    odbc::Command::setStatementHook(hearChildUpdate);
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"update [Line]", "update [Note]", "update [Note]"}), childUpdates());
+
+    // A save that rolls back leaves the children as the row holds them: the next save writes the
+    // change it lost.
+    Owner again(schema);
+    load(again, id);
+    again.notes.first()->body.storage.set("lost");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        again.save(transaction);
+    }
+    inTransaction([&](odbc::Transaction& t) { again.save(t); });
+    EXPECT_EQ((std::vector<std::string>{"1"}), rows("select count(*) from [Note] where [body] = 'lost'"));
+}
+
+// Many owners by one of their fields: the rows in one select, each list of all of them in one
+// more, each owner with the children a load by identity gives it; those children are then written
+// only when changed, as after any load.
+TEST_P(CompanionServerTest, OwnersReadByAFieldComeWithTheirChildrenInASelectForEachList)
+{
+    const std::int32_t mentor = newOwner("Mentor");
+    std::vector<std::int32_t> made;
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        const std::int32_t id = newOwner(name);
+        made.push_back(id);
+        run(com::String::formatted("update [Owner] set [mentor] = %d where [_identity] = %d", mentor, id).text());
+        for (int n = 0; n < (name[0] == 'C' ? 0 : 2); ++n)
+            run(com::String::formatted("insert into [Note] ([_ordinal], [owner], [body]) values (1, %d, '%s %d')", id,
+                                       name, n)
+                    .text());
+    }
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'C', 5)",
+                               made[1])
+            .text());
+    run(com::String::formatted("insert into [OwnerExtra] ([_ordinal], [owner], [extra]) values (1, %d, 'x')", made[0])
+            .text());
+    // A note of an owner of another mentor is not read.
+    run(com::String::formatted("insert into [Note] ([_ordinal], [owner], [body]) values (1, %d, 'mentor')", mentor)
+            .text());
+
+    std::vector<std::unique_ptr<Owner>> read;
+    Owner texts(schema);
+    int statements = 0;
+    static int* counted = nullptr;
+    counted = &statements;
+    odbc::Command::setStatementHook([](const char*) { ++*counted; });
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Record::loadRowsWhere(*database->queryCommand(), texts, schema.ownerMentor, mentor, [&] {
+            read.push_back(std::make_unique<Owner>(schema));
+            return read.back().get();
+        });
+    }
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(3, statements);
+    ASSERT_EQ(3u, read.size());
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a->identity() < b->identity(); });
+    auto notes = [](Owner& owner) {
+        std::vector<std::string> bodies;
+        fabrication::RecordChildren<Owner, Note>::Iterate walk(owner.notes);
+        while (Note* note = walk.next())
+            bodies.push_back(note->body.storage.text());
+        std::sort(bodies.begin(), bodies.end());
+        return bodies;
+    };
+    auto lines = [](Owner& owner) {
+        std::vector<std::string> seen;
+        fabrication::RecordChildren<Owner, Line>::Iterate walk(owner.lines);
+        while (Line* line = walk.next())
+            seen.push_back(text(line->kind.code()) + (line->record().isPresent() ? "+" : "-"));
+        return seen;
+    };
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        Owner& batched = *read[i];
+        Owner single(schema);
+        load(single, made[i]);
+        EXPECT_EQ(made[i], batched.identity());
+        EXPECT_TRUE(batched.isPresent());
+        EXPECT_STREQ(single.name.storage.text(), batched.name.storage.text());
+        EXPECT_EQ(single.extra.isPresent(), batched.extra.isPresent()) << i;
+        EXPECT_EQ(notes(single), notes(batched)) << i;
+        EXPECT_EQ(lines(single), lines(batched)) << i;
+        EXPECT_EQ(&batched, &batched.notes.owner());
+    }
+    EXPECT_EQ((std::vector<std::string>{"A-", "B-", "C+"}), lines(*read[1]));
+
+    childUpdates().clear();
+    odbc::Command::setStatementHook(hearChildUpdate);
+    read[0]->notes.first()->body.storage.set("changed");
+    inTransaction([&](odbc::Transaction& t) { read[0]->save(t); });
+    inTransaction([&](odbc::Transaction& t) { read[1]->save(t); });
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"update [Note]"}), childUpdates());
+
+    // No owner holds the key: nothing is read, and no list is asked.
+    std::vector<std::unique_ptr<Owner>> none;
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Record::loadRowsWhere(*database->queryCommand(), texts, schema.ownerMentor, 99999, [&] {
+            none.push_back(std::make_unique<Owner>(schema));
+            return none.back().get();
+        });
+    }
+    EXPECT_TRUE(none.empty());
 }
 
 ODBC_ON_BOTH_SERVERS(CompanionServerTest);

@@ -344,6 +344,86 @@ com::String Command::limitedText(std::int32_t kind, const com::String& sql, int 
     }
 }
 
+namespace {
+
+// The bytes a value of a fixed-length C type takes; 0 for the types whose length the indicator
+// gives.
+std::size_t fixedLength(std::int16_t cType)
+{
+    switch (cType) {
+    case SQL_C_BIT:
+    case SQL_C_TINYINT:
+    case SQL_C_STINYINT:
+    case SQL_C_UTINYINT: return 1;
+    case SQL_C_SHORT:
+    case SQL_C_SSHORT:
+    case SQL_C_USHORT: return 2;
+    case SQL_C_LONG:
+    case SQL_C_SLONG:
+    case SQL_C_ULONG: return 4;
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT: return 8;
+    case SQL_C_FLOAT: return sizeof(SQLREAL);
+    case SQL_C_DOUBLE: return sizeof(SQLDOUBLE);
+    case SQL_C_DATE:
+    case SQL_C_TYPE_DATE: return sizeof(SQL_DATE_STRUCT);
+    case SQL_C_TIME:
+    case SQL_C_TYPE_TIME: return sizeof(SQL_TIME_STRUCT);
+    case SQL_C_TIMESTAMP:
+    case SQL_C_TYPE_TIMESTAMP: return sizeof(SQL_TIMESTAMP_STRUCT);
+    case SQL_C_NUMERIC: return sizeof(SQL_NUMERIC_STRUCT);
+    case SQL_C_GUID: return sizeof(SQLGUID);
+    default: return 0;
+    }
+}
+
+template <class T>
+void appendPlain(std::string& image, const T& value)
+{
+    image.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+bool Command::inputParameterImage(std::string& image) const
+{
+    for (const ParameterBind& b : _parameterBinds) {
+        if (b.ioType != SQL_PARAM_INPUT)
+            return false;
+        appendPlain(image, b.number);
+        appendPlain(image, b.cType);
+        appendPlain(image, b.sqlType);
+        appendPlain(image, b.columnSize);
+        appendPlain(image, b.decimalDigits);
+        const Length indicator = b.indicator ? *b.indicator : SQL_NTS;
+        if (indicator == SQL_NULL_DATA) {
+            image.push_back('N');
+            continue;
+        }
+        image.push_back('V');
+        std::size_t length = fixedLength(b.cType);
+        if (length == 0) {
+            if (b.cType != SQL_C_CHAR && b.cType != SQL_C_BINARY && b.cType != SQL_C_WCHAR)
+                return false;
+            if (indicator == SQL_NTS) {
+                if (b.cType != SQL_C_CHAR || !b.value)
+                    return false;
+                length = std::strlen(static_cast<const char*>(b.value));
+            } else if (indicator >= 0) {
+                length = std::size_t(indicator);
+            } else {
+                // Data at execution: the bytes are not in the buffer.
+                return false;
+            }
+            appendPlain(image, length);
+        }
+        if (length > 0 && !b.value)
+            return false;
+        image.append(static_cast<const char*>(b.value), length);
+    }
+    return true;
+}
+
 void Command::executeLimited(com::String& sql, int limit, int skip)
 {
     std::int32_t kind = dbmsKind();

@@ -16,6 +16,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
 #include "records/IdentifierValue.h"
 #include "records/Query.h"
@@ -80,12 +81,6 @@ public:
     fabrication::DateValue proposedStartDate;
     fabrication::NumberValue scheduledHours;
     fabrication::ChoiceValue status;
-};
-
-class BulkMembers : public fabrication::Query {
-public:
-    BulkMembers() : Query(schema::table::Event), bulk(*this, column::Event_bulk) {}
-    fabrication::ReferValue bulk;
 };
 
 class ModuleName : public fabrication::Record {
@@ -557,18 +552,22 @@ void BulkEventEditPage::load(odbc::Command* command)
 
 void BulkEventEditPage::loadExistingEvents(odbc::Command* command)
 {
-    std::vector<std::int32_t> events;
-    {
-        BulkMembers members;
-        members.bulk.whereEquals(_record.identity());
-        members.selectOn(command);
-        while (members.fetch())
-            events.push_back(members.identity());
-    }
-    for (std::int32_t identity : events) {
-        com::Retained<Student> student;
-        student.adopt(new Student());
-        student->event.loadUsing(command, identity);
+    // The bulk event's events and each list of their rows in a select each, not a few selects for
+    // every event: a thousand students would otherwise wait on five thousand round trips.
+    std::vector<com::Retained<Student>> loaded;
+    com::Retained<Student> writer;
+    writer.adopt(new Student());
+    odbc::retryAfterLostConnection(command, [&] {
+        loaded.clear();
+        fabrication::Record::loadRowsWhere(*command, writer->event, column::Event_bulk, _record.identity(),
+                                           [&]() -> fabrication::Record* {
+                                               com::Retained<Student> student;
+                                               student.adopt(new Student());
+                                               loaded.push_back(student);
+                                               return &student->event;
+                                           });
+    });
+    for (const com::Retained<Student>& student : loaded) {
         _byEnrolment[student->enrolment()] = student.get();
         _students.push_back(student);
     }

@@ -53,7 +53,8 @@ inline void selectTargetEvents(fabrication::RecordAffect_& affect, fabrication::
     query.Where::clear();
     query.addReferEquals(target, affect.identity());
     triggers.restrict(query, type);
-    query.selectInTransaction(transaction);
+    // Once for every row a save writes: planned once a connection.
+    query.selectRepeatedInTransaction(transaction);
 }
 
 // A fetched event of a type the rule does not replay: the query selects none, so this is a

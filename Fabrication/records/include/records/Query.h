@@ -55,6 +55,10 @@ public:
     // The extra sort's terms first, then the sort's (or the extra sort alone).
     void selectWithExtraSort(Sort* sort, Sort* extra, int limit = 0, int skip = 0);
     void selectInTransaction(odbc::Transaction& transaction, int limit = 0, int skip = 0);
+    // The same for a select that runs again and again in saves (a rule's, once for each row a
+    // save writes): prepared once a connection and executed there each time. Its rows must be
+    // read to the end, or the query closed, before the command runs another statement.
+    void selectRepeatedInTransaction(odbc::Transaction& transaction);
     void selectOn(odbc::Command* command, int limit = 0, int skip = 0);
     // Every select ends here: selectWorker, retried after a lost connection on a query command.
     void selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
@@ -103,7 +107,7 @@ public:
     bool pagesByIdentity(odbc::Command& command);
 
 private:
-    void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false);
     // The order by of the sorts; with tieBreak the identity ends it when the sort does not already.
     void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
                     bool tieBreak);

@@ -23,6 +23,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "containers/comContains.h"
@@ -140,6 +142,18 @@ public:
     void writeDelete(com::String& sql, odbc::Command& command, std::uint16_t& parameter);
     void writeUpdateValue(com::String& sql, odbc::Command& command, std::uint16_t& parameter, Value& value);
 
+    // A row read with its child list: the record keeps what its update would send as the row
+    // stands (the update's columns and its parameters' bytes, Command::inputParameterImage), with
+    // its extensions' the same way. A later ordinary save whose update would send the very same
+    // leaves the row and its version as they are: the row holds those values already. Its child
+    // lists, affects and extensions are saved all the same, so what follows from the row (a rule
+    // over its owner's values) is still written. A row with a request of its own (a stamp, an
+    // archive mark) or a value sent at execution is not kept, and so always written. The command
+    // must be idle; its parameters are reset.
+    void rememberRead(odbc::Command& command);
+    // Whether the record holds such an image of its row.
+    bool remembersRead() const { return _readKnown; }
+
     // Identity and row version null, not present, every value cleared, every extension reset and
     // every child list emptied.
     void reset();
@@ -214,6 +228,12 @@ public:
     bool loadByValues4Using(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
     bool selectByValues4(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
     bool loadSingleton();
+    // The rows of the writer's table whose field holds the key, each read into the record next
+    // gives (of the writer's class, new), with their companions as a load by identity reads them:
+    // the rows in one select and each child list of all of them in one more, instead of a select
+    // for each row and for each of its lists. The writer writes the selects and reads no row.
+    static void loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
+                              std::int32_t key, const std::function<Record*()>& next);
     // The row of this table whose reference (a value of this record) points at the row X of the
     // referred table. None refers to X: the reference is set to X and the record is not present,
     // so that a save inserts the referring row. X itself missing: false, the record untouched.
@@ -301,6 +321,16 @@ private:
     // Runs an update written with the version test: one more row version, or the failure that
     // tells a changed row from a missing one.
     void runVersionedUpdate(odbc::Command& command, const com::String& sql);
+    // The columns of the update after its head ("[_ordinal] = [_ordinal] + 1" and the change
+    // time), with the version test.
+    void writeUpdateColumns(com::String& sql, odbc::Command& command, std::uint16_t& parameter, int updateMode);
+    // The image rememberRead keeps, of the row as the values stand now; false where none is told.
+    bool updateImage(odbc::Command& command, std::string& image);
+    // A value asks the update for a write of its own (a stamp, an archive mark): the image would
+    // not tell it, and writing the update twice would carry the request out early.
+    bool hasWriteRequest() const;
+    // An update of a row read with its list, left out when it would send what the row holds.
+    void updateUnlessAsRead(odbc::Command& command, int updateMode, int touchModified);
 
     bool _present = false;
     odbc::Integer _identity;
@@ -311,6 +341,11 @@ private:
     odbc::Integer _savedRowVersion;
     SuperValue* _owner = nullptr;
     TableAlias _alias;
+    // The image of the row as read (rememberRead), and what rollback puts back of it.
+    bool _readKnown = false;
+    std::string _readImage;
+    bool _savedReadKnown = false;
+    std::string _savedReadImage;
 };
 
 }  // namespace fabrication

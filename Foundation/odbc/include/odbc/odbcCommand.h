@@ -94,6 +94,10 @@ public:
     // execute; reset (or closeCursor) gives the handle back. Named parameters, which live on the
     // command's own handle, run as execute.
     void executeRepeated(const com::String& sql);
+    // The bytes the input parameters bound now would send, each with its number and types, in the
+    // order they were bound: two equal images send the same values. False, the image unfinished,
+    // when a value is sent at execution or its length cannot be told from its binding.
+    bool inputParameterImage(std::string& image) const;
     // Adds the product's paging to a select (the text is changed in place) and executes it.
     void executeLimited(com::String& sql, int limit, int skip);
     bool fetch();
