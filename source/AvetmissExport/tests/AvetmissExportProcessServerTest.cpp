@@ -1,0 +1,190 @@
+// The entry points of every export on MariaDB and PostgreSQL: the eleven builders (the detail each
+// makes, its two steps, its name), a builder whose detail fails, and the completion that opens the
+// view of the saved export.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissExport/AvetmissExportPage.h"
+#include "AvetmissExport/AvetmissExportProcess.h"
+#include "AvetmissExport/AvetmissExportSetupPage.h"
+#include "ExportTestSupport.h"
+#include "OdbcServerFixture.h"
+#include "schema/Localize.h"
+
+namespace avetmissexportprocesstest {
+
+const char* const SetupPages[] = {"AvetmissExportAPLSetupPage",  "AvetmissExportBERTSetupPage",
+                                  "AvetmissExportCSQSetupPage",  "AvetmissExport_eReporting_SetupPage",
+                                  "AvetmissExportRAPTSetupPage", "ViewAvetmissPage"};
+
+// The fakes of the pages opened by name: each opening noted with its name and arguments.
+struct Opened {
+    std::string name;
+    PageArguments arguments;
+};
+
+class AvetmissExportProcessServer : public exporttest::ExportServer {
+protected:
+    void SetUp() override
+    {
+        exporttest::ExportServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* name : SetupPages)
+            PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                opened.push_back({name, given});
+                return PageFactories::placeholder(name);
+            });
+    }
+    void TearDown() override
+    {
+        for (const char* name : SetupPages)
+            PageFactories::remove(name);
+        opened.clear();
+        exporttest::ExportServer::TearDown();
+    }
+
+    std::vector<Opened> opened;
+};
+
+TEST_P(AvetmissExportProcessServer, EachBuilderMakesItsDetailItsTwoStepsAndItsName)
+{
+    const int draft = historyRow(2017, 2, true);
+    struct Case {
+        const char* builder;
+        std::function<AvetmissExportProcess*()> make;
+        const char* setupPage;  // null: the state and national form
+        int system, year, reportTo, avetmiss;
+        bool national;
+        const char* title;
+    };
+    const int body = reportTo;
+    const int ncver = insert(schema::table::ReportTo, {{"identifier", "'0009'"}, {"state", "9"}});
+    application->reportToBodies().add(ncver, 9);
+    const Case cases[] = {
+        {"year", [] { return makeExportProcess(2018); }, nullptr, 9, 2018, 0, 0, false, "{Avetmiss}"},
+        {"year and report-to", [&] { return makeExportProcess(2016, body); }, nullptr, 9, 2016, body, 0, false,
+         "{Avetmiss}"},
+        {"national", [] { return makeNationalExportProcess(2019); }, nullptr, 9, 2019, ncver, 0, true,
+         "{AvetmissSystem.NCVER} {Avetmiss}"},
+        {"APL", [&] { return makeAPLExportProcess(body); }, SetupPages[0], 10, 2019, body, 0, false,
+         "{AvetmissSystem.APL} Export"},
+        {"BERT", [&] { return makeBERTExportProcess(body); }, SetupPages[1], 13, 2019, body, 0, false,
+         "{AvetmissSystem.BERT} {Avetmiss}"},
+        {"CSQ", [&] { return makeCSQExportProcess(body); }, SetupPages[2], 11, 2019, body, 0, false,
+         "{AvetmissSystem.CSQ} Export"},
+        {"eReporting", [&] { return makeEReportingExportProcess(body); }, SetupPages[3], 14, 2015, body, 0, false,
+         "{AvetmissSystem.eReporting} Export"},
+        {"RAPT", [&] { return makeRAPTExportProcess(body); }, SetupPages[4], 12, 0, body, 0, false,
+         "{AvetmissSystem.RAPT} Export"},
+        // A continued draft takes its row's system and year and keeps its identity.
+        {"APL draft", [&] { return makeAPLExportProcessFor(var::Identity::create(draft)); }, SetupPages[0], 5, 2017,
+         body, draft, false, "{AvetmissSystem.APL} Export"},
+        {"BERT draft", [&] { return makeBERTExportProcessFor(var::Identity::create(draft)); }, SetupPages[1], 5, 2017,
+         body, draft, false, "{AvetmissSystem.BERT} {Avetmiss}"},
+        {"CSQ draft", [&] { return makeCSQExportProcessFor(var::Identity::create(draft)); }, SetupPages[2], 5, 2017,
+         body, draft, false, "{AvetmissSystem.CSQ} Export"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.builder);
+        opened.clear();
+        com::AutoreleaseScope scope;
+        AvetmissExportProcess* task = c.make();
+        ASSERT_NE(task, nullptr);
+        ASSERT_EQ(task->stepCount(), 2);
+        auto* exportPage = dynamic_cast<AvetmissExportPage*>(task->stepAtIndex(1));
+        ASSERT_NE(exportPage, nullptr) << "the second step is the export page";
+        AvetmissExportDetail* detail = exportPage->detail();
+        if (c.setupPage == nullptr) {
+            auto* setup = dynamic_cast<AvetmissExportSetupPage*>(task->stepAtIndex(0));
+            ASSERT_NE(setup, nullptr);
+            EXPECT_EQ(setup->detail(), detail);
+            EXPECT_TRUE(opened.empty());
+        } else {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0].name, c.setupPage);
+            EXPECT_EQ(opened[0].arguments.object, detail) << "the setup page is made for the same detail";
+        }
+        EXPECT_EQ(detail->system.identity(), c.system);
+        EXPECT_EQ(detail->year, c.year);
+        EXPECT_EQ(detail->reportTo, c.reportTo);
+        EXPECT_EQ(detail->national, c.national);
+        EXPECT_EQ(detail->avetmiss() ? detail->avetmiss()->identity() : 0, c.avetmiss);
+        const std::string title = task->name().text();
+        EXPECT_EQ(title, framework::localize(com::String(c.title)).text());
+        EXPECT_EQ(title.find('{'), std::string::npos) << title;
+        EXPECT_TRUE(task->hasCompletion());
+    }
+}
+
+TEST_P(AvetmissExportProcessServer, AFailingDetailFailsTheBuilderWithItsChain)
+{
+    // No national body in the organisation's list; a history row that has gone.
+    const std::function<void()> builders[] = {
+        [] { makeNationalExportProcess(2019); },
+        [] { makeAPLExportProcessFor(var::Identity::create(999)); },
+    };
+    for (const auto& build : builders) {
+        com::AutoreleaseScope scope;
+        try {
+            build();
+            ADD_FAILURE() << "the builder did not fail";
+        } catch (com::Exception& failure) {
+            EXPECT_FALSE(std::string(failure.traceText().text()).empty());
+        }
+    }
+    try {
+        com::AutoreleaseScope scope;
+        makeNationalExportProcess(2019);
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string(failure.traceText().text()).find("Application::reportToIdentityByState"),
+                  std::string::npos)
+            << failure.traceText().text();
+    }
+    EXPECT_TRUE(opened.empty()) << "no setup page is made for a detail that failed";
+}
+
+TEST_P(AvetmissExportProcessServer, TheCompletionOpensTheViewOfTheSavedExport)
+{
+    show(PageFactories::placeholder("History"));
+    qv::Page* sender = fore();
+    ASSERT_NE(sender, nullptr);
+    com::Retained<AvetmissExportProcess> task = makeAPLExportProcess(reportTo);
+    bool handled = true;
+
+    // An answer that is no detail opens nothing and reports nothing.
+    task->exportFinished(sender, nullptr, handled);
+    task->exportFinished(sender, var::Identity::create(7), handled);
+    EXPECT_TRUE(opened.size() == 1 && opened[0].name == SetupPages[0]);
+
+    // A detail without its history identity is our own mistake.
+    AvetmissExportDetail* detail = AvetmissExportDetail::createForReportTo(reportTo);
+    try {
+        task->exportFinished(sender, detail, handled);
+        ADD_FAILURE() << "no assertion";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string(failure.traceText().text()).find("detail && detail->avetmiss()"), std::string::npos);
+    }
+    EXPECT_THROW(task->exportFinished(nullptr, detail, handled), com::Exception);
+
+    // The saved export: its identity as the number, its collection as the object.
+    detail->setAvetmiss(historyRow(2019, 3, false));
+    detail->setCollection(AvetmissCollection::create());
+    task->exportFinished(sender, detail, handled);
+    pump();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].name, "ViewAvetmissPage");
+    EXPECT_EQ(opened[1].arguments.number, detail->avetmiss()->identity());
+    EXPECT_EQ(opened[1].arguments.object, detail->collection());
+    EXPECT_TRUE(handled) << "the flag is left as it was";
+    EXPECT_NE(fore(), sender) << "the view is pushed from the sender";
+}
+
+ODBC_ON_BOTH_SERVERS(AvetmissExportProcessServer);
+
+}  // namespace avetmissexportprocesstest
