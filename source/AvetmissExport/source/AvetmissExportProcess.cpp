@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "AvetmissExport/AvetmissExportPage.h"
 #include "AvetmissExport/AvetmissExportSetupPage.h"
+#include "AvetmissExport/AvetmissExportSystemSetupPage.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "values/comCalendar.h"
@@ -12,12 +13,12 @@ namespace avetmissexportprocess {
 enum class Detail { year, yearAndReportTo, national, reportTo, history };
 
 // One builder: how its detail is made, the system and year it fixes, the setup page of its first
-// step (by registry name; none for the state and national form) and its title.
+// step (none for the state and national form) and its title.
 struct Builder {
     Detail detail;
     int system;  // 0: the detail's own
     int year;  // 0: none fixed; CurrentYear: the year of today
-    const char* setupPage;
+    const AvetmissExportSystemSetupPage::Kind* setupPage;
     const char* title;
 };
 
@@ -26,13 +27,15 @@ constexpr int CurrentYear = -1;
 constexpr Builder Export{Detail::year, 0, 0, nullptr, "{Avetmiss}"};
 constexpr Builder ExportTo{Detail::yearAndReportTo, 0, 0, nullptr, "{Avetmiss}"};
 constexpr Builder National{Detail::national, 0, 0, nullptr, "{AvetmissSystem.NCVER} {Avetmiss}"};
-constexpr Builder APL{Detail::reportTo, 10, CurrentYear, "AvetmissExportAPLSetupPage", "{AvetmissSystem.APL} Export"};
-constexpr Builder BERT{Detail::reportTo, 13, CurrentYear, "AvetmissExportBERTSetupPage",
+constexpr Builder APL{Detail::reportTo, 10, CurrentYear, &AvetmissExportSystemSetupPage::APL,
+                      "{AvetmissSystem.APL} Export"};
+constexpr Builder BERT{Detail::reportTo, 13, CurrentYear, &AvetmissExportSystemSetupPage::BERT,
                        "{AvetmissSystem.BERT} {Avetmiss}"};
-constexpr Builder CSQ{Detail::reportTo, 11, CurrentYear, "AvetmissExportCSQSetupPage", "{AvetmissSystem.CSQ} Export"};
-constexpr Builder EReporting{Detail::reportTo, 14, 2015, "AvetmissExport_eReporting_SetupPage",
+constexpr Builder CSQ{Detail::reportTo, 11, CurrentYear, &AvetmissExportSystemSetupPage::CSQ,
+                      "{AvetmissSystem.CSQ} Export"};
+constexpr Builder EReporting{Detail::reportTo, 14, 2015, &AvetmissExportSystemSetupPage::EReporting,
                              "{AvetmissSystem.eReporting} Export"};
-constexpr Builder RAPT{Detail::reportTo, 12, 0, "AvetmissExportRAPTSetupPage", "{AvetmissSystem.RAPT} Export"};
+constexpr Builder RAPT{Detail::reportTo, 12, 0, &AvetmissExportSystemSetupPage::RAPT, "{AvetmissSystem.RAPT} Export"};
 constexpr Builder APLFor{Detail::history, 0, 0, APL.setupPage, APL.title};
 constexpr Builder BERTFor{Detail::history, 0, 0, BERT.setupPage, BERT.title};
 constexpr Builder CSQFor{Detail::history, 0, 0, CSQ.setupPage, CSQ.title};
@@ -63,9 +66,7 @@ qv::Page* setupPage(const Builder& builder, AvetmissExportDetail* detail)
 {
     if (builder.setupPage == nullptr)
         return AvetmissExportSetupPage::create(detail);
-    PageArguments arguments;
-    arguments.object = detail;
-    return PageFactories::makePage(builder.setupPage, arguments);
+    return AvetmissExportSystemSetupPage::create(*builder.setupPage, detail);
 }
 
 AvetmissExportProcess* build(const Builder& builder, int32_t number, int32_t reportTo = 0,

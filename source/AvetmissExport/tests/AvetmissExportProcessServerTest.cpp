@@ -12,17 +12,18 @@
 #include "AvetmissExport/AvetmissExportPage.h"
 #include "AvetmissExport/AvetmissExportProcess.h"
 #include "AvetmissExport/AvetmissExportSetupPage.h"
+#include "AvetmissExport/AvetmissExportSystemSetupPage.h"
 #include "ExportTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "schema/Localize.h"
 
 namespace avetmissexportprocesstest {
 
-const char* const SetupPages[] = {"AvetmissExportAPLSetupPage",  "AvetmissExportBERTSetupPage",
-                                  "AvetmissExportCSQSetupPage",  "AvetmissExport_eReporting_SetupPage",
-                                  "AvetmissExportRAPTSetupPage", "ViewAvetmissPage"};
+using Kind = AvetmissExportSystemSetupPage::Kind;
 
-// The fakes of the pages opened by name: each opening noted with its name and arguments.
+const char* const ViewAvetmissPage = "ViewAvetmissPage";
+
+// The fake of the view page: each opening noted with its arguments.
 struct Opened {
     std::string name;
     PageArguments arguments;
@@ -35,16 +36,14 @@ protected:
         exporttest::ExportServer::SetUp();
         if (HasFatalFailure())
             return;
-        for (const char* name : SetupPages)
-            PageFactories::addPage(name, [this, name](const PageArguments& given) {
-                opened.push_back({name, given});
-                return PageFactories::placeholder(name);
-            });
+        PageFactories::addPage(ViewAvetmissPage, [this](const PageArguments& given) {
+            opened.push_back({ViewAvetmissPage, given});
+            return PageFactories::placeholder(ViewAvetmissPage);
+        });
     }
     void TearDown() override
     {
-        for (const char* name : SetupPages)
-            PageFactories::remove(name);
+        PageFactories::remove(ViewAvetmissPage);
         opened.clear();
         exporttest::ExportServer::TearDown();
     }
@@ -58,7 +57,7 @@ TEST_P(AvetmissExportProcessServer, EachBuilderMakesItsDetailItsTwoStepsAndItsNa
     struct Case {
         const char* builder;
         std::function<AvetmissExportProcess*()> make;
-        const char* setupPage;  // null: the state and national form
+        const Kind* setupPage;  // null: the state and national form
         int system, year, reportTo, avetmiss;
         bool national;
         const char* title;
@@ -72,27 +71,26 @@ TEST_P(AvetmissExportProcessServer, EachBuilderMakesItsDetailItsTwoStepsAndItsNa
          "{Avetmiss}"},
         {"national", [] { return makeNationalExportProcess(2019); }, nullptr, 9, 2019, ncver, 0, true,
          "{AvetmissSystem.NCVER} {Avetmiss}"},
-        {"APL", [&] { return makeAPLExportProcess(body); }, SetupPages[0], 10, 2019, body, 0, false,
-         "{AvetmissSystem.APL} Export"},
-        {"BERT", [&] { return makeBERTExportProcess(body); }, SetupPages[1], 13, 2019, body, 0, false,
-         "{AvetmissSystem.BERT} {Avetmiss}"},
-        {"CSQ", [&] { return makeCSQExportProcess(body); }, SetupPages[2], 11, 2019, body, 0, false,
-         "{AvetmissSystem.CSQ} Export"},
-        {"eReporting", [&] { return makeEReportingExportProcess(body); }, SetupPages[3], 14, 2015, body, 0, false,
-         "{AvetmissSystem.eReporting} Export"},
-        {"RAPT", [&] { return makeRAPTExportProcess(body); }, SetupPages[4], 12, 0, body, 0, false,
-         "{AvetmissSystem.RAPT} Export"},
+        {"APL", [&] { return makeAPLExportProcess(body); }, &AvetmissExportSystemSetupPage::APL, 10, 2019, body, 0,
+         false, "{AvetmissSystem.APL} Export"},
+        {"BERT", [&] { return makeBERTExportProcess(body); }, &AvetmissExportSystemSetupPage::BERT, 13, 2019, body, 0,
+         false, "{AvetmissSystem.BERT} {Avetmiss}"},
+        {"CSQ", [&] { return makeCSQExportProcess(body); }, &AvetmissExportSystemSetupPage::CSQ, 11, 2019, body, 0,
+         false, "{AvetmissSystem.CSQ} Export"},
+        {"eReporting", [&] { return makeEReportingExportProcess(body); }, &AvetmissExportSystemSetupPage::EReporting,
+         14, 2015, body, 0, false, "{AvetmissSystem.eReporting} Export"},
+        {"RAPT", [&] { return makeRAPTExportProcess(body); }, &AvetmissExportSystemSetupPage::RAPT, 12, 0, body, 0,
+         false, "{AvetmissSystem.RAPT} Export"},
         // A continued draft takes its row's system and year and keeps its identity.
-        {"APL draft", [&] { return makeAPLExportProcessFor(var::Identity::create(draft)); }, SetupPages[0], 5, 2017,
-         body, draft, false, "{AvetmissSystem.APL} Export"},
-        {"BERT draft", [&] { return makeBERTExportProcessFor(var::Identity::create(draft)); }, SetupPages[1], 5, 2017,
-         body, draft, false, "{AvetmissSystem.BERT} {Avetmiss}"},
-        {"CSQ draft", [&] { return makeCSQExportProcessFor(var::Identity::create(draft)); }, SetupPages[2], 5, 2017,
-         body, draft, false, "{AvetmissSystem.CSQ} Export"},
+        {"APL draft", [&] { return makeAPLExportProcessFor(var::Identity::create(draft)); },
+         &AvetmissExportSystemSetupPage::APL, 5, 2017, body, draft, false, "{AvetmissSystem.APL} Export"},
+        {"BERT draft", [&] { return makeBERTExportProcessFor(var::Identity::create(draft)); },
+         &AvetmissExportSystemSetupPage::BERT, 5, 2017, body, draft, false, "{AvetmissSystem.BERT} {Avetmiss}"},
+        {"CSQ draft", [&] { return makeCSQExportProcessFor(var::Identity::create(draft)); },
+         &AvetmissExportSystemSetupPage::CSQ, 5, 2017, body, draft, false, "{AvetmissSystem.CSQ} Export"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.builder);
-        opened.clear();
         com::AutoreleaseScope scope;
         AvetmissExportProcess* task = c.make();
         ASSERT_NE(task, nullptr);
@@ -104,11 +102,11 @@ TEST_P(AvetmissExportProcessServer, EachBuilderMakesItsDetailItsTwoStepsAndItsNa
             auto* setup = dynamic_cast<AvetmissExportSetupPage*>(task->stepAtIndex(0));
             ASSERT_NE(setup, nullptr);
             EXPECT_EQ(setup->detail(), detail);
-            EXPECT_TRUE(opened.empty());
         } else {
-            ASSERT_EQ(opened.size(), 1u);
-            EXPECT_EQ(opened[0].name, c.setupPage);
-            EXPECT_EQ(opened[0].arguments.object, detail) << "the setup page is made for the same detail";
+            auto* setup = dynamic_cast<AvetmissExportSystemSetupPage*>(task->stepAtIndex(0));
+            ASSERT_NE(setup, nullptr);
+            EXPECT_EQ(&setup->kind(), c.setupPage);
+            EXPECT_EQ(setup->detail(), detail) << "the setup page is made for the same detail";
         }
         EXPECT_EQ(detail->system.identity(), c.system);
         EXPECT_EQ(detail->year, c.year);
@@ -146,7 +144,6 @@ TEST_P(AvetmissExportProcessServer, AFailingDetailFailsTheBuilderWithItsChain)
                   std::string::npos)
             << failure.traceText().text();
     }
-    EXPECT_TRUE(opened.empty()) << "no setup page is made for a detail that failed";
 }
 
 TEST_P(AvetmissExportProcessServer, TheCompletionOpensTheViewOfTheSavedExport)
@@ -160,7 +157,7 @@ TEST_P(AvetmissExportProcessServer, TheCompletionOpensTheViewOfTheSavedExport)
     // An answer that is no detail opens nothing and reports nothing.
     task->exportFinished(sender, nullptr, handled);
     task->exportFinished(sender, var::Identity::create(7), handled);
-    EXPECT_TRUE(opened.size() == 1 && opened[0].name == SetupPages[0]);
+    EXPECT_TRUE(opened.empty());
 
     // A detail without its history identity is our own mistake.
     AvetmissExportDetail* detail = AvetmissExportDetail::createForReportTo(reportTo);
@@ -177,10 +174,9 @@ TEST_P(AvetmissExportProcessServer, TheCompletionOpensTheViewOfTheSavedExport)
     detail->setCollection(AvetmissCollection::create());
     task->exportFinished(sender, detail, handled);
     pump();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1].name, "ViewAvetmissPage");
-    EXPECT_EQ(opened[1].arguments.number, detail->avetmiss()->identity());
-    EXPECT_EQ(opened[1].arguments.object, detail->collection());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].arguments.number, detail->avetmiss()->identity());
+    EXPECT_EQ(opened[0].arguments.object, detail->collection());
     EXPECT_TRUE(handled) << "the flag is left as it was";
     EXPECT_NE(fore(), sender) << "the view is pushed from the sender";
 }

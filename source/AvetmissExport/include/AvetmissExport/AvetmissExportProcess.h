@@ -2,9 +2,8 @@
 // task over it (the reporting system's setup page, then the export page), and the task itself,
 // whose completion opens the view page of the saved export.
 //
-// The view page and the setup pages of the per-system exports (APL, BERT, CSQ, eReporting, RAPT)
-// open by name through PageFactories ("ViewAvetmissPage", "AvetmissExportAPLSetupPage" and its
-// siblings), with the detail as the object, so that this module does not wait for them.
+// The view page opens by name through PageFactories ("ViewAvetmissPage"), with the export's
+// identity as the number and its collection as the object.
 //
 // Ownership: each builder answers a new autoreleased process; the process holds the detail as its
 // answer until it completes. A builder that fails lets its half-made process go and passes the

@@ -66,6 +66,9 @@ public:
     void continueExport(qv::Link* link = nullptr);
 
     AvetmissExportDetail* detail() const { return _detail; }
+    // The unmarked modules row and the register check row, as every setup page writes them.
+    static void writeUnmarkedAndRegister(fabrication::FormWriter& rows, fabrication::NumberEntry& unmarkedDays,
+                                         fabrication::BooleanEntry& kadastraError);
     // The include of the body at the index of the application's list; none outside it or on a
     // state export.
     Include* include(int index) const;

@@ -183,13 +183,7 @@ void AvetmissExportSetupPage::writeBody(fabrication::SectWriter& writer)
     rows.writeText(com::String(" months (export as "));
     rows.writeMarker(exportAsMarker);
     rows.writeText(com::String(")"));
-    rows.writeEntryLabel(unmarkedDaysEntry);
-    rows.writeText(com::String("Allow unmarked modules to be overdue by "));
-    rows.makeDocument(unmarkedDaysEntry);
-    rows.writeText(com::String(" days"));
-    // The form table gives the register check no caption: the row names the register.
-    rows.writeFieldLabel(com::String("National Training Register"), kadastraErrorEntry.mayBeEmpty());
-    rows.makeDocument(kadastraErrorEntry);
+    writeUnmarkedAndRegister(rows, unmarkedDaysEntry, kadastraErrorEntry);
 
     const avetmiss::AvetmissState state = chosenState();
     if (state.value() == avetmiss::AvetmissState::NCVER) {
@@ -211,6 +205,19 @@ void AvetmissExportSetupPage::writeBody(fabrication::SectWriter& writer)
         writeVictoria(rows);
     }
     followPeriod();
+}
+
+void AvetmissExportSetupPage::writeUnmarkedAndRegister(fabrication::FormWriter& rows,
+                                                       fabrication::NumberEntry& unmarkedDays,
+                                                       fabrication::BooleanEntry& kadastraError)
+{
+    rows.writeEntryLabel(unmarkedDays);
+    rows.writeText(com::String("Allow unmarked modules to be overdue by "));
+    rows.makeDocument(unmarkedDays);
+    rows.writeText(com::String(" days"));
+    // The form table gives the register check no caption: the row names the register.
+    rows.writeFieldLabel(com::String("National Training Register"), kadastraError.mayBeEmpty());
+    rows.makeDocument(kadastraError);
 }
 
 void AvetmissExportSetupPage::writeVictoria(fabrication::FormWriter& rows)
