@@ -229,6 +229,22 @@ TEST_P(SystemSetupPageServer, TheGridsStopAnEmptyExportAndDeleteTheirRows)
     }
 }
 
+TEST_P(SystemSetupPageServer, AContinuedDraftShowsItsEarlierClaimsAndSavesNoNewDraft)
+{
+    com::AutoreleaseScope scope;
+    const int draft = historyRow(2019, 2, true);
+    insert(schema::table::AvetmissEnrolment,
+           {{"avetmiss", std::to_string(draft)}, {"enrolment", std::to_string(enrolments[0])}});
+    AvetmissExportSystemSetupPage& shown =
+        open(APL, AvetmissExportDetail::createFromHistory(var::Identity::create(draft)));
+    EXPECT_TRUE(shown.hasClaims()) << ::testing::PrintToString(lines());
+    EXPECT_EQ(draftRows(), 1);
+    ASSERT_NE(shown.pageIdentity(), nullptr);
+    EXPECT_EQ(shown.detail()->avetmiss()->identity(), draft);
+    const Lines menus = menuLines();
+    EXPECT_NE(std::find(menus.begin(), menus.end(), "[Continue Export]"), menus.end());
+}
+
 TEST_P(SystemSetupPageServer, TheEReportingTransitionOnlyBeforeMarch2018)
 {
     {
