@@ -245,6 +245,55 @@ TEST_P(SystemSetupPageServer, AContinuedDraftShowsItsEarlierClaimsAndSavesNoNewD
     EXPECT_NE(std::find(menus.begin(), menus.end(), "[Continue Export]"), menus.end());
 }
 
+// The pickers are other modules' pages: fakes that fill what they are given, checked for what
+// they are asked with.
+TEST_P(SystemSetupPageServer, ClaimsAreAddedThroughTheOtherModulesPickers)
+{
+    const int fundingType = insert(schema::table::FundingType, {{"code", "'F1'"}});
+    std::vector<std::string> asked;
+    PageFactories::addPage("SelectEnrolmentsPage", [&](const PageArguments& given) {
+        asked.push_back(given.text + " " + std::to_string(given.number));
+        if (auto* set = dynamic_cast<adt::Set<unsigned int>*>(given.object))
+            for (int each : enrolments)
+                set->insert(static_cast<unsigned int>(each));
+        return PageFactories::placeholder("Picker");
+    });
+    PageFactories::addPage("SelectFundingTypePage", [&](const PageArguments& given) {
+        asked.push_back(given.text + " " + std::to_string(given.number));
+        if (auto* chosen = dynamic_cast<var::Identity*>(given.object))
+            chosen->setIdentity(fundingType);
+        return PageFactories::placeholder("Picker");
+    });
+    for (const Kind* kind : {&APL, &CSQ}) {
+        SCOPED_TRACE(kind->settingsName);
+        com::AutoreleaseScope scope;
+        AvetmissExportSystemSetupPage& shown = open(*kind);
+        if (kind == &APL)
+            shown.grid()->addRecords();
+        else
+            shown.grid()->add();
+        pump();
+        ASSERT_NE(fore(), &shown);
+        fore()->nextStep();
+        pump();
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+        EXPECT_EQ(fore(), &shown);
+        EXPECT_TRUE(shown.hasClaims()) << ::testing::PrintToString(lines());
+        EXPECT_EQ(
+            other(kind == &APL ? "select count(*) from [AvetmissEnrolment]" : "select count(*) from [AvetmissFunding]"),
+            kind == &APL ? "2\n" : "1\n");
+    }
+    PageFactories::remove("SelectEnrolmentsPage");
+    PageFactories::remove("SelectFundingTypePage");
+    const std::string body = std::to_string(reportTo);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Add {} to Export " + body, "Select {} to Export " + body}));
+}
+
 TEST_P(SystemSetupPageServer, TheEReportingTransitionOnlyBeforeMarch2018)
 {
     {
