@@ -44,12 +44,7 @@ protected:
         pump();
         fore()->nextStep();
         pump();
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
+        waitForForeThread();
     }
     AvetmissAddEnrolmentsPage* addEnrolments(adt::Set<unsigned int>* added, const std::vector<int>& enrolments)
     {

@@ -276,12 +276,7 @@ TEST_P(SystemSetupPageServer, ClaimsAreAddedThroughTheOtherModulesPickers)
         ASSERT_NE(fore(), &shown);
         fore()->nextStep();
         pump();
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
+        waitForForeThread();
         EXPECT_EQ(fore(), &shown);
         EXPECT_TRUE(shown.hasClaims()) << ::testing::PrintToString(lines());
         EXPECT_EQ(

@@ -178,6 +178,16 @@ protected:
         com::pinLocalNow(noon.clock());
     }
 
+    // Pumps until the fore page's thread has ended (a minute at most), then routes what it left.
+    void waitForForeThread()
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
     // Runs the thread on a worker to its end; its trace, empty after a normal end.
     std::string runThread(TestExportThread* thread, CaptionDisplay* display = nullptr)
     {
