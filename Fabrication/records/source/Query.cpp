@@ -183,13 +183,7 @@ void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std:
     // alone. The identity breaks the ties of both orders alike, so the rows come as chosen.
     SqlSelect page(true);
     page.setHeadFormat(1, "select [%s].[_identity]", table);
-    page.pruneOptionalJoins();
-    Values::Iterate joins(this);
-    while (Value* value = joins.next())
-        value->writeJoin(page);
-    page.from(Record::table());
-    page.writeDeferredJoins(command, parameter);
-    Where::write(page.text(), command, parameter, false);
+    writeNamedJoinsAndConditions(page, command, parameter);
     writeOrder(page, command, parameter, sort, sortExtra, true);
     page.finishPruning();
     select.fromPage(Record::table(), odbc::Command::limitedText(command.dbmsKind(), page.text(), limit, skip));
@@ -278,6 +272,12 @@ void Query::writeCountText(SqlSelect& select, odbc::Command& command, std::uint1
     else
         select.setHead(1, "select count(*)");
     // The outer joins of values that only show (the referred rows' names) change no count.
+    writeNamedJoinsAndConditions(select, command, parameter);
+    select.finishPruning();
+}
+
+void Query::writeNamedJoinsAndConditions(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
     select.pruneOptionalJoins();
     Values::Iterate walk(this);
     while (Value* value = walk.next())
@@ -285,7 +285,6 @@ void Query::writeCountText(SqlSelect& select, odbc::Command& command, std::uint1
     select.from(Record::table());
     select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
-    select.finishPruning();
 }
 
 std::int32_t Query::count(bool distinct)

@@ -112,6 +112,9 @@ private:
     void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
                     bool tieBreak);
     void writeCountText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool distinct);
+    // The joins the conditions (and, written after, the order) name, the from clause and the
+    // conditions, for a select whose optional joins are pruned when it is finished.
+    void writeNamedJoinsAndConditions(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
     void bindSelectColumns(odbc::Command& command);
     // The application's database.
     static odbc::Command* applicationQueryCommand();
