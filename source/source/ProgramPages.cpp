@@ -4,6 +4,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "AvetmissExport/AvetmissExportPages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
 #include "Enrolments/EnrolmentsPages.h"
@@ -42,6 +43,7 @@ void registerProgramPages()
     reports::registerReportListPages();
     registerUsersPages();
     registerReportToPages();
+    registerAvetmissExportPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

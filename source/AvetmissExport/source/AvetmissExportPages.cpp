@@ -1,0 +1,5 @@
+#include "AvetmissExport/AvetmissExportPages.h"
+
+#include "Application/PageFactories.h"
+
+void registerAvetmissExportPages() {}
