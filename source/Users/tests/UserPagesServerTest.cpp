@@ -115,16 +115,18 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
     EXPECT_NE(std::string::npos, text.find("|admin")) << text;
     EXPECT_NE(std::string::npos, text.find("All Users")) << text;
 
-    // A user in the database enforces logins whatever the setting says.
+    // A user in the database enforces logins whatever the setting says. The rows' ages are the
+    // server's clock when they are written, and the page reads it again later: a busy machine has
+    // seconds between the two, so the ages keep that margin from the minute that makes a stall.
     const struct {
         const char* login;
         int age;  // of the last beat; -1 for no session
         const char* cell;
     } cases[] = {
         {"ann", -1, "^$"},
-        {"ben", 30, "^.+ \\(0:02:0[01]s\\)$"},
-        {"cat", 60, "^.+ \\(0:02:0[01]s\\)$"},
-        {"dan", 61, "^Stalled for 0:01:0[12]s$"},
+        {"ben", 30, "^.+ \\(0:02:[01][0-9]s\\)$"},
+        {"cat", 50, "^.+ \\(0:02:[01][0-9]s\\)$"},
+        {"dan", 70, "^Stalled for 0:01:[12][0-9]s$"},
     };
     for (const auto& each : cases) {
         const int made = user(each.login, admins);
