@@ -504,20 +504,26 @@ TEST_P(HistoryServer, ADraftIsContinuedAndAnyOtherRowViewed)
 TEST_P(HistoryServer, EachLinkIsGreyedByItsRight)
 {
     exportsOfEverySystem();
+    // The draft selected shows the continue link; a finished export, the view link.
     const struct {
         const char* denied;
+        bool draft;
         Lines links;
     } cases[] = {
         {"add",
+         true,
          {"(Start Export)", "[*Continue AVETMISS Export*]", "(View Queensland BERT Export)",
           "[Delete Queensland BERT Export]"}},
         {"edit",
+         true,
          {"[Start Export]", "(*Continue AVETMISS Export*)", "(View Queensland BERT Export)",
           "[Delete Queensland BERT Export]"}},
         {"view",
-         {"[Start Export]", "[*Continue AVETMISS Export*]", "(View Queensland BERT Export)",
+         false,
+         {"[Start Export]", "(Continue AVETMISS Export)", "(*View Queensland BERT Export*)",
           "[Delete Queensland BERT Export]"}},
         {"delete",
+         true,
          {"[Start Export]", "[*Continue AVETMISS Export*]", "(View Queensland BERT Export)",
           "(Delete Queensland BERT Export)"}},
     };
@@ -531,7 +537,7 @@ TEST_P(HistoryServer, EachLinkIsGreyedByItsRight)
             {schema::item::Entry_avetmiss, 1, right("add"), right("delete"), right("edit"), right("view")});
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
         open(ManageAvetmissPage::BERT);
-        selectRow(bertDraft);
+        selectRow(each.draft ? bertDraft : bertFinished);
         const Lines shown = menus();
         Lines links;
         for (const std::string& line : shown)
@@ -633,6 +639,22 @@ TEST_P(HistoryServer, StartExportStartsThePagesExport)
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(qld, setup->detail()->reportTo);
     EXPECT_EQ(2017, setup->detail()->year);
+    backTo(home.get());
+
+    // The APL page never starts one, nor any page without the add right.
+    ManageAvetmissPage* apl = open(ManageAvetmissPage::APL);
+    apl->startExport();
+    pump();
+    EXPECT_EQ(fore(), apl);
+    backTo(home.get());
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {schema::item::Entry_avetmiss, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    ManageAvetmissPage* rapt = open(ManageAvetmissPage::RAPT);
+    rapt->startExport();
+    pump();
+    EXPECT_EQ(fore(), rapt);
 }
 
 // A whole run started from the RAPT history: its completion opens the new export's view, and the
@@ -655,6 +677,32 @@ TEST_P(HistoryServer, AnExportRunFromThePageShowsItsNewRowWhenThePageIsBack)
     const Lines rows = gridRows("Western Australia RAPT Exports");
     ASSERT_EQ(1u, rows.size()) << ::testing::PrintToString(document());
     EXPECT_EQ(0u, rows[0].find(single("select [year] from [Avetmiss]") + "|")) << rows[0];
+}
+
+// A draft continued from the BERT history runs over the same history row: the page back shows
+// that row finished, and no other.
+TEST_P(HistoryServer, AContinuedDraftRunUpdatesItsRowOnThePage)
+{
+    feeForService = fundingType(qld, "Fee for Service");
+    bertDraft = exportRow(qld, 13, 2019, "2019-07-01 09:00:00", 3, true);
+    other(insertSql(schema::table::AvetmissFunding, {{"avetmiss", id(bertDraft)}, {"type", id(feeForService)}}));
+    ManageAvetmissPage* page = open(ManageAvetmissPage::BERT);
+    EXPECT_EQ((Lines{"01/07/2019 09:00:00|Yes|0"}), gridRows("Queensland BERT Exports"));
+    selectRow(bertDraft);
+    page->grid().activate();
+    pump();
+    auto* setup = dynamic_cast<AvetmissExportSystemSetupPage*>(fore());
+    ASSERT_NE(setup, nullptr) << ::testing::PrintToString(document());
+    setup->continueExport();
+    pump();
+    waitForForeThread();
+    ASSERT_EQ(1u, opened.size()) << ::testing::PrintToString(document());
+    EXPECT_EQ(bertDraft, opened[0].number);
+    backTo(page);
+    EXPECT_EQ((Lines{id(bertDraft) + "|0"}), rows("select [_identity], [isDraft] from [Avetmiss]"));
+    const Lines shown = gridRows("Queensland BERT Exports");
+    ASSERT_EQ(1u, shown.size()) << ::testing::PrintToString(document());
+    EXPECT_NE(shown[0].find("|No|"), std::string::npos) << shown[0];
 }
 
 // The program's links open the pages by name: the number 9 the national history.
