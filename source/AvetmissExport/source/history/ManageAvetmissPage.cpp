@@ -16,45 +16,42 @@
 #include "values/comCalendar.h"
 #include "values/varVariable.h"
 
-using Page = ManageAvetmissPage;
-using Column = Page::Column;
-using Term = Page::Term;
-using Search = Page::Search;
+using HistoryPage = ManageAvetmissPage;
 
 // clang-format off
 // factory name, system, state, national, title, table heading, search entries, grid item name,
 // columns (then "Error(s)"), sort, "Search", "Start Export" always greyed, drafts, report-to
 // failure, new export, continued draft
-const Page::Kind Page::State{"ManageAvetmissPage", 0, 0, false, "{Avetmiss} History", "{Avetmiss|s}",
+const HistoryPage::Kind HistoryPage::State{"ManageAvetmissPage", 0, 0, false, "{Avetmiss} History", "{Avetmiss|s}",
     Search::reportToAndYear, "{Avetmiss}", {Column::year, Column::reportTo, Column::exported},
     {Term::yearDescending, Term::reportToAscending, Term::exportedDescending}, false, false, false, nullptr,
     nullptr, nullptr};
-const Page::Kind Page::National{"ManageAvetmissPage", 0, 9, true, "{AvetmissSystem.NCVER} {Avetmiss} History",
+const HistoryPage::Kind HistoryPage::National{"ManageAvetmissPage", 0, 9, true, "{AvetmissSystem.NCVER} {Avetmiss} History",
     "{AvetmissSystem.NCVER} {Avetmiss|s}", Search::reportToAndYear, "{AvetmissSystem.NCVER} {Avetmiss}",
     {Column::year, Column::reportTo, Column::exported},
     {Term::yearDescending, Term::reportToAscending, Term::exportedDescending}, false, false, false, nullptr,
     nullptr, nullptr};
-const Page::Kind Page::BERT{"ManageAvetmissBERTPage", 13, 3, false, "{AvetmissSystem.BERT} History",
+const HistoryPage::Kind HistoryPage::BERT{"ManageAvetmissBERTPage", 13, 3, false, "{AvetmissSystem.BERT} History",
     "{AvetmissSystem.BERT} Exports", Search::fundingType, "{AvetmissSystem.BERT} Export",
     {Column::exported, Column::isDraft}, {Term::isDraftAscending, Term::exportedDescending}, true, false, true,
     "Not setup to report to Queensland!", makeBERTExportProcess, makeBERTExportProcessFor};
-const Page::Kind Page::CSQ{"ManageAvetmissCSQPage", 11, 3, false, "{AvetmissSystem.CSQ} History",
+const HistoryPage::Kind HistoryPage::CSQ{"ManageAvetmissCSQPage", 11, 3, false, "{AvetmissSystem.CSQ} History",
     "{AvetmissSystem.CSQ} Exports", Search::fundingType, "{AvetmissSystem.CSQ} Export",
     {Column::exported, Column::isDraft}, {Term::isDraftAscending, Term::exportedDescending}, true, false, true,
     "Not setup to report to Queensland!", makeCSQExportProcess, makeCSQExportProcessFor};
-const Page::Kind Page::EReporting{"AvetmissExport_eReporting_ManagePage", 14, 1, false,
+const HistoryPage::Kind HistoryPage::EReporting{"AvetmissExport_eReporting_ManagePage", 14, 1, false,
     "{AvetmissSystem.eReporting} History", "{AvetmissSystem.eReporting} Exports", Search::none,
     "{AvetmissSystem.eReporting} Export", {Column::year, Column::release, Column::exported},
     {Term::exportedDescending}, true, false, false, "Not setup to report to Nsw South Wales!",
     makeEReportingExportProcess, nullptr};
-const Page::Kind Page::RAPT{"ManageAvetmissRAPTPage", 12, 5, false, "{AvetmissSystem.RAPT} History",
+const HistoryPage::Kind HistoryPage::RAPT{"ManageAvetmissRAPTPage", 12, 5, false, "{AvetmissSystem.RAPT} History",
     "{AvetmissSystem.RAPT} Exports", Search::none, "{AvetmissSystem.RAPT} Export",
     {Column::year, Column::release, Column::exported},
     {Term::yearDescending, Term::reportToAscending, Term::exportedDescending}, false, false, false,
     "Not setup to report to Western Australia!", makeRAPTExportProcess, nullptr};
 // APL exports begin as the view page's repeat of an earlier one and go on from their drafts, so a
 // new one is never started here.
-const Page::Kind Page::APL{"ManageAvetmissAPLPage", 10, 1, false, "{AvetmissSystem.APL} History",
+const HistoryPage::Kind HistoryPage::APL{"ManageAvetmissAPLPage", 10, 1, false, "{AvetmissSystem.APL} History",
     "{AvetmissSystem.APL} Exports", Search::fundingTypeAndStudent, "{AvetmissSystem.APL}  Export",
     {Column::exported, Column::isDraft}, {Term::isDraftAscending, Term::exportedDescending}, true, true, true,
     "Not setup to report to Nsw South Wales!", makeAPLExportProcess, makeAPLExportProcessFor};
@@ -110,11 +107,9 @@ void openByName(fabrication::SimpleGridEntry& grid, const char* name, var::Ident
 
 }  // namespace avetmisshistory
 
-namespace history = avetmisshistory;
-
 // ---- The queries --------------------------------------------------------------------------------
 
-Page::History::Errors::Errors(fabrication::ValueContainer& history)
+HistoryPage::History::Errors::Errors(fabrication::ValueContainer& history)
     : SubQuery(history, schema::column::AvetmissError_avetmiss),
       isWarning(*this, schema::column::AvetmissError_isWarning), type(*this, schema::column::AvetmissError_type)
 {
@@ -125,7 +120,7 @@ Page::History::Errors::Errors(fabrication::ValueContainer& history)
     Where::close();
 }
 
-Page::History::History()
+HistoryPage::History::History()
     : Query(schema::table::Avetmiss), errors(*this), errorCount(errors, errors.type),
       exported(*this, schema::column::Avetmiss_exported), isDraft(*this, schema::column::Avetmiss_isDraft),
       release(*this, schema::column::Avetmiss_release), reportTo(*this, schema::column::Avetmiss_reportTo),
@@ -134,7 +129,7 @@ Page::History::History()
       byYear(*this, com::String("{Avetmiss.year}"), com::Atom::intern("year"))
 {}
 
-void Page::History::orderBy(const Term (&terms)[3])
+void HistoryPage::History::orderBy(const Term (&terms)[3])
 {
     for (Term term : terms) {
         fabrication::Value* value = term == Term::yearDescending ? static_cast<fabrication::Value*>(&year)
@@ -149,7 +144,7 @@ void Page::History::orderBy(const Term (&terms)[3])
     }
 }
 
-fabrication::Value* Page::History::valueOf(Column column)
+fabrication::Value* HistoryPage::History::valueOf(Column column)
 {
     switch (column) {
     case Column::year: return &year;
@@ -162,29 +157,30 @@ fabrication::Value* Page::History::valueOf(Column column)
     return nullptr;
 }
 
-Page::FundingClaims::FundingClaims()
+HistoryPage::FundingClaims::FundingClaims()
     : Query(schema::table::AvetmissFunding), avetmiss(*this, schema::column::AvetmissFunding_avetmiss),
       type(*this, schema::column::AvetmissFunding_type)
 {}
 
-Page::EnrolmentClaims::Claimed::DefaultFunding::DefaultFunding(fabrication::ValueContainer& container,
-                                                               framework::ModelOfTableRefer* column)
+HistoryPage::EnrolmentClaims::Claimed::DefaultFunding::DefaultFunding(fabrication::ValueContainer& container,
+                                                                      framework::ModelOfTableRefer* column)
     : ReferValue(container, column), type(*this, schema::column::Funding_type)
 {}
 
-Page::EnrolmentClaims::Claimed::Claimed(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+HistoryPage::EnrolmentClaims::Claimed::Claimed(fabrication::ValueContainer& container,
+                                               framework::ModelOfTableRefer* column)
     : ReferValue(container, column), defaultFunding(*this, schema::column::Enrolment_defaultFunding),
       student(*this, schema::column::Enrolment_student)
 {}
 
-Page::EnrolmentClaims::EnrolmentClaims()
+HistoryPage::EnrolmentClaims::EnrolmentClaims()
     : Query(schema::table::AvetmissEnrolment), avetmiss(*this, schema::column::AvetmissEnrolment_avetmiss),
       enrolment(*this, schema::column::AvetmissEnrolment_enrolment)
 {}
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-Page::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
+HistoryPage::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
     : SimpleGridEntry(page, com::String(page.kind().itemName), page.history,
                       gridLinkRights(Application::singleton()->entryRights("avetmiss")), 1, 0),
       _page(page)
@@ -195,12 +191,12 @@ Page::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
     addCustomColumn(errors);
 }
 
-void Page::AvetmissGrid::deleteRecord(var::Identity* identity)
+void HistoryPage::AvetmissGrid::deleteRecord(var::Identity* identity)
 {
-    history::openByName(*this, "DeleteAvetmissPage", identity);
+    avetmisshistory::openByName(*this, "DeleteAvetmissPage", identity);
 }
 
-void Page::AvetmissGrid::openRecord(var::Identity* identity)
+void HistoryPage::AvetmissGrid::openRecord(var::Identity* identity)
 {
     if (_page.kind().drafts && draftSelected())
         continueExport(identity);
@@ -208,12 +204,12 @@ void Page::AvetmissGrid::openRecord(var::Identity* identity)
         viewRecord(identity);
 }
 
-void Page::AvetmissGrid::viewRecord(var::Identity* identity)
+void HistoryPage::AvetmissGrid::viewRecord(var::Identity* identity)
 {
-    history::openByName(*this, "ViewAvetmissPage", identity);
+    avetmisshistory::openByName(*this, "ViewAvetmissPage", identity);
 }
 
-bool Page::AvetmissGrid::rowObject(com::Object*& out)
+bool HistoryPage::AvetmissGrid::rowObject(com::Object*& out)
 {
     if (!_page.kind().drafts)
         return false;
@@ -221,7 +217,7 @@ bool Page::AvetmissGrid::rowObject(com::Object*& out)
     return true;
 }
 
-bool Page::AvetmissGrid::draftSelected() const
+bool HistoryPage::AvetmissGrid::draftSelected() const
 {
     com::Object* object = nullptr;
     if (!selectedObject(object))
@@ -230,8 +226,8 @@ bool Page::AvetmissGrid::draftSelected() const
     return draft != nullptr && draft->value();
 }
 
-void Page::AvetmissGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
-                                    bool focused, int selectionState)
+void HistoryPage::AvetmissGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
+                                           bool focused, int selectionState)
 {
     const bool draft = _page.kind().drafts && draftSelected();
     if (_page.kind().drafts) {
@@ -246,27 +242,27 @@ void Page::AvetmissGrid::writeLinks(fabrication::MenuWriter& writer, const fabri
     writeSortMenu(writer);
 }
 
-void Page::AvetmissGrid::continueClicked(qv::Link*)
+void HistoryPage::AvetmissGrid::continueClicked(qv::Link*)
 {
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedIdentity(identity))
         continueExport(identity);
 }
 
-void Page::AvetmissGrid::continueExport(var::Identity* avetmiss)
+void HistoryPage::AvetmissGrid::continueExport(var::Identity* avetmiss)
 {
     if (avetmiss == nullptr || avetmiss->identity() == 0 || _page.kind().continueDraft == nullptr)
         return;
     startProcess(_page.kind().continueDraft(avetmiss));
 }
 
-void Page::AvetmissGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
+void HistoryPage::AvetmissGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
 {
     if (&key == &errors)
-        writer.writeText(com::String(history::ErrorsHeading));
+        writer.writeText(com::String(avetmisshistory::ErrorsHeading));
 }
 
-void Page::AvetmissGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
+void HistoryPage::AvetmissGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
 {
     if (&key != &errors)
         return;
@@ -358,11 +354,11 @@ void ManageAvetmissPage::afterPrepare()
 void ManageAvetmissPage::defaultYear()
 {
     com::AutoreleaseScope scope;
-    history::Latest latest;
+    avetmisshistory::Latest latest;
     latest.addReferEquals(latest.reportTo, searchRecord.reportTo.identity());
     latest.addChoiceEqualsSystem(latest.system, avetmiss::AvetmissSystem(system()));
     latest.selectSorted(&latest.newest, 1);
-    const int year = latest.fetch() ? latest.year.storage().value() : history::thisYear();
+    const int year = latest.fetch() ? latest.year.storage().value() : avetmisshistory::thisYear();
     latest.close();
     searchRecord.year.storage().set(year);
     if (_yearEntry)
@@ -376,7 +372,7 @@ void ManageAvetmissPage::findReportTo()
     const avetmiss::AvetmissState state(_kind.state);
     searchRecord.reportTo.state.set(state);
     com::AutoreleaseScope scope;
-    history::BodyOfState bodies;
+    avetmisshistory::BodyOfState bodies;
     bodies.state.whereEquals(state);
     bodies.selectSorted(&bodies.first, 1);
     const std::int32_t body = bodies.fetch() ? bodies.identity() : 0;
@@ -467,7 +463,7 @@ void ManageAvetmissPage::startExport(qv::Link*)
         process = _kind.start(searchRecord.reportTo.identity());
     } else {
         // The state page asks for its year once a body is chosen; before, the setup page does.
-        const int year = searchRecord.year.isNull() ? history::thisYear() : searchRecord.year.storage().value();
+        const int year = searchRecord.year.isNull() ? avetmisshistory::thisYear() : searchRecord.year.storage().value();
         if (_kind.national)
             process = makeNationalExportProcess(year);
         else if (!reportToChosen())
