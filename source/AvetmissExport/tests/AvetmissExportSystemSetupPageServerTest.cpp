@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,9 @@ protected:
         exporttest::ExportServer::SetUp();
         if (HasFatalFailure())
             return;
-        // Two enrolments of students with their people, in a course: what the grid shows of them.
+        // Three enrolments of students with their people, in a course: what the grid shows of them.
         // Fixed identities: the base fixture's own fixed rows stand in the way of the sequences.
-        for (int index = 0; index < 2; ++index) {
+        for (int index = 0; index < 3; ++index) {
             const std::string own = std::to_string(901 + index);
             insert(schema::table::Person, {{"_identity", own}});
             insert(schema::table::Student, {{"_identity", own}, {"identifier", "'A" + own + "'"}, {"person", own}});
@@ -85,6 +86,16 @@ protected:
         else
             insert(schema::table::AvetmissFunding, {{"avetmiss", avetmiss}, {"type", std::to_string(enrolment)}});
     }
+    // The chain of what a link's action raised (the window's message handler shows it), or empty.
+    static std::string failureOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (com::Exception& failure) {
+            return failure.traceText().text();
+        }
+        return "";
+    }
     // Highlights every row of the claims grid, as the user would; how many.
     int highlightAll()
     {
@@ -109,7 +120,7 @@ protected:
     }
 
     com::Retained<AvetmissExportSystemSetupPage> page;
-    int enrolments[2] = {};
+    int enrolments[3] = {};
 };
 
 const Kind& APL = AvetmissExportSystemSetupPage::APL;
@@ -313,7 +324,7 @@ TEST_P(SystemSetupPageServer, ClaimsAreAddedThroughTheOtherModulesPickers)
         EXPECT_TRUE(shown.hasClaims()) << ::testing::PrintToString(lines());
         EXPECT_EQ(
             other(kind == &APL ? "select count(*) from [AvetmissEnrolment]" : "select count(*) from [AvetmissFunding]"),
-            kind == &APL ? "2\n" : "1\n");
+            kind == &APL ? "3\n" : "1\n");
     }
     PageFactories::remove("SelectEnrolmentsPage");
     PageFactories::remove("SelectFundingTypePage");
@@ -472,11 +483,8 @@ TEST_P(SystemSetupPageServer, EnterOnTheEmptyAplGridShowsTheAttentionAndMovesNot
 TEST_P(SystemSetupPageServer, ThreeHighlightedRowsAreDeletedWithOneRebuild)
 {
     com::AutoreleaseScope scope;
-    insert(schema::table::Person, {{"_identity", "903"}});
-    insert(schema::table::Student, {{"_identity", "903"}, {"identifier", "'A903'"}, {"person", "903"}});
-    const int third = insert(schema::table::Enrolment, {{"_identity", "903"}, {"student", "903"}, {"course", "1"}});
     AvetmissExportSystemSetupPage& shown = open(APL);
-    for (int enrolment : {enrolments[0], enrolments[1], third})
+    for (int enrolment : enrolments)
         claim(APL, enrolment);
     // The statements of one writing of the page.
     std::vector<std::string> rebuild;
@@ -508,6 +516,48 @@ TEST_P(SystemSetupPageServer, ThreeHighlightedRowsAreDeletedWithOneRebuild)
         3);
     EXPECT_EQ(lines().back(), "No Enrolments found.");
     EXPECT_EQ(findLink("Continue Export"), nullptr);
+}
+
+// A row that another user took away while it was highlighted ends the deletion at that row: the
+// row before it stays deleted, the one after it stays, and the failure goes to the window.
+TEST_P(SystemSetupPageServer, AFailingRowEndsTheDeletionKeepingWhatWentBefore)
+{
+    com::AutoreleaseScope scope;
+    AvetmissExportSystemSetupPage& shown = open(APL);
+    for (int enrolment : enrolments)
+        claim(APL, enrolment);
+    shown.refresh();
+    pump();
+    ASSERT_EQ(highlightAll(), 3);
+    other("delete from [AvetmissEnrolment] where [enrolment] = " + std::to_string(enrolments[1]));
+    qv::Link* remove = findLink("Delete Enrolments");
+    ASSERT_NE(remove, nullptr) << ::testing::PrintToString(menuLines());
+    EXPECT_EQ(failureOf([remove] { remove->click(); }), "Record Not Found");
+    pump();
+    EXPECT_EQ(rows("select [enrolment] from [AvetmissEnrolment]"), Lines{std::to_string(enrolments[2])});
+    EXPECT_EQ(fore(), &shown);
+}
+
+// A refused settings row goes to the window; the process stays on the page, with the choices
+// already in the detail.
+TEST_P(SystemSetupPageServer, AFailedSettingsSaveIsShownAndTheProcessStays)
+{
+    com::AutoreleaseScope scope;
+    other(isMariaDB() ? "create trigger refuse before insert on [Setting] for each row signal sqlstate '45000' "
+                        "set message_text = 'refused'"
+                      : "create function refuse() returns trigger as $$ begin raise exception 'refused'; end $$ "
+                        "language plpgsql; create trigger refuse before insert on [Setting] for each row execute "
+                        "function refuse()");
+    AvetmissExportSystemSetupPage& shown = open(EReporting);
+    type(shown.extendProposedByMonthsEntry, "6");
+    qv::Link* next = findLink("Continue Export");
+    ASSERT_NE(next, nullptr) << ::testing::PrintToString(menuLines());
+    const std::string failure = failureOf([next] { next->click(); });
+    EXPECT_NE(failure.find("refused"), std::string::npos) << failure;
+    pump();
+    EXPECT_EQ(shown.detail()->extendProposedByMonths, 6);
+    EXPECT_EQ(fore(), &shown);
+    EXPECT_EQ(stored("AvetmissExport_eReporting_SetupPage"), "");
 }
 
 TEST_P(SystemSetupPageServer, AFailedDraftSaveIsShownAndTheNextWritingSavesIt)
