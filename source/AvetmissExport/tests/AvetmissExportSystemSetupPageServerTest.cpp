@@ -586,34 +586,38 @@ TEST_P(SystemSetupPageServer, AFailedDraftSaveIsShownAndTheNextWritingSavesIt)
     EXPECT_EQ(lines().back(), "No Enrolments found.");
 }
 
+// Each page as its builder makes it: the RAPT page of the fixture's Western Australian body, then
+// the APL page of the body reporting to New South Wales with two students claimed.
 TEST_P(SystemSetupPageServer, TheAplPageWithTwoEnrolmentsAndTheRaptPageAsDrawn)
 {
     com::AutoreleaseScope scope;
     const auto matches = [this](const char* golden) {
         return testing_support::clientMatchesGolden(window(), win::Rect(), golden, "source/AvetmissExport/tests/data");
     };
-    // A New South Wales body's export as its builder makes it, with two students claimed.
+    const auto startBuilt = [this](AvetmissExportProcess* built) {
+        show(PageFactories::placeholder("History"));
+        fore()->startProcess(built);
+        pump();
+        page = dynamic_cast<AvetmissExportSystemSetupPage*>(fore());
+        return page.get() != nullptr;
+    };
+    ASSERT_TRUE(startBuilt(makeRAPTExportProcess(reportTo)));
+    EXPECT_EQ("ok\n", matches("setup-rapt.png"));
+
     // The fixture's rows refer to rows it never made: the server's reference checks are off.
     other(std::string(isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
           "update [ReportTo] set [state] = 1 where [_identity] = " + std::to_string(reportTo) +
           "; update [Person] set [surname] = 'Nguyen', [givenName] = 'Linh', [middleNames] = '' where [_identity] = "
-          "901; update [Person] "
-          "set [surname] = 'Okafor', [givenName] = 'Chidi', [middleNames] = '' where [_identity] = 902; update "
-          "[Course] set [identifier] "
-          "= 'BSB40120', [name] = 'Certificate IV in Business' where [_identity] = 1; update [Enrolment] set "
-          "[enrolmentDate] = '2019-02-04' where [_identity] in (901, 902)");
-    show(PageFactories::placeholder("History"));
-    fore()->startProcess(makeAPLExportProcess(reportTo));
-    pump();
-    page = dynamic_cast<AvetmissExportSystemSetupPage*>(fore());
-    ASSERT_NE(page.get(), nullptr);
+          "901; update [Person] set [surname] = 'Okafor', [givenName] = 'Chidi', [middleNames] = '' where "
+          "[_identity] = 902; update [Course] set [identifier] = 'BSB40120', [name] = 'Certificate IV in Business' "
+          "where [_identity] = 1; update [Enrolment] set [enrolmentDate] = '2019-02-04' where [_identity] in (901, "
+          "902)");
+    ASSERT_TRUE(startBuilt(makeAPLExportProcess(reportTo)));
     claim(APL, enrolments[0]);
     claim(APL, enrolments[1]);
     page->refresh();
     pump();
     EXPECT_EQ("ok\n", matches("setup-apl.png"));
-    open(RAPT);
-    EXPECT_EQ("ok\n", matches("setup-rapt.png"));
 }
 
 ODBC_ON_BOTH_SERVERS(SystemSetupPageServer);
