@@ -13,7 +13,7 @@
 #include "AvetmissExport/AvetmissExportProcess.h"
 #include "AvetmissExport/AvetmissExportSetupPage.h"
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
-#include "ExportTestSupport.h"
+#include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "schema/Localize.h"
 
@@ -29,11 +29,11 @@ struct Opened {
     PageArguments arguments;
 };
 
-class AvetmissExportProcessServer : public exporttest::ExportServer {
+class AvetmissExportProcessServer : public nationaltest::ModuleEnrolmentRowsServer {
 protected:
     void SetUp() override
     {
-        exporttest::ExportServer::SetUp();
+        nationaltest::ModuleEnrolmentRowsServer::SetUp();
         if (HasFatalFailure())
             return;
         PageFactories::addPage(ViewAvetmissPage, [this](const PageArguments& given) {
@@ -45,7 +45,7 @@ protected:
     {
         PageFactories::remove(ViewAvetmissPage);
         opened.clear();
-        exporttest::ExportServer::TearDown();
+        nationaltest::ModuleEnrolmentRowsServer::TearDown();
     }
 
     std::vector<Opened> opened;
@@ -179,6 +179,68 @@ TEST_P(AvetmissExportProcessServer, TheCompletionOpensTheViewOfTheSavedExport)
     EXPECT_EQ(opened[0].arguments.object, detail->collection());
     EXPECT_TRUE(handled) << "the flag is left as it was";
     EXPECT_NE(fore(), sender) << "the view is pushed from the sender";
+}
+
+// The road of a continued draft: its builder, its setup page with the claims made before, the
+// export thread of the export page and the completion. The run updates the draft's row, not a new
+// one, and exports only what the draft claims: APL an enrolment, BERT a funding type.
+TEST_P(AvetmissExportProcessServer, AContinuedDraftsRunUpdatesItsOwnRowWithItsClaims)
+{
+    reportToNewSouthWales();
+    const int claimedType = fundingType({{"code", ""}});
+    const int otherType = fundingType({{"code", ""}});
+    const int ann = student({}, {}, "BCDFGHJKLZ");
+    const nationaltest::Values states = {{"trainingPlanDeveloped", "'Y'"}, {"eligibilityExemption", "'N'"}};
+    const int claimedEnrolment = enrolment(ann, course({{"identifier", "BSB40120"}}), claimedType, states);
+    const int otherEnrolment = enrolment(ann, course({{"identifier", "BSB30120"}}), otherType, states);
+    moduleEnrolment(claimedEnrolment, unit("CLAIMED"));
+    moduleEnrolment(otherEnrolment, unit("UNCLAIMED"));
+    struct Case {
+        const char* name;
+        int system;
+        std::function<AvetmissExportProcess*(var::Identity*)> make;
+        const char* claims;
+        int claimed;
+    };
+    const Case cases[] = {
+        {"APL", 10, [](var::Identity* row) { return makeAPLExportProcessFor(row); }, "AvetmissEnrolment",
+         claimedEnrolment},
+        {"BERT", 13, [](var::Identity* row) { return makeBERTExportProcessFor(row); }, "AvetmissFunding", claimedType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        com::AutoreleaseScope scope;
+        other(
+            "delete from [AvetmissEnrolment]; delete from [AvetmissFunding]; delete from [AvetmissError]; delete from "
+            "[Avetmiss]");
+        opened.clear();
+        const int draft = historyRow(2019, 2, true);
+        other("update [Avetmiss] set [system] = " + std::to_string(c.system) + " where [_identity] = " + id(draft));
+        insert(c.system == 10 ? schema::table::AvetmissEnrolment : schema::table::AvetmissFunding,
+               {{"avetmiss", id(draft)}, {c.system == 10 ? "enrolment" : "type", id(c.claimed)}});
+        show(PageFactories::placeholder("History"));
+        fore()->startProcess(c.make(var::Identity::create(draft)));
+        pump();
+        auto* setup = dynamic_cast<AvetmissExportSystemSetupPage*>(fore());
+        ASSERT_NE(setup, nullptr) << ::testing::PrintToString(document());
+        EXPECT_TRUE(setup->hasClaims()) << ::testing::PrintToString(document());
+        setup->continueExport();
+        pump();
+        waitForForeThread();
+        ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(document())
+                                     << ::testing::PrintToString(rows("select [message] from [AvetmissError]"));
+        EXPECT_EQ(opened[0].arguments.number, draft);
+        EXPECT_EQ(rows("select [_identity], [isDraft], [system], [year] from [Avetmiss]"),
+                  (std::vector<std::string>{id(draft) + "|0|" + std::to_string(c.system) + "|2019"}));
+        EXPECT_EQ(single(std::string("select count(*) from [") + c.claims + "] where [avetmiss] = " + id(draft)), "1");
+        auto* collection = dynamic_cast<AvetmissCollection*>(opened[0].arguments.object);
+        ASSERT_NE(collection, nullptr);
+        std::vector<std::string> modules;
+        com::Contains<AvetmissCollection, AvetmissActivity>::Iterate walk(collection);
+        while (AvetmissActivity* each = walk.next())
+            modules.push_back(each->module() ? each->module()->identifier().text() : "-");
+        EXPECT_EQ(modules, (std::vector<std::string>{"CLAIMED"}));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportProcessServer);
