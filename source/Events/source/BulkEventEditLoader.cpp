@@ -175,6 +175,9 @@ void BulkEventEditLoader::reset(const Scope& scope)
 
 void BulkEventEditLoader::load(odbc::Command& command)
 {
+    // A load after one that failed half way starts again from nothing, so no student comes twice.
+    const Scope scope = _scope;
+    reset(scope);
     if (_scope.bulkEvent != 0)
         loadExistingEvents(command);
     loadEnrolments(command);

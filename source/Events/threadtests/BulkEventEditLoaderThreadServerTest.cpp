@@ -44,15 +44,20 @@ protected:
         group = newIdentity();
         bulk = newIdentity();
         user = newIdentity();
-        const int course = newIdentity(), mark = newIdentity();
-        const int intakes[] = {newIdentity(), newIdentity()};
+        const int mark = newIdentity(), reportTo = newIdentity(), folder = newIdentity();
+        // A group holds one intake of each course.
+        const int intakes[] = {newIdentity(), newIdentity()}, courses[] = {newIdentity(), newIdentity()};
         insert("IntakeGroup", group, {{"identifier", "'G" + std::to_string(group) + "'"}});
-        insert("Course", course, {{"identifier", "'C" + std::to_string(course) + "'"}});
-        for (int intake : intakes)
-            insert("Intake", intake,
+        for (int each = 0; each < 2; ++each) {
+            insert("Course", courses[each], {{"identifier", "'C" + std::to_string(courses[each]) + "'"}});
+            insert("Intake", intakes[each],
                    {{"group", std::to_string(group)},
-                    {"course", std::to_string(course)},
-                    {"identifier", "'I" + std::to_string(intake) + "'"}});
+                    {"course", std::to_string(courses[each])},
+                    {"identifier", "'I" + std::to_string(intakes[each]) + "'"}});
+        }
+        // The loads join an enrolment's body and a module enrolment's folder, which must be there.
+        insert("ReportTo", reportTo, {});
+        insert("CourseFolder", folder, {{"course", std::to_string(courses[0])}, {"name", "'Core'"}});
         insert("Mark", mark, {{"name", "'Competent" + std::to_string(mark) + "'"}});
         markName = "Competent" + std::to_string(mark);
         for (int each = 0; each < 3; ++each) {
@@ -70,7 +75,8 @@ protected:
                    {{"person", std::to_string(person)}, {"identifier", "'S" + std::to_string(3 - each) + "'"}});
             insert("Enrolment", enrolments[each],
                    {{"student", std::to_string(student)},
-                    {"course", std::to_string(course)},
+                    {"course", std::to_string(courses[each == 2 ? 1 : 0])},
+                    {"reportTo", std::to_string(reportTo)},
                     {"intake", std::to_string(intakes[each == 2 ? 1 : 0])},
                     {"status", item(CHOICE(EnrolmentStatus, enrolled))}});
         }
@@ -78,6 +84,7 @@ protected:
             const int row = newIdentity();
             std::vector<std::pair<std::string, std::string>> values = {{"enrolment", std::to_string(enrolment)},
                                                                        {"module", std::to_string(module)},
+                                                                       {"folder", std::to_string(folder)},
                                                                        {"status", item(status)},
                                                                        {"uuid", "'u" + std::to_string(row) + "'"}};
             if (marked != 0)
@@ -150,13 +157,16 @@ protected:
         return out;
     }
 
-    // One load and the picker's addition of module three, on the command given.
-    std::string loaded(odbc::Command& command)
+    // One load (twice when asked: a load after another reads anew) and the picker's addition of
+    // module three, on the command given.
+    std::string loaded(odbc::Command& command, bool twice = false)
     {
         com::AutoreleaseScope scope;
         BulkEventEditLoader loader;
         loader.reset(this->scope());
         loader.load(command);
+        if (twice)
+            loader.load(command);
         const std::size_t loadedRows = loader.takeNewRows().size();
         BulkEventEditLoader::Module* added = loader.addModule(command, modules[2], true);
         const std::size_t addedRows = loader.takeNewRows().size();
@@ -179,6 +189,7 @@ TEST_P(BulkEventEditLoaderThreadServerTest, TwoWorkersLoadBesideTheGuiThreadAndA
     {
         com::Retained<odbc::Command> command = database->queryCommand();
         alone = loaded(*command);
+        EXPECT_EQ(loaded(*command, true), alone);
     }
     const std::string enrolled = text(CHOICE(EnrolmentStatus, enrolled)->title());
     // Adams and Brown new, Brown's second module an internal transfer never offered; Citizen's

@@ -100,9 +100,10 @@ public:
 
     // Everything dropped; the next load reads for the scope.
     void reset(const Scope& scope);
-    // A stored bulk event's events, then every other enrolment of the intake or group as a new
-    // event taking no part, then the modules the stored events use with a row for every student
-    // that has a matching module enrolment; the students in name order.
+    // Everything read anew (a load after a failed one starts from nothing): a stored bulk
+    // event's events, then every other enrolment of the intake or group as a new event taking no
+    // part, then the modules the stored events use with a row for every student that has a
+    // matching module enrolment; the students in name order.
     void load(odbc::Command& command);
     // The module's item, made when at least one module enrolment of it in the intake or group
     // (internal transfers left out) belongs to a student; none otherwise, and the module is not
