@@ -27,128 +27,12 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableString.h"
 #include "system/comProgress.h"
+#include "toolkit/qvGrid.h"
 #include "toolkit/qvPageController.h"
 
 namespace bulkeventedit {
 
 namespace column = schema::column;
-
-// The enrolments of an intake or intake group, with what a student's event shows of them.
-class EnrolmentRows : public fabrication::Query {
-public:
-    EnrolmentRows()
-        : Query(schema::table::Enrolment), course(*this, column::Enrolment_course),
-          enrolmentDate(*this, column::Enrolment_enrolmentDate), reportTo(*this, column::Enrolment_reportTo),
-          student(*this, column::Enrolment_student), trainer(*this, column::Enrolment_trainer),
-          intake(*this, column::Enrolment_intake), group(intake, column::Intake_group),
-          status(*this, column::Enrolment_status)
-    {}
-    CourseRefer course;
-    fabrication::DateValue enrolmentDate;
-    ReportToRefer reportTo;
-    StudentRefer student;
-    TrainerRefer trainer;
-    fabrication::ReferValue intake;
-    fabrication::ReferValue group;
-    fabrication::ChoiceValue status;
-};
-
-// The module enrolments of one module in the intake or intake group, internal transfers left out.
-class ModuleEnrolmentRows : public fabrication::Query {
-public:
-    ModuleEnrolmentRows()
-        : Query(schema::table::ModuleEnrolment), actualEndDate(*this, column::ModuleEnrolment_actualEndDate),
-          actualStartDate(*this, column::ModuleEnrolment_actualStartDate),
-          enrolment(*this, column::ModuleEnrolment_enrolment), intake(enrolment, column::Enrolment_intake),
-          group(intake, column::Intake_group), folder(*this, column::ModuleEnrolment_folder),
-          internalTransfer(*this, column::ModuleEnrolment_internalTransfer), mark(*this, column::ModuleEnrolment_mark),
-          module(*this, column::ModuleEnrolment_module), moduleDate(*this, column::ModuleEnrolment_moduleDate),
-          proposedEndDate(*this, column::ModuleEnrolment_proposedEndDate),
-          proposedStartDate(*this, column::ModuleEnrolment_proposedStartDate),
-          scheduledHours(*this, column::ModuleEnrolment_scheduledHours), status(*this, column::ModuleEnrolment_status)
-    {}
-    fabrication::DateValue actualEndDate;
-    fabrication::DateValue actualStartDate;
-    fabrication::ReferValue enrolment;
-    fabrication::ReferValue intake;
-    fabrication::ReferValue group;
-    CourseFolderRefer folder;
-    fabrication::ReferValue internalTransfer;
-    MarkRefer mark;
-    ModuleRefer module;
-    fabrication::DateValue moduleDate;
-    fabrication::DateValue proposedEndDate;
-    fabrication::DateValue proposedStartDate;
-    fabrication::NumberValue scheduledHours;
-    fabrication::ChoiceValue status;
-};
-
-class ModuleName : public fabrication::Record {
-public:
-    ModuleName()
-        : Record(schema::table::Module), identifier(*this, column::Module_identifier), name(*this, column::Module_name)
-    {}
-    fabrication::IdentifierValue identifier;
-    fabrication::StringValue name;
-};
-
-std::string textOf(const com::String& text) { return text.isNull() ? std::string() : std::string(text.text()); }
-
-int compareText(const com::String& one, const com::String& other)
-{
-    if (one.isNull() || other.isNull())
-        return int(!one.isNull()) - int(!other.isNull());
-    return textOf(one).compare(textOf(other));
-}
-
-int compareDate(const fabrication::DateValue& one, const fabrication::DateValue& other)
-{
-    const odbc::Date& a = one.storage();
-    const odbc::Date& b = other.storage();
-    if (a.isNull() || b.isNull())
-        return int(!a.isNull()) - int(!b.isNull());
-    if (a.year() != b.year())
-        return a.year() < b.year() ? -1 : 1;
-    if (a.month() != b.month())
-        return a.month() < b.month() ? -1 : 1;
-    return a.day() == b.day() ? 0 : a.day() < b.day() ? -1 : 1;
-}
-
-using Student = BulkEventEditPage::Student;
-
-// The course, the enrolment date, and last the enrolment itself: two students alike in every
-// shown value keep one order instead of one of them being lost to the set.
-int compareTail(const Student& one, const Student& other)
-{
-    const EnrolmentRefer& a = one.event.enrolment;
-    const EnrolmentRefer& b = other.event.enrolment;
-    if (int order = compareText(a.course.identifier.displayText(), b.course.identifier.displayText()))
-        return order;
-    if (int order = compareDate(a.enrolmentDate, b.enrolmentDate))
-        return order;
-    return one.enrolment() == other.enrolment() ? 0 : one.enrolment() < other.enrolment() ? -1 : 1;
-}
-
-bool byNames(const com::Retained<Student>& one, const com::Retained<Student>& other)
-{
-    const StudentRefer& a = one->event.enrolment.student;
-    const StudentRefer& b = other->event.enrolment.student;
-    int order = a.person.name.compare(b.person.name);
-    if (order == 0)
-        order = compareText(a.identifier.displayText(), b.identifier.displayText());
-    if (order == 0)
-        order = compareTail(*one, *other);
-    return order < 0;
-}
-
-bool byIdentifier(const com::Retained<Student>& one, const com::Retained<Student>& other)
-{
-    int order = compareText(one->event.enrolment.student.identifier.displayText(),
-                            other->event.enrolment.student.identifier.displayText());
-    if (order == 0)
-        order = compareTail(*one, *other);
-    return order < 0;
-}
 
 std::int32_t currentUser()
 {
@@ -171,20 +55,9 @@ using namespace bulkeventedit;
 
 // ---- Rows ---------------------------------------------------------------------------------------
 
-BulkEventEditPage::Student::Student() = default;
-BulkEventEditPage::Student::~Student() = default;
-
-BulkEventEditPage::Display::Display()
-    : Record(schema::table::ModuleEnrolment), actualEndDate(*this, column::ModuleEnrolment_actualEndDate),
-      actualStartDate(*this, column::ModuleEnrolment_actualStartDate), mark(*this, column::ModuleEnrolment_mark),
-      proposedEndDate(*this, column::ModuleEnrolment_proposedEndDate),
-      proposedStartDate(*this, column::ModuleEnrolment_proposedStartDate), status(*this, column::ModuleEnrolment_status)
-{}
-
-BulkEventEditPage::Display::~Display() = default;
-
-BulkEventEditPage::ModuleEvent::ModuleEvent(Student* student, EventAlter::Module& child)
-    : tick(*this, child.record()), mark(*this, child.mark, child.mark.name), _student(student), _child(child)
+BulkEventEditPage::ModuleEvent::ModuleEvent(BulkEventEditLoader::Row* row)
+    : tick(*this, row->child().record()), mark(*this, row->child().mark, row->child().mark.name), display(row->display),
+      _row(row)
 {}
 
 BulkEventEditPage::ModuleEvent::~ModuleEvent()
@@ -195,7 +68,7 @@ BulkEventEditPage::ModuleEvent::~ModuleEvent()
 
 void BulkEventEditPage::ModuleEvent::dealloc()
 {
-    _student.clear();
+    _row.clear();
     com::Object::dealloc();
 }
 
@@ -389,12 +262,12 @@ void BulkEventEditPage::ModuleEvents::store()
     });
 }
 
-BulkEventEditPage::ModuleEvent* BulkEventEditPage::ModuleEvents::append(Student* student, EventAlter::Module& child)
+BulkEventEditPage::ModuleEvent* BulkEventEditPage::ModuleEvents::append(BulkEventEditLoader::Row* made)
 {
     com::Retained<ModuleEvent> row;
-    row.adopt(new ModuleEvent(student, child));
+    row.adopt(new ModuleEvent(made));
     Rows::add(row.get());
-    _byChild[&child] = row.get();
+    _byChild[&made->child()] = row.get();
     return row.get();
 }
 
@@ -475,18 +348,12 @@ void BulkEventEditPage::openTrainingForIntakeGroup(qv::Page& page, std::int32_t 
 
 void BulkEventEditPage::dealloc()
 {
-    _students.clear();
-    _modules.clear();
-    _byEnrolment.clear();
-    _unprepared.clear();
+    _loader.reset(BulkEventEditLoader::Scope());
     EntryPage::dealloc();
 }
 
 void BulkEventEditPage::afterLoad()
 {
-    _modules.clear();
-    _students.clear();
-    _byEnrolment.clear();
     const std::int32_t user = currentUser();
     if (user == 0 || !_record.modifiedBy.loadReferred(user))
         _record.modifiedBy.setNull();
@@ -509,6 +376,15 @@ void BulkEventEditPage::afterLoad()
     _intakeCourse.reset();
     if (!_record.intake.isNull())
         _intakeCourse.load(_record.intake.identity());
+    // What the load reads for, taken here on the GUI thread: the thread reads neither the page's
+    // record nor the application.
+    BulkEventEditLoader::Scope scope;
+    scope.bulkEvent = isAdding() ? 0 : _record.identity();
+    scope.intake = _record.intake.isNull() ? 0 : _record.intake.identity();
+    scope.intakeGroup = _record.intakeGroup.isNull() ? 0 : _record.intakeGroup.identity();
+    scope.moduleType = _moduleType;
+    scope.user = user;
+    _loader.reset(scope);
 }
 
 void BulkEventEditPage::didBecomeFore()
@@ -523,186 +399,36 @@ void BulkEventEditPage::didBecomeFore()
     showLightboxForAnswer(box, qv::Lightbox::Completion(this, &BulkEventEditPage::loadDone), nullptr, nullptr);
 }
 
-void BulkEventEditPage::loadDone(qv::Lightbox*, com::Object*, bool&)
+void BulkEventEditPage::loadDone(qv::Lightbox*, com::Object*, bool& accepted)
 {
+    // The lightbox is accepted only when the thread ended without an error; a failed load keeps
+    // the page unloaded under the error page.
     _loading = false;
+    if (!accepted)
+        return;
+    _loaded = true;
     loadFinished();
     refresh();
 }
 
 void BulkEventEditPage::loadFinished()
 {
-    // The rows' mark pickers read their candidates: on the GUI thread, now that the thread is done.
+    // The rows' entries are made and their mark pickers read their candidates on the GUI thread,
+    // now that the thread is done.
     ModuleEvent* marked = nullptr;
-    for (ModuleEvent* row : _unprepared)
-        prepareRow(*row, isAdding(), marked);
-    _unprepared.clear();
-}
-
-void BulkEventEditPage::load(odbc::Command* command)
-{
-    if (!isAdding())
-        loadExistingEvents(command);
-    loadEnrolments(command);
-    if (!isAdding())
-        addExistingModules(command);
-    std::sort(_students.begin(), _students.end(), byNames);
-    _loaded = true;
-}
-
-void BulkEventEditPage::loadExistingEvents(odbc::Command* command)
-{
-    // The bulk event's events and each list of their rows in a select each, not a few selects for
-    // every event: a thousand students would otherwise wait on five thousand round trips.
-    std::vector<com::Retained<Student>> loaded;
-    com::Retained<Student> writer;
-    writer.adopt(new Student());
-    odbc::retryAfterLostConnection(command, [&] {
-        loaded.clear();
-        fabrication::Record::loadRowsWhere(*command, writer->event, column::Event_bulk, _record.identity(),
-                                           [&]() -> fabrication::Record* {
-                                               com::Retained<Student> student;
-                                               student.adopt(new Student());
-                                               loaded.push_back(student);
-                                               return &student->event;
-                                           });
-    });
-    for (const com::Retained<Student>& student : loaded) {
-        _byEnrolment[student->enrolment()] = student.get();
-        _students.push_back(student);
-    }
-}
-
-void BulkEventEditPage::loadEnrolments(odbc::Command* command)
-{
-    EnrolmentRows rows;
-    if (_record.intakeGroup.isNull())
-        rows.intake.whereEquals(_record.intake.identity());
-    else
-        rows.group.whereEquals(_record.intakeGroup.identity());
-    rows.selectOn(command);
-    const std::int32_t user = currentUser();
-    while (rows.fetch()) {
-        // An enrolment with an event here already came from it; it only learns its status.
-        if (const auto stored = _byEnrolment.find(rows.identity()); stored != _byEnrolment.end()) {
-            stored->second->status = rows.status.displayText();
-            continue;
-        }
-        com::Retained<Student> student;
-        student.adopt(new Student());
-        if (user != 0)
-            student->event.createdBy.storeIdentity(user);
-        student->event.enrolment.set(rows);
-        student->status = rows.status.displayText();
-        _byEnrolment[rows.identity()] = student.get();
-        _students.push_back(student);
-    }
-}
-
-void BulkEventEditPage::addExistingModules(odbc::Command* command)
-{
-    std::vector<std::int32_t> modules;
-    for (const com::Retained<Student>& student : _students) {
-        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
-        while (EventAlter::Module* child = walk.next())
-            if (std::find(modules.begin(), modules.end(), child->moduleEnrolment.module.identity()) == modules.end())
-                modules.push_back(child->moduleEnrolment.module.identity());
-    }
-    for (std::int32_t module : modules)
-        addModuleUsing(command, module, false);
-}
-
-void BulkEventEditPage::giveRow(Student* student, EventAlter::Module& child, std::vector<ModuleEvent*>& made)
-{
-    if (_moduleEvents.find(&child) != nullptr)
-        return;
-    child.type.assign(_record.moduleType);
-    made.push_back(_moduleEvents.append(student, child));
+    for (const com::Retained<BulkEventEditLoader::Row>& made : _loader.takeNewRows())
+        prepareRow(*_moduleEvents.append(made.get()), isAdding(), marked);
 }
 
 BulkEventEditPage::Module* BulkEventEditPage::addModule(std::int32_t module, bool present)
 {
     com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
-    Module* item = addModuleUsing(command, module, present);
+    Module* item = _loader.addModule(*command, module, present);
     loadFinished();
     return item;
 }
 
-BulkEventEditPage::Module* BulkEventEditPage::addModuleUsing(odbc::Command* command, std::int32_t module, bool present)
-{
-    for (const com::Retained<Module>& held : _modules)
-        if (held->identity == module)
-            return held.get();
-    ModuleName named;
-    named.loadUsing(command, module);
-    std::vector<ModuleEvent*> made;
-    bool found = false;
-    {
-        ModuleEnrolmentRows rows;
-        if (_record.intakeGroup.isNull())
-            rows.intake.whereEquals(_record.intake.identity());
-        else
-            rows.group.whereEquals(_record.intakeGroup.identity());
-        rows.module.whereEquals(module);
-        rows.internalTransfer.whereNull();
-        rows.selectOn(command);
-        while (rows.fetch()) {
-            const auto owner = _byEnrolment.find(rows.enrolment.identity());
-            if (owner == _byEnrolment.end())
-                continue;
-            Student* student = owner->second;
-            EventAlter::Module* child = nullptr;
-            fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
-            while (EventAlter::Module* each = walk.next())
-                if (child == nullptr && each->moduleEnrolment.identity() == rows.identity())
-                    child = each;
-            if (child == nullptr) {
-                student->event.modules.addNew(child);
-                child->record().setPresent(true);
-                child->moduleEnrolment.set(rows);
-                child->record().setPresent(present);
-            }
-            giveRow(student, *child, made);
-            ModuleEvent* row = _moduleEvents.find(child);
-            row->display.actualEndDate.assign(rows.actualEndDate);
-            row->display.actualStartDate.assign(rows.actualStartDate);
-            row->display.mark.assign(rows.mark);
-            row->display.proposedEndDate.assign(rows.proposedEndDate);
-            row->display.proposedStartDate.assign(rows.proposedStartDate);
-            row->display.status.assign(rows.status);
-            found = true;
-        }
-    }
-    // Stored module events whose module enrolment no longer matches still get their rows.
-    for (const com::Retained<Student>& student : _students) {
-        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
-        EventAlter::Module* first = nullptr;
-        while (EventAlter::Module* each = walk.next())
-            if (first == nullptr && each->moduleEnrolment.module.identity() == module)
-                first = each;
-        if (first != nullptr)
-            giveRow(student.get(), *first, made);
-    }
-    _unprepared.insert(_unprepared.end(), made.begin(), made.end());
-    if (!found)
-        return nullptr;
-    com::Retained<Module> item;
-    item.adopt(new Module());
-    item->identifier = named.identifier.displayText();
-    item->identity = module;
-    item->name = named.name.displayText();
-    auto at = std::find_if(_modules.begin(), _modules.end(), [&](const com::Retained<Module>& held) {
-        const int order = compareText(item->name, held->name);
-        return order < 0 || (order == 0 && item->identity < held->identity);
-    });
-    _modules.insert(at, item);
-    return item.get();
-}
-
-void BulkEventEditPage::resortStudents()
-{
-    std::sort(_students.begin(), _students.end(), _studentGrid.sortValue() == 1 ? byIdentifier : byNames);
-}
+void BulkEventEditPage::resortStudents() { _loader.sortStudents(_studentGrid.sortValue() == 1); }
 
 void BulkEventEditPage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
@@ -781,7 +507,7 @@ bool BulkEventEditPage::check()
 
 void BulkEventEditPage::afterStore()
 {
-    for (const com::Retained<Student>& student : _students) {
+    for (const com::Retained<Student>& student : _loader.students()) {
         EventAlter& event = student->event;
         event.modifiedBy.assign(_record.modifiedBy);
         event.type.assign(_record.type);
@@ -802,7 +528,7 @@ void BulkEventEditPage::afterStore()
 
 void BulkEventEditPage::afterSave(odbc::Transaction& transaction)
 {
-    for (const com::Retained<Student>& student : _students) {
+    for (const com::Retained<Student>& student : _loader.students()) {
         if (student->save) {
             student->event.bulk.storeIdentity(_record.identity());
             student->event.save(transaction);
@@ -827,7 +553,7 @@ void BulkEventEditPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& write
 
 void BulkEventEditPage::ModuleGrid::writeGrid(fabrication::GridWriter& writer)
 {
-    if (_page._modules.empty()) {
+    if (_page._loader.modules().empty()) {
         writer.addRow();
         writer.writeTextCell(com::String("No {Module|s}."));
         return;
@@ -835,7 +561,7 @@ void BulkEventEditPage::ModuleGrid::writeGrid(fabrication::GridWriter& writer)
     writer.addHeaderRow();
     writer.writeTextCell(com::String("{Module.identifier}"));
     writer.writeTextCell(com::String("{Module.name}"));
-    for (const com::Retained<Module>& module : _page._modules) {
+    for (const com::Retained<Module>& module : _page._loader.modules()) {
         writer.addRowForIdentityAndObject(module->identity, module.get(), 0);
         writer.writeTextCell(module->identifier);
         writer.writeTextCell(module->name);
@@ -848,15 +574,11 @@ void BulkEventEditPage::ModuleGrid::addModuleClicked(qv::Link*)
     qv::Page* picker = nullptr;
     com::Retained<com::Object> answer;
     if (_page._record.intakeGroup.isNull()) {
-        if (!PageFactories::has("SelectCourseModulesPage"))
-            return;
         com::Retained<adt::Set<CourseModules>> chosen;
         chosen.adopt(new adt::Set<CourseModules>);
-        PageArguments arguments;
-        arguments.number = _page._record.intake.course.isNull() ? 0 : _page._record.intake.course.identity();
-        arguments.object = chosen.get();
-        arguments.text = textOf(title);
-        picker = PageFactories::makePage("SelectCourseModulesPage", arguments);
+        IntakeRefer& intake = _page._record.intake;
+        picker = SelectCourseModulesPage::create(
+            var::Identity::create(intake.course.isNull() ? 0 : intake.course.identity()), chosen, title, false);
         answer = chosen.get();
     } else {
         var::Identity* chosen = var::Identity::create(0);
@@ -904,7 +626,7 @@ void BulkEventEditPage::StudentGrid::fillSortOption()
     com::String stored;
     stringSettingOr(stored, "sortBy", com::String("name"));
     // A stored identifier order is the order the students are shown in from the start.
-    if (textOf(stored) == "identifier") {
+    if (!stored.isNull() && std::string(stored.text()) == "identifier") {
         sortOption.selectByValue(1);
         _page.resortStudents();
     } else {
@@ -946,12 +668,12 @@ std::vector<BulkEventEditPage::ModuleEvent*> BulkEventEditPage::StudentGrid::sel
 void BulkEventEditPage::StudentGrid::writeGrid(fabrication::GridWriter& writer)
 {
     fillSortOption();
-    if (_page._students.empty()) {
+    if (_page._loader.students().empty()) {
         writer.addRow();
         writer.writeTextCell(com::String("No {Student|s}."));
         return;
     }
-    const bool single = _page._modules.size() == 1;
+    const bool single = _page._loader.modules().size() == 1;
     writer.addHeaderRow();
     for (const char* title : {"Name", "Status", "Start Date", "End Date", "Status"})
         writer.writeTextCell(com::String(title));
@@ -959,7 +681,7 @@ void BulkEventEditPage::StudentGrid::writeGrid(fabrication::GridWriter& writer)
         writer.writeTextCell(com::String("Training?"));
     else if (_page._moduleType == CHOICE(ModuleEventType, assessed))
         writer.writeTextCell(com::String("{Mark}"));
-    for (const com::Retained<Student>& student : _page._students) {
+    for (const com::Retained<Student>& student : _page._loader.students()) {
         EventAlter& event = student->event;
         if (!single || event.modules.count() == 0) {
             writer.addPlainRowForIdentity(student->enrolment(), 1);
@@ -974,6 +696,7 @@ void BulkEventEditPage::StudentGrid::writeGrid(fabrication::GridWriter& writer)
             ModuleEvent* row = _page._moduleEvents.find(child);
             if (row == nullptr)
                 throw e::Assertion("_page._moduleEvents.find(entry, alter)", __FILE__, __LINE__);
+            writer.addRowForIdentityAndObject(child->moduleEnrolment.identity(), row, 0);
             writeRow(writer, *student, *row, single);
         }
     }
@@ -983,7 +706,6 @@ void BulkEventEditPage::StudentGrid::writeRow(fabrication::GridWriter& writer, S
                                               bool single)
 {
     EventAlter::Module& child = row.child();
-    writer.addRowForIdentityAndObject(child.moduleEnrolment.identity(), &row, 0);
     if (single) {
         writer.newCell();
         writeNames(writer, student.event.enrolment.student.identifier, student.event.enrolment.student.person.name);
@@ -1049,20 +771,52 @@ void BulkEventEditPage::StudentGrid::writeGridMenu(fabrication::MenuWriter& writ
 
 void BulkEventEditPage::StudentGrid::markSelected(bool present)
 {
-    bool changed = false;
-    for (ModuleEvent* row : selectedRows()) {
-        if (row->present() == present)
-            continue;
-        row->child().record().setPresent(present);
-        row->tick.refresh();
-        changed = true;
-    }
-    if (!changed)
+    qv::Grid* shown = grid();
+    if (shown == nullptr)
         return;
-    // The rows stay selected and are written again by their flags.
-    _page.setFocusGrid(this, false);
-    _page.refresh();
+    const bool single = _page._loader.modules().size() == 1;
+    const bool ticks = _page._moduleType == CHOICE(ModuleEventType, trained);
+    {
+        // Only the rows whose flag changes are written again, with one relayout of the page for
+        // all of them: a page of a thousand students is not built again for a click.
+        qv::ContentChanging changing(_page);
+        com::AutoreleaseScope scope;
+        qv::Grid::IterateSelected walk(shown);
+        qv::Block* block = nullptr;
+        while (walk.nextBlock(block)) {
+            auto* row = dynamic_cast<ModuleEvent*>(block->parameterObject());
+            if (row == nullptr || row->present() == present)
+                continue;
+            row->child().record().setPresent(present);
+            row->tick.refresh();
+            // A training row's tick shows the change itself; an assessment row gains or loses its
+            // mark picker, and the focus row keeps the focus its picker may have held. The row is
+            // selected again beside the others, not alone: the rows just deleted stay selected
+            // for an "Un-delete".
+            if (ticks)
+                continue;
+            if (!present && block == shown->focusRow()) {
+                shown->setBlockSelected(block, true);
+                shown->focusBlock(block);
+            }
+            rewriteRow(block, *row, single);
+        }
+    }
     refreshMenu();
+}
+
+void BulkEventEditPage::StudentGrid::rewriteRow(qv::Block* block, ModuleEvent& row, bool single)
+{
+    eachEntryOf(row, [](fabrication::Entry& entry) { entry.releaseFields(); });
+    row.releaseFields();
+    block->removeAllCells();
+    {
+        fabrication::GridWriter writer(*this);
+        writer.continueRow(block);
+        writer.setPlainFont();
+        writeRow(writer, *row.student(), row, single);
+    }
+    block->setNeedsLayout();
 }
 
 void BulkEventEditPage::StudentGrid::bulkEntryClicked(qv::Link*)
@@ -1115,7 +869,11 @@ qv::Thread* BulkEventEditLoad::makeThread()
     if (_started)
         return nullptr;
     _started = true;
-    return com::autorelease(new BulkEventEditLoadThread(this, _page, _progress));
+    // The thread's command, with a connection of its own for the whole load so that no statement
+    // of it shares a connection with the GUI thread's, is taken here: the thread reads nothing of
+    // the application.
+    com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
+    return com::autorelease(new BulkEventEditLoadThread(this, _page, _progress, command));
 }
 
 void BulkEventEditLoad::threadDidFinish(e::Trace* trace)
@@ -1132,8 +890,8 @@ void BulkEventEditLoad::threadDidFinish(e::Trace* trace)
 }
 
 BulkEventEditLoadThread::BulkEventEditLoadThread(qv::Lightbox* lightbox, BulkEventEditPage* page,
-                                                 com::Progress* progress)
-    : qv::Thread(lightbox), _page(page)
+                                                 com::Progress* progress, odbc::Command* command)
+    : qv::Thread(lightbox), _page(page), _command(command)
 {
     if (progress != nullptr)
         setProgress(progress);
@@ -1141,6 +899,7 @@ BulkEventEditLoadThread::BulkEventEditLoadThread(qv::Lightbox* lightbox, BulkEve
 
 void BulkEventEditLoadThread::dealloc()
 {
+    _command.clear();
     _page.clear();
     qv::Thread::dealloc();
 }
@@ -1150,10 +909,7 @@ std::int32_t BulkEventEditLoadThread::run(com::Progress* progress)
     com::AutoreleaseScope scope;
     if (progress != nullptr)
         progress->addStep(com::String("Loading..."));
-    // A command of the thread's own holds its own connection for the whole load, so that no
-    // statement of it shares a connection with the GUI thread's.
-    com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
-    _page->load(command);
+    _page->loader().load(*_command);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include "Application/PageFactories.h"
 #include "BulkEventTestSupport.h"
+#include "Courses/CourseModulePages.h"
 #include "Events/BulkEventEditPage.h"
 #include "Events/EventsPages.h"
 #include "PageTextSupport.h"
@@ -20,7 +21,9 @@
 #include "definition/schemaHandles.h"
 #include "platform/ProcessStart.h"
 #include "schema/Localize.h"
+#include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvTick.h"
 #include "values/comClock.h"
 
 using namespace vieweventtest;
@@ -474,8 +477,6 @@ TEST_P(BulkEventEditServer, StudentGridRowsMenuAndBulkMarks)
     EXPECT_NE(sorted[1].find("S0001"), std::string::npos) << sorted[1];
 }
 
-// A load that fails (the bulk event's rows cannot be read) shows an error page and leaves the page
-// unloaded.
 // Every module event row has a mark picker: the Mark rows are read once for all the rows that a
 // module brings, and each picker offers them all.
 TEST_P(BulkEventEditServer, TheMarkPickersOfTheRowsReadTheMarksOnce)
@@ -508,6 +509,117 @@ TEST_P(BulkEventEditServer, TheMarkPickersOfTheRowsReadTheMarksOnce)
     EXPECT_EQ(3, rows);
 }
 
+// "Delete" and "Un-delete" write again only the rows whose flag changes, in their own blocks: the
+// grids stay the ones drawn, an assessment row loses and regains its mark picker, a training row's
+// tick follows, the selection and the focus row stay, and the menu follows the flags.
+TEST_P(BulkEventEditServer, DeleteAndUndeleteWriteOnlyTheChangedRowsAgain)
+{
+    for (BulkEventEditPage::Item* type : {CHOICE(ModuleEventType, assessed), CHOICE(ModuleEventType, trained)}) {
+        const bool assessing = type == CHOICE(ModuleEventType, assessed);
+        SCOPED_TRACE(assessing ? "assessment" : "training");
+        BulkEventEditPage& edited = adding(false, type);
+        ASSERT_NE(edited.addModule(1, true), nullptr);
+        ASSERT_NE(edited.addModule(2, true), nullptr);
+        rebuild();
+        // A rebuild of the page makes its grids anew: the same grids after a click show that the
+        // page was not written again.
+        qv::Grid* drawn = page->studentGrid().grid();
+        rebuild();
+        ASSERT_NE(page->studentGrid().grid(), drawn);
+        selectRows({21, 31});
+        qv::Grid* students = page->studentGrid().grid();
+        qv::Grid* modules = page->moduleGrid().grid();
+        ASSERT_NE(students, nullptr);
+        qv::Block* focused = students->focusRow();
+        ASSERT_NE(focused, nullptr);
+        const std::vector<std::string> before = studentRows();
+        for (bool present : {false, true}) {
+            SCOPED_TRACE(present ? "un-delete" : "delete");
+            if (present)
+                page->studentGrid().includeClicked();
+            else
+                page->studentGrid().excludeClicked();
+            pump();
+            EXPECT_EQ(page->studentGrid().grid(), students);
+            EXPECT_EQ(page->moduleGrid().grid(), modules);
+            EXPECT_EQ(students->focusRow(), focused);
+            std::vector<int> selected;
+            for (BulkEventEditPage::ModuleEvent* each : page->studentGrid().selectedRows())
+                selected.push_back(each->child().moduleEnrolment.identity());
+            EXPECT_EQ(selected, (std::vector<int>{21, 31}));
+            for (int each : {21, 31}) {
+                EXPECT_EQ(row(each)->present(), present);
+                if (assessing) {
+                    EXPECT_EQ(row(each)->mark.field() != nullptr, present) << each;
+                } else {
+                    auto* tick = dynamic_cast<qv::Tick*>(row(each)->tick.field());
+                    ASSERT_NE(tick, nullptr);
+                    EXPECT_EQ(tick->value().isTicked(), present) << each;
+                }
+            }
+            EXPECT_TRUE(row(22)->present());
+            const std::vector<std::string> after = studentRows();
+            ASSERT_EQ(after.size(), before.size());
+            // Rows 21 and 31 are the last two, Citizen's (Brown, then Citizen): only they may differ,
+            // and un-deleted they are as they were.
+            for (std::size_t at = 0; at < after.size(); ++at)
+                if (present || at + 2 < after.size()) {
+                    EXPECT_EQ(after[at], before[at]) << at;
+                }
+            EXPECT_EQ(link("Delete {ModuleEnrolment|s}?"), present ? "on" : "-");
+            EXPECT_EQ(link("Un-delete {ModuleEnrolment|s}?"), present ? "-" : "on");
+        }
+    }
+}
+
+// "Add {Module}" of a bulk event for an intake opens the course modules picker of the intake's
+// course; the modules chosen there come back to the page, each with a row, present, for every
+// student of the intake enrolled in it (the internal transfer left out).
+TEST_P(BulkEventEditServer, AddModuleThroughTheCourseModulesPicker)
+{
+    for (int module : {1, 2})
+        insert(schema::table::CourseFolderHasModule,
+               {{"course", "1"}, {"courseFolder", "1"}, {"module", std::to_string(module)}});
+    BulkEventEditPage& edited = adding(false, CHOICE(ModuleEventType, trained));
+    ASSERT_TRUE(edited.modules().empty());
+    qv::Link* add = findLink(framework::localize(com::String("Add {Module}")).text());
+    ASSERT_NE(add, nullptr);
+    add->action().call(add);
+    pump();
+    auto* picker = dynamic_cast<SelectCourseModulesPage*>(fore());
+    ASSERT_NE(picker, nullptr);
+    com::String title;
+    picker->title(title);
+    EXPECT_STREQ(framework::localize(title).text(), "Add Modules to Bulk Event");
+    EXPECT_NE(bulkeventtest::joined(document()).find("Alpha"), std::string::npos) << bulkeventtest::joined(document());
+    com::Retained<adt::Set<unsigned int>> chosen;
+    chosen.adopt(new adt::Set<unsigned int>);
+    for (unsigned int module : {1u, 2u})
+        chosen->insert(module);
+    picker->grid().selectSet(chosen, 1);
+    picker->refresh();
+    pump();
+    picker->chooseSelected();
+    for (int round = 0; round < 20; ++round)
+        pump();
+    ASSERT_EQ(fore(), page.get());
+    std::vector<std::string> listed;
+    for (const auto& module : edited.modules())
+        listed.push_back(module->identifier.text());
+    EXPECT_EQ(listed, (std::vector<std::string>{"AAA101", "BBB202"}));
+    for (int each : {21, 22, 31}) {
+        ASSERT_NE(row(each), nullptr) << each;
+        EXPECT_TRUE(row(each)->present()) << each;
+    }
+    EXPECT_EQ(row(32), nullptr) << "an internal transfer is never offered";
+    EXPECT_EQ(row(23), nullptr) << "enrolment 3 is in the other intake";
+    const std::string shown = bulkeventtest::joined(studentRows());
+    EXPECT_NE(shown.find("AAA101 Alpha"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("BBB202 Beta"), std::string::npos) << shown;
+}
+
+// A load that fails (the bulk event's rows cannot be read) shows an error page and leaves the page
+// unloaded.
 TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
 {
     storedBulkEvent(8);

@@ -4,10 +4,11 @@
 // a module event's present flag says whether the student takes part for that module. Saving
 // writes the bulk row and then saves or removes every student's event in one transaction.
 //
-// The students, modules and module event rows are loaded by a worker thread under a lightbox the
-// user cannot close; the thread queries on a command of its own (never the connection the GUI
-// thread is using) inside its own autorelease scope, and the page reads what it built only after
-// the thread ended. Everything else runs on the GUI thread.
+// The students, modules and module events are read by the page's loader (BulkEventEditLoader,
+// records only) on a worker thread under a lightbox the user cannot close; the thread queries on
+// a command of its own (never the connection the GUI thread is using) inside its own autorelease
+// scope, and the page reads what it built, and gives its rows their entries, only after the
+// thread ended. Everything else runs on the GUI thread.
 //
 // The module grid lists the modules; the student grid lists the students with their module event
 // rows (a tick for a training event, a mark for an assessment), collapsed to one row per student
@@ -19,6 +20,7 @@
 #include <map>
 #include <vector>
 
+#include "Events/BulkEventEditLoader.h"
 #include "containers/comContains.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
@@ -45,6 +47,7 @@ namespace odbc {
 class Command;
 }
 namespace qv {
+class Block;
 class Link;
 class OptionMenu;
 }  // namespace qv
@@ -53,47 +56,20 @@ class BulkEventEditPage : public fabrication::EditPage {
 public:
     using Item = framework::ModelOfChoiceItem;
 
-    // One enrolment that takes part or may: its event for this bulk event (stored or new), the
-    // enrolment's status as text, and whether the event is to be saved.
-    class Student : public com::Object {
-    public:
-        Student();
-        ~Student() override;
-        std::int32_t enrolment() const { return event.enrolment.identity(); }
-
-        EventAlter event;
-        com::String status;
-        bool save = false;
-    };
-
-    class Module : public com::Object {
-    public:
-        com::String identifier;
-        std::int32_t identity = 0;
-        com::String name;
-    };
-
-    // The module enrolment values a module event row shows.
-    class Display : public fabrication::Record {
-    public:
-        Display();
-        ~Display() override;
-        fabrication::DateValue actualEndDate;
-        fabrication::DateValue actualStartDate;
-        MarkRefer mark;
-        fabrication::DateValue proposedEndDate;
-        fabrication::DateValue proposedStartDate;
-        fabrication::ChoiceValue status;
-    };
+    // The students, modules and module enrolment values of the loader (Events/BulkEventEditLoader.h).
+    using Student = BulkEventEditLoader::Student;
+    using Module = BulkEventEditLoader::Module;
+    using Display = BulkEventEditLoader::Display;
 
     class ModuleEvents;
 
-    // One module event of one student's event: the tick on its present flag and its mark.
+    // The entries of one loader row: the tick on its module event's present flag and its mark. The
+    // row is retained, and with it the student and the module event.
     class ModuleEvent : public com::Object,
                         public com::Contains<ModuleEvents, ModuleEvent>::Item,
                         public fabrication::EntryContainerWithBehaviour {
     public:
-        ModuleEvent(Student* student, EventAlter::Module& child);
+        explicit ModuleEvent(BulkEventEditLoader::Row* row);
         ~ModuleEvent() override;
         void dealloc() override;
 
@@ -108,17 +84,16 @@ public:
         qv::Page* page() override;
         BulkEventEditPage& editPage() const;
 
-        bool present() const { return _child.record().isPresent(); }
-        EventAlter::Module& child() const { return _child; }
-        Student* student() const { return _student; }
+        bool present() const { return child().record().isPresent(); }
+        EventAlter::Module& child() const { return _row->child(); }
+        Student* student() const { return _row->student(); }
 
         fabrication::ExistEntry tick;
         fabrication::ReferEntryAsOption mark;
-        Display display;
+        Display& display;
 
     private:
-        com::Retained<Student> _student;
-        EventAlter::Module& _child;
+        com::Retained<BulkEventEditLoader::Row> _row;
     };
 
     // The rows, in the order they were made; the page's broadcasts reach every row.
@@ -142,7 +117,7 @@ public:
         bool fieldAfter(fabrication::Entry*& current, qv::Glyph*& out) override;
         void store() override;
 
-        ModuleEvent* append(Student* student, EventAlter::Module& child);
+        ModuleEvent* append(BulkEventEditLoader::Row* row);
         ModuleEvent* find(const EventAlter::Module* child) const;
         bool anyPresent() const;
         BulkEventEditPage& page() const { return _page; }
@@ -187,7 +162,9 @@ public:
         qv::OptionValue sortOption;
 
     private:
+        // The rows' flags set; a row whose shown cells change is written again in its block.
         void markSelected(bool present);
+        void rewriteRow(qv::Block* block, ModuleEvent& row, bool single);
         void writeRow(fabrication::GridWriter& writer, Student& student, ModuleEvent& row, bool single);
 
         BulkEventEditPage& _page;
@@ -229,24 +206,23 @@ public:
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool check() override;
 
-    // The load the thread runs: every query on the command given.
-    void load(odbc::Command* command);
     // The module's item, made when at least one module enrolment of it matches; none otherwise.
-    // The pickers' additions query on the application's commands.
+    // The pickers' additions query on the application's commands, on the GUI thread.
     Module* addModule(std::int32_t module, bool present);
-    Module* addModuleUsing(odbc::Command* command, std::int32_t module, bool present);
     void resortStudents();
     // The proposed end from the bulk event's date and the count, by the proposed end type.
     void setProposedEndDate(std::int32_t count);
-    // The thread's rows get their entries prepared on the GUI thread once it ended.
+    // The loader's new rows get their entries, prepared on the GUI thread (after the thread ended).
     void loadFinished();
+    // What the load thread fills; the GUI thread reads it only after the thread ended.
+    BulkEventEditLoader& loader() { return _loader; }
 
     BulkEventAlter& bulkEvent() { return _record; }
     Item* moduleType() const { return _moduleType; }
     Item* eventType() const { return _eventType; }
     bool loaded() const { return _loaded; }
-    const std::vector<com::Retained<Student>>& students() const { return _students; }
-    const std::vector<com::Retained<Module>>& modules() const { return _modules; }
+    const std::vector<com::Retained<Student>>& students() const { return _loader.students(); }
+    const std::vector<com::Retained<Module>>& modules() const { return _loader.modules(); }
     ModuleEvents& moduleEvents() { return _moduleEvents; }
     ModuleGrid& moduleGrid() { return _moduleGrid; }
     StudentGrid& studentGrid() { return _studentGrid; }
@@ -260,10 +236,6 @@ public:
 private:
     BulkEventEditPage(var::Identity* identity, std::int32_t intake, std::int32_t intakeGroup, Item* eventType,
                       Item* moduleType, const com::String& subject);
-    void loadExistingEvents(odbc::Command* command);
-    void loadEnrolments(odbc::Command* command);
-    void addExistingModules(odbc::Command* command);
-    void giveRow(Student* student, EventAlter::Module& child, std::vector<ModuleEvent*>& made);
     void loadDone(qv::Lightbox*, com::Object*, bool&);
 
     BulkEventAlter _record;
@@ -273,13 +245,10 @@ private:
     Item* _eventType = nullptr;
     Item* _moduleType = nullptr;
     com::String _presetSubject;
+    // Both read and set on the GUI thread only.
     bool _loaded = false;
     bool _loading = false;
-    std::vector<com::Retained<Module>> _modules;
-    std::vector<com::Retained<Student>> _students;
-    std::map<std::int32_t, Student*> _byEnrolment;
-    // Made by the thread, prepared by the GUI thread after it.
-    std::vector<ModuleEvent*> _unprepared;
+    BulkEventEditLoader _loader;
     ModuleEvents _moduleEvents;
     fabrication::DateEntry _date;
     TrainerEntry _trainer;
@@ -308,15 +277,17 @@ private:
     bool _started = false;
 };
 
-// "Loading...", then the page's load on a query command of the thread's own.
+// "Loading...", then the page's loader on the query command given, which the thread alone uses.
 class BulkEventEditLoadThread : public qv::Thread {
 public:
-    BulkEventEditLoadThread(qv::Lightbox* lightbox, BulkEventEditPage* page, com::Progress* progress);
+    BulkEventEditLoadThread(qv::Lightbox* lightbox, BulkEventEditPage* page, com::Progress* progress,
+                            odbc::Command* command);
     void dealloc() override;
     std::int32_t run(com::Progress* progress) override;
 
 private:
     com::Retained<BulkEventEditPage> _page;
+    com::Retained<odbc::Command> _command;
 };
 
 // The bulk mark: the selected present rows' common mark, or none where they differ.
