@@ -34,6 +34,8 @@ void WhereChoiceIn::write(com::String& out, odbc::Command&, std::uint16_t&, Wher
         throw e::Assertion("_count>0", __FILE__, __LINE__);
     level->beginCondition(out);
     appendColumn(out, *_value);
+    if (_filter)
+        out.appendText(" + 0");
     out.appendFormat(" %s (%d", _in ? "in" : "not in", _array[0]);
     for (int i = 1; i < _count; ++i)
         out.appendFormat(", %d", _array[i]);
@@ -147,7 +149,7 @@ void Where::addChoiceList(ChoiceValue& value, bool in, std::initializer_list<con
     addRule(rule);
 }
 
-void Where::addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count)
+void Where::addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count, bool filter)
 {
     checkValue(&value);
     if (!items)
@@ -157,7 +159,7 @@ void Where::addChoiceListArray(ChoiceValue& value, bool in, const Item* const* i
         throw e::Assertion("count>0 && count<sizeOfArray(WhereChoiceIn::_array)", __FILE__, __LINE__);
     for (int i = 0; i < count; ++i)
         com::Object::assertValid(items[i], "items[index]", __FILE__, __LINE__);
-    auto* rule = new WhereChoiceIn(value, in);
+    auto* rule = new WhereChoiceIn(value, in, filter);
     for (int i = 0; i < count; ++i)
         rule->addItem(items[i]->identity());
     addRule(rule);
@@ -195,6 +197,11 @@ void Where::addChoiceIn7(ChoiceValue& value, const Item* a, const Item* b, const
 void Where::addChoiceInArray(ChoiceValue& value, const Item* const* items, int count)
 {
     addChoiceListArray(value, true, items, count);
+}
+
+void Where::addChoiceFilterInArray(ChoiceValue& value, const Item* const* items, int count)
+{
+    addChoiceListArray(value, true, items, count, true);
 }
 
 void Where::addChoiceNotIn2(ChoiceValue& value, const Item* a, const Item* b) { addChoiceList(value, false, {a, b}); }

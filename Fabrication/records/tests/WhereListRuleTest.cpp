@@ -386,6 +386,11 @@ TEST_P(WhereListRuleTest, EachListAndTestWritesItsTextAndBindsItsTexts)
                      "[Member].[grade] not in (7)",
                      {},
                      0});
+    cases.push_back({"filter in array",
+                     [&g](MemberQuery& q) { q.addChoiceFilterInArray(q.grade, g.data() + 1, 2); },
+                     "[Member].[grade] + 0 in (2, 3)",
+                     {},
+                     0});
     expectWritten(cases);
 }
 
@@ -476,6 +481,10 @@ TEST_P(WhereListRuleTest, ListsAndTestsSelectTheirRows)
     expectRows({
         {"choice in", [&](MemberQuery& q) { q.addChoiceIn2(q.grade, g[0], g[2]); }, {"Ann", dan, login()}},
         {"choice not in", [&](MemberQuery& q) { q.addChoiceNotIn2(q.grade, g[0], g[2]); }, {"Bob"}},
+        // A null grade plus 0 is null: the filter leaves Cat out as the plain list does.
+        {"choice filter",
+         [&](MemberQuery& q) { q.addChoiceFilterInArray(q.grade, g.data() + 1, 2); },
+         {"Bob", dan, login()}},
         {"texts", [](MemberQuery& q) { q.addStringIn3(q.name, "Ann", "Cat", "Eve"); }, {"Ann", "Cat"}},
         {"codes not in", [](MemberQuery& q) { q.addClassificationNotIn2(q.kind, "A", "C"); }, {"Bob"}},
         // Written into the statement, "Dan\" would end its literal early on MariaDB and the next

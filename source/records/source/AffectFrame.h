@@ -26,9 +26,13 @@ public:
     {
         return type.isOneOfArray(_items.data(), int(_items.size()));
     }
+    // The target's reference finds its few events; the types only sort them out. Were the type
+    // test able to lead, PostgreSQL would start from the type's index whenever its statistics
+    // hold few events of these types (analyzed before the first of them was entered), and every
+    // save would walk all such events saved so far.
     void restrict(fabrication::Query& query, fabrication::ChoiceValue& type) const
     {
-        query.addChoiceInArray(type, _items.data(), int(_items.size()));
+        query.addChoiceFilterInArray(type, _items.data(), int(_items.size()));
     }
 
 private:

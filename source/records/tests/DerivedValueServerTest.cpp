@@ -918,20 +918,20 @@ TEST_P(DerivedValueServer, TheRulesQueriesInEveryDialect)
             "join [Person] on [Person].[_identity] = [Trainer].[person] left join [CancellationReason] on "
             "[CancellationReason].[_identity] = [Event].[cancellationReason] left join [Trainer] [Trainer1] "
             "on [Trainer1].[_identity] = [Event].[trainer] left join [Person] [Person1] on "
-            "[Person1].[_identity] = [Trainer1].[person] where [Event].[enrolment] = ? and [Event].[type] in "
-            "(2, 5, 9, 10, 28, 36, 38, 39, 40) order by [Event].[date], [Event].[_identity]",
+            "[Person1].[_identity] = [Trainer1].[person] where [Event].[enrolment] = ? and [Event].[type] + 0 "
+            "in (2, 5, 9, 10, 28, 36, 38, 39, 40) order by [Event].[date], [Event].[_identity]",
             "select [Event].[_ordinal], [Event].[_identity], [Event].[date], [Event].[placement], "
-            "[Event].[type] from [Event] where [Event].[placement] = ? and [Event].[type] in (20, 22, 23) "
+            "[Event].[type] from [Event] where [Event].[placement] = ? and [Event].[type] + 0 in (20, 22, 23) "
             "order by [Event].[date], [Event].[_identity]",
             "select [PreEvent].[_ordinal], [PreEvent].[_identity], [PreEvent].[date], [PreEvent].[enrolment], "
-            "[PreEvent].[type] from [PreEvent] where [PreEvent].[enrolment] = ? and [PreEvent].[type] in (1, "
+            "[PreEvent].[type] from [PreEvent] where [PreEvent].[enrolment] = ? and [PreEvent].[type] + 0 in (1, "
             "4) order by [PreEvent].[date], [PreEvent].[_identity]",
             "select [UnitOfStudyEvent].[_ordinal], [UnitOfStudyEvent].[_identity], "
             "[UnitOfStudyEvent].[censusDate], [UnitOfStudyEvent].[event], [Event].[date], [Event].[type], "
             "[UnitOfStudyEvent].[mark], [UnitOfStudyEvent].[proposedEndDate], "
             "[UnitOfStudyEvent].[proposedStartDate], [UnitOfStudyEvent].[unitOfStudyEnrolment] from "
             "[UnitOfStudyEvent] inner join [Event] on [Event].[_identity] = [UnitOfStudyEvent].[event] where "
-            "[UnitOfStudyEvent].[unitOfStudyEnrolment] = ? and [Event].[type] in (39, 40, 8, 16, 41) order by "
+            "[UnitOfStudyEvent].[unitOfStudyEnrolment] = ? and [Event].[type] + 0 in (39, 40, 8, 16, 41) order by "
             "[Event].[date], [UnitOfStudyEvent].[_identity]"};
         com::Critical critical;
         com::Retained<odbc::Command> command;

@@ -469,13 +469,15 @@ TEST_P(ModuleEnrolmentRule, RemovingALoadedEventRecomputesEachOfItsModuleEnrolme
 
 // The select is built once for every product: the values read through the event and the mark
 // come in through the references' joins (the event's row always there, its trainers and the mark
-// perhaps not), ordered by the event's date and then the module row.
+// perhaps not), the types only a filter of the module row's events (no index of the type may
+// lead), ordered by the event's date and then the module row.
 TEST_P(ModuleEnrolmentRule, TheReplaySelectAsSqlServerAndFirebirdReceiveIt)
 {
     com::AutoreleaseScope scope;
     ModuleEnrolmentAffectQuery query;
     query.addReferEquals(query.moduleEnrolment, 42);
-    query.addChoiceIn2(query.event.type, CHOICE(EventType, training), CHOICE(EventType, cancelled));
+    const framework::ModelOfChoiceItem* types[] = {CHOICE(EventType, training), CHOICE(EventType, cancelled)};
+    query.addChoiceFilterInArray(query.event.type, types, 2);
     odbc::Command* command = database->queryCommand();
     fabrication::SqlSelect select(false);
     std::uint16_t parameter = 0;
@@ -491,7 +493,7 @@ TEST_P(ModuleEnrolmentRule, TheReplaySelectAsSqlServerAndFirebirdReceiveIt)
         "left join [Trainer] [Trainer2] on [Trainer2].[_identity] = [Event].[trainer] "
         "left join [Person] [Person2] on [Person2].[_identity] = [Trainer2].[person] "
         "left join [Mark] on [Mark].[_identity] = [ModuleEvent].[mark] "
-        "where [ModuleEvent].[moduleEnrolment] = ? and [Event].[type] in (" +
+        "where [ModuleEvent].[moduleEnrolment] = ? and [Event].[type] + 0 in (" +
         std::to_string(CHOICE(EventType, training)->identity()) + ", " +
         std::to_string(CHOICE(EventType, cancelled)->identity()) +
         ") order by [Event].[date], [ModuleEvent].[_identity]";

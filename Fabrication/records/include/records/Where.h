@@ -264,6 +264,10 @@ public:
     void addChoiceIn7(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e,
                       const Item* f, const Item* g);
     void addChoiceInArray(ChoiceValue& value, const Item* const* items, int count);
+    // The same list as a filter of the rows the other conditions find ("[c] + 0 in (...)"): no
+    // index of the column can lead the plan, so a server whose statistics count the items as rare
+    // (PostgreSQL, analyzed before any row had them) never walks every row of them instead.
+    void addChoiceFilterInArray(ChoiceValue& value, const Item* const* items, int count);
     void addChoiceNotIn2(ChoiceValue& value, const Item* a, const Item* b);
     void addChoiceNotIn3(ChoiceValue& value, const Item* a, const Item* b, const Item* c);
     void addChoiceNotIn4(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d);
@@ -367,7 +371,7 @@ private:
     void addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after, bool escaped = false);
     void addCountRule(SubQueryValue& value, bool equal, std::int32_t count);
     void addChoiceList(ChoiceValue& value, bool in, std::initializer_list<const Item*> items);
-    void addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count);
+    void addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count, bool filter = false);
     void addTextList(Value& value, bool classification, bool in, std::initializer_list<const com::String*> texts);
     // The existence forms: checks as listed above, then the rule appended.
     void addExist(const Exist& exist);

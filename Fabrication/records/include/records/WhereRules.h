@@ -399,10 +399,12 @@ private:
     Value* _value;
 };
 
-// "in (1, 2)" of choice item identities, written into the text.
+// "in (1, 2)" of choice item identities, written into the text. A filter is written over the
+// column plus 0 ("[Event].[type] + 0 in (1, 2)"), which no index of the column serves: the rows
+// are found by the query's other conditions and only tested against the list.
 class WhereChoiceIn : public WhereRule {
 public:
-    WhereChoiceIn(Value& value, bool in) : _in(in), _value(&value) {}
+    WhereChoiceIn(Value& value, bool in, bool filter = false) : _in(in), _filter(filter), _value(&value) {}
     // At most ten items.
     void addItem(std::int32_t identity);
     int count() const { return _count; }
@@ -412,6 +414,7 @@ private:
     std::int32_t _array[10] = {};
     int _count = 0;
     bool _in;
+    bool _filter;
     Value* _value;
 };
 
