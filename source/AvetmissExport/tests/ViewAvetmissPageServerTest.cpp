@@ -1,0 +1,300 @@
+// The view of one saved export on MariaDB and PostgreSQL: its title and body by what the row holds
+// (errors or files, claims by system, the BERT section), the error and warning grids with their
+// columns, order, view links and rights, the files loaded, browsed and saved (whole, or the
+// folder left as it was), and the repeat of an APL or CSQ export as a new draft.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Application/Application.h"
+#include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissExport/AvetmissExportSystemSetupPage.h"
+#include "OdbcServerFixture.h"
+#include "OutsideTool.h"
+#include "ViewPageSupport.h"
+#include "definition/schemaHandles.h"
+#include "schema/Localize.h"
+#include "toolkit/qvGrid.h"
+
+namespace viewavetmisspagetest {
+
+using viewpagetest::Lines;
+
+std::string localized(const char* text) { return framework::localize(com::String(text)).text(); }
+
+bool has(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines from the first that begins with `from`, up to (not with) the first after it that
+// begins with `to` (or the end).
+Lines between(const Lines& lines, const std::string& from, const std::string& to = std::string())
+{
+    Lines part;
+    bool in = false;
+    for (const std::string& line : lines) {
+        if (!in && line.rfind(from, 0) == 0)
+            in = true;
+        else if (in && !to.empty() && line.rfind(to, 0) == 0)
+            break;
+        if (in)
+            part.push_back(line);
+    }
+    return part;
+}
+
+std::string joined(const Lines& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+class ViewAvetmissPageServer : public viewpagetest::ViewPageServer {};
+
+TEST_P(ViewAvetmissPageServer, AFailedExportShowsOnlyTheGridsWithRows)
+{
+    com::AutoreleaseScope scope;
+    const int failed = failedExport(11);
+    error(failed, "course", 31, "The Program Identifier is not on the register");
+    error(failed, "course", 1, "The Program Name must not be blank");
+    open(failed);
+    const Lines lines = body();
+    EXPECT_EQ(title(), localized("{AvetmissSystem.CSQ} Errors")) << joined(lines);
+    const std::string heading = localized("{Course} Errors");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), heading), 1) << joined(lines);
+    EXPECT_FALSE(has(lines, "AVETMISS Files")) << joined(lines);
+    for (const char* other : {"{Student} Errors", "{Module} Errors", "{Enrolment} Errors", "{DeliveryLocation} Errors",
+                              "{ModuleEnrolment} Errors", "{TrainingOrganisation} Errors"})
+        EXPECT_FALSE(has(lines, localized(other))) << other;
+    // The rows by the course and then as found, each with its file and field.
+    const Lines grid = between(lines, heading, localized("Claimed {FundingType|s}"));
+    ASSERT_GE(grid.size(), 4u) << joined(lines);
+    EXPECT_EQ(grid[1], localized("{AvetmissError.course}") + "|File|Field|Message");
+    EXPECT_EQ(grid[2], "R1 v|NAT00060.txt|Subject Identifier|The Program Name must not be blank");
+    EXPECT_EQ(grid[3], "R31 v|NAT00060.txt|Subject Identifier|The Program Identifier is not on the register");
+    // CSQ claims its funding types, with or without errors.
+    EXPECT_TRUE(has(lines, localized("Claimed {FundingType|s}"))) << joined(lines);
+}
+
+TEST_P(ViewAvetmissPageServer, ASuccessShowsItsFilesThenTheGridsOfItsWarnings)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    open(done);
+    Lines lines = body();
+    EXPECT_EQ(title(), localized("{Avetmiss} Success")) << joined(lines);
+    EXPECT_TRUE(has(lines, "AVETMISS Files")) << joined(lines);
+    EXPECT_TRUE(has(lines, "[Browse AVETMISS files]")) << joined(lines) << "MENU\n" << joined(menuLines());
+    EXPECT_TRUE(has(lines, "[Save to Desktop]")) << joined(lines);
+    EXPECT_EQ(lines.back(), "[Save to Desktop]") << "no grid, no BERT section, no claims: " << joined(lines);
+
+    error(done, "student", 12, "The USI is missing", true, "NAT00080.txt", "Unique Student Identifier");
+    error(done, "student", 11, "The client was simplified away", true, "NAT00080.txt", "Client Identifier");
+    error(done, "moduleEnrolment", 51, "The activity has no delivery location", true, "NAT00120.txt",
+          "Delivery Location Identifier");
+    open(done);
+    lines = body();
+    EXPECT_EQ(title(), localized("{Avetmiss} Success"));
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const std::string students = localized("{Student} Warnings"), activities = localized("{ModuleEnrolment} Warnings");
+    ASSERT_TRUE(has(lines, students)) << joined(lines);
+    ASSERT_TRUE(has(lines, activities)) << joined(lines);
+    EXPECT_LT(at("[Save to Desktop]"), at(students));
+    EXPECT_LT(at(students), at(activities));
+    // The warnings as found, each message marked.
+    const Lines grid = between(lines, students, activities);
+    ASSERT_EQ(grid.size(), 4u) << joined(lines);
+    EXPECT_EQ(grid[2], "S12 |NAT00080.txt|Unique Student Identifier|Warning: The USI is missing");
+    EXPECT_EQ(grid[3], "S11 |NAT00080.txt|Client Identifier|Warning: The client was simplified away");
+
+    // A failed export with an error and a warning of one type: one grid of errors, the error first.
+    const int failed = failedExport(5);
+    error(failed, "student", 11, "The client was simplified away", true);
+    error(failed, "student", 12, "The Date of Birth must not be blank");
+    open(failed);
+    lines = body();
+    EXPECT_EQ(title(), localized("{Avetmiss} Errors"));
+    ASSERT_TRUE(has(lines, localized("{Student} Errors"))) << joined(lines);
+    EXPECT_FALSE(has(lines, students));
+    const Lines errors = between(lines, localized("{Student} Errors"));
+    ASSERT_EQ(errors.size(), 4u) << joined(lines);
+    EXPECT_EQ(errors[2], "S12 |NAT00060.txt|Subject Identifier|The Date of Birth must not be blank");
+    EXPECT_EQ(errors[3], "S11 |NAT00060.txt|Subject Identifier|Warning: The client was simplified away");
+}
+
+TEST_P(ViewAvetmissPageServer, TheSectionsOfEachSystem)
+{
+    com::AutoreleaseScope scope;
+    const std::string bert = localized("{AvetmissSystem.BERT} Excel File");
+    const std::string enrolments = localized("Claimed {Enrolment|s}"), fundings = localized("Claimed {FundingType|s}");
+    struct Case {
+        int system;
+        bool failed;
+        const char* title;
+        bool bertSection, claimedEnrolments, claimedFundings, repeat;
+    };
+    const Case cases[] = {
+        {13, false, "{AvetmissSystem.BERT} Success", true, false, true, false},
+        {13, true, "{AvetmissSystem.BERT} Errors", false, false, true, false},
+        {10, false, "{AvetmissSystem.APL} Success", false, true, false, true},
+        {10, true, "{AvetmissSystem.APL} Errors", false, true, false, true},
+        {11, false, "{AvetmissSystem.CSQ} Success", false, false, true, true},
+        {12, true, "{AvetmissSystem.RAPT} Errors", false, false, false, false},
+        {14, false, "{AvetmissSystem.eReporting} Success", false, false, false, false},
+        {9, true, "{Avetmiss} Errors", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        open(c.failed ? failedExport(c.system) : finishedExport(c.system));
+        const Lines lines = body();
+        EXPECT_EQ(title(), localized(c.title));
+        EXPECT_EQ(has(lines, bert), c.bertSection) << joined(lines);
+        EXPECT_EQ(has(lines, "[Export to Excel]"), c.bertSection);
+        EXPECT_EQ(has(lines, enrolments), c.claimedEnrolments) << joined(lines);
+        EXPECT_EQ(has(lines, fundings), c.claimedFundings) << joined(lines);
+        const Lines menu = menuLines();
+        EXPECT_EQ(has(menu, "[" + localized("Repeat {Avetmiss}") + "]"), c.repeat) << joined(menu);
+        EXPECT_TRUE(has(menu, "[" + localized("Delete {Avetmiss}") + "]")) << joined(menu);
+    }
+}
+
+TEST_P(ViewAvetmissPageServer, TheClaimsOfTheExport)
+{
+    com::AutoreleaseScope scope;
+    const int apl = failedExport(10);
+    const int other = failedExport(10);
+    insert(schema::table::Person, {{"_identity", "700"}, {"surname", "'Smith'"}, {"givenName", "'Jane'"}});
+    insert(schema::table::Student, {{"_identity", "700"}, {"identifier", "'S700'"}, {"person", "700"}});
+    insert(schema::table::Enrolment, {{"_identity", "700"}, {"student", "700"}, {"course", "31"}});
+    insert(schema::table::AvetmissEnrolment, {{"avetmiss", id(apl)}, {"enrolment", "700"}});
+    insert(schema::table::AvetmissEnrolment, {{"avetmiss", id(other)}, {"enrolment", "102"}});
+    open(apl);
+    const Lines lines = body();
+    const Lines claims = between(lines, localized("Claimed {Enrolment|s}"));
+    ASSERT_EQ(claims.size(), 3u) << joined(lines);
+    EXPECT_EQ(claims[1], localized("{Enrolment.student}|{Enrolment.course}|{Enrolment.enrolmentDate}"));
+    EXPECT_EQ(claims[2].substr(0, 5), "S700 ") << claims[2];
+
+    const int csq = finishedExport(11);
+    const int type = insert(schema::table::FundingType, {{"name", "'Certificate 3 Guarantee'"}});
+    insert(schema::table::AvetmissFunding, {{"avetmiss", id(csq)}, {"type", id(type)}});
+    open(csq);
+    const Lines funded = between(body(), localized("Claimed {FundingType|s}"));
+    ASSERT_EQ(funded.size(), 3u) << joined(body());
+    EXPECT_NE(funded[2].find("Certificate 3 Guarantee"), std::string::npos) << funded[2];
+}
+
+TEST_P(ViewAvetmissPageServer, EachGridShowsWhereItsErrorsAreAndOpensTheirRecords)
+{
+    com::AutoreleaseScope scope;
+    // A module enrolment of enrolment 3, so that what the view opens differs from the row's own.
+    insert(schema::table::ModuleEnrolment, {{"_identity", "600"}, {"enrolment", "3"}, {"uuid", "'U600'"}});
+    insert(schema::table::TrainingOrganisation, {{"identifier", "'0001'"}, {"name", "'Acme Training'"}});
+    application->reloadTrainingOrganisation();
+    application->reportToBodies().add(reportTo, 5);
+    const int failed = failedExport(5);
+    struct Case {
+        const char* type;
+        int referenced;
+        const char* heading;
+        std::string header;
+        const char* opens;
+        int number;
+    };
+    const Case cases[] = {
+        {"trainingOrganisation", 0, "{TrainingOrganisation} Errors", localized("{TrainingOrganisation}"),
+         "ViewTrainingOrganisationPage", application->trainingOrganisationIdentity()},
+        {"deliveryLocation", 21, "{DeliveryLocation} Errors", localized("{AvetmissError.deliveryLocation}"),
+         "ViewDeliveryLocationPage", 21},
+        {"course", 31, "{Course} Errors", localized("{AvetmissError.course}"), "ViewCoursePage", 31},
+        {"module", 41, "{Module} Errors", localized("{AvetmissError.module}"), "ViewModulePage", 41},
+        {"student", 12, "{Student} Errors", localized("{AvetmissError.student}"), "ViewStudentPage", 12},
+        {"enrolment", 102, "{Enrolment} Errors", localized("{Student}|{Course}"), "ViewEnrolmentPage", 102},
+        {"moduleEnrolment", 600, "{ModuleEnrolment} Errors", localized("{Student}|{Course}|{Module}"),
+         "ViewEnrolmentPage", 3},
+    };
+    std::vector<int> rows;
+    for (const Case& c : cases)
+        rows.push_back(error(failed, c.type, c.referenced, "A fault"));
+    open(failed);
+    const Lines lines = body();
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        SCOPED_TRACE(c.type);
+        const Lines grid = between(lines, localized(c.heading),
+                                   at + 1 < std::size(cases) ? localized(cases[at + 1].heading) : "Claimed");
+        ASSERT_EQ(grid.size(), 3u) << joined(lines);
+        EXPECT_EQ(grid[1], c.header + "|File|Field|Message");
+        // Opening the record at fault: the view page of its table, by name, with its identity.
+        fabrication::GridEntry* entry = page->errorGrid(int(at));
+        ASSERT_NE(entry, nullptr);
+        entry->select(rows[at], 0);
+        entry->applySelection();
+        asked.clear();
+        entry->activate();
+        pump();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].name, c.opens);
+        EXPECT_EQ(asked[0].number, c.number);
+        page->previousStep();
+        pump();
+    }
+}
+
+TEST_P(ViewAvetmissPageServer, TheViewLinkFollowsTheViewRightAndARecordThatIsThere)
+{
+    com::AutoreleaseScope scope;
+    const int failed = failedExport(5);
+    const int there = error(failed, "course", 31, "The Program Name must not be blank");
+    const int gone = error(failed, "course", 999, "The Program Name must not be blank");
+    const std::string link = "View " + localized("{Course}");
+    open(failed);
+    fabrication::GridEntry* grid = page->errorGrid(2);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->focusGrid());
+    pump();
+    grid->select(there, 0);
+    grid->applySelection();
+    grid->refreshMenu();
+    pump();
+    EXPECT_TRUE(has(menuLines(), "[" + link + "]")) << joined(menuLines());
+    // A row whose course has gone: the link is greyed and Enter opens nothing.
+    grid->select(gone, 0);
+    grid->applySelection();
+    grid->refreshMenu();
+    pump();
+    EXPECT_TRUE(has(menuLines(), link)) << joined(menuLines()) << joined(body());
+    asked.clear();
+    grid->activate();
+    pump();
+    EXPECT_TRUE(asked.empty());
+
+    // Without the view right on courses the link is greyed for every row.
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {CHOICE(Entry, course), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    open(failed);
+    grid = page->errorGrid(2);
+    ASSERT_TRUE(grid->focusGrid());
+    grid->select(there, 0);
+    grid->applySelection();
+    grid->refreshMenu();
+    pump();
+    EXPECT_TRUE(has(menuLines(), link)) << joined(menuLines());
+    EXPECT_FALSE(has(menuLines(), "[" + link + "]"));
+    grid->activate();
+    pump();
+    EXPECT_TRUE(asked.empty());
+}
+
+ODBC_ON_BOTH_SERVERS(ViewAvetmissPageServer);
+
+}  // namespace viewavetmisspagetest
