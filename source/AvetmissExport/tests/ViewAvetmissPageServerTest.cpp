@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@
 #include "OutsideTool.h"
 #include "ViewPageSupport.h"
 #include "definition/schemaHandles.h"
+#include "io/comMemoryStream.h"
+#include "platform/System.h"
+#include "recordclasses/alter/AvetmissAlter.h"
 #include "schema/Localize.h"
 #include "toolkit/qvGrid.h"
 
@@ -54,7 +60,71 @@ std::string joined(const Lines& lines)
     return all;
 }
 
-class ViewAvetmissPageServer : public viewpagetest::ViewPageServer {};
+// The files of a folder with their bytes, by name.
+std::vector<std::pair<std::string, std::string>> filesIn(const std::string& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : exporttest::namesIn(folder))
+        files.emplace_back(name, exporttest::readAll(folder + "/" + name));
+    return files;
+}
+
+// A run of the view thread on a worker without a page, which keeps how it ended.
+class WorkerRun : public ViewAvetmissThread {
+public:
+    WorkerRun(ViewAvetmissDetail* detail, var::Identity* avetmiss, int mode)
+        : ViewAvetmissThread(nullptr, detail, avetmiss, avetmiss::AvetmissRelease(2), avetmiss::AvetmissSystem(5), mode)
+    {}
+    void willCallGui() override {}
+    void didFinish(e::Trace* trace) override
+    {
+        trace_ = trace ? std::string(com::Thread::messageText(trace)) : std::string();
+        finished = true;
+    }
+    std::string trace_;
+    std::atomic<bool> finished{false};
+};
+
+class ViewAvetmissPageServer : public viewpagetest::ViewPageServer {
+protected:
+    // The stored zip's members and the folder's files compared by python3's zipfile: "ok" when
+    // the folder holds exactly the members and the zip, each member's bytes as the file's.
+    std::string folderIsTheStoredZip(int avetmiss)
+    {
+        AvetmissAlter row;
+        row.load(avetmiss);
+        const std::string stored = std::string(privateHome.folder) + "/stored.zip";
+        {
+            com::Retained<com::MemoryStream> bytes = com::MemoryStream::create(0);
+            com::Stream::Sink into(bytes);
+            row.zip.stream()->seekFromBeginning(0);
+            row.zip.stream()->writeTo(into, nullptr);
+            std::ofstream(stored, std::ios::binary).write(bytes->bytes(), bytes->size());
+        }
+        const char* script = R"(
+import os, sys, zipfile
+stored, folder = sys.argv[1], sys.argv[2]
+members = zipfile.ZipFile(stored).namelist()
+names = sorted(os.listdir(folder))
+ok = names == sorted(members + ['AVETMISS Files.zip'])
+for member in members:
+    ok = ok and zipfile.ZipFile(stored).read(member) == open(os.path.join(folder, member), 'rb').read()
+saved = zipfile.ZipFile(os.path.join(folder, 'AVETMISS Files.zip'))
+ok = ok and sorted(saved.namelist()) == sorted(members) and saved.testzip() is None
+print('ok' if ok else 'differs: %s against %s' % (names, members))
+)";
+        return testing_support::runTool({"/usr/bin/python3", "-c", script, stored, folder()}).output;
+    }
+    // Stands in for the folder before a save: an old file of the set and one of another set.
+    void oldFolder()
+    {
+        for (const std::string& name : exporttest::namesIn(folder()))
+            std::remove((folder() + "/" + name).c_str());
+        std::ofstream(folder() + "/NAT00010.txt") << "old\r\n";
+        std::ofstream(folder() + "/NAT00130.txt") << "other\r\n";
+        std::ofstream(folder() + "/AVETMISS Files.zip") << "old zip";
+    }
+};
 
 TEST_P(ViewAvetmissPageServer, AFailedExportShowsOnlyTheGridsWithRows)
 {
@@ -293,6 +363,174 @@ TEST_P(ViewAvetmissPageServer, TheViewLinkFollowsTheViewRightAndARecordThatIsThe
     grid->activate();
     pump();
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_P(ViewAvetmissPageServer, AfterAnExportTheFilesAreSavedAndBrowsingNeedsNoThread)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    com::Retained<AvetmissCollection> collection = last->detail()->collection();
+    ASSERT_NE(collection.get(), nullptr);
+    open(done, collection, true);
+    const Lines lines = body();
+    com::String where;
+    avetmissExportFolderText(where);
+    EXPECT_TRUE(has(lines, "The AVETMISS files have been saved to a folder " + std::string(where.text()) + "."))
+        << joined(lines);
+    EXPECT_TRUE(has(lines, "[Open folder]"));
+    EXPECT_FALSE(has(lines, "[Save to Desktop]"));
+    qv::Link* browse = findLink("Browse AVETMISS files");
+    ASSERT_NE(browse, nullptr);
+    browse->click();
+    EXPECT_EQ(controller()->foreThread(), nullptr) << "the collection is at hand";
+    pump();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].name, "AvetmissExportBrowsePage");
+    EXPECT_EQ(asked[0].object, collection.get());
+    follow("Open folder");
+    EXPECT_EQ(opened(), folder() + "\n");
+}
+
+TEST_P(ViewAvetmissPageServer, FromTheHistoryTheFirstBrowseOrSaveLoadsTheZipAndTheSecondDoesNot)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    for (const char* first : {"Browse AVETMISS files", "Save to Desktop"}) {
+        SCOPED_TRACE(first);
+        asked.clear();
+        open(done);
+        EXPECT_EQ(page->collection(), nullptr);
+        qv::Link* link = findLink(first);
+        ASSERT_NE(link, nullptr);
+        link->click();
+        pump();
+        EXPECT_EQ(
+            title(),
+            localized(std::string(first) == "Save to Desktop" ? "Saving {Avetmiss}..." : "Opening {Avetmiss}..."));
+        EXPECT_TRUE(has(menuLines(), "[Cancel]")) << joined(menuLines());
+        waitForForeThread();
+        ASSERT_NE(page->collection(), nullptr) << joined(body());
+        com::Retained<AvetmissCollection> loaded = page->collection();
+        // The second one works from memory: no thread.
+        link = findLink("Browse AVETMISS files");
+        ASSERT_NE(link, nullptr);
+        link->click();
+        EXPECT_EQ(controller()->foreThread(), nullptr);
+        pump();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().object, loaded.get());
+        EXPECT_EQ(page->collection(), loaded.get());
+    }
+}
+
+TEST_P(ViewAvetmissPageServer, SavingWritesTheWholeSetOrLeavesTheFolderAsItWas)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    oldFolder();
+    const auto before = filesIn(folder());
+
+    // A failure at each write and each rename of the save in turn, until a save passes them all.
+    using exporttest::Injected;
+    platform::system::Calls calls = platform::system::systemCalls();
+    calls.write = &Injected::write;
+    calls.rename = &Injected::rename;
+    struct Kind {
+        const char* name;
+        std::atomic<int>& failAt;
+    };
+    Kind kinds[] = {{"write", Injected::failWrite}, {"rename", Injected::failRename}};
+    com::Retained<AvetmissCollection> collection = last->detail()->collection();
+    for (Kind& kind : kinds) {
+        int at = 1;
+        for (; at < 200; ++at) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(at));
+            com::AutoreleaseScope each;
+            std::remove(openedLog.c_str());
+            open(done, collection);
+            Injected::writes = Injected::syncs = Injected::renames = 0;
+            Injected::failWrite = Injected::failSync = Injected::failRename = 0;
+            kind.failAt = at;
+            const platform::system::Calls previous = platform::system::replaceCalls(calls);
+            follow("Save to Desktop");
+            platform::system::replaceCalls(previous);
+            if (filesIn(folder()) != before)
+                break;
+            EXPECT_EQ(opened(false), "") << "a failed save opens nothing";
+            EXPECT_FALSE(page->saved());
+            const std::string parent = folder().substr(0, folder().find_last_of('/'));
+            for (const std::string& name : exporttest::namesIn(parent))
+                EXPECT_NE(name.rfind(".AVETMISS Export.", 0), 0u) << "a staging folder was left: " << name;
+        }
+        EXPECT_GT(at, 1) << "no save failed";
+        EXPECT_LT(at, 200);
+        // The save that passed: exactly the stored export's files and its zip, and the folder opened.
+        EXPECT_EQ(folderIsTheStoredZip(done), "ok\n");
+        EXPECT_EQ(opened(), folder() + "\n");
+        EXPECT_TRUE(page->saved());
+        EXPECT_TRUE(has(body(), "[Open folder]"));
+        oldFolder();
+    }
+}
+
+TEST_P(ViewAvetmissPageServer, AStopAtAnyStepOfTheSaveLeavesTheFolderAsItWas)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    oldFolder();
+    const auto before = filesIn(folder());
+    int stopAt = 1;
+    for (; stopAt < 500; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        com::AutoreleaseScope each;
+        ViewAvetmissDetail* detail = ViewAvetmissDetail::create(nullptr);
+        com::Retained<WorkerRun> run;
+        run.adopt(new WorkerRun(detail, var::Identity::create(done), ViewAvetmissThread::Save));
+        com::Retained<exporttest::CaptionDisplay> display = com::autorelease(new exporttest::CaptionDisplay());
+        display->stopAt = stopAt;
+        EXPECT_EQ(runWorker(run.get(), display), "");
+        if (!detail->stopped) {
+            EXPECT_TRUE(detail->saved);
+            // The steps announced first, in order.
+            EXPECT_EQ(
+                Lines(display->captions.begin(), display->captions.begin() + 4),
+                (Lines{"Load AVETMISS Export", "Extract Zip file", "Save AVETMISS files", "Save AVETMISS Zip file"}));
+            break;
+        }
+        EXPECT_FALSE(detail->saved);
+        EXPECT_EQ(filesIn(folder()), before);
+    }
+    EXPECT_GT(stopAt, 4);
+    EXPECT_EQ(folderIsTheStoredZip(done), "ok\n");
+}
+
+TEST_P(ViewAvetmissPageServer, CancelStopsTheRunAndItsEndOpensNothing)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    oldFolder();
+    const auto before = filesIn(folder());
+    for (const char* action : {"Browse AVETMISS files", "Save to Desktop"}) {
+        SCOPED_TRACE(action);
+        asked.clear();
+        open(done);
+        qv::Link* link = findLink(action);
+        ASSERT_NE(link, nullptr);
+        link->click();
+        pump();
+        ASSERT_NE(controller()->foreThread(), nullptr);
+        qv::Link* cancel = findLink("Cancel");
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        pump();
+        waitForForeThread();
+        EXPECT_FALSE(page->busy());
+        EXPECT_TRUE(has(body(), "[Save to Desktop]")) << joined(body());
+        EXPECT_TRUE(asked.empty()) << "no browse window";
+        EXPECT_EQ(opened(false), "") << "no folder";
+        EXPECT_EQ(filesIn(folder()), before);
+        EXPECT_EQ(fore(), page.get()) << "no error page";
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ViewAvetmissPageServer);

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -134,10 +137,18 @@ protected:
     // The document without the lines the pinned clock and the run do not fix.
     Lines body() const { return document(); }
     std::string title() const { return window()->document()->title().cString(); }
-    std::string opened() const
+    // What the fake opener logged; the opener runs apart from the program, so a wait of up to
+    // five seconds for a line when one is expected.
+    std::string opened(bool expected = true) const
     {
-        std::ifstream in(openedLog);
-        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string all;
+        for (int round = 0; round < (expected ? 500 : 1); ++round) {
+            std::ifstream in(openedLog);
+            all.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!all.empty() && all.back() == '\n')
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return all;
     }
     // Clicks a link of the document or a menu and lets the page's thread end.
