@@ -533,6 +533,72 @@ TEST_P(ViewAvetmissPageServer, CancelStopsTheRunAndItsEndOpensNothing)
     }
 }
 
+TEST_P(ViewAvetmissPageServer, RepeatCopiesTheExportIntoANewDraftWithItsClaimsAndContinuesIt)
+{
+    com::AutoreleaseScope scope;
+    const int type = insert(schema::table::FundingType, {{"name", "'Certificate 3 Guarantee'"}});
+    const int other = insert(schema::table::FundingType, {{"name", "'User Choice'"}});
+    struct Case {
+        int system;
+        framework::ModelOfTable* claims;
+        const char* column;
+        int claimed, second;
+    };
+    const Case cases[] = {{10, schema::table::AvetmissEnrolment, "enrolment", 102, 3},
+                          {11, schema::table::AvetmissFunding, "type", other, type}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        const int old = finishedExport(c.system, 2018);
+        const std::string table = c.claims->name()->text();
+        insert(c.claims, {{"avetmiss", id(old)}, {c.column, id(c.claimed)}});
+        insert(c.claims, {{"avetmiss", id(old)}, {c.column, id(c.second)}});
+        error(old, "student", 11, "The client was simplified away", true);
+        const std::string count = "select count(*) from [Avetmiss]";
+        const int rowsBefore = std::stoi(single(count));
+        pinDay(2020, 2, 3);
+        open(old);
+        follow(localized("Repeat {Avetmiss}"));
+        ASSERT_EQ(std::stoi(single(count)), rowsBefore + 1);
+        const int draft = std::stoi(single("select max([_identity]) from [Avetmiss]"));
+        EXPECT_EQ(rows("select [reportTo], [system], [year], [release], [isDraft], [zipSize], [zip] is null from "
+                       "[Avetmiss] where [_identity] = " +
+                       id(draft)),
+                  Lines{id(reportTo) + "|" + id(c.system) + "|2018|" +
+                        single("select [release] from [Avetmiss] where [_identity] = " + id(old)) + "|1|0|" +
+                        (isMariaDB() ? "1" : "t")});
+        EXPECT_EQ(single("select [exported] from [Avetmiss] where [_identity] = " + id(draft)).substr(0, 19),
+                  "2020-02-03 12:00:00");
+        EXPECT_EQ(rows("select [" + std::string(c.column) + "] from [" + table + "] where [avetmiss] = " + id(draft) +
+                       " order by [" + c.column + "]"),
+                  (Lines{id(std::min(c.claimed, c.second)), id(std::max(c.claimed, c.second))}));
+        EXPECT_EQ(single("select count(*) from [AvetmissError] where [avetmiss] = " + id(draft)), "0");
+        // The continue process of the new draft.
+        auto* setup = dynamic_cast<AvetmissExportSystemSetupPage*>(fore());
+        ASSERT_NE(setup, nullptr);
+        ASSERT_NE(setup->detail()->avetmiss(), nullptr);
+        EXPECT_EQ(setup->detail()->avetmiss()->identity(), draft);
+        EXPECT_EQ(&setup->kind(),
+                  c.system == 10 ? &AvetmissExportSystemSetupPage::APL : &AvetmissExportSystemSetupPage::CSQ);
+        pinDay(2019, 7, 15);
+    }
+}
+
+TEST_P(ViewAvetmissPageServer, ARepeatThatFailsBeforeItsCommitLeavesNoRowAndStartsNothing)
+{
+    com::AutoreleaseScope scope;
+    const int old = failedExport(10);
+    insert(schema::table::AvetmissEnrolment, {{"avetmiss", id(old)}, {"enrolment", "102"}});
+    // A claim of an enrolment that has gone (written past the foreign key): its copy is refused.
+    insert(schema::table::AvetmissEnrolment, {{"avetmiss", id(old)}, {"enrolment", "999"}});
+    const std::string count = single("select count(*) from [Avetmiss]");
+    const std::string claims = single("select count(*) from [AvetmissEnrolment]");
+    open(old);
+    follow(localized("Repeat {Avetmiss}"));
+    EXPECT_EQ(single("select count(*) from [Avetmiss]"), count);
+    EXPECT_EQ(single("select count(*) from [AvetmissEnrolment]"), claims);
+    EXPECT_EQ(dynamic_cast<AvetmissExportSystemSetupPage*>(fore()), nullptr);
+}
+
 ODBC_ON_BOTH_SERVERS(ViewAvetmissPageServer);
 
 }  // namespace viewavetmisspagetest
