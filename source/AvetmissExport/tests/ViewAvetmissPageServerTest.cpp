@@ -16,6 +16,7 @@
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
+#include "ToolkitTestSupport.h"
 #include "ViewPageSupport.h"
 #include "definition/schemaHandles.h"
 #include "io/comMemoryStream.h"
@@ -597,6 +598,53 @@ TEST_P(ViewAvetmissPageServer, ARepeatThatFailsBeforeItsCommitLeavesNoRowAndStar
     EXPECT_EQ(single("select count(*) from [Avetmiss]"), count);
     EXPECT_EQ(single("select count(*) from [AvetmissEnrolment]"), claims);
     EXPECT_EQ(dynamic_cast<AvetmissExportSystemSetupPage*>(fore()), nullptr);
+}
+
+TEST_P(ViewAvetmissPageServer, ExportToExcelWritesEachWorkbookIntoANumberedTemporaryFolderAndOpensIt)
+{
+    com::AutoreleaseScope scope;
+    open(finishedExport(13));
+    follow("Export to Excel");
+    follow("Export to Excel");
+    // The first file is still there, so the second goes into the next numbered folder.
+    const std::string log = opened();
+    ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    const std::string first = log.substr(0, log.find('\n')), second = log.substr(log.find('\n') + 1);
+    EXPECT_NE(first, second.substr(0, second.size() - 1));
+    for (const std::string& path : {first, second.substr(0, second.size() - 1)}) {
+        EXPECT_EQ(path.substr(path.size() - 25), "/BERT AVETMISS Export.xls") << path;
+        const char* script = R"(
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+print(book.sheet_names(), book.sheet_by_index(1).cell_value(3, 1))
+)";
+        EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", "-c", script, path}).output,
+                  "['Applicants', 'Units'] SIRXSLS001\n");
+    }
+    const std::string folderOf = first.substr(0, first.find_last_of('/'));
+    const std::string nextOf = second.substr(0, second.find_last_of('/'));
+    EXPECT_EQ(folderOf.substr(folderOf.size() - 3), "/00") << folderOf;
+    EXPECT_EQ(nextOf.substr(nextOf.size() - 3), "/01") << nextOf;
+}
+
+TEST_P(ViewAvetmissPageServer, TheErrorAndSuccessViewsAsDrawn)
+{
+    com::AutoreleaseScope scope;
+    const auto matches = [this](const char* golden) {
+        return testing_support::clientMatchesGolden(window(), win::Rect(), golden, "source/AvetmissExport/tests/data");
+    };
+    const int failed = failedExport(11);
+    other("update [Avetmiss] set [exported] = '2019-07-15 12:00:00' where [_identity] = " + id(failed));
+    error(failed, "course", 31, "The Program Identifier is not on the register", false, "NAT00030.txt",
+          "Program Identifier");
+    error(failed, "student", 12, "The Date of Birth must not be blank", false, "NAT00080.txt", "Date of Birth");
+    error(failed, "student", 11, "The USI is missing", true, "NAT00080.txt", "Unique Student Identifier");
+    open(failed);
+    EXPECT_EQ("ok\n", matches("view-errors.png"));
+    const int done = finishedExport(13);
+    error(done, "student", 11, "The USI is missing", true, "NAT00080.txt", "Unique Student Identifier");
+    open(done);
+    EXPECT_EQ("ok\n", matches("view-success.png"));
 }
 
 ODBC_ON_BOTH_SERVERS(ViewAvetmissPageServer);
