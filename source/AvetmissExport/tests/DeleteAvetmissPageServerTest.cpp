@@ -13,7 +13,9 @@
 #include "OutsideTool.h"
 #include "ViewPageSupport.h"
 #include "definition/schemaHandles.h"
+#include "io/comMemoryStream.h"
 #include "platform/Files.h"
+#include "recordclasses/alter/AvetmissAlter.h"
 #include "values/AvetmissSystem.h"
 
 namespace deleteavetmisspagetest {
@@ -121,7 +123,17 @@ TEST_P(DeleteAvetmissPageServer, AFinishedExportIsArchivedByItsSystemYearAndTime
         const int done = finishedExport(c.system);
         other("update [Avetmiss] set [exported] = '2020-02-03 10:05:07' where [_identity] = " + id(done));
         addDependants(done);
-        const std::string stored = single("select [zipSize] from [Avetmiss] where [_identity] = " + id(done));
+        std::string stored;
+        {
+            AvetmissAlter row;
+            row.load(done);
+            com::Retained<com::MemoryStream> bytes = com::MemoryStream::create(0);
+            com::Stream::Sink into(bytes);
+            row.zip.stream()->seekFromBeginning(0);
+            row.zip.stream()->writeTo(into, nullptr);
+            stored.assign(bytes->bytes(), size_t(bytes->size()));
+        }
+        ASSERT_FALSE(stored.empty());
         const std::string name = c.byYear ? "2019/2019 AVETMISS Export (" + title + ") at 2020-02-03 10-05-07.zip"
                                           : "AVETMISS Export (" + title + ") at 2020-02-03 10-05-07.zip";
         const std::string path = archiveFolder() + "/" + title + "/" + name;
@@ -138,7 +150,7 @@ archive = zipfile.ZipFile(sys.argv[1])
 print(archive.testzip(), len(archive.namelist()) > 0)
 )";
         EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", "-c", script, path}).output, "None True\n");
-        EXPECT_EQ(std::to_string(exporttest::readAll(path).size()), stored);
+        EXPECT_TRUE(exporttest::readAll(path) == stored) << "the archive holds the stored zip's bytes";
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(archived(), expected);

@@ -233,7 +233,24 @@ TEST_P(ViewAvetmissPageServer, TheSectionsOfEachSystem)
         const Lines menu = menuLines();
         EXPECT_EQ(has(menu, "[" + localized("Repeat {Avetmiss}") + "]"), c.repeat) << joined(menu);
         EXPECT_TRUE(has(menu, "[" + localized("Delete {Avetmiss}") + "]")) << joined(menu);
+        EXPECT_TRUE(has(menu, "[" + localized("Print {Avetmiss}") + "] as [PDF]")) << joined(menu);
     }
+
+    // Without the rights on exports: browsing greyed and refused, repeat and delete greyed.
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {CHOICE(Entry, avetmiss), 1, Permission::Deny, Permission::Deny, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    open(finishedExport(10));
+    EXPECT_TRUE(has(body(), "Browse AVETMISS files")) << joined(body());
+    EXPECT_EQ(findLink("Browse AVETMISS files"), nullptr);
+    page->browseFiles();
+    pump();
+    EXPECT_FALSE(page->busy());
+    EXPECT_TRUE(asked.empty());
+    const Lines menu = menuLines();
+    EXPECT_TRUE(has(menu, localized("Repeat {Avetmiss}"))) << joined(menu);
+    EXPECT_TRUE(has(menu, localized("Delete {Avetmiss}"))) << joined(menu);
 }
 
 TEST_P(ViewAvetmissPageServer, TheClaimsOfTheExport)

@@ -150,6 +150,8 @@ public:
 private:
     ViewAvetmissPage(var::Identity* identity, AvetmissCollection* collection, bool saved);
     void startRun(int mode);
+    void writeLinkLine(fabrication::SectWriter& writer, bool disabled, const char* text,
+                       void (ViewAvetmissPage::*clicked)(qv::Link*));
     void browseClicked(qv::Link*) { browseFiles(); }
     void openFolderClicked(qv::Link*) { openFolder(); }
     void saveClicked(qv::Link*) { saveFiles(); }

@@ -331,23 +331,20 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
     }
     if (!_hasErrors) {
         writer.heading(com::String("AVETMISS Files"));
-        writer.linkLine(Application::singleton()->entryRights("avetmiss").view != 0,
-                        com::String("Browse AVETMISS files"));
-        writer.lastLink()->action().bind(this, &ViewAvetmissPage::browseClicked);
+        writeLinkLine(writer, Application::singleton()->entryRights("avetmiss").view != 0, "Browse AVETMISS files",
+                      &ViewAvetmissPage::browseClicked);
         com::String folder;
         avetmissExportFolderText(folder);
         writer.openParagraph();
         writer.writeText(com::String::formatted("The AVETMISS files %s to a folder %s.",
                                                 _saved ? "have been saved" : "can be saved", folder.text()));
-        writer.linkLine(false, com::String(_saved ? "Open folder" : "Save to Desktop"));
         if (_saved)
-            writer.lastLink()->action().bind(this, &ViewAvetmissPage::openFolderClicked);
+            writeLinkLine(writer, false, "Open folder", &ViewAvetmissPage::openFolderClicked);
         else
-            writer.lastLink()->action().bind(this, &ViewAvetmissPage::saveClicked);
+            writeLinkLine(writer, false, "Save to Desktop", &ViewAvetmissPage::saveClicked);
         if (_system.identity() == va::BERT) {
             writer.heading(com::String("{AvetmissSystem.BERT} Excel File"));
-            writer.linkLine(false, com::String("Export to Excel"));
-            writer.lastLink()->action().bind(this, &ViewAvetmissPage::excelClicked);
+            writeLinkLine(writer, false, "Export to Excel", &ViewAvetmissPage::excelClicked);
         }
     }
     // With a zip only warnings can be there: what the submission left out or lacks.
@@ -364,6 +361,15 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
         _fundings->claims.addReferEquals(_fundings->claims.avetmiss, _identity->identity());
         writer.writeGridEntry(*_fundings);
     }
+}
+
+void ViewAvetmissPage::writeLinkLine(fabrication::SectWriter& writer, bool disabled, const char* text,
+                                     void (ViewAvetmissPage::*clicked)(qv::Link*))
+{
+    writer.linkLine(disabled, com::String(text));
+    // A greyed link is written as text: nothing to bind.
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, clicked);
 }
 
 void ViewAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
