@@ -71,19 +71,11 @@ std::vector<std::pair<std::string, std::string>> filesIn(const std::string& fold
 }
 
 // A run of the view thread on a worker without a page, which keeps how it ended.
-class WorkerRun : public ViewAvetmissThread {
+class WorkerRun : public exporttest::WithoutPage<ViewAvetmissThread> {
 public:
     WorkerRun(ViewAvetmissDetail* detail, var::Identity* avetmiss, int mode)
-        : ViewAvetmissThread(nullptr, detail, avetmiss, avetmiss::AvetmissRelease(2), avetmiss::AvetmissSystem(5), mode)
+        : WithoutPage(nullptr, detail, avetmiss, avetmiss::AvetmissRelease(2), avetmiss::AvetmissSystem(5), mode)
     {}
-    void willCallGui() override {}
-    void didFinish(e::Trace* trace) override
-    {
-        trace_ = trace ? std::string(com::Thread::messageText(trace)) : std::string();
-        finished = true;
-    }
-    std::string trace_;
-    std::atomic<bool> finished{false};
 };
 
 class ViewAvetmissPageServer : public viewpagetest::ViewPageServer {

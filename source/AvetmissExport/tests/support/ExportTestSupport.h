@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -38,6 +39,11 @@ template <class Base>
 class WithoutPage : public Base {
 public:
     WithoutPage() : Base(nullptr) {}
+    // A thread whose constructor takes more, the page (none) first.
+    template <class... Arguments>
+    explicit WithoutPage(std::nullptr_t, Arguments&&... arguments)
+        : Base(nullptr, std::forward<Arguments>(arguments)...)
+    {}
     void willCallGui() override {}
     void didFinish(e::Trace* trace) override
     {
