@@ -171,6 +171,9 @@ TEST_P(ViewAvetmissPageServer, ASuccessShowsItsFilesThenTheGridsOfItsWarnings)
     ASSERT_TRUE(has(lines, activities)) << joined(lines);
     EXPECT_LT(at("[Save to Desktop]"), at(students));
     EXPECT_LT(at(students), at(activities));
+    // The grids' menus are titled as their headings.
+    EXPECT_NE(shelltest::sideMenu(window(), students), nullptr);
+    EXPECT_EQ(shelltest::sideMenu(window(), localized("{Student} Errors")), nullptr);
     // The warnings as found, each message marked.
     const Lines grid = between(lines, students, activities);
     ASSERT_EQ(grid.size(), 4u) << joined(lines);

@@ -69,11 +69,17 @@ void ErrorGrid::writeIfAny(fabrication::SectWriter& writer)
     restrict(true);
     const bool onlyWarnings = _query.count() == rows;
     // "{Course} Errors", or "{Course} Warnings" for a grid that holds only warnings.
-    com::String heading;
-    heading.setPlural(
+    _heading.setPlural(
         framework::localize(com::String::formatted("%s %s", _kindName, onlyWarnings ? "Warning" : "Error")));
-    writer.heading(heading);
+    writer.heading(_heading);
     writer.writeGridEntry(*this);
+}
+
+qv::Menu* ErrorGrid::makeGridMenu(bool focused)
+{
+    fabrication::MenuWriter writer(_heading);
+    writeGridMenu(writer, focused);
+    return writer.finish();
 }
 
 bool ErrorGrid::mayView() const { return Application::singleton()->entryRights(_rights).view == 0; }

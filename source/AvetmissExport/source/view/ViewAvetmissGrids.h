@@ -67,6 +67,8 @@ public:
     virtual void writeReferenceCells(fabrication::GridWriter& writer);
 
     void activate() override { viewSelected(); }
+    // Titled as the heading: "{Course} Warnings" for a grid that holds only warnings.
+    qv::Menu* makeGridMenu(bool focused) override;
     void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
     void writeGrid(fabrication::GridWriter& writer) override;
 
@@ -87,6 +89,7 @@ private:
     void restrict(bool warningsOnly);
     Item* selectedItem() const;
 
+    com::String _heading;
     const char* _kindName;
     framework::ModelOfChoiceItem* _type;
     const char* _opens;
