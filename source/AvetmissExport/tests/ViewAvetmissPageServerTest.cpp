@@ -659,6 +659,16 @@ TEST_P(ViewAvetmissPageServer, TheErrorAndSuccessViewsAsDrawn)
     EXPECT_EQ("ok\n", matches("view-success.png"));
 }
 
+TEST_P(ViewAvetmissPageServer, AnExportThatHasGoneShowsTheRecordLayersFailure)
+{
+    com::AutoreleaseScope scope;
+    open(99999);
+    const std::string shown = joined(body()) + joined(menuLines());
+    EXPECT_EQ(shown.find("AVETMISS Files"), std::string::npos) << shown;
+    EXPECT_EQ(findLink(localized("Delete {Avetmiss}")), nullptr) << shown;
+    EXPECT_TRUE(has(body(), "Record Not Found")) << shown;
+}
+
 ODBC_ON_BOTH_SERVERS(ViewAvetmissPageServer);
 
 }  // namespace viewavetmisspagetest
