@@ -610,6 +610,10 @@ TEST_P(ViewAvetmissPageServer, ARepeatThatFailsBeforeItsCommitLeavesNoRowAndStar
     EXPECT_EQ(single("select count(*) from [Avetmiss]"), count);
     EXPECT_EQ(single("select count(*) from [AvetmissEnrolment]"), claims);
     EXPECT_EQ(dynamic_cast<AvetmissExportSystemSetupPage*>(fore()), nullptr);
+    // The toolkit shows the failure.
+    const Lines shown = body();
+    EXPECT_TRUE(has(shown, "Cannot save record while it has a reference to another non-existant record"))
+        << joined(shown);
 }
 
 TEST_P(ViewAvetmissPageServer, ExportToExcelWritesEachWorkbookIntoANumberedTemporaryFolderAndOpensIt)
