@@ -576,6 +576,8 @@ void AvetmissCollection::exportZipStream(com::Stream* stream, com::Progress* pro
     exportZip(ZipWriter::create(stream), progress);
 }
 
+std::span<const char* const> AvetmissCollection::clearedNames() { return ClearedNames; }
+
 void AvetmissCollection::clearFolder(const file::Path& folder)
 {
     try {

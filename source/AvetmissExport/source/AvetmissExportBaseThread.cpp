@@ -1,5 +1,7 @@
 #include "AvetmissExport/AvetmissExportBaseThread.h"
 
+#include "AvetmissExportFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -42,72 +44,16 @@ const char* const AvetmissExportBaseThread::RegisterName = "the national trainin
 
 namespace avetmissexportbase {
 
-// The staging folders of runs are named after the export folder, hidden beside it.
-const char* const StagingPrefix = ".AVETMISS Export.";
-const char* const StagedZipName = "AVETMISS Files.zip";
-
-// A failure of a system call on a path, as the run reports it.
-[[noreturn]] void fail(const char* what, const std::string& path, const platform::Error& error)
-{
-    e::Failure failure(what);
-    failure.add(" - File: %s", path.c_str());
-    failure.add(" - %s: %s", error.call(), error.message().c_str());
-    throw failure;
-}
-
 void check(const platform::Result<void>& result, const char* what, const std::string& path)
 {
     if (!result.ok())
-        fail(what, path, result.error());
-}
-
-// The folder's lock, taken for this process's run (shared between runs of one user, which the
-// lock keeps apart; other users have folders of their own). A lock that holds nothing when the
-// folder is another run's and the caller does not wait.
-platform::FolderLock lockFolder(const std::string& path, bool wait)
-{
-    platform::Result<platform::FolderLock> locked =
-        wait ? platform::FolderLock::take(path) : platform::FolderLock::takeIfFree(path);
-    if (!locked)
-        fail("Cannot lock AVETMISS Export folder", path, locked.error());
-    return std::move(*locked);
-}
-
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    platform::Result<std::vector<std::string>> names = platform::folderNames(folder);
-    if (!names)
-        fail("Cannot read AVETMISS Export folder", folder, names.error());
-    return std::move(*names);
-}
-
-// Removes a staging folder and what it holds, as far as it can (a clean-up after a failure).
-void removeStaging(const std::string& staging)
-{
-    if (platform::Result<std::vector<std::string>> names = platform::folderNames(staging))
-        for (const std::string& name : *names)
-            (void)platform::system::unlink(staging + "/" + name);
-    (void)platform::system::rmdir(staging);
-}
-
-// Syncs a staged file, so that its bytes are on disk before its name moves into the folder.
-void syncFile(const std::string& path) { check(platform::syncFile(path), "Cannot write AVETMISS file", path); }
-
-void writeFile(const std::string& path, const char* bytes, size_t size)
-{
-    check(platform::writeNewFileSynced(path, std::string_view(bytes, size)), "Cannot write AVETMISS file", path);
-}
-
-// The parent folder of a path without a trailing slash.
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+        avetmissfiles::fail(what, path, result.error());
 }
 
 }  // namespace avetmissexportbase
 
 using namespace avetmissexportbase;
+using namespace avetmissfiles;
 
 // ---- Frame ------------------------------------------------------------------------------------
 
@@ -286,7 +232,7 @@ void AvetmissExportBaseThread::clearFiles()
         const std::string path = parent + "/" + name;
         platform::FolderLock owner = lockFolder(path, false);
         if (owner)
-            removeStaging(path);
+            removeFolder(path);
     }
 }
 
@@ -393,37 +339,17 @@ void AvetmissExportBaseThread::save(com::Progress* progress)
         zip->seekFromBeginning(0);
     }
     step = progress->nextStep();
-    std::string staging;
+    std::unique_ptr<Staging> staging;
     if (_errorCount == 0) {
         file::Path folder, zipFile;
         avetmissExportFolder(folder, zipFile);
-        const std::string native = folder.native();
-        platform::Result<std::string> made =
-            platform::system::mkdtemp(parentOf(native) + "/" + StagingPrefix + "XXXXXX");
-        if (!made.ok())
-            fail("Cannot make AVETMISS staging folder", native, made.error());
-        staging = made.value();
+        staging = std::make_unique<Staging>(folder.native());
+        staging->writeFiles(*_collection, step->beginStep(com::String("As NAT Files")));
+        step->beginStep(com::String("As Zip File"));
+        // The zip file holds the very bytes the history row stores.
+        staging->writeZip(zip->bytes(), size_t(zip->size()));
     }
-    platform::FolderLock stagingLock;
-    try {
-        if (!staging.empty()) {
-            stagingLock = lockFolder(staging, true);
-            _collection->exportFolder(file::Path::fromNative(staging), step->beginStep(com::String("As NAT Files")));
-            for (const std::string& name : namesIn(staging))
-                syncFile(staging + "/" + name);
-            step->beginStep(com::String("As Zip File"));
-            // The zip file holds the very bytes the history row stores.
-            writeFile(staging + "/" + StagedZipName, zip->bytes(), size_t(zip->size()));
-            check(platform::system::fsyncFolder(staging), "Cannot write AVETMISS file", staging);
-        }
-        commitRun(staging, _errorCount == 0 ? zip.get() : nullptr);
-    } catch (...) {
-        if (!staging.empty())
-            removeStaging(staging);
-        throw;
-    }
-    if (!staging.empty())
-        removeStaging(staging);
+    commitRun(staging.get(), _errorCount == 0 ? zip.get() : nullptr);
     if (_detail)
         _detail->setCollection(_collection);
 }
@@ -446,14 +372,13 @@ void AvetmissExportBaseThread::setHistory(com::MemoryStream* zip)
     }
 }
 
-void AvetmissExportBaseThread::commitRun(const std::string& staging, com::MemoryStream* zip)
+void AvetmissExportBaseThread::commitRun(avetmissfiles::Staging* staging, com::MemoryStream* zip)
 {
     file::Path folder, zipFile;
     avetmissExportFolder(folder, zipFile);
     const std::string native = folder.native();
     platform::FolderLock folderLock = lockFolder(native, true);
-    std::vector<std::string> moved;
-    try {
+    {
         odbc::Transaction transaction(_command.get());
         try {
             setHistory(zip);
@@ -504,28 +429,17 @@ void AvetmissExportBaseThread::commitRun(const std::string& staging, com::Memory
             failure.add("Unable to save AVETMISS error");
             throw;
         }
-        if (!staging.empty()) {
-            // Another run of this user may have written the folder since the clear step.
-            AvetmissCollection::clearFolder(folder);
-            zipFile.deleteFile();
-            for (const std::string& name : namesIn(staging)) {
-                const std::string to = native + "/" + name;
-                platform::Result<void> renamed = platform::system::rename(staging + "/" + name, to);
-                if (!renamed.ok())
-                    fail("Cannot move AVETMISS file into the export folder", to, renamed.error());
-                moved.push_back(to);
-            }
-            check(platform::system::fsyncFolder(native), "Cannot write AVETMISS file", native);
+        if (staging != nullptr)
+            staging->moveIn();
+        try {
+            transaction.commit();
+        } catch (...) {
+            // The row was not committed (a draft stays a draft, a new row never was): the files
+            // that reached the folder go again, and what it held before comes back.
+            if (staging != nullptr)
+                staging->undoMoveIn();
+            throw;
         }
-        transaction.commit();
-    } catch (...) {
-        // The row was not committed (a draft stays a draft, a new row never was): the files
-        // that reached the folder go again.
-        for (const std::string& path : moved)
-            (void)platform::system::unlink(path);
-        if (!moved.empty())
-            (void)platform::system::fsyncFolder(native);
-        throw;
     }
     if (_detail)
         _detail->setAvetmiss(_history->identity());

@@ -21,7 +21,12 @@
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "system/comProgress.h"
 
 // The module enrolments of the RAPT export with what their RAPT enrolments and checks read.

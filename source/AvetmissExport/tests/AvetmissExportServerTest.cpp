@@ -28,55 +28,12 @@
 
 namespace avetmissexporttest {
 
+using exporttest::addRecords;
+using exporttest::Injected;
+using exporttest::namesIn;
+using exporttest::readAll;
 using exporttest::TestExportThread;
 using Lines = std::vector<std::string>;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-Lines namesIn(const std::string& folder)
-{
-    Lines names;
-    platform::Result<platform::Folder> opened = platform::Folder::open(folder);
-    if (!opened.ok())
-        return names;
-    std::string name;
-    while (opened.value().next(name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A small collection of every NAT kind, each record noted as coming from its row.
-void addRecords(TestExportThread& thread, int student = 11)
-{
-    auto* organisation = thread.addRecord<AvetmissOrganisation>(CHOICE(AvetmissErrorType, trainingOrganisation), 0);
-    organisation->setIdentifier(com::String("0001"));
-    organisation->nameText = com::String("Acme Training");
-    auto* location = thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 21);
-    location->setIdentifier(com::String("MAIN"));
-    location->setOrganisation(organisation);
-    location->nameText = com::String("Main Campus");
-    auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
-    course->setIdentifier(com::String("SIR30212"));
-    course->nameText = com::String("Certificate III in Retail");
-    auto* module = thread.addRecord<AvetmissModule>(CHOICE(AvetmissErrorType, module), 41);
-    module->setIdentifier(com::String("SIRXSLS001"));
-    module->nameText = com::String("Sell to the retail customer");
-    auto* client = thread.addRecord<AvetmissStudent>(CHOICE(AvetmissErrorType, student), student);
-    client->setIdentifier(com::String::formatted("S%d", student));
-    client->nameText = com::String("Smith, Jane");
-    auto* activity = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), 51);
-    activity->setLocation(location);
-    activity->setStudent(client);
-    activity->setModule(module);
-    activity->setCourse(course);
-}
 
 class AvetmissExportServer : public exporttest::ExportServer {
 protected:
@@ -584,39 +541,6 @@ TEST_P(AvetmissExportServer, WarningsAreStoredWithTheRunAndNeverCounted)
 }
 
 // ---- Nothing half written ---------------------------------------------------------------------
-
-// The calls of the seam, failing the n-th call of one kind.
-struct Injected {
-    static inline std::atomic<int> writes{0}, syncs{0}, renames{0};
-    static inline std::atomic<int> failWrite{0}, failSync{0}, failRename{0};
-    static inline platform::system::Calls original = platform::system::systemCalls();
-    // Only writes of files count: the message loop writes to its wake-up descriptor too.
-    static ssize_t write(int fd, const void* data, std::size_t size)
-    {
-        platform::Result<struct stat> status = platform::system::fstat(fd);
-        if (status.ok() && S_ISREG(status.value().st_mode) && ++writes == failWrite) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return original.write(fd, data, size);
-    }
-    static int fsync(int fd)
-    {
-        if (++syncs == failSync) {
-            errno = EIO;
-            return -1;
-        }
-        return original.fsync(fd);
-    }
-    static int rename(const char* from, const char* to, unsigned flags)
-    {
-        if (++renames == failRename) {
-            errno = EXDEV;
-            return -1;
-        }
-        return original.rename(from, to, flags);
-    }
-};
 
 TEST_P(AvetmissExportServer, AFailureOrAStopAtAnyStepLeavesNothingOfTheRun)
 {

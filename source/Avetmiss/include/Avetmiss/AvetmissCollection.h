@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -297,6 +298,8 @@ public:
     // read with detection takes the NAT form when it holds an organisation file, else RAPT);
     // writing leaves the collection as it is. Every failure names the set, the file and the line.
     static void clearFolder(const file::Path& folder);
+    // The names clearFolder deletes, in its order.
+    static std::span<const char* const> clearedNames();
     void importFolder(const file::Path& folder, com::Progress* progress);
     void importZip(ZipReader* zip, bool detectSystem, com::Progress* progress);
     void importZipFile(const file::Path& path, bool detectSystem, com::Progress* progress);

@@ -31,6 +31,10 @@
 
 class AvetmissAlter;
 
+namespace avetmissfiles {
+class Staging;
+}
+
 namespace com {
 class MemoryStream;
 }
@@ -218,7 +222,7 @@ private:
     // The history row set for the save: finished with the zip, or failed.
     void setHistory(com::MemoryStream* zip);
     // Stores the row and the held rows, and moves the staged files in, in one transaction.
-    void commitRun(const std::string& staging, com::MemoryStream* zip);
+    void commitRun(avetmissfiles::Staging* staging, com::MemoryStream* zip);
 
     std::vector<AvetmissHeldError> _held;
     // The held rows already met, for the rules of equal errors and warnings.

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +26,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
+#include "platform/System.h"
 #include "reference/catSchema.h"
 #include "system/comProgress.h"
 #include "system/comProgressManager.h"
@@ -33,6 +39,11 @@ template <class Base>
 class WithoutPage : public Base {
 public:
     WithoutPage() : Base(nullptr) {}
+    // A thread whose constructor takes more, the page (none) first.
+    template <class... Arguments>
+    explicit WithoutPage(std::nullptr_t, Arguments&&... arguments)
+        : Base(nullptr, std::forward<Arguments>(arguments)...)
+    {}
     void willCallGui() override {}
     void didFinish(e::Trace* trace) override
     {
@@ -97,6 +108,86 @@ public:
     int changes = 0;
     int stopAt = 0;
     com::Thread* thread = nullptr;
+};
+
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    platform::Result<platform::Folder> opened = platform::Folder::open(folder);
+    if (!opened.ok())
+        return names;
+    std::string name;
+    while (opened.value().next(name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A small collection of every NAT kind, each record noted as coming from its row.
+inline void addRecords(TestExportThread& thread, int student = 11)
+{
+    auto* organisation = thread.addRecord<AvetmissOrganisation>(CHOICE(AvetmissErrorType, trainingOrganisation), 0);
+    organisation->setIdentifier(com::String("0001"));
+    organisation->nameText = com::String("Acme Training");
+    auto* location = thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 21);
+    location->setIdentifier(com::String("MAIN"));
+    location->setOrganisation(organisation);
+    location->nameText = com::String("Main Campus");
+    auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+    course->setIdentifier(com::String("SIR30212"));
+    course->nameText = com::String("Certificate III in Retail");
+    auto* module = thread.addRecord<AvetmissModule>(CHOICE(AvetmissErrorType, module), 41);
+    module->setIdentifier(com::String("SIRXSLS001"));
+    module->nameText = com::String("Sell to the retail customer");
+    auto* client = thread.addRecord<AvetmissStudent>(CHOICE(AvetmissErrorType, student), student);
+    client->setIdentifier(com::String::formatted("S%d", student));
+    client->nameText = com::String("Smith, Jane");
+    auto* activity = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), 51);
+    activity->setLocation(location);
+    activity->setStudent(client);
+    activity->setModule(module);
+    activity->setCourse(course);
+}
+
+// The calls of the seam, failing the n-th call of one kind.
+struct Injected {
+    static inline std::atomic<int> writes{0}, syncs{0}, renames{0};
+    static inline std::atomic<int> failWrite{0}, failSync{0}, failRename{0};
+    static inline platform::system::Calls original = platform::system::systemCalls();
+    // Only writes of files count: the message loop writes to its wake-up descriptor too.
+    static ssize_t write(int fd, const void* data, std::size_t size)
+    {
+        platform::Result<struct stat> status = platform::system::fstat(fd);
+        if (status.ok() && S_ISREG(status.value().st_mode) && ++writes == failWrite) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return original.write(fd, data, size);
+    }
+    static int fsync(int fd)
+    {
+        if (++syncs == failSync) {
+            errno = EIO;
+            return -1;
+        }
+        return original.fsync(fd);
+    }
+    static int rename(const char* from, const char* to, unsigned flags)
+    {
+        if (++renames == failRename) {
+            errno = EXDEV;
+            return -1;
+        }
+        return original.rename(from, to, flags);
+    }
 };
 
 class ExportServer : public viewtest::ViewServerTest {

@@ -1,0 +1,73 @@
+// The export folder's file set written whole: the export threads and the view page's save stage
+// the NAT files and "AVETMISS Files.zip" in a hidden folder beside the export folder, sync each,
+// and only then move them in under the folder's lock. Until the move the folder keeps what it
+// had; the move sets the folder's old AVETMISS files and zip aside in the staging folder first, so
+// that a failed move (or a caller's failed commit after it) puts the old set back whole.
+//
+// A Staging owns its folder and its lock, and removes the folder with what it holds when it goes
+// (the old set too, once the move has stood). One thread uses a Staging; the folder lock keeps
+// runs of the same user apart.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+class AvetmissCollection;
+
+namespace com {
+class Progress;
+}
+
+namespace platform {
+class Error;
+}
+
+namespace avetmissfiles {
+
+// The hidden staging folders are named after the export folder, beside it.
+extern const char* const StagingPrefix;
+extern const char* const ZipName;
+
+// A failure of a system call on a path, as the export reports it: the message, " - File: %s" and
+// the call with its system message.
+[[noreturn]] void fail(const char* what, const std::string& path, const platform::Error& error);
+// The folder's lock; with `wait` false a lock that holds nothing when another run holds it.
+platform::FolderLock lockFolder(const std::string& path, bool wait);
+std::vector<std::string> namesIn(const std::string& folder);
+// Removes a folder and the files in it, as far as it can (a clean-up).
+void removeFolder(const std::string& folder);
+std::string parentOf(const std::string& path);
+
+class Staging {
+public:
+    // Makes and locks a new staging folder beside the export folder.
+    explicit Staging(const std::string& exportFolder);
+    ~Staging();
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    const std::string& path() const { return _path; }
+    // The collection's files, each synced.
+    void writeFiles(const AvetmissCollection& collection, com::Progress* progress);
+    // The zip's bytes, synced, then the staging folder synced.
+    void writeZip(const char* bytes, std::size_t size);
+    // The caller holds the export folder's lock. The folder's AVETMISS files and zip are set aside,
+    // the staged set moved in and the folder synced; a failure at any rename undoes what was done
+    // and passes the failure on.
+    void moveIn();
+    // After moveIn, when what it belonged to failed: the set moved in goes, the old set comes back.
+    void undoMoveIn() noexcept;
+
+private:
+    std::string _exportFolder;
+    std::string _path;
+    std::string _aside;
+    platform::FolderLock _lock;
+    std::vector<std::string> _movedIn;
+    std::vector<std::string> _setAside;
+};
+
+}  // namespace avetmissfiles

@@ -1,0 +1,527 @@
+#include "AvetmissExport/ViewAvetmissPage.h"
+
+#include "Application/Application.h"
+#include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissExport/AvetmissExport.h"
+#include "AvetmissExport/AvetmissExportProcess.h"
+#include "AvetmissExport/BertWorkbook.h"
+#include "AvetmissExportFiles.h"
+#include "ViewAvetmissGrids.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "io/comMemoryStream.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/AvetmissAlter.h"
+#include "recordclasses/raw/RawAvetmissEnrolment.h"
+#include "recordclasses/raw/RawAvetmissFunding.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "system/comProgress.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvProcess.h"
+
+namespace viewavetmiss {
+
+constexpr int APL = 10;
+constexpr int CSQ = 11;
+constexpr int BERT = 13;
+
+const char* const BrowsePage = "AvetmissExportBrowsePage";
+const char* const DeletePage = "DeleteAvetmissPage";
+const char* const WorkbookName = "BERT AVETMISS Export.xls";
+
+const fabrication::GridLinkRights& rightsOf(const char* entry)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights(entry);
+    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
+    return fabrication::GridLinkRights::fromPermission(flags);
+}
+
+EnrolmentClaims::EnrolmentClaims()
+    : Query(schema::table::AvetmissEnrolment), avetmiss(*this, schema::column::AvetmissEnrolment_avetmiss),
+      enrolment(*this, schema::column::AvetmissEnrolment_enrolment)
+{}
+
+EnrolmentClaims::~EnrolmentClaims() = default;
+
+FundingClaims::FundingClaims()
+    : Query(schema::table::AvetmissFunding), avetmiss(*this, schema::column::AvetmissFunding_avetmiss),
+      type(*this, schema::column::AvetmissFunding_type),
+      byName(*this, com::String("{FundingType.name}"), com::Atom::intern("name")), byNameTerm(byName, type.name)
+{}
+
+FundingClaims::~FundingClaims() = default;
+
+// The rows of one claims table of an export, with nothing joined: a claim whose enrolment or
+// funding type has gone is read (and its copy refused) rather than passed over.
+class ClaimRows : public fabrication::Query {
+public:
+    ClaimRows(framework::ModelOfTable* table, framework::ModelOfTableRefer* avetmissColumn,
+              framework::ModelOfTableRefer* claimedColumn)
+        : Query(table), avetmiss(*this, avetmissColumn), claimed(*this, claimedColumn)
+    {}
+    fabrication::ReferValue avetmiss;
+    fabrication::ReferValue claimed;
+};
+
+// The claims of one export copied to another in the caller's transaction.
+template <class Raw>
+void copyClaims(odbc::Transaction& transaction, ClaimRows& claims, fabrication::ReferValue Raw::*claimed,
+                std::int32_t from, std::int32_t to)
+{
+    claims.addReferEquals(claims.avetmiss, from);
+    std::vector<std::int32_t> identities;
+    claims.selectInTransaction(transaction);
+    while (claims.fetch())
+        identities.push_back(claims.claimed.identity());
+    Raw row;
+    for (std::int32_t identity : identities) {
+        row.reset();
+        row.avetmiss.setIdentity(to);
+        (row.*claimed).setIdentity(identity);
+        row.save(transaction);
+    }
+}
+
+}  // namespace viewavetmiss
+
+namespace va = viewavetmiss;
+
+ViewAvetmissPage::EnrolmentGrid::EnrolmentGrid(ViewAvetmissPage& page)
+    : SimpleGridEntry(page, com::String("{Enrolment}"), claims, va::rightsOf("enrolment"), 1, 0)
+{
+    constexpr int NoWrap = 20;
+    addColumn(claims.enrolment.student);
+    addColumn(claims.enrolment.course);
+    addColumn(claims.enrolment.enrolmentDate);
+    setColumnWrap(claims.enrolment.student, NoWrap);
+    setColumnWrap(claims.enrolment.course, NoWrap);
+}
+
+ViewAvetmissPage::EnrolmentGrid::~EnrolmentGrid() = default;
+
+ViewAvetmissPage::FundingGrid::FundingGrid(ViewAvetmissPage& page)
+    : SimpleGridEntry(page, com::String("{FundingType}"), claims, va::rightsOf("fundingType"), 1, 0)
+{
+    addColumn(claims.type);
+}
+
+ViewAvetmissPage::FundingGrid::~FundingGrid() = default;
+
+// ---- ViewAvetmissDetail -------------------------------------------------------------------------
+
+ViewAvetmissDetail* ViewAvetmissDetail::create(AvetmissCollection* collection)
+{
+    auto* detail = com::autorelease(new ViewAvetmissDetail());
+    detail->_collection = collection;
+    return detail;
+}
+
+void ViewAvetmissDetail::dealloc()
+{
+    _collection.clear();
+    com::Object::dealloc();
+}
+
+// ---- ViewAvetmissThread -------------------------------------------------------------------------
+
+ViewAvetmissThread::ViewAvetmissThread(qv::Page* page, ViewAvetmissDetail* detail, var::Identity* avetmiss,
+                                       avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, int mode)
+    : qv::Thread(page), _detail(detail), _avetmiss(avetmiss), _release(release), _system(system), _mode(mode)
+{}
+
+ViewAvetmissThread* ViewAvetmissThread::create(qv::Page* page, com::Progress* progress, ViewAvetmissDetail* detail,
+                                               var::Identity* avetmiss, avetmiss::AvetmissRelease release,
+                                               avetmiss::AvetmissSystem system, int mode)
+{
+    com::Object::assertValid(detail, "detail", __FILE__, __LINE__);
+    com::Object::assertValid(avetmiss, "avetmiss", __FILE__, __LINE__);
+    auto* thread = com::autorelease(new ViewAvetmissThread(page, detail, avetmiss, release, system, mode));
+    if (progress != nullptr)
+        thread->setProgress(progress);
+    return thread;
+}
+
+void ViewAvetmissThread::dealloc()
+{
+    _detail.clear();
+    _avetmiss.clear();
+    qv::Thread::dealloc();
+}
+
+int32_t ViewAvetmissThread::run(com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    try {
+        const bool load = _detail->collection() == nullptr;
+        if (load) {
+            progress->addStep(com::String("Load AVETMISS Export"));
+            progress->addStep(com::String("Extract Zip file"));
+        }
+        if (_mode == ExportToExcel)
+            progress->addStep(com::String("Export to Excel"));
+        if (_mode == Save) {
+            progress->addStep(com::String("Save AVETMISS files"));
+            progress->addStep(com::String("Save AVETMISS Zip file"));
+        }
+        if (load)
+            loadCollection(progress);
+        if (_mode == ExportToExcel)
+            exportToExcel(progress->nextStep());
+        else if (_mode == Save)
+            saveFiles(progress);
+    } catch (e::ThreadTerminated&) {
+        // A run asked to stop hands nothing back.
+        _detail->stopped = true;
+        _detail->saved = false;
+        return 0;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not load AVETMISS Export zip file");
+        throw;
+    }
+    return 0;
+}
+
+void ViewAvetmissThread::loadCollection(com::Progress* progress)
+{
+    progress->nextStep();
+    AvetmissAlter row;
+    row.loadUsing(Application::singleton()->database()->queryCommand(), _avetmiss->identity());
+    com::Stream* zip = row.zip.stream();
+    if (zip == nullptr || row.zipSize.storage().value() <= 0)
+        throw e::Failure("The AVETMISS Export has no zip file");
+    com::Progress* step = progress->nextStep();
+    _detail->setCollection(AvetmissCollection::createFromZipStream(_release, _system, zip, step));
+}
+
+void ViewAvetmissThread::saveFiles(com::Progress* progress)
+{
+    AvetmissCollection& collection = *_detail->collection();
+    file::Path folder, zipFile;
+    avetmissExportFolder(folder, zipFile);
+    // The whole set is staged first: until it moves in, the folder keeps what it had.
+    avetmissfiles::Staging staging(folder.native());
+    staging.writeFiles(collection, progress->nextStep());
+    com::Progress* step = progress->nextStep();
+    com::Retained<com::MemoryStream> zip = com::MemoryStream::create(0);
+    collection.exportZipStream(zip, step);
+    staging.writeZip(zip->bytes(), size_t(zip->size()));
+    // The last stop request counts here: after it nothing of the run is left to stop.
+    step->checkTerminated();
+    platform::FolderLock lock = avetmissfiles::lockFolder(folder.native(), true);
+    staging.moveIn();
+    _detail->saved = true;
+}
+
+void ViewAvetmissThread::exportToExcel(com::Progress*)
+{
+    file::Path path;
+    Application::singleton()->temporaryFilePath(path, com::String(va::WorkbookName));
+    bertworkbook::write(*_detail->collection(), path);
+    path.openDocument();
+}
+
+// ---- ViewAvetmissPage ---------------------------------------------------------------------------
+
+ViewAvetmissPage::AvetmissQuery::AvetmissQuery()
+    : Query(schema::table::Avetmiss), exported(*this, schema::column::Avetmiss_exported),
+      release(*this, schema::column::Avetmiss_release), system(*this, schema::column::Avetmiss_system),
+      reportTo(*this, schema::column::Avetmiss_reportTo), year(*this, schema::column::Avetmiss_year),
+      zipSize(*this, schema::column::Avetmiss_zipSize)
+{}
+
+ViewAvetmissPage::AvetmissQuery::~AvetmissQuery() = default;
+
+ViewAvetmissPage::ViewAvetmissPage(var::Identity* identity, AvetmissCollection* collection, bool saved)
+    : ViewPage(com::String("{Avetmiss}")), _identity(identity), _collection(collection), _saved(saved)
+{
+    _errorGrids[0] = std::make_unique<va::TrainingOrganisationErrorGrid>(*this);
+    _errorGrids[1] = std::make_unique<va::DeliveryLocationErrorGrid>(*this);
+    _errorGrids[2] = std::make_unique<va::CourseErrorGrid>(*this);
+    _errorGrids[3] = std::make_unique<va::ModuleErrorGrid>(*this);
+    _errorGrids[4] = std::make_unique<va::StudentErrorGrid>(*this);
+    _errorGrids[5] = std::make_unique<va::EnrolmentErrorGrid>(*this);
+    _errorGrids[6] = std::make_unique<va::ModuleEnrolmentErrorGrid>(*this);
+    _enrolments = std::make_unique<EnrolmentGrid>(*this);
+    _fundings = std::make_unique<FundingGrid>(*this);
+}
+
+ViewAvetmissPage::~ViewAvetmissPage() = default;
+
+fabrication::GridEntry* ViewAvetmissPage::errorGrid(int index) const
+{
+    return index >= 0 && index < 7 ? _errorGrids[index].get() : nullptr;
+}
+
+ViewAvetmissPage* ViewAvetmissPage::create(var::Identity* identity, AvetmissCollection* collection, bool saved)
+{
+    com::Object::assertValid(identity, "identity", __FILE__, __LINE__);
+    return com::autorelease(new ViewAvetmissPage(identity, collection, saved));
+}
+
+void ViewAvetmissPage::dealloc()
+{
+    for (std::unique_ptr<ErrorGrid>& grid : _errorGrids)
+        grid.reset();
+    _enrolments.reset();
+    _fundings.reset();
+    _collection.clear();
+    _detail.clear();
+    _identity.clear();
+    _progressDisplay.clear();
+    ViewPage::dealloc();
+}
+
+void ViewAvetmissPage::documentTitle(com::String& out)
+{
+    _progressDisplay.clear();
+    _hasErrors = false;
+    if (!_busy) {
+        _query.load(_identity->identity());
+        _release = _query.release.get();
+        _system = _query.system.get();
+        _hasErrors = _query.zipSize.isNull() || _query.zipSize.storage().value() == 0;
+    }
+    title(out);
+}
+
+void ViewAvetmissPage::title(com::String& out)
+{
+    if (_busy) {
+        const char* const running[] = {"Exporting {Avetmiss}...", "Opening {Avetmiss}...", "Saving {Avetmiss}..."};
+        out = com::String(_mode >= 0 && _mode <= 2 ? running[_mode] : "{Avetmiss}...");
+        return;
+    }
+    const char* name = "{Avetmiss}";
+    switch (_system.identity()) {
+    case 10: name = "{AvetmissSystem.APL}"; break;
+    case 11: name = "{AvetmissSystem.CSQ}"; break;
+    case 12: name = "{AvetmissSystem.RAPT}"; break;
+    case 13: name = "{AvetmissSystem.BERT}"; break;
+    case 14: name = "{AvetmissSystem.eReporting}"; break;
+    default: break;
+    }
+    out = com::String::formatted("%s %s", name, _hasErrors ? "Errors" : "Success");
+}
+
+void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
+{
+    if (_busy) {
+        _progressDisplay = writer.writeProgress();
+        return;
+    }
+    {
+        fabrication::FormWriter form(writer, false);
+        form.writeValueWithLabel(_query.year);
+        form.writeReferValueWithLabel(_query.reportTo);
+        form.writeValueWithLabel(_query.release);
+        form.writeValueWithLabel(_query.system);
+        form.writeValueWithLabel(_query.exported);
+    }
+    if (!_hasErrors) {
+        writer.heading(com::String("AVETMISS Files"));
+        writeLinkLine(writer, Application::singleton()->entryRights("avetmiss").view != 0, "Browse AVETMISS files",
+                      &ViewAvetmissPage::browseClicked);
+        com::String folder;
+        avetmissExportFolderText(folder);
+        writer.openParagraph();
+        writer.writeText(com::String::formatted("The AVETMISS files %s to a folder %s.",
+                                                _saved ? "have been saved" : "can be saved", folder.text()));
+        if (_saved)
+            writeLinkLine(writer, false, "Open folder", &ViewAvetmissPage::openFolderClicked);
+        else
+            writeLinkLine(writer, false, "Save to Desktop", &ViewAvetmissPage::saveClicked);
+        if (_system.identity() == va::BERT) {
+            writer.heading(com::String("{AvetmissSystem.BERT} Excel File"));
+            writeLinkLine(writer, false, "Export to Excel", &ViewAvetmissPage::excelClicked);
+        }
+    }
+    // With a zip only warnings can be there: what the submission left out or lacks.
+    for (std::unique_ptr<ErrorGrid>& grid : _errorGrids)
+        grid->writeIfAny(writer);
+    if (_system.identity() == va::APL) {
+        writer.heading(com::String("Claimed {Enrolment|s}"));
+        _enrolments->claims.Where::clear();
+        _enrolments->claims.addReferEquals(_enrolments->claims.avetmiss, _identity->identity());
+        writer.writeGridEntry(*_enrolments);
+    } else if (_system.identity() == va::CSQ || _system.identity() == va::BERT) {
+        writer.heading(com::String("Claimed {FundingType|s}"));
+        _fundings->claims.Where::clear();
+        _fundings->claims.addReferEquals(_fundings->claims.avetmiss, _identity->identity());
+        writer.writeGridEntry(*_fundings);
+    }
+}
+
+void ViewAvetmissPage::writeLinkLine(fabrication::SectWriter& writer, bool disabled, const char* text,
+                                     void (ViewAvetmissPage::*clicked)(qv::Link*))
+{
+    writer.linkLine(disabled, com::String(text));
+    // A greyed link is written as text: nothing to bind.
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, clicked);
+}
+
+void ViewAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    if (_busy) {
+        writer.link(false, com::String("Cancel"));
+        writer.linkAction().bind(this, &ViewAvetmissPage::cancelClicked);
+        return;
+    }
+    const PermissionEntry rights = Application::singleton()->entryRights("avetmiss");
+    if (_system.identity() == va::APL || _system.identity() == va::CSQ) {
+        writer.link(rights.add != 0, com::String("Repeat {Avetmiss}"));
+        writer.linkAction().bind(this, &ViewAvetmissPage::repeatClicked);
+    }
+    writer.link(rights.drop != 0, com::String("Delete {Avetmiss}"));
+    writer.linkAction().bind(this, &ViewAvetmissPage::deleteClicked);
+    writePrintMenu(writer, "Avetmiss", _identity->identity());
+}
+
+// ---- Link actions -------------------------------------------------------------------------------
+
+void ViewAvetmissPage::startRun(int mode)
+{
+    _busy = true;
+    _cancelled = false;
+    _mode = mode;
+    refresh();
+}
+
+void ViewAvetmissPage::cancel()
+{
+    // The run is asked to stop; whatever it hands back then opens nothing.
+    _cancelled = true;
+    stopThread();
+    _busy = false;
+    refresh();
+}
+
+void ViewAvetmissPage::exportToExcel() { startRun(ViewAvetmissThread::ExportToExcel); }
+
+void ViewAvetmissPage::saveFiles() { startRun(ViewAvetmissThread::Save); }
+
+void ViewAvetmissPage::browseFiles()
+{
+    if (Application::singleton()->entryRights("avetmiss").view != 0)
+        return;
+    if (!_collection) {
+        startRun(ViewAvetmissThread::Open);
+        return;
+    }
+    PageArguments arguments;
+    arguments.object = _collection;
+    PageFactories::makePage(va::BrowsePage, arguments)->startToInteract();
+}
+
+void ViewAvetmissPage::openFolder()
+{
+    file::Path folder, zip;
+    avetmissExportFolder(folder, zip);
+    folder.explore();
+}
+
+void ViewAvetmissPage::deleteExport()
+{
+    if (Application::singleton()->entryRights("avetmiss").drop != 0)
+        return;
+    PageArguments arguments;
+    arguments.number = _identity->identity();
+    pushPageThenPreviousStep(PageFactories::makePage(va::DeletePage, arguments));
+}
+
+void ViewAvetmissPage::repeatExport()
+{
+    if (Application::singleton()->entryRights("avetmiss").add != 0)
+        return;
+    if (_system.identity() != va::APL && _system.identity() != va::CSQ)
+        return;
+    qv::Process* process = nullptr;
+    if (!parentProcess(process))
+        return;
+    process->setCompletion(qv::Page::Completion(this, &ViewAvetmissPage::repeatCompleted), _identity);
+    nextStep();
+}
+
+void ViewAvetmissPage::repeatCompleted(qv::Page* sender, com::Object* answer, bool&)
+{
+    auto* old = dynamic_cast<var::Identity*>(answer);
+    if (sender == nullptr || old == nullptr)
+        return;
+    com::Retained<var::Identity> draft;
+    int system = 0;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Database* database = Application::singleton()->database();
+        AvetmissAlter row;
+        row.loadUsing(database->queryCommand(), old->identity());
+        system = row.system.get().identity();
+        row.makeNew(false);
+        row.exported.storage().setNow();
+        row.isDraft.storage().set(1);
+        row.zip.setNull();
+        row.zipSize.storage().set(0);
+        odbc::Transaction transaction(database->alterCommand());
+        row.save(transaction);
+        if (system == va::APL) {
+            va::ClaimRows claims(schema::table::AvetmissEnrolment, schema::column::AvetmissEnrolment_avetmiss,
+                                 schema::column::AvetmissEnrolment_enrolment);
+            va::copyClaims(transaction, claims, &RawAvetmissEnrolment::enrolment, old->identity(), row.identity());
+        } else if (system == va::CSQ) {
+            va::ClaimRows claims(schema::table::AvetmissFunding, schema::column::AvetmissFunding_avetmiss,
+                                 schema::column::AvetmissFunding_type);
+            va::copyClaims(transaction, claims, &RawAvetmissFunding::type, old->identity(), row.identity());
+        }
+        transaction.commit();
+        draft = var::Identity::create(row.identity());
+    }
+    sender->startProcess(system == va::APL ? makeAPLExportProcessFor(draft) : makeCSQExportProcessFor(draft));
+}
+
+// ---- Thread -------------------------------------------------------------------------------------
+
+qv::Thread* ViewAvetmissPage::makeThread()
+{
+    if (!_busy)
+        return nullptr;
+    _busy = false;
+    _detail = ViewAvetmissDetail::create(_collection);
+    return ViewAvetmissThread::create(this, _progressDisplay, _detail, _identity, _release, _system, _mode);
+}
+
+void ViewAvetmissPage::threadDidFinish(e::Trace* trace)
+{
+    com::Retained<ViewAvetmissDetail> detail = _detail;
+    _detail.clear();
+    _busy = false;
+    if (trace != nullptr) {
+        qv::Page::threadDidFinish(trace);
+        refresh();
+        return;
+    }
+    if (detail && !detail->stopped) {
+        if (detail->saved)
+            _saved = true;
+        if (!_cancelled) {
+            if (detail->collection() != nullptr)
+                _collection = detail->collection();
+            if (_mode == ViewAvetmissThread::Open && _collection)
+                browseFiles();
+            else if (_mode == ViewAvetmissThread::Save && detail->saved)
+                openFolder();
+        }
+    }
+    _cancelled = false;
+    refresh();
+}
