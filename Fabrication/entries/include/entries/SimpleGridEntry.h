@@ -215,6 +215,8 @@ private:
     void actOnSelection(void (SimpleGridEntry::*single)(var::Identity*),
                         void (SimpleGridEntry::*several)(adt::Set<unsigned int>*));
     int spannedColumns() const;
+    // The record count, and the pages of a paged grid with the page kept among them.
+    void setPagesOf(int recordCount);
     void writeHeaderRow(GridWriter& writer);
     void writeRecordRow(GridWriter& writer);
     void writeFooterRow(GridWriter& writer);
