@@ -202,27 +202,43 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
     loadSortOptions();
 
     const bool paged = _rowLimit <= 0;
-    if (_pageCount > 0 || _showRecordCount) {
-        _recordCount = _query.count();
-        // A row-limited grid shows no pager: its "More..." row is its way on.
-        if (paged && _recordCount > PageRows) {
-            _pageCount = (_recordCount + PageRows - 1) / PageRows;
-            if (_pageIndex >= _pageCount)
-                _pageIndex = _pageCount - 1;
-        } else {
-            _pageIndex = 0;
-            _pageCount = 0;
+    const int limit = paged ? PageRows : _rowLimit + 1;
+    Sort* sort = currentSort();
+    bool any = false;
+    bool pageCounted = false;
+    if (paged && _query.countsWithPage()) {
+        // Where the page brings the count of all its rows, one statement does for both; a page
+        // past the end (rows deleted, other conditions) brings none, and is chosen again by the
+        // count.
+        _query.selectPageCounted(sort, limit, _pageIndex * PageRows);
+        if (_query.hasPageCount()) {
+            pageCounted = true;
+            any = _query.fetch();
+            if (any) {
+                setPagesOf(_query.pageCountedRows());
+            } else if (_pageIndex > 0) {
+                setPagesOf(_query.count());
+                if (_recordCount > 0) {
+                    _query.selectPageCounted(sort, limit, _pageIndex * PageRows);
+                    any = _query.fetch();
+                }
+            } else {
+                setPagesOf(0);
+            }
         }
     }
+    if (!pageCounted) {
+        if (_pageCount > 0 || _showRecordCount)
+            setPagesOf(_query.count());
+        const int skip = paged ? _pageIndex * PageRows : 0;
+        if (sort != nullptr)
+            _query.selectSorted(sort, limit, skip);
+        else
+            _query.select(limit, skip);
+        any = _query.fetch();
+    }
 
-    const int limit = paged ? PageRows : _rowLimit + 1;
-    const int skip = paged ? _pageIndex * PageRows : 0;
-    if (Sort* sort = currentSort())
-        _query.selectSorted(sort, limit, skip);
-    else
-        _query.select(limit, skip);
-
-    if (_query.fetch()) {
+    if (any) {
         if (_rowNotifications)
             willWriteRows();
         writeHeaderRow(writer);
@@ -237,7 +253,7 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
                 didWriteRow();
             ++rows;
         } while (_query.fetch());
-        if (paged && rows == PageRows && _pageCount == 0) {
+        if (!pageCounted && paged && rows == PageRows && _pageCount == 0) {
             _recordCount = _query.count();
             if (_recordCount > PageRows) {
                 _pageIndex = 0;
@@ -256,6 +272,20 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
         writer.writeText(com::String(" found."));
     }
     _query.close();
+}
+
+void SimpleGridEntry::setPagesOf(int recordCount)
+{
+    _recordCount = recordCount;
+    // A row-limited grid shows no pager: its "More..." row is its way on.
+    if (_rowLimit <= 0 && _recordCount > PageRows) {
+        _pageCount = (_recordCount + PageRows - 1) / PageRows;
+        if (_pageIndex >= _pageCount)
+            _pageIndex = _pageCount - 1;
+    } else {
+        _pageIndex = 0;
+        _pageCount = 0;
+    }
 }
 
 void SimpleGridEntry::writeHeaderRow(GridWriter& writer)

@@ -11,6 +11,7 @@
 #include "entries/GridWriter.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"
+#include "records/SubQueryValue.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -122,22 +123,16 @@ protected:
             run(sql.c_str());
         }
     }
-    std::vector<std::string> rows() const
+    std::vector<std::string> linesStartingWith(const char* prefix) const
     {
         std::vector<std::string> found;
         for (const std::string& line : document())
-            if (line.rfind("Agent ", 0) == 0)
+            if (line.rfind(prefix, 0) == 0)
                 found.push_back(line);
         return found;
     }
-    std::vector<std::string> pagers() const
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : document())
-            if (line.rfind("Page ", 0) == 0)
-                found.push_back(line);
-        return found;
-    }
+    std::vector<std::string> rows() const { return linesStartingWith("Agent "); }
+    std::vector<std::string> pagers() const { return linesStartingWith("Page "); }
     int line(const std::string& text) const
     {
         std::vector<std::string> lines = document();
@@ -508,6 +503,148 @@ TEST_P(SimpleGridEntryServerTest, RowNotificationsCustomColumnsAndTheFooter)
 }
 
 ODBC_ON_BOTH_SERVERS(SimpleGridEntryServerTest);
+
+// ---- A page that brings its count --------------------------------------------------------------
+
+// Offices with the number of their agents summed in a grouped sub-select: on both servers a page
+// of them is read in one step, and brings the count of all pages with it.
+struct OfficeAgentsQuery : fabrication::Query {
+    struct Agents : fabrication::SubQuery {
+        explicit Agents(fabrication::ValueContainer& container, Schema& schema)
+            : SubQuery(container, schema.agentOffice), name(*this, schema.name)
+        {}
+        fabrication::StringValue name;
+    };
+    explicit OfficeAgentsQuery(Schema& schema)
+        : Query(schema.office), name(*this, schema.officeName), agents(*this, schema), count(agents, agents.name)
+    {
+        count.joinGrouped();
+    }
+    fabrication::StringValue name;
+    Agents agents;
+    fabrication::CountOf count;
+};
+
+class OfficeAgentsPage : public fabrication::EntryPage {
+public:
+    OfficeAgentsPage(Schema& schema, bool showCount)
+        : EntryPage(com::String("Offices")), query(schema), byName(query), nameTerm(byName, query.name),
+          grid(*this, com::String("{Office}"), query, GridLinkRights::allLinks, 1, 0)
+    {
+        grid.addColumn(query.name);
+        grid.addColumn(query.count);
+        grid.setShowRecordCount(showCount);
+    }
+    void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    OfficeAgentsQuery query;
+    fabrication::Sort byName;
+    fabrication::SortBy nameTerm;
+    fabrication::SimpleGridEntry grid;
+};
+
+class CountedPageServerTest : public SimpleGridEntryServerTest {
+protected:
+    // Offices "Office 001" upwards, office n with n % 3 agents.
+    void insertOffices(int count)
+    {
+        std::string sql = "insert into [Office] ([_ordinal], [name]) values ";
+        for (int i = 1; i <= count; ++i) {
+            char row[40];
+            std::snprintf(row, sizeof row, "%s(1, 'Office %03d')", i == 1 ? "" : ", ", i);
+            sql += row;
+        }
+        run(sql.c_str());
+        // Agents' names are unique.
+        run("insert into [Agent] ([_ordinal], [name], [office]) select 1, concat('A ', [_identity]), [_identity] "
+            "from [Office] where [_identity] % 3 > 0");
+        run("insert into [Agent] ([_ordinal], [name], [office]) select 1, concat('B ', [_identity]), [_identity] "
+            "from [Office] where [_identity] % 3 = 2");
+    }
+    void showOffices(bool showCount)
+    {
+        offices.adopt(new OfficeAgentsPage(schema, showCount));
+        show(offices);
+    }
+    void refresh()
+    {
+        offices->refresh();
+        pump();
+    }
+    std::vector<std::string> officeRows() const { return linesStartingWith("Office "); }
+    void TearDown() override
+    {
+        offices.clear();
+        SimpleGridEntryServerTest::TearDown();
+    }
+
+    com::Retained<OfficeAgentsPage> offices;
+};
+
+TEST_P(CountedPageServerTest, TheCountComesWithThePageAndAPagePastTheEndIsChosenAgain)
+{
+    insertOffices(250);
+    showOffices(true);
+    EXPECT_TRUE(offices->query.countsWithPage());
+    EXPECT_EQ(250, offices->grid.recordCount());
+    EXPECT_EQ("Page 1 of 3: First Previous 1 [2] [3] [Next] [Last], 250 records.", pagers().front());
+    std::vector<std::string> rows = officeRows();
+    ASSERT_EQ(100u, rows.size());
+    EXPECT_EQ("Office 001|1", rows.front());
+    EXPECT_EQ("Office 002|2", rows[1]);
+    EXPECT_EQ("Office 003|0", rows[2]);
+
+    offices->grid.goToPage(2);
+    pump();
+    rows = officeRows();
+    ASSERT_EQ(50u, rows.size());
+    EXPECT_EQ("Office 201|0", rows.front());
+    EXPECT_EQ("Page 3 of 3: [First] [Previous] [1] [2] 3 Next Last, 250 records.", pagers().front());
+
+    // Deletions leave the third page empty: the count chooses the last page there is.
+    run("delete from [Agent] where [office] in (select [_identity] from [Office] where [name] > 'Office 150')");
+    run("delete from [Office] where [name] > 'Office 150'");
+    refresh();
+    EXPECT_EQ(1, offices->grid.pageIndex());
+    EXPECT_EQ("Page 2 of 2: [First] [Previous] [1] 2 Next Last, 150 records.", pagers().front());
+    rows = officeRows();
+    ASSERT_EQ(50u, rows.size());
+    EXPECT_EQ("Office 101|2", rows.front());
+    EXPECT_EQ("Office 150|0", rows.back());
+
+    // A single page past the end: page 1 of 1.
+    run("delete from [Agent] where [office] in (select [_identity] from [Office] where [name] > 'Office 003')");
+    run("delete from [Office] where [name] > 'Office 003'");
+    refresh();
+    EXPECT_EQ(0, offices->grid.pageIndex());
+    EXPECT_EQ((std::vector<std::string>{"Office 001|1", "Office 002|2", "Office 003|0"}), officeRows());
+    EXPECT_EQ("Page 1 of 1: First Previous 1 Next Last, 3 records.", pagers().front());
+
+    run("delete from [Agent]");
+    run("delete from [Office]");
+    refresh();
+    EXPECT_NE(-1, line("No Offices found."));
+    EXPECT_TRUE(pagers().empty());
+    EXPECT_EQ(0, offices->grid.recordCount());
+}
+
+TEST_P(CountedPageServerTest, WithoutTheRecordCountAPagerShowsOnlyForMoreThanAPage)
+{
+    insertOffices(100);
+    showOffices(false);
+    EXPECT_EQ(100u, officeRows().size());
+    EXPECT_TRUE(pagers().empty());
+    EXPECT_EQ(0, offices->grid.pageCount());
+
+    run("insert into [Office] ([_ordinal], [name]) values (1, 'Office 101')");
+    refresh();
+    EXPECT_EQ("Page 1 of 2: First Previous 1 [2] [Next] [Last].", pagers().front());
+    offices->grid.goToPage(1);
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Office 101|0"}), officeRows());
+}
+
+ODBC_ON_BOTH_SERVERS(CountedPageServerTest);
 
 // ---- Archived rows -----------------------------------------------------------------------------
 

@@ -17,6 +17,16 @@ namespace {
 
 using atomtext::text;
 
+// The window count in the head of the one select being written, whatever that writing throws.
+class WritingPageCount : public com::DisableCopying {
+public:
+    explicit WritingPageCount(bool& flag) : _flag(flag) { _flag = true; }
+    ~WritingPageCount() override { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
 }  // namespace
 
 Query::Query(framework::ModelOfTable* model) : Record(model) {}
@@ -105,12 +115,26 @@ void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int lim
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, extra, limit, skip); });
 }
 
+void Query::selectPageCounted(Sort* sort, int limit, int skip)
+{
+    if (sort)
+        COM_ASSERT(containsSort(sort));
+    else
+        sort = firstSort();
+    com::AutoreleaseScope scope;
+    odbc::Command* command = applicationQueryCommand();
+    odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, nullptr, limit, skip, false, true); });
+}
+
 void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
                             Sort* sortExtra, bool tieBreak)
 {
     const char* table = text(Record::table());
     if (_selected)
         select.setHead(1, "select count(*)");
+    else if (_writingPageCount)
+        // The window counts the rows the conditions choose before the limit cuts the page.
+        select.setHeadFormat(3, "select [%s].[_ordinal], [%s].[_identity], count(*) over () as [_count]", table, table);
     else
         select.setHeadFormat(2, "select [%s].[_ordinal], [%s].[_identity]", table, table);
     Values::Iterate columns(this);
@@ -155,18 +179,35 @@ void Query::writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t&
         select.appendText(first ? " order by [%s].[_identity]" : ", [%s].[_identity]", text(Record::table()));
 }
 
-bool Query::pagesByIdentity(odbc::Command& command)
+bool Query::probeJoins(odbc::Command& command, SqlSelect& probe)
 {
     const std::int32_t kind = command.dbmsKind();
     if (_selected || (kind != odbc::MySql && kind != odbc::PostgreSql))
         return false;
-    SqlSelect probe(true);
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeJoin(probe);
+    return true;
+}
+
+bool Query::pagesByIdentity(odbc::Command& command)
+{
+    SqlSelect probe(true);
     // A grouped sub-select reads every row it groups however few the page holds: choosing the page
     // first would run it twice.
-    return probe.joinsAreToOne() && !probe.hasDeferredJoins();
+    return probeJoins(command, probe) && probe.joinsAreToOne() && !probe.hasDeferredJoins();
+}
+
+bool Query::countsWithPage()
+{
+    com::AutoreleaseScope scope;
+    return countsWithPage(*applicationQueryCommand());
+}
+
+bool Query::countsWithPage(odbc::Command& command)
+{
+    SqlSelect probe(true);
+    return probeJoins(command, probe) && probe.hasDeferredJoins();
 }
 
 void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
@@ -191,7 +232,7 @@ void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std:
     writeOrder(select, command, parameter, sort, sortExtra, true);
 }
 
-void Query::bindSelectColumns(odbc::Command& command)
+void Query::bindSelectColumns(odbc::Command& command, bool counted)
 {
     std::uint16_t column = 0;
     if (_selected) {
@@ -203,19 +244,30 @@ void Query::bindSelectColumns(odbc::Command& command)
     }
     command.bindInteger(nextNumber(column), rowVersion());
     command.bindInteger(nextNumber(column), identityBuffer());
+    if (counted)
+        command.bindInteger(nextNumber(column), _countedRows);
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         if (!value->isMemory())
             value->bindColumn(command, column);
 }
 
-void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated)
+void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated,
+                         bool counted)
 {
     close();
     _fetchedRows = 0;
+    _pageCounted = false;
     SqlSelect select(true);
     std::uint16_t parameter = 0;
-    if (limit > 0 && pagesByIdentity(*command)) {
+    const bool pageCounted = counted && countsWithPage(*command);
+    if (pageCounted) {
+        {
+            WritingPageCount writing(_writingPageCount);
+            writeSelectText(select, *command, parameter, sort, extra, true);
+        }
+        command->executeLimited(select.text(), limit, skip);
+    } else if (limit > 0 && pagesByIdentity(*command)) {
         writePagedSelectText(select, *command, parameter, sort, extra, limit, skip);
         command->execute(select.text());
     } else {
@@ -225,7 +277,8 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
         else
             command->executeLimited(select.text(), limit, skip);
     }
-    bindSelectColumns(*command);
+    bindSelectColumns(*command, pageCounted);
+    _pageCounted = pageCounted;
     _current = com::retain(command);
     _borrowed = false;
 }
@@ -347,8 +400,9 @@ void Query::bindColumns(MultipleCommand& multiple)
 {
     close();
     _fetchedRows = 0;
+    _pageCounted = false;
     multiple.next();
-    bindSelectColumns(multiple.d());
+    bindSelectColumns(multiple.d(), false);
     _current = &multiple.d();
     _borrowed = true;
 }

@@ -6,7 +6,9 @@
 // The grid does not own its Query: as a rule the Query is a member of the subclass, built with its
 // values, conditions and sorts in the subclass's constructor, which then adds the columns. The
 // columns are owned by the grid. The Query is counted only when paging is already known, when the
-// record count is shown, or when the first page came back full, so a short list costs one select.
+// record count is shown, or when the first page came back full, so a short list costs one select;
+// a paged Query that can bring the count with its page (Query::selectPageCounted) is always
+// counted so, in the one select.
 //
 // Pages started from the grid hand their record back: while an add (or a page start for a record)
 // runs, an identity or a set is current; the grid registers itself as the completion of the process
@@ -215,6 +217,8 @@ private:
     void actOnSelection(void (SimpleGridEntry::*single)(var::Identity*),
                         void (SimpleGridEntry::*several)(adt::Set<unsigned int>*));
     int spannedColumns() const;
+    // The record count, and the pages of a paged grid with the page kept among them.
+    void setPagesOf(int recordCount);
     void writeHeaderRow(GridWriter& writer);
     void writeRecordRow(GridWriter& writer);
     void writeFooterRow(GridWriter& writer);

@@ -62,6 +62,16 @@ public:
     void selectOn(odbc::Command* command, int limit = 0, int skip = 0);
     // Every select ends here: selectWorker, retried after a lost connection on a query command.
     void selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    // A page of the rows (as selectSortedOrFirst) that also brings, on each row, the number of rows
+    // of every page, where that costs little: MariaDB and PostgreSQL, a page read in one step over
+    // a grouped sub-select, which reads every row it groups however few the page holds. Elsewhere
+    // the plain page; hasPageCount() tells which ran.
+    void selectPageCounted(Sort* sort, int limit, int skip);
+    // Whether selectPageCounted counts on the application's database.
+    bool countsWithPage();
+    bool hasPageCount() const { return _pageCounted; }
+    // The number of rows of every page, read with the current row of a counted page.
+    std::int32_t pageCountedRows() const { return _countedRows.value(); }
     // The next row into the values; false at the end, which closes the selection.
     bool fetch();
     void close();
@@ -107,7 +117,12 @@ public:
     bool pagesByIdentity(odbc::Command& command);
 
 private:
-    void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false);
+    void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false,
+                      bool counted = false);
+    bool countsWithPage(odbc::Command& command);
+    // The joins of the values into the probe, on MariaDB and PostgreSQL for a select that is not
+    // grouped; false elsewhere, with nothing written.
+    bool probeJoins(odbc::Command& command, SqlSelect& probe);
     // The order by of the sorts; with tieBreak the identity ends it when the sort does not already.
     void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
                     bool tieBreak);
@@ -115,13 +130,16 @@ private:
     // The joins the conditions (and, written after, the order) name, the from clause and the
     // conditions, for a select whose optional joins are pruned when it is finished.
     void writeNamedJoinsAndConditions(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
-    void bindSelectColumns(odbc::Command& command);
+    void bindSelectColumns(odbc::Command& command, bool counted);
     // The application's database.
     static odbc::Command* applicationQueryCommand();
 
     com::Retained<SelectedValues> _selected;
     std::uint16_t _headColumnCount = 0;
     odbc::Integer _groupCount;
+    odbc::Integer _countedRows;
+    bool _pageCounted = false;
+    bool _writingPageCount = false;
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;
     bool _borrowed = false;
