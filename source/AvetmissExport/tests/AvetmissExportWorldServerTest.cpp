@@ -56,9 +56,10 @@ const char* const SeededRows[] = {
     "$99,999.00",
     "NCVER-7.0 enrolment 100005 NAT00120 Tuition Fee E The Tuition Fee ($100,000.00) must be between $0.00 and "
     "$9,999.00",
-    "NSW-8.0 moduleEnrolment 100024 NAT00120 Scheduled Hours E The Scheduled Hours (12000) must be between 0 and 9999",
-    "NSW-8.0 moduleEnrolment 100035 NAT00120 Concession Type E The Concession Type must not be blank",
-    "NSW-8.0 moduleEnrolment 100045 NAT00120 Funding National E The Funding Type World 2 belongs to another Report To",
+    "NSW-8.0 moduleEnrolment 100019 NAT00120 Scheduled Hours E The Scheduled Hours (12000) must be between 0 and 9999",
+    "NSW-8.0 moduleEnrolment 100027 NAT00120 Concession Type E The Concession Type must not be blank",
+    "NSW-8.0 moduleEnrolment 100035 NAT00120 Funding National E The Funding Type World 2 belongs to another Report To",
+    "NSW-8.0 student 100017 NAT00080  E AVETMISS details are missing",
     "NSW-8.0 student 100005 NAT00080 Indigenous Status E The Indigenous Status must be valid",
     "NSW-8.0 student 100009 NAT00080 Unique Student Identifier E USI must contain 10 digits and letters",
     "Qld-8.0 student 100013 NAT00080 Name E The Name contains a character that cannot be exported (0x01)",
@@ -66,8 +67,8 @@ const char* const SeededRows[] = {
     "NSW-7.0 course 100003 NAT00030 Field Of Education E The Field of Education must be valid",
     "NSW-8.0 module 100003 NAT00060 Field Of Education E The Field of Education must be valid",
     "Vic-8.0 moduleEnrolment 100004   E Multiple Invoice events found (turn off error to tally instead)",
-    "Qld-8.0 moduleEnrolment 100066   E Mixed Invoice and Student Contribution Fee events",
-    "RAPT-8.0 moduleEnrolment 100032 RAPT Enrolment Concession Type E The Concession Type must be valid",
+    "Qld-8.0 moduleEnrolment 100058   E Mixed Invoice and Student Contribution Fee events",
+    "RAPT-8.0 moduleEnrolment 100024 RAPT Enrolment Concession Type E The Concession Type must be valid",
     "RAPT-7.0 module 100005 RAPT Enrolment Unit Hours E The Unit Hours (1200) must be between 0 and 999",
 };
 
@@ -110,8 +111,12 @@ protected:
             type.avetmiss.setIdentity(history);
             type.type.setIdentity(bodyOf(each.state).fundingType);
             save(type);
+            // APL reports a claimed enrolment's completion whatever its course, and a blank code
+            // has no program to name: no claim takes one.
+            const size_t blank = world_.courses.size() - 1;
             for (size_t at = 0; at < world_.enrolments.size(); ++at)
-                if (world_.bodies[size_t(world_.enrolmentBody[at])].state == each.state) {
+                if (world_.bodies[size_t(world_.enrolmentBody[at])].state == each.state &&
+                    world_.enrolmentCourse[at] != blank) {
                     RawAvetmissEnrolment claimed;
                     claimed.avetmiss.setIdentity(history);
                     claimed.enrolment.setIdentity(world_.enrolments[at]);

@@ -66,6 +66,8 @@ protected:
         std::vector<int> modules;
         std::vector<int> enrolments;
         std::vector<int> enrolmentBody;
+        // The place in `courses` of each enrolment's course; the last course has a blank code.
+        std::vector<size_t> enrolmentCourse;
         std::vector<int> moduleEnrolments;
         int method = 0;
         int location = 0;
@@ -213,7 +215,9 @@ protected:
         person.title.set(at % 2 ? "Mr" : "Ms");
         setDay(person.dob,
                "19" + std::to_string(70 + at % 29) + "-0" + std::to_string(1 + at % 9) + "-1" + std::to_string(at % 9));
-        person.gender.setItem(at % 2 ? CHOICE(Gender, male) : CHOICE(Gender, female));
+        person.gender.setItem(kind == 11   ? (at < 12 ? CHOICE(Gender, other) : CHOICE(Gender, notSpecified))
+                                  : at % 2 ? CHOICE(Gender, male)
+                                           : CHOICE(Gender, female));
         const bool overseas = kind == 3;
         for (fabrication::AddressValue* address : {&person.residentialAddress, &person.postalAddress}) {
             address->street1.set(overseas ? "12 Queen Street" : "12 Hay Street");
@@ -449,8 +453,8 @@ protected:
             place.address.country.setAustralia();
             world_.location = saved(place);
         }
-        const int marks[] = {markOf("20", "C", true), markOf("30", "NYC", false), markOf("51", "RPL", true),
-                             markOf("60", "CT", true)};
+        const int marks[] = {markOf("20", "C", true),  markOf("30", "NYC", false), markOf("51", "RPL", true),
+                             markOf("60", "CT", true), markOf("52", "RNG", false), markOf("81", "NAS", true)};
         world_.pass = marks[0];
         for (int at = 0; at < 24; ++at)
             world_.students.push_back(studentOf(at, seed));
@@ -458,6 +462,14 @@ protected:
             world_.courses.push_back(courseOf(at));
         world_.courses.push_back(courseOf(0, world_.courses[0], CHOICE(CourseReportAs, basedOn)));
         world_.courses.push_back(courseOf(1, world_.courses[1], CHOICE(CourseReportAs, basedOnNoCompletion)));
+        world_.courses.push_back(courseOf(2, world_.courses[2], CHOICE(CourseReportAs, blank)));
+        // The last qualification supersedes the one before.
+        change<RawCourse>(world_.courses[3], [&](RawCourse& row) {
+            RawCourse::Supersede* added = nullptr;
+            row.supersede.addNew(added);
+            added->supersedes.setIdentity(world_.courses[2]);
+            fill(added->record());
+        });
         for (int course : world_.courses) {
             RawCourseFolder folder;
             folder.course.setIdentity(course);
@@ -470,8 +482,9 @@ protected:
         world_.modules.push_back(moduleOf(1, world_.bodies, world_.modules[1], CHOICE(ModuleReportAs, nothing)));
 
         framework::ModelOfChoiceItem* statuses[] = {
-            CHOICE(EnrolmentStatus, training), CHOICE(EnrolmentStatus, completedSuccessfully),
-            CHOICE(EnrolmentStatus, cancelled), CHOICE(EnrolmentStatus, suspended)};
+            CHOICE(EnrolmentStatus, training),  CHOICE(EnrolmentStatus, completedSuccessfully),
+            CHOICE(EnrolmentStatus, cancelled), CHOICE(EnrolmentStatus, suspended),
+            CHOICE(EnrolmentStatus, enrolled),  CHOICE(EnrolmentStatus, completedUnsuccessfully)};
         // Four rounds of an enrolment a student, each round a body further on, so that every
         // body has students of every kind; a recommencing or superseding enrolment takes the body
         // and course of the student's enrolment before.
@@ -483,11 +496,11 @@ protected:
             const size_t before = size_t(at - 24);
             const int bodyAt = recommences || supersedes ? world_.enrolmentBody[before] : (at + round) % 4;
             const Body& body = world_.bodies[size_t(bodyAt)];
-            framework::ModelOfChoiceItem* status = statuses[pick(4)];
+            framework::ModelOfChoiceItem* status = statuses[pick(6)];
             RawEnrolment enrolment;
             enrolment.student.setIdentity(world_.students[size_t(at % 24)]);
             enrolment.brand.setIdentity(world_.brand);
-            const size_t chosen = size_t(pick(6));
+            const size_t chosen = size_t(pick(7));
             const size_t course = recommences || supersedes ? courseOf[before] : chosen;
             courseOf.push_back(course);
             enrolment.course.setIdentity(world_.courses[course]);
@@ -504,12 +517,16 @@ protected:
             setDay(enrolment.enrolmentDate, "2019-01-" + std::to_string(10 + (at + round) % 18));
             setDay(enrolment.commencementDate, at % 3 == 0 ? "2018-08-01" : "2019-02-01");
             enrolment.status.setItem(status);
-            if (status != CHOICE(EnrolmentStatus, training))
+            const bool ended = status == CHOICE(EnrolmentStatus, completedSuccessfully) ||
+                status == CHOICE(EnrolmentStatus, completedUnsuccessfully) ||
+                status == CHOICE(EnrolmentStatus, cancelled) || status == CHOICE(EnrolmentStatus, suspended);
+            if (ended)
                 setDay(enrolment.completionDate,
                        "2019-0" + std::to_string(3 + pick(3)) + "-1" + std::to_string(pick(9)));
             if (status == CHOICE(EnrolmentStatus, completedSuccessfully))
                 enrolment.completionType.setItem(CHOICE(CompletionType, completed));
-            else if (status == CHOICE(EnrolmentStatus, cancelled))
+            else if (status == CHOICE(EnrolmentStatus, cancelled) ||
+                     status == CHOICE(EnrolmentStatus, completedUnsuccessfully))
                 enrolment.completionType.setItem(CHOICE(CompletionType, withdrawnOfficial));
             else if (status == CHOICE(EnrolmentStatus, suspended))
                 enrolment.completionType.setItem(CHOICE(CompletionType, withdrawnDeferred));
@@ -533,6 +550,7 @@ protected:
             const int made = enrolment.identity();
             world_.enrolments.push_back(made);
             world_.enrolmentBody.push_back(bodyAt);
+            world_.enrolmentCourse.push_back(course);
 
             std::vector<int> units;
             const int count = 1 + pick(4);
@@ -550,7 +568,7 @@ protected:
                 setDay(row.moduleDate, "2019-01-" + std::to_string(10 + unit));
                 setDay(row.actualStartDate, "2019-03-0" + std::to_string(1 + unit));
                 row.scheduledHours.storage().set(10 + pick(190));
-                switch (pick(4)) {
+                switch (pick(5)) {
                 case 1:
                     row.status.setItem(CHOICE(ModuleEnrolmentStatus, withdrawn));
                     row.attendedHours.storage().set(pick(10));
@@ -560,9 +578,16 @@ protected:
                     row.status.setItem(CHOICE(ModuleEnrolmentStatus, training));
                     setDay(row.proposedEndDate, "2019-11-1" + std::to_string(pick(9)));
                     break;
+                case 3:
+                    // A unit proposed to start after the period.
+                    row.status.setItem(CHOICE(ModuleEnrolmentStatus, proposed));
+                    row.actualStartDate.storage().setNull();
+                    setDay(row.proposedStartDate, "2019-08-0" + std::to_string(1 + pick(9)));
+                    setDay(row.proposedEndDate, "2019-12-0" + std::to_string(1 + pick(9)));
+                    break;
                 default:
                     row.status.setItem(CHOICE(ModuleEnrolmentStatus, assessed));
-                    row.mark.setIdentity(marks[pick(4)]);
+                    row.mark.setIdentity(marks[pick(6)]);
                     setDay(row.actualEndDate, "2019-04-0" + std::to_string(1 + pick(9)));
                 }
                 units.push_back(saved(row));
@@ -607,6 +632,14 @@ protected:
         what(row);
         saved(row);
     }
+    // The unit assessed with the passing mark in the period, so that every export reaches it.
+    void passed(RawModuleEnrolment& row) const
+    {
+        row.status.setItem(CHOICE(ModuleEnrolmentStatus, assessed));
+        row.mark.setIdentity(world_.pass);
+        setDay(row.actualStartDate, "2019-03-01");
+        setDay(row.actualEndDate, "2019-04-01");
+    }
     // The first module enrolment of the world's enrolment.
     int firstUnitOf(size_t enrolment) const { return unitsOf_.at(enrolment).front(); }
 
@@ -618,9 +651,14 @@ protected:
         std::mt19937 seed(172);
         change<RawEnrolment>(world_.enrolments[0], [](RawEnrolment& row) { row.studyReason.set(""); });
         change<RawEnrolment>(world_.enrolments[4], [](RawEnrolment& row) { row.tuitionFee.storage().set(10000000); });
-        change<RawModuleEnrolment>(firstUnitOf(8),
-                                   [](RawModuleEnrolment& row) { row.scheduledHours.storage().set(12000); });
-        change<RawModuleEnrolment>(firstUnitOf(12), [](RawModuleEnrolment& row) { row.concessionType.set(""); });
+        change<RawModuleEnrolment>(firstUnitOf(8), [&](RawModuleEnrolment& row) {
+            passed(row);
+            row.scheduledHours.storage().set(12000);
+        });
+        change<RawModuleEnrolment>(firstUnitOf(12), [&](RawModuleEnrolment& row) {
+            passed(row);
+            row.concessionType.set("");
+        });
         // Units funded under a funding type of another body.
         int foreign = 0;
         change<RawEnrolment>(world_.enrolments[16], [&](RawEnrolment& row) {
@@ -633,8 +671,19 @@ protected:
             saved(row);
             foreign = added->record().identity();
         });
-        change<RawModuleEnrolment>(firstUnitOf(16), [&](RawModuleEnrolment& row) { row.funding.setIdentity(foreign); });
-        // Students' details: an invalid code, a bad USI, a byte no export can write.
+        change<RawModuleEnrolment>(firstUnitOf(16), [&](RawModuleEnrolment& row) {
+            passed(row);
+            row.funding.setIdentity(foreign);
+        });
+        // Students' details: none at all, an invalid code, a bad USI, a byte no export can write.
+        {
+            com::AutoreleaseScope scope;
+            RawStudentAvetmiss gone;
+            gone.loadUsing(Application::singleton()->database()->queryCommand(), detailsOf(world_.students[16]));
+            odbc::Transaction transaction(Application::singleton()->database()->alterCommand());
+            gone.remove(transaction);
+            transaction.commit();
+        }
         change<RawStudentAvetmiss>(detailsOf(world_.students[4]),
                                    [](RawStudentAvetmiss& row) { row.indigenousStatus.set("7"); });
         change<RawStudent>(world_.students[8], [](RawStudent& row) {
@@ -648,14 +697,14 @@ protected:
         // Fees checked: Victoria's code 11 enrolment with a second invoice; Queensland's listed one,
         // which has a contribution, with an invoice.
         feeEvent(world_.enrolments[1], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(1)}, seed);
-        change<RawModuleEnrolment>(firstUnitOf(25), [&](RawModuleEnrolment& row) {
-            row.status.setItem(CHOICE(ModuleEnrolmentStatus, assessed));
-            row.mark.setIdentity(world_.pass);
-        });
+        change<RawModuleEnrolment>(firstUnitOf(25), [&](RawModuleEnrolment& row) { passed(row); });
         feeEvent(world_.enrolments[25], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(25)}, seed);
         // RAPT: a contract enrolment's unit of a concession code of another state, and a unit of
         // more than 999 hours for the body.
-        change<RawModuleEnrolment>(firstUnitOf(11), [](RawModuleEnrolment& row) { row.concessionType.set("N"); });
+        change<RawModuleEnrolment>(firstUnitOf(11), [&](RawModuleEnrolment& row) {
+            passed(row);
+            row.concessionType.set("N");
+        });
         change<RawModule>(world_.modules[4], [&](RawModule& row) {
             fabrication::RecordChildren<RawModule, RawModule::Variation>::Iterate walk(row.variation);
             while (RawModule::Variation* each = walk.next())
