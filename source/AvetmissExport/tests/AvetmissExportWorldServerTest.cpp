@@ -270,7 +270,12 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
             nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), set.string()}, &status);
         EXPECT_EQ(status, 0) << read;
     }
+    // The client names in Windows-1252 as stored, the longest filling the field's 60 characters.
     bool found = false;
+    const std::string clients = nationaltest::fileBytes((maria / "NCVER-8.0" / "NAT00080.txt").string(), found);
+    for (const char* name :
+         {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Fran\xE7ois Marc", "Beaupr\xE9, Jos\xE9", "Okafor, Ren\xE9"})
+        EXPECT_NE(clients.find(name), std::string::npos) << name;
     const std::string faults = nationaltest::fileBytes((maria / "faults.txt").string(), found);
     EXPECT_TRUE(found);
     for (const char* row : SeededRows)

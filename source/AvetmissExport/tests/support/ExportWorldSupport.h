@@ -205,9 +205,9 @@ protected:
         std::string surname = Surnames[at % 6];
         std::string given = Given[(at / 2) % 6];
         if (kind == 5) {
-            // "surname, given" of 60 characters.
-            surname = "Wolfeschlegelsteinhausenbergerdorffvoralternwaren";
-            given = std::string("Jean-Fran\xE7ois").substr(0, 60 - surname.size() - 2);
+            // "surname, given" of 60 characters, the surname as long as its column takes.
+            surname = "Wolfeschlegelsteinhausenbergerdorffvoral";
+            given = "Jean-Fran\xE7ois Marc";
         }
         person.name.family.set(com::String(surname.c_str()));
         person.name.given.set(com::String(given.c_str()));
