@@ -34,18 +34,34 @@ struct Case {
     int system;
     int release;
     const char* releaseText;
-    int state;  // the body the export is of
+    int state;  // the body the export is of; NCVER's (9) is the national export
+    // The states whose bodies the national export includes, every body when empty.
+    std::vector<int> included = {};
 };
 // RAPT (12) runs a thread of its own; Western Australia's enrolments have no training type or
 // enrolment category, whose reference lists hold no codes.
 const Case Cases[] = {
-    {"NSW-6.1", 1, 1, "6.1", 1},   {"NSW-7.0", 1, 2, "7.0", 1},   {"NSW-8.0", 1, 3, "8.0", 1},
-    {"Vic-7.0", 2, 2, "7.0", 2},   {"Vic-8.0", 2, 3, "8.0", 2},   {"Qld-7.0", 3, 2, "7.0", 3},
-    {"Qld-8.0", 3, 3, "8.0", 3},   {"WA-7.0", 5, 2, "7.0", 5},    {"WA-8.0", 5, 3, "8.0", 5},
-    {"NCVER-7.0", 9, 2, "7.0", 1}, {"NCVER-8.0", 9, 3, "8.0", 1}, {"APL-7.0", 10, 2, "7.0", 1},
-    {"APL-8.0", 10, 3, "8.0", 1},  {"CSQ-7.0", 11, 2, "7.0", 1},  {"CSQ-8.0", 11, 3, "8.0", 1},
-    {"BERT-7.0", 13, 2, "7.0", 1}, {"BERT-8.0", 13, 3, "8.0", 1}, {"eReporting-8.0", 14, 3, "8.0", 1},
-    {"RAPT-7.0", 12, 2, "7.0", 5}, {"RAPT-8.0", 12, 3, "8.0", 5},
+    {"NSW-6.1", 1, 1, "6.1", 1},
+    {"NSW-7.0", 1, 2, "7.0", 1},
+    {"NSW-8.0", 1, 3, "8.0", 1},
+    {"Vic-7.0", 2, 2, "7.0", 2},
+    {"Vic-8.0", 2, 3, "8.0", 2},
+    {"Qld-7.0", 3, 2, "7.0", 3},
+    {"Qld-8.0", 3, 3, "8.0", 3},
+    {"WA-7.0", 5, 2, "7.0", 5},
+    {"WA-8.0", 5, 3, "8.0", 5},
+    {"NCVER-7.0", 9, 2, "7.0", 9, {1, 3}},
+    {"NCVER-8.0", 9, 3, "8.0", 9, {1, 3}},
+    {"NCVER-all-8.0", 9, 3, "8.0", 9},
+    {"APL-7.0", 10, 2, "7.0", 1},
+    {"APL-8.0", 10, 3, "8.0", 1},
+    {"CSQ-7.0", 11, 2, "7.0", 1},
+    {"CSQ-8.0", 11, 3, "8.0", 1},
+    {"BERT-7.0", 13, 2, "7.0", 1},
+    {"BERT-8.0", 13, 3, "8.0", 1},
+    {"eReporting-8.0", 14, 3, "8.0", 1},
+    {"RAPT-7.0", 12, 2, "7.0", 5},
+    {"RAPT-8.0", 12, 3, "8.0", 5},
 };
 
 // A row of each seeded fault among the variant's rows: the case, then type, identity, file,
@@ -89,13 +105,19 @@ protected:
     }
     AvetmissExportDetail* detailOf(const Case& each)
     {
-        AvetmissExportDetail* made = AvetmissExportDetail::createForYearAndReportTo(2019, bodyOf(each.state).reportTo);
+        AvetmissExportDetail* made = each.state == 9
+            ? AvetmissExportDetail::createNational(2019)
+            : AvetmissExportDetail::createForYearAndReportTo(2019, bodyOf(each.state).reportTo);
         made->system.setIdentity(each.system);
         made->release.setIdentity(each.release);
         made->kadastraError = false;
         made->asOf = 2;
-        for (size_t at = 0; at < world_.bodies.size(); ++at)
-            made->include[at] = CHOICE(AvetmissSetupInclude, everything);
+        for (size_t at = 0; at < world_.bodies.size(); ++at) {
+            const int state = world_.bodies[at].state;
+            if (each.included.empty() ||
+                std::find(each.included.begin(), each.included.end(), state) != each.included.end())
+                made->include[at] = CHOICE(AvetmissSetupInclude, everything);
+        }
         if (each.system == 10 || each.system == 11 || each.system == 13) {
             // The claim systems export what their draft holds: the body's enrolments and type.
             RawAvetmiss draft;
@@ -272,7 +294,7 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
     }
     // The client names in Windows-1252 as stored, the longest filling the field's 60 characters.
     bool found = false;
-    const std::string clients = nationaltest::fileBytes((maria / "NCVER-8.0" / "NAT00080.txt").string(), found);
+    const std::string clients = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00080.txt").string(), found);
     for (const char* name :
          {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Fran\xE7ois Marc", "Beaupr\xE9, Jos\xE9", "Okafor, Ren\xE9"})
         EXPECT_NE(clients.find(name), std::string::npos) << name;

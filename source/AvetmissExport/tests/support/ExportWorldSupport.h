@@ -47,8 +47,10 @@ inline void setDay(fabrication::DateValue& value, const std::string& day)
 
 class ExportWorldServer : public ModuleEnrolmentRowsServer {
 protected:
-    // The states of the world's bodies, in the order of the application's report-to list.
-    static constexpr int States[] = {1, 2, 3, 5};
+    // The states of the world's bodies, in the order of the application's report-to list: New
+    // South Wales, Victoria, Queensland, Western Australia, whose enrolments the world holds, and
+    // NCVER, the national collection.
+    static constexpr int States[] = {1, 2, 3, 5, 9};
 
     struct Body {
         int state = 0;
