@@ -1,116 +1,315 @@
-// ExportWorld exported on MariaDB and on PostgreSQL: each system and release ends without an
-// error, its NAT files and zip are the bytes the kept digests name (the same on both servers, as
-// each server's run is compared with the one list) and the layout script reads them line by line;
-// the variant with faults gives the same error and warning rows, in order, on both servers
-// (VANTO_UPDATE_GOLDEN=1 makes the lists anew).
+// ExportWorld exported on MariaDB and on PostgreSQL. A child run on each server builds the world
+// once, exports it for every system and release, checks that each ends without an error and that
+// the module's reader takes its files back without a problem, and writes the NAT files, the zip
+// and the zip the history row stores into a folder of its server; then it seeds the faults, exports
+// again and writes the error and warning rows. The parent compares the two servers' folders byte
+// for byte and has the layout script read every set line by line.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "AvetmissExport/AvetmissExportRAPTThread.h"
+#include "AvetmissFixture.h"
+#include "ChildTests.h"
 #include "ExportWorldSupport.h"
 #include "OdbcServerFixture.h"
+#include "io/comMemoryStream.h"
 #include "platform/System.h"
+#include "recordclasses/raw/RawAvetmiss.h"
+#include "recordclasses/raw/RawAvetmissEnrolment.h"
+#include "recordclasses/raw/RawAvetmissFunding.h"
 
 namespace avetmissexportworldtest {
 
-const char* const WorldFiles[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt",      "NAT00060.txt",
-                                  "NAT00080.txt", "NAT00085.txt", "NAT00090.txt",      "NAT00100.txt",
-                                  "NAT00120.txt", "NAT00130.txt", "AVETMISS Files.zip"};
+namespace fs = std::filesystem;
 
-std::string kept(const char* name) { return std::string(VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/") + name; }
+const char* const OutFolder = "VANTO_WORLD_OUT";
 
-// FNV-1a, 64 bits: a digest that names the bytes, so that the kept list stays small.
-std::string digest(const std::string& bytes)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    }
-    char text[40];
-    std::snprintf(text, sizeof text, "%zu %016llx", bytes.size(), static_cast<unsigned long long>(hash));
-    return text;
-}
+struct Case {
+    const char* name;
+    int system;
+    int release;
+    const char* releaseText;
+    int state;  // the body the export is of; NCVER's (9) is the national export
+    // The states whose bodies the national export includes, every body when empty.
+    std::vector<int> included = {};
+};
+// RAPT (12) runs a thread of its own; Western Australia's enrolments have no training type or
+// enrolment category, whose reference lists hold no codes.
+const Case Cases[] = {
+    {"NSW-6.1", 1, 1, "6.1", 1},
+    {"NSW-7.0", 1, 2, "7.0", 1},
+    {"NSW-8.0", 1, 3, "8.0", 1},
+    {"Vic-7.0", 2, 2, "7.0", 2},
+    {"Vic-8.0", 2, 3, "8.0", 2},
+    {"Qld-7.0", 3, 2, "7.0", 3},
+    {"Qld-8.0", 3, 3, "8.0", 3},
+    {"WA-7.0", 5, 2, "7.0", 5},
+    {"WA-8.0", 5, 3, "8.0", 5},
+    {"NCVER-7.0", 9, 2, "7.0", 9, {1, 3}},
+    {"NCVER-8.0", 9, 3, "8.0", 9, {1, 3}},
+    {"NCVER-all-8.0", 9, 3, "8.0", 9},
+    {"APL-7.0", 10, 2, "7.0", 1},
+    {"APL-8.0", 10, 3, "8.0", 1},
+    {"CSQ-7.0", 11, 2, "7.0", 1},
+    {"CSQ-8.0", 11, 3, "8.0", 1},
+    {"BERT-7.0", 13, 2, "7.0", 1},
+    {"BERT-8.0", 13, 3, "8.0", 1},
+    {"eReporting-8.0", 14, 3, "8.0", 1},
+    {"RAPT-7.0", 12, 2, "7.0", 5},
+    {"RAPT-8.0", 12, 3, "8.0", 5},
+};
 
-class AvetmissExportWorldServer : public nationaltest::ExportWorldServer {
+// A row of each seeded fault among the variant's rows: the case, then type, identity, file,
+// field, error or warning and message. The world's identities are the same on every server.
+const char* const SeededRows[] = {
+    "NSW-8.0 enrolment 100001 NAT00120 Study Reason E The Study Reason must not be blank",
+    "NSW-7.0 enrolment 100005 NAT00120 Tuition Fee E The Tuition Fee ($100,000.00) must be between $0.00 and "
+    "$99,999.00",
+    "NCVER-7.0 enrolment 100005 NAT00120 Tuition Fee E The Tuition Fee ($100,000.00) must be between $0.00 and "
+    "$9,999.00",
+    "NSW-8.0 moduleEnrolment 100019 NAT00120 Scheduled Hours E The Scheduled Hours (12000) must be between 0 and 9999",
+    "NSW-8.0 moduleEnrolment 100027 NAT00120 Concession Type E The Concession Type must not be blank",
+    "NSW-8.0 moduleEnrolment 100035 NAT00120 Funding National E The Funding Type World 2 belongs to another Report To",
+    "NSW-8.0 student 100017 NAT00080  E AVETMISS details are missing",
+    "NSW-8.0 student 100005 NAT00080 Indigenous Status E The Indigenous Status must be valid",
+    "NSW-8.0 student 100009 NAT00080 Unique Student Identifier E USI must contain 10 digits and letters",
+    "Qld-8.0 student 100013 NAT00080 Name E The Name contains a character that cannot be exported (0x01)",
+    "Qld-8.0 student 100013 NAT00085 Surname E The Surname contains a character that cannot be exported (0x01)",
+    "NSW-7.0 course 100003 NAT00030 Field Of Education E The Field of Education must be valid",
+    "NSW-8.0 module 100003 NAT00060 Field Of Education E The Field of Education must be valid",
+    "Vic-8.0 moduleEnrolment 100004   E Multiple Invoice events found (turn off error to tally instead)",
+    "Qld-8.0 moduleEnrolment 100058   E Mixed Invoice and Student Contribution Fee events",
+    "RAPT-8.0 moduleEnrolment 100024 RAPT Enrolment Concession Type E The Concession Type must be valid",
+    "RAPT-7.0 module 100005 RAPT Enrolment Unit Hours E The Unit Hours (1200) must be between 0 and 999",
+};
+
+bool isRapt(const Case& each) { return each.system == 12; }
+// Western Australia's exports store the two fields' errors; they write no files.
+bool writesFiles(const Case& each) { return each.system != 5; }
+
+using RaptThread = exporttest::WithoutPage<AvetmissExportRAPTThread>;
+
+class AvetmissExportWorldChild : public nationaltest::ExportWorldServer {
 protected:
-    struct Case {
-        int system;
-        int release;
-        const char* releaseText;
-    };
-    static constexpr Case Cases[] = {{1, 2, "7.0"}, {1, 3, "8.0"}, {9, 2, "7.0"}, {9, 3, "8.0"}, {14, 3, "8.0"}};
-
+    const Body& bodyOf(int state) const
+    {
+        for (const Body& body : world_.bodies)
+            if (body.state == state)
+                return body;
+        return world_.bodies.front();
+    }
     AvetmissExportDetail* detailOf(const Case& each)
     {
-        AvetmissExportDetail* made = exportOf(each.system, each.release);
-        made->include[1] = CHOICE(AvetmissSetupInclude, everything);
+        AvetmissExportDetail* made = each.state == 9
+            ? AvetmissExportDetail::createNational(2019)
+            : AvetmissExportDetail::createForYearAndReportTo(2019, bodyOf(each.state).reportTo);
+        made->system.setIdentity(each.system);
+        made->release.setIdentity(each.release);
+        made->kadastraError = false;
         made->asOf = 2;
+        for (size_t at = 0; at < world_.bodies.size(); ++at) {
+            const int state = world_.bodies[at].state;
+            if (each.included.empty() ||
+                std::find(each.included.begin(), each.included.end(), state) != each.included.end())
+                made->include[at] = CHOICE(AvetmissSetupInclude, everything);
+        }
+        if (each.system == 10 || each.system == 11 || each.system == 13) {
+            // The claim systems export what their draft holds: the body's enrolments and type.
+            RawAvetmiss draft;
+            draft.reportTo.setIdentity(made->reportTo);
+            draft.system.set(avetmiss::AvetmissSystem(each.system));
+            draft.release.set(avetmiss::AvetmissRelease(each.release));
+            draft.year.storage().set(2019);
+            draft.isDraft.storage().set(1);
+            draft.zipSize.storage().set(0);
+            draft.exported.storage().setClock(com::Clock(com::localNow()));
+            const int history = saved(draft);
+            RawAvetmissFunding type;
+            type.avetmiss.setIdentity(history);
+            type.type.setIdentity(bodyOf(each.state).fundingType);
+            save(type);
+            // APL reports a claimed enrolment's completion whatever its course, and a blank code
+            // has no program to name: no claim takes one.
+            const size_t blank = world_.courses.size() - 1;
+            for (size_t at = 0; at < world_.enrolments.size(); ++at)
+                if (world_.bodies[size_t(world_.enrolmentBody[at])].state == each.state &&
+                    world_.enrolmentCourse[at] != blank) {
+                    RawAvetmissEnrolment claimed;
+                    claimed.avetmiss.setIdentity(history);
+                    claimed.enrolment.setIdentity(world_.enrolments[at]);
+                    save(claimed);
+                }
+            made->setAvetmiss(history);
+        }
         return made;
     }
-    // The lines against the kept list of the name, or the list made anew.
-    void expectKept(const std::vector<std::string>& lines, const char* name)
+    // Runs the case's export to its end; its trace. `held` gets the thread's rows.
+    std::string run(const Case& each, std::vector<AvetmissHeldError>& held)
     {
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
-        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN").has_value()) {
-            std::ofstream(kept(name), std::ios::binary) << text;
-            return;
+        AvetmissExportDetail* made = detailOf(each);
+        std::string trace;
+        if (isRapt(each)) {
+            com::Retained<RaptThread> thread;
+            thread.adopt(new RaptThread());
+            thread->setDetail(made);
+            trace = runWorker(thread.get());
+            held = thread->held();
+        } else {
+            trace = runOwn(made);
+            held = national_->held();
         }
-        bool found = false;
-        EXPECT_EQ(text, nationaltest::fileBytes(kept(name), found)) << name;
-        EXPECT_TRUE(found) << name;
+        return trace;
+    }
+    // The zip the newest history row stores, empty when it stores none.
+    std::string historyZip()
+    {
+        const std::string newest = single("select max([_identity]) from [Avetmiss]");
+        if (newest.empty())
+            return "";
+        com::AutoreleaseScope scope;
+        RawAvetmiss row;
+        row.loadUsing(Application::singleton()->database()->queryCommand(), std::stoi(newest));
+        auto* zip = dynamic_cast<com::MemoryStream*>(row.zip.stream());
+        return zip ? std::string(zip->bytes(), size_t(zip->size())) : std::string();
+    }
+    static void write(const fs::path& path, const std::string& bytes)
+    {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string rowText(const AvetmissHeldError& held)
+    {
+        return std::string(held.type->name()->text()) + " " + std::to_string(held.identity) + " " +
+            held.natFile.text() + " " + held.natField.text() + " " + (held.isWarning ? "W " : "E ") +
+            held.message.text();
     }
 };
 
-TEST_P(AvetmissExportWorldServer, EverySystemEndsWithoutAnErrorAndGivesTheKeptBytes)
+TEST_P(AvetmissExportWorldChild, ExportsEveryCaseAndItsFaultsIntoItsFolder)
 {
-    buildWorld(false);
-    std::vector<std::string> lines;
+    const std::optional<std::string> out = platform::system::environmentValue(OutFolder);
+    if (!out)
+        GTEST_SKIP() << "run by AvetmissExportWorld.BothServersGiveTheSameBytesAndRows";
+    const fs::path mine = fs::path(*out) / testsupport::serverName(GetParam());
+    buildWorld();
     for (const Case& each : Cases) {
-        const std::string name = std::to_string(each.system) + "-" + each.releaseText;
-        EXPECT_EQ(runOwn(detailOf(each)), "") << name;
-        EXPECT_EQ(national_->errorCount(), 0u) << name << "\n"
-                                               << ::testing::PrintToString(nationaltest::heldLines(*national_));
-        int files = 0;
-        for (const char* file : WorldFiles) {
-            bool found = false;
-            const std::string bytes = nationaltest::fileBytes(folder() + "/" + file, found);
-            if (!found)
-                continue;
-            ++files;
-            lines.push_back(name + " " + file + " " + digest(bytes));
+        SCOPED_TRACE(each.name);
+        std::vector<AvetmissHeldError> held;
+        EXPECT_EQ(run(each, held), "");
+        std::string rows;
+        int errors = 0;
+        for (const AvetmissHeldError& row : held) {
+            rows += rowText(row) + "\n";
+            errors += row.isWarning ? 0 : 1;
         }
-        EXPECT_GE(files, 9) << name;
+        write(mine / each.name / "rows.txt", rows);
+        if (!writesFiles(each)) {
+            // Only the two fields without codes fail.
+            for (const AvetmissHeldError& row : held) {
+                const std::string field = row.natField.text();
+                EXPECT_TRUE(row.isWarning || field == "Training Type" || field == "Enrolment Category") << rowText(row);
+            }
+            continue;
+        }
+        EXPECT_EQ(errors, 0) << rows;
+        if (errors != 0)
+            continue;
+        const fs::path written = folder();
+        for (const fs::directory_entry& file : fs::directory_iterator(written)) {
+            bool found = false;
+            write(mine / each.name / file.path().filename(), nationaltest::fileBytes(file.path().string(), found));
+        }
+        write(mine / each.name / "history.zip", historyZip());
+        com::AutoreleaseScope scope;
+        AvetmissCollection* back = AvetmissCollection::createFromFolder(
+            avetmiss::AvetmissRelease(each.release), avetmiss::AvetmissSystem(each.system),
+            file::Path::fromNative(written.string()), nullptr);
+        EXPECT_EQ(avetmisstest::problemsOf(back), "");
+    }
+    seedFaults();
+    std::string faults;
+    for (const Case& each : Cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<AvetmissHeldError> held;
+        EXPECT_EQ(run(each, held), "");
+        for (const AvetmissHeldError& row : held)
+            faults += std::string(each.name) + " " + rowText(row) + "\n";
+    }
+    write(mine / "faults.txt", faults);
+}
+
+ODBC_ON_BOTH_SERVERS(AvetmissExportWorldChild);
+
+// The files of a folder and below, by their path inside it.
+std::vector<fs::path> filesOf(const fs::path& root)
+{
+    std::vector<fs::path> found;
+    if (fs::exists(root))
+        for (const fs::directory_entry& each : fs::recursive_directory_iterator(root))
+            if (each.is_regular_file())
+                found.push_back(fs::relative(each.path(), root));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
+{
+    const fs::path out = fs::path(VANTO_BINARY_DIR) / "AvetmissExportWorld";
+    fs::remove_all(out);
+    ASSERT_TRUE(platform::system::setEnvironmentValue(OutFolder, out.string()).ok());
+    for (const char* server : {"MariaDB", "PostgreSQL"}) {
+        const platform::CapturedRun child = testing_support::runChildTests(
+            std::string("Servers/AvetmissExportWorldChild.ExportsEveryCaseAndItsFaultsIntoItsFolder/") + server);
+        EXPECT_EQ(child.exitCode, 0) << server << "\n" << child.output;
+    }
+    (void)platform::system::unsetEnvironmentValue(OutFolder);
+    const fs::path maria = out / "MariaDB", postgres = out / "PostgreSQL";
+    const std::vector<fs::path> files = filesOf(maria);
+    EXPECT_EQ(files, filesOf(postgres));
+    for (const fs::path& file : files) {
+        bool found = false, otherFound = false;
+        const std::string bytes = nationaltest::fileBytes((maria / file).string(), found);
+        EXPECT_TRUE(bytes == nationaltest::fileBytes((postgres / file).string(), otherFound))
+            << file << " differs between the servers";
+    }
+    for (const Case& each : Cases) {
+        if (!writesFiles(each))
+            continue;
+        SCOPED_TRACE(each.name);
+        const fs::path set = maria / each.name;
+        ASSERT_TRUE(fs::exists(set / "history.zip"));
+        bool found = false;
+        // The zip the run wrote is the one its history row keeps.
+        EXPECT_EQ(nationaltest::fileBytes((set / "history.zip").string(), found),
+                  nationaltest::fileBytes((set / "AVETMISS Files.zip").string(), found));
         int status = 0;
         const std::string read =
-            nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), folder()}, &status);
-        EXPECT_EQ(status, 0) << name << "\n" << read;
+            nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), set.string()}, &status);
+        EXPECT_EQ(status, 0) << read;
     }
-    expectKept(lines, "world-digests.txt");
+    // The client names in Windows-1252 as stored, the longest filling the field's 60 characters.
+    bool found = false;
+    const std::string clients = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00080.txt").string(), found);
+    for (const char* name :
+         {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Fran\xE7ois Marc", "Beaupr\xE9, Jos\xE9", "Okafor, Ren\xE9"})
+        EXPECT_NE(clients.find(name), std::string::npos) << name;
+    const std::string faults = nationaltest::fileBytes((maria / "faults.txt").string(), found);
+    EXPECT_TRUE(found);
+    for (const char* row : SeededRows)
+        EXPECT_NE(faults.find(std::string(row) + "\n"), std::string::npos) << row;
+    // The whole list as kept (VANTO_UPDATE_GOLDEN=1 keeps it anew, for a change looked at by eye).
+    const std::string kept = VANTO_SOURCE_DIR "/source/AvetmissExport/tests/data/world-faults.txt";
+    if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN"))
+        std::ofstream(kept, std::ios::binary) << faults;
+    bool keptFound = false;
+    EXPECT_EQ(faults, nationaltest::fileBytes(kept, keptFound));
+    EXPECT_TRUE(keptFound);
+    fs::remove_all(out);
 }
-
-TEST_P(AvetmissExportWorldServer, TheVariantWithFaultsGivesTheKeptRowsInOrder)
-{
-    buildWorld(true);
-    std::vector<std::string> lines;
-    for (const Case& each : Cases) {
-        const std::string name = std::to_string(each.system) + "-" + each.releaseText;
-        EXPECT_EQ(runOwn(detailOf(each)), "") << name;
-        EXPECT_GT(national_->errorCount(), 0u) << name;
-        for (const AvetmissHeldError& held : national_->held())
-            lines.push_back(name + " " + held.type->name()->text() + " " + std::to_string(held.identity) + " " +
-                            held.natFile.text() + " " + held.natField.text() + " " + (held.isWarning ? "W " : "E ") +
-                            held.message.text());
-    }
-    expectKept(lines, "world-faults.txt");
-}
-
-ODBC_ON_BOTH_SERVERS(AvetmissExportWorldServer);
 
 }  // namespace avetmissexportworldtest
