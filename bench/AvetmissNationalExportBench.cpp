@@ -10,8 +10,10 @@
 // memory. The servers are those tools/test-servers starts (export the two lines it prints);
 // tools/bench does all of it.
 //
-// With VANTO_NATIONAL_BENCH_SQL naming a file, the statements of the first run are written there
-// and the databases are kept, so that they can be read by hand.
+// VANTO_NATIONAL_BENCH_ONLY=MariaDB (or PostgreSQL) runs on that server alone and
+// VANTO_NATIONAL_BENCH_ROUNDS=N that many runs, for a profiler. With VANTO_NATIONAL_BENCH_SQL naming a file, the statements of the first run are written there
+// and the databases are kept, so that they can be read by hand. VANTO_NATIONAL_BENCH_UNSHOWN set
+// runs the export with no display of its progress: the difference is what showing it costs.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -34,7 +36,6 @@
 
 namespace {
 
-constexpr int Rounds = 3;
 constexpr int Year = 2024;
 constexpr int Students = 20000;
 constexpr int Enrolments = 25000;
@@ -286,6 +287,25 @@ void fill(odbc::Command* command, bool postgres)
     filler.analyze();
 }
 
+// The captions of a run with the seconds from the start at which each first showed.
+class TimedCaptions : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        com::ProgressChange change;
+        while (takeChange(change)) {
+            const std::string caption = change.caption.text();
+            if (caption.empty() || caption == "#" || std::find(seen.begin(), seen.end(), caption) != seen.end())
+                continue;
+            seen.push_back(caption);
+            shown.push_back(caption + " " + std::to_string(bench::seconds(start)));
+        }
+    }
+    bench::Clock::time_point start = bench::Clock::now();
+    std::vector<std::string> seen;
+    std::vector<std::string> shown;
+};
+
 std::atomic<long> statementCount{0};
 std::mutex keptLock;
 std::vector<std::string> kept;
@@ -337,8 +357,11 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
     com::Retained<exporttest::WithoutPage<AvetmissExportThread>> thread;
     thread.adopt(new exporttest::WithoutPage<AvetmissExportThread>());
     thread->setDetail(detail);
-    com::Retained<exporttest::CaptionDisplay> display = com::autorelease(new exporttest::CaptionDisplay());
+    com::Retained<TimedCaptions> display = com::autorelease(new TimedCaptions());
     thread->setProgress(display->rootProgress());
+    // For a measure of what the progress shown costs: the steps still count, nothing is shown.
+    if (platform::system::environmentValue("VANTO_NATIONAL_BENCH_UNSHOWN"))
+        display->detach();
     statementCount = 0;
     Outcome outcome;
     const bench::Clock::time_point start = bench::Clock::now();
@@ -348,6 +371,8 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
         process.loop().wait(1);
     }
     outcome.seconds = bench::seconds(start);
+    for (const std::string& step : display->shown)
+        std::fprintf(stderr, "  %s\n", step.c_str());
     outcome.statements = statementCount;
     if (!thread->trace_.empty())
         throw e::Failure(com::String(thread->trace_.c_str()));
@@ -407,6 +432,8 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         application->reportToBodies().add(2, 3);
 
         odbc::Command::setStatementHook(countStatement);
+        const std::optional<std::string> rounds = platform::system::environmentValue("VANTO_NATIONAL_BENCH_ROUNDS");
+        const int Rounds = rounds ? std::max(1, std::atoi(rounds->c_str())) : 3;
         std::vector<double> times;
         Outcome first;
         for (int round = 0; round < Rounds; ++round) {
@@ -447,7 +474,10 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
 int main()
 {
     const std::optional<std::string> sqlFile = platform::system::environmentValue("VANTO_NATIONAL_BENCH_SQL");
-    return bench::onBothServersHeadless(
-        [&](com::Process& process, platform::HeadlessWindowSystem& headless, testsupport::Server server,
-            const char* name) { runServer(process, &headless, server, name, sqlFile); });
+    const std::optional<std::string> only = platform::system::environmentValue("VANTO_NATIONAL_BENCH_ONLY");
+    return bench::onBothServersHeadless([&](com::Process& process, platform::HeadlessWindowSystem& headless,
+                                            testsupport::Server server, const char* name) {
+        if (!only || *only == name)
+            runServer(process, &headless, server, name, sqlFile);
+    });
 }
