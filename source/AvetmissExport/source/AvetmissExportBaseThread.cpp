@@ -575,6 +575,20 @@ void AvetmissExportBaseThread::setQualificationIssued(int32_t enrolment, Avetmis
     qualification->parchmentIssued = date;
 }
 
+void AvetmissExportBaseThread::setQualificationIssued(const IssuedEvent* newest, AvetmissQualification* qualification)
+{
+    const int release = _detail->release.identity();
+    if (newest == nullptr) {
+        qualification->issued.setText("N");
+        return;
+    }
+    qualification->issued.setText("Y");
+    if ((release == 1 || release == 2) && _detail->system.identity() != 4)
+        return;
+    qualification->parchmentNumber = newest->number;
+    qualification->parchmentIssued = newest->date;
+}
+
 void AvetmissExportBaseThread::digitsOnly(com::String& text, const com::String& value)
 {
     com::String digits("");

@@ -165,6 +165,9 @@ void AvetmissExportThread::resetMaps()
     _organisation.clear();
     _organisationAbn = com::String("");
     _students.clear();
+    _recommencingCounts.clear();
+    _recommencingRead = false;
+    _issuedEvents.clear();
     _includedReportTos.clear();
     _includes.clear();
 }

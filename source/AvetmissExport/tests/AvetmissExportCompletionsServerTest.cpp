@@ -112,6 +112,51 @@ TEST_P(AvetmissExportCompletionsServer, CompletionsOfThePeriodAndACertificateOfT
     }
 }
 
+TEST_P(AvetmissExportCompletionsServer, TheIssuedFlagAndParchmentOfEachCompletionFromItsNewestEvent)
+{
+    // The events of all the run's completions are read together: each completion still takes its
+    // own enrolment's newest event of its course's kind, and its number.
+    const int type = fundingType(reportTo, "F1");
+    const int learner = student({}, {}, "ABCDE12345");
+    const std::string done = item(CHOICE(EnrolmentStatus, completedSuccessfully));
+    auto completed = [&](const char* identifier, const char* level) {
+        return enrolment(learner, course({{"identifier", identifier}, {"levelOfEducation", level}}), type,
+                         {{"status", done}, {"completionDate", "'2019-03-01'"}});
+    };
+    const int two = completed("TWO", "514");
+    insert(schema::table::Certificate,
+           {{"event", std::to_string(event(two, CHOICE(EventType, certificate), "2019-02-01"))}, {"number", "'C1'"}});
+    insert(schema::table::Certificate,
+           {{"event", std::to_string(event(two, CHOICE(EventType, certificate), "2019-05-01"))}, {"number", "'C2'"}});
+    const int unnumbered = completed("UNNUMBERED", "514");
+    event(unnumbered, CHOICE(EventType, certificate), "2019-04-02");
+    const int statement = completed("STATEMENT", "991");
+    insert(schema::table::StatementOfAttainment,
+           {{"event", std::to_string(event(statement, CHOICE(EventType, statementOfAttainment), "2019-03-04"))},
+            {"number", "'S9'"}});
+    // A certificate does not issue a statement course's completion, nor a statement a qualification's.
+    event(statement, CHOICE(EventType, certificate), "2019-06-01");
+    event(completed("NONE", "514"), CHOICE(EventType, statementOfAttainment), "2019-03-05");
+    struct Case {
+        int release;
+        Lines issued;
+    };
+    const Case cases[] = {
+        {2, {"NONE N  ", "STATEMENT Y  ", "TWO Y  ", "UNNUMBERED Y  "}},
+        {3, {"NONE N  ", "STATEMENT Y S9 04/03/2019", "TWO Y C2 01/05/2019", "UNNUMBERED Y  02/04/2019"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(runNational(national(1, each.release), nullptr), "") << each.release;
+        Lines issued;
+        com::Contains<AvetmissCollection, AvetmissQualification>::Iterate walk(national_->collection());
+        while (AvetmissQualification* record = walk.next())
+            issued.push_back(std::string(record->course()->identifier().text()) + " " + record->issued.text() + " " +
+                             record->parchmentNumber.text() + " " + record->parchmentIssued.dateText());
+        std::sort(issued.begin(), issued.end());
+        EXPECT_EQ(issued, each.issued) << each.release;
+    }
+}
+
 TEST_P(AvetmissExportCompletionsServer, QueenslandPaymentsAgainstThePseudoModulesInBothReleases)
 {
     const int type = fundingType(reportTo, "Q1");

@@ -141,6 +141,14 @@ public:
                      const framework::ModelOfChoiceItem* eventType);
     void setQualificationIssued(int32_t enrolment, AvetmissQualification* qualification,
                                 const framework::ModelOfChoiceItem* eventType);
+    // The enrolment's newest certificate or statement event, read ahead: its date and number.
+    struct IssuedEvent {
+        com::Clock date;
+        com::String number;
+    };
+    // The issued flag, parchment number and issue date from the enrolment's newest event of the
+    // kind, null when it has none: the same answer as the look-up above.
+    void setQualificationIssued(const IssuedEvent* newest, AvetmissQualification* qualification);
     // Text cleaners.
     static void digitsOnly(com::String& text, const com::String& value);
     static void phoneDigits(com::String& text, const com::String& value);

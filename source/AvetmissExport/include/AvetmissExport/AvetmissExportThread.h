@@ -219,6 +219,14 @@ protected:
     com::Retained<AvetmissOrganisation> _organisation;
     com::String _organisationAbn;
     std::map<int32_t, com::Retained<Student>> _students;
+    // How many enrolments recommence each enrolment that has any: read in one statement the first
+    // time a run asks, instead of one count an enrolment.
+    std::map<int32_t, int32_t> _recommencingCounts;
+    bool _recommencingRead = false;
+    // The newest event of each type that issues a completion (certificate, statement of
+    // attainment) of every enrolment the completions may report, by enrolment: read in one
+    // statement a type the first time a run asks.
+    std::map<const framework::ModelOfChoiceItem*, std::map<int32_t, IssuedEvent>> _issuedEvents;
 
 private:
     // What an activity links and reads, settled before it is filled.
@@ -242,6 +250,7 @@ private:
     void addVictorianCompletion(AvetmissActivity* activity, Enrolment* state, const com::String& nationalFundingCode,
                                 const ActivityLinks& links);
     void fillIncludedReportTos();
+    const std::map<int32_t, IssuedEvent>& issuedEvents(const framework::ModelOfChoiceItem* eventType);
     AvetmissModule* reportModuleAsSelf(ModuleAlter& row);
 
     std::vector<int32_t> _includedReportTos;
