@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CourseFolderPages.h"
@@ -54,12 +55,7 @@ constexpr int DeleteKey = 46;
 
 // The rights of a course's own rows: all denied when viewing courses is denied, view only when
 // adding and editing courses are both denied, else all.
-const fabrication::GridLinkRights& courseChildRights()
-{
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
-}
+const fabrication::GridLinkRights& courseChildRights() { return entryGridRights("course"); }
 
 // The one column a move rewrites.
 class MovingRow : public fabrication::Record {

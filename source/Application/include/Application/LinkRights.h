@@ -16,6 +16,15 @@ inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type
     return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
 }
 
+// The reduction for the grids of a kind of entry that follow it as a whole: every link denied
+// without the view right, view only without both add and edit, else every link.
+inline const fabrication::GridLinkRights& entryGridRights(const char* entry)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights(entry);
+    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
+    return fabrication::GridLinkRights::fromPermission(flags);
+}
+
 // Each of the four links disabled exactly when the rights deny its action.
 inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
 {

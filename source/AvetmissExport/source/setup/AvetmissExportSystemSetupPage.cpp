@@ -1,6 +1,7 @@
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "AvetmissExport/AvetmissAddPages.h"
 #include "AvetmissExport/AvetmissExportSetup.h"
@@ -36,13 +37,6 @@ const SystemSetupPage::Kind SystemSetupPage::RAPT{"{AvetmissSystem.RAPT} Setup",
 // clang-format on
 
 namespace avetmisssystemsetup {
-
-const fabrication::GridLinkRights& rightsOf(const char* entry)
-{
-    const PermissionEntry rights = Application::singleton()->entryRights(entry);
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
-}
 
 // The rows of one table that an export claims, by the export's history row.
 class AnyClaims : public fabrication::Query {
@@ -81,7 +75,7 @@ template <class Alter>
 class ClaimsGrid : public fabrication::SimpleGridEntry {
 public:
     ClaimsGrid(SystemSetupPage& page, const char* itemName, fabrication::Query& query, const char* rights)
-        : SimpleGridEntry(page, com::String(itemName), query, rightsOf(rights), 0, 0), _page(page)
+        : SimpleGridEntry(page, com::String(itemName), query, entryGridRights(rights), 0, 0), _page(page)
     {}
     void deleteRecord(var::Identity* identity) override
     {

@@ -1,6 +1,7 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Avetmiss/AvetmissCollection.h"
 #include "AvetmissExport/AvetmissExport.h"
@@ -39,13 +40,6 @@ constexpr int BERT = 13;
 const char* const BrowsePage = "AvetmissExportBrowsePage";
 const char* const DeletePage = "DeleteAvetmissPage";
 const char* const WorkbookName = "BERT AVETMISS Export.xls";
-
-const fabrication::GridLinkRights& rightsOf(const char* entry)
-{
-    const PermissionEntry rights = Application::singleton()->entryRights(entry);
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
-}
 
 EnrolmentClaims::EnrolmentClaims()
     : Query(schema::table::AvetmissEnrolment), avetmiss(*this, schema::column::AvetmissEnrolment_avetmiss),
@@ -98,7 +92,7 @@ void copyClaims(odbc::Transaction& transaction, ClaimRows& claims, fabrication::
 namespace va = viewavetmiss;
 
 ViewAvetmissPage::EnrolmentGrid::EnrolmentGrid(ViewAvetmissPage& page)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), claims, va::rightsOf("enrolment"), 1, 0)
+    : SimpleGridEntry(page, com::String("{Enrolment}"), claims, entryGridRights("enrolment"), 1, 0)
 {
     constexpr int NoWrap = 20;
     addColumn(claims.enrolment.student);
@@ -111,7 +105,7 @@ ViewAvetmissPage::EnrolmentGrid::EnrolmentGrid(ViewAvetmissPage& page)
 ViewAvetmissPage::EnrolmentGrid::~EnrolmentGrid() = default;
 
 ViewAvetmissPage::FundingGrid::FundingGrid(ViewAvetmissPage& page)
-    : SimpleGridEntry(page, com::String("{FundingType}"), claims, va::rightsOf("fundingType"), 1, 0)
+    : SimpleGridEntry(page, com::String("{FundingType}"), claims, entryGridRights("fundingType"), 1, 0)
 {
     addColumn(claims.type);
 }
