@@ -90,6 +90,8 @@ public:
         std::unique_ptr<StudentAvetmissAlter> details;
         bool hasDetails = false;
         com::String victorianNumber{""};
+        // Victoria from 2015: whether the student has an enrolment dated 2015 or later.
+        bool since2015 = false;
     };
 
     // The students the run expects to meet, in that order; what was read for an earlier plan goes.
@@ -109,7 +111,8 @@ public:
     // The rows of the student, null when its row is gone. `known` tells a student the run has
     // already met, which is not read again.
     template <class Known>
-    std::unique_ptr<Rows> take(odbc::Command* command, int32_t identity, bool victorian, Known known)
+    std::unique_ptr<Rows> take(odbc::Command* command, int32_t identity, bool victorian, bool since2015Asked,
+                               Known known)
     {
         auto found = _read.find(identity);
         if (found == _read.end()) {
@@ -122,7 +125,7 @@ public:
                     batch.push_back(next);
                 }
             }
-            odbc::retryAfterLostConnection(command, [&] { readBatch(*command, batch, victorian); });
+            odbc::retryAfterLostConnection(command, [&] { readBatch(*command, batch, victorian, since2015Asked); });
             found = _read.find(identity);
             if (found == _read.end())
                 return nullptr;
@@ -137,7 +140,7 @@ private:
     // server takes the keys as parameters of one statement.
     static constexpr std::size_t BatchSize = 250;
 
-    void readBatch(odbc::Command& command, const std::vector<int32_t>& batch, bool victorian)
+    void readBatch(odbc::Command& command, const std::vector<int32_t>& batch, bool victorian, bool since2015Asked)
     {
         std::map<int32_t, std::unique_ptr<Rows>> read;
         readStudents(command, batch, read);
@@ -176,12 +179,39 @@ private:
                         owner->second->victorianNumber = reportedText(each->vsn);
                 }
             }
+            if (since2015Asked)
+                for (int32_t student : studentsEnrolledSince2015(command, students))
+                    read[student]->since2015 = true;
             for (auto& [identity, rows] : read)
                 if (!rows->details)
                     rows->details = std::make_unique<StudentAvetmissAlter>();
         }
         for (auto& [identity, rows] : read)
             _read[identity] = std::move(rows);
+    }
+
+    // Those of the students with an enrolment dated 1 January 2015 or later, in one grouped count.
+    static std::vector<int32_t> studentsEnrolledSince2015(odbc::Command& command, const std::vector<int32_t>& students)
+    {
+        com::Calendar day;
+        day.setYear(2015);
+        day.setMonth(1);
+        day.setDay(1);
+        com::Clock from;
+        from.setCalendar(day);
+        EnrolmentsSince enrolments;
+        enrolments.open(false);
+        for (int32_t student : students)
+            enrolments.student.whereEquals(student);
+        enrolments.fabrication::Where::close();
+        enrolments.enrolmentDate.whereCompare(2, from);
+        enrolments.selectValue(enrolments.student);
+        enrolments.selectOn(&command);
+        std::vector<int32_t> enrolled;
+        while (enrolments.fetch())
+            if (enrolments.groupCount().value() > 0)
+                enrolled.push_back(enrolments.student.identity());
+        return enrolled;
     }
 
     // The student rows with their persons and extensions, in one select by identity.
@@ -245,23 +275,6 @@ AvetmissExportThread::Student* AvetmissExportThread::makeStudent(AvetmissStudent
     return com::autorelease(com::retain(made.get()));
 }
 
-bool AvetmissExportThread::hasEnrolmentSince2015(int32_t student)
-{
-    if (_detail->system.identity() != Victoria || _detail->year < 2015)
-        return false;
-    com::AutoreleaseScope scope;
-    com::Calendar day;
-    day.setYear(2015);
-    day.setMonth(1);
-    day.setDay(1);
-    com::Clock from;
-    from.setCalendar(day);
-    EnrolmentsSince enrolments;
-    enrolments.student.whereEquals(student);
-    enrolments.enrolmentDate.whereCompare(2, from);
-    return enrolments.countOn(_command) > 0;
-}
-
 AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t identity)
 {
     auto found = _students.find(identity);
@@ -278,7 +291,7 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
         if (!_studentReads)
             _studentReads = std::make_shared<AvetmissStudentReads>();
         std::unique_ptr<AvetmissStudentReads::Rows> read =
-            _studentReads->take(_command.get(), identity, system == Victoria,
+            _studentReads->take(_command.get(), identity, system == Victoria, system == Victoria && year >= 2015,
                                 [this](int32_t student) { return _students.count(student) != 0; });
         if (!read)
             throw e::RecordNotFound();
@@ -291,7 +304,7 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
         if (!hasDetails) {
             addError(type, identity, AvetmissTarget{4, -1}, "AVETMISS details are missing");
         }
-        const bool since2015 = hasEnrolmentSince2015(identity);
+        const bool since2015 = read->since2015;
 
         // The client.
         AvetmissStudent* client = addRecord<AvetmissStudent>(type, identity);

@@ -3,6 +3,7 @@
 // loops, the pseudo-modules, the students with their checks, and each row read once a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -659,6 +660,40 @@ TEST_P(AvetmissExportLookupsServer, PlannedStudentsAreReadTogetherAndAnswerAsAlo
             EXPECT_NE(trace.find("Unable to export Student"), std::string::npos) << trace;
             EXPECT_NE(trace.find(" - Identity: # 99999"), std::string::npos) << trace;
         }
+    });
+
+    // Victoria reads the student numbers and the enrolments since 2015 of the batch as well: Bob,
+    // enrolled in 2016 and employed without an industry, stores its error; Ann, enrolled in 2014,
+    // takes the default.
+    other("update [StudentAvetmiss] set [industryOfEmployment] = NULL, [employmentStatus] = '01'");
+    insert(schema::table::Enrolment, {{"student", std::to_string(bob)}, {"enrolmentDate", "'2016-03-01'"}});
+    insert(schema::table::Enrolment, {{"student", std::to_string(ann)}, {"enrolmentDate", "'2014-03-01'"}});
+    insert(schema::table::VictorianStudentNumber, {{"student", std::to_string(ann)}, {"vsn", "'123456789'"}});
+    auto victorian = [&] {
+        AvetmissExportDetail* made = national(2, 3, 2019);
+        made->industryOfEmploymentError = true;
+        made->industryOfEmploymentDefault = com::String("C");
+        return made;
+    };
+    auto victorianAnswers = [&](TestNationalThread& thread) {
+        std::vector<std::string> seen = answers(thread);
+        for (int identity : met) {
+            AvetmissStudent* client = thread.lookupStudent(identity)->_student;
+            seen.push_back(std::string(client->victorianStudentNumber.text()) + "/" +
+                           client->industryOfEmployment.text());
+        }
+        return seen;
+    };
+    collect(victorian(), [&](TestNationalThread& thread) { alone = victorianAnswers(thread); });
+    EXPECT_NE(std::find(alone.begin(), alone.end(), "123456789/C"), alone.end()) << testing::PrintToString(alone);
+    EXPECT_NE(std::find(alone.begin(), alone.end(), "/"), alone.end()) << testing::PrintToString(alone);
+    collect(victorian(), [&](TestNationalThread& thread) {
+        recordclassestest::Statements statements;
+        thread.planStudents({bob, bare, ann});
+        EXPECT_EQ(victorianAnswers(thread), alone);
+        EXPECT_EQ(statements.holding("from [VictorianStudentNumber]").size(), 1u);
+        EXPECT_EQ(statements.holding("from [Enrolment]").size(), 1u)
+            << testing::PrintToString(statements.holding("from [Enrolment]"));
     });
 }
 

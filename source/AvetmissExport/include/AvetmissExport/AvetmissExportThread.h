@@ -143,7 +143,6 @@ public:
     // asked for go.
     void planStudents(std::vector<int32_t> students);
     void forgetPlannedStudents();
-    bool hasEnrolmentSince2015(int32_t student);
     // The funding of a row's funding type; null, with an error at the row, when the type belongs
     // to a report-to body the export does not take.
     Funding* fundingOfRow(int32_t fundingType, const framework::ModelOfChoiceItem* errorType, int32_t identity);
