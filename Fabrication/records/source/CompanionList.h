@@ -186,7 +186,7 @@ void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
 // the owner comes first in each row, so that the row is read into its owner's list.
 template <class List, class Item>
 void loadForOwners(List& list, odbc::Command& command, const framework::ModelOfTableField* ownerField,
-                   odbc::Integer& key, const std::map<std::int32_t, List*>& lists)
+                   std::vector<odbc::Integer>& keys, const std::map<std::int32_t, List*>& lists)
 {
     Record& helper = list.helper().record();
     const char* table = text(helper.table());
@@ -211,9 +211,11 @@ void loadForOwners(List& list, odbc::Command& command, const framework::ModelOfT
     }
     select.from(helper.table());
     // The owners' own select as a condition: no list of identities to bind, however many owners.
-    select.appendText(" where [%s].[%s] in (select [%s].[_identity] from [%s] where [%s].[%s] = ?)", table,
-                      text(list.referField()->name()), owner, owner, owner, text(ownerField->name()));
-    command.bindIntegerParameter(nextNumber(parameter), InputParameter, key);
+    select.appendText(" where [%s].[%s] in (select [%s].[_identity] from [%s] where [%s].[%s] %s)", table,
+                      text(list.referField()->name()), owner, owner, owner, text(ownerField->name()),
+                      keyCondition(keys.size()).c_str());
+    for (odbc::Integer& key : keys)
+        command.bindIntegerParameter(nextNumber(parameter), InputParameter, key);
     command.executeRepeated(select.text());
     std::unique_ptr<odbc::CharN> code;
     if (preloaded)

@@ -877,6 +877,14 @@ void Record::selectByIdentity(odbc::Command* command, std::int32_t identity)
 void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
                            std::int32_t key, const std::function<Record*()>& next)
 {
+    loadRowsWhere(command, writer, field, std::vector<std::int32_t>{key}, next);
+}
+
+void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
+                           const std::vector<std::int32_t>& keys, const std::function<Record*()>& next)
+{
+    if (keys.empty())
+        return;
     const char* alias = text(writer.alias());
     SqlSelect select(false);
     select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
@@ -886,9 +894,13 @@ void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framewo
         select.fromAliased(writer.table(), writer.alias());
     else
         select.from(writer.table());
-    select.appendText(" where [%s].[%s] = ?", alias, text(field->name()));
-    odbc::Integer wanted(key);
-    command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    select.appendText(" where [%s].[%s] %s", alias, text(field->name()), keyCondition(keys.size()).c_str());
+    // The buffers stay bound until the last list is read.
+    std::vector<odbc::Integer> wanted(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        wanted[i].set(keys[i]);
+        command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted[i]);
+    }
     std::vector<Record*> rows;
     if (!writer.inMemoryOnly()) {
         command.executeRepeated(select.text());

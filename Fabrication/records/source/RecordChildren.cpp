@@ -69,9 +69,10 @@ void RecordChildren_::loadByIdentities(odbc::Command* command, const std::set<st
 }
 
 void RecordChildren_::loadForOwners(odbc::Command& command, const framework::ModelOfTableField* ownerField,
-                                    odbc::Integer& key, const std::map<std::int32_t, RecordChildren_*>& lists)
+                                    std::vector<odbc::Integer>& keys,
+                                    const std::map<std::int32_t, RecordChildren_*>& lists)
 {
-    companions::loadForOwners<RecordChildren_, RecordChild_>(*this, command, ownerField, key, lists);
+    companions::loadForOwners<RecordChildren_, RecordChild_>(*this, command, ownerField, keys, lists);
 }
 
 RecordChild_* RecordChildren_::childForPreload(const com::String& code)

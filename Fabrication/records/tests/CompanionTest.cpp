@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -798,6 +799,55 @@ TEST_P(CompanionServerTest, OwnersReadByAFieldComeWithTheirChildrenInASelectForE
         });
     }
     EXPECT_TRUE(none.empty());
+}
+
+// Owners of several keys at once: still the rows in one select and each list in one more, each
+// child in its own owner's list; an empty set of keys sends nothing.
+TEST_P(CompanionServerTest, OwnersOfSeveralKeysComeWithTheirChildrenInTheSameSelects)
+{
+    std::map<std::int32_t, std::string> bodyOf;
+    std::vector<std::int32_t> mentors;
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        const std::int32_t mentor = newOwner(name);
+        mentors.push_back(mentor);
+        const std::int32_t id = newOwner((std::string(name) + "'s own").c_str());
+        run(com::String::formatted("update [Owner] set [mentor] = %d where [_identity] = %d", mentor, id).text());
+        run(com::String::formatted("insert into [Note] ([_ordinal], [owner], [body]) values (1, %d, 'of %s')", id, name)
+                .text());
+        bodyOf[id] = std::string("of ") + name;
+    }
+    Owner texts(schema);
+    std::vector<std::unique_ptr<Owner>> read;
+    int statements = 0;
+    static int* counted = nullptr;
+    counted = &statements;
+    odbc::Command::setStatementHook([](const char*) { ++*counted; });
+    auto readOf = [&](const std::vector<std::int32_t>& keys) {
+        com::AutoreleaseScope scope;
+        fabrication::Record::loadRowsWhere(*database->queryCommand(), texts, schema.ownerMentor, keys, [&] {
+            read.push_back(std::make_unique<Owner>(schema));
+            return read.back().get();
+        });
+    };
+    readOf({mentors[0], mentors[2], 99999});
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(3, statements);
+    ASSERT_EQ(2u, read.size());
+    for (const std::unique_ptr<Owner>& owner : read) {
+        std::vector<std::string> bodies;
+        fabrication::RecordChildren<Owner, Note>::Iterate walk(owner->notes);
+        while (Note* note = walk.next())
+            bodies.push_back(note->body.storage.text());
+        EXPECT_EQ((std::vector<std::string>{bodyOf[owner->identity()]}), bodies) << owner->identity();
+    }
+
+    read.clear();
+    statements = 0;
+    odbc::Command::setStatementHook([](const char*) { ++*counted; });
+    readOf({});
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(0, statements);
+    EXPECT_TRUE(read.empty());
 }
 
 ODBC_ON_BOTH_SERVERS(CompanionServerTest);

@@ -236,7 +236,38 @@ using namespace avetmissexportmoduleenrolments;
 
 // ---- Selection --------------------------------------------------------------------------------
 
-void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentRows& rows)
+// What the selection and the report-to rule read of a module enrolment, and its student: the
+// students of the rows in the rows' order, read before them.
+class AvetmissModuleEnrolmentStudents : public AvetmissExportBaseThread::ModuleEnrolmentQuery {
+public:
+    AvetmissModuleEnrolmentStudents()
+        : internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
+          proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+          status(*this, schema::column::ModuleEnrolment_status),
+          completionDate(enrolment, schema::column::Enrolment_completionDate),
+          reportTo(enrolment, schema::column::Enrolment_reportTo),
+          enrolmentStatus(enrolment, schema::column::Enrolment_status),
+          student(enrolment, schema::column::Enrolment_student),
+          commitmentClaimed(funding, schema::column::Funding_commitmentClaimed),
+          commitmentId(funding, schema::column::Funding_commitmentId), type(funding, schema::column::Funding_type),
+          byIdentity(*this, fabrication::Sort::Identity)
+    {}
+
+    fabrication::ReferValue internalTransfer;
+    fabrication::DateValue proposedStartDate;
+    fabrication::ChoiceValue status;
+    fabrication::DateValue completionDate;
+    fabrication::ReferValue reportTo;
+    fabrication::ChoiceValue enrolmentStatus;
+    fabrication::ReferValue student;
+    fabrication::BooleanValue commitmentClaimed;
+    fabrication::StringValue commitmentId;
+    avetmissexport::ExportFundingType type;
+    fabrication::Sort byIdentity;
+};
+
+template <class Selected>
+void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
 {
     const int system = _detail->system.identity();
     const int release = _detail->release.identity();
@@ -304,6 +335,30 @@ void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentRows& r
     rows.proposedStartDate.whereCompare(3, _nextYearStart);
     rows.fabrication::Where::close();
     rows.fabrication::Where::close();
+}
+
+void AvetmissExportThread::planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,
+                                                       const std::set<int32_t>& storedFundings)
+{
+    const int system = _detail->system.identity();
+    AvetmissModuleEnrolmentStudents rows;
+    selectModuleEnrolments(rows);
+    std::vector<int32_t> students;
+    std::set<int32_t> planned;
+    rows.selectUsing(_command.get(), &rows.byIdentity, nullptr, 0, 0);
+    while (rows.fetch()) {
+        // The rows the collector passes by meet no student.
+        if (!rowBelongs(factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId))))
+            continue;
+        if (system == Apl && storedEnrolments.count(rows.enrolment.identity()) == 0)
+            continue;
+        if ((system == Csq || system == Bert) && storedFundings.count(rows.type.identity()) == 0)
+            continue;
+        const int32_t student = rows.student.identity();
+        if (planned.insert(student).second)
+            students.push_back(student);
+    }
+    planStudents(std::move(students));
 }
 
 // ---- Per row ----------------------------------------------------------------------------------
@@ -499,6 +554,7 @@ void AvetmissExportThread::collectModuleEnrolments(com::Progress* step)
         if (system == Csq || system == Bert)
             storedFundings = storedForExport(false);
         const bool singleDay = year == 2017 && singleDayExemptionAllowed();
+        planModuleEnrolmentStudents(storedEnrolments, storedFundings);
         InvoiceQld queensland(*this, rows);
         InvoiceVic victoria(*this, rows, rows.tuitionFeeRate);
 
@@ -618,6 +674,7 @@ void AvetmissExportThread::collectModuleEnrolments(com::Progress* step)
             }
         }
         rows.close();
+        forgetPlannedStudents();
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Unable to export Module Enrolments");

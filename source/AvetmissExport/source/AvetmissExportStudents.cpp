@@ -1,18 +1,28 @@
 // The look-up of a student: its client record with postal details, disabilities and prior
 // educations, read and checked once a run.
 #include "AvetmissExport/AvetmissExportThread.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
 #include "AvetmissExportText.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
 #include "recordclasses/alter/StudentAlter.h"
 #include "recordclasses/alter/StudentAvetmissAlter.h"
 #include "recordclasses/alter/VictorianStudentNumberAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/NamesValue.h"
+#include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
+#include "records/SqlSelect.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
 #include "reference/AvetmissAddress.h"
@@ -65,6 +75,196 @@ public:
 
 using namespace avetmissexportstudents;
 
+// The rows the look-up of a student reads (the student with its person, its AVETMISS details with
+// their lists, the Victorian student number), read for a batch of students at once: the batch is
+// the student asked for and the next ones the run's plan says it will meet. A whole collection so
+// reads its students in a few statements a batch instead of five or more a student; the look-up
+// uses the rows just as it would have used its own, and its checks run when it meets the student,
+// so that every answer and every stored error comes in the same order. The person's name list
+// (the words a search finds it by) is not read: nothing of the export looks at it.
+class AvetmissStudentReads {
+public:
+    struct Rows {
+        StudentAlter student;
+        // Blank (never loaded) when the student has none.
+        std::unique_ptr<StudentAvetmissAlter> details;
+        bool hasDetails = false;
+        com::String victorianNumber{""};
+        // Victoria from 2015: whether the student has an enrolment dated 2015 or later.
+        bool since2015 = false;
+    };
+
+    // The students the run expects to meet, in that order; what was read for an earlier plan goes.
+    void plan(std::vector<int32_t> identities)
+    {
+        forget();
+        _plan = std::move(identities);
+    }
+    void forget()
+    {
+        _plan.clear();
+        _cursor = 0;
+        _asked.clear();
+        _read.clear();
+    }
+
+    // The rows of the student, null when its row is gone. `known` tells a student the run has
+    // already met, which is not read again.
+    template <class Known>
+    std::unique_ptr<Rows> take(odbc::Command* command, int32_t identity, bool victorian, bool since2015Asked,
+                               Known known)
+    {
+        auto found = _read.find(identity);
+        if (found == _read.end()) {
+            std::vector<int32_t> batch{identity};
+            _asked.insert(identity);
+            while (batch.size() < BatchSize && _cursor < _plan.size()) {
+                const int32_t next = _plan[_cursor++];
+                if (_asked.count(next) == 0 && !known(next)) {
+                    _asked.insert(next);
+                    batch.push_back(next);
+                }
+            }
+            odbc::retryAfterLostConnection(command, [&] { readBatch(*command, batch, victorian, since2015Asked); });
+            found = _read.find(identity);
+            if (found == _read.end())
+                return nullptr;
+        }
+        std::unique_ptr<Rows> rows = std::move(found->second);
+        _read.erase(found);
+        return rows;
+    }
+
+private:
+    // Enough to make the statements few, few enough that the rows held stay small and every
+    // server takes the keys as parameters of one statement.
+    static constexpr std::size_t BatchSize = 250;
+
+    void readBatch(odbc::Command& command, const std::vector<int32_t>& batch, bool victorian, bool since2015Asked)
+    {
+        std::map<int32_t, std::unique_ptr<Rows>> read;
+        readStudents(command, batch, read);
+        if (!read.empty()) {
+            std::vector<int32_t> students;
+            for (const auto& [identity, rows] : read)
+                students.push_back(identity);
+            std::vector<std::unique_ptr<StudentAvetmissAlter>> details;
+            StudentAvetmissAlter detailsWriter;
+            fabrication::Record::loadRowsWhere(command, detailsWriter, schema::column::StudentAvetmiss_student,
+                                               students, [&] {
+                                                   details.push_back(std::make_unique<StudentAvetmissAlter>());
+                                                   return details.back().get();
+                                               });
+            // A second row of one student is ignored, as the look-up of one takes the first.
+            for (std::unique_ptr<StudentAvetmissAlter>& each : details) {
+                auto owner = read.find(each->student.identity());
+                if (owner != read.end() && !owner->second->hasDetails) {
+                    owner->second->details = std::move(each);
+                    owner->second->hasDetails = true;
+                }
+            }
+            if (victorian) {
+                std::vector<std::unique_ptr<VictorianStudentNumberAlter>> numbers;
+                VictorianStudentNumberAlter numberWriter;
+                fabrication::Record::loadRowsWhere(
+                    command, numberWriter, schema::column::VictorianStudentNumber_student, students, [&] {
+                        numbers.push_back(std::make_unique<VictorianStudentNumberAlter>());
+                        return numbers.back().get();
+                    });
+                std::set<int32_t> numbered;
+                for (const std::unique_ptr<VictorianStudentNumberAlter>& each : numbers) {
+                    const int32_t student = each->student.identity();
+                    auto owner = read.find(student);
+                    if (owner != read.end() && numbered.insert(student).second)
+                        owner->second->victorianNumber = reportedText(each->vsn);
+                }
+            }
+            if (since2015Asked)
+                for (int32_t student : studentsEnrolledSince2015(command, students))
+                    read[student]->since2015 = true;
+            for (auto& [identity, rows] : read)
+                if (!rows->details)
+                    rows->details = std::make_unique<StudentAvetmissAlter>();
+        }
+        for (auto& [identity, rows] : read)
+            _read[identity] = std::move(rows);
+    }
+
+    // Those of the students with an enrolment dated 1 January 2015 or later, in one grouped count.
+    static std::vector<int32_t> studentsEnrolledSince2015(odbc::Command& command, const std::vector<int32_t>& students)
+    {
+        com::Calendar day;
+        day.setYear(2015);
+        day.setMonth(1);
+        day.setDay(1);
+        com::Clock from;
+        from.setCalendar(day);
+        EnrolmentsSince enrolments;
+        enrolments.open(false);
+        for (int32_t student : students)
+            enrolments.student.whereEquals(student);
+        enrolments.fabrication::Where::close();
+        enrolments.enrolmentDate.whereCompare(2, from);
+        enrolments.selectValue(enrolments.student);
+        enrolments.selectOn(&command);
+        std::vector<int32_t> enrolled;
+        while (enrolments.fetch())
+            if (enrolments.groupCount().value() > 0)
+                enrolled.push_back(enrolments.student.identity());
+        return enrolled;
+    }
+
+    // The student rows with their persons and extensions, in one select by identity.
+    static void readStudents(odbc::Command& command, const std::vector<int32_t>& batch,
+                             std::map<int32_t, std::unique_ptr<Rows>>& read)
+    {
+        StudentAlter writer;
+        const char* alias = com::Atom::text(writer.alias());
+        fabrication::SqlSelect select(false);
+        select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
+        std::uint16_t parameter = 0;
+        writer.writeSelectColumns(select, command, parameter);
+        if (writer.tableAlias().isAliased())
+            select.fromAliased(writer.table(), writer.alias());
+        else
+            select.from(writer.table());
+        select.appendText(" where [%s].[_identity] %s", alias, fabrication::keyCondition(batch.size()).c_str());
+        std::vector<odbc::Integer> keys(batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            keys[i].set(batch[i]);
+            command.bindIntegerParameter(fabrication::nextNumber(parameter), fabrication::InputParameter, keys[i]);
+        }
+        command.executeRepeated(select.text());
+        while (command.fetch()) {
+            auto rows = std::make_unique<Rows>();
+            std::uint16_t column = 0;
+            rows->student.readColumns(command, column);
+            rows->student.setPresent(true);
+            const int32_t identity = rows->student.identity();
+            read[identity] = std::move(rows);
+        }
+        command.reset();
+    }
+
+    std::vector<int32_t> _plan;
+    std::size_t _cursor = 0;
+    std::set<int32_t> _asked;
+    std::map<int32_t, std::unique_ptr<Rows>> _read;
+};
+
+void AvetmissExportThread::planStudents(std::vector<int32_t> students)
+{
+    if (!_studentReads)
+        _studentReads = std::make_shared<AvetmissStudentReads>();
+    _studentReads->plan(std::move(students));
+}
+
+void AvetmissExportThread::forgetPlannedStudents()
+{
+    if (_studentReads)
+        _studentReads->forget();
+}
+
 AvetmissExportThread::Student* AvetmissExportThread::makeStudent(AvetmissStudent* client)
 {
     com::Retained<Student> made;
@@ -73,23 +273,6 @@ AvetmissExportThread::Student* AvetmissExportThread::makeStudent(AvetmissStudent
     made->_overseas = client->postcode.equalsText("OSPC");
     made->_usiState = client->uniqueStudentIdentifier.isEmpty() ? 0 : 5;
     return com::autorelease(com::retain(made.get()));
-}
-
-bool AvetmissExportThread::hasEnrolmentSince2015(int32_t student)
-{
-    if (_detail->system.identity() != Victoria || _detail->year < 2015)
-        return false;
-    com::AutoreleaseScope scope;
-    com::Calendar day;
-    day.setYear(2015);
-    day.setMonth(1);
-    day.setDay(1);
-    com::Clock from;
-    from.setCalendar(day);
-    EnrolmentsSince enrolments;
-    enrolments.student.whereEquals(student);
-    enrolments.enrolmentDate.whereCompare(2, from);
-    return enrolments.countOn(_command) > 0;
 }
 
 AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t identity)
@@ -105,22 +288,23 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
         const int release = _detail->release.identity();
         const int year = _detail->year;
 
-        StudentAlter row;
-        row.loadUsing(_command, identity);
+        if (!_studentReads)
+            _studentReads = std::make_shared<AvetmissStudentReads>();
+        std::unique_ptr<AvetmissStudentReads::Rows> read =
+            _studentReads->take(_command.get(), identity, system == Victoria, system == Victoria && year >= 2015,
+                                [this](int32_t student) { return _students.count(student) != 0; });
+        if (!read)
+            throw e::RecordNotFound();
+        StudentAlter& row = read->student;
         identifier = reportedText(row.identifier);
         PersonAlter& person = row.person.superRecord();
-        com::String victorianNumber("");
-        if (system == Victoria) {
-            VictorianStudentNumberAlter number;
-            if (number.loadThroughReferUsing(_command, number.student, identity))
-                victorianNumber = reportedText(number.vsn);
-        }
-        StudentAvetmissAlter details;
-        const bool hasDetails = details.loadThroughReferUsing(_command, details.student, identity);
+        const com::String victorianNumber = read->victorianNumber;
+        StudentAvetmissAlter& details = *read->details;
+        const bool hasDetails = read->hasDetails;
         if (!hasDetails) {
             addError(type, identity, AvetmissTarget{4, -1}, "AVETMISS details are missing");
         }
-        const bool since2015 = hasEnrolmentSince2015(identity);
+        const bool since2015 = read->since2015;
 
         // The client.
         AvetmissStudent* client = addRecord<AvetmissStudent>(type, identity);

@@ -165,6 +165,7 @@ void AvetmissExportThread::resetMaps()
     _organisation.clear();
     _organisationAbn = com::String("");
     _students.clear();
+    forgetPlannedStudents();
     _recommencingCounts.clear();
     _recommencingRead = false;
     _issuedEvents.clear();

@@ -3,6 +3,7 @@
 // loops, the pseudo-modules, the students with their checks, and each row read once a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -27,6 +28,15 @@ using nationaltest::quoted;
 using nationaltest::Values;
 
 class AvetmissExportLookupsServer : public nationaltest::RowsServer {};
+
+// The reads of a row of the table itself (its own select head) among the statements.
+int rowReads(const recordclassestest::Statements& statements, const std::string& table)
+{
+    int count = 0;
+    for (const std::string& sql : statements.holding("select " + table + ".[_identity]"))
+        count += sql.rfind("select " + table + ".[_identity]", 0) == 0 ? 1 : 0;
+    return count;
+}
 
 TEST_P(AvetmissExportLookupsServer, TheDeliveryLocationByNameCaseAndStreetParts)
 {
@@ -575,13 +585,7 @@ TEST_P(AvetmissExportLookupsServer, EachRowIsReadOnceARun)
             thread.lookupModule(unit);
         for (int time = 0; time < 50; ++time)
             EXPECT_EQ(thread.lookupModule(unreported), nullptr);
-        // The reads of a row of the table itself (its own select head).
-        auto reads = [&](const std::string& table) {
-            int count = 0;
-            for (const std::string& sql : statements.holding("select " + table + ".[_identity]"))
-                count += sql.rfind("select " + table + ".[_identity]", 0) == 0 ? 1 : 0;
-            return count;
-        };
+        auto reads = [&](const std::string& table) { return rowReads(statements, table); };
         EXPECT_EQ(reads("[Student]"), 1) << testing::PrintToString(statements.holding("from [Student]"));
         EXPECT_EQ(reads("[Course]"), 1);
         EXPECT_EQ(reads("[Module]"), 2) << testing::PrintToString(statements.holding("from [Module]"));
@@ -589,6 +593,107 @@ TEST_P(AvetmissExportLookupsServer, EachRowIsReadOnceARun)
         EXPECT_EQ(thread.collection()->counts(4).records, 1);
         EXPECT_EQ(thread.collection()->counts(2).records, 1);
         EXPECT_EQ(thread.collection()->counts(3).records, 1);
+    });
+}
+
+// The students a collector plans are read together, in a few statements for all of them, and each
+// answers as it does read alone: the same records, children and errors, in the order met. A
+// planned student whose row is gone fails only when it is met.
+TEST_P(AvetmissExportLookupsServer, PlannedStudentsAreReadTogetherAndAnswerAsAlone)
+{
+    const int ann = student({{"surname", "Ann"}}, {{"hasDisability", "Y"}});
+    insert(schema::table::StudentDisability,
+           {{"studentAvetmiss", std::to_string(detailsOf(ann))}, {"disability", "'12'"}});
+    insert(schema::table::StudentDisability,
+           {{"studentAvetmiss", std::to_string(detailsOf(ann))}, {"disability", "'14'"}});
+    const int bare = student({{"surname", "Bare"}}, {{"-", ""}});
+    const int bob = student({{"surname", "Bob"}, {"email", "not an address"}, {"homePhone", "12"}},
+                            {{"hasPriorEducation", "Y"}, {"language", "0"}});
+    insert(schema::table::StudentPriorEducation,
+           {{"studentAvetmiss", std::to_string(detailsOf(bob))}, {"priorEducation", "'410'"}});
+    const int gone = 99999;
+    const std::vector<int> met = {bob, bare, ann};
+    // What each look-up gives: the client's identifier and surname, its children, then every
+    // error held so far.
+    auto answers = [&](TestNationalThread& thread) {
+        std::vector<std::string> seen;
+        for (int identity : met) {
+            AvetmissStudent* client = thread.lookupStudent(identity)->_student;
+            std::string line = std::string(client->identifier().text()) + " " +
+                client->children<AvetmissPostal>().first()->surname.text();
+            com::Contains<AvetmissStudent, AvetmissDisability>::Iterate disabilities(client);
+            while (AvetmissDisability* each = disabilities.next())
+                line += " D" + std::string(each->disabilityType.text());
+            com::Contains<AvetmissStudent, AvetmissPriorEducation>::Iterate priors(client);
+            while (AvetmissPriorEducation* each = priors.next())
+                line += " P" + std::string(each->priorEducation.text());
+            seen.push_back(line);
+        }
+        for (const std::string& error : nationaltest::heldLines(thread))
+            seen.push_back(error);
+        return seen;
+    };
+    std::vector<std::string> alone;
+    collect(national(1, 3, 2019), [&](TestNationalThread& thread) { alone = answers(thread); });
+    const std::vector<std::string> expected = {"T1003 Bob P410",
+                                               "T1002 Bare",
+                                               "T1001 Ann D12 D14",
+                                               "NAT00085/Email: The Email must be valid",
+                                               "NAT00085/Phone Home: The Home Phone must be valid",
+                                               "NAT00080/Language: The Language (Spoken at Home) must be valid",
+                                               "NAT00080/: AVETMISS details are missing"};
+    EXPECT_EQ(alone, expected);
+    collect(national(1, 3, 2019), [&](TestNationalThread& thread) {
+        recordclassestest::Statements statements;
+        thread.planStudents({bob, gone, bare, bob, ann});
+        EXPECT_EQ(answers(thread), alone);
+        auto reads = [&](const std::string& table) { return rowReads(statements, table); };
+        EXPECT_EQ(reads("[Student]"), 1) << testing::PrintToString(statements.holding("from [Student]"));
+        EXPECT_EQ(reads("[StudentAvetmiss]"), 1);
+        EXPECT_EQ(statements.holding("[StudentDisability]").size(), 1u);
+        EXPECT_EQ(statements.holding("[StudentPriorEducation]").size(), 1u);
+        try {
+            thread.lookupStudent(gone);
+            ADD_FAILURE() << "a student whose row is gone was looked up";
+        } catch (com::Exception& failure) {
+            const std::string trace = com::Thread::messageText(failure.trace());
+            EXPECT_NE(trace.find("Unable to export Student"), std::string::npos) << trace;
+            EXPECT_NE(trace.find(" - Identity: # 99999"), std::string::npos) << trace;
+        }
+    });
+
+    // Victoria reads the student numbers and the enrolments since 2015 of the batch as well: Bob,
+    // enrolled in 2016 and employed without an industry, stores its error; Ann, enrolled in 2014,
+    // takes the default.
+    other("update [StudentAvetmiss] set [industryOfEmployment] = NULL, [employmentStatus] = '01'");
+    insert(schema::table::Enrolment, {{"student", std::to_string(bob)}, {"enrolmentDate", "'2016-03-01'"}});
+    insert(schema::table::Enrolment, {{"student", std::to_string(ann)}, {"enrolmentDate", "'2014-03-01'"}});
+    insert(schema::table::VictorianStudentNumber, {{"student", std::to_string(ann)}, {"vsn", "'123456789'"}});
+    auto victorian = [&] {
+        AvetmissExportDetail* made = national(2, 3, 2019);
+        made->industryOfEmploymentError = true;
+        made->industryOfEmploymentDefault = com::String("C");
+        return made;
+    };
+    auto victorianAnswers = [&](TestNationalThread& thread) {
+        std::vector<std::string> seen = answers(thread);
+        for (int identity : met) {
+            AvetmissStudent* client = thread.lookupStudent(identity)->_student;
+            seen.push_back(std::string(client->victorianStudentNumber.text()) + "/" +
+                           client->industryOfEmployment.text());
+        }
+        return seen;
+    };
+    collect(victorian(), [&](TestNationalThread& thread) { alone = victorianAnswers(thread); });
+    EXPECT_NE(std::find(alone.begin(), alone.end(), "123456789/C"), alone.end()) << testing::PrintToString(alone);
+    EXPECT_NE(std::find(alone.begin(), alone.end(), "/"), alone.end()) << testing::PrintToString(alone);
+    collect(victorian(), [&](TestNationalThread& thread) {
+        recordclassestest::Statements statements;
+        thread.planStudents({bob, bare, ann});
+        EXPECT_EQ(victorianAnswers(thread), alone);
+        EXPECT_EQ(statements.holding("from [VictorianStudentNumber]").size(), 1u);
+        EXPECT_EQ(statements.holding("from [Enrolment]").size(), 1u)
+            << testing::PrintToString(statements.holding("from [Enrolment]"));
     });
 }
 

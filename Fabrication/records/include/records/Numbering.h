@@ -2,7 +2,9 @@
 // that the statement's writers share: each bind first counts, then binds under the new number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/comException.h"
 
@@ -17,6 +19,18 @@ inline std::uint16_t nextNumber(std::uint16_t& counter)
 {
     COM_ASSERT(counter < UINT16_MAX);
     return ++counter;
+}
+
+// The test of a column against that many bound keys: "= ?" for one, so that a statement of one
+// key keeps the text it is prepared under, else "in (?, ?, ...)".
+inline std::string keyCondition(std::size_t count)
+{
+    if (count == 1)
+        return "= ?";
+    std::string text = "in (";
+    for (std::size_t i = 0; i < count; ++i)
+        text += i == 0 ? "?" : ", ?";
+    return text + ")";
 }
 
 }  // namespace fabrication

@@ -234,6 +234,10 @@ public:
     // for each row and for each of its lists. The writer writes the selects and reads no row.
     static void loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
                               std::int32_t key, const std::function<Record*()>& next);
+    // The same for the rows whose field holds any of the keys (none: no statement), still in two
+    // selects and one for each child list: a batch of owners read at once.
+    static void loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
+                              const std::vector<std::int32_t>& keys, const std::function<Record*()>& next);
     // The row of this table whose reference (a value of this record) points at the row X of the
     // referred table. None refers to X: the reference is set to X and the record is not present,
     // so that a save inserts the referring row. X itself missing: false, the record untouched.

@@ -110,11 +110,11 @@ public:
     bool loadOne(odbc::Command* command, std::int32_t identity);
     void loadByIdentities(odbc::Command* command, const std::set<std::int32_t>& identities);
     // The stored children of many owners in one select: the owners are the rows of the owner's
-    // table whose field holds the key, and lists holds, by the owner's identity, the list of each
+    // table whose field holds one of the keys, and lists holds, by the owner's identity, the list of each
     // owner that stands where this one stands in its owner. Each row joins its owner's list as
     // load would put it there, then loads its own companions.
-    void loadForOwners(odbc::Command& command, const framework::ModelOfTableField* ownerField, odbc::Integer& key,
-                       const std::map<std::int32_t, RecordChildren_*>& lists);
+    void loadForOwners(odbc::Command& command, const framework::ModelOfTableField* ownerField,
+                       std::vector<odbc::Integer>& keys, const std::map<std::int32_t, RecordChildren_*>& lists);
     // The child with the preload code, else a new one with the code, appended.
     RecordChild_* childForPreload(const com::String& code);
     void clear();

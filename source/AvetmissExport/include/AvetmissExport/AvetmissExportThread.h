@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,7 @@ class Page;
 }
 
 class AvetmissModuleEnrolmentRows;
+class AvetmissStudentReads;
 
 class AvetmissExportThread : public AvetmissExportBaseThread {
 public:
@@ -136,7 +138,11 @@ public:
     AvetmissModule* errorModule(int32_t identity);
     AvetmissModule* pseudoModule(int kind);
     Student* makeStudent(AvetmissStudent* client);
-    bool hasEnrolmentSince2015(int32_t student);
+    // The students a collector will meet, in the order it meets them: each look-up that reads its
+    // rows reads those of the next planned students with them. forget lets the rows not yet
+    // asked for go.
+    void planStudents(std::vector<int32_t> students);
+    void forgetPlannedStudents();
     // The funding of a row's funding type; null, with an error at the row, when the type belongs
     // to a report-to body the export does not take.
     Funding* fundingOfRow(int32_t fundingType, const framework::ModelOfChoiceItem* errorType, int32_t identity);
@@ -219,6 +225,8 @@ protected:
     com::Retained<AvetmissOrganisation> _organisation;
     com::String _organisationAbn;
     std::map<int32_t, com::Retained<Student>> _students;
+    // The student rows read ahead of the look-ups that use them.
+    std::shared_ptr<AvetmissStudentReads> _studentReads;
     // How many enrolments recommence each enrolment that has any: read in one statement the first
     // time a run asks, instead of one count an enrolment.
     std::map<int32_t, int32_t> _recommencingCounts;
@@ -239,7 +247,12 @@ private:
         Mark* mark;
         Enrolment* state;
     };
-    void selectModuleEnrolments(AvetmissModuleEnrolmentRows& rows);
+    // The selection of the module enrolments, on the rows query or on the light one that plans
+    // their students.
+    template <class Rows>
+    void selectModuleEnrolments(Rows& rows);
+    void planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,
+                                     const std::set<int32_t>& storedFundings);
     // The enrolment and module enrolment checks of a row; `attendedFits` tells whether its
     // attended hours (withdrawn) fit the field.
     void checkModuleEnrolmentRow(AvetmissModuleEnrolmentRows& rows, Funding* funding, bool withdrawn,
