@@ -82,10 +82,91 @@ const char* const SeededRows[] = {
     "Qld-8.0 student 100013 NAT00085 Surname E The Surname contains a character that cannot be exported (0x01)",
     "NSW-7.0 course 100003 NAT00030 Field Of Education E The Field of Education must be valid",
     "NSW-8.0 module 100003 NAT00060 Field Of Education E The Field of Education must be valid",
-    "Vic-8.0 moduleEnrolment 100004   E Multiple Invoice events found (turn off error to tally instead)",
-    "Qld-8.0 moduleEnrolment 100058   E Mixed Invoice and Student Contribution Fee events",
+    "Vic-8.0 moduleEnrolment 100004 NAT00120 Tuition Fee E Multiple Invoice events found (turn off error to tally "
+    "instead)",
+    "Qld-8.0 moduleEnrolment 100058 NAT00120 Tuition Fee E Mixed Invoice and Student Contribution Fee events",
     "RAPT-8.0 moduleEnrolment 100024 RAPT Enrolment Concession Type E The Concession Type must be valid",
     "RAPT-7.0 module 100005 RAPT Enrolment Unit Hours E The Unit Hours (1200) must be between 0 and 999",
+    // The organisation, the body and the delivery location.
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Name E The Name must not be blank",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Type E The Type must be valid",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Suburb E The Suburb must not be blank",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Contact E The Contact must not be blank",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Phone E The Phone must not be blank",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Facsimile E The Facsimile must be valid",
+    "NSW-8.0 trainingOrganisation 0 NAT00010 Email E The Email must be valid",
+    "Vic-8.0 trainingOrganisation 0 NAT00120 Delivery ABN E The ABN must not be blank",
+    "Qld-7.0 trainingOrganisation 0 NAT00010 RTO # E The State RTO # must not be blank",
+    "NSW-8.0 deliveryLocation 100002 NAT00020 Name E The Name must not be blank",
+    "NSW-8.0 deliveryLocation 100002 NAT00020 Suburb E The Suburb must not be blank",
+    "Vic-8.0 deliveryLocation 100002 NAT00020 Street Name E Invalid address",
+    "RAPT-8.0 deliveryLocation 100002 RAPT Enrolment Location Suburb E The Suburb must not be blank",
+    "RAPT-8.0 deliveryLocation 100002 RAPT Enrolment Location Postcode E The Postcode must not be blank",
+    // Courses and modules.
+    "NSW-8.0 course 100002 NAT00030A Nominal Hours E The Nominal Hours (3001) must be between 0 and 3000",
+    "NSW-8.0 course 100004 NAT00030A Code E The Code cannot be longer than 10 characters",
+    "NSW-8.0 course 100005 NAT00030A Code E Based On field is blank",
+    "NSW-8.0 course 100006 NAT00030A Code E Based On field is cyclic (refers to self directly or indirectly)",
+    "NSW-8.0 course 100001 NAT00030A Anzsco E The Anzsco must not be blank",
+    "NSW-8.0 course 100003 NAT00030A Recognition E The Recognition must not be blank",
+    "NSW-8.0 module 100002 NAT00060 Nominal Hours E The Nominal Hours (1600) must be between 0 and 1500",
+    "NSW-8.0 module 100009 NAT00060 Code E Based On field is blank",
+    "NSW-8.0 module 100006 NAT00060 Name E The Name must not be blank",
+    "NSW-8.0 module 100007 NAT00060 Flag E The Type must be valid",
+    "RAPT-8.0 module 100002 RAPT Enrolment Unit Hours E The Unit Hours (1600) must be between 0 and 999",
+    "RAPT-8.0 module 100006 RAPT Enrolment Unit Name E The Name must not be blank",
+    // Students.
+    "Vic-8.0 student 100006 NAT00080 Industry Of Employment E The Industry Of Employment must not be blank",
+    "Vic-8.0 student 100006 NAT00080 Occupation E The Occupation must not be blank",
+    "Vic-8.0 student 100002 NAT00100 Recognition E The Prior Education Recognition must not be blank",
+    "Vic-8.0 student 100012 NAT00080 Survey Contact Status E The Survey Contact Status must not be blank",
+    "Vic-7.0 student 100020 NAT00080 Employment Status E The Employment Status must be valid",
+    "eReporting-8.0 student 100015 NAT00085 Title E The Title must not be blank",
+    "eReporting-8.0 student 100015 NAT00085 Email E The Email must not be blank",
+    "eReporting-8.0 student 100015 NAT00085 Phone Home E At least one of Home Phone, Work Phone or Mobile must not be "
+    "blank",
+    "NSW-8.0 student 100016 NAT00085 Phone Home E The Home Phone must be valid",
+    "NSW-8.0 student 100023 NAT00085 Mobile E The Mobile must be valid",
+    "NSW-8.0 student 100021 NAT00085 Email E The Email must be valid",
+    "NSW-8.0 student 100024 NAT00085 Email Alternative E The Email Alternative must be valid",
+    "NSW-8.0 student 100019 NAT00080 Street Name E Invalid residential address",
+    "NSW-8.0 student 100022 NAT00085 Suburb E The Postal Suburb must not be blank",
+    "RAPT-8.0 student 100012 RAPT Student Language E The Language (Spoken at Home) must not be blank",
+    "RAPT-8.0 student 100012 RAPT Student Proficiency In Spoken English E The Proficiency In English must not be "
+    "blank",
+    "RAPT-8.0 student 100020 RAPT Student Year Highest School Level Completed E The Year Of Highest School Level must "
+    "not be blank",
+    "RAPT-8.0 student 100020 RAPT Student Disability E The Disability must not be blank",
+    "RAPT-8.0 student 100020 RAPT Student Employment Status E The Employment Status must be valid",
+    "RAPT-8.0 student 100004 RAPT Student Study Reason E The Study Reason must be valid",
+    // Enrolments, units and their fees.
+    "Vic-8.0 enrolment 100006 NAT00120 Eligibility Exemption E The Eligibility Exemption must not be blank",
+    "APL-8.0 enrolment 100021 NAT00120 Training Plan Developed E The Training Plan Developed must not be blank",
+    "NSW-8.0 enrolment 100032 NAT00120 Tuition Fee E The Tuition Fee (-$1.00) must be between $0.00 and $99,999.00",
+    "Vic-8.0 enrolment 100052 NAT00120 Study Reason E The Study Reason must be valid",
+    "RAPT-8.0 enrolment 100012 RAPT Enrolment Survey Contact Status E The Survey Contact Status must not be blank",
+    "NSW-8.0 moduleEnrolment 100064 NAT00120 Attended Hours E The Attended Hours (12000) must be between 0 and 9999 "
+    "when Withdrawn",
+    "Qld-8.0 enrolment 100003 NAT00120 Full Time Attendance E The Attendance must not be blank",
+    "NSW-7.0 moduleEnrolment 100008 NAT00120 Delivery Mode E The Delivery Mode must not be blank",
+    "Vic-8.0 moduleEnrolment 100028 NAT00120 Delivery Mode E Delivery Method {DeliveryMethod.Workplace} must ticked "
+    "when {DeliveryMethod.Predominant}",
+    "WA-8.0 moduleEnrolment 100006 NAT00120 Delivery Mode WA E The RAPT Delivery Stategy must not be blank",
+    "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Strategy E The RAPT Delivery Stategy must not be blank",
+    "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Mode Predominant E The RAPT Predominant must not be blank",
+    "RAPT-8.0 moduleEnrolment 100024 RAPT Enrolment Outcome E Outcome is not valid",
+    "RAPT-8.0 moduleEnrolment 100041 RAPT Enrolment Outcome E Recognition of current competency not allowed in "
+    "AVETMISS release 8.0",
+    "Vic-8.0 moduleEnrolment 100047 NAT00120 Tuition Fee E Invoice is CT for a non-CT enrolment",
+    "Vic-8.0 moduleEnrolment 100125 NAT00120 Tuition Fee E The Tuition Fee Rate (Invoice) ($120.00) must be between "
+    "$0.00 and $99.99",
+    "Qld-8.0 moduleEnrolment 100079 NAT00120 Tuition Fee E Multiple Student Contribution Fee events found (turn off "
+    "error to tally instead)",
+    "Qld-8.0 moduleEnrolment 100079 NAT00120 Tuition Fee E The Student Contribution Fee (Student Contribution Fee) "
+    "($10,000.00) must be between $0.00 and $9999.00",
+    // Victorian completions.
+    "Vic-7.0 enrolment 100014 NAT00130 Enrolment Status E The Completion Type does not match the Enrolment Status",
+    "Vic-8.0 enrolment 100018 NAT00130 Identifier E The UUID must not be blank",
 };
 
 bool isRapt(const Case& each) { return each.system == 12; }
