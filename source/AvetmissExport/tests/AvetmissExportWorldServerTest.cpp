@@ -130,6 +130,11 @@ const char* const SeededRows[] = {
     "NSW-8.0 student 100021 NAT00085 Email E The Email must be valid",
     "NSW-8.0 student 100024 NAT00085 Email Alternative E The Email Alternative must be valid",
     "NSW-8.0 student 100019 NAT00080 Street Name E Invalid residential address",
+    "NSW-8.0 student 100001 NAT00085 Phone Work E The Work Phone must be valid",
+    "Vic-7.0 student 100003 NAT00080 Proficiency In Spoken English E The Proficiency In English must be valid",
+    "NSW-8.0 student 100004 NAT00080 Suburb E The Residential Suburb must not be blank",
+    "RAPT-8.0 student 100004 RAPT Student Residential Suburb E The Residential Suburb must not be blank",
+    "NSW-8.0 student 100008 NAT00080 Highest School Level Completed E The Highest School Level must be valid",
     "NSW-8.0 student 100022 NAT00085 Suburb E The Postal Suburb must not be blank",
     "RAPT-8.0 student 100012 RAPT Student Language E The Language (Spoken at Home) must not be blank",
     "RAPT-8.0 student 100012 RAPT Student Proficiency In Spoken English E The Proficiency In English must not be "

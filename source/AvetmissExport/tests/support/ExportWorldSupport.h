@@ -833,6 +833,14 @@ protected:
             row.hasDisability.set("Y");
             row.employmentStatus.set("99");
         });
+        // Codes that are not valid: a school level and a proficiency.
+        change<RawStudentAvetmiss>(detailsOf(world_.students[7]),
+                                   [](RawStudentAvetmiss& row) { row.highestSchoolLevel.set("77"); });
+        change<RawStudentAvetmiss>(detailsOf(world_.students[2]),
+                                   [](RawStudentAvetmiss& row) { row.proficiencyInEnglish.set("7"); });
+        // A contract's student without a residential suburb; a work phone that is not valid.
+        change<RawPerson>(world_.students[3], [](RawPerson& row) { row.residentialAddress.suburb.set(""); });
+        change<RawPerson>(world_.students[0], [](RawPerson& row) { row.workPhone.set("99"); });
         // People: no title, e-mail or phone (eReporting's three); a home phone that is not valid; an
         // e-mail that is not valid; a residential postal box.
         change<RawPerson>(world_.students[14], [](RawPerson& row) {
