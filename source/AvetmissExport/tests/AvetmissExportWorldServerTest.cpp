@@ -113,6 +113,8 @@ const char* const SeededRows[] = {
     "NSW-8.0 module 100009 NAT00060 Code E Based On field is blank",
     "NSW-8.0 module 100006 NAT00060 Name E The Name must not be blank",
     "NSW-8.0 module 100007 NAT00060 Flag E The Type must be valid",
+    "NSW-8.0 module 100008 NAT00060 Code E The Code must not be blank",
+    "RAPT-8.0 module 100008 RAPT Enrolment Unit Code E The Code must not be blank",
     "RAPT-8.0 module 100002 RAPT Enrolment Unit Hours E The Unit Hours (1600) must be between 0 and 999",
     "RAPT-8.0 module 100006 RAPT Enrolment Unit Name E The Name must not be blank",
     // Students.
@@ -163,6 +165,7 @@ const char* const SeededRows[] = {
     "RAPT-8.0 moduleEnrolment 100041 RAPT Enrolment Outcome E Recognition of current competency not allowed in "
     "AVETMISS release 8.0",
     "Vic-8.0 moduleEnrolment 100047 NAT00120 Tuition Fee E Invoice is CT for a non-CT enrolment",
+    "Vic-8.0 moduleEnrolment 100134 NAT00120 Tuition Fee E The Tuition Fee Rate (Invoice) must not be blank",
     "Vic-8.0 moduleEnrolment 100125 NAT00120 Tuition Fee E The Tuition Fee Rate (Invoice) ($120.00) must be between "
     "$0.00 and $99.99",
     "Qld-8.0 moduleEnrolment 100079 NAT00120 Tuition Fee E Multiple Student Contribution Fee events found (turn off "

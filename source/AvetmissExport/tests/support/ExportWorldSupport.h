@@ -367,8 +367,8 @@ protected:
     }
 
     // An event of the enrolment on the day; its fee lines, when it has them, one for each module
-    // enrolment at 5 dollars an hour, of the line type and, when `fixed` is not negative, the
-    // amount of cents given.
+    // enrolment at 5 dollars an hour (an invoice's rate none when `rate` is negative), of the line
+    // type and, when `fixed` is not negative, the amount of cents given.
     void feeEvent(int enrolment, framework::ModelOfChoiceItem* type, const std::string& day,
                   const std::vector<int>& lines, std::mt19937& seed,
                   framework::ModelOfChoiceItem* lineType = CHOICE(FeeModuleType, normal), int rate = 500,
@@ -383,7 +383,10 @@ protected:
         const bool statement = type == CHOICE(EventType, statementOfFees);
         if (invoice) {
             event.invoice.setPresent(true);
-            event.invoice.tuitionFeeRate.storage().set(rate);
+            if (rate < 0)
+                event.invoice.tuitionFeeRate.storage().setNull();
+            else
+                event.invoice.tuitionFeeRate.storage().set(rate);
             event.invoice.rplFeeRate.storage().set(0);
             event.invoice.employerInvoiced.storage().set(0);
             event.invoice.reference.set(com::String(("INV" + std::to_string(enrolment)).c_str()));
@@ -804,12 +807,13 @@ protected:
                 each->nominalHours.storage().set(1600);
         });
         change<RawModule>(world_.modules[8], [](RawModule& row) { row.basedOn.setIdentity(0); });
-        // A course without occupation and one without recognition; a module without a name and one
-        // of a type that is not valid.
+        // A course without occupation and one without recognition; modules without a name, of a type
+        // that is not valid, without a code.
         change<RawCourse>(world_.courses[0], [](RawCourse& row) { row.anzsco.set(""); });
         change<RawCourse>(world_.courses[2], [](RawCourse& row) { row.recognition.set(""); });
         change<RawModule>(world_.modules[5], [](RawModule& row) { row.name.set(""); });
         change<RawModule>(world_.modules[6], [](RawModule& row) { row.type.set("Z"); });
+        change<RawModule>(world_.modules[7], [](RawModule& row) { row.identifier.set(""); });
         // Students' details: Victoria's industry and occupation missing for an employed student, a
         // prior education without recognition, no survey contact status; RAPT's year of school,
         // disability code, labour force status and language.
@@ -861,12 +865,14 @@ protected:
         // A contract's unit assessed with a mark of no national outcome.
         const int unnamed = markOf("", "NONE", true);
         change<RawModuleEnrolment>(firstUnitOf(11), [&](RawModuleEnrolment& row) { row.mark.setIdentity(unnamed); });
-        // Fees: Victoria's credit transfer line on a unit that is not one, and a rate of $120.00;
+        // Fees: Victoria's credit transfer line on a unit that is not one, a rate of $120.00 and none;
         // Queensland's listed enrolment with a second contribution above $9,999.00.
         feeEvent(world_.enrolments[21], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(21)}, seed,
                  CHOICE(FeeModuleType, creditTransfer));
         feeEvent(world_.enrolments[51], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(51)}, seed,
                  CHOICE(FeeModuleType, normal), 12000);
+        feeEvent(world_.enrolments[55], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(55)}, seed,
+                 CHOICE(FeeModuleType, normal), -1);
         change<RawModuleEnrolment>(firstUnitOf(33), [&](RawModuleEnrolment& row) { passed(row); });
         feeEvent(world_.enrolments[33], CHOICE(EventType, studentContributionFee), "2019-01-07", {firstUnitOf(33)},
                  seed, CHOICE(FeeModuleType, normal), 500, 1000000);
