@@ -238,6 +238,28 @@ void AvetmissExportBaseThread::clearFiles()
 
 // ---- Errors and warnings ---------------------------------------------------------------------
 
+namespace {
+
+// The name the collection gives its file, without ".txt".
+com::String fileNameOf(AvetmissCollection* collection, int file)
+{
+    const com::String name = collection ? collection->fileName(file) : com::String();
+    if (!name.hasSuffix(".txt"))
+        return name;
+    com::String bare;
+    bare.setLeft(name, name.length() - 4);
+    return bare;
+}
+
+}  // namespace
+
+void AvetmissExportBaseThread::settleFileNames()
+{
+    for (AvetmissHeldError& held : _held)
+        if (held.file >= 0)
+            held.natFile = fileNameOf(_collection, held.file);
+}
+
 void AvetmissExportBaseThread::addError(const framework::ModelOfChoiceItem* type, int32_t identity,
                                         AvetmissTarget target, const char* format, ...)
 {
@@ -297,11 +319,8 @@ void AvetmissExportBaseThread::hold(bool isWarning, const framework::ModelOfChoi
     }
     held.message = message;
     if (target.file >= 0 && target.file < AvetmissCollection::FileCount) {
-        com::String name = _collection ? _collection->fileName(target.file) : com::String();
-        if (name.hasSuffix(".txt"))
-            held.natFile.setLeft(name, name.length() - 4);
-        else
-            held.natFile = name;
+        held.file = target.file;
+        held.natFile = fileNameOf(_collection, target.file);
         if (target.field >= 0 && target.field < AvetmissCollection::fieldCount(target.file))
             held.natField.setText(AvetmissCollection::field(target.file, target.field));
     }
@@ -331,6 +350,8 @@ void AvetmissExportBaseThread::save(com::Progress* progress)
     // transaction: once the row is committed nothing of the run is left to stop.
     com::Progress* step = progress->nextStep();
     checkValues(step);
+    // A row held before the "Simplify" step named the file the collection wrote then.
+    settleFileNames();
     // The zip's bytes, held by the stream (a text would end them at the first NUL).
     com::Retained<com::MemoryStream> zip;
     if (_errorCount == 0) {

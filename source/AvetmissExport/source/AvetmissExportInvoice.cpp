@@ -200,6 +200,8 @@ AvetmissTarget Invoice::targetOf(const Total& total) const
     return AvetmissTarget{};
 }
 
+AvetmissTarget Invoice::feeTarget() const { return _totalCount > 0 ? _targets[_totalCount - 1] : AvetmissTarget{}; }
+
 void Invoice::reset(bool set)
 {
     _employerInvoiced = false;
@@ -259,7 +261,7 @@ bool Invoice::scanFeeEvents()
             addFeeRate(rplRate, kind);
         } else if (line.type.is(CHOICE(FeeModuleType, creditTransfer))) {
             if (!_creditTransfer)
-                _thread.addError(moduleEnrolmentType, moduleEnrolment(), AvetmissTarget{}, "%s", ctError);
+                _thread.addError(moduleEnrolmentType, moduleEnrolment(), feeTarget(), "%s", ctError);
             addCreditTransferFee(line.creditTransferFee, kind);
         }
     };
@@ -293,13 +295,13 @@ bool Invoice::scanFeeEvents()
         }
     }
     if (contributions > 0 && invoices > 0)
-        _thread.addError(moduleEnrolmentType, moduleEnrolment(), AvetmissTarget{},
+        _thread.addError(moduleEnrolmentType, moduleEnrolment(), feeTarget(),
                          "Mixed Invoice and Student Contribution Fee events");
     if (invoices > 1 && _multipleError)
-        _thread.addError(moduleEnrolmentType, moduleEnrolment(), AvetmissTarget{},
+        _thread.addError(moduleEnrolmentType, moduleEnrolment(), feeTarget(),
                          "Multiple Invoice events found (turn off error to tally instead)");
     if (contributions > 1 && _multipleError)
-        _thread.addError(moduleEnrolmentType, moduleEnrolment(), AvetmissTarget{},
+        _thread.addError(moduleEnrolmentType, moduleEnrolment(), feeTarget(),
                          "Multiple Student Contribution Fee events found (turn off error to tally instead)");
     return seen;
 }
@@ -327,7 +329,7 @@ void Invoice::expected(com::Clock due, const framework::ModelOfChoiceItem* type,
     }
     // A due date that is not set is due now.
     if (due.isNull() || _thread._today.days() >= due.days()) {
-        _thread.addError(type, identity, AvetmissTarget{}, "%s expected by %s",
+        _thread.addError(type, identity, feeTarget(), "%s expected by %s",
                          _countsContribution ? "Student Contribution Fee" : "Invoice / Statement of Fees",
                          due.relativeDateText(true));
         return;

@@ -340,7 +340,8 @@ void AvetmissExportThread::collectOrganisation()
         requireValidPhone(type, 0, AvetmissTarget{0, 10}, row.facsimile);
         requireValidEmail(type, 0, AvetmissTarget{0, 11}, row.email);
         if (system == Victoria) {
-            requireText(type, 0, AvetmissTarget{0, -1}, row.abn);
+            // The ABN is reported as the delivery ABN of every activity without a subcontractor.
+            requireText(type, 0, AvetmissTarget{8, 40}, row.abn);
             digitsOnly(_organisationAbn, reportedText(row.abn));
         }
     } catch (com::Exception& failure) {

@@ -128,8 +128,9 @@ TEST_P(AvetmissExportThreadServer, EachOrganisationCheckStoresOneRowAtItsField)
                           "NAT00010/Email: The Email must be valid"};
     for (int system : {5, 2}) {
         Lines expected = common;
+        // Victoria reports the ABN as the delivery ABN of its activities.
         if (system == 2)
-            expected.push_back("NAT00010/: The ABN must not be blank");
+            expected.push_back("NAT00120/Delivery ABN: The ABN must not be blank");
         collect(national(system), [&](TestNationalThread& thread) {
             EXPECT_EQ(nationaltest::heldLines(thread), expected) << system;
             for (const AvetmissHeldError& held : thread.held()) {
@@ -365,10 +366,21 @@ TEST_P(AvetmissExportThreadServer, TheReleaseEightFileChoices)
             }
             // A course without code is not looked at.
             thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 1)->recognitionIdentifier.setText("14");
+            // Rows held before the choice name the files the run writes.
+            thread.addError(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{0, 1}, "Organisation");
+            thread.addError(CHOICE(AvetmissErrorType, course), 1, AvetmissTarget{2, 1}, "Course");
         });
         AvetmissCollection* made = national_->collection();
         EXPECT_EQ(std::string(made->fileName(0).text()), each.organisationFile) << each.system;
         EXPECT_EQ(std::string(made->fileName(2).text()), each.programFile) << each.system;
+        const std::string organisationFile(each.organisationFile), programFile(each.programFile);
+        // The Simplify pass's warnings follow.
+        Lines held = nationaltest::heldLines(*national_);
+        held.resize(std::min<size_t>(held.size(), 2));
+        EXPECT_EQ(held,
+                  (Lines{organisationFile.substr(0, organisationFile.size() - 4) + "/Name: Organisation",
+                         programFile.substr(0, programFile.size() - 4) + "/Name: Course"}))
+            << each.system;
     }
 }
 

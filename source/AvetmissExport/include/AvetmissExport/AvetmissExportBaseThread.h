@@ -76,6 +76,9 @@ struct AvetmissHeldError {
     com::String natFile;
     com::String natField;
     bool isWarning = false;
+    // The file of the collection the row names; its name is settled when the run is saved, after
+    // the collection has chosen between the national and the state forms of its files.
+    int file = -1;
 };
 
 class AvetmissExportBaseThread : public qv::Thread {
@@ -225,6 +228,8 @@ private:
     void openTrainingRegister();
     void clearHistory();
     void clearFiles();
+    // Each held row's file named as the collection now writes it.
+    void settleFileNames();
     void hold(bool isWarning, const framework::ModelOfChoiceItem* type, int32_t identity, AvetmissTarget target,
               const char* format, va_list arguments);
     // The history row set for the save: finished with the zip, or failed.

@@ -129,6 +129,9 @@ protected:
     // The total raised to whole dollars.
     void wholeDollars(Total& total, const char* fee, const Limit& limit);
     AvetmissTarget targetOf(const Total& total) const;
+    // Where a finding about the fee events as a whole is reported: the state's main fee, its
+    // last total.
+    AvetmissTarget feeTarget() const;
     int32_t moduleEnrolment() const { return _moduleEnrolments.identity(); }
     int32_t enrolment() const { return _moduleEnrolments.enrolment.identity(); }
     void expected(com::Clock due, const framework::ModelOfChoiceItem* type, int32_t identity);

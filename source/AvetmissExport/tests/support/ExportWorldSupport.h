@@ -32,6 +32,7 @@
 #include "recordclasses/raw/RawReportTo.h"
 #include "recordclasses/raw/RawStudent.h"
 #include "recordclasses/raw/RawStudentAvetmiss.h"
+#include "recordclasses/raw/RawTrainingOrganisation.h"
 
 namespace nationaltest {
 
@@ -332,10 +333,46 @@ protected:
         return saved(made);
     }
 
+    // A delivery method of one box, internal or none, and its codes.
+    int methodOf(const char* name, const char* key, const char* mode, const char* predominant, bool internal,
+                 const char* rapt, const char* raptPredominant)
+    {
+        RawDeliveryMethod made;
+        made.name.set(name);
+        made.keyValue.set(key);
+        made.avetmiss7.set(mode);
+        made.predominant.set(predominant);
+        made.internal.storage().set(internal ? 1 : 0);
+        made.external.storage().set(0);
+        made.workplace.storage().set(0);
+        made.rapt7.set(rapt);
+        made.raptPredominant.set(raptPredominant);
+        made.raptSupplementary1.set("@");
+        made.raptSupplementary2.set("@");
+        return saved(made);
+    }
+    // A Western Australian delivery location.
+    int placeOf(const char* identifier, const char* name, const char* street, const char* suburb, const char* postcode)
+    {
+        RawDeliveryLocation made;
+        made.identifier.set(identifier);
+        made.name.set(name);
+        made.address.street1.set(street);
+        made.address.street2.set("");
+        made.address.suburb.set(suburb);
+        made.address.postcode.set(postcode);
+        made.address.state.set(com::State(5));
+        made.address.country.setAustralia();
+        return saved(made);
+    }
+
     // An event of the enrolment on the day; its fee lines, when it has them, one for each module
-    // enrolment at 5 dollars an hour.
+    // enrolment at 5 dollars an hour (an invoice's rate none when `rate` is negative), of the line
+    // type and, when `fixed` is not negative, the amount of cents given.
     void feeEvent(int enrolment, framework::ModelOfChoiceItem* type, const std::string& day,
-                  const std::vector<int>& lines, std::mt19937& seed)
+                  const std::vector<int>& lines, std::mt19937& seed,
+                  framework::ModelOfChoiceItem* lineType = CHOICE(FeeModuleType, normal), int rate = 500,
+                  int fixed = -1)
     {
         RawEvent event;
         event.enrolment.setIdentity(enrolment);
@@ -346,7 +383,10 @@ protected:
         const bool statement = type == CHOICE(EventType, statementOfFees);
         if (invoice) {
             event.invoice.setPresent(true);
-            event.invoice.tuitionFeeRate.storage().set(500);
+            if (rate < 0)
+                event.invoice.tuitionFeeRate.storage().setNull();
+            else
+                event.invoice.tuitionFeeRate.storage().set(rate);
             event.invoice.rplFeeRate.storage().set(0);
             event.invoice.employerInvoiced.storage().set(0);
             event.invoice.reference.set(com::String(("INV" + std::to_string(enrolment)).c_str()));
@@ -370,19 +410,20 @@ protected:
             RawEvent::Module* added = nullptr;
             event.module.addNew(added);
             added->moduleEnrolment.setIdentity(line);
-            const int cents = int(seed() % 40000);
+            const int drawn = int(seed() % 40000);
+            const int cents = fixed < 0 ? drawn : fixed;
             if (type == CHOICE(EventType, studentContributionFee)) {
                 added->studentContributionFee.storage().set(cents);
                 continue;
             }
             if (invoice) {
                 added->invoice.setPresent(true);
-                added->invoice.type.setItem(CHOICE(FeeModuleType, normal));
+                added->invoice.type.setItem(lineType);
                 added->invoice.tuitionFee.storage().set(cents);
                 added->invoice.resourceFee.storage().set(cents % 1000);
                 added->invoice.otherFee.storage().set(0);
                 added->invoice.rplFee.storage().set(0);
-                added->invoice.creditTransferFee.storage().set(0);
+                added->invoice.creditTransferFee.storage().set(lineType == CHOICE(FeeModuleType, normal) ? 0 : cents);
                 fill(added->invoice);
             } else if (statement) {
                 added->statementOfFees.setPresent(true);
@@ -431,29 +472,8 @@ protected:
             RawPaymentMethod paid;
             paid.name.set("World EFT");
             world_.paymentMethod = saved(paid);
-            RawDeliveryMethod method;
-            method.name.set("World classroom");
-            method.keyValue.set("W");
-            method.avetmiss7.set("10");
-            method.predominant.set("I");
-            method.internal.storage().set(1);
-            method.external.storage().set(0);
-            method.workplace.storage().set(0);
-            method.rapt7.set("90");
-            method.raptPredominant.set("Z");
-            method.raptSupplementary1.set("@");
-            method.raptSupplementary2.set("@");
-            world_.method = saved(method);
-            RawDeliveryLocation place;
-            place.identifier.set("WORLD1");
-            place.name.set("Caf\xE9 Campus");
-            place.address.street1.set("1 Hay Street");
-            place.address.street2.set("");
-            place.address.suburb.set("PERTH");
-            place.address.postcode.set("6000");
-            place.address.state.set(com::State(5));
-            place.address.country.setAustralia();
-            world_.location = saved(place);
+            world_.method = methodOf("World classroom", "W", "10", "I", true, "90", "Z");
+            world_.location = placeOf("WORLD1", "Caf\xE9 Campus", "1 Hay Street", "PERTH", "6000");
         }
         const int marks[] = {markOf("20", "C", true),  markOf("30", "NYC", false), markOf("51", "RPL", true),
                              markOf("60", "CT", true), markOf("52", "RNG", false), markOf("81", "NAS", true)};
@@ -713,6 +733,149 @@ protected:
                 if (each->reportTo.identity() == world_.bodies[3].reportTo)
                     each->nominalHours.storage().set(1200);
         });
+
+        // The organisation every body shares: no name, type, suburb, contact or phone, an e-mail
+        // and a facsimile that are not valid, and no ABN, which Victoria reports; Queensland's
+        // body without its State RTO #.
+        change<RawTrainingOrganisation>(organisation, [](RawTrainingOrganisation& row) {
+            row.name.set("");
+            row.type.set("X9");
+            row.address.suburb.set("");
+            row.phone.set("");
+            row.contact.set("");
+            row.email.set("office@");
+            row.facsimile.set("99");
+            row.abn.set("");
+        });
+        change<RawReportTo>(world_.bodies[2].reportTo, [](RawReportTo& row) { row.identifier.set(""); });
+        // A delivery location without a name, suburb or postcode whose first line is a postal box, and a
+        // delivery method whose codes are missing and whose workplace box is not ticked, each for
+        // a unit of New South Wales, Victoria and a Western Australian contract.
+        const int place = placeOf("WORLD2", "", "PO Box 9", "", "");
+        const int method = methodOf("World workplace", "P", "", "W", false, "", "");
+        for (size_t at : {size_t(20), size_t(5), size_t(19)})
+            change<RawModuleEnrolment>(firstUnitOf(at), [&](RawModuleEnrolment& row) {
+                passed(row);
+                row.deliveryLocation.setIdentity(place);
+            });
+        // A recognition of current competency, which Release 8.0 no longer takes, on the contract's
+        // unit.
+        const int current = markOf("53", "RCC", true);
+        change<RawModuleEnrolment>(firstUnitOf(19), [&](RawModuleEnrolment& row) { row.mark.setIdentity(current); });
+        for (size_t at : {size_t(4), size_t(13), size_t(3)})
+            change<RawModuleEnrolment>(firstUnitOf(at), [&](RawModuleEnrolment& row) {
+                passed(row);
+                row.deliveryMethod.setIdentity(method);
+            });
+        // A withdrawn unit of 12,000 hours attended.
+        change<RawModuleEnrolment>(firstUnitOf(27), [&](RawModuleEnrolment& row) {
+            row.status.setItem(CHOICE(ModuleEnrolmentStatus, withdrawn));
+            row.mark.setIdentity(0);
+            row.attendedHours.storage().set(12000);
+            setDay(row.actualStartDate, "2019-03-01");
+            setDay(row.actualEndDate, "2019-05-01");
+        });
+        // Enrolments: Victoria's eligibility exemption, Queensland's attendance and New South
+        // Wales's training plan missing; a negative tuition fee; a study reason with no code, the
+        // newest enrolment of a Western Australian contract's student.
+        change<RawEnrolment>(world_.enrolments[5], [](RawEnrolment& row) { row.eligibilityExemption.set(""); });
+        change<RawEnrolment>(world_.enrolments[2], [](RawEnrolment& row) { row.attendance.set(""); });
+        change<RawModuleEnrolment>(firstUnitOf(2), [&](RawModuleEnrolment& row) { passed(row); });
+        change<RawEnrolment>(world_.enrolments[20], [](RawEnrolment& row) { row.trainingPlanDeveloped.set(""); });
+        change<RawEnrolment>(world_.enrolments[31], [](RawEnrolment& row) { row.tuitionFee.storage().set(-100); });
+        change<RawEnrolment>(world_.enrolments[51], [](RawEnrolment& row) { row.studyReason.set("99"); });
+        // Victorian completions of code 11 enrolments in the first qualification: a completion type
+        // that does not fit the status, no UUID.
+        for (size_t at : {size_t(13), size_t(17)})
+            change<RawEnrolment>(world_.enrolments[at],
+                                 [&](RawEnrolment& row) { row.course.setIdentity(world_.courses[0]); });
+        change<RawEnrolment>(world_.enrolments[13], [](RawEnrolment& row) {
+            row.status.setItem(CHOICE(EnrolmentStatus, completedSuccessfully));
+            setDay(row.completionDate, "2019-05-15");
+            row.completionType.setItem(CHOICE(CompletionType, withdrawnOfficial));
+        });
+        change<RawEnrolment>(world_.enrolments[17], [](RawEnrolment& row) { row.uuid.set(""); });
+        // Courses: nominal hours above 3,000, a code of 13 characters, a based-on course not set and
+        // one based on itself. Modules: a variation of 1,600 hours, a based-on module not set.
+        change<RawCourse>(world_.courses[1], [](RawCourse& row) { row.nominalHours.storage().set(3001); });
+        change<RawCourse>(world_.courses[3], [](RawCourse& row) { row.identifier.set("BSB40123EXTRA"); });
+        change<RawCourse>(world_.courses[4], [](RawCourse& row) { row.basedOn.setIdentity(0); });
+        change<RawCourse>(world_.courses[5], [&](RawCourse& row) { row.basedOn.setIdentity(world_.courses[5]); });
+        change<RawModule>(world_.modules[1], [&](RawModule& row) {
+            fabrication::RecordChildren<RawModule, RawModule::Variation>::Iterate walk(row.variation);
+            while (RawModule::Variation* each = walk.next())
+                each->nominalHours.storage().set(1600);
+        });
+        change<RawModule>(world_.modules[8], [](RawModule& row) { row.basedOn.setIdentity(0); });
+        // A course without occupation and one without recognition; modules without a name, of a type
+        // that is not valid, without a code.
+        change<RawCourse>(world_.courses[0], [](RawCourse& row) { row.anzsco.set(""); });
+        change<RawCourse>(world_.courses[2], [](RawCourse& row) { row.recognition.set(""); });
+        change<RawModule>(world_.modules[5], [](RawModule& row) { row.name.set(""); });
+        change<RawModule>(world_.modules[6], [](RawModule& row) { row.type.set("Z"); });
+        change<RawModule>(world_.modules[7], [](RawModule& row) { row.identifier.set(""); });
+        // Students' details: Victoria's industry and occupation missing for an employed student, a
+        // prior education without recognition, no survey contact status; RAPT's year of school,
+        // disability code, labour force status and language.
+        change<RawStudentAvetmiss>(detailsOf(world_.students[5]), [](RawStudentAvetmiss& row) {
+            row.employmentStatus.set("01");
+            row.industryOfEmployment.set("");
+            row.occupation.set("");
+        });
+        change<RawStudentAvetmiss>(detailsOf(world_.students[1]), [](RawStudentAvetmiss& row) {
+            fabrication::RecordChildren<RawStudentAvetmiss, RawStudentAvetmiss::PriorEducation>::Iterate walk(
+                row.priorEducation);
+            if (RawStudentAvetmiss::PriorEducation* first = walk.next())
+                first->recognition.set("");
+        });
+        change<RawStudentAvetmiss>(detailsOf(world_.students[11]), [](RawStudentAvetmiss& row) {
+            row.surveyContactStatus.set("");
+            row.language.set("");
+        });
+        change<RawStudentAvetmiss>(detailsOf(world_.students[19]), [](RawStudentAvetmiss& row) {
+            row.yearOfHighestSchoolLevel.set("");
+            row.hasDisability.set("Y");
+            row.employmentStatus.set("99");
+        });
+        // Codes that are not valid: a school level and a proficiency.
+        change<RawStudentAvetmiss>(detailsOf(world_.students[7]),
+                                   [](RawStudentAvetmiss& row) { row.highestSchoolLevel.set("77"); });
+        change<RawStudentAvetmiss>(detailsOf(world_.students[2]),
+                                   [](RawStudentAvetmiss& row) { row.proficiencyInEnglish.set("7"); });
+        // A contract's student without a residential suburb; a work phone that is not valid.
+        change<RawPerson>(world_.students[3], [](RawPerson& row) { row.residentialAddress.suburb.set(""); });
+        change<RawPerson>(world_.students[0], [](RawPerson& row) { row.workPhone.set("99"); });
+        // People: no title, e-mail or phone (eReporting's three); a home phone that is not valid; an
+        // e-mail that is not valid; a residential postal box.
+        change<RawPerson>(world_.students[14], [](RawPerson& row) {
+            row.title.set("");
+            row.email.set("");
+            row.homePhone.set("");
+            row.workPhone.set("");
+            row.mobile.set("");
+        });
+        change<RawPerson>(world_.students[15], [](RawPerson& row) { row.homePhone.set("12345"); });
+        change<RawPerson>(world_.students[20], [](RawPerson& row) { row.email.set("nobody@"); });
+        change<RawPerson>(world_.students[18], [](RawPerson& row) { row.residentialAddress.street1.set("PO Box 3"); });
+        // A postal address without its suburb, a mobile that is not valid, an alternative e-mail
+        // that is not valid.
+        change<RawPerson>(world_.students[21], [](RawPerson& row) { row.postalAddress.suburb.set(""); });
+        change<RawPerson>(world_.students[22], [](RawPerson& row) { row.mobile.set("12"); });
+        change<RawPerson>(world_.students[23], [](RawPerson& row) { row.emailAlternative.set("other@"); });
+        // A contract's unit assessed with a mark of no national outcome.
+        const int unnamed = markOf("", "NONE", true);
+        change<RawModuleEnrolment>(firstUnitOf(11), [&](RawModuleEnrolment& row) { row.mark.setIdentity(unnamed); });
+        // Fees: Victoria's credit transfer line on a unit that is not one, a rate of $120.00 and none;
+        // Queensland's listed enrolment with a second contribution above $9,999.00.
+        feeEvent(world_.enrolments[21], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(21)}, seed,
+                 CHOICE(FeeModuleType, creditTransfer));
+        feeEvent(world_.enrolments[51], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(51)}, seed,
+                 CHOICE(FeeModuleType, normal), 12000);
+        feeEvent(world_.enrolments[55], CHOICE(EventType, invoice), "2019-01-07", {firstUnitOf(55)}, seed,
+                 CHOICE(FeeModuleType, normal), -1);
+        change<RawModuleEnrolment>(firstUnitOf(33), [&](RawModuleEnrolment& row) { passed(row); });
+        feeEvent(world_.enrolments[33], CHOICE(EventType, studentContributionFee), "2019-01-07", {firstUnitOf(33)},
+                 seed, CHOICE(FeeModuleType, normal), 500, 1000000);
     }
 
     World world_;
