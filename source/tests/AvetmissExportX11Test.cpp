@@ -27,7 +27,7 @@ protected:
 // The organisation (with its number and name only) reports to New South Wales, and alice may do
 // everything: the export finds the organisation's blank fields and that the number is not on the
 // national training register, so its row stays failed with those errors and no zip, and the
-// completion opens the view page of the errors.
+// completion opens the view page of the errors, which the history's row opens again.
 TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
 {
     makeAlicesDatabase([this] {
@@ -74,6 +74,10 @@ TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
     click(homeWindow, 98, 116);
     ASSERT_EQ("Vanto - AVETMISS Export History", waitForTitle(homeWindow, "AVETMISS Export History", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "history-row", {historyYear, {286, 231, 50, 18}, {608, 231, 160, 18}}));
+    // Opened from its row (no collection handed over), the view page shows the same errors.
+    tool({"xdotool", "mousemove", "--window", homeWindow, "400", "240", "click", "--repeat", "2", "1"});
+    ASSERT_EQ("Vanto - AVETMISS Export Errors", waitForTitle(homeWindow, "AVETMISS Export Errors", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "view", viewTimes));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
