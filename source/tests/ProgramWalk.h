@@ -1,0 +1,363 @@
+// The program as a person meets it, on a private Xvfb with a home, XDG folders and LocalDB
+// runtime folder of its own: the program is started and driven with keys and clicks through
+// xdotool, each page met is compared with its golden image (VANTO_UPDATE_GOLDEN=1 makes the
+// pictures the golden images) with the regions that hold the machine's paths or the time painted
+// over, and what the database holds is read with the server's own client. The walks of several
+// test programs share this fixture.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "OutsideTool.h"
+#include "TestDatabase.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
+
+namespace program_walk {
+
+using Mask = testing_support::PictureMask;
+
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+class ProgramWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-first-XXXXXX");
+        ASSERT_TRUE(made) << made.error().message();
+        home = *made;
+        // The LocalDB server's socket lies in the runtime folder, whose path must stay short.
+        platform::Result<std::string> runtimeMade = platform::system::mkdtemp("/tmp/vfr-XXXXXX");
+        ASSERT_TRUE(runtimeMade) << runtimeMade.error().message();
+        runtime = *runtimeMade;
+    }
+    void TearDown() override
+    {
+        for (pid_t& program : programs)
+            if (program > 0)
+                platform::endProcess(program);
+        // A server left by a failed walk ends with the test.
+        for (pid_t server : localServers())
+            (void)platform::system::kill(server, SIGTERM);
+        if (!postgresDatabase.empty())
+            testsupport::dropDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        std::filesystem::remove_all(runtime, ignored);
+    }
+
+    // Starts one more program of the user; answers its index in `programs`.
+    std::size_t start()
+    {
+        std::vector<std::string> arguments = {
+            "DISPLAY=" + xvfb.display(), "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_DIRS=" + home + "/machine", "XDG_RUNTIME_DIR=" + runtime,
+            "ODBCINI=" + home + "/.odbc.ini", "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+            // A desktop opener of the test's own can come first.
+            "PATH=" + home + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
+            std::string(VANTO_BINARY_DIR) + "/vanto"};
+        if (keepOutput) {
+            // The program's standard output and error are kept for the walk to read afterwards.
+            arguments.insert(
+                arguments.begin(),
+                {"-c", "exec /usr/bin/env \"$@\" >> '" + home + "/program-output' 2>> '" + home + "/program-errors'",
+                 "sh"});
+            programs.push_back(platform::startProcess("/bin/sh", arguments, ""));
+        } else {
+            programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
+        }
+        return programs.size() - 1;
+    }
+    std::string textOf(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+    std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
+    void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+    std::vector<std::string> visibleWindows()
+    {
+        return linesOf(tool({"xdotool", "search", "--onlyvisible", "--name", "^Vanto - "}));
+    }
+    std::string titleOf(const std::string& window)
+    {
+        std::vector<std::string> lines = linesOf(tool({"xdotool", "getwindowname", window}));
+        return lines.empty() ? std::string() : lines[0];
+    }
+    // The visible window whose title begins "Vanto - " + `page`, once there is one that was not
+    // among `known` (`seconds` at most); empty when none shows.
+    std::string waitForWindow(const std::string& page, int seconds, const std::vector<std::string>& known = {})
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            for (const std::string& window : visibleWindows()) {
+                bool old = false;
+                for (const std::string& one : known)
+                    old = old || one == window;
+                if (!old && titleOf(window).rfind("Vanto - " + page, 0) == 0)
+                    return window;
+            }
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return {};
+    }
+    // The window's title once it begins "Vanto - " + `page` (`seconds` at most): the last title
+    // seen otherwise, for the failure message.
+    std::string waitForTitle(const std::string& window, const std::string& page, int seconds)
+    {
+        std::string title;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            title = titleOf(window);
+            if (title.rfind("Vanto - " + page, 0) == 0)
+                return "Vanto - " + page;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return title;
+    }
+    // Input goes without a pause after it: the X server keeps the order of the events, and every
+    // step that changes the page is waited on by what it shows (a title, a window, a picture, a
+    // pop-up).
+    void click(const std::string& window, int x, int y)
+    {
+        tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    void type(const std::string& text) { tool({"xdotool", "type", "--delay", "20", text}); }
+    void key(std::vector<std::string> keys)
+    {
+        keys.insert(keys.begin(), {"xdotool", "key", "--delay", "50"});
+        tool(keys);
+    }
+    // A field of the window emptied and given the text.
+    void fill(const std::string& window, int x, int y, const std::string& text)
+    {
+        click(window, x, y);
+        // The field takes the focus only as the program handles the click, which a loaded machine
+        // may put after the keys that follow; nothing outside shows the focus to wait on.
+        pause(300);
+        key({"ctrl+a", "BackSpace"});
+        type(text);
+    }
+    // The window matched against its golden image "NAME.png" of the tests' data, looked at until it
+    // matches (ten seconds at most, for the page to settle); a picture that never matches is kept
+    // beside the build for a look.
+    std::string matchesGolden(const std::string& window, const std::string& name, const std::vector<Mask>& masks = {})
+    {
+        const std::string shot = home + "/" + name + ".png";
+        const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/" + name + ".png";
+        std::string verdict;
+        for (int i = 0; i < 40; ++i) {
+            tool({"import", "-window", window, shot});
+            verdict = testing_support::comparedWithGolden(shot, golden, masks);
+            if (verdict == "ok\n")
+                return verdict;
+            pause(250);
+        }
+        std::error_code ignored;
+        std::filesystem::copy_file(shot, std::string(VANTO_BINARY_DIR) + "/" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        return verdict;
+    }
+    // Whether the window's pixel at x, y turns white within `seconds`.
+    bool waitForWhite(const std::string& window, int x, int y, int seconds)
+    {
+        const std::string crop = "1x1+" + std::to_string(x) + "+" + std::to_string(y);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            const std::string pixel = tool({"import", "-window", window, "-crop", crop, "-depth", "8", "txt:-"});
+            if (pixel.find("#FFFFFF") != std::string::npos)
+                return true;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+    // A click that opens a pop-up (a menu, an option list), made again until one shows: on a
+    // loaded machine the first can come before the window takes input. Answers whether one shows.
+    bool clickForPopup(const std::string& window, int x, int y)
+    {
+        const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
+        // The windows of two programs open at one place: the one asked comes to the top first.
+        tool({"xdotool", "windowraise", window});
+        // A menu opens late on a loaded machine: a click again too soon would close it.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::size_t before = linesOf(tool(shown)).size();
+            click(window, x, y);
+            for (int look = 0; look < 30; ++look) {
+                if (linesOf(tool(shown)).size() > before)
+                    return true;
+                pause(100);
+            }
+        }
+        return false;
+    }
+    // File > Exit of the window (the last item of its File menu), asked again until the menu
+    // opens; answers the program's exit code, or -1 when it still runs thirty seconds on (it is
+    // then killed, so that a hang fails the test instead of holding the run up).
+    int exitThroughFileMenu(std::size_t program, const std::string& window)
+    {
+        std::future<int> ended =
+            std::async(std::launch::async, [pid = programs[program]] { return platform::waitForProcess(pid); });
+        if (clickForPopup(window, 15, 10))
+            key({"Up", "Return"});
+        if (ended.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            (void)platform::system::kill(programs[program], SIGKILL);
+            ended.wait();
+            programs[program] = 0;
+            return -1;
+        }
+        programs[program] = 0;
+        return ended.get();
+    }
+    // The LocalDB server's socket, or empty while none runs.
+    std::string localSocket()
+    {
+        std::error_code ignored;
+        const std::filesystem::path folder = runtime + "/Tessaveron";
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            if (entry.path().filename().string().rfind("LocalDB-", 0) == 0 &&
+                std::filesystem::exists(entry.path() / "socket"))
+                return (entry.path() / "socket").string();
+        return {};
+    }
+    // The process ids of the LocalDB servers that still run.
+    std::vector<pid_t> localServers()
+    {
+        std::vector<pid_t> servers;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(runtime + "/Tessaveron", ignored)) {
+            std::ifstream pidFile(entry.path() / "pid");
+            pid_t pid = 0;
+            if (pidFile >> pid && pid > 0 && platform::system::kill(pid, 0))
+                servers.push_back(pid);
+        }
+        return servers;
+    }
+    std::string localSql(const std::string& database, const std::string& sql)
+    {
+        return tool({"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "-N", "-B", database, "-e", sql});
+    }
+    // The first screens up to the data source kind page, which is checked against its image.
+    std::string reachKindPage()
+    {
+        std::string console = waitForWindow("Add Data Source", 60);
+        if (console.empty())
+            return console;
+        EXPECT_EQ(std::vector<std::string>{console}, visibleWindows());
+        EXPECT_EQ("ok\n", matchesGolden(console, "first-start-kind"));
+        return console;
+    }
+    // A LocalDB data source added and its database made, up to the login page.
+    void addLocalDB(const std::string& console, bool prompting)
+    {
+        click(console, 430, 146);
+        type("First");
+        key({"Tab"});
+        type("FirstDb");
+        if (prompting) {
+            // "Prompt for:" opens its list over the box; its first item asks for both.
+            EXPECT_TRUE(clickForPopup(console, 520, 193));
+            click(console, 520, 155);
+        }
+        EXPECT_EQ("ok\n",
+                  matchesGolden(console, prompting ? "first-start-localdb-prompting" : "first-start-localdb-edit"));
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - View Data Source", waitForTitle(console, "View Data Source", 20));
+        // The paths name the private home folder.
+        EXPECT_EQ("ok\n", matchesGolden(console, "first-start-localdb-view", {{360, 175, 640, 36}}));
+        click(console, 414, 244);
+        ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 60));
+        EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
+    }
+
+    // The login and the password typed on the log-in page, then Return.
+    void typeLogin(const std::string& console, const char* login, const char* password)
+    {
+        fill(console, 550, 132, login);
+        fill(console, 550, 155, password);
+        key({"Return"});
+    }
+    // The home window once the log-in went through, or empty.
+    std::string signIn(const std::string& console, const char* login, const char* password, int seconds = 120)
+    {
+        typeLogin(console, login, password);
+        return waitForWindow("Home", seconds, {console});
+    }
+    // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
+    // client), of a role of her own that may do everything with every entry.
+    void addAlice()
+    {
+        const std::string hash =
+            linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", "abcdefgh", "secret"}).output)[0];
+        localSql(
+            "FirstDb",
+            "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+            "CURRENT_TIMESTAMP, 'Administrators');"
+            "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
+            "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
+            "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
+            "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
+                hash +
+                "', (select max(_identity) from Person), (select max(_identity) from Role), 2);"
+                "insert into DefaultEntryPermission (_ordinal, _created, _modified, sequence, role, `add`, `drop`, "
+                "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
+                "Role), 1, 1, 1, 1)");
+    }
+
+    // A LocalDB data source "First" made on the first start, its database "FirstDb" with the schema
+    // and alice (addAlice), and whatever `more` writes while the guest is signed in; the program
+    // has ended when it returns, and the next start meets the log-in page.
+    void makeAlicesDatabase(const std::function<void()>& more = {})
+    {
+        const std::size_t program = start();
+        const std::string console = reachKindPage();
+        ASSERT_FALSE(console.empty()) << "no data source kind page";
+        addLocalDB(console, true);
+        // No user yet: any login name signs in without a user.
+        const std::string homeWindow = signIn(console, "alice", "anything", 180);
+        ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+        addAlice();
+        ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
+        if (more)
+            more();
+        ASSERT_EQ(0, exitThroughFileMenu(program, homeWindow));
+    }
+
+    // What the guest's walk runs on: the private LocalDB server's "FirstDb", or (when named) a
+    // database of the PostgreSQL test server reached through an ODBC data source.
+    std::string postgresDatabase;
+    testing_support::XvfbServer xvfb;
+    // Whether start() keeps what the program writes in the files "program-output" and
+    // "program-errors" of the home folder.
+    bool keepOutput = false;
+    std::string home;
+    std::string runtime;
+    std::vector<pid_t> programs;
+};
+
+}  // namespace program_walk
