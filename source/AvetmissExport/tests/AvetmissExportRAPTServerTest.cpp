@@ -410,7 +410,7 @@ TEST_P(AvetmissExportRAPTServer, EveryCheckAsOneRow)
     const Case cases[] = {
         {"delivery strategy blank",
          2,
-         {"moduleEnrolment RAPT Enrolment/Delivery Strategy: The RAPT Delivery Stategy must not be blank"},
+         {"moduleEnrolment RAPT Enrolment/Delivery Strategy: The RAPT Delivery Strategy must not be blank"},
          {},
          {},
          {},
@@ -418,7 +418,7 @@ TEST_P(AvetmissExportRAPTServer, EveryCheckAsOneRow)
          {{"rapt7", "''"}}},
         {"delivery strategy invalid",
          2,
-         {"moduleEnrolment RAPT Enrolment/Delivery Strategy: The RAPT Delivery Stategy must be valid"},
+         {"moduleEnrolment RAPT Enrolment/Delivery Strategy: The RAPT Delivery Strategy must be valid"},
          {},
          {},
          {},

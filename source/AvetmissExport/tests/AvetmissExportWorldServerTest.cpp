@@ -158,8 +158,8 @@ const char* const SeededRows[] = {
     "NSW-7.0 moduleEnrolment 100008 NAT00120 Delivery Mode E The Delivery Mode must not be blank",
     "Vic-8.0 moduleEnrolment 100028 NAT00120 Delivery Mode E Delivery Method {DeliveryMethod.Workplace} must ticked "
     "when {DeliveryMethod.Predominant}",
-    "WA-8.0 moduleEnrolment 100006 NAT00120 Delivery Mode WA E The RAPT Delivery Stategy must not be blank",
-    "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Strategy E The RAPT Delivery Stategy must not be blank",
+    "WA-8.0 moduleEnrolment 100006 NAT00120 Delivery Mode WA E The RAPT Delivery Strategy must not be blank",
+    "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Strategy E The RAPT Delivery Strategy must not be blank",
     "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Mode Predominant E The RAPT Predominant must not be blank",
     "RAPT-8.0 moduleEnrolment 100024 RAPT Enrolment Outcome E Outcome is not valid",
     "RAPT-8.0 moduleEnrolment 100041 RAPT Enrolment Outcome E Recognition of current competency not allowed in "
