@@ -374,14 +374,18 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         click(homeWindow, 128, 374);
         ASSERT_EQ("Vanto - Entry Permissions", waitForTitle(homeWindow, "Entry Permissions", 20));
         pause(1000);
-        for (int box : {340, 365, 390, 415}) {
-            ASSERT_TRUE(clickForPopup(homeWindow, 500, box));
-            click(homeWindow, 500, box + (box == 415 ? 38 : 57));
-            pause(300);
+        for (int box : {340, 365, 390, 415})
+            ASSERT_TRUE(choose(homeWindow, 500, box, box + (box == 415 ? 38 : 57))) << "no choice at " << box;
+        pause(300);
+        // The list shows the rule once its save has committed; the page then redraws. A key lost
+        // to a busy machine is pressed again: a second save of the saved rule adds no row.
+        ++rules;
+        bool saved = false;
+        for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+            key({"ctrl+s"});
+            saved = sqlAnswers(countRules, std::to_string(rules) + "\n", 20);
         }
-        key({"ctrl+s"});
-        // The list shows the rule once its save has committed; the page then redraws.
-        EXPECT_TRUE(sqlAnswers(countRules, std::to_string(++rules) + "\n", 30));
+        EXPECT_TRUE(saved) << "the rule was not saved";
         pause(500);
     };
     // The rows by caption from "Default": "Role" 27 down, "Trainer" 6 and "User" 8 below it.
@@ -431,8 +435,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         type(given);
         key({"Tab"});
         // The gender's list opens below its box.
-        ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
-        click(homeWindow, 467, 217);
+        ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
         pause(500);
         // The check's thread finds nobody; nothing but the picture shows the form's change, whose
         // role entry (white) stands where the identification step has none.
@@ -641,8 +644,7 @@ TEST_F(FirstStart, GuestBecomesAUserPostgreSQL)
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     nameOdbcSource(console);
     // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
-    ASSERT_TRUE(clickForPopup(console, 515, 170));
-    click(console, 515, 189);
+    ASSERT_TRUE(choose(console, 515, 170, 189));
     fill(console, 600, 216, "postgres");
     fill(console, 600, 239, sharedPassword);
     EXPECT_EQ("ok\n", matches(console, "odbc-shared"));

@@ -216,6 +216,25 @@ protected:
         }
         return false;
     }
+    // An item of an option list picked: the list opened from its box at x, y, then its item at
+    // itemY clicked until the list closes. A click that comes while the list is still mapping is
+    // lost on a loaded machine, and keys sent after it would go to the list instead of the page.
+    bool choose(const std::string& window, int x, int y, int itemY)
+    {
+        const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
+        const std::size_t before = linesOf(tool(shown)).size();
+        if (!clickForPopup(window, x, y))
+            return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            click(window, x, itemY);
+            for (int look = 0; look < 30; ++look) {
+                if (linesOf(tool(shown)).size() <= before)
+                    return true;
+                pause(100);
+            }
+        }
+        return false;
+    }
     // File > Exit of the window (the last item of its File menu), asked again until the menu
     // opens; answers the program's exit code, or -1 when it still runs thirty seconds on (it is
     // then killed, so that a hang fails the test instead of holding the run up).
