@@ -292,6 +292,7 @@ class TimedCaptions : public com::ProgressDisplay {
 public:
     void progressDidChange() override
     {
+        ++tellings;
         com::ProgressChange change;
         while (takeChange(change)) {
             const std::string caption = change.caption.text();
@@ -304,6 +305,7 @@ public:
     bench::Clock::time_point start = bench::Clock::now();
     std::vector<std::string> seen;
     std::vector<std::string> shown;
+    long tellings = 0;
 };
 
 std::atomic<long> statementCount{0};
@@ -341,6 +343,7 @@ struct Outcome {
     long statements = 0;
     long natBytes = 0;
     int activities = 0;
+    long tellings = 0;
 };
 
 // One whole export: its seconds, after checking that it stored no error and wrote its files.
@@ -374,6 +377,7 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
     for (const std::string& step : display->shown)
         std::fprintf(stderr, "  %s\n", step.c_str());
     outcome.statements = statementCount;
+    outcome.tellings = display->tellings;
     if (!thread->trace_.empty())
         throw e::Failure(com::String(thread->trace_.c_str()));
     if (detail->avetmiss() == nullptr)
@@ -443,16 +447,17 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
             if (round == 0)
                 first = outcome;
             times.push_back(outcome.seconds);
-            std::fprintf(stderr, "%s run %d: %.3f s, %ld statements\n", name, round + 1, outcome.seconds,
-                         outcome.statements);
+            std::fprintf(stderr, "%s run %d: %.3f s, %ld statements, %ld progress calls\n", name, round + 1,
+                         outcome.seconds, outcome.statements, outcome.tellings);
         }
         odbc::Command::setStatementHook(nullptr);
         const double median = bench::median(times);
         std::printf("%-10s national export of %d students, %d enrolments, %d module enrolments (filled in %.1f s): "
                     "median of %d %.3f s, best %.3f s; %ld statements a run; %d activities, NAT files %.1f MB; "
                     "peak resident %.0f MB\n",
-                    name, Students, Enrolments, Enrolments * ModulesEach, filled, Rounds, median, times.front(),
-                    first.statements, first.activities, double(first.natBytes) / 1e6, peakMegabytes());
+                    name, Students, Enrolments, Enrolments * ModulesEach, filled, Rounds, median,
+                    *std::min_element(times.begin(), times.end()), first.statements, first.activities,
+                    double(first.natBytes) / 1e6, peakMegabytes());
         std::printf("%s-national-export-seconds %.6f\n", name, median);  // tools/bench
         std::fflush(stdout);
         if (sqlFile) {

@@ -265,7 +265,8 @@ TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem)
     std::atomic<int> counted{0};
     com::Retained<Worker> worker;
     worker.adopt(new Worker([&](com::Progress* progress) {
-        com::Progress* step = progress->nextStepOfItems("Rows", 1000000);
+        // A step of 200 items tells every count; past its total it grows with them.
+        com::Progress* step = progress->nextStepOfItems("Rows", 200);
         for (;;) {
             step->nextItem();
             ++counted;
@@ -282,6 +283,70 @@ TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem)
     EXPECT_TRUE(worker->endedByStop());
     EXPECT_EQ(counted.load(), 51);  // the item during whose report the stop came was counted
     EXPECT_NE(worker->trace_.find("Thread has been terminated!"), std::string::npos);
+}
+
+// Each telling holds a worker until the GUI thread has run it: a worker tells a long step's bare
+// counts a 200th at a time and a percent half a percent at a time, the rest waiting in the records.
+TEST_F(ProgressTest, AWorkerTellsLongStepsAndPercentsA200thAtATime)
+{
+    RecordingDisplay* display = com::autorelease(new RecordingDisplay());
+    std::vector<int32_t> toldCounts;
+    std::vector<int> tellings;  // of each of the worker's three loops
+    display->onChange = [&](RecordingDisplay& shown) {
+        if (!shown.records.empty() && shown.records.back().itemTotal == 200000)
+            toldCounts.push_back(shown.records.back().itemCount);
+    };
+    com::Retained<Worker> worker;
+    worker.adopt(new Worker([&](com::Progress* progress) {
+        com::Progress* step = progress->nextStepOfItems("row", 200000);
+        int before = display->notifications;
+        for (int i = 1; i <= 200000; ++i) {
+            if (i == 500)
+                step->nextItemNamed("Row 500");  // a caption is told at once
+            else
+                step->nextItem();
+        }
+        tellings.push_back(display->notifications - before);
+        com::Progress* few = progress->nextStepOfItems("row", 200);
+        before = display->notifications;
+        for (int i = 0; i < 200; ++i)
+            few->nextItem();
+        tellings.push_back(display->notifications - before);
+        com::Progress* bar = progress->nextStep();
+        bar->setPercent(0, 10000);
+        before = display->notifications;
+        for (int i = 1; i <= 10000; ++i)
+            bar->setPercent(i, 10000);
+        tellings.push_back(display->notifications - before);
+        // A run that ends between tellings: its last count reaches the display as it ends.
+        com::Progress* rest = progress->nextStepOfItems("row", 10000);
+        for (int i = 0; i < 5010; ++i)
+            rest->nextItem();
+    }));
+    worker->setProgress(display->rootProgress());
+    worker->threadStart();
+    ASSERT_TRUE(pumpUntil([&] { return worker->finished.load(); }));
+    EXPECT_TRUE(worker->trace_.empty()) << worker->trace_;
+    ASSERT_EQ(tellings.size(), 3u);
+    // A 200th of the items between tellings and the named item, each with the count of its
+    // moment, after the step's start with none; the last with the whole.
+    EXPECT_EQ(tellings[0], 201);
+    ASSERT_GE(toldCounts.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(toldCounts.begin(), toldCounts.end()));
+    EXPECT_NE(std::find(toldCounts.begin(), toldCounts.end(), 500), toldCounts.end());
+    EXPECT_EQ(std::vector<int32_t>(toldCounts.begin(), toldCounts.begin() + 4),
+              (std::vector<int32_t>{0, 500, 1000, 2000}));
+    EXPECT_EQ(toldCounts.back(), 200000);
+    // A step of 200 items, one telling each.
+    EXPECT_EQ(tellings[1], 200);
+    // Every half percent, ending with the whole.
+    EXPECT_EQ(tellings[2], 200);
+    ASSERT_FALSE(display->records.empty());
+    EXPECT_EQ(display->records.back().itemTotal, 10000);
+    EXPECT_EQ(display->records.back().itemCount, 5010);
+    ASSERT_FALSE(display->percents.empty());
+    EXPECT_EQ(display->percents.back(), 10000);
+    EXPECT_TRUE(std::is_sorted(display->percents.begin(), display->percents.end()));
 }
 
 TEST_F(ProgressTest, LargeStreamCopyReportsEveryPieceAndStopsPromptly)

@@ -239,6 +239,12 @@ void Progress::keepChild()
 
 // Items and weights
 
+void Progress::tellWaiting()
+{
+    if (_holdsManager)
+        _manager->tellWaiting();
+}
+
 void Progress::nextItem()
 {
     if (mayAct())

@@ -121,6 +121,16 @@ void ProgressManager::notifyDisplay()
         _display->progressDidChange();
 }
 
+void ProgressManager::tellWaiting()
+{
+    {
+        Critical::Enter lock(_lock);
+        if (!_display || (!_history && !_percentPending))
+            return;
+    }
+    publish();
+}
+
 // Records
 
 ProgressChange* ProgressManager::waitingChangeFor(Progress* step)
@@ -402,9 +412,11 @@ void ProgressManager::countItem(Progress* step, int64_t weight, const String* ca
     if (step->_itemTotal == 0)
         throw e::Assertion("Progress node does not have any items", __FILE__, __LINE__);
     finishChildren(step);
+    const bool alreadyTelling = _recorded || _fore != step;
     makeFore(step);
     if (caption)
         step->_caption = *caption;
+    const int64_t doneBefore = step->_weightTotal > 0 ? step->_weightDone : step->_itemCount;
     step->_itemCount += 1;
     if (step->_itemCount > step->_itemTotal)
         step->_itemTotal = step->_itemCount;
@@ -414,6 +426,17 @@ void ProgressManager::countItem(Progress* step, int64_t weight, const String* ca
             step->_weightTotal = step->_weightDone;
     }
     recordChange(step, true, true, ProgressChange::Update);
+    // On a worker, a bare count that moves no 200th of a long step waits in the step's record
+    // for the next change worth a call: each call holds the worker until the GUI thread has run,
+    // which over the 200,000 lines of a national export cost more than the export, while a bar
+    // moves two pixels a 200th and the display shows counts from its timer anyway. Steps of 200
+    // items or fewer tell every one.
+    if (!caption && !alreadyTelling && !Thread::isMainThread()) {
+        const int64_t total = step->_weightTotal > 0 ? step->_weightTotal : step->_itemTotal;
+        const int64_t done = step->_weightTotal > 0 ? step->_weightDone : step->_itemCount;
+        if (total > 200 && done < total && doneBefore * 200 / total == done * 200 / total)
+            _recorded = false;
+    }
 }
 
 void ProgressManager::nextItem(Progress* step, int64_t weight)
@@ -463,6 +486,9 @@ void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total)
         }
         if (percent == _percent)
             return nullptr;
+        // On a worker a move within half a percent waits for the next call, as a bare count
+        // does.
+        const bool told = Thread::isMainThread() || percent / 50 != _percent / 50 || percent == 10000;
         _percent = percent;
         if (!_display)
             return nullptr;
@@ -472,7 +498,8 @@ void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total)
         } else {
             _percentPending = true;
         }
-        _recorded = true;
+        if (told)
+            _recorded = true;
         return nullptr;
     });
 }

@@ -322,6 +322,14 @@ void Thread::entry(Thread* thread)
             } catch (...) {
                 thread->setErrorFromCurrentException();
             }
+            // The run's last counts may still wait for a telling; the display takes them now.
+            if (thread->_progress) {
+                try {
+                    thread->_progress->tellWaiting();
+                } catch (...) {
+                    // The run's own outcome stands; a display that fails here has nothing to add.
+                }
+            }
             Progress* progress = thread->_progress;
             thread->_progress = nullptr;
             com::release(progress);

@@ -272,7 +272,8 @@ TEST_F(ThreadTest, AWorkersProgressReachesTheGuiThreadAndAStopEndsItsLoop)
     auto* display = new Display();
     std::atomic<int> items{0};
     auto* worker = new Worker([&](Worker&) {
-        com::Progress* rows = com::Thread::current()->progress()->nextStepOfItems("Rows", 1000000);
+        // A short step: each of its counts is told.
+        com::Progress* rows = com::Thread::current()->progress()->nextStepOfItems("Rows", 200);
         for (;;) {
             rows->nextItem();
             ++items;

@@ -100,6 +100,9 @@ public:
     void setCurrentChildCaption(const String& caption) { setChildCaption(caption); }
     void setPercent(int32_t done, int32_t total);
     void clearPercent() { setPercent(0, 0); }
+    // Tells the display of the records still waiting for a telling (ProgressManager::tellWaiting);
+    // nothing once the node no longer holds its manager.
+    void tellWaiting();
 
     // Read by the manager and the displays.
     int32_t state() const { return _state; }

@@ -1,7 +1,10 @@
 // The progress manager: owns one tree of steps for one display, carries out every change that a
 // step asks for under its lock, keeps one waiting change record per changed step, and tells the
 // display on the GUI thread. From a worker the telling is synchronous: the worker waits until the
-// GUI thread has run the display's progressDidChange.
+// GUI thread has run the display's progressDidChange. So a worker tells a bare item count of a
+// step of over 200 items only when it moves a 200th of the step (or ends it), and a percent only
+// when it moves half a percent (or reaches the whole); what lies between waits in the records and
+// reaches the display with the next telling.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +54,9 @@ public:
     void detachDisplay();
     // Calls the display's progressDidChange when one is attached.
     void notifyDisplay();
+    // Tells the display of records that still wait for a telling (a worker's last quiet counts),
+    // so that a display always takes every record; the worker's thread calls it as its run ends.
+    void tellWaiting();
 
     int32_t percentMode();
     int32_t percent();
