@@ -73,6 +73,25 @@ Result<std::vector<std::string>> folderNames(const std::string& path)
     }
 }
 
+Result<void> makePrivateFolder(const std::string& path) { return system::mkdir(path, 0700); }
+
+Result<std::string> makeUniqueFolder(const std::string& pattern) { return system::mkdtemp(pattern); }
+
+void removeFolderTree(const std::string& path)
+{
+    if (Result<std::vector<std::string>> names = folderNames(path))
+        for (const std::string& name : *names)
+            if (!system::unlink(path + "/" + name))
+                removeFolderTree(path + "/" + name);
+    (void)system::rmdir(path);
+}
+
+Result<void> moveFile(const std::string& from, const std::string& to) { return system::rename(from, to); }
+
+Result<void> removeFile(const std::string& path) { return system::unlink(path); }
+
+Result<void> syncFolder(const std::string& path) { return system::fsyncFolder(path); }
+
 Result<void> syncFile(const std::string& path)
 {
     Result<FileDescriptor> opened = system::open(path, O_RDONLY);

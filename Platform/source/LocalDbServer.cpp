@@ -45,7 +45,7 @@ bool exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-void removeFile(const std::string& path)
+void removeFileIfThere(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throwSystemError(errno, "unlink " + path);
@@ -230,7 +230,7 @@ void initialise(const LocalDbPlaces& places)
     std::filesystem::remove_all(side, ignored);
     makeFolder(places.temporaryFolder);
     std::string log = places.instanceFolder + "/install.log";
-    removeFile(log);
+    removeFileIfThere(log);
     std::vector<std::string> arguments = {"--no-defaults",
                                           "--datadir=" + side,
                                           "--user=" + LocalDbServer::userName(),
@@ -262,9 +262,9 @@ bool recoverStale(const LocalDbPlaces& places)
         }
         stopProcess(pid, places);
     }
-    removeFile(places.socket);
-    removeFile(places.pidFile);
-    removeFile(places.runtimeFolder + "/started");
+    removeFileIfThere(places.socket);
+    removeFileIfThere(places.pidFile);
+    removeFileIfThere(places.runtimeFolder + "/started");
     return false;
 }
 
@@ -331,14 +331,14 @@ void startServer(const LocalDbPlaces& places)
             break;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) {
-            removeFile(places.runtimeFolder + "/started");
+            removeFileIfThere(places.runtimeFolder + "/started");
             throw std::runtime_error("The LocalDB server ended while starting:\n" + logTail(places.logFile));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::kill(pid, SIGKILL);
             waitForProcess(pid);
-            removeFile(places.runtimeFolder + "/started");
-            removeFile(places.socket);
+            removeFileIfThere(places.runtimeFolder + "/started");
+            removeFileIfThere(places.socket);
             throw std::runtime_error("The LocalDB server did not answer in time:\n" + logTail(places.logFile));
         }
         sleepMilliseconds(50);
@@ -446,11 +446,11 @@ void LocalDbServer::release(const std::string& instance)
             pid = readPid(where.runtimeFolder + "/started");
         stopProcess(pid, where);
         if (!isServerOf(pid, where)) {
-            removeFile(where.runtimeFolder + "/started");
+            removeFileIfThere(where.runtimeFolder + "/started");
             // A server that had to be killed leaves its files.
             if (!answers(where.socket)) {
-                removeFile(where.socket);
-                removeFile(where.pidFile);
+                removeFileIfThere(where.socket);
+                removeFileIfThere(where.pidFile);
             }
         }
     }

@@ -82,4 +82,30 @@ TEST_F(FilesTest, KindsNamesAndNewFiles)
     EXPECT_FALSE(folderNames(folder + "/nowhere"));
 }
 
+// Files moved over others and removed; folders made private or unique, and removed whole.
+TEST_F(FilesTest, MovesRemovalsAndWholeFolders)
+{
+    ASSERT_TRUE(writeNewFileSynced(folder + "/new", "new"));
+    ASSERT_TRUE(writeNewFileSynced(folder + "/old", "old"));
+    ASSERT_TRUE(moveFile(folder + "/new", folder + "/old"));
+    EXPECT_EQ(3u, fileSize(folder + "/old").value());
+    EXPECT_FALSE(pathExists(folder + "/new"));
+    EXPECT_EQ(ENOENT, moveFile(folder + "/new", folder + "/old").error().code());
+    EXPECT_TRUE(removeFile(folder + "/old"));
+    EXPECT_EQ(ENOENT, removeFile(folder + "/old").error().code());
+    EXPECT_TRUE(syncFolder(folder));
+
+    const std::string unique = makeUniqueFolder(folder + "/tree.XXXXXX").value();
+    EXPECT_EQ(0700u, filePermissions(unique).value());
+    ASSERT_TRUE(makePrivateFolder(unique + "/inner"));
+    EXPECT_EQ(EEXIST, makePrivateFolder(unique + "/inner").error().code());
+    EXPECT_EQ(0700u, filePermissions(unique + "/inner").value());
+    ASSERT_TRUE(writeNewFileSynced(unique + "/inner/a", "a"));
+    ASSERT_TRUE(writeNewFileSynced(unique + "/b", "b"));
+    EXPECT_FALSE(removeFile(unique + "/inner"));
+    removeFolderTree(unique);
+    EXPECT_FALSE(pathExists(unique));
+    removeFolderTree(unique);  // nothing there: nothing to do
+}
+
 }  // namespace

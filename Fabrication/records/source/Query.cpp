@@ -27,15 +27,6 @@ private:
     bool& _flag;
 };
 
-// The caller's sort, which must be one of the query's, or the query's first without one.
-Sort* sortOrFirst(const Query& query, Sort* sort)
-{
-    if (!sort)
-        return query.firstSort();
-    COM_ASSERT(query.containsSort(sort));
-    return sort;
-}
-
 }  // namespace
 
 Query::Query(framework::ModelOfTable* model) : Record(model) {}
@@ -87,7 +78,7 @@ void Query::selectSorted(Sort* sort, int limit, int skip)
 void Query::selectSortedOrFirst(Sort* sort, int limit, int skip)
 {
     com::AutoreleaseScope scope;
-    selectUsing(applicationQueryCommand(), sortOrFirst(*this, sort), nullptr, limit, skip);
+    selectUsing(applicationQueryCommand(), sortOrFirst(sort), nullptr, limit, skip);
 }
 
 void Query::selectWithExtraSort(Sort* sort, Sort* sortExtra, int limit, int skip)
@@ -122,7 +113,7 @@ void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int lim
 
 void Query::selectPageCounted(Sort* sort, int limit, int skip)
 {
-    sort = sortOrFirst(*this, sort);
+    sort = sortOrFirst(sort);
     com::AutoreleaseScope scope;
     odbc::Command* command = applicationQueryCommand();
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, nullptr, limit, skip, false, true); });

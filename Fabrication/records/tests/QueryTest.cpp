@@ -71,9 +71,14 @@ TEST(QueryText, HeadsColumnsJoinsAndSorts)
     Sort empty(query);
     EXPECT_THROW(selectText(query, &empty), e::Assertion);
     EXPECT_THROW(selectText(query, nullptr, &identity), e::Assertion);
-    // Terms and sorts belong to the query.
+    // Terms and sorts belong to the query; a sort chosen for it that is not its own (or none)
+    // gives way to its first.
     PersonQuery other(schema);
     EXPECT_THROW(SortBy(plain, other.name), e::Assertion);
+    Sort foreign(other, Sort::Identity);
+    EXPECT_EQ(&named, query.sortOrFirst(&foreign));
+    EXPECT_EQ(&named, query.sortOrFirst(nullptr));
+    EXPECT_EQ(&plain, query.sortOrFirst(&plain));
 }
 
 TEST(QueryText, GroupsByTheSelectedValues)

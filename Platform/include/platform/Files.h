@@ -1,7 +1,7 @@
 // What the program asks of files and folders by purpose, above the replaceable system calls of
 // System.h: the kind of an open file, whether a path exists, its size and permission bits, the
-// folders to make, the names a folder holds, an advisory lock on a folder, and bytes written straight to standard
-// output. Callers outside Platform/ use these and never see stat structures, open flags or lock
+// folders to make, list and remove, files moved, removed and synced, an advisory lock on a
+// folder, and bytes written straight to standard output. Callers outside Platform/ use these and never see stat structures, open flags or lock
 // operations.
 #pragma once
 
@@ -31,6 +31,23 @@ bool makeFolders(const std::string& folder);
 
 // The names a folder holds, "." and ".." left out, in the order the folder gives them.
 Result<std::vector<std::string>> folderNames(const std::string& path);
+
+// A new folder private to the user (its parent must exist).
+Result<void> makePrivateFolder(const std::string& path);
+// A new folder private to the user named by the pattern, whose last six characters ("XXXXXX")
+// are made unique; answers its path.
+Result<std::string> makeUniqueFolder(const std::string& pattern);
+// Everything in the folder and the folder itself removed, as far as it goes: what cannot be
+// removed stays, and nothing is reported.
+void removeFolderTree(const std::string& path);
+
+// Renames a file within one file system, replacing a file at `to`.
+Result<void> moveFile(const std::string& from, const std::string& to);
+// Removes a file (a folder is refused).
+Result<void> removeFile(const std::string& path);
+// Writes a folder's names to the disk, so that a file made, moved or removed in it survives a
+// crash.
+Result<void> syncFolder(const std::string& path);
 
 // Writes the file's data to the disk, so that it survives a crash once the call returns.
 Result<void> syncFile(const std::string& path);

@@ -15,7 +15,6 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/Files.h"
-#include "platform/System.h"
 #include "recordclasses/alter/AvetmissAlter.h"
 #include "recordclasses/raw/RawAvetmissEnrolment.h"
 #include "recordclasses/raw/RawAvetmissError.h"
@@ -232,7 +231,7 @@ void AvetmissExportBaseThread::clearFiles()
         const std::string path = parent + "/" + name;
         platform::FolderLock owner = lockFolder(path, false);
         if (owner)
-            removeFolder(path);
+            platform::removeFolderTree(path);
     }
 }
 

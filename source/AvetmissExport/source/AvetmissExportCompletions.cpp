@@ -214,7 +214,7 @@ AvetmissExportThread::issuedEvents(const framework::ModelOfChoiceItem* eventType
     events.open(false);
     for (int32_t reportTo : includedReportTos())
         events.enrolment.reportTo.whereEquals(reportTo);
-    events.fabrication::Where::close();
+    events.Where::close();
     // The rows of an enrolment newest first, as the look-up of one enrolment orders them.
     std::map<int32_t, int32_t> newestEvent;
     events.selectUsing(_command, &events.newest, nullptr, 0, 0);
@@ -236,7 +236,7 @@ AvetmissExportThread::issuedEvents(const framework::ModelOfChoiceItem* eventType
     numbers.open(false);
     for (int32_t reportTo : includedReportTos())
         numbers.event.enrolment.reportTo.whereEquals(reportTo);
-    numbers.fabrication::Where::close();
+    numbers.Where::close();
     numbers.selectUsing(_command, nullptr, nullptr, 0, 0);
     while (numbers.fetch()) {
         auto newest = newestEvent.find(numbers.event.enrolment.identity());
@@ -342,7 +342,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
         rows.open(false);
         for (int32_t reportTo : includedReportTos())
             rows.reportTo.whereEquals(reportTo);
-        rows.fabrication::Where::close();
+        rows.Where::close();
         rows.funding.type.reportToAvetmiss.whereEquals(true);
         std::set<int32_t> storedEnrolments;
         std::set<int32_t> storedFundings;
@@ -352,7 +352,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
             rows.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
             rows.status.whereEquals(CHOICE(EnrolmentStatus, completedUnsuccessfully));
             rows.status.whereEquals(CHOICE(EnrolmentStatus, cancelled));
-            rows.fabrication::Where::close();
+            rows.Where::close();
             storedEnrolments = storedForExport(true);
         } else {
             rows.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));

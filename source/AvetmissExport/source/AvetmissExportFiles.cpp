@@ -5,7 +5,7 @@
 #include "Avetmiss/AvetmissCollection.h"
 #include "core/comException.h"
 #include "io/filePath.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace avetmissfiles {
 
@@ -25,7 +25,7 @@ void checked(const platform::Result<void>& result, const char* what, const std::
 
 void moveFile(const std::string& from, const std::string& to)
 {
-    platform::Result<void> renamed = platform::system::rename(from, to);
+    platform::Result<void> renamed = platform::moveFile(from, to);
     if (!renamed.ok())
         fail("Cannot move AVETMISS file into the export folder", to, renamed.error());
 }
@@ -57,15 +57,6 @@ std::vector<std::string> namesIn(const std::string& folder)
     return std::move(*names);
 }
 
-void removeFolder(const std::string& folder)
-{
-    if (platform::Result<std::vector<std::string>> names = platform::folderNames(folder))
-        for (const std::string& name : *names)
-            if (!platform::system::unlink(folder + "/" + name).ok())
-                removeFolder(folder + "/" + name);
-    (void)platform::system::rmdir(folder);
-}
-
 std::string parentOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -75,19 +66,19 @@ std::string parentOf(const std::string& path)
 Staging::Staging(const std::string& exportFolder) : _exportFolder(exportFolder)
 {
     platform::Result<std::string> made =
-        platform::system::mkdtemp(parentOf(exportFolder) + "/" + StagingPrefix + "XXXXXX");
+        platform::makeUniqueFolder(parentOf(exportFolder) + "/" + StagingPrefix + "XXXXXX");
     if (!made.ok())
         fail("Cannot make AVETMISS staging folder", exportFolder, made.error());
     _path = made.value();
     try {
         _lock = lockFolder(_path, true);
     } catch (...) {
-        removeFolder(_path);
+        platform::removeFolderTree(_path);
         throw;
     }
 }
 
-Staging::~Staging() { removeFolder(_path); }
+Staging::~Staging() { platform::removeFolderTree(_path); }
 
 void Staging::writeFiles(const AvetmissCollection& collection, com::Progress* progress)
 {
@@ -100,7 +91,7 @@ void Staging::writeZip(const char* bytes, std::size_t size)
 {
     const std::string path = _path + "/" + ZipName;
     checked(platform::writeNewFileSynced(path, std::string_view(bytes, size)), "Cannot write AVETMISS file", path);
-    checked(platform::system::fsyncFolder(_path), "Cannot write AVETMISS file", _path);
+    checked(platform::syncFolder(_path), "Cannot write AVETMISS file", _path);
 }
 
 void Staging::moveIn()
@@ -108,7 +99,7 @@ void Staging::moveIn()
     // The staged names, before the folder of the old set is made among them.
     const std::vector<std::string> staged = namesIn(_path);
     _aside = _path + "/" + AsideName;
-    checked(platform::system::mkdir(_aside, 0700), "Cannot make AVETMISS staging folder", _aside);
+    checked(platform::makePrivateFolder(_aside), "Cannot make AVETMISS staging folder", _aside);
     try {
         std::vector<std::string> old(AvetmissCollection::clearedNames().begin(),
                                      AvetmissCollection::clearedNames().end());
@@ -124,7 +115,7 @@ void Staging::moveIn()
             moveFile(_path + "/" + name, _exportFolder + "/" + name);
             _movedIn.push_back(name);
         }
-        checked(platform::system::fsyncFolder(_exportFolder), "Cannot write AVETMISS file", _exportFolder);
+        checked(platform::syncFolder(_exportFolder), "Cannot write AVETMISS file", _exportFolder);
     } catch (...) {
         undoMoveIn();
         throw;
@@ -134,11 +125,11 @@ void Staging::moveIn()
 void Staging::undoMoveIn() noexcept
 {
     for (const std::string& name : _movedIn)
-        (void)platform::system::unlink(_exportFolder + "/" + name);
+        (void)platform::removeFile(_exportFolder + "/" + name);
     for (const std::string& name : _setAside)
-        (void)platform::system::rename(_aside + "/" + name, _exportFolder + "/" + name);
+        (void)platform::moveFile(_aside + "/" + name, _exportFolder + "/" + name);
     if (!_movedIn.empty() || !_setAside.empty())
-        (void)platform::system::fsyncFolder(_exportFolder);
+        (void)platform::syncFolder(_exportFolder);
     _movedIn.clear();
     _setAside.clear();
 }

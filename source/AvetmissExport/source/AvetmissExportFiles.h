@@ -37,8 +37,6 @@ extern const char* const ZipName;
 // The folder's lock; with `wait` false a lock that holds nothing when another run holds it.
 platform::FolderLock lockFolder(const std::string& path, bool wait);
 std::vector<std::string> namesIn(const std::string& folder);
-// Removes a folder and the files in it, as far as it can (a clean-up).
-void removeFolder(const std::string& folder);
 std::string parentOf(const std::string& path);
 
 class Staging {

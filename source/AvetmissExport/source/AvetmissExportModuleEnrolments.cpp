@@ -274,7 +274,7 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
     rows.open(false);
     for (int32_t reportTo : includedReportTos())
         rows.reportTo.whereEquals(reportTo);
-    rows.fabrication::Where::close();
+    rows.Where::close();
     if (system == Apl)
         rows.status.whereNotEquals(CHOICE(ModuleEnrolmentStatus, didNotStart));
     else if (system == Bert)
@@ -302,8 +302,8 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
             rows.enrolmentStatus.whereIn3(CHOICE(EnrolmentStatus, completedSuccessfully),
                                           CHOICE(EnrolmentStatus, completedUnsuccessfully),
                                           CHOICE(EnrolmentStatus, cancelled));
-            rows.fabrication::Where::close();
-            rows.fabrication::Where::close();
+            rows.Where::close();
+            rows.Where::close();
         } else {
             rows.enrolmentStatus.whereNotIn2(CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, didNotStart));
         }
@@ -311,7 +311,7 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
         rows.open(false);
         rows.commitmentClaimed.whereNull();
         rows.commitmentClaimed.whereEquals(false);
-        rows.fabrication::Where::close();
+        rows.Where::close();
         return;
     }
     if (!_detail->includeNotStarted) {
@@ -319,7 +319,7 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
         rows.open(false);
         rows.actualEndDate.whereNull();
         rows.actualEndDate.whereCompare(2, _yearStart);
-        rows.fabrication::Where::close();
+        rows.Where::close();
         return;
     }
     rows.open(false);
@@ -328,13 +328,13 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
     rows.open(false);
     rows.actualEndDate.whereNull();
     rows.actualEndDate.whereCompare(2, _yearStart);
-    rows.fabrication::Where::close();
-    rows.fabrication::Where::close();
+    rows.Where::close();
+    rows.Where::close();
     rows.open(true);
     rows.actualStartDate.whereNull();
     rows.proposedStartDate.whereCompare(3, _nextYearStart);
-    rows.fabrication::Where::close();
-    rows.fabrication::Where::close();
+    rows.Where::close();
+    rows.Where::close();
 }
 
 void AvetmissExportThread::planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,

@@ -203,7 +203,7 @@ private:
         enrolments.open(false);
         for (int32_t student : students)
             enrolments.student.whereEquals(student);
-        enrolments.fabrication::Where::close();
+        enrolments.Where::close();
         enrolments.enrolmentDate.whereCompare(2, from);
         enrolments.selectValue(enrolments.student);
         enrolments.selectOn(&command);

@@ -51,6 +51,7 @@ public:
     void select(int limit = 0, int skip = 0);
     // The sort must be one of the query's (assertion "containsSort(sort)").
     void selectSorted(Sort* sort, int limit = 0, int skip = 0);
+    // The sort as sortOrFirst answers it.
     void selectSortedOrFirst(Sort* sort, int limit = 0, int skip = 0);
     // The extra sort's terms first, then the sort's (or the extra sort alone).
     void selectWithExtraSort(Sort* sort, Sort* extra, int limit = 0, int skip = 0);
@@ -101,6 +102,9 @@ public:
 
     bool containsSort(const Sort* sort) const;
     Sort* firstSort() const { return Sorts::first(); }
+    // The sort when it is one of the query's, else the first: the sorts the OrFirst and counted
+    // selects take may come from a choice a user's stored settings made.
+    Sort* sortOrFirst(Sort* sort) const { return sort && containsSort(sort) ? sort : firstSort(); }
     std::int32_t fetchedRows() const { return _fetchedRows; }
     bool isSelecting() const { return _current != nullptr; }
 
