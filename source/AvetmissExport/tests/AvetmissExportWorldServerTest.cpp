@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -351,10 +352,16 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
     const fs::path out = fs::path(VANTO_BINARY_DIR) / "AvetmissExportWorld";
     fs::remove_all(out);
     ASSERT_TRUE(platform::system::setEnvironmentValue(OutFolder, out.string()).ok());
-    for (const char* server : {"MariaDB", "PostgreSQL"}) {
-        const platform::CapturedRun child = testing_support::runChildTests(
-            std::string("Servers/AvetmissExportWorldChild.ExportsEveryCaseAndItsFaultsIntoItsFolder/") + server);
-        EXPECT_EQ(child.exitCode, 0) << server << "\n" << child.output;
+    // The two servers' children run side by side, each on its own server and folder.
+    std::vector<std::future<platform::CapturedRun>> children;
+    for (const char* server : {"MariaDB", "PostgreSQL"})
+        children.push_back(std::async(std::launch::async, [server] {
+            return testing_support::runChildTests(
+                std::string("Servers/AvetmissExportWorldChild.ExportsEveryCaseAndItsFaultsIntoItsFolder/") + server);
+        }));
+    for (size_t at = 0; at < children.size(); ++at) {
+        const platform::CapturedRun child = children[at].get();
+        EXPECT_EQ(child.exitCode, 0) << (at == 0 ? "MariaDB" : "PostgreSQL") << "\n" << child.output;
     }
     (void)platform::system::unsetEnvironmentValue(OutFolder);
     const fs::path maria = out / "MariaDB", postgres = out / "PostgreSQL";
