@@ -306,15 +306,14 @@ BulkEventEditLoader::Module* BulkEventEditLoader::addModule(odbc::Command& comma
             found = true;
         }
     }
-    // Stored module events whose module enrolment no longer matches still get their rows.
+    // Stored module events whose module enrolment no longer matches still get their rows, every
+    // one of the module's (an event may hold two, of a module enrolled twice): the grid writes a
+    // row for each child of the event.
     for (const com::Retained<Student>& student : _students) {
         fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
-        EventAlter::Module* first = nullptr;
         while (EventAlter::Module* each = walk.next())
-            if (first == nullptr && each->moduleEnrolment.module.identity() == module)
-                first = each;
-        if (first != nullptr)
-            giveRow(student.get(), *first);
+            if (each->moduleEnrolment.module.identity() == module)
+                giveRow(student.get(), *each);
     }
     if (!found)
         return nullptr;

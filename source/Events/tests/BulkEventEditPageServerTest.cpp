@@ -290,6 +290,33 @@ TEST_P(BulkEventEditServer, EditingKeepsStoredEventsAndDeletesUntickedOnes)
               std::vector<std::string>{"2|22"});
 }
 
+// A stored event holding two module events of one module (the module enrolled twice, one since
+// transferred) opens with a row for each.
+TEST_P(BulkEventEditServer, AStoredEventWithAModuleTwiceGetsARowForEach)
+{
+    const std::string trained = item(CHOICE(ModuleEventType, trained));
+    storedBulkEvent(7);
+    const int event = addEvent(CHOICE(EventType, training), {{"bulk", "7"}}, 1);
+    insert(schema::table::ModuleEnrolment,
+           {{"_identity", "91"},
+            {"enrolment", "1"},
+            {"module", "1"},
+            {"status", item(CHOICE(ModuleEnrolmentStatus, proposed))},
+            {"folder", "1"},
+            {"internalTransfer", "91"},
+            {"moduleDate", "'2021-01-01'"},
+            {"uuid", "'uuid-91'"}});
+    for (int enrolled : {21, 91})
+        insert(schema::table::ModuleEvent,
+               {{"event", std::to_string(event)}, {"moduleEnrolment", std::to_string(enrolled)}, {"type", trained}});
+    BulkEventEditPage& edited = editing(7);
+    ASSERT_TRUE(edited.loaded()) << attention();
+    ASSERT_NE(row(21), nullptr);
+    ASSERT_NE(row(91), nullptr);
+    EXPECT_TRUE(row(21)->present());
+    EXPECT_TRUE(row(91)->present());
+}
+
 // The checks: nothing ticked, an assessment row without a mark, and a failure at the last student
 // that rolls back the bulk row and every event before it.
 TEST_P(BulkEventEditServer, ChecksAndAFailedSaveLeaveNothing)
