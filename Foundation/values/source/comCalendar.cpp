@@ -283,12 +283,16 @@ Digits readDigits(const char*& p)
     return d;
 }
 
+}  // namespace
+
 int currentYear()
 {
     Calendar today;
     today.setClockValue(localNow());
     return today.year;
 }
+
+namespace {
 
 // The year of a two-digit year typed by a user: from 90 years back to 9 years ahead of the given
 // year (this year when 0).

@@ -1,6 +1,7 @@
 #include "Audit/AuditLists.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Audit/Audit.h"
 #include "AuditSchema.h"
@@ -24,11 +25,7 @@ const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
 
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return gridRights(entryRights(entry)); }
 
-fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
-{
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
-}
+fabrication::GridLinkRights gridRights(const PermissionEntry& rights) { return entryGridRights(rights); }
 
 void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
                   const char* plural, int disabled)

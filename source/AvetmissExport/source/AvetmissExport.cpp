@@ -1,5 +1,7 @@
 #include "AvetmissExport/AvetmissExport.h"
 
+#include "AvetmissExportFiles.h"
+
 #include "Application/Application.h"
 #include "Avetmiss/AvetmissCollection.h"
 #include "core/comException.h"
@@ -12,7 +14,6 @@
 namespace avetmissexportdetail {
 
 const char* const ExportFolderName = "AVETMISS Export";
-const char* const ZipFileName = "AVETMISS Files.zip";
 
 framework::ModelOfChoiceItem* periodItem(int number)
 {
@@ -131,7 +132,7 @@ void AvetmissExportDetail::saveDraft()
 void avetmissExportFolder(file::Path& folder, file::Path& zipFile)
 {
     Application::singleton()->documentsFolder(folder, com::String(ExportFolderName));
-    zipFile.setFolderAndName(folder, com::String(ZipFileName));
+    zipFile.setFolderAndName(folder, com::String(avetmissfiles::ZipName));
 }
 
 void avetmissExportFolderText(com::String& text)

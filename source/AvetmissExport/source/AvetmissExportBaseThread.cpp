@@ -2,8 +2,6 @@
 
 #include "AvetmissExportFiles.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,16 +39,8 @@
 
 const char* const AvetmissExportBaseThread::RegisterName = "the national training register";
 
-namespace avetmissexportbase {
-
-void check(const platform::Result<void>& result, const char* what, const std::string& path)
-{
-    if (!result.ok())
-        avetmissfiles::fail(what, path, result.error());
-}
-
-}  // namespace avetmissexportbase
-
+// The event look-ups below live in their own namespace.
+namespace avetmissexportbase {}
 using namespace avetmissexportbase;
 using namespace avetmissfiles;
 

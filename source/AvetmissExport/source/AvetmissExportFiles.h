@@ -47,7 +47,6 @@ public:
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;
 
-    const std::string& path() const { return _path; }
     // The collection's files, each synced.
     void writeFiles(const AvetmissCollection& collection, com::Progress* progress);
     // The zip's bytes, synced, then the staging folder synced.

@@ -4,6 +4,7 @@
 #include "AvetmissExport/AvetmissExportPage.h"
 #include "AvetmissExport/AvetmissExportSetupPage.h"
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
+#include "AvetmissExport/ViewAvetmissPage.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "values/comCalendar.h"
@@ -40,13 +41,6 @@ constexpr Builder APLFor{Detail::history, 0, 0, APL.setupPage, APL.title};
 constexpr Builder BERTFor{Detail::history, 0, 0, BERT.setupPage, BERT.title};
 constexpr Builder CSQFor{Detail::history, 0, 0, CSQ.setupPage, CSQ.title};
 
-int32_t currentYear()
-{
-    com::Calendar today;
-    today.setDayNumber(com::todayDayNumber());
-    return today.year;
-}
-
 AvetmissExportDetail* makeDetail(const Builder& builder, int32_t number, int32_t reportTo, var::Identity* avetmiss)
 {
     switch (builder.detail) {
@@ -58,7 +52,7 @@ AvetmissExportDetail* makeDetail(const Builder& builder, int32_t number, int32_t
     }
     AvetmissExportDetail* detail = AvetmissExportDetail::createForReportTo(reportTo);
     detail->system = avetmiss::AvetmissSystem(builder.system);
-    detail->year = builder.year == CurrentYear ? currentYear() : builder.year;
+    detail->year = builder.year == CurrentYear ? com::currentYear() : builder.year;
     return detail;
 }
 
@@ -97,7 +91,7 @@ void AvetmissExportProcess::exportFinished(qv::Page* sender, com::Object* answer
     PageArguments arguments;
     arguments.number = detail->avetmiss()->identity();
     arguments.object = detail->collection();
-    sender->pushPage(PageFactories::makePage("ViewAvetmissPage", arguments));
+    sender->pushPage(PageFactories::makePage(ViewAvetmissPage::FactoryName, arguments));
 }
 
 AvetmissExportProcess* makeExportProcess(int32_t year) { return aep::build(aep::Export, year); }

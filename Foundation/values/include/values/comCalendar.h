@@ -17,6 +17,8 @@ const char* monthName(int month);
 
 // Today's local day number since 1601-01-01; 0 when it cannot be worked out.
 int32_t todayDayNumber();
+// This year by the local clock.
+int currentYear();
 
 // The broken-down form of a clock, field for field the platform's SYSTEMTIME.
 // dayOfWeek is 7 whenever it has not been computed from a count.

@@ -1,6 +1,7 @@
-// The signed-in user's rights as the links of a grid allow them, one right by one: the reduction
-// to three constants (GridLinkRights::fromPermission) would leave the add link working for a user
-// who may edit but not add. GUI thread only.
+// The signed-in user's rights as the links of a grid allow them: one right by one
+// (gridLinkRights), or reduced as a whole for the grids that follow a kind of entry
+// (entryGridRights), where a user who may edit but not add gets the view link alone. GUI thread
+// only.
 #pragma once
 
 #include "Application/Application.h"
@@ -16,13 +17,16 @@ inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type
     return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
 }
 
-// The reduction for the grids of a kind of entry that follow it as a whole: every link denied
-// without the view right, view only without both add and edit, else every link.
-inline const fabrication::GridLinkRights& entryGridRights(const char* entry)
+// The reduction for the grids that follow a kind of entry as a whole: every link denied without
+// the view right, view only without both add and edit, else every link.
+inline const fabrication::GridLinkRights& entryGridRights(const PermissionEntry& rights)
 {
-    const PermissionEntry rights = Application::singleton()->entryRights(entry);
     const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
     return fabrication::GridLinkRights::fromPermission(flags);
+}
+inline const fabrication::GridLinkRights& entryGridRights(const char* entry)
+{
+    return entryGridRights(Application::singleton()->entryRights(entry));
 }
 
 // Each of the four links disabled exactly when the rights deny its action.

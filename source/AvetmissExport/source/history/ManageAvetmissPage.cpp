@@ -4,6 +4,8 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "AvetmissExport/AvetmissExportProcess.h"
+#include "AvetmissExport/DeleteAvetmissPage.h"
+#include "AvetmissExport/ViewAvetmissPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -60,13 +62,6 @@ const HistoryPage::Kind HistoryPage::APL{"ManageAvetmissAPLPage", 10, 1, false, 
 namespace avetmisshistory {
 
 const char* const ErrorsHeading = "Error(s)";
-
-int thisYear()
-{
-    com::Calendar today;
-    today.setToday();
-    return today.year;
-}
 
 // The newest export of one body and system.
 class Latest : public fabrication::Query {
@@ -193,7 +188,7 @@ HistoryPage::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
 
 void HistoryPage::AvetmissGrid::deleteRecord(var::Identity* identity)
 {
-    avetmisshistory::openByName(*this, "DeleteAvetmissPage", identity);
+    avetmisshistory::openByName(*this, DeleteAvetmissPage::FactoryName, identity);
 }
 
 void HistoryPage::AvetmissGrid::openRecord(var::Identity* identity)
@@ -206,7 +201,7 @@ void HistoryPage::AvetmissGrid::openRecord(var::Identity* identity)
 
 void HistoryPage::AvetmissGrid::viewRecord(var::Identity* identity)
 {
-    avetmisshistory::openByName(*this, "ViewAvetmissPage", identity);
+    avetmisshistory::openByName(*this, ViewAvetmissPage::FactoryName, identity);
 }
 
 bool HistoryPage::AvetmissGrid::rowObject(com::Object*& out)
@@ -358,7 +353,7 @@ void ManageAvetmissPage::defaultYear()
     latest.addReferEquals(latest.reportTo, searchRecord.reportTo.identity());
     latest.addChoiceEqualsSystem(latest.system, avetmiss::AvetmissSystem(system()));
     latest.selectSorted(&latest.newest, 1);
-    const int year = latest.fetch() ? latest.year.storage().value() : avetmisshistory::thisYear();
+    const int year = latest.fetch() ? latest.year.storage().value() : com::currentYear();
     latest.close();
     searchRecord.year.storage().set(year);
     if (_yearEntry)
@@ -463,7 +458,7 @@ void ManageAvetmissPage::startExport(qv::Link*)
         process = _kind.start(searchRecord.reportTo.identity());
     } else {
         // The state page asks for its year once a body is chosen; before, the setup page does.
-        const int year = searchRecord.year.isNull() ? avetmisshistory::thisYear() : searchRecord.year.storage().value();
+        const int year = searchRecord.year.isNull() ? com::currentYear() : searchRecord.year.storage().value();
         if (_kind.national)
             process = makeNationalExportProcess(year);
         else if (!reportToChosen())

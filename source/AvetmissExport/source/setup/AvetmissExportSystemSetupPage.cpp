@@ -310,13 +310,12 @@ void AvetmissExportSystemSetupPage::continueExport(qv::Link*)
         return;
 
     AvetmissExportDetail& detail = *_detail;
-    com::Calendar today;
-    today.setDayNumber(com::todayDayNumber());
     detail.asOf = 0;
-    detail.year = today.year;
+    detail.year = com::currentYear();
     if (_kind.transition) {
         const bool release7 = inTransition() && form.eReportingRelease7.storage().isTrue();
-        detail.year = release7 ? 2017 : today.year;
+        if (release7)
+            detail.year = 2017;
         detail.release = avetmiss::AvetmissRelease(release7 ? 2 : 3);
     } else {
         detail.release = avetmisssetup::releaseForYear(detail.year, false);

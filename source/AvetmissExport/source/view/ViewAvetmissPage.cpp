@@ -7,6 +7,7 @@
 #include "AvetmissExport/AvetmissExport.h"
 #include "AvetmissExport/AvetmissExportProcess.h"
 #include "AvetmissExport/BertWorkbook.h"
+#include "AvetmissExport/DeleteAvetmissPage.h"
 #include "AvetmissExportFiles.h"
 #include "ViewAvetmissGrids.h"
 #include "core/comException.h"
@@ -38,7 +39,7 @@ constexpr int CSQ = 11;
 constexpr int BERT = 13;
 
 const char* const BrowsePage = "AvetmissExportBrowsePage";
-const char* const DeletePage = "DeleteAvetmissPage";
+const char* const DeletePage = DeleteAvetmissPage::FactoryName;
 const char* const WorkbookName = "BERT AVETMISS Export.xls";
 
 EnrolmentClaims::EnrolmentClaims()
