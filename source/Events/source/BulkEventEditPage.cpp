@@ -1,6 +1,5 @@
 #include "Events/BulkEventEditPage.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Application/Application.h"
@@ -16,10 +15,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcCommand.h"
-#include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
-#include "records/IdentifierValue.h"
-#include "records/Query.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableChoice.h"

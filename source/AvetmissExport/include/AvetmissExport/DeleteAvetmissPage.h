@@ -32,10 +32,6 @@ public:
     void beforeDelete(odbc::Transaction& transaction) override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
-    // The archive's name inside the archive folder of the system: "<year>/<year> AVETMISS Export
-    // (<title>) at <stamp>.zip", or without the year for APL, RAPT and eReporting.
-    static com::String archiveName(int system, int year, const com::Calendar& exported);
-
     AvetmissAlter avetmiss;
 
 private:

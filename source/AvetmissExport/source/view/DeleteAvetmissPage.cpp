@@ -55,14 +55,6 @@ void DeleteAvetmissPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(avetmiss.exported);
 }
 
-com::String DeleteAvetmissPage::archiveName(int system, int year, const com::Calendar& exported)
-{
-    const com::String name = deleteavetmiss::fileName(system, year, exported);
-    if (!deleteavetmiss::byYear(system))
-        return name;
-    return com::String::formatted("%d/%s", year, name.text());
-}
-
 void DeleteAvetmissPage::beforeDelete(odbc::Transaction&)
 {
     com::Stream* zip = avetmiss.zip.stream();
