@@ -1,6 +1,12 @@
 #include "archives/ZipWriter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <string>
+#include <system_error>
+#include <thread>
 
 #include "ZipRecords.h"
 #include "ZlibStream.h"
@@ -9,6 +15,16 @@
 #include "io/comFileStream.h"
 
 using namespace zip;
+
+// A piece of an entry as a worker deflated it (out of the anonymous namespace: the entry's sink,
+// a friend of the writer, holds them).
+namespace zip {
+struct DeflatedPiece {
+    std::string bytes;
+    int status = Z_OK;
+    int dataType = Z_UNKNOWN;
+};
+}  // namespace zip
 
 namespace {
 
@@ -34,6 +50,66 @@ void putZip64Extra(uint8_t* extra, uint64_t uncompressed, uint64_t compressed)
     put64(extra + 12, compressed);
 }
 
+// An entry of more than a piece is deflated a piece at a time on worker threads: each piece is
+// a raw deflate stream of its own, primed with the 32 KiB of input before it and, but for the
+// last, ended on a byte boundary by a sync flush, so that the pieces joined are one deflate stream
+// (pigz's way). A whole national export holds some 50 MB of lines, which one level-9 state took
+// seconds to deflate. Where pieces begin depends only on the data, never on the machine's cores,
+// so an archive's bytes are the same everywhere; an entry of one piece or less is one stream, as a
+// state of its own would make it.
+constexpr size_t PieceSize = size_t(1) << 20;
+constexpr size_t WindowSize = size_t(1) << 15;
+
+// Touches nothing but its arguments and zlib: it runs on a worker, and its failure is told as a
+// status for the writer's thread to raise.
+DeflatedPiece deflatePiece(const std::string& input, const std::string& window, bool last)
+{
+    DeflatedPiece piece;
+    z_stream record;
+    std::memset(&record, 0, sizeof record);
+    record.data_type = Z_UNKNOWN;
+    piece.status = deflateInit2(&record, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    if (piece.status != Z_OK)
+        return piece;
+    if (!window.empty())
+        piece.status =
+            deflateSetDictionary(&record, reinterpret_cast<const Bytef*>(window.data()), uInt(window.size()));
+    if (piece.status == Z_OK) {
+        piece.bytes.resize(deflateBound(&record, uLong(input.size())) + 64);
+        record.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        record.avail_in = uInt(input.size());
+        record.next_out = reinterpret_cast<Bytef*>(piece.bytes.data());
+        record.avail_out = uInt(piece.bytes.size());
+        const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            const int status = deflate(&record, flush);
+            if (status == Z_STREAM_END || (!last && status == Z_OK && record.avail_out != 0))
+                break;
+            if (status != Z_OK && status != Z_BUF_ERROR) {
+                piece.status = status;
+                break;
+            }
+            // More room than the bound, which a sync flush's marker may pass.
+            const size_t used = piece.bytes.size() - record.avail_out;
+            piece.bytes.resize(piece.bytes.size() + 65536);
+            record.next_out = reinterpret_cast<Bytef*>(piece.bytes.data() + used);
+            record.avail_out = uInt(piece.bytes.size() - used);
+        }
+        piece.bytes.resize(piece.bytes.size() - record.avail_out);
+        piece.dataType = record.data_type;
+    }
+    // A stream left after a sync flush ends as "discarded" (Z_DATA_ERROR): only the last must end
+    // cleanly.
+    const int ended = deflateEnd(&record);
+    if (piece.status == Z_OK && last && ended != Z_OK)
+        piece.status = ended;
+    return piece;
+}
+
+// As many pieces in hand at once as the machine has cores to deflate them, at least two so that
+// the next piece is read while one is deflated.
+size_t piecesInHand() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 8); }
+
 }  // namespace
 
 // One entry's data on its way into the archive. The local header is written when the first
@@ -49,10 +125,17 @@ public:
         if (_notStarted)
             begin();
         _crc = uint32_t(crc32_z(_crc, static_cast<const Bytef*>(data), size_t(count)));
-        _stream.setInput(data, size_t(count));
-        bool finished;
-        while (_stream.hasInput())
-            deliver(_stream.deflateInto(_buffer, Z_NO_FLUSH, finished));
+        const char* bytes = static_cast<const char*>(data);
+        size_t left = size_t(count);
+        while (left > 0) {
+            // A full piece goes out only when more follows: an entry of one piece stays one stream.
+            if (_piece.size() == PieceSize)
+                sendPiece(false);
+            const size_t take = std::min(left, PieceSize - _piece.size());
+            _piece.append(bytes, take);
+            bytes += take;
+            left -= take;
+        }
         _entry->_uncompressedSize += uint64_t(count);
         taken = count;
     }
@@ -63,12 +146,19 @@ public:
             writeEmptyEntry();
             return;
         }
-        _stream.setInput(nullptr, 0);
-        bool finished;
-        do
-            deliver(_stream.deflateInto(_buffer, Z_FINISH, finished));
-        while (!finished);
-        if (_stream.record.data_type == Z_TEXT)
+        if (!_pieces.empty()) {
+            sendPiece(true);
+            while (!_pieces.empty())
+                deliverPiece();
+        } else {
+            _stream.setInput(_piece.data(), _piece.size());
+            bool finished;
+            do
+                deliver(_stream.deflateInto(_buffer, Z_FINISH, finished));
+            while (!finished);
+            _dataType = _stream.record.data_type;
+        }
+        if (_dataType == Z_TEXT)
             _entry->_internalAttributes = 1;
 
         // Sizes that do not fit the 32-bit fields are written only into a Zip64 extra field.
@@ -147,6 +237,44 @@ private:
         _entry->_compressedSize += uint64_t(produced);
     }
 
+    // Hands the piece filled so far to a worker, once the oldest piece in hand has gone out when
+    // there are enough of them.
+    void sendPiece(bool last)
+    {
+        if (_pieces.size() >= _inHand)
+            deliverPiece();
+        std::string window = _window;
+        _window.assign(_piece, _piece.size() - std::min(_piece.size(), WindowSize), std::string::npos);
+        auto work = [input = std::move(_piece), window = std::move(window), last] {
+            return deflatePiece(input, window, last);
+        };
+        _piece = std::string();
+        _piece.reserve(PieceSize);
+        try {
+            _pieces.push_back(std::async(std::launch::async, std::move(work)));
+        } catch (const std::system_error&) {
+            // No thread to be had: the piece is deflated here when its turn comes.
+            _pieces.push_back(std::async(std::launch::deferred, std::move(work)));
+        }
+    }
+
+    // Writes out the oldest piece in hand, waiting for its worker. Its writes keep to the size of
+    // the buffer, which the splitting write counts on.
+    void deliverPiece()
+    {
+        const DeflatedPiece piece = _pieces.front().get();
+        _pieces.pop_front();
+        if (piece.status != Z_OK)
+            throwZlibError(piece.status);
+        if (_dataType == Z_UNKNOWN)
+            _dataType = piece.dataType;
+        for (size_t at = 0; at < piece.bytes.size(); at += zlib::BufferSize) {
+            const int32_t count = int32_t(std::min(piece.bytes.size() - at, size_t(zlib::BufferSize)));
+            _writer.writeSplit(piece.bytes.data() + at, count);
+            _entry->_compressedSize += uint64_t(count);
+        }
+    }
+
     zlib::Buffer _buffer;
     uint8_t _extra[Zip64Extra_Size] = {};
     com::Retained<ZipWriterFile> _entry;
@@ -158,6 +286,14 @@ private:
     zlib::Stream& _stream;
     bool _zip64;
     uint32_t _crc = 0;
+    // The input of the piece being filled, and the 32 KiB of input before it.
+    std::string _piece;
+    std::string _window;
+    // The pieces with the workers, oldest first; destroying a future waits for its worker, so no
+    // worker outlives the entry, also when a write fails.
+    std::deque<std::future<DeflatedPiece>> _pieces;
+    size_t _inHand = piecesInHand();
+    int _dataType = Z_UNKNOWN;
 };
 
 // ZipWriter

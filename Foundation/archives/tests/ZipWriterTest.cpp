@@ -188,6 +188,62 @@ TEST(ZipWriter, EachEntryIsDeflatedAsIfAlone)
               "last.txt True 1\n");
 }
 
+// An entry of more than 1 MiB is deflated in pieces of 1 MiB, each primed with the 32 KiB before
+// it and all but the last ended by a sync flush, and the pieces joined are one deflate stream:
+// python makes the same bytes piece by piece with no threads, so the bytes do not depend on the
+// machine's cores. An entry of exactly 1 MiB is still one stream. Every entry inflates back whole,
+// and the kind of data is the first piece's.
+TEST(ZipWriter, AnEntryOfMoreThanAMebibyteIsDeflatedInPiecesThatJoin)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("pieces.zip");
+    const size_t mebibyte = size_t(1) << 20;
+    const std::string text = archivetest::textBytes(3 * mebibyte + 12345);
+    const std::string binary = archivetest::randomBytes(2 * mebibyte + 1, 3);
+    ZipWriter* zip = ZipWriter::createFile(path);
+    zip->addStream(archivetest::memoryStream(text), "NAT00120.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(binary), "random.bin", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(text.substr(0, mebibyte)), "one.txt", fixedTime(), 0, nullptr);
+    zip->close();
+
+    std::string output;
+    EXPECT_EQ(exitCode({"unzip", "-t", path.native()}, &output), 0) << output;
+    EXPECT_EQ(
+        python("import struct, sys, zipfile, zlib\n"
+               "data = open(sys.argv[1], 'rb').read()\n"
+               "archive = zipfile.ZipFile(sys.argv[1])\n"
+               "for i in archive.infolist():\n"
+               "    names, extra = struct.unpack('<HH', data[i.header_offset + 26:i.header_offset + 30])\n"
+               "    at = i.header_offset + 30 + names + extra\n"
+               "    stored = data[at:at + i.compress_size]\n"
+               "    plain = archive.read(i.filename)\n"
+               "    size = 1 << 20\n"
+               "    pieces = [plain[p:p + size] for p in range(0, len(plain), size)]\n"
+               "    made = b''\n"
+               "    for n, piece in enumerate(pieces):\n"
+               "        window = plain[max(0, n * size - 32768):n * size]\n"
+               "        state = zlib.compressobj(9, zlib.DEFLATED, -15, 9, zdict=window) if window else "
+               "zlib.compressobj(9, zlib.DEFLATED, -15, 9)\n"
+               "        last = n == len(pieces) - 1\n"
+               "        made += state.compress(piece) + state.flush(zlib.Z_FINISH if last else zlib.Z_SYNC_FLUSH)\n"
+               "    print(i.filename, len(pieces), stored == made, i.internal_attr, i.CRC == zlib.crc32(plain))\n",
+               {path.native()}),
+        "NAT00120.txt 4 True 1 True\nrandom.bin 3 True 0 True\none.txt 1 True 1 True\n");
+    auto back = archivetest::extractAll(ZipReader::open(path));
+    EXPECT_TRUE(back["NAT00120.txt"] == text);
+    EXPECT_TRUE(back["random.bin"] == binary);
+
+    // A failing output during an entry in pieces reaches the caller once its workers are done.
+    com::Retained<FullStream> full;
+    full.adopt(new FullStream(100000));
+    ZipWriter* failing = ZipWriter::create(full);
+    EXPECT_EQ(failureText([&] {
+                  failing->addStream(archivetest::memoryStream(binary), "random.bin", fixedTime(), 0, nullptr);
+              }).rfind("Only partial data written to stream", 0),
+              0u);
+}
+
 TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
 {
     com::AutoreleaseScope scope;
@@ -307,6 +363,11 @@ TEST(ZipWriter, RefusalsAndFailuresReachTheCaller)
 // read from the wrong place would miss the marked end).
 TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Its 4 GiB through the writer take minutes under ThreadSanitizer; the deflating workers it
+    // would check there are those of the entry in pieces above.
+    GTEST_SKIP() << "4 GiB under ThreadSanitizer";
+#endif
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path big = folder.file("big.bin"), path = folder.file("big.zip");

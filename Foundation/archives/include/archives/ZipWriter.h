@@ -2,8 +2,10 @@
 //
 // Every entry with data is deflated (zlib level 9, raw deflate) and streamed out as it is
 // produced; its local header is written first with zero sizes and rewritten in place when the
-// entry is complete, so the output must report its position, seek and resize. An entry without
-// data is stored. close() writes the central directory and the end record:
+// entry is complete, so the output must report its position, seek and resize. An entry of more
+// than 1 MiB is deflated in pieces of 1 MiB on worker threads and joined into one deflate stream,
+// the same bytes on every machine; the writer itself still belongs to one thread. An entry
+// without data is stored. close() writes the central directory and the end record:
 //
 //     ZipWriter* zip = ZipWriter::createFile(path);
 //     zip->addStream(stream, "NAT00010.txt", com::Clock(), 0, progress);
