@@ -36,8 +36,8 @@ std::uint32_t tickCount()
 
 void setTickSource(TickSource source) { tickSource.store(source); }
 
-Connection::Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches)
-    : _critical(critical), _database(database), _isAlter(isAlter), _allowsBatches(allowsBatches)
+Connection::Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind)
+    : _critical(critical), _database(database), _isAlter(isAlter), _kind(kind)
 {}
 
 void Connection::allocate(void* environment)
@@ -208,7 +208,7 @@ void Connection::reconnect(Command* command)
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
     _handle = handle;
     com::String text, display;
-    database->connectionStrings(_allowsBatches, text, display);
+    database->connectionStrings(_kind, text, display);
     connect(text, display);
     if (command) {
         SQLHSTMT statement = SQL_NULL_HSTMT;

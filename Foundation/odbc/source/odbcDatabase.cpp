@@ -113,14 +113,15 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
         throw e::Odbc("SQLSetEnvAttr(version, 3.0)", SQL_HANDLE_ENV, environment);
     if (database->_queryCount != 0)
         throw e::Assertion("_queryCount==0", __FILE__, __LINE__);
-    database->_queryArray[0] = database->makeConnection(false, false);
+    database->_queryArray[0] = database->makeConnection(false, ConnectionKind::Plain);
     database->_queryCount = 1;
     database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
     database->_rollbackByTransaction = database->_queryArray[0]->dbmsKind() == PostgreSql;
+    database->_blocksApart = database->_rollbackByTransaction;
     return com::autorelease(database.take());
 }
 
-void Database::connectionStrings(bool batches, com::String& connection, com::String& display) const
+void Database::connectionStrings(ConnectionKind kind, com::String& connection, com::String& display) const
 {
     connection = _connectionString;
     display = _displayString;
@@ -130,7 +131,7 @@ void Database::connectionStrings(bool batches, com::String& connection, com::Str
             text.appendCharacter(';');
         text.appendText(option);
     };
-    if (batches && _batchesApart) {
+    if (kind == ConnectionKind::Batches && _batchesApart) {
         add(connection, MultiStatementOption);
         add(display, MultiStatementOption);
     }
@@ -144,33 +145,52 @@ void Database::connectionStrings(bool batches, com::String& connection, com::Str
         add(connection, TransactionRollbackOption);
         add(display, TransactionRollbackOption);
     }
+    if (kind == ConnectionKind::InBlocks && _blocksApart) {
+        add(connection, BlockFetchOption);
+        add(display, BlockFetchOption);
+    }
 }
 
-Connection* Database::makeConnection(bool alter, bool batches)
+Connection* Database::makeConnection(bool alter, ConnectionKind kind)
 {
     com::Retained<Connection> connection;
-    connection.adopt(new Connection(this, _critical, alter, batches && _batchesApart));
+    connection.adopt(new Connection(this, _critical, alter, kind));
     connection->allocate(_environment);
     com::String text, display;
-    connectionStrings(connection->allowsBatches(), text, display);
+    connectionStrings(kind, text, display);
     connection->connect(text, display);
     return connection.take();
 }
 
-Command* Database::alterCommand() { return takeCommand(_alterArray, _alterCount, AlterLimit, true, false); }
+Command* Database::alterCommand()
+{
+    return takeCommand(_alterArray, _alterCount, AlterLimit, true, ConnectionKind::Plain);
+}
 
-Command* Database::queryCommand() { return takeCommand(_queryArray, _queryCount, QueryLimit, false, false); }
+Command* Database::queryCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::Plain);
+}
 
-Command* Database::batchCommand() { return takeCommand(_queryArray, _queryCount, QueryLimit, false, true); }
+Command* Database::batchCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::Batches);
+}
 
-Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches)
+Command* Database::bulkQueryCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::InBlocks);
+}
+
+Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind)
 {
     com::Critical::Enter enter(_critical);
-    // Where batches need connections of their own, a request takes only a connection of its
-    // kind; otherwise no connection is made for batches and every one serves both.
-    bool forBatches = batches && _batchesApart;
+    // Where batches or block fetches need connections of their own, a request takes only a
+    // connection of its kind; otherwise no connection is made for them and every one serves all.
+    if ((kind == ConnectionKind::Batches && !_batchesApart) || (kind == ConnectionKind::InBlocks && !_blocksApart))
+        kind = ConnectionKind::Plain;
     for (int i = 0; i < count; ++i) {
-        if (!array[i]->isBusy() && array[i]->allowsBatches() == forBatches) {
+        if (!array[i]->isBusy() && array[i]->kind() == kind) {
             closeIdle(array, count, i);
             return array[i]->newCommand();
         }
@@ -180,7 +200,7 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
             throw e::Assertion("_alterCount<sizeOfArray(_alterArray)", __FILE__, __LINE__);
         throw e::Assertion("_queryCount<sizeOfArray(_queryArray)", __FILE__, __LINE__);
     }
-    Connection* connection = makeConnection(alter, batches);
+    Connection* connection = makeConnection(alter, kind);
     array[count++] = connection;
     return connection->newCommand();
 }

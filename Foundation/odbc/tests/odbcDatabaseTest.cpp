@@ -304,6 +304,64 @@ TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
     EXPECT_EQ("3;|4;|", results(again));
 }
 
+// A select of many rows runs on a connection of its own on PostgreSQL, where the driver declares
+// a cursor for it and fetches its rows a block at a time: the server lists the cursor while the
+// rows are read. Statements run on other commands meanwhile, and the rows come whole and in
+// order. Elsewhere the plain connection serves.
+TEST_P(OdbcPoolServer, ManyRowsComeInBlocksOnTheirOwnConnection)
+{
+    run("create table [B] ([Id] int primary key)");
+    for (int from = 1; from <= 25000; from += 1000) {
+        std::string values;
+        for (int id = from; id < from + 1000; ++id)
+            values += (values.empty() ? "(" : ", (") + std::to_string(id) + ")";
+        run(("insert into [B] values " + values).c_str());
+    }
+    com::AutoreleaseScope scope;
+    com::String text, display;
+    database->connectionStrings(odbc::ConnectionKind::InBlocks, text, display);
+    const bool postgreSql = !isMariaDB();
+    EXPECT_EQ(postgreSql, std::strstr(display.cString(), ";UseDeclareFetch=1;Fetch=10000;") != nullptr)
+        << display.cString();
+    odbc::Connection* used = nullptr;
+    {
+        com::AutoreleaseScope reading;
+        odbc::Command* bulk = database->bulkQueryCommand();
+        used = bulk->connection();
+        EXPECT_EQ(postgreSql ? database->queryConnection(1) : database->queryConnection(0), used);
+        bulk->execute("select [Id] from [B] order by [Id]");
+        odbc::Integer value;
+        int expected = 0;
+        bool listed = !postgreSql;
+        while (bulk->fetch()) {
+            bulk->getInteger(1, value);
+            ASSERT_EQ(++expected, value.value());
+            if (expected % 10000 == 1) {
+                com::AutoreleaseScope inner;
+                odbc::Command* other = database->queryCommand();
+                EXPECT_NE(bulk->connection(), other->connection());
+                other->execute("select 7");
+                EXPECT_EQ("7;|", results(other));
+            }
+            if (expected == 1 && postgreSql) {
+                com::Retained<odbc::Command> probe(bulk->newCommand());
+                probe->execute("select statement from pg_cursors");
+                odbc::CharN statement(400);
+                while (probe->fetch()) {
+                    probe->getChar(1, statement);
+                    listed = listed || (statement.text() && std::strstr(statement.text(), "from \"B\" order by"));
+                }
+                probe->reset();
+            }
+        }
+        bulk->reset();
+        EXPECT_EQ(25000, expected);
+        EXPECT_TRUE(listed);
+    }
+    // Free again, the connection serves the next select of many rows.
+    EXPECT_EQ(used, database->bulkQueryCommand()->connection());
+}
+
 // After a batch with results, another thread's batch runs on the same connection. (MariaDB's
 // driver kept the connection locked for the thread that sent the batch: the second waited for
 // ever.)
@@ -441,7 +499,7 @@ TEST_P(OdbcPoolServer, FailedStatementLeavesItsTransactionToTheProgram)
     com::AutoreleaseScope scope;
     const bool postgreSql = !isMariaDB();
     com::String text, display;
-    database->connectionStrings(false, text, display);
+    database->connectionStrings(odbc::ConnectionKind::Plain, text, display);
     EXPECT_EQ(postgreSql, std::strstr(text.cString(), ";Protocol=7.4-0;") != nullptr) << text.cString();
     EXPECT_EQ(postgreSql, std::strstr(display.cString(), ";Protocol=7.4-0;") != nullptr) << display.cString();
     odbc::Command* command = database->alterCommand();
@@ -577,7 +635,7 @@ TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
         database->queryCommand()->execute("select 1");
         // Batch connections add the driver's option to the same texts.
         com::String text, display;
-        database->connectionStrings(true, text, display);
+        database->connectionStrings(odbc::ConnectionKind::Batches, text, display);
         EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD=...; OPTION=67108864;", display.cString());
         odbc::Command* batch = database->batchCommand();
         batch->execute("select 1; select 2");

@@ -153,8 +153,8 @@ void AvetmissExportThread::collectAdministrationPayments(com::Progress* step)
             return;
         step->setItemTotal(count);
         // The look-ups of each row run their own statements on the run's command: the rows are
-        // read on a command of their own.
-        com::Retained<odbc::Command> reading = Application::singleton()->database()->queryCommand();
+        // read on a command of their own, in blocks.
+        com::Retained<odbc::Command> reading = Application::singleton()->database()->bulkQueryCommand();
         rows.selectUsing(reading.get(), &rows.byDate, nullptr, 0, 0);
         while (rows.fetch()) {
             step->nextItem();

@@ -334,8 +334,8 @@ void AvetmissExportRAPTThread::collectEnrolments(com::Progress* step)
         step->setItemTotal(count);
         InvoiceWA fees(*this, rows);
         // The look-ups of each row run their own statements on the run's command: the rows are
-        // read on a command of their own.
-        com::Retained<odbc::Command> reading = Application::singleton()->database()->queryCommand();
+        // read on a command of their own, in blocks.
+        com::Retained<odbc::Command> reading = Application::singleton()->database()->bulkQueryCommand();
         rows.selectUsing(reading.get(), &rows.byIdentity, nullptr, 0, 0);
         while (rows.fetch()) {
             step->nextItem();

@@ -19,6 +19,7 @@
 #include "core/comCritical.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 
 namespace odbc {
@@ -35,9 +36,10 @@ void setTickSource(TickSource source);
 
 class Connection : public com::Object {
 public:
-    // allowsBatches: the connection is made with the driver's option for several statements
-    // in one text (MySQL only, see Database::batchCommand).
-    Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches = false);
+    // kind: the connection is made with the driver's option for several statements in one text
+    // (MySQL only, see Database::batchCommand) or for selects fetched in blocks (PostgreSQL only,
+    // see Database::bulkQueryCommand).
+    Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind = ConnectionKind::Plain);
 
     // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
     void allocate(void* environment);
@@ -95,7 +97,8 @@ public:
     bool insertReturnsRow() const { return _insertReturnsRow; }
     static bool insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion);
     bool isAlter() const { return _isAlter; }
-    bool allowsBatches() const { return _allowsBatches; }
+    ConnectionKind kind() const { return _kind; }
+    bool allowsBatches() const { return _kind == ConnectionKind::Batches; }
     bool isLost() const { return _lost; }
     bool isSuspect() const { return _suspect; }
     bool isBusy() const { return _headOfCommandList != nullptr; }
@@ -127,7 +130,7 @@ private:
     bool _suspect = false;
     bool _lost = false;
     std::uint32_t _lastUse = 0;
-    bool _allowsBatches;
+    ConnectionKind _kind;
     struct KeptStatement {
         std::string text;  // empty when its preparing failed
         void* handle;

@@ -11,6 +11,10 @@
 // driver accepts batches only on connections made with its multi-statement option, and only the
 // query connections that send batches are made with it, so that no other statement text can
 // carry a second statement.
+//
+// A select of many rows read once from first to last runs on a command from bulkQueryCommand: on
+// PostgreSQL its connection is made with psqlODBC's declare/fetch option, so that the rows come a
+// block at a time; elsewhere it is a plain query command.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +28,11 @@ namespace odbc {
 class Command;
 class Connection;
 class SignOn;
+
+// What a connection is made for beside plain statements: several statements in one text (MySQL)
+// or selects fetched a block at a time (PostgreSQL). Where the server needs no connection of its
+// own for one, a plain connection serves it.
+enum class ConnectionKind : std::uint8_t { Plain, Batches, InBlocks };
 
 class Database : public com::Object {
 public:
@@ -51,6 +60,10 @@ public:
     // The attribute every PostgreSQL connection after the first gets: psqlODBC leaves a failed
     // statement's transaction to the program instead of wrapping each statement in a savepoint.
     static constexpr const char* TransactionRollbackOption = "Protocol=7.4-0;";
+    // The attributes a PostgreSQL connection for selects of many rows gets: without them psqlODBC
+    // holds a whole result twice over (libpq's and its own copy) until its last row is read, some
+    // 600 MB for the 200,000 module enrolments of a national export.
+    static constexpr const char* BlockFetchOption = "UseDeclareFetch=1;Fetch=10000;";
 
     // Commands, autoreleased.
     Command* alterCommand();
@@ -58,6 +71,9 @@ public:
     Command* command(bool alter) { return alter ? alterCommand() : queryCommand(); }
     // A query command whose statement text may hold several statements separated by "; ".
     Command* batchCommand();
+    // A query command for a select of many rows read once from first to last (no other
+    // statement runs on it while its rows are read).
+    Command* bulkQueryCommand();
 
     void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
     void markSuspect();
@@ -66,7 +82,7 @@ public:
     const com::String& connectionString() const { return _connectionString; }
     const com::String& displayString() const { return _displayString; }
     // The texts a connection of the kind given connects with.
-    void connectionStrings(bool batches, com::String& connection, com::String& display) const;
+    void connectionStrings(ConnectionKind kind, com::String& connection, com::String& display) const;
     com::Critical* critical() const { return _critical; }
     bool hasIdentityAffixes() const { return _hasIdentityAffixes; }
     const com::String& identityPrefix() const { return _identityPrefix; }
@@ -85,9 +101,9 @@ private:
                               const com::String& displayString, SignOn* signOn);
     static Database* openTemporary(com::Critical* critical, int type, const com::String& server,
                                    const com::String& database, const com::String& user, const com::String& password);
-    Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches);
+    Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, ConnectionKind kind);
     void closeIdle(Connection** array, std::int32_t& count, int chosen);
-    Connection* makeConnection(bool alter, bool batches);
+    Connection* makeConnection(bool alter, ConnectionKind kind);
 
     Connection* _alterArray[AlterLimit] = {};
     std::int32_t _alterCount = 0;
@@ -103,8 +119,10 @@ private:
     SignOn* _signOn = nullptr;
     // Whether batches need connections of their own (the product is MySQL).
     bool _batchesApart = false;
-    // Whether connections are told to leave a failed statement's transaction alone (PostgreSQL).
+    // Whether connections are told to leave a failed statement's transaction alone, and whether
+    // selects of many rows need connections of their own (both PostgreSQL).
     bool _rollbackByTransaction = false;
+    bool _blocksApart = false;
 };
 
 }  // namespace odbc
