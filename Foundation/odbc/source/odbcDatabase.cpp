@@ -195,6 +195,13 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
             return array[i]->newCommand();
         }
     }
+    // A full pool lets plain statements and block fetches share connections, which serve both
+    // (a select read whole or in blocks gives the same rows); a batch connection stays apart.
+    if (count >= limit && kind != ConnectionKind::Batches) {
+        for (int i = 0; i < count; ++i)
+            if (!array[i]->isBusy() && array[i]->kind() != ConnectionKind::Batches)
+                return array[i]->newCommand();
+    }
     if (count >= limit) {
         if (alter)
             throw e::Assertion("_alterCount<sizeOfArray(_alterArray)", __FILE__, __LINE__);

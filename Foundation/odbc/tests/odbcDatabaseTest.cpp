@@ -360,6 +360,23 @@ TEST_P(OdbcPoolServer, ManyRowsComeInBlocksOnTheirOwnConnection)
     }
     // Free again, the connection serves the next select of many rows.
     EXPECT_EQ(used, database->bulkQueryCommand()->connection());
+
+    // In a full pool the two kinds serve each other rather than fail.
+    auto take = [&](bool inBlocks) {
+        com::AutoreleaseScope taking;
+        return com::Retained<odbc::Command>(inBlocks ? database->bulkQueryCommand() : database->queryCommand());
+    };
+    std::vector<com::Retained<odbc::Command>> held;
+    held.push_back(take(true));
+    while (database->queryCount() < odbc::Database::QueryLimit)
+        held.push_back(take(false));
+    odbc::Connection* freed = held.back()->connection();
+    held.pop_back();
+    held.push_back(take(true));
+    EXPECT_EQ(freed, held.back()->connection());
+    odbc::Connection* blocks = held.front()->connection();
+    held.erase(held.begin());
+    EXPECT_EQ(blocks, take(false)->connection());
 }
 
 // After a batch with results, another thread's batch runs on the same connection. (MariaDB's

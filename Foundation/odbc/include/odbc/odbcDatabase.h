@@ -14,7 +14,8 @@
 //
 // A select of many rows read once from first to last runs on a command from bulkQueryCommand: on
 // PostgreSQL its connection is made with psqlODBC's declare/fetch option, so that the rows come a
-// block at a time; elsewhere it is a plain query command.
+// block at a time; elsewhere it is a plain query command. In a full pool the plain and the
+// block-fetching connections serve either kind of request.
 #pragma once
 
 #include <cstdint>
