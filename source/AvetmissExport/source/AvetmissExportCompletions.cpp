@@ -251,10 +251,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
         const com::Clock& january2018 = _january2018;
 
         EnrolmentRows rows;
-        rows.open(false);
-        for (int32_t reportTo : includedReportTos())
-            rows.reportTo.whereEquals(reportTo);
-        rows.Where::close();
+        whereReportToIn(rows, rows.reportTo, includedReportTos());
         rows.funding.type.reportToAvetmiss.whereEquals(true);
         std::set<int32_t> storedEnrolments;
         std::set<int32_t> storedFundings;

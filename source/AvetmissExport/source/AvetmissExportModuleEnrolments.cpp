@@ -249,10 +249,7 @@ void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentSelecti
 {
     const int system = _detail->system.identity();
     const int release = _detail->release.identity();
-    rows.open(false);
-    for (int32_t reportTo : includedReportTos())
-        rows.reportTo.whereEquals(reportTo);
-    rows.Where::close();
+    whereReportToIn(rows, rows.reportTo, includedReportTos());
     if (system == Apl)
         rows.status.whereNotEquals(CHOICE(ModuleEnrolmentStatus, didNotStart));
     else if (system == Bert)
