@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "AvetmissClaimRows.h"
 #include "AvetmissExportText.h"
 
 #include "Application/Application.h"
@@ -96,16 +97,6 @@ public:
 
 private:
     fabrication::SortBy _dateTerm;
-};
-
-class StoredRows : public fabrication::Query {
-public:
-    StoredRows(framework::ModelOfTable* table, framework::ModelOfTableRefer* avetmissColumn,
-               framework::ModelOfTableRefer* targetColumn)
-        : Query(table), avetmiss(*this, avetmissColumn), target(*this, targetColumn)
-    {}
-    fabrication::ReferValue avetmiss;
-    fabrication::ReferValue target;
 };
 
 }  // namespace avetmissexportcompletions
@@ -216,16 +207,9 @@ bool AvetmissExportThread::singleDayExemptionAllowed()
 
 std::set<int32_t> AvetmissExportThread::storedForExport(bool enrolments)
 {
-    std::set<int32_t> identities;
-    StoredRows rows(enrolments ? schema::table::AvetmissEnrolment : schema::table::AvetmissFunding,
-                    enrolments ? schema::column::AvetmissEnrolment_avetmiss : schema::column::AvetmissFunding_avetmiss,
-                    enrolments ? schema::column::AvetmissEnrolment_enrolment : schema::column::AvetmissFunding_type);
-    rows.avetmiss.whereEquals(_history->identity());
-    rows.selectUsing(_command, nullptr, nullptr, 0, 0);
-    while (rows.fetch())
-        identities.insert(rows.target.identity());
-    rows.close();
-    return identities;
+    AvetmissClaimRows rows(enrolments ? AvetmissClaimRows::Enrolments : AvetmissClaimRows::FundingTypes);
+    const std::vector<int32_t> claimed = rows.claimedBy(_command.get(), _history->identity());
+    return std::set<int32_t>(claimed.begin(), claimed.end());
 }
 
 void AvetmissExportThread::noteMissingUsi(Student* student, int32_t identity)
