@@ -880,11 +880,12 @@ void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framewo
     loadRowsWhere(command, writer, field, std::vector<std::int32_t>{key}, next);
 }
 
-void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
-                           const std::vector<std::int32_t>& keys, const std::function<Record*()>& next)
+std::vector<Record*> Record::readRowsWhere(odbc::Command& command, Record& writer, const char* column,
+                                           const std::vector<std::int32_t>& keys, const std::function<Record*()>& next)
 {
+    std::vector<Record*> rows;
     if (keys.empty())
-        return;
+        return rows;
     const char* alias = text(writer.alias());
     SqlSelect select(false);
     select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
@@ -894,28 +895,38 @@ void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framewo
         select.fromAliased(writer.table(), writer.alias());
     else
         select.from(writer.table());
-    select.appendText(" where [%s].[%s] %s", alias, text(field->name()), keyCondition(keys.size()).c_str());
-    // The buffers stay bound until the last list is read.
+    select.appendText(" where [%s].[%s] %s", alias, column, keyCondition(keys.size()).c_str());
     std::vector<odbc::Integer> wanted(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         wanted[i].set(keys[i]);
         command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted[i]);
     }
-    std::vector<Record*> rows;
     if (!writer.inMemoryOnly()) {
         command.executeRepeated(select.text());
         while (command.fetch()) {
             Record* row = next();
             if (!row || row->_model != writer._model)
                 throw e::Assertion("row->_model==writer._model", __FILE__, __LINE__);
-            row->preloadChildren();
-            std::uint16_t column = 0;
-            row->readColumns(command, column);
+            std::uint16_t at = 0;
+            row->readColumns(command, at);
             row->_present = true;
             rows.push_back(row);
         }
     }
     command.reset();
+    return rows;
+}
+
+void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
+                           const std::vector<std::int32_t>& keys, const std::function<Record*()>& next)
+{
+    // Each row's lists start again before its columns are read, as a load by identity starts them.
+    const std::vector<Record*> rows = readRowsWhere(command, writer, text(field->name()), keys, [&] {
+        Record* row = next();
+        if (row)
+            row->preloadChildren();
+        return row;
+    });
     if (rows.empty())
         return;
     // Super rows and parts go row by row, as a load by identity reads them; so does all of it
@@ -928,7 +939,9 @@ void Record::loadRowsWhere(odbc::Command& command, Record& writer, const framewo
         return;
     }
     // The lists of records of one class stand in the same order: the writer's list tells the
-    // select, the rows' lists in its place receive the children.
+    // select, the rows' lists in its place receive the children. Each list's select finds the
+    // owners again by the keys, bound until the last list is read.
+    std::vector<odbc::Integer> wanted(keys.begin(), keys.end());
     std::vector<std::unique_ptr<Children::Iterate>> walks;
     walks.reserve(rows.size());
     for (Record* row : rows)

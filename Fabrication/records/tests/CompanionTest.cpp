@@ -802,7 +802,7 @@ TEST_P(CompanionServerTest, OwnersReadByAFieldComeWithTheirChildrenInASelectForE
 }
 
 // Owners of several keys at once: still the rows in one select and each list in one more, each
-// child in its own owner's list; an empty set of keys sends nothing.
+// child in its own owner's list; an empty set of keys sends nothing; the rows alone are one select.
 TEST_P(CompanionServerTest, OwnersOfSeveralKeysComeWithTheirChildrenInTheSameSelects)
 {
     std::map<std::int32_t, std::string> bodyOf;
@@ -848,6 +848,26 @@ TEST_P(CompanionServerTest, OwnersOfSeveralKeysComeWithTheirChildrenInTheSameSel
     odbc::Command::setStatementHook(nullptr);
     EXPECT_EQ(0, statements);
     EXPECT_TRUE(read.empty());
+
+    // The rows alone, by identity: one statement, and the lists not read.
+    const std::int32_t own = bodyOf.begin()->first;
+    statements = 0;
+    odbc::Command::setStatementHook([](const char*) { ++*counted; });
+    std::vector<fabrication::Record*> rows;
+    {
+        com::AutoreleaseScope scope;
+        rows = fabrication::Record::readRowsWhere(*database->queryCommand(), texts, "_identity", {own, 99999}, [&] {
+            read.push_back(std::make_unique<Owner>(schema));
+            return read.back().get();
+        });
+    }
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(1, statements);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(read[0].get(), rows[0]);
+    EXPECT_EQ(own, read[0]->identity());
+    EXPECT_TRUE(read[0]->isPresent());
+    EXPECT_EQ(nullptr, read[0]->notes.first());
 }
 
 ODBC_ON_BOTH_SERVERS(CompanionServerTest);

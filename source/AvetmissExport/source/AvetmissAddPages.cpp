@@ -1,5 +1,7 @@
 #include "AvetmissExport/AvetmissAddPages.h"
 
+#include "AvetmissClaimRows.h"
+
 #include "Application/Application.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -15,30 +17,6 @@
 #include "toolkit/qvWrite.h"
 
 namespace {
-
-// The rows the export already refers to through one of its link tables, read in the run's own
-// transaction so that the inserts after it see the same rows.
-class HeldByExport : public fabrication::Query {
-public:
-    HeldByExport(framework::ModelOfTable* table, framework::ModelOfTableRefer* exportColumn,
-                 framework::ModelOfTableRefer* heldColumn)
-        : Query(table), avetmiss(*this, exportColumn), held(*this, heldColumn)
-    {}
-    ~HeldByExport() override = default;
-
-    // The referred identities of the export's rows.
-    void read(odbc::Transaction& transaction, std::int32_t exportIdentity, adt::Set<unsigned int>& into)
-    {
-        addReferEquals(avetmiss, exportIdentity);
-        selectInTransaction(transaction);
-        while (fetch())
-            into.insert(static_cast<unsigned int>(held.identity()));
-        close();
-    }
-
-    fabrication::ReferValue avetmiss;
-    fabrication::ReferValue held;
-};
 
 void requireArgument(const void* argument, const char* name)
 {
@@ -86,12 +64,12 @@ int32_t AvetmissAddEnrolmentsThread::run(com::Progress*)
         odbc::Command* command = Application::singleton()->alterCommand();
         // Declared before the transaction, which calls them back when it rolls back.
         RawAvetmissEnrolment row;
-        HeldByExport present(schema::table::AvetmissEnrolment, schema::column::AvetmissEnrolment_avetmiss,
-                             schema::column::AvetmissEnrolment_enrolment);
+        AvetmissClaimRows present(AvetmissClaimRows::Enrolments);
         com::Retained<adt::Set<unsigned int>> held;
         held.adopt(new adt::Set<unsigned int>);
         odbc::Transaction transaction(command);
-        present.read(transaction, _exportIdentity->identity(), *held);
+        for (std::int32_t enrolment : present.claimedBy(transaction, _exportIdentity->identity()))
+            held->insert(static_cast<unsigned int>(enrolment));
         adt::Set<unsigned int>::Iterate each(_chosenEnrolments.get());
         for (unsigned int enrolment = 0; each.next(enrolment);) {
             // A run the page no longer waits for stops here and rolls back.
@@ -151,12 +129,12 @@ int32_t AvetmissAddFundingThread::run(com::Progress*)
     try {
         odbc::Command* command = Application::singleton()->alterCommand();
         RawAvetmissFunding row;
-        HeldByExport present(schema::table::AvetmissFunding, schema::column::AvetmissFunding_avetmiss,
-                             schema::column::AvetmissFunding_type);
+        AvetmissClaimRows present(AvetmissClaimRows::FundingTypes);
         com::Retained<adt::Set<unsigned int>> held;
         held.adopt(new adt::Set<unsigned int>);
         odbc::Transaction transaction(command);
-        present.read(transaction, _exportIdentity->identity(), *held);
+        for (std::int32_t type : present.claimedBy(transaction, _exportIdentity->identity()))
+            held->insert(static_cast<unsigned int>(type));
         const auto type = static_cast<unsigned int>(_chosenFundingType->identity());
         if (!held->contains(type)) {
             row.reset();

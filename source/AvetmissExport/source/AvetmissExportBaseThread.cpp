@@ -505,13 +505,26 @@ void AvetmissExportBaseThread::moduleEndDate(const com::Clock& actualEnd, const 
 
 namespace avetmissexportbase {
 
-// Events of one enrolment and type, newest first.
+// An event's enrolment with what the completions choose enrolments by: its body and status.
+class ChosenEnrolmentRefer : public fabrication::ReferValue {
+public:
+    ChosenEnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+        : ReferValue(container, column), reportTo(*this, schema::column::Enrolment_reportTo),
+          status(*this, schema::column::Enrolment_status)
+    {}
+    fabrication::ReferValue reportTo;
+    fabrication::ChoiceValue status;
+};
+
+// Events of a type, each enrolment's newest first: those of one enrolment (limitTo), or, with the
+// enrolment a ChosenEnrolmentRefer, those of the enrolments its values choose.
+template <class EnrolmentValue>
 class EventsOf : public fabrication::Query {
 public:
     EventsOf()
         : Query(schema::table::Event), date(*this, schema::column::Event_date),
-          enrolment(*this, schema::column::Event_enrolment), type(*this, schema::column::Event_type), newest(*this),
-          _byDate(newest, date, true)
+          enrolment(*this, schema::column::Event_enrolment), type(*this, schema::column::Event_type),
+          newest(*this, fabrication::Sort::Identity), _byEnrolment(newest, enrolment), _byDate(newest, date, true)
     {}
     void limitTo(int32_t enrolmentIdentity, const framework::ModelOfChoiceItem* eventType)
     {
@@ -520,22 +533,33 @@ public:
         type.whereEquals(eventType);
     }
     fabrication::DateValue date;
-    fabrication::ReferValue enrolment;
+    EnrolmentValue enrolment;
     fabrication::ChoiceValue type;
     fabrication::Sort newest;
 
 private:
+    fabrication::SortBy _byEnrolment;
     fabrication::SortBy _byDate;
 };
 
-// The number of the certificate or statement row of an event.
+// The numbers of the certificate or statement rows of events, with the event's type and
+// enrolment joined in to choose them by.
 class NumberOf : public fabrication::Query {
 public:
+    class EventRefer : public fabrication::ReferValue {
+    public:
+        EventRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+            : ReferValue(container, column), enrolment(*this, schema::column::Event_enrolment),
+              type(*this, schema::column::Event_type)
+        {}
+        ChosenEnrolmentRefer enrolment;
+        fabrication::ChoiceValue type;
+    };
     NumberOf(framework::ModelOfTable* table, framework::ModelOfTableRefer* eventColumn,
              framework::ModelOfTableIdentifier* numberColumn)
         : Query(table), event(*this, eventColumn), number(*this, numberColumn)
     {}
-    fabrication::ReferValue event;
+    EventRefer event;
     fabrication::IdentifierValue number;
 };
 
@@ -545,44 +569,58 @@ void AvetmissExportBaseThread::setHasEvent(int32_t enrolment, AvetmissRAPTEnrolm
                                            const framework::ModelOfChoiceItem* eventType)
 {
     com::AutoreleaseScope scope;
-    EventsOf events;
+    EventsOf<fabrication::ReferValue> events;
     events.limitTo(enrolment, eventType);
     raptEnrolment->qualificationIssued.setText(events.countOn(_command) > 0 ? "Y" : "N");
 }
 
-void AvetmissExportBaseThread::setQualificationIssued(int32_t enrolment, AvetmissQualification* qualification,
-                                                      const framework::ModelOfChoiceItem* eventType)
+void AvetmissExportBaseThread::whereReportToIn(fabrication::Where& rules, fabrication::ReferValue& reportTo,
+                                               const std::vector<int32_t>& bodies)
 {
+    rules.open(false);
+    for (int32_t body : bodies)
+        reportTo.whereEquals(body);
+    rules.close();
+}
+
+std::map<int32_t, AvetmissExportBaseThread::IssuedEvent>
+AvetmissExportBaseThread::readIssuedEvents(const framework::ModelOfChoiceItem* eventType,
+                                           const std::vector<int32_t>& reportTos)
+{
+    std::map<int32_t, IssuedEvent> found;
     com::AutoreleaseScope scope;
-    EventsOf events;
-    events.limitTo(enrolment, eventType);
-    const int release = _detail->release.identity();
-    if ((release == 1 || release == 2) && _detail->system.identity() != 4) {
-        qualification->issued.setText(events.countOn(_command) > 0 ? "Y" : "N");
-        return;
-    }
     const bool certificate = eventType == CHOICE(EventType, certificate);
-    events.selectUsing(_command, &events.newest, nullptr, 1, 0);
-    if (!events.fetch()) {
-        events.close();
-        qualification->issued.setText("N");
-        return;
+    // Only successful completions of the export's bodies ask.
+    EventsOf<ChosenEnrolmentRefer> events;
+    events.type.whereEquals(eventType);
+    events.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
+    whereReportToIn(events, events.enrolment.reportTo, reportTos);
+    // An enrolment's rows come newest first: the first one read is its newest.
+    std::map<int32_t, int32_t> newestEvent;
+    events.selectUsing(_command, &events.newest, nullptr, 0, 0);
+    while (events.fetch()) {
+        const int32_t enrolment = events.enrolment.identity();
+        if (found.count(enrolment) != 0)
+            continue;
+        IssuedEvent& newest = found[enrolment];
+        newest.date = events.date.storage().clock();
+        newestEvent[enrolment] = events.identity();
     }
-    const int32_t event = events.identity();
-    const com::Clock date = events.date.storage().clock();
     events.close();
-    NumberOf number(certificate ? schema::table::Certificate : schema::table::StatementOfAttainment,
-                    certificate ? schema::column::Certificate_event : schema::column::StatementOfAttainment_event,
-                    certificate ? schema::column::Certificate_number : schema::column::StatementOfAttainment_number);
-    number.event.whereEquals(event);
-    number.selectOn(_command, 1, 0);
-    com::String text;
-    if (number.fetch())
-        text = number.number.displayText();
-    number.close();
-    qualification->issued.setText("Y");
-    qualification->parchmentNumber = text;
-    qualification->parchmentIssued = date;
+    NumberOf numbers(certificate ? schema::table::Certificate : schema::table::StatementOfAttainment,
+                     certificate ? schema::column::Certificate_event : schema::column::StatementOfAttainment_event,
+                     certificate ? schema::column::Certificate_number : schema::column::StatementOfAttainment_number);
+    numbers.event.type.whereEquals(eventType);
+    numbers.event.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
+    whereReportToIn(numbers, numbers.event.enrolment.reportTo, reportTos);
+    numbers.selectUsing(_command, nullptr, nullptr, 0, 0);
+    while (numbers.fetch()) {
+        auto newest = newestEvent.find(numbers.event.enrolment.identity());
+        if (newest != newestEvent.end() && newest->second == numbers.event.identity())
+            found[newest->first].number = numbers.number.displayText();
+    }
+    numbers.close();
+    return found;
 }
 
 void AvetmissExportBaseThread::setQualificationIssued(const IssuedEvent* newest, AvetmissQualification* qualification)

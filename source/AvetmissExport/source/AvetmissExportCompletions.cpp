@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "AvetmissClaimRows.h"
 #include "AvetmissExportText.h"
 
 #include "Application/Application.h"
@@ -17,7 +18,6 @@
 #include "recordclasses/alter/AvetmissAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
-#include "records/IdentifierValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
@@ -99,63 +99,6 @@ private:
     fabrication::SortBy _dateTerm;
 };
 
-// The events of a type of the enrolments whose completions an export may report, each
-// enrolment's newest first.
-class IssuedEventRows : public fabrication::Query {
-public:
-    class EnrolmentRefer : public fabrication::ReferValue {
-    public:
-        explicit EnrolmentRefer(fabrication::ValueContainer& container)
-            : ReferValue(container, schema::column::Event_enrolment),
-              reportTo(*this, schema::column::Enrolment_reportTo), status(*this, schema::column::Enrolment_status)
-        {}
-        fabrication::ReferValue reportTo;
-        fabrication::ChoiceValue status;
-    };
-    IssuedEventRows()
-        : Query(schema::table::Event), date(*this, schema::column::Event_date), enrolment(*this),
-          type(*this, schema::column::Event_type), newest(*this, fabrication::Sort::Identity),
-          _byEnrolment(newest, enrolment), _byDate(newest, date, true)
-    {}
-    fabrication::DateValue date;
-    EnrolmentRefer enrolment;
-    fabrication::ChoiceValue type;
-    fabrication::Sort newest;
-
-private:
-    fabrication::SortBy _byEnrolment;
-    fabrication::SortBy _byDate;
-};
-
-// The numbers of the certificate or statement rows of those events.
-class IssuedNumberRows : public fabrication::Query {
-public:
-    class EventRefer : public fabrication::ReferValue {
-    public:
-        EventRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
-            : ReferValue(container, column), enrolment(*this), type(*this, schema::column::Event_type)
-        {}
-        IssuedEventRows::EnrolmentRefer enrolment;
-        fabrication::ChoiceValue type;
-    };
-    IssuedNumberRows(framework::ModelOfTable* table, framework::ModelOfTableRefer* eventColumn,
-                     framework::ModelOfTableIdentifier* numberColumn)
-        : Query(table), event(*this, eventColumn), number(*this, numberColumn)
-    {}
-    EventRefer event;
-    fabrication::IdentifierValue number;
-};
-
-class StoredRows : public fabrication::Query {
-public:
-    StoredRows(framework::ModelOfTable* table, framework::ModelOfTableRefer* avetmissColumn,
-               framework::ModelOfTableRefer* targetColumn)
-        : Query(table), avetmiss(*this, avetmissColumn), target(*this, targetColumn)
-    {}
-    fabrication::ReferValue avetmiss;
-    fabrication::ReferValue target;
-};
-
 }  // namespace avetmissexportcompletions
 
 using namespace avetmissexportcompletions;
@@ -202,49 +145,9 @@ const std::map<int32_t, AvetmissExportBaseThread::IssuedEvent>&
 AvetmissExportThread::issuedEvents(const framework::ModelOfChoiceItem* eventType)
 {
     auto known = _issuedEvents.find(eventType);
-    if (known != _issuedEvents.end())
-        return known->second;
-    std::map<int32_t, IssuedEvent>& found = _issuedEvents[eventType];
-    com::AutoreleaseScope scope;
-    const bool certificate = eventType == CHOICE(EventType, certificate);
-    // Only successful completions of the export's bodies ask.
-    IssuedEventRows events;
-    events.type.whereEquals(eventType);
-    events.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
-    events.open(false);
-    for (int32_t reportTo : includedReportTos())
-        events.enrolment.reportTo.whereEquals(reportTo);
-    events.Where::close();
-    // The rows of an enrolment newest first, as the look-up of one enrolment orders them.
-    std::map<int32_t, int32_t> newestEvent;
-    events.selectUsing(_command, &events.newest, nullptr, 0, 0);
-    while (events.fetch()) {
-        const int32_t enrolment = events.enrolment.identity();
-        if (found.count(enrolment) != 0)
-            continue;
-        IssuedEvent& newest = found[enrolment];
-        newest.date = events.date.storage().clock();
-        newestEvent[enrolment] = events.identity();
-    }
-    events.close();
-    IssuedNumberRows numbers(
-        certificate ? schema::table::Certificate : schema::table::StatementOfAttainment,
-        certificate ? schema::column::Certificate_event : schema::column::StatementOfAttainment_event,
-        certificate ? schema::column::Certificate_number : schema::column::StatementOfAttainment_number);
-    numbers.event.type.whereEquals(eventType);
-    numbers.event.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
-    numbers.open(false);
-    for (int32_t reportTo : includedReportTos())
-        numbers.event.enrolment.reportTo.whereEquals(reportTo);
-    numbers.Where::close();
-    numbers.selectUsing(_command, nullptr, nullptr, 0, 0);
-    while (numbers.fetch()) {
-        auto newest = newestEvent.find(numbers.event.enrolment.identity());
-        if (newest != newestEvent.end() && newest->second == numbers.event.identity())
-            found[newest->first].number = numbers.number.displayText();
-    }
-    numbers.close();
-    return found;
+    if (known == _issuedEvents.end())
+        known = _issuedEvents.emplace(eventType, readIssuedEvents(eventType, includedReportTos())).first;
+    return known->second;
 }
 
 void AvetmissExportThread::linkRecommenced(Enrolment* state, int32_t recommence)
@@ -304,16 +207,9 @@ bool AvetmissExportThread::singleDayExemptionAllowed()
 
 std::set<int32_t> AvetmissExportThread::storedForExport(bool enrolments)
 {
-    std::set<int32_t> identities;
-    StoredRows rows(enrolments ? schema::table::AvetmissEnrolment : schema::table::AvetmissFunding,
-                    enrolments ? schema::column::AvetmissEnrolment_avetmiss : schema::column::AvetmissFunding_avetmiss,
-                    enrolments ? schema::column::AvetmissEnrolment_enrolment : schema::column::AvetmissFunding_type);
-    rows.avetmiss.whereEquals(_history->identity());
-    rows.selectUsing(_command, nullptr, nullptr, 0, 0);
-    while (rows.fetch())
-        identities.insert(rows.target.identity());
-    rows.close();
-    return identities;
+    AvetmissClaimRows rows(enrolments ? AvetmissClaimRows::Enrolments : AvetmissClaimRows::FundingTypes);
+    const std::vector<int32_t> claimed = rows.claimedBy(_command.get(), _history->identity());
+    return std::set<int32_t>(claimed.begin(), claimed.end());
 }
 
 void AvetmissExportThread::noteMissingUsi(Student* student, int32_t identity)
@@ -339,10 +235,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
         const com::Clock& january2018 = _january2018;
 
         EnrolmentRows rows;
-        rows.open(false);
-        for (int32_t reportTo : includedReportTos())
-            rows.reportTo.whereEquals(reportTo);
-        rows.Where::close();
+        whereReportToIn(rows, rows.reportTo, includedReportTos());
         rows.funding.type.reportToAvetmiss.whereEquals(true);
         std::set<int32_t> storedEnrolments;
         std::set<int32_t> storedFundings;

@@ -27,8 +27,43 @@
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
 
-// The module enrolment query with what the activity, its checks and the report-to selection read.
-class AvetmissModuleEnrolmentRows : public AvetmissExportBaseThread::ModuleEnrolmentQuery {
+// What the selection, the report-to rule and the rows the collector passes by read of a module
+// enrolment, and its student: the whole query of the plan that reads the rows' students before
+// them, and the first values of the rows themselves.
+class AvetmissModuleEnrolmentSelection : public AvetmissExportBaseThread::ModuleEnrolmentQuery {
+public:
+    AvetmissModuleEnrolmentSelection()
+        : internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
+          proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+          status(*this, schema::column::ModuleEnrolment_status),
+          completionDate(enrolment, schema::column::Enrolment_completionDate),
+          reportTo(enrolment, schema::column::Enrolment_reportTo),
+          enrolmentStatus(enrolment, schema::column::Enrolment_status),
+          student(enrolment, schema::column::Enrolment_student),
+          commitmentClaimed(funding, schema::column::Funding_commitmentClaimed),
+          commitmentId(funding, schema::column::Funding_commitmentId), type(funding, schema::column::Funding_type),
+          byIdentity(*this, fabrication::Sort::Identity)
+    {}
+
+    // Of the module enrolment.
+    fabrication::ReferValue internalTransfer;
+    fabrication::DateValue proposedStartDate;
+    fabrication::ChoiceValue status;
+    // Of its enrolment.
+    fabrication::DateValue completionDate;
+    fabrication::ReferValue reportTo;
+    fabrication::ChoiceValue enrolmentStatus;
+    fabrication::ReferValue student;
+    // Of its funding.
+    fabrication::BooleanValue commitmentClaimed;
+    fabrication::StringValue commitmentId;
+    avetmissexport::ExportFundingType type;
+    // By identity: the same order on every server.
+    fabrication::Sort byIdentity;
+};
+
+// The module enrolment query with what the activity and its checks read besides.
+class AvetmissModuleEnrolmentRows : public AvetmissModuleEnrolmentSelection {
 public:
     class MethodRefer : public fabrication::ReferValue {
     public:
@@ -65,35 +100,20 @@ public:
         fabrication::ClassificationValue type;
         fabrication::StringValue waSchoolNumber;
     };
-    // The body's state decides which codes of a state's lists are valid.
-    class ReportToRefer : public fabrication::ReferValue {
-    public:
-        explicit ReportToRefer(fabrication::ValueContainer& container)
-            : ReferValue(container, schema::column::Enrolment_reportTo), state(*this, schema::column::ReportTo_state)
-        {}
-        fabrication::AvetmissStateValue state;
-    };
-
     AvetmissModuleEnrolmentRows()
         : attendedHours(*this, schema::column::ModuleEnrolment_attendedHours),
           concessionType(*this, schema::column::ModuleEnrolment_concessionType),
           deliveryLocation(*this, schema::column::ModuleEnrolment_deliveryLocation),
           methodIsDefault(*this, schema::column::ModuleEnrolment_deliveryMethodIsDefault), method(*this),
-          internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
           mark(*this, schema::column::ModuleEnrolment_mark), module(*this, schema::column::ModuleEnrolment_module),
           proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
-          proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
-          scheduledHours(*this, schema::column::ModuleEnrolment_scheduledHours),
-          status(*this, schema::column::ModuleEnrolment_status), subcontractor(*this),
+          scheduledHours(*this, schema::column::ModuleEnrolment_scheduledHours), subcontractor(*this),
           uuid(*this, schema::column::ModuleEnrolment_uuid),
           attendance(enrolment, schema::column::Enrolment_attendance),
-          completionDate(enrolment, schema::column::Enrolment_completionDate),
           course(enrolment, schema::column::Enrolment_course),
           eligibilityExemption(enrolment, schema::column::Enrolment_eligibilityExemption),
           enrolmentCategory(enrolment, schema::column::Enrolment_enrolmentCategory),
-          recommence(enrolment, schema::column::Enrolment_recommence), reportTo(enrolment), school(enrolment),
-          enrolmentStatus(enrolment, schema::column::Enrolment_status),
-          student(enrolment, schema::column::Enrolment_student),
+          recommence(enrolment, schema::column::Enrolment_recommence), school(enrolment),
           studyReason(enrolment, schema::column::Enrolment_studyReason),
           trainingPlanDeveloped(enrolment, schema::column::Enrolment_trainingPlanDeveloped),
           trainingType(enrolment, schema::column::Enrolment_trainingType),
@@ -102,11 +122,9 @@ public:
           vetInSchools(enrolment, schema::column::Enrolment_vetInSchools),
           apprenticeshipContract(funding, schema::column::Funding_apprenticeshipContract),
           apprenticeshipStudent(funding, schema::column::Funding_apprenticeshipStudent),
-          commitmentClaimed(funding, schema::column::Funding_commitmentClaimed),
-          commitmentId(funding, schema::column::Funding_commitmentId),
           industryCode(funding, schema::column::Funding_industryCode),
-          tuitionFeeRate(funding, schema::column::Funding_tuitionFeeRate), type(funding, schema::column::Funding_type),
-          byIdentity(*this, fabrication::Sort::Identity)
+          tuitionFeeRate(funding, schema::column::Funding_tuitionFeeRate),
+          reportToState(reportTo, schema::column::ReportTo_state)
     {}
 
     // Of the module enrolment.
@@ -115,26 +133,19 @@ public:
     fabrication::ReferValue deliveryLocation;
     fabrication::BooleanValue methodIsDefault;
     MethodRefer method;
-    fabrication::ReferValue internalTransfer;
     fabrication::ReferValue mark;
     fabrication::ReferValue module;
     fabrication::DateValue proposedEndDate;
-    fabrication::DateValue proposedStartDate;
     fabrication::NumberValue scheduledHours;
-    fabrication::ChoiceValue status;
     SubcontractorRefer subcontractor;
     fabrication::StringValue uuid;
     // Of its enrolment.
     fabrication::ClassificationValue attendance;
-    fabrication::DateValue completionDate;
     fabrication::ReferValue course;
     fabrication::ClassificationValue eligibilityExemption;
     fabrication::ClassificationValue enrolmentCategory;
     fabrication::ReferValue recommence;
-    ReportToRefer reportTo;
     SchoolRefer school;
-    fabrication::ChoiceValue enrolmentStatus;
-    fabrication::ReferValue student;
     fabrication::ClassificationValue studyReason;
     fabrication::ClassificationValue trainingPlanDeveloped;
     fabrication::ClassificationValue trainingType;
@@ -144,13 +155,11 @@ public:
     // Of its funding.
     fabrication::StringValue apprenticeshipContract;
     fabrication::StringValue apprenticeshipStudent;
-    fabrication::BooleanValue commitmentClaimed;
-    fabrication::StringValue commitmentId;
     fabrication::ClassificationValue industryCode;
     fabrication::MoneyValue tuitionFeeRate;
-    avetmissexport::ExportFundingType type;
-    // By identity: the same order on every server.
-    fabrication::Sort byIdentity;
+    // Of its enrolment's report-to body: its state decides which codes of a state's lists are
+    // valid.
+    fabrication::AvetmissStateValue reportToState;
 };
 
 namespace avetmissexportmoduleenrolments {
@@ -236,45 +245,11 @@ using namespace avetmissexportmoduleenrolments;
 
 // ---- Selection --------------------------------------------------------------------------------
 
-// What the selection and the report-to rule read of a module enrolment, and its student: the
-// students of the rows in the rows' order, read before them.
-class AvetmissModuleEnrolmentStudents : public AvetmissExportBaseThread::ModuleEnrolmentQuery {
-public:
-    AvetmissModuleEnrolmentStudents()
-        : internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
-          proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
-          status(*this, schema::column::ModuleEnrolment_status),
-          completionDate(enrolment, schema::column::Enrolment_completionDate),
-          reportTo(enrolment, schema::column::Enrolment_reportTo),
-          enrolmentStatus(enrolment, schema::column::Enrolment_status),
-          student(enrolment, schema::column::Enrolment_student),
-          commitmentClaimed(funding, schema::column::Funding_commitmentClaimed),
-          commitmentId(funding, schema::column::Funding_commitmentId), type(funding, schema::column::Funding_type),
-          byIdentity(*this, fabrication::Sort::Identity)
-    {}
-
-    fabrication::ReferValue internalTransfer;
-    fabrication::DateValue proposedStartDate;
-    fabrication::ChoiceValue status;
-    fabrication::DateValue completionDate;
-    fabrication::ReferValue reportTo;
-    fabrication::ChoiceValue enrolmentStatus;
-    fabrication::ReferValue student;
-    fabrication::BooleanValue commitmentClaimed;
-    fabrication::StringValue commitmentId;
-    avetmissexport::ExportFundingType type;
-    fabrication::Sort byIdentity;
-};
-
-template <class Selected>
-void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
+void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentSelection& rows)
 {
     const int system = _detail->system.identity();
     const int release = _detail->release.identity();
-    rows.open(false);
-    for (int32_t reportTo : includedReportTos())
-        rows.reportTo.whereEquals(reportTo);
-    rows.Where::close();
+    whereReportToIn(rows, rows.reportTo, includedReportTos());
     if (system == Apl)
         rows.status.whereNotEquals(CHOICE(ModuleEnrolmentStatus, didNotStart));
     else if (system == Bert)
@@ -337,22 +312,29 @@ void AvetmissExportThread::selectModuleEnrolments(Selected& rows)
     rows.Where::close();
 }
 
+bool AvetmissExportThread::passesModuleEnrolmentBy(AvetmissModuleEnrolmentSelection& rows,
+                                                   const std::set<int32_t>& storedEnrolments,
+                                                   const std::set<int32_t>& storedFundings) const
+{
+    const int system = _detail->system.identity();
+    if (!rowBelongs(factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId))))
+        return true;
+    if (system == Apl && storedEnrolments.count(rows.enrolment.identity()) == 0)
+        return true;
+    return (system == Csq || system == Bert) && storedFundings.count(rows.type.identity()) == 0;
+}
+
 void AvetmissExportThread::planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,
                                                        const std::set<int32_t>& storedFundings)
 {
-    const int system = _detail->system.identity();
-    AvetmissModuleEnrolmentStudents rows;
+    AvetmissModuleEnrolmentSelection rows;
     selectModuleEnrolments(rows);
     std::vector<int32_t> students;
     std::set<int32_t> planned;
     rows.selectUsing(_command.get(), &rows.byIdentity, nullptr, 0, 0);
     while (rows.fetch()) {
         // The rows the collector passes by meet no student.
-        if (!rowBelongs(factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId))))
-            continue;
-        if (system == Apl && storedEnrolments.count(rows.enrolment.identity()) == 0)
-            continue;
-        if ((system == Csq || system == Bert) && storedFundings.count(rows.type.identity()) == 0)
+        if (passesModuleEnrolmentBy(rows, storedEnrolments, storedFundings))
             continue;
         const int32_t student = rows.student.identity();
         if (planned.insert(student).second)
@@ -567,12 +549,7 @@ void AvetmissExportThread::collectModuleEnrolments(com::Progress* step)
             com::AutoreleaseScope scope;
             const int32_t identity = rows.identity();
             const int32_t enrolment = rows.enrolment.identity();
-            const FundingFacts facts = factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId));
-            if (!rowBelongs(facts))
-                continue;
-            if (system == Apl && storedEnrolments.count(enrolment) == 0)
-                continue;
-            if ((system == Csq || system == Bert) && storedFundings.count(rows.type.identity()) == 0)
+            if (passesModuleEnrolmentBy(rows, storedEnrolments, storedFundings))
                 continue;
 
             // 1. The records the activity links; a module reported as nothing gives none.

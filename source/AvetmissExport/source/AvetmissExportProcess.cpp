@@ -1,6 +1,7 @@
 #include "AvetmissExport/AvetmissExportProcess.h"
 
 #include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissCollection.h"
 #include "AvetmissExport/AvetmissExportPage.h"
 #include "AvetmissExport/AvetmissExportSetupPage.h"
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"

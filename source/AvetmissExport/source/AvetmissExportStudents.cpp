@@ -18,11 +18,9 @@
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/NamesValue.h"
-#include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
-#include "records/SqlSelect.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
 #include "reference/AvetmissAddress.h"
@@ -219,31 +217,16 @@ private:
                              std::map<int32_t, std::unique_ptr<Rows>>& read)
     {
         StudentAlter writer;
-        const char* alias = com::Atom::text(writer.alias());
-        fabrication::SqlSelect select(false);
-        select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
-        std::uint16_t parameter = 0;
-        writer.writeSelectColumns(select, command, parameter);
-        if (writer.tableAlias().isAliased())
-            select.fromAliased(writer.table(), writer.alias());
-        else
-            select.from(writer.table());
-        select.appendText(" where [%s].[_identity] %s", alias, fabrication::keyCondition(batch.size()).c_str());
-        std::vector<odbc::Integer> keys(batch.size());
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            keys[i].set(batch[i]);
-            command.bindIntegerParameter(fabrication::nextNumber(parameter), fabrication::InputParameter, keys[i]);
+        std::vector<std::unique_ptr<Rows>> rows;
+        rows.reserve(batch.size());
+        fabrication::Record::readRowsWhere(command, writer, "_identity", batch, [&] {
+            rows.push_back(std::make_unique<Rows>());
+            return &rows.back()->student;
+        });
+        for (std::unique_ptr<Rows>& each : rows) {
+            const int32_t identity = each->student.identity();
+            read[identity] = std::move(each);
         }
-        command.executeRepeated(select.text());
-        while (command.fetch()) {
-            auto rows = std::make_unique<Rows>();
-            std::uint16_t column = 0;
-            rows->student.readColumns(command, column);
-            rows->student.setPresent(true);
-            const int32_t identity = rows->student.identity();
-            read[identity] = std::move(rows);
-        }
-        command.reset();
     }
 
     std::vector<int32_t> _plan;

@@ -314,6 +314,10 @@ TEST_P(AvetmissExportServer, TheEventLookUpsOfAnEnrolment)
     insert(schema::table::Certificate, {{"event", std::to_string(newer)}, {"number", "'C2'"}});
     const int statement = event(102, CHOICE(EventType, statementOfAttainment), "2019-03-04");
     insert(schema::table::StatementOfAttainment, {{"event", std::to_string(statement)}, {"number", "'S9'"}});
+    // The events are read for the completed enrolments of the export's body.
+    other("update [Enrolment] set [reportTo] = " + std::to_string(reportTo) +
+          ", [status] = " + std::to_string(CHOICE(EnrolmentStatus, completedSuccessfully)->identity()) +
+          " where [_identity] in (3, 102)");
     struct Case {
         const char* what;
         int release, system, enrolment;
@@ -338,7 +342,10 @@ TEST_P(AvetmissExportServer, TheEventLookUpsOfAnEnrolment)
         ASSERT_EQ(runExport(made,
                             [&](TestExportThread& thread, com::Progress*) {
                                 auto* qualification = thread.collection()->addQualification();
-                                thread.setQualificationIssued(each.enrolment, qualification, each.type);
+                                const auto events = thread.readIssuedEvents(each.type, {reportTo});
+                                const auto newest = events.find(each.enrolment);
+                                thread.setQualificationIssued(newest == events.end() ? nullptr : &newest->second,
+                                                              qualification);
                                 issued = qualification->issued.text();
                                 number = qualification->parchmentNumber.text();
                                 date = qualification->parchmentIssued.dateText();

@@ -238,6 +238,12 @@ public:
     // selects and one for each child list: a batch of owners read at once.
     static void loadRowsWhere(odbc::Command& command, Record& writer, const framework::ModelOfTableField* field,
                               const std::vector<std::int32_t>& keys, const std::function<Record*()>& next);
+    // The first select of loadRowsWhere alone: the rows whose column ("_identity" or a field's
+    // name) holds any of the keys (none: no statement), read and made present, their companions
+    // not read, for a caller that reads only those it needs. The rows in the order read.
+    static std::vector<Record*> readRowsWhere(odbc::Command& command, Record& writer, const char* column,
+                                              const std::vector<std::int32_t>& keys,
+                                              const std::function<Record*()>& next);
     // The row of this table whose reference (a value of this record) points at the row X of the
     // referred table. None refers to X: the reference is set to X and the record is not present,
     // so that a save inserts the referring row. X itself missing: false, the record untouched.

@@ -41,7 +41,9 @@ class MemoryStream;
 
 namespace fabrication {
 class AddressValue;
+class ReferValue;
 class Value;
+class Where;
 class TgaAccreditedCourse;
 class TgaAccreditedModule;
 class TgaQualification;
@@ -142,15 +144,17 @@ public:
     // Event look-ups of an enrolment.
     void setHasEvent(int32_t enrolment, AvetmissRAPTEnrolment* raptEnrolment,
                      const framework::ModelOfChoiceItem* eventType);
-    void setQualificationIssued(int32_t enrolment, AvetmissQualification* qualification,
-                                const framework::ModelOfChoiceItem* eventType);
-    // The enrolment's newest certificate or statement event, read ahead: its date and number.
+    // An enrolment's newest certificate or statement event, read ahead: its date and number.
     struct IssuedEvent {
         com::Clock date;
         com::String number;
     };
+    // The newest event of the type (certificate or statement of attainment) of every enrolment of
+    // the report-to bodies that completed successfully, by enrolment: two statements in all.
+    std::map<int32_t, IssuedEvent> readIssuedEvents(const framework::ModelOfChoiceItem* eventType,
+                                                    const std::vector<int32_t>& reportTos);
     // The issued flag, parchment number and issue date from the enrolment's newest event of the
-    // kind, null when it has none: the same answer as the look-up above.
+    // kind, null when it has none.
     void setQualificationIssued(const IssuedEvent* newest, AvetmissQualification* qualification);
     // Text cleaners.
     static void digitsOnly(com::String& text, const com::String& value);
@@ -211,6 +215,9 @@ protected:
     };
     // The row a record was noted as coming from; the training organisation for any other.
     Origin originOf(AvetmissRecord* record) const;
+    // The rows whose report-to is one of the bodies: one bracket of alternatives among the rules.
+    static void whereReportToIn(fabrication::Where& rules, fabrication::ReferValue& reportTo,
+                                const std::vector<int32_t>& bodies);
 
     com::Retained<fabrication::TgaAccreditedCourse> _tgaAccreditedCourse;
     com::Retained<fabrication::TgaAccreditedModule> _tgaAccreditedModule;

@@ -26,6 +26,7 @@ class Page;
 }
 
 class AvetmissModuleEnrolmentRows;
+class AvetmissModuleEnrolmentSelection;
 class AvetmissStudentReads;
 
 class AvetmissExportThread : public AvetmissExportBaseThread {
@@ -249,8 +250,12 @@ private:
     };
     // The selection of the module enrolments, on the rows query or on the light one that plans
     // their students.
-    template <class Rows>
-    void selectModuleEnrolments(Rows& rows);
+    void selectModuleEnrolments(AvetmissModuleEnrolmentSelection& rows);
+    // Whether the collector passes a selected row by before it meets anything of it: the
+    // report-to rule refuses it, or the enrolments or funding types stored for an APL, CSQ or
+    // BERT export leave it out.
+    bool passesModuleEnrolmentBy(AvetmissModuleEnrolmentSelection& rows, const std::set<int32_t>& storedEnrolments,
+                                 const std::set<int32_t>& storedFundings) const;
     void planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,
                                      const std::set<int32_t>& storedFundings);
     // The enrolment and module enrolment checks of a row; `attendedFits` tells whether its

@@ -1,5 +1,7 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 
+#include "AvetmissClaimRows.h"
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -57,28 +59,13 @@ FundingClaims::FundingClaims()
 
 FundingClaims::~FundingClaims() = default;
 
-// The rows of one claims table of an export, with nothing joined: a claim whose enrolment or
-// funding type has gone is read (and its copy refused) rather than passed over.
-class ClaimRows : public fabrication::Query {
-public:
-    ClaimRows(framework::ModelOfTable* table, framework::ModelOfTableRefer* avetmissColumn,
-              framework::ModelOfTableRefer* claimedColumn)
-        : Query(table), avetmiss(*this, avetmissColumn), claimed(*this, claimedColumn)
-    {}
-    fabrication::ReferValue avetmiss;
-    fabrication::ReferValue claimed;
-};
-
 // The claims of one export copied to another in the caller's transaction.
 template <class Raw>
-void copyClaims(odbc::Transaction& transaction, ClaimRows& claims, fabrication::ReferValue Raw::*claimed,
+void copyClaims(odbc::Transaction& transaction, AvetmissClaimRows::Kind kind, fabrication::ReferValue Raw::*claimed,
                 std::int32_t from, std::int32_t to)
 {
-    claims.addReferEquals(claims.avetmiss, from);
-    std::vector<std::int32_t> identities;
-    claims.selectInTransaction(transaction);
-    while (claims.fetch())
-        identities.push_back(claims.claimed.identity());
+    AvetmissClaimRows claims(kind);
+    const std::vector<std::int32_t> identities = claims.claimedBy(transaction, from);
     Raw row;
     for (std::int32_t identity : identities) {
         row.reset();
@@ -469,15 +456,12 @@ void ViewAvetmissPage::repeatCompleted(qv::Page* sender, com::Object* answer, bo
         row.zipSize.storage().set(0);
         odbc::Transaction transaction(database->alterCommand());
         row.save(transaction);
-        if (system == va::APL) {
-            va::ClaimRows claims(schema::table::AvetmissEnrolment, schema::column::AvetmissEnrolment_avetmiss,
-                                 schema::column::AvetmissEnrolment_enrolment);
-            va::copyClaims(transaction, claims, &RawAvetmissEnrolment::enrolment, old->identity(), row.identity());
-        } else if (system == va::CSQ) {
-            va::ClaimRows claims(schema::table::AvetmissFunding, schema::column::AvetmissFunding_avetmiss,
-                                 schema::column::AvetmissFunding_type);
-            va::copyClaims(transaction, claims, &RawAvetmissFunding::type, old->identity(), row.identity());
-        }
+        if (system == va::APL)
+            va::copyClaims(transaction, AvetmissClaimRows::Enrolments, &RawAvetmissEnrolment::enrolment,
+                           old->identity(), row.identity());
+        else if (system == va::CSQ)
+            va::copyClaims(transaction, AvetmissClaimRows::FundingTypes, &RawAvetmissFunding::type, old->identity(),
+                           row.identity());
         transaction.commit();
         draft = var::Identity::create(row.identity());
     }
