@@ -415,8 +415,9 @@ TEST_P(ViewAvetmissPageServer, FromTheHistoryTheFirstBrowseOrSaveLoadsTheZipAndT
         EXPECT_EQ(page->collection(), nullptr);
         qv::Link* link = findLink(first);
         ASSERT_NE(link, nullptr);
+        // Looked at before the loop runs: the run cannot end meanwhile (its first step waits
+        // for the loop), which under load it could within one pump.
         link->click();
-        pump();
         EXPECT_EQ(
             title(),
             localized(std::string(first) == "Save to Desktop" ? "Saving {Avetmiss}..." : "Opening {Avetmiss}..."));
@@ -529,8 +530,9 @@ TEST_P(ViewAvetmissPageServer, CancelStopsTheRunAndItsEndOpensNothing)
         open(done);
         qv::Link* link = findLink(action);
         ASSERT_NE(link, nullptr);
+        // Cancelled before the loop runs again: the run waits for the loop at its first step, so
+        // it meets the stop whatever the machine's load.
         link->click();
-        pump();
         ASSERT_NE(controller()->foreThread(), nullptr);
         qv::Link* cancel = findLink("Cancel");
         ASSERT_NE(cancel, nullptr);
