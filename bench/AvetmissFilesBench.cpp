@@ -13,8 +13,6 @@
 //     import-folder-seconds   createFromFolder (target: under 4 s); the process's peak resident
 //                             memory is the import's (target: under 1.5 GB)
 // Times are processor seconds of this process.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -22,17 +20,14 @@
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "BenchMemory.h"
 #include "io/filePath.h"
 #include "platform/System.h"
 #include "values/comCalendar.h"
 
 namespace {
 
-double peakMegabytes()
-{
-    auto usage = platform::system::getrusage(RUSAGE_SELF);
-    return usage ? double(usage->ru_maxrss) / 1024.0 : 0.0;
-}
+using bench::peakMegabytes;
 
 double secondsSince(std::clock_t start) { return double(std::clock() - start) / CLOCKS_PER_SEC; }
 

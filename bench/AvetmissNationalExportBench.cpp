@@ -27,6 +27,7 @@
 #include "AvetmissExport/AvetmissExport.h"
 #include "AvetmissExport/AvetmissExportThread.h"
 #include "BenchFiller.h"
+#include "BenchMemory.h"
 #include "BenchPrograms.h"
 #include "BenchServers.h"
 #include "ExportTestSupport.h"
@@ -47,6 +48,7 @@ constexpr int Locations = 10;
 constexpr int QueenslandEvery = 5;
 
 using bench::item;
+using bench::peakMegabytes;
 
 // The enrolment of series number n: its status by n % 10 (1 to 4 completed successfully, 5 to 8
 // in training, 9 cancelled, 0 completed unsuccessfully).
@@ -319,12 +321,6 @@ void countStatement(const char* sql)
         std::lock_guard<std::mutex> hold(keptLock);
         kept.emplace_back(sql);
     }
-}
-
-double peakMegabytes()
-{
-    auto usage = platform::system::getrusage(RUSAGE_SELF);
-    return usage ? double(usage->ru_maxrss) / 1024.0 : 0.0;
 }
 
 // A count answered by the server.

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchMemory.h"
 #include "core/comException.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
@@ -135,9 +136,8 @@ int main(int argc, char** argv)
         std::printf("LibreOffice CSV to .xls: %.3f s (%ju bytes)\n", theirs,
                     std::uintmax_t(std::filesystem::file_size(folder + "/table.xls")));
         double ourProcessor = processorSeconds(RUSAGE_SELF), theirProcessor = processorSeconds(RUSAGE_CHILDREN);
-        rusage usage = platform::system::getrusage(RUSAGE_SELF).value();
         std::printf("processor time: ExcelWriter %.3f s, LibreOffice %.3f s; our peak memory %ld MiB\n", ourProcessor,
-                    theirProcessor, usage.ru_maxrss / 1024);
+                    theirProcessor, long(bench::peakMegabytes()));
         std::printf("ratio %.1f in elapsed time, %.1f in processor time (target: at least 10)\n", theirs / ours,
                     theirProcessor / ourProcessor);
     } catch (com::Exception& failure) {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchMemory.h"
 #include "BenchServers.h"
 #include "builder/FrameworkBuilder.h"
 #include "formula/FunctionLibrary.h"
 #include "io/comMemoryStream.h"
-#include "platform/System.h"
 #include "query/FrameworkQuery.h"
 #include "report/RtfReport.h"
 #include "schema/Framework.h"
@@ -32,6 +32,7 @@ constexpr int ModulesEach = 8;
 constexpr int Rounds = 3;
 
 using bench::Clock;
+using bench::peakMegabytes;
 using bench::seconds;
 using bench::Server;
 
@@ -64,12 +65,6 @@ public:
     void deliver() override {}
     com::Retained<CountingStream> stream;
 };
-
-double peakMegabytes()
-{
-    auto usage = platform::system::getrusage(RUSAGE_SELF);
-    return usage ? usage.value().ru_maxrss / 1024.0 : 0.0;
-}
 
 // Statements typed as text are \{ and \} in the RTF.
 std::string typed(std::string const& text)

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
@@ -44,8 +45,7 @@ protected:
     {
         if (program > 0)
             platform::endProcess(program);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
+        testing_support::removeTree(home);
     }
     static std::string first(const std::string& lines) { return lines.substr(0, lines.find('\n')); }
     std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }

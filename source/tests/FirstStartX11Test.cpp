@@ -115,8 +115,7 @@ TEST_F(FirstStart, HelpAboutOpensTheMakersSite)
     std::string text;
     for (int i = 0; i < 100 && text.empty(); ++i) {
         pause(100);
-        std::ifstream file(opened);
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        text = testing_support::readFile(opened);
     }
     EXPECT_EQ(std::string(Application::website()) + "\n", text);
 }
@@ -596,7 +595,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         EXPECT_EQ(std::string::npos, dump.find(plain)) << "a plain password in the database: " << plain;
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
     for (const char* written : {"/program-output", "/program-errors"}) {
-        const std::string text = textOf(home + written);
+        const std::string text = testing_support::readFile(home + written);
         for (const std::string& plain : plainPasswords)
             EXPECT_EQ(std::string::npos, text.find(plain)) << written << ":\n" << text;
     }
@@ -606,7 +605,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
              walk != std::filesystem::recursive_directory_iterator(); walk.increment(ignored)) {
             if (!walk->is_regular_file(ignored) || walk->path().extension() == ".png")
                 continue;
-            const std::string text = textOf(walk->path().string());
+            const std::string text = testing_support::readFile(walk->path().string());
             for (const std::string& plain : plainPasswords)
                 EXPECT_EQ(std::string::npos, text.find(plain)) << walk->path() << ": " << plain;
         }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "platform/System.h"
 
@@ -37,8 +38,7 @@ TEST(Installation, TheProgramItsFilesTheDesktopEntryAndTheIcon)
         {"/usr/bin/env", "xmllint", "--noout", prefix + "/share/icons/hicolor/scalable/apps/vanto.svg"});
     EXPECT_EQ(0, icon.exitCode) << icon.output;
 
-    std::error_code ignored;
-    fs::remove_all(prefix, ignored);
+    testing_support::removeTree(prefix);
 }
 
 }  // namespace

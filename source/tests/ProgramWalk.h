@@ -14,11 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "TestDatabase.h"
 #include "UiTestSupport.h"
@@ -67,9 +67,8 @@ protected:
             (void)platform::system::kill(server, SIGTERM);
         if (!postgresDatabase.empty())
             testsupport::dropDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
-        std::error_code ignored;
-        std::filesystem::remove_all(home, ignored);
-        std::filesystem::remove_all(runtime, ignored);
+        testing_support::removeTree(home);
+        testing_support::removeTree(runtime);
     }
 
     // Starts one more program of the user; answers its index in `programs`.
@@ -93,11 +92,6 @@ protected:
             programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
         }
         return programs.size() - 1;
-    }
-    std::string textOf(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
     std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
     void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

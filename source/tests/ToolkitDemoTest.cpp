@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "UiTestSupport.h"
 #include "platform/System.h"
@@ -22,11 +23,7 @@ public:
         ASSERT_TRUE(made) << made.error().message();
         folder = *made;
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void TearDown() override { testing_support::removeTree(folder); }
 
     // Runs the program with the pinned fonts and a key store of the test's own; answers its exit
     // code, its output in `output`.

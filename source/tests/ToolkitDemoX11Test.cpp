@@ -13,6 +13,7 @@
 
 #include <sys/wait.h>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "StreamTestSupport.h"
 #include "UiTestSupport.h"
@@ -43,8 +44,7 @@ protected:
     {
         if (running())
             platform::endProcess(program);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        testing_support::removeTree(folder);
     }
 
     // The arguments of env that run the program with pinned fonts and a private settings folder:

@@ -128,6 +128,18 @@ void GridWriter::continueRow(qv::Block* block)
     _lay->setBlock(block);
 }
 
+void GridWriter::rewriteRow(GridEntry& entry, qv::Block& block, const std::function<void(GridWriter&)>& writing)
+{
+    block.removeAllCells();
+    {
+        GridWriter writer(entry);
+        writer.continueRow(&block);
+        writer.setPlainFont();
+        writing(writer);
+    }
+    block.setNeedsLayout();
+}
+
 qv::Block* GridWriter::currentRow() const
 {
     if (_lay->block() == nullptr)

@@ -205,26 +205,19 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
     const int limit = paged ? PageRows : _rowLimit + 1;
     Sort* sort = currentSort();
     bool any = false;
-    bool pageCounted = false;
-    if (paged && _query.countsWithPage()) {
-        // Where the page brings the count of all its rows, one statement does for both; a page
-        // past the end (rows deleted, other conditions) brings none, and is chosen again by the
-        // count.
-        _query.selectPageCounted(sort, limit, _pageIndex * PageRows);
-        if (_query.hasPageCount()) {
-            pageCounted = true;
-            any = _query.fetch();
-            if (any) {
-                setPagesOf(_query.pageCountedRows());
-            } else if (_pageIndex > 0) {
-                setPagesOf(_query.count());
-                if (_recordCount > 0) {
-                    _query.selectPageCounted(sort, limit, _pageIndex * PageRows);
-                    any = _query.fetch();
-                }
-            } else {
-                setPagesOf(0);
-            }
+    // Where the page brings the count of all its rows, one statement does for both; a page past
+    // the end (rows deleted, other conditions) brings none, and is chosen again by the count.
+    const bool pageCounted = paged && _query.selectPageCounted(sort, limit, _pageIndex * PageRows);
+    if (pageCounted) {
+        any = _query.fetch();
+        if (any) {
+            setPagesOf(_query.pageCountedRows());
+        } else if (_pageIndex > 0) {
+            setPagesOf(_query.count());
+            if (_recordCount > 0 && _query.selectPageCounted(sort, limit, _pageIndex * PageRows))
+                any = _query.fetch();
+        } else {
+            setPagesOf(0);
         }
     }
     if (!pageCounted) {

@@ -111,12 +111,15 @@ void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int lim
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, extra, limit, skip); });
 }
 
-void Query::selectPageCounted(Sort* sort, int limit, int skip)
+bool Query::selectPageCounted(Sort* sort, int limit, int skip)
 {
     sort = sortOrFirst(sort);
     com::AutoreleaseScope scope;
     odbc::Command* command = applicationQueryCommand();
+    if (!countsWithPage(*command))
+        return false;
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, nullptr, limit, skip, false, true); });
+    return true;
 }
 
 void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
@@ -250,11 +253,9 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
 {
     close();
     _fetchedRows = 0;
-    _pageCounted = false;
     SqlSelect select(true);
     std::uint16_t parameter = 0;
-    const bool pageCounted = counted && countsWithPage(*command);
-    if (pageCounted) {
+    if (counted) {
         {
             WritingPageCount writing(_writingPageCount);
             writeSelectText(select, *command, parameter, sort, extra, true);
@@ -270,8 +271,7 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
         else
             command->executeLimited(select.text(), limit, skip);
     }
-    bindSelectColumns(*command, pageCounted);
-    _pageCounted = pageCounted;
+    bindSelectColumns(*command, counted);
     _current = com::retain(command);
     _borrowed = false;
 }
@@ -393,7 +393,6 @@ void Query::bindColumns(MultipleCommand& multiple)
 {
     close();
     _fetchedRows = 0;
-    _pageCounted = false;
     multiple.next();
     bindSelectColumns(multiple.d(), false);
     _current = &multiple.d();

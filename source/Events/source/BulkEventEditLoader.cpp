@@ -1,8 +1,8 @@
 #include "Events/BulkEventEditLoader.h"
 
 #include <algorithm>
-#include <string>
 
+#include "containers/adtString.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
@@ -74,28 +74,6 @@ public:
     fabrication::StringValue name;
 };
 
-std::string textOf(const com::String& text) { return text.isNull() ? std::string() : std::string(text.text()); }
-
-int compareText(const com::String& one, const com::String& other)
-{
-    if (one.isNull() || other.isNull())
-        return int(!one.isNull()) - int(!other.isNull());
-    return textOf(one).compare(textOf(other));
-}
-
-int compareDate(const fabrication::DateValue& one, const fabrication::DateValue& other)
-{
-    const odbc::Date& a = one.storage();
-    const odbc::Date& b = other.storage();
-    if (a.isNull() || b.isNull())
-        return int(!a.isNull()) - int(!b.isNull());
-    if (a.year() != b.year())
-        return a.year() < b.year() ? -1 : 1;
-    if (a.month() != b.month())
-        return a.month() < b.month() ? -1 : 1;
-    return a.day() == b.day() ? 0 : a.day() < b.day() ? -1 : 1;
-}
-
 using Student = BulkEventEditLoader::Student;
 
 // The course, the enrolment date, and last the enrolment itself: two students alike in every
@@ -104,9 +82,9 @@ int compareTail(const Student& one, const Student& other)
 {
     const EnrolmentRefer& a = one.event.enrolment;
     const EnrolmentRefer& b = other.event.enrolment;
-    if (int order = compareText(a.course.identifier.displayText(), b.course.identifier.displayText()))
+    if (int order = adt::compareStrings(a.course.identifier.displayText(), b.course.identifier.displayText()))
         return order;
-    if (int order = compareDate(a.enrolmentDate, b.enrolmentDate))
+    if (int order = a.enrolmentDate.compare(b.enrolmentDate))
         return order;
     return one.enrolment() == other.enrolment() ? 0 : one.enrolment() < other.enrolment() ? -1 : 1;
 }
@@ -117,7 +95,7 @@ bool byNames(const com::Retained<Student>& one, const com::Retained<Student>& ot
     const StudentRefer& b = other->event.enrolment.student;
     int order = a.person.name.compare(b.person.name);
     if (order == 0)
-        order = compareText(a.identifier.displayText(), b.identifier.displayText());
+        order = adt::compareStrings(a.identifier.displayText(), b.identifier.displayText());
     if (order == 0)
         order = compareTail(*one, *other);
     return order < 0;
@@ -125,8 +103,8 @@ bool byNames(const com::Retained<Student>& one, const com::Retained<Student>& ot
 
 bool byIdentifier(const com::Retained<Student>& one, const com::Retained<Student>& other)
 {
-    int order = compareText(one->event.enrolment.student.identifier.displayText(),
-                            other->event.enrolment.student.identifier.displayText());
+    int order = adt::compareStrings(one->event.enrolment.student.identifier.displayText(),
+                                    other->event.enrolment.student.identifier.displayText());
     if (order == 0)
         order = compareTail(*one, *other);
     return order < 0;
@@ -323,7 +301,7 @@ BulkEventEditLoader::Module* BulkEventEditLoader::addModule(odbc::Command& comma
     item->identity = module;
     item->name = named.name.displayText();
     auto at = std::find_if(_modules.begin(), _modules.end(), [&](const com::Retained<Module>& held) {
-        const int order = compareText(item->name, held->name);
+        const int order = adt::compareStrings(item->name, held->name);
         return order < 0 || (order == 0 && item->identity < held->identity);
     });
     _modules.insert(at, item);

@@ -805,14 +805,8 @@ void BulkEventEditPage::StudentGrid::rewriteRow(qv::Block* block, ModuleEvent& r
 {
     eachEntryOf(row, [](fabrication::Entry& entry) { entry.releaseFields(); });
     row.releaseFields();
-    block->removeAllCells();
-    {
-        fabrication::GridWriter writer(*this);
-        writer.continueRow(block);
-        writer.setPlainFont();
-        writeRow(writer, *row.student(), row, single);
-    }
-    block->setNeedsLayout();
+    fabrication::GridWriter::rewriteRow(
+        *this, *block, [&](fabrication::GridWriter& writer) { writeRow(writer, *row.student(), row, single); });
 }
 
 void BulkEventEditPage::StudentGrid::bulkEntryClicked(qv::Link*)

@@ -339,14 +339,7 @@ bool EditEventDelegate::ModuleGrid::rewriteRow(Module& row)
     if (block == nullptr)
         return false;
     row.releaseFields();
-    block->removeAllCells();
-    {
-        fabrication::GridWriter writer(*this);
-        writer.continueRow(block);
-        writer.setPlainFont();
-        writeRow(writer, row);
-    }
-    block->setNeedsLayout();
+    fabrication::GridWriter::rewriteRow(*this, *block, [&](fabrication::GridWriter& writer) { writeRow(writer, row); });
     return true;
 }
 
@@ -793,14 +786,8 @@ void EditEventDelegate::UnitOfStudyGrid::markSelected(bool present)
             if (block == nullptr)
                 continue;
             unit->releaseFields();
-            block->removeAllCells();
-            {
-                fabrication::GridWriter writer(*this);
-                writer.continueRow(block);
-                writer.setPlainFont();
-                writeUnitRow(writer, *unit);
-            }
-            block->setNeedsLayout();
+            fabrication::GridWriter::rewriteRow(*this, *block,
+                                                [&](fabrication::GridWriter& writer) { writeUnitRow(writer, *unit); });
         }
     }
     refreshMenu();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -46,6 +47,10 @@ public:
     void addPlainRowForIdentityAndObject(std::int32_t identity, com::Object* object, int number);
     // Asserts "block".
     void continueRow(qv::Block* block);
+    // A row of the entry's grid written again where it stands, after an edit: its cells go, the
+    // writing fills the same block from the plain font on, and the block is laid out again. The
+    // fields of the old cells are the caller's to release first; the rest of the grid is kept.
+    static void rewriteRow(GridEntry& entry, qv::Block& block, const std::function<void(GridWriter&)>& writing);
     // Asserts "_lay->block()".
     qv::Block* currentRow() const;
     void nextLine();

@@ -66,11 +66,10 @@ public:
     // A page of the rows (as selectSortedOrFirst) that also brings, on each row, the number of rows
     // of every page, where that costs little: MariaDB and PostgreSQL, a page read in one step over
     // a grouped sub-select, which reads every row it groups however few the page holds. Elsewhere
-    // the plain page; hasPageCount() tells which ran.
-    void selectPageCounted(Sort* sort, int limit, int skip);
+    // false, with nothing selected, so that the caller can count before it chooses the page.
+    bool selectPageCounted(Sort* sort, int limit, int skip);
     // Whether selectPageCounted counts on the application's database.
     bool countsWithPage();
-    bool hasPageCount() const { return _pageCounted; }
     // The number of rows of every page, read with the current row of a counted page.
     std::int32_t pageCountedRows() const { return _countedRows.value(); }
     // The next row into the values; false at the end, which closes the selection.
@@ -142,7 +141,6 @@ private:
     std::uint16_t _headColumnCount = 0;
     odbc::Integer _groupCount;
     odbc::Integer _countedRows;
-    bool _pageCounted = false;
     bool _writingPageCount = false;
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;
