@@ -229,12 +229,13 @@ private:
         _entry->_crc = 0;
     }
 
-    void deliver(int produced)
+    void deliver(int produced) { deliver(_buffer.bytes, produced); }
+    void deliver(const char* bytes, int32_t count)
     {
-        if (produced <= 0)
+        if (count <= 0)
             return;
-        _writer.writeSplit(_buffer.bytes, produced);
-        _entry->_compressedSize += uint64_t(produced);
+        _writer.writeSplit(bytes, count);
+        _entry->_compressedSize += uint64_t(count);
     }
 
     // Hands the piece filled so far to a worker, once the oldest piece in hand has gone out when
@@ -243,7 +244,7 @@ private:
     {
         if (_pieces.size() >= _inHand)
             deliverPiece();
-        std::string window = _window;
+        std::string window = std::move(_window);
         _window.assign(_piece, _piece.size() - std::min(_piece.size(), WindowSize), std::string::npos);
         auto work = [input = std::move(_piece), window = std::move(window), last] {
             return deflatePiece(input, window, last);
@@ -268,11 +269,8 @@ private:
             throwZlibError(piece.status);
         if (_dataType == Z_UNKNOWN)
             _dataType = piece.dataType;
-        for (size_t at = 0; at < piece.bytes.size(); at += zlib::BufferSize) {
-            const int32_t count = int32_t(std::min(piece.bytes.size() - at, size_t(zlib::BufferSize)));
-            _writer.writeSplit(piece.bytes.data() + at, count);
-            _entry->_compressedSize += uint64_t(count);
-        }
+        for (size_t at = 0; at < piece.bytes.size(); at += zlib::BufferSize)
+            deliver(piece.bytes.data() + at, int32_t(std::min(piece.bytes.size() - at, size_t(zlib::BufferSize))));
     }
 
     zlib::Buffer _buffer;

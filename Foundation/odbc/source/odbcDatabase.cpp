@@ -116,8 +116,7 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
     database->_queryArray[0] = database->makeConnection(false, ConnectionKind::Plain);
     database->_queryCount = 1;
     database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
-    database->_rollbackByTransaction = database->_queryArray[0]->dbmsKind() == PostgreSql;
-    database->_blocksApart = database->_rollbackByTransaction;
+    database->_postgreSql = database->_queryArray[0]->dbmsKind() == PostgreSql;
     return com::autorelease(database.take());
 }
 
@@ -141,11 +140,11 @@ void Database::connectionStrings(ConnectionKind kind, com::String& connection, c
     // transaction in which one failed, until it is rolled back; the few places that go on after
     // a failure take a savepoint of their own. The first connection, which told the product,
     // answers queries with auto-commit on, where the driver sends no savepoints.
-    if (_rollbackByTransaction) {
+    if (_postgreSql) {
         add(connection, TransactionRollbackOption);
         add(display, TransactionRollbackOption);
     }
-    if (kind == ConnectionKind::InBlocks && _blocksApart) {
+    if (kind == ConnectionKind::InBlocks && _postgreSql) {
         add(connection, BlockFetchOption);
         add(display, BlockFetchOption);
     }
@@ -187,7 +186,7 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
     com::Critical::Enter enter(_critical);
     // Where batches or block fetches need connections of their own, a request takes only a
     // connection of its kind; otherwise no connection is made for them and every one serves all.
-    if ((kind == ConnectionKind::Batches && !_batchesApart) || (kind == ConnectionKind::InBlocks && !_blocksApart))
+    if ((kind == ConnectionKind::Batches && !_batchesApart) || (kind == ConnectionKind::InBlocks && !_postgreSql))
         kind = ConnectionKind::Plain;
     for (int i = 0; i < count; ++i) {
         if (!array[i]->isBusy() && array[i]->kind() == kind) {

@@ -120,10 +120,9 @@ private:
     SignOn* _signOn = nullptr;
     // Whether batches need connections of their own (the product is MySQL).
     bool _batchesApart = false;
-    // Whether connections are told to leave a failed statement's transaction alone, and whether
-    // selects of many rows need connections of their own (both PostgreSQL).
-    bool _rollbackByTransaction = false;
-    bool _blocksApart = false;
+    // The product is PostgreSQL: connections are told to leave a failed statement's transaction
+    // alone, and selects of many rows need connections of their own.
+    bool _postgreSql = false;
 };
 
 }  // namespace odbc
