@@ -586,6 +586,11 @@ TEST_P(CountedPageServerTest, TheCountComesWithThePageAndAPagePastTheEndIsChosen
     insertOffices(250);
     showOffices(true);
     EXPECT_TRUE(offices->query.countsWithPage());
+    // The counted select answers the whole count with the page's first row.
+    ASSERT_TRUE(offices->query.selectPageCounted(nullptr, 100, 0));
+    ASSERT_TRUE(offices->query.fetch());
+    EXPECT_EQ(250, offices->query.pageCountedRows());
+    offices->query.close();
     EXPECT_EQ(250, offices->grid.recordCount());
     EXPECT_EQ("Page 1 of 3: First Previous 1 [2] [3] [Next] [Last], 250 records.", pagers().front());
     std::vector<std::string> rows = officeRows();

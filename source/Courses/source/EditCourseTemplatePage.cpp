@@ -233,10 +233,8 @@ public:
 
 const char* const sortNames[] = {"code", "name", "date"};
 
-// Null dates first, as the stored dates compare.
-int compareDates(const fabrication::DateValue& one, const fabrication::DateValue& other) { return one.compare(other); }
-
-// The three orders of both grids: identifier; name then identifier; start, end, then identifier.
+// The three orders of both grids: identifier; name then identifier; start, end (null dates first,
+// as the stored dates compare), then identifier.
 template <class Row>
 bool before(int choice, const Row& one, const Row& other)
 {
@@ -244,9 +242,9 @@ bool before(int choice, const Row& one, const Row& other)
         if (const int names = one.name().compare(other.name()); names != 0)
             return names < 0;
     } else if (choice == 3) {
-        if (const int starts = compareDates(one.startDate(), other.startDate()); starts != 0)
+        if (const int starts = one.startDate().compare(other.startDate()); starts != 0)
             return starts < 0;
-        if (const int ends = compareDates(one.endDate(), other.endDate()); ends != 0)
+        if (const int ends = one.endDate().compare(other.endDate()); ends != 0)
             return ends < 0;
     }
     return one.identifier().compare(other.identifier()) < 0;
