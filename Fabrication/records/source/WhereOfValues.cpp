@@ -327,6 +327,16 @@ void ReferValue::whereEquals(std::int32_t identity) { addToHolder(*this, &Where:
 
 void ReferValue::whereNotEquals(std::int32_t identity) { addToHolder(*this, &Where::addReferNotEquals, identity); }
 
+void ReferValue::whereEqualsAny(const std::vector<std::int32_t>& identities)
+{
+    inHoldingWhere(*this, [&](Where& where) {
+        where.open(false);
+        for (std::int32_t identity : identities)
+            where.addReferEquals(*this, identity);
+        where.close();
+    });
+}
+
 void ReferValue::whereEqualsReverse(const ReverseValue& reverse)
 {
     addToHolder(*this, &Where::addReferEquals, reverse.identity());

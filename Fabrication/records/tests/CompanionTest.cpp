@@ -802,7 +802,7 @@ TEST_P(CompanionServerTest, OwnersReadByAFieldComeWithTheirChildrenInASelectForE
 }
 
 // Owners of several keys at once: still the rows in one select and each list in one more, each
-// child in its own owner's list; an empty set of keys sends nothing; the rows alone are one select.
+// child in its own owner's list; an empty set of keys sends nothing.
 TEST_P(CompanionServerTest, OwnersOfSeveralKeysComeWithTheirChildrenInTheSameSelects)
 {
     std::map<std::int32_t, std::string> bodyOf;
@@ -848,10 +848,20 @@ TEST_P(CompanionServerTest, OwnersOfSeveralKeysComeWithTheirChildrenInTheSameSel
     odbc::Command::setStatementHook(nullptr);
     EXPECT_EQ(0, statements);
     EXPECT_TRUE(read.empty());
+}
 
-    // The rows alone, by identity: one statement, and the lists not read.
-    const std::int32_t own = bodyOf.begin()->first;
-    statements = 0;
+// The rows of a set of keys read alone, by identity: one statement, the rows present and their
+// lists not read.
+TEST_P(CompanionServerTest, RowsOfKeysReadAloneAreOneSelectWithoutTheirLists)
+{
+    const std::int32_t own = newOwner("Ann");
+    run(com::String::formatted("insert into [Note] ([_ordinal], [owner], [body]) values (1, %d, 'of Ann')", own)
+            .text());
+    Owner texts(schema);
+    std::vector<std::unique_ptr<Owner>> read;
+    int statements = 0;
+    static int* counted = nullptr;
+    counted = &statements;
     odbc::Command::setStatementHook([](const char*) { ++*counted; });
     std::vector<fabrication::Record*> rows;
     {

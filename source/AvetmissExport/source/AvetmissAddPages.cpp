@@ -4,13 +4,10 @@
 
 #include "Application/Application.h"
 #include "core/comException.h"
-#include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawAvetmissEnrolment.h"
 #include "recordclasses/raw/RawAvetmissFunding.h"
-#include "records/Query.h"
-#include "records/ReferValue.h"
 #include "schema/Localize.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -68,7 +65,7 @@ int32_t AvetmissAddEnrolmentsThread::run(com::Progress*)
         com::Retained<adt::Set<unsigned int>> held;
         held.adopt(new adt::Set<unsigned int>);
         odbc::Transaction transaction(command);
-        for (std::int32_t enrolment : present.claimedBy(transaction, _exportIdentity->identity()))
+        for (std::int32_t enrolment : present.claimedBy(transaction.command(), _exportIdentity->identity()))
             held->insert(static_cast<unsigned int>(enrolment));
         adt::Set<unsigned int>::Iterate each(_chosenEnrolments.get());
         for (unsigned int enrolment = 0; each.next(enrolment);) {
@@ -133,7 +130,7 @@ int32_t AvetmissAddFundingThread::run(com::Progress*)
         com::Retained<adt::Set<unsigned int>> held;
         held.adopt(new adt::Set<unsigned int>);
         odbc::Transaction transaction(command);
-        for (std::int32_t type : present.claimedBy(transaction, _exportIdentity->identity()))
+        for (std::int32_t type : present.claimedBy(transaction.command(), _exportIdentity->identity()))
             held->insert(static_cast<unsigned int>(type));
         const auto type = static_cast<unsigned int>(_chosenFundingType->identity());
         if (!held->contains(type)) {

@@ -13,24 +13,11 @@ AvetmissClaimRows::AvetmissClaimRows(Kind kind)
 
 AvetmissClaimRows::~AvetmissClaimRows() = default;
 
-std::vector<std::int32_t> AvetmissClaimRows::claimedBy(odbc::Transaction& transaction, std::int32_t avetmissIdentity)
-{
-    Where::clear();
-    avetmiss.whereEquals(avetmissIdentity);
-    selectInTransaction(transaction);
-    return readClaimed();
-}
-
 std::vector<std::int32_t> AvetmissClaimRows::claimedBy(odbc::Command* command, std::int32_t avetmissIdentity)
 {
     Where::clear();
     avetmiss.whereEquals(avetmissIdentity);
     selectUsing(command, nullptr, nullptr, 0, 0);
-    return readClaimed();
-}
-
-std::vector<std::int32_t> AvetmissClaimRows::readClaimed()
-{
     std::vector<std::int32_t> identities;
     while (fetch())
         identities.push_back(claimed.identity());

@@ -12,7 +12,6 @@
 
 namespace odbc {
 class Command;
-class Transaction;
 }  // namespace odbc
 
 class AvetmissClaimRows : public fabrication::Query {
@@ -22,15 +21,12 @@ public:
     explicit AvetmissClaimRows(Kind kind);
     ~AvetmissClaimRows() override;
 
-    // The identities the export claims, in the order read: in the caller's transaction, so that
-    // its inserts after them see the same rows, or on a command.
-    std::vector<std::int32_t> claimedBy(odbc::Transaction& transaction, std::int32_t avetmissIdentity);
+    // The identities the export claims, in the order read. A caller that inserts claims after
+    // them reads on its transaction's command, so that its inserts see the same rows.
     std::vector<std::int32_t> claimedBy(odbc::Command* command, std::int32_t avetmissIdentity);
 
+private:
     fabrication::ReferValue avetmiss;
     // The enrolment or the funding type.
     fabrication::ReferValue claimed;
-
-private:
-    std::vector<std::int32_t> readClaimed();
 };

@@ -574,15 +574,6 @@ void AvetmissExportBaseThread::setHasEvent(int32_t enrolment, AvetmissRAPTEnrolm
     raptEnrolment->qualificationIssued.setText(events.countOn(_command) > 0 ? "Y" : "N");
 }
 
-void AvetmissExportBaseThread::whereReportToIn(fabrication::Where& rules, fabrication::ReferValue& reportTo,
-                                               const std::vector<int32_t>& bodies)
-{
-    rules.open(false);
-    for (int32_t body : bodies)
-        reportTo.whereEquals(body);
-    rules.close();
-}
-
 std::map<int32_t, AvetmissExportBaseThread::IssuedEvent>
 AvetmissExportBaseThread::readIssuedEvents(const framework::ModelOfChoiceItem* eventType,
                                            const std::vector<int32_t>& reportTos)
@@ -594,7 +585,7 @@ AvetmissExportBaseThread::readIssuedEvents(const framework::ModelOfChoiceItem* e
     EventsOf<ChosenEnrolmentRefer> events;
     events.type.whereEquals(eventType);
     events.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
-    whereReportToIn(events, events.enrolment.reportTo, reportTos);
+    events.enrolment.reportTo.whereEqualsAny(reportTos);
     // An enrolment's rows come newest first: the first one read is its newest.
     std::map<int32_t, int32_t> newestEvent;
     events.selectUsing(_command, &events.newest, nullptr, 0, 0);
@@ -612,7 +603,7 @@ AvetmissExportBaseThread::readIssuedEvents(const framework::ModelOfChoiceItem* e
                      certificate ? schema::column::Certificate_number : schema::column::StatementOfAttainment_number);
     numbers.event.type.whereEquals(eventType);
     numbers.event.enrolment.status.whereEquals(CHOICE(EnrolmentStatus, completedSuccessfully));
-    whereReportToIn(numbers, numbers.event.enrolment.reportTo, reportTos);
+    numbers.event.enrolment.reportTo.whereEqualsAny(reportTos);
     numbers.selectUsing(_command, nullptr, nullptr, 0, 0);
     while (numbers.fetch()) {
         auto newest = newestEvent.find(numbers.event.enrolment.identity());

@@ -235,7 +235,7 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
         const com::Clock& january2018 = _january2018;
 
         EnrolmentRows rows;
-        whereReportToIn(rows, rows.reportTo, includedReportTos());
+        rows.reportTo.whereEqualsAny(includedReportTos());
         rows.funding.type.reportToAvetmiss.whereEquals(true);
         std::set<int32_t> storedEnrolments;
         std::set<int32_t> storedFundings;
@@ -283,13 +283,9 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
             const int32_t identity = rows.identity();
             const FundingFacts facts =
                 factsOf(rows.reportTo.identity(), rows.funding.type, reportedText(rows.funding.commitmentId));
-            if (!rowBelongs(facts))
+            if (passesRowBy(facts, identity, rows.funding.type.identity(), storedEnrolments, storedFundings))
                 continue;
             const com::Clock completion = clockOf(rows.completionDate);
-            if (system == Apl && storedEnrolments.count(identity) == 0)
-                continue;
-            if ((system == Csq || system == Bert) && storedFundings.count(rows.funding.type.identity()) == 0)
-                continue;
             if (system == EReporting &&
                 (facts.commitmentId.isEmpty() || rows.funding.commitmentClaimed.storage().isTrue()))
                 continue;

@@ -249,7 +249,7 @@ void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentSelecti
 {
     const int system = _detail->system.identity();
     const int release = _detail->release.identity();
-    whereReportToIn(rows, rows.reportTo, includedReportTos());
+    rows.reportTo.whereEqualsAny(includedReportTos());
     if (system == Apl)
         rows.status.whereNotEquals(CHOICE(ModuleEnrolmentStatus, didNotStart));
     else if (system == Bert)
@@ -312,16 +312,24 @@ void AvetmissExportThread::selectModuleEnrolments(AvetmissModuleEnrolmentSelecti
     rows.Where::close();
 }
 
+bool AvetmissExportThread::passesRowBy(const FundingFacts& facts, int32_t enrolment, int32_t fundingType,
+                                       const std::set<int32_t>& storedEnrolments,
+                                       const std::set<int32_t>& storedFundings) const
+{
+    const int system = _detail->system.identity();
+    if (!rowBelongs(facts))
+        return true;
+    if (system == Apl && storedEnrolments.count(enrolment) == 0)
+        return true;
+    return (system == Csq || system == Bert) && storedFundings.count(fundingType) == 0;
+}
+
 bool AvetmissExportThread::passesModuleEnrolmentBy(AvetmissModuleEnrolmentSelection& rows,
                                                    const std::set<int32_t>& storedEnrolments,
                                                    const std::set<int32_t>& storedFundings) const
 {
-    const int system = _detail->system.identity();
-    if (!rowBelongs(factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId))))
-        return true;
-    if (system == Apl && storedEnrolments.count(rows.enrolment.identity()) == 0)
-        return true;
-    return (system == Csq || system == Bert) && storedFundings.count(rows.type.identity()) == 0;
+    return passesRowBy(factsOf(rows.reportTo.identity(), rows.type, reportedText(rows.commitmentId)),
+                       rows.enrolment.identity(), rows.type.identity(), storedEnrolments, storedFundings);
 }
 
 void AvetmissExportThread::planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,

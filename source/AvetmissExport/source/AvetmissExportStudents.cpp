@@ -198,10 +198,7 @@ private:
         com::Clock from;
         from.setCalendar(day);
         EnrolmentsSince enrolments;
-        enrolments.open(false);
-        for (int32_t student : students)
-            enrolments.student.whereEquals(student);
-        enrolments.Where::close();
+        enrolments.student.whereEqualsAny(students);
         enrolments.enrolmentDate.whereCompare(2, from);
         enrolments.selectValue(enrolments.student);
         enrolments.selectOn(&command);

@@ -14,6 +14,9 @@
 // set from a record of the referred table or a read of the referred row.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "odbc/odbcBuffer.h"
 #include "records/SummaryWriter.h"
 #include "records/Value.h"
@@ -97,6 +100,8 @@ public:
     // identity is bound as a parameter, 0 as NULL, which matches no row.
     void whereEquals(std::int32_t identity);
     void whereNotEquals(std::int32_t identity);
+    // One of the identities: their equalities in a bracket of their own joined by " or ".
+    void whereEqualsAny(const std::vector<std::int32_t>& identities);
     // The identity the reverse value holds now.
     void whereEqualsReverse(const ReverseValue& reverse);
     void whereNotEqualsReverse(const ReverseValue& reverse);

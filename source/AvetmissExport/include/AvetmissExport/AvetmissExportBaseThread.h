@@ -215,9 +215,6 @@ protected:
     };
     // The row a record was noted as coming from; the training organisation for any other.
     Origin originOf(AvetmissRecord* record) const;
-    // The rows whose report-to is one of the bodies: one bracket of alternatives among the rules.
-    static void whereReportToIn(fabrication::Where& rules, fabrication::ReferValue& reportTo,
-                                const std::vector<int32_t>& bodies);
 
     com::Retained<fabrication::TgaAccreditedCourse> _tgaAccreditedCourse;
     com::Retained<fabrication::TgaAccreditedModule> _tgaAccreditedModule;

@@ -251,9 +251,12 @@ private:
     // The selection of the module enrolments, on the rows query or on the light one that plans
     // their students.
     void selectModuleEnrolments(AvetmissModuleEnrolmentSelection& rows);
-    // Whether the collector passes a selected row by before it meets anything of it: the
-    // report-to rule refuses it, or the enrolments or funding types stored for an APL, CSQ or
-    // BERT export leave it out.
+    // Whether a collector passes a selected row by before it meets anything of it: the report-to
+    // rule refuses its funding, or the enrolments or funding types stored for an APL, CSQ or BERT
+    // export leave it out. The module enrolment collector and its students' plan ask it of their
+    // rows, the completions collector of its enrolments.
+    bool passesRowBy(const FundingFacts& facts, int32_t enrolment, int32_t fundingType,
+                     const std::set<int32_t>& storedEnrolments, const std::set<int32_t>& storedFundings) const;
     bool passesModuleEnrolmentBy(AvetmissModuleEnrolmentSelection& rows, const std::set<int32_t>& storedEnrolments,
                                  const std::set<int32_t>& storedFundings) const;
     void planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,

@@ -1,5 +1,7 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 
+#include <type_traits>
+
 #include "AvetmissClaimRows.h"
 
 #include "Application/Application.h"
@@ -59,13 +61,15 @@ FundingClaims::FundingClaims()
 
 FundingClaims::~FundingClaims() = default;
 
-// The claims of one export copied to another in the caller's transaction.
+// The claims of one export copied to another in the caller's transaction: enrolments as
+// AvetmissEnrolment rows, funding types as AvetmissFunding rows.
 template <class Raw>
-void copyClaims(odbc::Transaction& transaction, AvetmissClaimRows::Kind kind, fabrication::ReferValue Raw::*claimed,
-                std::int32_t from, std::int32_t to)
+void copyClaims(odbc::Transaction& transaction, fabrication::ReferValue Raw::*claimed, std::int32_t from,
+                std::int32_t to)
 {
-    AvetmissClaimRows claims(kind);
-    const std::vector<std::int32_t> identities = claims.claimedBy(transaction, from);
+    AvetmissClaimRows claims(std::is_same_v<Raw, RawAvetmissEnrolment> ? AvetmissClaimRows::Enrolments
+                                                                       : AvetmissClaimRows::FundingTypes);
+    const std::vector<std::int32_t> identities = claims.claimedBy(transaction.command(), from);
     Raw row;
     for (std::int32_t identity : identities) {
         row.reset();
@@ -457,11 +461,9 @@ void ViewAvetmissPage::repeatCompleted(qv::Page* sender, com::Object* answer, bo
         odbc::Transaction transaction(database->alterCommand());
         row.save(transaction);
         if (system == va::APL)
-            va::copyClaims(transaction, AvetmissClaimRows::Enrolments, &RawAvetmissEnrolment::enrolment,
-                           old->identity(), row.identity());
+            va::copyClaims(transaction, &RawAvetmissEnrolment::enrolment, old->identity(), row.identity());
         else if (system == va::CSQ)
-            va::copyClaims(transaction, AvetmissClaimRows::FundingTypes, &RawAvetmissFunding::type, old->identity(),
-                           row.identity());
+            va::copyClaims(transaction, &RawAvetmissFunding::type, old->identity(), row.identity());
         transaction.commit();
         draft = var::Identity::create(row.identity());
     }
