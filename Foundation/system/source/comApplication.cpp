@@ -1,5 +1,6 @@
 #include "system/comApplication.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -21,6 +22,7 @@ namespace com {
 namespace {
 
 Application* singletonObject = nullptr;
+std::atomic<std::uint64_t> lives{0};
 
 constexpr int64_t TwoHours = 2 * 3600;
 // A reference time for clearOldFiles that makes every file old enough to go.
@@ -53,12 +55,13 @@ void ApplicationSingletonException::describe(Retained<e::Trace>& list) const
 
 Application::Application(const char* name, const char* registryName, const char* dataKeyName)
     : _registryName(registryName ? registryName : name),
-      _dataKeyName(dataKeyName ? dataKeyName : (registryName ? registryName : name)), _name(name)
+      _dataKeyName(dataKeyName ? dataKeyName : (registryName ? registryName : name)), _name(name), _life(++lives)
 {
     registerSingleton();
 }
 
-Application::Application() : _registryName("Tessaveron"), _dataKeyName("Tessaveron"), _name("Tessaveron")
+Application::Application()
+    : _registryName("Tessaveron"), _dataKeyName("Tessaveron"), _name("Tessaveron"), _life(++lives)
 {
     registerSingleton();
 }
@@ -70,8 +73,31 @@ void Application::registerSingleton()
     singletonObject = this;
 }
 
+void Application::atEnd(std::function<void()> end)
+{
+    std::lock_guard<std::mutex> guard(_endsLock);
+    _ends.push_back(std::move(end));
+}
+
+void Application::endLife()
+{
+    // An end may make a value of its own (a descriptor asking for another): its end runs too.
+    for (;;) {
+        std::function<void()> end;
+        {
+            std::lock_guard<std::mutex> guard(_endsLock);
+            if (_ends.empty())
+                return;
+            end = std::move(_ends.back());
+            _ends.pop_back();
+        }
+        end();
+    }
+}
+
 Application::~Application()
 {
+    endLife();
     // The process's own temporary folder goes with it: its files were made for this run.
     if (!_temporaryFolder.isEmpty()) {
         try {

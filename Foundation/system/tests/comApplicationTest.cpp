@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -361,6 +362,59 @@ TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
     }
+}
+
+// What an application's life makes goes with it: two applications one after the other in one
+// process (tests in one program, a program that makes a second) each see values of their own,
+// made anew even where the second application takes the first one's address.
+struct Counted {
+    Counted() { ++made; }
+    ~Counted() { ++ended; }
+    int value = 0;
+    static inline int made = 0;
+    static inline int ended = 0;
+};
+
+TEST(ApplicationLocal, EachApplicationHasItsOwnValueDroppedAtItsEnd)
+{
+    static com::ApplicationLocal<Counted> local;
+    // Without an application the value is the process's, kept until an application asks.
+    local->value = 7;
+    EXPECT_EQ(7, local->value);
+    EXPECT_EQ(1, Counted::made);
+
+    std::uint64_t firstLife = 0;
+    {
+        TestApplication first("First");
+        firstLife = first.life();
+        EXPECT_EQ(0, local->value) << "the application's own value, not the process's";
+        EXPECT_EQ(1, Counted::ended);
+        local->value = 1;
+        EXPECT_EQ(1, local.get().value);
+    }
+    EXPECT_EQ(2, Counted::ended) << "the value ended with its application";
+    {
+        auto second = std::make_unique<TestApplication>("Second");
+        EXPECT_GT(second->life(), firstLife);
+        EXPECT_EQ(0, local->value);
+        local->value = 2;
+        second.reset();
+    }
+    EXPECT_EQ(3, Counted::ended);
+
+    // An end that makes a value (a descriptor asking for another as it goes) has that value end
+    // too; a holder destroyed before its application (as statics are at exit) leaves the
+    // application's end harmless.
+    auto holder = std::make_unique<com::ApplicationLocal<Counted>>();
+    {
+        TestApplication third("Third");
+        third.atEnd([&] { local->value = 5; });
+        (*holder)->value = 3;
+        holder.reset();
+        EXPECT_EQ(3, Counted::ended);
+    }
+    EXPECT_EQ(5, Counted::made);
+    EXPECT_EQ(5, Counted::ended);
 }
 
 TEST(ApplicationVersionChild, TitleOfThisProgram)

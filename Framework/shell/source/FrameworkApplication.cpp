@@ -47,6 +47,8 @@ FrameworkApplication::FrameworkApplication(const char* name, const char* registr
 
 FrameworkApplication::~FrameworkApplication()
 {
+    // What was made for this application's life points into its schema and database: it goes first.
+    endLife();
     if (_queryCommands && FrameworkQueryCommands::current() == _queryCommands.get())
         FrameworkQueryCommands::setCurrent(nullptr);
     ApplicationDatabase::release(_database.get());

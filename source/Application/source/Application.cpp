@@ -106,6 +106,8 @@ com::String Application::installedCatalogueBuild()
 
 Application::~Application()
 {
+    // What was made for this application's life goes while the catalogue and the schema still live.
+    endLife();
     // The register's kinds and the schema's classifications read the catalogue through pointers of
     // their own.
     fabrication::undefineTrainingRegister();

@@ -3,6 +3,7 @@
 #include "Application/UpdateInfo.h"
 #include "core/comException.h"
 #include "formats/xmlItem.h"
+#include "system/comApplication.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ bool attribute(xml::Item* element, const char* name, com::String& value) { retur
 
 BuiltinReports& BuiltinReports::shared()
 {
-    static BuiltinReports catalogue;
-    return catalogue;
+    static com::ApplicationLocal<BuiltinReports> catalogue;
+    return catalogue.get();
 }
 
 void BuiltinReports::clear()

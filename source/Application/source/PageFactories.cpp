@@ -4,6 +4,7 @@
 
 #include "entries/EntryPage.h"
 #include "entries/SectWriter.h"
+#include "system/comApplication.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
 #include "toolkit/qvProcess.h"
@@ -16,10 +17,12 @@ struct Factories {
     PageFactories::LightboxFactory lightbox;
 };
 
+// The factories of the application's life: registered after it is made, gone with it, so that a
+// test's pages (or a fixture's own stand-ins) never reach the next test's application.
 std::map<std::string, Factories>& registry()
 {
-    static std::map<std::string, Factories> factories;
-    return factories;
+    static com::ApplicationLocal<std::map<std::string, Factories>> factories;
+    return factories.get();
 }
 
 const Factories* find(const std::string& name)

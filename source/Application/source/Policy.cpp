@@ -4,6 +4,7 @@
 
 #include "core/comException.h"
 #include "core/comString.h"
+#include "system/comApplication.h"
 #include "values/comCalendar.h"
 
 namespace {
@@ -103,8 +104,10 @@ std::int32_t dateOf(const json::JsonObject* object, const char* name)
 
 Policy& Policy::global()
 {
-    static Policy policy;
-    return policy;
+    // The signed-in database's policy: the application's, so that a test's next application (or a
+    // sign-in of another) starts from the defaults.
+    static com::ApplicationLocal<Policy> policy;
+    return policy.get();
 }
 
 const char* Policy::name(Switch value) { return SwitchNames[value]; }

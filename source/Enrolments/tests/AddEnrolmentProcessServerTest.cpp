@@ -46,6 +46,7 @@ protected:
         EnrolmentServerTest::SetUp();
         if (HasFatalFailure())
             return;
+        registerPages();
         for (const char* name : Stubbed)
             if (stubbed(name))
                 PageFactories::addPage(name, [this, name](const PageArguments& given) {
@@ -68,6 +69,8 @@ protected:
     }
     // Whether the step of that name is stood in for by a placeholder that records its arguments.
     virtual bool stubbed(const char*) const { return true; }
+    // The real pages a test uses, registered with the application before the stand-ins.
+    virtual void registerPages() {}
     // The organisation's report-to bodies, of those states, identities 1 up.
     static void bodies(const std::vector<int>& states)
     {
@@ -371,11 +374,7 @@ ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
 // The whole task with the People module's own student editor as its student step.
 class AddEnrolmentStudentServer : public AddEnrolmentWholeServer {
 protected:
-    void SetUp() override
-    {
-        registerPeoplePages();
-        AddEnrolmentWholeServer::SetUp();
-    }
+    void registerPages() override { registerPeoplePages(); }
     bool stubbed(const char* name) const override { return std::string(name) != "EditStudentPage"; }
 };
 

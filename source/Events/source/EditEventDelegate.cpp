@@ -14,15 +14,16 @@
 #include "records/SequenceValue.h"
 #include "records/StringValue.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "system/comApplication.h"
 
 namespace editeventdelegate {
 
-// The factories by the name of their EventType item: the items are made anew with each schema
-// (a test's application, say), their names stay.
+// The factories by the name of their EventType item, registered for the application's life: the
+// items are made anew with each schema (a test's application, say), their names stay.
 std::map<std::string, EditEventDelegate::Factory>& factories()
 {
-    static std::map<std::string, EditEventDelegate::Factory> table;
-    return table;
+    static com::ApplicationLocal<std::map<std::string, EditEventDelegate::Factory>> table;
+    return table.get();
 }
 
 std::string keyOf(framework::ModelOfChoiceItem* type) { return type != nullptr ? type->name()->text() : ""; }

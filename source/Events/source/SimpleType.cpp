@@ -5,6 +5,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "schema/ModelOfTable.h"
+#include "system/comApplication.h"
 #include "toolkit/qvPage.h"
 #include "values/varVariable.h"
 
@@ -79,9 +80,12 @@ EventReferenceType::EventReferenceType()
 
 EventReferenceType* EventReferenceType::instance()
 {
-    // Kept for the life of the program, as every kind's descriptor.
-    static EventReferenceType* shared = new EventReferenceType();
-    return shared;
+    // One an application, as every kind's descriptor: it points into the application's schema.
+    static com::ApplicationLocal<com::Retained<EventReferenceType>> shared;
+    com::Retained<EventReferenceType>& made = shared.get();
+    if (!made)
+        made.adopt(new EventReferenceType());
+    return made.get();
 }
 
 const PermissionEntry& EventReferenceType::permission()

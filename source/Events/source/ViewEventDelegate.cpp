@@ -12,17 +12,18 @@
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "system/comApplication.h"
 #include "toolkit/qvLink.h"
 #include "values/varVariable.h"
 
 namespace vieweventdelegate {
 
-// The factories by the name of their EventType item: the items are made anew with each schema
-// (a test's application, say), their names stay.
+// The factories by the name of their EventType item, registered for the application's life: the
+// items are made anew with each schema (a test's application, say), their names stay.
 std::map<std::string, ViewEventDelegate::Factory>& factories()
 {
-    static std::map<std::string, ViewEventDelegate::Factory> table;
-    return table;
+    static com::ApplicationLocal<std::map<std::string, ViewEventDelegate::Factory>> table;
+    return table.get();
 }
 
 std::string keyOf(framework::ModelOfChoiceItem* type) { return type != nullptr ? type->name()->text() : ""; }

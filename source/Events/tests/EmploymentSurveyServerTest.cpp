@@ -31,12 +31,11 @@ using Thread = QueenslandEmploymentSurveyOutcomesThread;
 // The answers of a survey by item name: 3 is "answer3" (the schema requires all four).
 using Answers = std::array<int, 4>;
 
-framework::ModelOfTableChoice* const* questionColumns()
+// The schema's columns: each test's application makes them anew.
+std::array<framework::ModelOfTableChoice*, 4> questionColumns()
 {
-    static framework::ModelOfTableChoice* const columns[] = {
-        schema::column::QueenslandEmploymentSurvey_question1, schema::column::QueenslandEmploymentSurvey_question2,
-        schema::column::QueenslandEmploymentSurvey_question3, schema::column::QueenslandEmploymentSurvey_question4};
-    return columns;
+    return {schema::column::QueenslandEmploymentSurvey_question1, schema::column::QueenslandEmploymentSurvey_question2,
+            schema::column::QueenslandEmploymentSurvey_question3, schema::column::QueenslandEmploymentSurvey_question4};
 }
 
 // The item "answer<n>" of the question's choice (0 to 3).

@@ -9,6 +9,7 @@
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "system/comApplication.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
@@ -434,9 +435,12 @@ OtherFee::OtherFee()
 
 OtherFee* OtherFee::instance()
 {
-    // Kept for the life of the program, as every list's descriptor.
-    static OtherFee* shared = new OtherFee();
-    return shared;
+    // One an application, as every list's descriptor: it points into the application's schema.
+    static com::ApplicationLocal<com::Retained<OtherFee>> shared;
+    com::Retained<OtherFee>& made = shared.get();
+    if (!made)
+        made.adopt(new OtherFee());
+    return made.get();
 }
 
 const PermissionEntry& OtherFee::permission()

@@ -12,6 +12,7 @@
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "system/comApplication.h"
 #include "values/comMoney.h"
 #include "values/varVariable.h"
 
@@ -33,9 +34,12 @@ PaymentMethod::PaymentMethod()
 
 PaymentMethod* PaymentMethod::instance()
 {
-    // Kept for the life of the program, as every list's descriptor.
-    static PaymentMethod* shared = new PaymentMethod();
-    return shared;
+    // One an application, as every list's descriptor: it points into the application's schema.
+    static com::ApplicationLocal<com::Retained<PaymentMethod>> shared;
+    com::Retained<PaymentMethod>& made = shared.get();
+    if (!made)
+        made.adopt(new PaymentMethod());
+    return made.get();
 }
 
 const PermissionEntry& PaymentMethod::permission()

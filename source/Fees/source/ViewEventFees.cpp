@@ -13,6 +13,7 @@
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "system/comApplication.h"
 #include "values/varVariable.h"
 
 namespace vieweventfees {
@@ -74,19 +75,19 @@ framework::ModelOfTable* ViewEventFees::Local::moduleTable() const { return _mod
 
 framework::ModelOfTable* ViewEventFees::Local::otherFeeTable() const { return _otherFeeParent->table(); }
 
-// Made on the first call, at the program's start (registerFeeViews), and destroyed at its exit.
+// One an application: the tables are its schema's.
 ViewEventFees::Local& invoiceViewLocal()
 {
-    static ViewEventFees::Local local;
-    return local.bind(schema::table::Invoice, schema::column::InvoiceModule_module,
-                      schema::column::InvoiceOtherFee_invoice);
+    static com::ApplicationLocal<ViewEventFees::Local> local;
+    return local.get().bind(schema::table::Invoice, schema::column::InvoiceModule_module,
+                            schema::column::InvoiceOtherFee_invoice);
 }
 
 ViewEventFees::Local& statementOfFeesViewLocal()
 {
-    static ViewEventFees::Local local;
-    return local.bind(schema::table::StatementOfFees, schema::column::StatementOfFeesModule_module,
-                      schema::column::StatementOfFeesOtherFee_statementOfFees);
+    static com::ApplicationLocal<ViewEventFees::Local> local;
+    return local.get().bind(schema::table::StatementOfFees, schema::column::StatementOfFeesModule_module,
+                            schema::column::StatementOfFeesOtherFee_statementOfFees);
 }
 
 // ---- Queries ------------------------------------------------------------------------------------

@@ -5,6 +5,12 @@
 // the process main calls.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "core/comCritical.h"
 #include "core/comException.h"
 #include "core/comString.h"
@@ -78,6 +84,18 @@ public:
     // A new folder "0001/" to "9999/" in the temporary folder.
     String temporaryOutputFolder();
 
+    // Runs `end` as this application ends, the last given first: what was made for its life (the
+    // values of ApplicationLocal) goes with it, so that a later application of the process, a test's
+    // next one, never meets what this one's schema or database made.
+    void atEnd(std::function<void()> end);
+    // Which application this is of the process's: 1 for the first made, and so on.
+    std::uint64_t life() const { return _life; }
+
+protected:
+    // Runs the end actions now, once. The application's destructor does, and a derived one calls it
+    // first, while what the values point into (its schema, its database) still lives.
+    void endLife();
+
 private:
     void registerSingleton();
 
@@ -88,6 +106,49 @@ private:
     String _temporaryFolder;
     Retained<VersionInfo> _versionInfo;
     platform::FileDescriptor _temporaryLock;  // held for the process's life: marks the folder as in use
+    std::uint64_t _life;
+    std::mutex _endsLock;
+    std::vector<std::function<void()>> _ends;
+};
+
+// A value that belongs to the application, made on first use and dropped when that application
+// ends: a descriptor over the application's schema, a table its pages fill, a cache of its database.
+// A static ApplicationLocal holds one value at a time: the one of the living application (or of
+// none, for use before or between applications, kept until an application asks). The value is made
+// by T's default constructor, under the holder's lock; get() may be called from any thread, and the
+// value lives until its application ends. What the application's end needs outlives the holder, so
+// a holder destroyed at exit before the application is never reached through it.
+template <class T>
+class ApplicationLocal {
+public:
+    T& get()
+    {
+        State& state = *_state;
+        std::lock_guard<std::mutex> guard(state.lock);
+        Application* owner = Application::singleton();
+        const std::uint64_t life = owner != nullptr ? owner->life() : 0;
+        if (!state.value || state.life != life) {
+            state.value = std::make_unique<T>();
+            state.life = life;
+            if (owner != nullptr)
+                owner->atEnd([kept = _state, life] {
+                    std::unique_ptr<T> ended;
+                    std::lock_guard<std::mutex> again(kept->lock);
+                    if (kept->life == life)
+                        ended = std::move(kept->value);
+                });
+        }
+        return *state.value;
+    }
+    T* operator->() { return &get(); }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::unique_ptr<T> value;
+        std::uint64_t life = 0;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace com

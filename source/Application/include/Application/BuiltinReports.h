@@ -2,7 +2,7 @@
 // server, compiled from the report elements of the update manifest at start-up and reduced after
 // sign-in by the versions the database already holds.
 //
-// One catalogue exists a process (BuiltinReports::shared()). Compiling runs on the update check's
+// One catalogue exists an application (BuiltinReports::shared()). Compiling runs on the update check's
 // thread, marking on the GUI thread after sign-in, and the two never overlap, so nothing is locked.
 // Each list retains its items: the catalogue its reports, a report its versions, a version its asks.
 #pragma once

@@ -2,8 +2,9 @@
 // modules build (the home page, view pages, imports, recalculation, merges, audits), found by
 // name, so that this module never depends on theirs.
 //
-// A module that builds such a page registers a factory under the page's class name before the
-// first window opens (the program's start, or a test's set-up):
+// A module that builds such a page registers a factory under the page's class name once the
+// application object is made and before the first window opens (the program's start, or a test's
+// set-up); the registrations are the application's and end with it:
 //
 //     PageFactories::addPage("HomePage", [](const PageFactories::Arguments&) { return HomePage::create(); });
 //     PageFactories::addSteps("ImportTovikPage", [](qv::Process& process, const PageFactories::Arguments& given) {

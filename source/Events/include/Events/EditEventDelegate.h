@@ -148,7 +148,8 @@ public:
     void setSortMode(int mode);
 
     // ---- The table of factories ---------------------------------------------------------------
-    // The type's factory replaces any before it; null takes the type off the table.
+    // The type's factory replaces any before it; null takes the type off the table. The table is
+    // the application's: it ends with it.
     static void registerFactory(Item* type, Factory factory);
     // The type's factory, null when the type has none.
     static Factory factoryFor(Item* type);

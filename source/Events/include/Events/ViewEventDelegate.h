@@ -107,7 +107,7 @@ public:
 
     // ---- The table of factories -------------------------------------------------------------
     // The type's factory replaces any before it; a null factory puts the type back on the
-    // generic delegate.
+    // generic delegate. The table is the application's: it ends with it.
     static void registerFactory(Item* type, Factory factory);
     // The type's factory, the generic one when the type has none of its own.
     static Factory factoryFor(Item* type);

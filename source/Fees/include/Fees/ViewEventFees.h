@@ -7,9 +7,9 @@
 // The two owners keep the same fields in parallel tables (Invoice, InvoiceModule, InvoiceOtherFee
 // and the StatementOfFees ones); ViewEventFees::Local names one owner's tables and fields and
 // holds the captions made from its table's name, and the queries find their fields on the bound
-// table by name, so one query class serves both. One Local per owner, static, bound at the
-// program's start (registerFeeViews) and only read afterwards: a delegate binds it again with the
-// same tables, which changes nothing.
+// table by name, so one query class serves both. One Local per owner and application, bound at its
+// first use and only read afterwards: a delegate binds it again with the same tables, which changes
+// nothing.
 //
 // A delegate is made by its factory on the page's first build and kept by the page; the fee row is
 // loaded afresh at every build, its values reset first, so that a row another user deleted shows
