@@ -10,3 +10,8 @@ pkg_check_modules(MSPACK REQUIRED IMPORTED_TARGET libmspack)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xext cairo-xlib)
+# The tests' own sessions beside the program: the servers' client libraries (Platform/tests/support).
+if(VANTO_TESTS)
+  pkg_check_modules(MARIADB_CLIENT REQUIRED IMPORTED_TARGET libmariadb)
+  pkg_check_modules(PQ REQUIRED IMPORTED_TARGET libpq)
+endif()

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using testsupport::Server;
 
 class TestServers : public ::testing::TestWithParam<Server> {};
 
-// The servers the database tests rely on answer through their own clients, and a
-// database of a test's own can be made and dropped.
+// The servers the database tests rely on answer, and a database of a test's own can be made and
+// dropped.
 TEST_P(TestServers, AnswerAndKeepDatabasesApart)
 {
     Server server = GetParam();
@@ -19,6 +21,121 @@ TEST_P(TestServers, AnswerAndKeepDatabasesApart)
     testsupport::dropDatabase(server, name);
     EXPECT_THROW(testsupport::runSql(server, name, "SELECT 1"), std::runtime_error);
     EXPECT_NE(testsupport::connectionString(server, name).find(testsupport::serverAddress(server)), std::string::npos);
+}
+
+// What a test reads is what the server's command-line client prints in batch mode: the tests were
+// written against `mariadb -N -B` and `psql -A -t -q`, and read their output still.
+TEST_P(TestServers, OutputIsTheCommandLineClientsInBatchMode)
+{
+    const Server server = GetParam();
+    const bool maria = server == Server::MariaDB;
+    const std::string name = testsupport::uniqueDatabaseName("servers");
+    testsupport::createDatabase(server, name);
+    auto sql = [&](const std::string& text) { return testsupport::runSql(server, name, text); };
+    sql("create table t (a integer, b varchar(20))");
+    EXPECT_EQ("", sql(""));
+    // Every result of several statements, a row a line; NULL as each client shows it.
+    EXPECT_EQ(maria ? "1\tNULL\n2\tx\n3\n" : "1|\n2|x\n3\n",
+              sql("insert into t values (1, null), (2, 'x'); select a, b from t order by a; select 3"));
+    // MariaDB's client escapes what would break its lines; psql prints the text as it is.
+    sql(maria ? "delete from t; insert into t values (4, 'a\tb\\\\c')"
+              : "delete from t; insert into t values (4, 'a\tb\\c')");
+    EXPECT_EQ(maria ? "4\ta\\tb\\\\c\n" : "4|a\tb\\c\n", sql("select a, b from t"));
+    // Text crosses as UTF-8.
+    EXPECT_EQ("\xC3\xA9\n", sql("select '\xC3\xA9'"));
+    // A failure names the server's message; MariaDB keeps what ran before it, PostgreSQL runs the
+    // text as one transaction.
+    try {
+        sql("insert into t values (5, 'y'); select nothere from t");
+        ADD_FAILURE() << "a bad statement must fail";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find(maria ? "Unknown column" : "nothere"), std::string::npos)
+            << failure.what();
+    }
+    EXPECT_EQ(maria ? "2\n" : "1\n", sql("select count(*) from t"));
+    // A session's settings and open transaction do not reach the next text.
+    sql(maria ? "set @kept = 7; start transaction; insert into t values (6, 'z')"
+              : "set search_path = nowhere; begin; insert into public.t values (6, 'z')");
+    EXPECT_EQ(maria ? "NULL\n" : "public\n", sql(maria ? "select @kept" : "select current_schema()"));
+    EXPECT_EQ("0\n", sql("select count(*) from t where a = 6"));
+    if (maria) {
+        // The client's DELIMITER lines, around a trigger's body.
+        sql("delimiter $$\ncreate trigger refuse before insert on t for each row if new.a = 9 then "
+            "signal sqlstate '45000' set message_text = 'refused'; end if$$\ndelimiter ;");
+        EXPECT_THROW(sql("insert into t values (9, 'no')"), std::runtime_error);
+    } else {
+        // Notices come first, as psql writes them unbuffered.
+        EXPECT_EQ("NOTICE:  table \"nothere\" does not exist, skipping\n1\n",
+                  sql("drop table if exists nothere; select 1"));
+    }
+    // Sessions run side by side: one waits on another's lock while a third answers.
+    std::thread holder([&] {
+        sql(maria ? "select get_lock('servers', 10), sleep(1), release_lock('servers')" : "select pg_sleep(1)");
+    });
+    EXPECT_EQ("1\n", sql("select 1"));
+    holder.join();
+    testsupport::dropDatabase(server, name);
+}
+
+// A database like the run's template holds what the template holds whatever the test before did
+// with it: on MariaDB the process lends its database again once the rows, the next identities and
+// the shape are put back, and a database whose shape a test changed is never lent again.
+TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
+{
+    const Server server = GetParam();
+    const bool maria = server == Server::MariaDB;
+    const std::string key = "servers_lending";
+    auto made = [&](const std::string& name) {
+        testsupport::prepareFromTemplate(server, name, key, [&] {
+            // Over a copy the work is done already.
+            if (testsupport::runSql(server, name,
+                                    "select count(*) from information_schema.tables where table_name = 'p'") != "0\n")
+                return;
+            testsupport::runSql(server, name,
+                                maria ? "create table p (id integer auto_increment primary key, v varchar(10));"
+                                        "create table c (id integer primary key, p integer references p (id));"
+                                        "insert into p (v) values ('one'), ('two'); insert into c values (1, 2)"
+                                      : "create table p (id serial primary key, v varchar(10));"
+                                        "create table c (id integer primary key, p integer references p (id));"
+                                        "insert into p (v) values ('one'), ('two'); insert into c values (1, 2)");
+        });
+    };
+    auto sql = [&](const std::string& name, const std::string& text) {
+        return testsupport::runSql(server, name, text);
+    };
+    const std::string first = testsupport::databaseLike(server, "servers", key);
+    made(first);
+    sql(first,
+        "update p set v = 'changed' where id = 1; insert into p (v) values ('three'), ('four');"
+        "delete from c; insert into c values (5, 1)");
+    testsupport::dropDatabase(server, first);
+
+    const std::string second = testsupport::databaseLike(server, "servers", key);
+    made(second);
+    if (maria) {
+        EXPECT_EQ(first, second) << "the process lends its database again";
+    }
+    EXPECT_EQ(maria ? "1\tone\n2\ttwo\n" : "1|one\n2|two\n", sql(second, "select id, v from p order by id"));
+    EXPECT_EQ(maria ? "1\t2\n" : "1|2\n", sql(second, "select id, p from c"));
+    // The next identity is the template's, not the one the first test moved it to.
+    EXPECT_EQ("3\n",
+              sql(second,
+                  maria ? "insert into p (v) values ('x'); select last_insert_id()"
+                        : "insert into p (v) values ('x') returning id"));
+    sql(second, "alter table c add column note varchar(5)");
+    testsupport::dropDatabase(server, second);
+
+    const std::string third = testsupport::databaseLike(server, "servers", key);
+    made(third);
+    EXPECT_NE(second, third) << "a database whose shape changed is dropped";
+    EXPECT_EQ("2\n", sql(third, "select count(*) from p"));
+    EXPECT_EQ(maria ? "id\np\n" : "id\np\n",
+              sql(third,
+                  maria ? "select column_name from information_schema.columns where table_schema = database()"
+                          " and table_name = 'c' order by ordinal_position"
+                        : "select column_name from information_schema.columns where table_name = 'c'"
+                          " order by ordinal_position"));
+    testsupport::dropDatabase(server, third);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),

@@ -1,13 +1,21 @@
 #include "TestDatabase.h"
 
+#include <libpq-fe.h>
+#include <mysql.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
+#include <strings.h>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,13 +115,9 @@ PrivateServers& privateServers()
     return servers;
 }
 
-}  // namespace
-
-namespace {
-
-// Debian's `psql` is a Perl wrapper that chooses a version at every call; the tests call the
-// client thousands of times, and on a busy machine the wrapper was most of a client's time. The
-// newest server's own client, as tools/test-servers chooses the server.
+// Debian's `psql` is a Perl wrapper that chooses a version at every call. The newest server's own
+// client, as tools/test-servers chooses the server; it replays PostgreSQL's dumps, whose COPY
+// blocks only the client reads.
 const std::string& psqlProgram()
 {
     static const std::string program = [] {
@@ -196,35 +200,370 @@ std::string uniqueDatabaseName(const std::string& prefix)
     return prefix + "_" + std::to_string(getpid()) + salt + "_" + std::to_string(++counter);
 }
 
-std::string runSql(Server server, const std::string& database, const std::string& sql)
+// ---------------------------------------------------------------------------------------------
+// Sessions of the servers' own client libraries. A test sends SQL beside the program thousands of
+// times a run; started as a command-line client each time, the clients were a third of what a
+// server test cost. A session is kept for the next SQL on the same database and reset between
+// uses, so no setting, temporary table or open transaction of one use reaches the next.
+
+namespace {
+
+[[noreturn]] void fail(Server server, const std::string& what)
 {
-    std::vector<std::string> argv;
-    if (server == Server::MariaDB)
-        argv = {"mariadb", "--no-defaults", "-S", serverAddress(server), "-uroot", "-N", "-B", "-e", sql};
-    else
-        argv = {psqlProgram(), "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t",
-                "-q",          "-v", "ON_ERROR_STOP=1",     "-c", sql};
-    if (!database.empty()) {
-        if (server == Server::MariaDB)
-            argv.insert(argv.begin() + 5, "-D" + database);
-        else
-            argv.insert(argv.begin() + 5, {"-d", database});
-    }
-    platform::CapturedRun run = testing_support::runTool(argv);
-    if (run.exitCode != 0)
-        throw std::runtime_error(std::string(serverName(server)) + " client failed: " + run.output);
-    return run.output;
+    throw std::runtime_error(std::string(serverName(server)) + " client failed: " + what);
 }
 
-void createDatabase(Server server, const std::string& database) { runSql(server, "", "CREATE DATABASE " + database); }
+class Session {
+public:
+    virtual ~Session() = default;
+    // What the server's command-line client prints for the statements; throws on a failure.
+    virtual std::string run(const std::string& sql) = 0;
+    // Clears what a use left in the session; false when it cannot be used again.
+    virtual bool reset() = 0;
+};
 
-void dropDatabase(Server server, const std::string& database)
+class MariaSession : public Session {
+public:
+    explicit MariaSession(const std::string& database) : _database(database)
+    {
+        static std::once_flag initialised;
+        std::call_once(initialised, [] { mysql_library_init(0, nullptr, nullptr); });
+        _mysql = mysql_init(nullptr);
+        if (_mysql == nullptr)
+            fail(Server::MariaDB, "out of memory");
+        unsigned int protocol = MYSQL_PROTOCOL_SOCKET;
+        mysql_options(_mysql, MYSQL_OPT_PROTOCOL, &protocol);
+        mysql_options(_mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        const std::string socket = serverAddress(Server::MariaDB);
+        if (mysql_real_connect(_mysql, "localhost", "root", nullptr, database.empty() ? nullptr : database.c_str(), 0,
+                               socket.c_str(), CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS) == nullptr) {
+            std::string message = error();
+            mysql_close(_mysql);
+            fail(Server::MariaDB, message);
+        }
+    }
+    ~MariaSession() override { mysql_close(_mysql); }
+
+    std::string run(const std::string& sql) override
+    {
+        // The client's own DELIMITER lines (around a trigger's body) end statements where it says.
+        std::vector<std::string> statements;
+        if (splitAtDelimiters(sql, statements)) {
+            std::string output;
+            for (const std::string& statement : statements)
+                output += send(statement);
+            return output;
+        }
+        return send(sql);
+    }
+
+    bool reset() override
+    {
+        if (mysql_reset_connection(_mysql) != 0)
+            return false;
+        return _database.empty() || mysql_select_db(_mysql, _database.c_str()) == 0;
+    }
+
+private:
+    // The statements of a text with "delimiter" lines, as the client reads them; false without any.
+    static bool splitAtDelimiters(const std::string& sql, std::vector<std::string>& statements)
+    {
+        auto isDelimiterLine = [](const std::string& line, std::string& delimiter) {
+            const std::size_t start = line.find_first_not_of(" \t");
+            if (start == std::string::npos || line.size() - start < 10 ||
+                strncasecmp(line.c_str() + start, "delimiter", 9) != 0 ||
+                (line[start + 9] != ' ' && line[start + 9] != '\t'))
+                return false;
+            const std::size_t from = line.find_first_not_of(" \t", start + 9);
+            const std::size_t to = line.find_last_not_of(" \t\r");
+            if (from == std::string::npos)
+                return false;
+            delimiter = line.substr(from, to - from + 1);
+            return true;
+        };
+        std::vector<std::string> lines;
+        for (std::size_t start = 0; start <= sql.size();) {
+            std::size_t end = sql.find('\n', start);
+            if (end == std::string::npos)
+                end = sql.size();
+            lines.push_back(sql.substr(start, end - start));
+            start = end + 1;
+        }
+        std::string delimiter = ";";
+        bool any = false;
+        std::string pending;
+        for (const std::string& line : lines) {
+            std::string given;
+            if (isDelimiterLine(line, given)) {
+                any = true;
+                delimiter = given;
+                continue;
+            }
+            pending += line + "\n";
+            for (std::size_t at; (at = pending.find(delimiter)) != std::string::npos;) {
+                statements.push_back(pending.substr(0, at));
+                pending.erase(0, at + delimiter.size());
+            }
+        }
+        if (pending.find_first_not_of(" \t\r\n") != std::string::npos)
+            statements.push_back(pending);
+        return any;
+    }
+
+    std::string send(const std::string& sql)
+    {
+        std::string output;
+        // The client sends nothing for an empty text; the server would call it an error.
+        if (sql.find_first_not_of(" \t\r\n;") == std::string::npos)
+            return output;
+        if (mysql_real_query(_mysql, sql.data(), sql.size()) != 0)
+            fail(Server::MariaDB, output + error());
+        for (;;) {
+            if (MYSQL_RES* result = mysql_store_result(_mysql)) {
+                print(result, output);
+                mysql_free_result(result);
+            } else if (mysql_field_count(_mysql) != 0)
+                fail(Server::MariaDB, output + error());
+            const int next = mysql_next_result(_mysql);
+            if (next < 0)
+                break;
+            if (next > 0)
+                fail(Server::MariaDB, output + error());
+        }
+        return output;
+    }
+
+    std::string error() const
+    {
+        return "ERROR " + std::to_string(mysql_errno(_mysql)) + " (" + mysql_sqlstate(_mysql) +
+            ") at line 1: " + mysql_error(_mysql) + "\n";
+    }
+
+    // A result as `mariadb -N -B` prints it.
+    static void print(MYSQL_RES* result, std::string& output)
+    {
+        const unsigned int columns = mysql_num_fields(result);
+        while (MYSQL_ROW row = mysql_fetch_row(result)) {
+            const unsigned long* lengths = mysql_fetch_lengths(result);
+            for (unsigned int at = 0; at < columns; ++at) {
+                if (at > 0)
+                    output += '\t';
+                if (row[at] == nullptr) {
+                    output += "NULL";
+                    continue;
+                }
+                for (unsigned long i = 0; i < lengths[at]; ++i) {
+                    const char c = row[at][i];
+                    switch (c) {
+                    case '\0': output += "\\0"; break;
+                    case '\t': output += "\\t"; break;
+                    case '\n': output += "\\n"; break;
+                    case '\\': output += "\\\\"; break;
+                    default: output += c;
+                    }
+                }
+            }
+            output += '\n';
+        }
+    }
+
+    std::string _database;
+    MYSQL* _mysql = nullptr;
+};
+
+class PgSession : public Session {
+public:
+    explicit PgSession(const std::string& database)
+    {
+        const std::string host = serverAddress(Server::PostgreSQL);
+        const char* keys[] = {"host", "port", "user", "dbname", "client_encoding", nullptr};
+        const char* values[] = {host.c_str(), "5432", "postgres", database.empty() ? "postgres" : database.c_str(),
+                                "UTF8",       nullptr};
+        _connection = PQconnectdbParams(keys, values, 0);
+        if (PQstatus(_connection) != CONNECTION_OK) {
+            std::string message = PQerrorMessage(_connection);
+            PQfinish(_connection);
+            fail(Server::PostgreSQL, message);
+        }
+        PQsetNoticeProcessor(
+            _connection, [](void* into, const char* message) { static_cast<std::string*>(into)->append(message); },
+            &_notices);
+    }
+    ~PgSession() override { PQfinish(_connection); }
+
+    std::string run(const std::string& sql) override
+    {
+        _notices.clear();
+        if (PQsendQuery(_connection, sql.c_str()) == 0)
+            fail(Server::PostgreSQL, PQerrorMessage(_connection));
+        std::string rows;
+        std::string failure;
+        while (PGresult* result = PQgetResult(_connection)) {
+            switch (PQresultStatus(result)) {
+            case PGRES_TUPLES_OK: print(result, rows); break;
+            case PGRES_COMMAND_OK:
+            case PGRES_EMPTY_QUERY: break;
+            case PGRES_COPY_IN:
+            case PGRES_COPY_OUT:
+            case PGRES_COPY_BOTH:
+                PQclear(result);
+                PQfinish(_connection);
+                _connection = nullptr;
+                fail(Server::PostgreSQL, "COPY is not read through a test's session");
+            default:
+                if (failure.empty())
+                    failure = PQresultErrorMessage(result);
+            }
+            PQclear(result);
+        }
+        // psql writes its notices unbuffered and its rows at its end: the notices come first.
+        std::string output = _notices + rows;
+        if (!failure.empty())
+            fail(Server::PostgreSQL, output + failure);
+        return output;
+    }
+
+    bool reset() override
+    {
+        if (_connection == nullptr || PQstatus(_connection) != CONNECTION_OK)
+            return false;
+        if (PQtransactionStatus(_connection) != PQTRANS_IDLE && !command("ROLLBACK"))
+            return false;
+        return command("DISCARD ALL");
+    }
+
+private:
+    bool command(const char* sql)
+    {
+        PGresult* result = PQexec(_connection, sql);
+        const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        return done;
+    }
+
+    // A result as `psql -A -t` prints it.
+    static void print(PGresult* result, std::string& output)
+    {
+        const int columns = PQnfields(result);
+        for (int row = 0, rows = PQntuples(result); row < rows; ++row) {
+            for (int at = 0; at < columns; ++at) {
+                if (at > 0)
+                    output += '|';
+                if (!PQgetisnull(result, row, at))
+                    output.append(PQgetvalue(result, row, at), PQgetlength(result, row, at));
+            }
+            output += '\n';
+        }
+    }
+
+    PGconn* _connection = nullptr;
+    std::string _notices;
+};
+
+// The idle sessions of the process, by server and database. A session in use is its user's alone,
+// so SQL from several threads runs side by side as it did through separate clients.
+class Sessions {
+public:
+    static Sessions& instance()
+    {
+        // Never destroyed: a test's SQL may run while the process ends.
+        static Sessions* made = new Sessions();
+        return *made;
+    }
+
+    std::string run(Server server, const std::string& database, const std::string& sql)
+    {
+        std::unique_ptr<Session> session = take(server, database);
+        std::string output;
+        try {
+            output = session->run(sql);
+        } catch (...) {
+            give(server, database, std::move(session));
+            throw;
+        }
+        give(server, database, std::move(session));
+        return output;
+    }
+
+    // Ends the idle sessions on the database, before it is dropped, renamed or copied.
+    void forget(Server server, const std::string& database)
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        _idle.erase(std::make_pair(server, database));
+    }
+
+private:
+    using Key = std::pair<Server, std::string>;
+
+    std::unique_ptr<Session> take(Server server, const std::string& database)
+    {
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            auto found = _idle.find(std::make_pair(server, database));
+            if (found != _idle.end()) {
+                std::unique_ptr<Session> session = std::move(found->second);
+                _idle.erase(found);
+                return session;
+            }
+        }
+        if (server == Server::MariaDB)
+            return std::make_unique<MariaSession>(database);
+        return std::make_unique<PgSession>(database);
+    }
+
+    void give(Server server, const std::string& database, std::unique_ptr<Session> session)
+    {
+        if (!session || !session->reset())
+            return;
+        std::lock_guard<std::mutex> guard(_lock);
+        _idle.emplace(std::make_pair(server, database), std::move(session));
+    }
+
+    std::mutex _lock;
+    std::multimap<Key, std::unique_ptr<Session>> _idle;
+};
+
+// A name for SQL text: every database and table of the tests is made of letters, digits and
+// underscores. Databases are named bare, as the tests name them to the servers' clients; MariaDB's
+// tables in its quotes, as their names keep their case.
+const std::string& checkedName(const std::string& name)
 {
-    // A session a failed test left open must not keep the database.
-    runSql(server, "", "DROP DATABASE IF EXISTS " + database + (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
+    if (name.empty() ||
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos)
+        throw std::runtime_error("Not a name a test database may have: " + name);
+    return name;
+}
+
+std::string quotedTable(const std::string& database, const std::string& table)
+{
+    return "`" + checkedName(database) + "`.`" + checkedName(table) + "`";
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+}  // namespace
+
+std::string runSql(Server server, const std::string& database, const std::string& sql)
+{
+    return Sessions::instance().run(server, database, sql);
 }
 
 namespace {
+
+void dropNow(Server server, const std::string& database)
+{
+    Sessions::instance().forget(server, database);
+    // A session a failed test left open must not keep the database.
+    runSql(server, "",
+           "DROP DATABASE IF EXISTS " + checkedName(database) + (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
+}
 
 // The run's templates of a server are kept beside its socket, so they end with the server.
 std::string templateBase(Server server, const std::string& key)
@@ -234,6 +573,16 @@ std::string templateBase(Server server, const std::string& key)
     return (folder / ("template-" + key)).string();
 }
 
+// The database that holds the run's template for the key. It is whole once the template's dump has
+// its name, which it takes last.
+std::string templateDatabase(const std::string& key) { return "vanto_template_" + key; }
+
+bool templateMade(Server server, const std::string& key)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(templateBase(server, key) + ".sql", ignored);
+}
+
 void runClient(const std::vector<std::string>& argv, const std::string& input, const std::string& what)
 {
     platform::CapturedRun run = testing_support::runTool(argv, input);
@@ -241,44 +590,321 @@ void runClient(const std::vector<std::string>& argv, const std::string& input, c
         throw std::runtime_error(what + " failed: " + run.output);
 }
 
-// The PostgreSQL database that holds the run's template for the key, from which the server copies
-// new databases. It takes its name only once it is whole.
-std::string templateDatabase(const std::string& key) { return "vanto_template_" + key; }
-
 void runDump(Server server, const std::string& database, const std::string& dump, const std::string& what)
 {
-    const std::string address = serverAddress(server);
     if (server == Server::MariaDB) {
         namespace sys = platform::system;
         platform::FileDescriptor file = sys::open(dump, O_RDONLY).value();
-        runClient({"mariadb", "--no-defaults", "-S", address, "-uroot", "-D" + database},
-                  sys::readAll(file.get()).value(), what);
+        try {
+            runSql(server, database, sys::readAll(file.get()).value());
+        } catch (const std::runtime_error& failure) {
+            throw std::runtime_error(what + " failed: " + failure.what());
+        }
     } else {
-        runClient({psqlProgram(), "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database,
-                   "-f", dump},
+        runClient({psqlProgram(), "-h", serverAddress(server), "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1",
+                   "-d", database, "-f", dump},
                   {}, what);
     }
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------------------------
+// MariaDB's lent databases. Making one from the template's dump costs a fifth of a second of the
+// server's time (some two hundred tables with their keys and references) and dropping it more; a
+// test changes a few rows of a few tables. So a process keeps the databases its tests had and puts
+// back, before the next test has one, the tables whose content or next identity is not the
+// template's.
 
-void createDatabaseLike(Server server, const std::string& database, const std::string& key)
+// What a database must be to be the template's copy.
+struct TemplateFacts {
+    std::vector<std::string> tables;
+    std::map<std::string, std::string> checksums;  // by table
+    std::map<std::string, std::string> nextIdentities;  // by table, of those with an auto-increment column
+    std::string shape;  // a digest of the tables, their columns, keys, references and checks
+    bool lendable = true;
+};
+
+// A digest a line of each list of the database's shape. Each select names the database by the
+// column information_schema looks it up by: a condition on another column, or a select inside an
+// expression, makes the server read the tables of every database.
+std::string shapeOf(const std::string& database)
 {
-    if (server == Server::PostgreSQL) {
-        const std::string copy = templateDatabase(key);
-        if (runSql(server, "", "select count(*) from pg_database where datname = '" + copy + "'") == "1\n") {
-            runSql(server, "", "CREATE DATABASE " + database + " TEMPLATE " + copy);
+    const std::string in = "'" + checkedName(database) + "'";
+    auto digest = [&](const char* columns, const char* order, const char* table, const char* schema) {
+        return std::string("select md5(group_concat(concat_ws(',', ") + columns + ") order by " + order +
+            " separator ';')) from information_schema." + table + " where " + schema + " = " + in + ";";
+    };
+    const std::string sql = "SET SESSION group_concat_max_len = 67108864;" +
+        digest("table_name, table_type, engine, table_collation", "table_name", "tables", "table_schema") +
+        digest("table_name, column_name, ordinal_position, column_type, is_nullable, ifnull(column_default, '~'), "
+               "extra, ifnull(collation_name, '~')",
+               "table_name, ordinal_position", "columns", "table_schema") +
+        digest("table_name, index_name, seq_in_index, column_name, non_unique", "table_name, index_name, seq_in_index",
+               "statistics", "table_schema") +
+        digest("constraint_name, table_name, column_name, referenced_table_name, referenced_column_name",
+               "constraint_name, table_name, ordinal_position", "key_column_usage", "table_schema") +
+        digest("constraint_name, update_rule, delete_rule", "constraint_name", "referential_constraints",
+               "constraint_schema") +
+        digest("table_name, constraint_name, constraint_type", "table_name, constraint_name", "table_constraints",
+               "table_schema") +
+        digest("table_name, constraint_name, check_clause", "table_name, constraint_name", "check_constraints",
+               "constraint_schema") +
+        digest("trigger_name, event_object_table", "trigger_name", "triggers", "event_object_schema") +
+        digest("routine_name, routine_type", "routine_name", "routines", "routine_schema");
+    return runSql(Server::MariaDB, "", sql);
+}
+
+std::map<std::string, std::string> checksumsOf(const std::string& database, const std::vector<std::string>& tables)
+{
+    std::map<std::string, std::string> sums;
+    if (tables.empty())
+        return sums;
+    std::string sql = "CHECKSUM TABLE ";
+    for (std::size_t at = 0; at < tables.size(); ++at)
+        sql += (at > 0 ? ", " : "") + quotedTable(database, tables[at]);
+    const std::string prefix = database + ".";
+    for (const std::string& line : linesOf(runSql(Server::MariaDB, "", sql))) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos || line.compare(0, prefix.size(), prefix) != 0)
+            throw std::runtime_error("MariaDB's checksum line is not of a table of " + database + ": " + line);
+        sums[line.substr(prefix.size(), tab - prefix.size())] = line.substr(tab + 1);
+    }
+    return sums;
+}
+
+std::map<std::string, std::string> nextIdentitiesOf(const std::string& database)
+{
+    std::map<std::string, std::string> next;
+    for (const std::string& line :
+         linesOf(runSql(Server::MariaDB, "",
+                        "select table_name, auto_increment from information_schema.tables where table_schema = '" +
+                            checkedName(database) + "' and auto_increment is not null"))) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            next[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return next;
+}
+
+class Lending {
+public:
+    static Lending& instance()
+    {
+        // Never destroyed, as the sessions it uses: its databases are dropped at exit (atExit).
+        static Lending* made = new Lending();
+        return *made;
+    }
+
+    std::string take(const std::string& prefix, const std::string& key)
+    {
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            std::vector<std::string>& clean = _clean[key];
+            if (!clean.empty()) {
+                std::string name = clean.back();
+                clean.pop_back();
+                _lent[name] = key;
+                return name;
+            }
+        }
+        const std::string name = uniqueDatabaseName(prefix);
+        runSql(Server::MariaDB, "", "CREATE DATABASE " + name);
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            _lent[name] = key;
+            watchExit();
+        }
+        if (templateMade(Server::MariaDB, key))
+            runDump(Server::MariaDB, name, templateBase(Server::MariaDB, key) + ".sql", "Copying the template " + key);
+        return name;
+    }
+
+    // True when the database was lent and is kept again, its content the template's; false when it
+    // was not lent (the caller drops it). A lent database that cannot be put back is dropped here.
+    bool giveBack(const std::string& name)
+    {
+        std::string key;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            auto found = _lent.find(name);
+            if (found == _lent.end())
+                return false;
+            key = found->second;
+            _lent.erase(found);
+        }
+        Sessions::instance().forget(Server::MariaDB, name);
+        bool kept = false;
+        try {
+            kept = putBack(name, key);
+        } catch (const std::runtime_error&) {
+            kept = false;
+        }
+        if (!kept) {
+            dropNow(Server::MariaDB, name);
+            return true;
+        }
+        std::lock_guard<std::mutex> guard(_lock);
+        _clean[key].push_back(name);
+        return true;
+    }
+
+private:
+    bool putBack(const std::string& name, const std::string& key)
+    {
+        const TemplateFacts* facts = factsOf(key);
+        if (facts == nullptr || !facts->lendable || shapeOf(name) != facts->shape)
+            return false;
+        const std::map<std::string, std::string> sums = checksumsOf(name, facts->tables);
+        const std::map<std::string, std::string> next = nextIdentitiesOf(name);
+        std::vector<std::string> changed;
+        for (const std::string& table : facts->tables) {
+            auto sum = sums.find(table);
+            auto wanted = facts->nextIdentities.find(table);
+            auto has = next.find(table);
+            const bool identityMoved = (wanted == facts->nextIdentities.end()) != (has == next.end()) ||
+                (wanted != facts->nextIdentities.end() && wanted->second != has->second);
+            if (sum == sums.end() || sum->second != facts->checksums.at(table) || identityMoved)
+                changed.push_back(table);
+        }
+        if (changed.empty())
+            return true;
+        // The template's rows go back as they are: references are not checked (the tables come back
+        // one after another) and a zero identity stays zero.
+        std::string sql = "SET FOREIGN_KEY_CHECKS = 0; SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';";
+        for (const std::string& table : changed) {
+            const std::string into = quotedTable(name, table);
+            sql += "DELETE FROM " + into + "; INSERT INTO " + into + " SELECT * FROM " +
+                quotedTable(templateDatabase(key), table) + ";";
+            if (auto wanted = facts->nextIdentities.find(table); wanted != facts->nextIdentities.end())
+                sql += "ALTER TABLE " + into + " AUTO_INCREMENT = " + wanted->second + ";";
+        }
+        runSql(Server::MariaDB, "", sql);
+        // Checked again, so that a put-back that missed a change is never lent.
+        const std::map<std::string, std::string> after = checksumsOf(name, changed);
+        const std::map<std::string, std::string> nextAfter = nextIdentitiesOf(name);
+        for (const std::string& table : changed) {
+            if (after.at(table) != facts->checksums.at(table))
+                return false;
+            auto wanted = facts->nextIdentities.find(table);
+            if (wanted != facts->nextIdentities.end() &&
+                (nextAfter.count(table) == 0 || nextAfter.at(table) != wanted->second))
+                return false;
+        }
+        return true;
+    }
+
+    // The facts of the run's template for the key, read once; null while it is not made.
+    const TemplateFacts* factsOf(const std::string& key)
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        auto found = _facts.find(key);
+        if (found != _facts.end())
+            return &found->second;
+        if (!templateMade(Server::MariaDB, key))
+            return nullptr;
+        const std::string database = templateDatabase(key);
+        TemplateFacts facts;
+        for (const std::string& line :
+             linesOf(runSql(Server::MariaDB, "",
+                            "select table_name, table_type from information_schema.tables where table_schema = '" +
+                                database + "' order by table_name"))) {
+            const std::size_t tab = line.find('\t');
+            facts.tables.push_back(line.substr(0, tab));
+            // A sequence or a view holds state that no checksum shows: such a database is not lent.
+            if (tab == std::string::npos || line.substr(tab + 1) != "BASE TABLE")
+                facts.lendable = false;
+        }
+        facts.checksums = checksumsOf(database, facts.tables);
+        facts.nextIdentities = nextIdentitiesOf(database);
+        facts.shape = shapeOf(database);
+        return &_facts.emplace(key, std::move(facts)).first->second;
+    }
+
+    // The process's databases go when it ends; a child forked from it keeps its parent's.
+    void watchExit()
+    {
+        if (_watching)
             return;
+        _watching = true;
+        _owner = getpid();
+        std::atexit([] { instance().dropAll(); });
+    }
+
+    void dropAll()
+    {
+        if (getpid() != _owner)
+            return;
+        std::vector<std::string> names;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            for (auto& [key, clean] : _clean)
+                names.insert(names.end(), clean.begin(), clean.end());
+            for (auto& [name, key] : _lent)
+                names.push_back(name);
+            _clean.clear();
+            _lent.clear();
+        }
+        for (const std::string& name : names) {
+            try {
+                dropNow(Server::MariaDB, name);
+            } catch (const std::runtime_error&) {
+                // The server is gone already: its data goes with it.
+            }
         }
     }
-    createDatabase(server, database);
+
+    std::mutex _lock;
+    std::map<std::string, std::vector<std::string>> _clean;  // by key
+    std::map<std::string, std::string> _lent;  // the key of each database lent
+    std::map<std::string, TemplateFacts> _facts;  // by key
+    bool _watching = false;
+    pid_t _owner = 0;
+};
+
+}  // namespace
+
+void createDatabase(Server server, const std::string& database)
+{
+    runSql(server, "", "CREATE DATABASE " + checkedName(database));
+}
+
+void dropDatabase(Server server, const std::string& database)
+{
+    if (server == Server::MariaDB && Lending::instance().giveBack(database))
+        return;
+    dropNow(server, database);
+}
+
+namespace {
+
+// PostgreSQL 15 copies a template block by block through its write-ahead log unless told to copy
+// the files, which for a schema of some two hundred small tables takes half the time.
+std::string copyStrategy()
+{
+    static const std::string strategy =
+        std::stoi(runSql(Server::PostgreSQL, "", "show server_version_num")) >= 150000 ? " STRATEGY FILE_COPY" : "";
+    return strategy;
+}
+
+}  // namespace
+
+std::string databaseLike(Server server, const std::string& prefix, const std::string& key)
+{
+    if (server == Server::MariaDB)
+        return Lending::instance().take(prefix, key);
+    const std::string name = uniqueDatabaseName(prefix);
+    if (templateMade(server, key))
+        runSql(server, "", "CREATE DATABASE " + name + " TEMPLATE " + templateDatabase(key) + copyStrategy());
+    else
+        createDatabase(server, name);
+    return name;
 }
 
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
                          const std::function<void()>& prepare)
 {
     namespace sys = platform::system;
-    // A database that has its tables already (a second sign-in on it) is the job's alone.
+    // A database that has its tables already (a copy of the template, or a second sign-in on it) is
+    // the job's alone.
     const std::string tables = runSql(
         server, database,
         server == Server::MariaDB ? "select count(*) from information_schema.tables where table_schema = database()"
@@ -301,20 +927,25 @@ void prepareFromTemplate(Server server, const std::string& database, const std::
         return;
     }
     prepare();
-    // Written under another name and renamed, so that a dump that failed half-way is never taken.
+    // Written under another name and renamed, so that a dump that failed half-way is never taken;
+    // the template database is whole before the dump takes its name.
     const std::string written = base + ".part";
-    if (server == Server::MariaDB)
+    const std::string copy = templateDatabase(key);
+    if (server == Server::MariaDB) {
         runClient({"mariadb-dump", "--no-defaults", "-S", address, "-uroot", "--skip-dump-date",
                    "--result-file=" + written, database},
                   {}, "Dumping the template " + key);
-    else {
+        dropNow(server, copy);
+        createDatabase(server, copy);
+        runDump(server, copy, written, "Making the template database " + key);
+    } else {
         runClient(
             {"pg_dump", "-h", address, "-U", "postgres", "--no-owner", "--no-privileges", "-f", written, database}, {},
             "Dumping the template " + key);
-        const std::string copy = templateDatabase(key);
-        dropDatabase(server, copy + "_part");
+        dropNow(server, copy + "_part");
         createDatabase(server, copy + "_part");
         runDump(server, copy + "_part", written, "Making the template database " + key);
+        Sessions::instance().forget(server, copy + "_part");
         runSql(server, "", "ALTER DATABASE " + copy + "_part RENAME TO " + copy);
     }
     std::filesystem::rename(written, dump);

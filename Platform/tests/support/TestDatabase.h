@@ -4,6 +4,11 @@
 // on its own starts private servers through the same script and stops them at exit.
 // Every test works in a database of its own (uniqueDatabaseName), so tests may run in
 // parallel against the shared servers.
+//
+// SQL a test sends beside the program under test goes through the servers' own client libraries
+// (MariaDB Connector/C and libpq) on sessions of their own, not through the ODBC layer the tests
+// test: a second, independent user of the database. Its output is what the servers' command-line
+// clients print in batch mode, so a test reads it as it read their output.
 
 #include <functional>
 #include <string>
@@ -22,30 +27,41 @@ std::string connectionString(Server server, const std::string& database);
 // A database name that no other test process uses: prefix, process id and a counter.
 std::string uniqueDatabaseName(const std::string& prefix);
 
-// Creates (or drops) a database with the server's own client program.
+// Creates (or drops) a database. A database that databaseLike lent is given back instead of
+// dropped: see there.
 void createDatabase(Server server, const std::string& database);
 void dropDatabase(Server server, const std::string& database);
 
-// Runs SQL through the server's own client program, as a second, independent session;
-// returns its standard output. Throws std::runtime_error when the client fails.
+// Runs SQL, one or several statements, as a session of its own on the database (none: the
+// server's own) and returns what the server's command-line client prints for it in batch mode:
+// each result's rows a line each; MariaDB's fields joined by tabs with NULL as "NULL" and tabs,
+// line ends and backslashes escaped (`mariadb -N -B`), PostgreSQL's joined by "|" with NULL empty
+// and its notices first (`psql -A -t -q`). The statements run in order up to the first that fails;
+// on PostgreSQL they are one transaction, as psql sends them. Throws std::runtime_error naming the
+// server and the server's message when a statement fails or the database cannot be reached.
 std::string runSql(Server server, const std::string& database, const std::string& sql);
 
 const char* serverName(Server server);
 
 // Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
 // once in the run. The first test process of the run to ask for `key` on the server runs `prepare`
-// on its own database and keeps a dump of the result beside the server; every later one replays
-// the dump into its database and runs `prepare` over the copy, which then finds its work done. A
-// whole schema is so made by its creation job once a run and server, not once a test, and each
-// test still gets a database of its own that no other test has changed. The key names what
-// `prepare` makes: one key, one result.
+// on its own database and keeps a dump of the result beside the server, and a database made from
+// it, the run's template for the key; every later one gets a copy and runs `prepare` over it, which
+// then finds its work done. A whole schema is so made by its creation job once a run and server,
+// not once a test, and each test still gets a database of its own that no other test has changed.
+// The key names what `prepare` makes: one key, one result.
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
                          const std::function<void()>& prepare);
 
-// Creates the database of a test whose structure comes from prepareFromTemplate with `key`. On
-// PostgreSQL, once the run's template for the key is made, the server copies it (a copy of its
-// files, a tenth of what replaying the dump costs) and prepareFromTemplate finds the tables there;
-// otherwise the database is empty and prepareFromTemplate fills it.
-void createDatabaseLike(Server server, const std::string& database, const std::string& key);
+// A database for one test whose structure comes from prepareFromTemplate with `key`: its name, of
+// the prefix. Once the run's template for the key is made, it holds a copy of the template, which
+// prepareFromTemplate finds there; before, it is empty and prepareFromTemplate fills it.
+// On PostgreSQL the server copies the template database into a new one (a copy of its files).
+// On MariaDB, which has no such copy, a database of the process is lent instead: dropDatabase
+// gives it back, and what the test changed is put back as the template has it (the tables whose
+// checksum or next identity differ from the template's are emptied and filled from it) before it
+// is lent again. A database whose tables, columns, keys or references the test changed is dropped
+// instead. The process drops the databases it keeps when it ends.
+std::string databaseLike(Server server, const std::string& prefix, const std::string& key);
 
 }  // namespace testsupport

@@ -55,6 +55,7 @@ protected:
     {
         com::Locadex::Store::setShared(nullptr);
         BuiltinReports::shared().clear();
+        recordclassestest::SharedDatabases::release(GetParam());
         PageDesk::TearDown();
     }
 

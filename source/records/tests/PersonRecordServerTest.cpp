@@ -578,11 +578,15 @@ TEST_P(PersonServer, ASaveLooksUpItsNewWordsTogetherAndInsertsOnlyTheMissingOnes
     });
 }
 
-// The rows of transactions that wait for a lock, on the server.
-std::string lockWaits(bool mariaDB)
+// Whether a transaction of the server waits for a lock. InnoDB's information_schema lists a wait
+// only while the lock waited for is one of its lock table's: a row another transaction inserted and
+// holds by its own identity is not, and the wait for it shows only in the engine's status.
+bool someoneWaits(testsupport::Server server, const std::string& database)
 {
-    return mariaDB ? "select count(*) from information_schema.innodb_lock_waits"
-                   : "select count(*) from pg_locks where not granted";
+    if (server == testsupport::Server::MariaDB)
+        return testsupport::runSql(server, database, "show engine innodb status").find("LOCK WAIT") !=
+            std::string::npos;
+    return testsupport::runSql(server, database, "select count(*) from pg_locks where not granted") != "0\n";
 }
 
 TEST_P(PersonServer, TwoSavesAddingTheSameNewWordAtOnceBothCommitOverOneWordRow)
@@ -616,7 +620,7 @@ TEST_P(PersonServer, TwoSavesAddingTheSameNewWordAtOnceBothCommitOverOneWordRow)
         });
         bool waited = false;
         for (int poll = 0; poll < 200 && !done && !waited; ++poll) {
-            waited = count(lockWaits(isMariaDB())) != "0";
+            waited = someoneWaits(GetParam(), databaseName);
             if (!waited)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -15,11 +15,12 @@ class OdbcServerTest : public ::testing::TestWithParam<testsupport::Server> {
 protected:
     void SetUp() override
     {
-        databaseName = testsupport::uniqueDatabaseName("vanto_odbc2");
         if (structureKey)
-            testsupport::createDatabaseLike(server(), databaseName, structureKey);
-        else
+            databaseName = testsupport::databaseLike(server(), "vanto_odbc2", structureKey);
+        else {
+            databaseName = testsupport::uniqueDatabaseName("vanto_odbc2");
             testsupport::createDatabase(server(), databaseName);
+        }
         std::string text = testsupport::connectionString(server(), databaseName);
         // Opened in a scope of its own, so that only the fixture holds it.
         com::AutoreleaseScope opening;

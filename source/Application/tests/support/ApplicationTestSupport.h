@@ -13,6 +13,7 @@
 #include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
+#include "SchemaDefinitionSupport.h"
 #include "ShellTestSupport.h"
 #include "builder/FrameworkBuilder.h"
 #include "odbc/odbcDatabase.h"
@@ -27,7 +28,11 @@ namespace apptest {
 
 class TestApplication : public Application {
 public:
-    explicit TestApplication(bool preview = false) : Application(preview) {}
+    explicit TestApplication(bool preview = false) : Application(preview)
+    {
+        // The application builds the framework: a test program's own schema of earlier tests goes.
+        schemadefinitiontest::releaseBuiltSchema();
+    }
 
     void defineSchema(framework::FrameworkBuilder& builder) override
     {

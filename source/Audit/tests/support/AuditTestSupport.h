@@ -76,8 +76,7 @@ class World {
 public:
     explicit World(testsupport::Server on) : server(on)
     {
-        databaseName = testsupport::uniqueDatabaseName("vanto_audit");
-        testsupport::createDatabaseLike(server, databaseName, "audit");
+        databaseName = testsupport::databaseLike(server, "vanto_audit", "audit");
         com::AutoreleaseScope scope;
         application.initialize();
         application.connection = testsupport::connectionString(server, databaseName);

@@ -169,8 +169,7 @@ protected:
         ViewFixture::SetUp();
         if (HasFatalFailure())
             return;
-        databaseName = testsupport::uniqueDatabaseName("vanto_view");
-        testsupport::createDatabaseLike(GetParam(), databaseName, "view");
+        databaseName = testsupport::databaseLike(GetParam(), "vanto_view", "view");
         application->connection = testsupport::connectionString(GetParam(), databaseName);
         application->structureSource = {GetParam(), databaseName, "view"};
         try {
@@ -232,9 +231,14 @@ protected:
     // only what it looks at. Its identity.
     int insert(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
-        // One client call for both: a client is started thousands of times a run.
+        // One call for both: the tests insert thousands of rows a run.
         const std::string name = table->name()->text();
-        return std::stoi(single(insertSql(table, std::move(values)) + "select max([_identity]) from [" + name + "]"));
+        const std::string sql = insertSql(table, std::move(values)) + "select max([_identity]) from [" + name + "]";
+        const std::string out = other(sql);
+        const std::string first = out.substr(0, out.find_first_of("\t|\n"));
+        if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos)
+            throw std::runtime_error("The row's identity is not a number: \"" + out + "\" from " + clientSql(sql));
+        return std::stoi(first);
     }
     // The same as text, for several rows sent at once (each giving its "_identity").
     std::string insertSql(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)

@@ -194,40 +194,56 @@ public:
     std::vector<std::string> steps;
 };
 
-// One database a server, made with the whole schema the first time a test asks for it and
-// dropped when the test program ends. Each test keeps to rows of its own.
+// A database of the whole schema for each test of a server, with the choice items and the default
+// identifiers the sign-in adds: a copy of the run's template of them (testsupport::databaseLike),
+// which no other test has changed. The test program's built schema takes the template's choice
+// identities the first time, and again when it is built anew; every copy holds the same.
 class SharedDatabases : public ::testing::Environment {
 public:
     struct Shared {
         std::string name;
         com::Retained<odbc::Database> database;
+        int generation = 0;  // of the built schema that holds this server's choice identities
     };
 
+    // The database of the test; a database an earlier test left is given back first.
     static odbc::Database* of(testsupport::Server server, std::string& name)
     {
+        release(server);
         Shared& shared = instance()._shared[server];
-        if (!shared.database) {
-            shared.name = testsupport::uniqueDatabaseName("vanto_classes");
-            testsupport::createDatabaseLike(server, shared.name, "schema");
-            com::AutoreleaseScope scope;
-            std::string connection = testsupport::connectionString(server, shared.name);
-            shared.database = odbc::Database::open(&instance()._critical, connection.c_str(), "shown");
+        framework::Framework* schema = schemadefinitiontest::builtSchema();
+        shared.name = testsupport::databaseLike(server, "vanto_classes", "records");
+        com::AutoreleaseScope scope;
+        std::string connection = testsupport::connectionString(server, shared.name);
+        shared.database = odbc::Database::open(&instance()._critical, connection.c_str(), "shown");
+        if (shared.generation != schemadefinitiontest::builtGeneration) {
             com::Retained<querytest::StepDisplay> display;
             display.adopt(new querytest::StepDisplay());
             display->rootProgress()->start();
-            schemadefinitiontest::prepareDatabase(schemadefinitiontest::builtSchema(), shared.database,
-                                                  display->rootProgress(), server, shared.name, "schema");
+            odbc::Database* database = shared.database;
+            testsupport::prepareFromTemplate(server, shared.name, "records", [&] {
+                schemadefinitiontest::prepareDatabase(schema, database, display->rootProgress());
+            });
+            shared.generation = schemadefinitiontest::builtGeneration;
         }
         name = shared.name;
         return shared.database;
     }
 
+    // Gives back the server's database of the test, if any.
+    static void release(testsupport::Server server)
+    {
+        auto found = instance()._shared.find(server);
+        if (found == instance()._shared.end() || !found->second.database)
+            return;
+        found->second.database.clear();
+        testsupport::dropDatabase(server, found->second.name);
+    }
+
     void TearDown() override
     {
-        for (auto& [server, shared] : _shared) {
-            shared.database.clear();
-            testsupport::dropDatabase(server, shared.name);
-        }
+        for (auto& [server, shared] : _shared)
+            release(server);
         _shared.clear();
     }
 
@@ -246,7 +262,7 @@ private:
     std::map<testsupport::Server, Shared> _shared;
 };
 
-// A test on both servers over the shared database of the server.
+// A test on both servers, over a database of its own on the server.
 class SchemaServerTest : public ::testing::TestWithParam<testsupport::Server> {
 protected:
     void SetUp() override
@@ -258,8 +274,9 @@ protected:
             FAIL() << failure.traceText().text();
         }
     }
+    void TearDown() override { SharedDatabases::release(GetParam()); }
     bool isMariaDB() const { return GetParam() == testsupport::Server::MariaDB; }
-    // Runs SQL (brackets allowed) on a query command of the shared database.
+    // Runs SQL (brackets allowed) on a query command of the test's database.
     void run(const std::string& sql)
     {
         com::AutoreleaseScope scope;

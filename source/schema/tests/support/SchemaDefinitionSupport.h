@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,6 +29,14 @@
 #include "values/comCalendar.h"
 
 namespace schemadefinitiontest {
+
+// One framework lives at a time (the builder of a second fills the first): the schema a test
+// program builds once for its tests without an application (builtSchema) goes before an
+// application builds its own, and is built again when a test asks for it after. Its generation
+// counts the builds, so that what was prepared for an earlier one (a shared database's choice
+// identities) is prepared again.
+inline std::function<void()> releaseBuiltSchema = [] {};
+inline int builtGeneration = 0;
 
 // The words of a natural name, blank-separated; empty for none.
 inline std::string words(com::Atomi::Chain const* chain)
@@ -134,11 +143,14 @@ public:
 
 inline ::testing::Environment* const releaseBuilt = ::testing::AddGlobalTestEnvironment(new ReleaseBuilt);
 
-// The schema, built once for the test program.
+// The schema, built once for the test program while no application builds its own.
 inline framework::Framework* builtSchema()
 {
-    if (!built)
+    if (!built) {
         built = std::make_unique<BuiltSchema>();
+        ++builtGeneration;
+        releaseBuiltSchema = [] { built.reset(); };
+    }
     return built->made;
 }
 #endif
