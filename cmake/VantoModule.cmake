@@ -90,9 +90,34 @@ function(vanto_module)
     endforeach()
     target_compile_definitions(${exe} PRIVATE
       VANTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VANTO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    # Suites named "…Child" run only inside a child process that a parent test starts
-    # (tests/support/ChildTests.h): they are not tests of their own.
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Child.*"
-      PROPERTIES ENVIRONMENT "VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    vanto_test_shards(${exe})
   endif()
+endfunction()
+
+# vanto_test_shards(exe)
+#
+# The program's cases as CTest entries of many cases each (tools/test-shard): as CTest starts, a
+# program newer than its plan is asked for its cases, which are dealt into shards of about the same
+# cost, whole suites together; each shard runs as one process, and its output names each case that
+# failed, crashed or hung. Suites named "…Child" run only inside a child process that a parent test
+# starts (tests/support/ChildTests.h): they are not tests of their own.
+function(vanto_test_shards exe)
+  set(plan "${CMAKE_CURRENT_BINARY_DIR}/${exe}_shards.cmake")
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake")
+  file(GENERATE OUTPUT ${include} CONTENT
+"if(NOT EXISTS \"${plan}\" OR \"$<TARGET_FILE:${exe}>\" IS_NEWER_THAN \"${plan}\")
+  execute_process(COMMAND \"${VANTO_PYTHON}\" \"${CMAKE_SOURCE_DIR}/tools/test-shard\" plan
+                          \"$<TARGET_FILE:${exe}>\" \"${plan}\" \"${CMAKE_CURRENT_BINARY_DIR}\"
+                          \"VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(result)
+    add_test(${exe}_NOT_PLANNED \"${exe}_NOT_PLANNED\")
+    message(WARNING \"${exe}: its cases could not be listed: \${output}\")
+  endif()
+endif()
+if(EXISTS \"${plan}\")
+  include(\"${plan}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
