@@ -1,6 +1,7 @@
 #include "http/httpConnection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <curl/curl.h>
 #include <exception>
@@ -187,6 +188,17 @@ void Connection::setTrustedCertificatesForTesting(const char* pemFile)
     trustFile = pemFile ? pemFile : "";
 }
 
+namespace {
+
+std::atomic<int> defaultDataSeconds{Connection::DefaultDataSeconds};
+
+}  // namespace
+
+void Connection::setDefaultDataSecondsForTesting(int seconds)
+{
+    defaultDataSeconds = seconds != 0 ? seconds : DefaultDataSeconds;
+}
+
 Connection* Connection::open(const com::String& host, int port, bool secure)
 {
     com::String baseUrl;
@@ -295,8 +307,8 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
     // Without a time-out of its own a request keeps the waits WinHTTP has by default: 60 seconds to
     // connect, 30 for each wait while sending or receiving. libcurl's own default waits for data
     // for ever, and a page thread stuck on a silent server holds its window open with it.
-    const long connectWait = _timeout != 0 ? long(_timeout) : 60L;
-    const long dataWait = _timeout != 0 ? long(_timeout) : 30L;
+    const long connectWait = _timeout != 0 ? long(_timeout) : long(DefaultConnectSeconds);
+    const long dataWait = _timeout != 0 ? long(_timeout) : long(defaultDataSeconds.load());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectWait);
     // No byte for that long while sending or receiving ends the transfer as a time-out.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);

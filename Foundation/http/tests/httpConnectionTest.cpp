@@ -166,21 +166,27 @@ TEST_F(HttpConnectionTest, ConnectionFailuresMapToTheirKinds)
 }
 
 // Without a time-out of its own a request waits as WinHTTP's defaults do, 30 seconds for an answer,
-// and then fails as a time-out instead of waiting for a silent server for ever.
+// and then fails as a time-out instead of waiting for a silent server for ever. The test shortens
+// the default wait, so that it ends in seconds where the program's would end in half a minute.
 TEST_F(HttpConnectionTest, WithoutATimeOutASilentServerStillEndsTheWait)
 {
+    EXPECT_EQ(60, http::Connection::DefaultConnectSeconds);
+    EXPECT_EQ(30, http::Connection::DefaultDataSeconds);
     testing_support::HttpTestServer silent(false);
     http::Connection* connection = http::Connection::open("127.0.0.1", silent.port, false);
+    http::Connection::setDefaultDataSecondsForTesting(2);
     auto start = std::chrono::steady_clock::now();
     try {
         connection->requestNoBody("/silent");
-        FAIL() << "no failure";
+        ADD_FAILURE() << "no failure";
     } catch (const e::WinHttp& failure) {
         EXPECT_EQ(failure.code(), 12002u);
     }
-    auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    // The server answers after 40 seconds: a request that waited that long would have succeeded.
-    EXPECT_GE(waited.count(), 29);
+    http::Connection::setDefaultDataSecondsForTesting(0);
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    // The server answers after 40 seconds: the request gave up at its default wait, long before.
+    EXPECT_GE(waited.count(), 1900);
+    EXPECT_LT(waited.count(), 20000);
 }
 
 TEST_F(HttpConnectionTest, PathsCannotCarryHeaderLines)

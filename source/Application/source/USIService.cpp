@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -462,6 +463,17 @@ void USIService::setHelperForTesting(const char* program)
     testHelper = program ? program : "";
 }
 
+namespace {
+
+std::atomic<int> connectWait{USIService::ConnectMilliseconds};
+
+}  // namespace
+
+void USIService::setConnectMillisecondsForTesting(int milliseconds)
+{
+    connectWait = milliseconds != 0 ? milliseconds : ConnectMilliseconds;
+}
+
 void USIService::connect()
 {
     if (_pipe)
@@ -499,7 +511,7 @@ void USIService::connect()
     }
     try {
         pipe->expectClient(started);
-        pipe->connect(ConnectMilliseconds);
+        pipe->connect(connectWait.load());
     } catch (...) {
         platform::endChildProcess(started, HelperGraceMilliseconds);
         throw;

@@ -329,16 +329,21 @@ TEST_P(USIServiceServerTest, RequestsBeyondTheLengthAreRefusedUnsent)
     EXPECT_EQ(std::uint64_t(USIService::LongestMessage) + 2, sizeOf(diagnostic("error.xml")));
 }
 
+// The program waits ten seconds; the test waits a shorter time for the same end.
 TEST_P(USIServiceServerTest, AHelperThatNeverConnectsFailsInTime)
 {
     com::AutoreleaseScope scope;
+    EXPECT_EQ(10000, USIService::ConnectMilliseconds);
+    constexpr int Wait = 1000;
+    USIService::setConnectMillisecondsForTesting(Wait);
     touch("never-connect");
     const auto began = std::chrono::steady_clock::now();
     const std::string trace = failureOf([&] { service()->saveKeyStore("k"); });
     const auto waited = std::chrono::steady_clock::now() - began;
+    USIService::setConnectMillisecondsForTesting(0);
     EXPECT_NE(std::string::npos, trace.find("Server connection failed on named pipe")) << trace;
-    EXPECT_GE(waited, std::chrono::milliseconds(USIService::ConnectMilliseconds));
-    EXPECT_LT(waited, std::chrono::milliseconds(USIService::ConnectMilliseconds + 8000));
+    EXPECT_GE(waited, std::chrono::milliseconds(Wait));
+    EXPECT_LT(waited, std::chrono::milliseconds(Wait + 8000));
     EXPECT_FALSE(processLives(fakePid()));
     EXPECT_EQ("", row());
 }

@@ -25,7 +25,10 @@ public:
     // with the basic scheme is never sent a second time.
     void setAnswersChallenges(bool answer) { _answer401 = answer; }
     void clearCredentials();
-    // Seconds for connecting and for each wait for data; 0 keeps WinHTTP's defaults (60 seconds to
+    // WinHTTP's waits, which a request without a time-out of its own keeps.
+    static constexpr int DefaultConnectSeconds = 60;
+    static constexpr int DefaultDataSeconds = 30;
+    // Seconds for connecting and for each wait for data; 0 keeps the defaults (60 seconds to
     // connect, 30 for each wait).
     void setTimeout(int seconds) { _timeout = seconds; }
     // The most bytes an answer's body may bring (below zero: no limit). A longer body ends the
@@ -54,6 +57,9 @@ public:
     // Trust anchors that replace the system store (PEM file); empty restores the system store.
     // Only tests that run their own server with its own certificate set this.
     static void setTrustedCertificatesForTesting(const char* pemFile);
+    // The wait for data that a request without a time-out of its own keeps, for a test that shows
+    // the wait ending without waiting half a minute; 0 restores DefaultDataSeconds.
+    static void setDefaultDataSecondsForTesting(int seconds);
 
 private:
     Connection() = default;

@@ -453,6 +453,7 @@ class USIService {
 public:
     // The longest message a three-byte length can announce.
     static constexpr int32_t LongestMessage = 0xFFFFFF;
+    // How long a helper just started has to connect before the call fails.
     static constexpr int ConnectMilliseconds = 10000;
 
     USIService();
@@ -471,6 +472,8 @@ public:
     static bool helperPath(file::Path& helper, const com::String& programFolder);
     // Tests start a helper of their own (a path); null returns to the program's helper.
     static void setHelperForTesting(const char* program);
+    // A test's shorter wait for a helper that never connects; 0 returns to ConnectMilliseconds.
+    static void setConnectMillisecondsForTesting(int milliseconds);
 
     // Gives a new helper the stored key store, unless the helper holds it already; without a
     // stored key store nothing is sent.
