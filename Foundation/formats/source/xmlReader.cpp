@@ -920,8 +920,16 @@ int Reader::plainRun(const unsigned char* bytes, int length)
         ++run;
     }
     if (run > 0) {
-        if (gathered)
+        if (gathered) {
+            // A long text comes in many runs, one for each piece the stream hands over. A string
+            // grows by what an append needs, so without room to spare each run would copy all the
+            // text before it (a helper's answer of 16 MiB took seconds): past a page the room
+            // grows by half again.
+            const int need = gathered->length() + run;
+            if (need > gathered->capacity() && need > 4096)
+                gathered->reserve(std::max(need, gathered->length() + gathered->length() / 2));
             gathered->appendCharacters(reinterpret_cast<const char*>(bytes), run);
+        }
         _column += run;
     }
     return run;
