@@ -89,7 +89,7 @@ protected:
     }
     static std::string id(const win::Window* window) { return std::to_string(window->native()); }
     // The user closes the window through the window manager.
-    void closeByUser(const win::Window* window) { xvfb.run({"python3", "-c", deleteWindow, id(window)}); }
+    void closeByUser(const win::Window* window) { xvfb.run({"/usr/bin/python3", "-c", deleteWindow, id(window)}); }
     // The window manager minimizes the window: its WM_STATE becomes IconicState.
     void minimizeByUser(const win::Window* window)
     {

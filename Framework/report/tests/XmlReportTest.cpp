@@ -190,7 +190,7 @@ TEST_F(XmlReportRun, InlineAndAttachmentParts)
     // An archive of another maker, its names written with "/".
     std::string file = reporttest::temporaryFile("package", "");
     platform::CapturedRun made = reporttest::runTool(
-        {"python3", "-c",
+        {"/usr/bin/python3", "-c",
          "import sys,zipfile;z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED);"
          "z.writestr('EMAIL.html','<p>{If True}Hi{End If}</p>');z.writestr('inline/logo.png','PNG');"
          "z.writestr('inline/sub/x.png','no');z.close()",

@@ -409,7 +409,7 @@ TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFile
                          "for n in members:\n"
                          "    assert z.read(n) == open(os.path.join(folder, n), 'rb').read(), n\n"
                          "print('ok')\n";
-    EXPECT_EQ(testing_support::runTool({"python3", "-c", script, folder()}).output, "ok\n");
+    EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", "-c", script, folder()}).output, "ok\n");
     EXPECT_EQ(testing_support::runTool({"unzip", "-tq", folder() + "/AVETMISS Files.zip"}).exitCode, 0);
 }
 

@@ -121,7 +121,7 @@ TEST(SchemaGenerator, ReadsKnownPhrasesAndStopsAtOthers)
         std::string source = folder + "/schema.md", data = folder + "/schema.tsv";
         std::ofstream(source) << description(each.details);
         platform::CapturedRun run = testing_support::runTool(
-            {"python3", std::string(VANTO_SOURCE_DIR) + "/tools/schema-generate", source, "--data", data});
+            {"/usr/bin/python3", std::string(VANTO_SOURCE_DIR) + "/tools/schema-generate", source, "--data", data});
         EXPECT_EQ(each.status, run.exitCode) << each.details << "\n" << run.output;
         std::ostringstream written;
         written << std::ifstream(data).rdbuf();

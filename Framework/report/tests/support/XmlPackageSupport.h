@@ -61,7 +61,7 @@ inline std::string etreeText(std::string const& bytes)
 {
     std::string file = temporaryFile("etree", bytes);
     platform::CapturedRun read = runTool(
-        {"python3", "-c",
+        {"/usr/bin/python3", "-c",
          "import sys,xml.etree.ElementTree as E;sys.stdout.write(''.join(E.parse(sys.argv[1]).getroot().itertext()))",
          file});
     std::filesystem::remove(file);

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A stand-in for the student identifier helper program, for the channel's tests.
 
 It takes the path of the socket to connect to as its single argument and the folder it works in

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """An independent reader and writer of the AVETMISS NAT files of organisations, locations,
 programs, subjects, clients, postal details, disabilities, prior educational achievements,
 training activities and programs completed, and of the two tab-separated RAPT files of students
