@@ -235,8 +235,14 @@ void Theme::shutdown()
     _observers = nullptr;
     for (Color* color = _colors; color != nullptr; color = color->next())
         color->release();
-    for (Font* font = _fonts; font != nullptr; font = font->next())
+    // The fonts are the program's own objects and outlive the theme: they go back to their declared
+    // faces and sizes, as before any theme read the store, so that a later theme of the process (a
+    // test's next) reads its store afresh and does not write back what this one had chosen.
+    for (Font* font = _fonts; font != nullptr; font = font->next()) {
         font->releaseFonts();
+        font->_face.setText(font->_defaultFace);
+        font->_pointSize = font->_defaultPointSize;
+    }
     Theme* self = this;
     _instance.compare_exchange_strong(self, nullptr);
 }

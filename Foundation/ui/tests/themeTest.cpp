@@ -146,6 +146,23 @@ TEST_F(Themes, FontChangesAreStoredAndAnnounced)
     EXPECT_EQ(defaultFont.pointSize(), 1300);
 }
 
+// The fonts are the program's objects and outlive a theme: an ended theme leaves them as declared,
+// so that the next theme of the process reads its own store and writes nothing back over it.
+TEST_F(Themes, TheNextThemeOfTheProcessReadsItsStoreAfresh)
+{
+    {
+        TestTheme first;
+        defaultFont.set("Tahoma", 1100);
+        EXPECT_EQ(PrivateKeyStore::storedInteger("Default Font Size"), 1100);
+    }
+    EXPECT_STREQ(defaultFont.face().cString(), "Verdana");
+    EXPECT_EQ(defaultFont.pointSize(), 900);
+    TestTheme second;
+    EXPECT_STREQ(defaultFont.face().cString(), "Verdana");
+    EXPECT_EQ(defaultFont.pointSize(), 900);
+    EXPECT_EQ(PrivateKeyStore::storedInteger("Default Font Size"), -1) << "nothing written back";
+}
+
 TEST_F(Themes, DeclaringOnceTheThemeExistsIsRefused)
 {
     EXPECT_EQ(assertionText([] { theme::Font bad("Bad Font", "Verdana", 799); }), "pointSize>=800 && pointSize<=72000");
