@@ -16,6 +16,19 @@ bool laterDue(const auto& a, const auto& b) { return a.due > b.due; }
 
 }  // namespace
 
+// A closed loop stops being its thread's, wherever it stands among the thread's loops: the
+// last holder of a closed loop may be a worker, and then its end never runs on the owner.
+void MessageLoop::leaveThread()
+{
+    if (!isOwnerThread())
+        return;
+    for (MessageLoop** link = &currentLoop; *link; link = &(*link)->_previous)
+        if (*link == this) {
+            *link = _previous;
+            return;
+        }
+}
+
 MessageLoop::MessageLoop() : _owner(std::this_thread::get_id()), _previous(currentLoop) { currentLoop = this; }
 
 MessageLoop::~MessageLoop()
@@ -27,8 +40,6 @@ MessageLoop::~MessageLoop()
         std::unique_lock<std::mutex> guard(_lock);
         _sentDone.wait(guard, [&] { return _senders == 0; });
     }
-    if (currentLoop == this)
-        currentLoop = _previous;
 }
 
 MessageLoop* MessageLoop::current() { return currentLoop; }
@@ -327,6 +338,7 @@ bool MessageLoop::waitServing(int milliseconds, const std::function<bool()>& don
 
 void MessageLoop::close()
 {
+    leaveThread();
     std::lock_guard<std::mutex> guard(_lock);
     _closed = true;
     for (Sent* sent : _sent) {

@@ -199,6 +199,36 @@ TEST(PlatformMessageLoop, ClosingReleasesWaitingSenders)
     EXPECT_EQ(answer, 0);
 }
 
+// The last holder of the GUI loop may be a worker that still sent when the program closed it;
+// the thread that owned it must not be left with the freed loop as its own.
+TEST(PlatformMessageLoop, AClosedLoopIsNoLongerItsThreadsWhereverItEnds)
+{
+    MessageLoop* before = MessageLoop::current();
+    auto outer = std::make_shared<MessageLoop>();
+    auto inner = std::make_shared<MessageLoop>();
+    EXPECT_EQ(MessageLoop::current(), inner.get());
+
+    // Out of order: the outer one closes first, the inner one stays the thread's.
+    outer->close();
+    EXPECT_EQ(MessageLoop::current(), inner.get());
+    std::thread([held = std::move(outer)]() mutable { held.reset(); }).join();
+    EXPECT_EQ(MessageLoop::current(), inner.get());
+
+    inner->close();
+    EXPECT_EQ(MessageLoop::current(), before);
+    std::thread([held = std::move(inner)]() mutable { held.reset(); }).join();
+    EXPECT_EQ(MessageLoop::current(), before);
+
+    {
+        MessageLoop first;
+        auto second = std::make_unique<MessageLoop>();
+        MessageLoop* kept = &first;
+        second.reset();
+        EXPECT_EQ(MessageLoop::current(), kept);
+    }
+    EXPECT_EQ(MessageLoop::current(), before);
+}
+
 TEST(PlatformMessageLoop, AFailingProcedureStillReleasesItsSender)
 {
     MessageLoop loop;

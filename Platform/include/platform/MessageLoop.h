@@ -63,7 +63,7 @@ public:
     MessageLoop(const MessageLoop&) = delete;
     MessageLoop& operator=(const MessageLoop&) = delete;
 
-    // The loop owned by the calling thread, or null.
+    // The open loop owned by the calling thread, or null.
     static MessageLoop* current();
     bool isOwnerThread() const { return std::this_thread::get_id() == _owner; }
 
@@ -119,6 +119,8 @@ public:
     bool isClosed() const;
 
 private:
+    void leaveThread();
+
     struct Sent {
         Message message;
         std::intptr_t result = 0;
