@@ -985,11 +985,13 @@ TEST_P(EditEventPageServer, TheFillsTakeTheirModuleEnrolments)
           " where [_identity] = " + std::to_string(credit));
     other("update [ModuleEnrolment] set [mark] = " + std::to_string(rplMark) +
           " where [_identity] = " + std::to_string(rpl));
+    // The rows come in the select's order, which has no order by: which rows, not their order.
     auto rows = [](EditEventPage& edit) {
         std::vector<int> found;
         decltype(edit.record.modules)::Iterate each(edit.record.modules);
         while (EventAlter::Module* row = each.next())
             found.push_back(row->moduleEnrolment.identity());
+        std::sort(found.begin(), found.end());
         return found;
     };
     auto row = [](EditEventPage& edit, int moduleEnrolment) -> EventAlter::Module* {
