@@ -61,15 +61,24 @@ pid_t readPid(const std::string& path)
 
 bool alive(pid_t pid)
 {
-    // A zombie counts as gone: its command line is empty (and a process ending meanwhile fails
-    // the read).
-    std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
+    // A zombie counts as gone. The state comes from the process's status line, which the kernel
+    // writes from its own record of the process; the command line, read from the process's
+    // memory, once said a running server was gone in a loaded run.
+    std::string path = "/proc/" + std::to_string(pid) + "/stat";
     platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY);
     if (!fd)
         return false;
-    char buffer[64];
-    platform::Result<size_t> n = platform::system::read(fd->get(), buffer, sizeof buffer);
-    return n && *n > 0;
+    char buffer[512];
+    platform::Result<size_t> n = platform::system::read(fd->get(), buffer, sizeof buffer - 1);
+    if (!n || *n == 0)
+        return false;
+    const std::string line(buffer, *n);
+    // "pid (name) state …": the name may hold blanks and brackets, the state follows the last ")".
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size())
+        return false;
+    const char state = line[close + 2];
+    return state != 'Z' && state != 'X' && state != 'x';
 }
 
 // A home of its own for the suite: the data folder is made once, servers come and go.
