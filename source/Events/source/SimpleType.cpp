@@ -81,11 +81,9 @@ EventReferenceType::EventReferenceType()
 EventReferenceType* EventReferenceType::instance()
 {
     // One an application, as every kind's descriptor: it points into the application's schema.
-    static com::ApplicationLocal<com::Retained<EventReferenceType>> shared;
-    com::Retained<EventReferenceType>& made = shared.get();
-    if (!made)
-        made.adopt(new EventReferenceType());
-    return made.get();
+    static com::ApplicationLocal<com::Retained<EventReferenceType>> shared(
+        [](com::Retained<EventReferenceType>& made) { made.adopt(new EventReferenceType()); });
+    return shared.get().get();
 }
 
 const PermissionEntry& EventReferenceType::permission()

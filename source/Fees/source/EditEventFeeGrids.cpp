@@ -436,11 +436,9 @@ OtherFee::OtherFee()
 OtherFee* OtherFee::instance()
 {
     // One an application, as every list's descriptor: it points into the application's schema.
-    static com::ApplicationLocal<com::Retained<OtherFee>> shared;
-    com::Retained<OtherFee>& made = shared.get();
-    if (!made)
-        made.adopt(new OtherFee());
-    return made.get();
+    static com::ApplicationLocal<com::Retained<OtherFee>> shared(
+        [](com::Retained<OtherFee>& made) { made.adopt(new OtherFee()); });
+    return shared.get().get();
 }
 
 const PermissionEntry& OtherFee::permission()

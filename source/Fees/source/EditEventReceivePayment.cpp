@@ -35,11 +35,9 @@ PaymentMethod::PaymentMethod()
 PaymentMethod* PaymentMethod::instance()
 {
     // One an application, as every list's descriptor: it points into the application's schema.
-    static com::ApplicationLocal<com::Retained<PaymentMethod>> shared;
-    com::Retained<PaymentMethod>& made = shared.get();
-    if (!made)
-        made.adopt(new PaymentMethod());
-    return made.get();
+    static com::ApplicationLocal<com::Retained<PaymentMethod>> shared(
+        [](com::Retained<PaymentMethod>& made) { made.adopt(new PaymentMethod()); });
+    return shared.get().get();
 }
 
 const PermissionEntry& PaymentMethod::permission()

@@ -121,6 +121,11 @@ private:
 template <class T>
 class ApplicationLocal {
 public:
+    ApplicationLocal() = default;
+    // `complete` finishes each value as it is made, under the lock: an object's own instance()
+    // gives it a new object of a class whose constructor is private.
+    explicit ApplicationLocal(void (*complete)(T&)) : _complete(complete) {}
+
     T& get()
     {
         State& state = *_state;
@@ -129,6 +134,8 @@ public:
         const std::uint64_t life = owner != nullptr ? owner->life() : 0;
         if (!state.value || state.life != life) {
             state.value = std::make_unique<T>();
+            if (_complete != nullptr)
+                _complete(*state.value);
             state.life = life;
             if (owner != nullptr)
                 owner->atEnd([kept = _state, life] {
@@ -149,6 +156,7 @@ private:
         std::uint64_t life = 0;
     };
     std::shared_ptr<State> _state = std::make_shared<State>();
+    void (*_complete)(T&) = nullptr;
 };
 
 }  // namespace com
