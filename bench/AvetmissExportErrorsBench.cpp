@@ -23,7 +23,7 @@ constexpr int Errors = 20000;
 
 using exporttest::TestExportThread;
 
-void addRecords(TestExportThread& thread)
+void addOrganisationAndStudent(TestExportThread& thread)
 {
     auto* organisation = thread.addRecord<AvetmissOrganisation>(CHOICE(AvetmissErrorType, trainingOrganisation), 0);
     organisation->setIdentifier(com::String("0001"));
@@ -39,7 +39,7 @@ double exportOnce(com::Process& process, platform::HeadlessWindowSystem* headles
     detail->kadastraError = false;
     com::Retained<TestExportThread> thread;
     thread.adopt(new TestExportThread(detail, [errors](TestExportThread& run, com::Progress*) {
-        addRecords(run);
+        addOrganisationAndStudent(run);
         for (int at = 0; at < errors; ++at)
             run.addError(CHOICE(AvetmissErrorType, student), 1, AvetmissTarget{4, 2}, "The %s must not be blank (%d)",
                          "Highest School Level Completed", at);
