@@ -218,9 +218,14 @@ TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
         odbc::Command* command = database->queryCommand();
         command->execute("create table [people] ([id] int primary key, [name] varchar(40))");
         command->reset();
-        // Batches run where the program sends them, as on any MariaDB server.
-        database->batchCommand()->execute(
+        // Batches run where the program sends them, as on any MariaDB server. The execute returns
+        // with the first statement's result: the second has run once its own result is read, as
+        // the program's batches read theirs, and not before (another connection may look first).
+        odbc::Command* batch = database->batchCommand();
+        batch->execute(
             "insert into [people] values (1, 'Ann'); insert into [people] values (2, 'O''Brien'), (3, 'Caf\xe9 \x80')");
+        while (batch->moreResults()) {
+        }
     }
     const std::string written = "1=Ann;2=O'Brien;3=Caf\xe9 \x80;";
     ASSERT_EQ(rows(signOn), written);
