@@ -1,5 +1,6 @@
 #include "Audit/AuditClosedEnrolmentWithActiveModules.h"
 
+#include "Application/LinkRights.h"
 #include "AuditSchema.h"
 #include "toolkit/qvPage.h"
 
@@ -28,7 +29,7 @@ void AuditClosedEnrolmentWithActiveModules::run(AuditWriter& writer)
         return;
     }
     audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+                        entryPermission(CHOICE(Entry, enrolment)).view);
 }
 
 void AuditClosedEnrolmentWithActiveModules::open(qv::Page* page, qv::Link*)

@@ -1,6 +1,7 @@
 #include "Audit/AuditInvoiceNotPaid.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "AuditSchema.h"
@@ -102,7 +103,7 @@ void AuditInvoiceNotPaid::run(AuditWriter& writer)
     std::int32_t byStudent = _student.readCount(writer);
     if (byEmployer <= 0 && byStudent <= 0)
         return;
-    int disabled = audit::entryRights(CHOICE(Entry, enrolment)).view;
+    int disabled = entryPermission(CHOICE(Entry, enrolment)).view;
     writer.heading(com::String(Heading));
     if (byEmployer > 0) {
         writer.label(com::String("{Invoice|s}"));

@@ -13,17 +13,15 @@
 
 namespace audit {
 
-const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry);
-}
-
 const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
 {
     return Application::singleton()->permissions().eventPermission(eventType);
 }
 
-fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return gridRights(entryRights(entry)); }
+fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
+{
+    return gridRights(entryPermission(entry));
+}
 
 fabrication::GridLinkRights gridRights(const PermissionEntry& rights) { return entryGridRights(rights); }
 

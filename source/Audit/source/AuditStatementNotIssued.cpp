@@ -1,5 +1,6 @@
 #include "Audit/AuditStatementNotIssued.h"
 
+#include "Application/LinkRights.h"
 #include "AuditSchema.h"
 #include "entries/LinkNumber.h"
 #include "schema/Localize.h"
@@ -33,7 +34,7 @@ void AuditStatementNotIssued::run(AuditWriter& writer)
     std::int32_t cancelled = _cancelled.readCount(writer);
     if (completed <= 0 && cancelled <= 0)
         return;
-    int disabled = audit::entryRights(CHOICE(Entry, enrolment)).view;
+    int disabled = entryPermission(CHOICE(Entry, enrolment)).view;
     writer.heading(com::String(Heading));
     if (completed > 0) {
         writer.label(com::String("{Enrolment|s}"));

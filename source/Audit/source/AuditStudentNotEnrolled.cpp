@@ -1,5 +1,6 @@
 #include "Audit/AuditStudentNotEnrolled.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "AuditSchema.h"
 #include "entries/MenuWriter.h"
@@ -37,7 +38,7 @@ void AuditStudentNotEnrolled::run(AuditWriter& writer)
         return;
     }
     audit::writeFinding(writer, _query.readCount(writer), Heading, "{Student|s}", "1 {Student}", "%d {Student|s}",
-                        audit::entryRights(CHOICE(Entry, student)).view);
+                        entryPermission(CHOICE(Entry, student)).view);
 }
 
 void AuditStudentNotEnrolled::open(qv::Page* page, qv::Link*) { page->pushPage(AuditStudentNotEnrolledPage::create()); }

@@ -5,7 +5,7 @@
 #include "Application/Policy.h"
 #include "Courses/EditCourseTemplatePage.h"
 #include "Courses/ListCoursesPage.h"
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"

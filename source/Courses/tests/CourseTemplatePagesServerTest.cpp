@@ -11,7 +11,7 @@
 #include "Application/Permissions.h"
 #include "Courses/CourseTemplatePages.h"
 #include "EditCourseTemplateTestSupport.h"
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "records/SqlSelect.h"
 #include "toolkit/qvProcess.h"
 

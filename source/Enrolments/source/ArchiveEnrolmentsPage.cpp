@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
-#include "Events/EventTypeRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -34,7 +34,7 @@ constexpr Comparison AtMost = 4;
 
 const char* const Subject = "{EventType.archiveBox}";
 
-const PermissionEntry& archiveRights() { return events::eventTypeRights(CHOICE(EventType, archiveBox)); }
+const PermissionEntry& archiveRights() { return eventTypeRights(CHOICE(EventType, archiveBox)); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "Enrolments/DeleteEnrolmentPage.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Events/DeleteEventPage.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -45,7 +45,7 @@ const fabrication::GridLinkRights& DeleteEnrolmentPage::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = events::gridLinkRights(events::eventTypeRights(type));
+    _rights = gridLinkRights(eventTypeRights(type));
     return _rights;
 }
 

@@ -1,9 +1,9 @@
 #include "Enrolments/SelectEnrolmentsPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
-#include "Events/EventTypeRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -20,7 +20,7 @@ fabrication::GridLinkRights enrolmentRights()
 {
     const PermissionTables& tables = Application::singleton()->permissions();
     const PermissionEntry* found = nullptr;
-    return events::gridLinkRights(
+    return gridLinkRights(
         tables.entryPermissionFind(found, schema::item::Entry_enrolment) ? *found : tables.defaultEntryPermission());
 }
 

@@ -1,11 +1,11 @@
 #include "Enrolments/ViewArchiveBoxPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Events/DeleteEventPage.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -17,12 +17,9 @@
 
 namespace {
 
-const PermissionEntry& boxRights()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_archiveBox);
-}
+const PermissionEntry& boxRights() { return entryPermission(schema::item::Entry_archiveBox); }
 
-const PermissionEntry& archiveEventRights() { return events::eventTypeRights(CHOICE(EventType, archiveBox)); }
+const PermissionEntry& archiveEventRights() { return eventTypeRights(CHOICE(EventType, archiveBox)); }
 
 }  // namespace
 
@@ -74,8 +71,7 @@ ViewArchiveBoxPage::EnrolmentGrid::EnrolmentGrid(ViewArchiveBoxPage& page)
 
 const fabrication::GridLinkRights& ViewArchiveBoxPage::EnrolmentGrid::linkRights()
 {
-    _rights =
-        events::gridLinkRights(Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment));
+    _rights = gridLinkRights(entryPermission(schema::item::Entry_enrolment));
     return _rights;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
@@ -67,10 +68,7 @@ ViewEnrolmentAttributeGrid::ViewEnrolmentAttributeGrid(ViewEnrolmentPage& page, 
     : ModuleEnrolmentsGrid(page, 0), _page(&page), _common(&state)
 {}
 
-bool ViewEnrolmentAttributeGrid::mayEdit()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_moduleEnrolment).edit == 0;
-}
+bool ViewEnrolmentAttributeGrid::mayEdit() { return entryPermission(schema::item::Entry_moduleEnrolment).edit == 0; }
 
 void ViewEnrolmentAttributeGrid::addAttribute(Attribute& attribute, fabrication::Value& value,
                                               fabrication::BooleanValue* isDefault)

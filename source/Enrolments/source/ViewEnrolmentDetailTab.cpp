@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Enrolments/EnrolmentRules.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "TabValues.h"
 #include "core/comObject.h"
@@ -38,10 +38,7 @@ public:
 
 bool isSet(const fabrication::Value& value) { return !value.isNull(); }
 
-bool mayEditEnrolments()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).edit == 0;
-}
+bool mayEditEnrolments() { return entryPermission(schema::item::Entry_enrolment).edit == 0; }
 
 com::String newUuid()
 {
@@ -105,7 +102,7 @@ ViewEnrolment_detail::ArchiveBoxGrid::Events::~Events() = default;
 
 ViewEnrolment_detail::ArchiveBoxGrid::ArchiveBoxGrid(ViewEnrolmentPage& page)
     : SimpleGridEntry(page, com::String("{EventType.archiveBox}"), query,
-                      events::gridLinkRights(events::eventTypeRights(CHOICE(EventType, archiveBox))), 1, 0),
+                      gridLinkRights(eventTypeRights(CHOICE(EventType, archiveBox))), 1, 0),
       _page(&page)
 {
     addColumn(query.date);
@@ -122,8 +119,7 @@ void ViewEnrolment_detail::ArchiveBoxGrid::writeLinks(fabrication::MenuWriter& w
                                                       int selectionState)
 {
     // The rights of the moment, not those the grid was made with.
-    writeViewLink(writer, events::eventTypeRights(CHOICE(EventType, archiveBox)).view != 0, focused, selectionState,
-                  false);
+    writeViewLink(writer, eventTypeRights(CHOICE(EventType, archiveBox)).view != 0, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

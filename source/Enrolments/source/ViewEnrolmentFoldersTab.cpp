@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Enrolments/ViewEnrolmentPage.h"
@@ -29,10 +30,7 @@
 
 namespace {
 
-bool mayEditModuleEnrolments()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_moduleEnrolment).edit == 0;
-}
+bool mayEditModuleEnrolments() { return entryPermission(schema::item::Entry_moduleEnrolment).edit == 0; }
 
 struct Folder {
     std::int32_t identity;

@@ -1,12 +1,12 @@
 #include <limits>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventPage.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "containers/adtSet.h"
 #include "definition/schemaHandles.h"
@@ -43,7 +43,7 @@ com::String money(std::int64_t cents)
 
 fabrication::GridLinkRights eventRights(framework::ModelOfChoiceItem* type)
 {
-    return events::gridLinkRights(events::eventTypeRights(type));
+    return gridLinkRights(eventTypeRights(type));
 }
 
 bool held(const var::Identity* identity) { return identity != nullptr && identity->identity() != 0; }
@@ -157,7 +157,7 @@ void ViewEnrolment_invoices::InvoicesGrid::receivePaymentClicked(qv::Link*)
 void ViewEnrolment_invoices::InvoicesGrid::receivePayment(std::int32_t invoiceEvent)
 {
     // The right again: the menu may be older than a change of login.
-    if (invoiceEvent == 0 || events::eventTypeRights(CHOICE(EventType, receivePayment)).add != 0)
+    if (invoiceEvent == 0 || eventTypeRights(CHOICE(EventType, receivePayment)).add != 0)
         return;
     com::Retained<var::Identity> invoice = var::Identity::create(invoiceEvent);
     PageArguments arguments;
@@ -177,7 +177,7 @@ void ViewEnrolment_invoices::InvoicesGrid::writeLinks(fabrication::MenuWriter& w
     }
     // The add right, not the edit right: a user who may only edit invoices adds none.
     writeAddLink(writer, rights.add != 0, true);
-    writer.link(events::eventTypeRights(CHOICE(EventType, receivePayment)).add != 0, com::String("{ReceivePayment}"));
+    writer.link(eventTypeRights(CHOICE(EventType, receivePayment)).add != 0, com::String("{ReceivePayment}"));
     writer.linkAction().bind(this, &InvoicesGrid::receivePaymentClicked);
     writer.setLinkEnabled(focused);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
@@ -302,7 +302,7 @@ qv::Menu* ViewEnrolment_invoices::ModuleGrid::makeGridMenu(bool focused)
 void ViewEnrolment_invoices::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
     if (pageContext() == nullptr) {
-        writer.link(events::eventTypeRights(CHOICE(EventType, invoice)).add != 0, com::String("Add {a Invoice}"));
+        writer.link(eventTypeRights(CHOICE(EventType, invoice)).add != 0, com::String("Add {a Invoice}"));
         writer.linkAction().bind(this, &ModuleGrid::addInvoiceClicked);
         writer.setLinkEnabled(focused);
     }
@@ -312,7 +312,7 @@ void ViewEnrolment_invoices::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
 
 void ViewEnrolment_invoices::ModuleGrid::addInvoiceClicked(qv::Link*)
 {
-    if (pageContext() != nullptr || events::eventTypeRights(CHOICE(EventType, invoice)).add != 0)
+    if (pageContext() != nullptr || eventTypeRights(CHOICE(EventType, invoice)).add != 0)
         return;
     com::Retained<adt::Set<unsigned int>> selected;
     selected.adopt(new adt::Set<unsigned int>);

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Enrolments/EnrolModulePage.h"
@@ -8,7 +9,6 @@
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "Events/EditEventPage.h"
 #include "Events/EventTemplateCache.h"
-#include "Events/EventTypeRights.h"
 #include "ModuleEnrolmentRows.h"
 #include "Modules/ModuleEnrolmentPages.h"
 #include "TabValues.h"
@@ -156,7 +156,7 @@ void ViewEnrolment_modules::ModuleGrid::writeGridMenu(fabrication::MenuWriter& w
     writeEditItemLink(writer, focused);
     writeDeleteItemLink(writer, focused);
     writeSortMenus(writer);
-    writer.link(events::eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0,
+    writer.link(eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0,
                 com::String("Apply {ModuleEnrolment.internalTransfer}"));
     writer.linkAction().bind(this, &ModuleGrid::internalTransferClicked);
 }
@@ -227,7 +227,7 @@ void ViewEnrolment_modules::ModuleGrid::templateToApply(qv::Page*, com::Object* 
 void ViewEnrolment_modules::ModuleGrid::internalTransferClicked(qv::Link*)
 {
     // The right again: the menu may be older than a change of login.
-    if (events::eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0)
+    if (eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0)
         return;
     adt::Set<unsigned int>* selected = newIdentitySet();
     unsigned int only = 0;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CourseTemplateState.h"
@@ -274,8 +275,7 @@ void ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::writeLinks(fabrication::Menu
                                                                const fabrication::GridLinkRights&, bool focused,
                                                                int selectionState)
 {
-    const PermissionEntry& rights =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment);
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
 }
 
@@ -400,8 +400,7 @@ void ViewEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment);
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
     writer.link(rights.edit != 0, com::String("Edit {Enrolment}"));
     writer.linkAction().bind(this, &ViewEnrolmentPage::editEnrolment);
     writer.link(rights.drop != 0, com::String("Delete {Enrolment}"));
@@ -427,14 +426,14 @@ void ViewEnrolmentPage::startNamed(const char* name, std::int32_t row, com::Obje
 
 void ViewEnrolmentPage::editEnrolment(qv::Link*)
 {
-    if (Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).edit != 0)
+    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
         return;
     EditEnrolmentPage::startEdit(*this, var::Identity::create(common.enrolment->identity()));
 }
 
 void ViewEnrolmentPage::deleteEnrolment(qv::Link*)
 {
-    if (Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).drop != 0)
+    if (entryPermission(schema::item::Entry_enrolment).drop != 0)
         return;
     PageArguments arguments;
     arguments.number = common.enrolment->identity();
@@ -508,7 +507,7 @@ void ViewEnrolmentPage::listSuperseded(qv::Link*)
 
 void ViewEnrolmentPage::changeCourse(qv::Link*)
 {
-    if (Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).edit != 0)
+    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
         return;
     var::Identity* answer = var::Identity::create(0);
     qv::Process* process = qv::Process::create(nullptr);

@@ -1,10 +1,10 @@
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "Events/EditEventPage.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "containers/comAtom.h"
 #include "definition/schemaHandles.h"
@@ -22,12 +22,7 @@
 
 namespace {
 
-fabrication::GridLinkRights entryRights(framework::ModelOfChoiceItem* entry)
-{
-    return events::gridLinkRights(Application::singleton()->permissions().entryPermission(entry));
-}
-
-bool mayAddEvent(framework::ModelOfChoiceItem* type) { return events::eventTypeRights(type).add == 0; }
+bool mayAddEvent(framework::ModelOfChoiceItem* type) { return eventTypeRights(type).add == 0; }
 
 }  // namespace
 
@@ -57,8 +52,8 @@ ViewEnrolment_placements::PlacementQuery::PlacementQuery()
 ViewEnrolment_placements::PlacementQuery::~PlacementQuery() = default;
 
 ViewEnrolment_placements::PlacementGrid::PlacementGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : SimpleGridEntry(page, com::String("Placement"), query, entryRights(CHOICE(Entry, enrolment)), 0, 0), _page(&page),
-      _common(&state)
+    : SimpleGridEntry(page, com::String("Placement"), query, entryLinkRights(CHOICE(Entry, enrolment)), 0, 0),
+      _page(&page), _common(&state)
 {
     addCustomColumn(commencementColumn);
     addCustomColumn(completionColumn);
@@ -171,7 +166,7 @@ ViewEnrolment_tasks::OutstandingQuery::OutstandingQuery()
 ViewEnrolment_tasks::OutstandingQuery::~OutstandingQuery() = default;
 
 ViewEnrolment_tasks::OutstandingTaskGrid::OutstandingTaskGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : SimpleGridEntry(page, com::String("Outstanding Task"), query, entryRights(CHOICE(Entry, task)), 0, 0),
+    : SimpleGridEntry(page, com::String("Outstanding Task"), query, entryLinkRights(CHOICE(Entry, task)), 0, 0),
       _common(&state)
 {
     addColumn(query.name);
@@ -240,8 +235,7 @@ void ViewEnrolment_tasks::OutstandingTaskGrid::completeClicked(qv::Link*)
 void ViewEnrolment_tasks::OutstandingTaskGrid::complete(std::int32_t task)
 {
     // The right again: a greyed link can still be reached.
-    if (task == 0 || hasPageContext() ||
-        Application::singleton()->permissions().entryPermission(CHOICE(Entry, task)).edit != 0)
+    if (task == 0 || hasPageContext() || entryPermission(CHOICE(Entry, task)).edit != 0)
         return;
     EditEventPage::openTaskComplete(*this, _common->enrolment, var::Identity::create(task));
 }
@@ -258,7 +252,7 @@ ViewEnrolment_tasks::CompletedQuery::CompletedQuery()
 ViewEnrolment_tasks::CompletedQuery::~CompletedQuery() = default;
 
 ViewEnrolment_tasks::CompletedTaskGrid::CompletedTaskGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon&)
-    : SimpleGridEntry(page, com::String("Completed Task"), query, entryRights(CHOICE(Entry, task)), 0, 0)
+    : SimpleGridEntry(page, com::String("Completed Task"), query, entryLinkRights(CHOICE(Entry, task)), 0, 0)
 {
     addColumn(query.date);
     addColumn(query.task.name);

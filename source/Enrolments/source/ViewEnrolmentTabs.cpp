@@ -1,4 +1,5 @@
 #include "Enrolments/ViewEnrolmentTabs.h"
+#include "Application/LinkRights.h"
 #include "TabValues.h"
 
 #include <vector>
@@ -12,7 +13,6 @@
 #include "Events/EditEventPage.h"
 #include "Events/EventPrinting.h"
 #include "Events/EventTemplateCache.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
@@ -33,7 +33,7 @@ namespace {
 
 using TypeItem = framework::ModelOfChoiceItem;
 
-fabrication::GridLinkRights noLinks() { return events::gridLinkRights(PermissionEntry::AllDenied); }
+fabrication::GridLinkRights noLinks() { return gridLinkRights(PermissionEntry::AllDenied); }
 
 using viewenrolment::isOneOf;
 
@@ -90,7 +90,7 @@ const fabrication::GridLinkRights& ViewEnrolment_events::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     TypeItem* type = selectedObject(object) ? dynamic_cast<TypeItem*>(object) : nullptr;
-    _selected = events::gridLinkRights(events::eventTypeRights(type));
+    _selected = gridLinkRights(eventTypeRights(type));
     return _selected;
 }
 
@@ -150,7 +150,7 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
     while (walk.next(cached)) {
         TypeItem* type = cached->type.get();
         if (isEventTypeWithheld(type, _common->reportToState.value(), _common->vetFeeHelpVisible) ||
-            events::eventTypeRights(type).add != 0)
+            eventTypeRights(type).add != 0)
             continue;
         bool enabled = true;
         if (offersTemplate(cached, enabled))

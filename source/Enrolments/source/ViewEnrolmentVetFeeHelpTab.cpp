@@ -1,12 +1,12 @@
 #include "Enrolments/ViewEnrolmentVetFeeHelpTab.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Courses/CourseUnitOfStudyPages.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Events/EditEventPage.h"
-#include "Events/EventTypeRights.h"
 #include "Events/ViewEventPage.h"
 #include "containers/adtSetOfInt.h"
 #include "definition/schemaHandles.h"
@@ -24,7 +24,7 @@ namespace viewenrolmentvetfeehelp {
 
 using TypeItem = framework::ModelOfChoiceItem;
 
-const PermissionEntry& rightsOf(TypeItem* type) { return events::eventTypeRights(type); }
+const PermissionEntry& rightsOf(TypeItem* type) { return eventTypeRights(type); }
 
 std::int32_t identityOf(const fabrication::ReferValue& refer) { return refer.isNull() ? 0 : refer.identity(); }
 
@@ -64,7 +64,7 @@ void ViewEnrolment_vetFeeHelp::CensusQuery::restrictTo(std::int32_t enrolled)
 
 ViewEnrolment_vetFeeHelp::CensusGrid::CensusGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
     : SimpleGridEntry(page, com::String("{UnitOfStudyEnrolment.censusDate}"), query,
-                      events::gridLinkRights(PermissionEntry::AllDenied), 1, 0),
+                      gridLinkRights(PermissionEntry::AllDenied), 1, 0),
       _page(&page), _common(&state)
 {
     setOfferArchived(false);
@@ -189,10 +189,7 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::viewAssistanceNotice(qv::Link*)
 // ---- The unit-of-study grid ---------------------------------------------------------------------
 
 ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::UnitOfStudyGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : UnitOfStudyEnrolmentsGrid(
-          page,
-          events::gridLinkRights(Application::singleton()->permissions().entryPermission(CHOICE(Entry, enrolment)))),
-      _common(&state)
+    : UnitOfStudyEnrolmentsGrid(page, gridLinkRights(entryPermission(CHOICE(Entry, enrolment)))), _common(&state)
 {}
 
 bool ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::selectedUnits(adt::Set<unsigned int>* identities) const
@@ -298,7 +295,7 @@ void ViewEnrolment_vetFeeHelp::write(fabrication::SectWriter& section, fabricati
 
 void ViewEnrolment_vetFeeHelp::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    const bool mayEdit = Application::singleton()->permissions().entryPermission(CHOICE(Entry, enrolment)).edit == 0;
+    const bool mayEdit = entryPermission(CHOICE(Entry, enrolment)).edit == 0;
     writer.link(!mayEdit, com::String("Export to eCAF"));
     writer.linkAction().bind(this, &ViewEnrolment_vetFeeHelp::exportToEcaf);
 }
@@ -306,7 +303,7 @@ void ViewEnrolment_vetFeeHelp::writeActionMenu(fabrication::MenuWriter& writer)
 void ViewEnrolment_vetFeeHelp::exportToEcaf(qv::Link*)
 {
     // Asked again: the menu may be older than a change of login.
-    if (Application::singleton()->permissions().entryPermission(CHOICE(Entry, enrolment)).edit != 0)
+    if (entryPermission(CHOICE(Entry, enrolment)).edit != 0)
         return;
     PageArguments arguments;
     arguments.number = common->enrolment->identity();

@@ -11,7 +11,7 @@
 #include "Application/Application.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/BulkEnrolmentPage.h"
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "ToolkitTestSupport.h"
 #include "definition/schemaHandles.h"
 #include "platform/WindowMessages.h"

@@ -13,7 +13,7 @@
 #include "Application/PageFactories.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/SelectIntakePage.h"
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "schema/Localize.h"

@@ -1,8 +1,8 @@
 #include "Events/AuditEventReferenceBookPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
-#include "EventsRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -28,7 +28,7 @@ namespace bookaudit {
 using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 
-const PermissionEntry& enrolmentRights() { return events::entryRights(CHOICE(Entry, enrolment)); }
+const PermissionEntry& enrolmentRights() { return entryPermission(CHOICE(Entry, enrolment)); }
 
 // A stored number is the book's expected one when it begins with it.
 bool beginsWith(const com::String& number, const std::string& expected)

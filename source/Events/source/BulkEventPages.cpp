@@ -1,10 +1,10 @@
 #include "Events/BulkEventPages.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CoursesPages.h"
 #include "Events/BulkWorkshopPage.h"
-#include "EventsRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -119,10 +119,7 @@ void BulkEventDeletePage::dealloc()
     DeletePage::dealloc();
 }
 
-bool BulkEventDeletePage::canDelete()
-{
-    return events::eventTypeRights(itemOf(record.type, schema::EventType_)).drop == 0;
-}
+bool BulkEventDeletePage::canDelete() { return eventTypeRights(itemOf(record.type, schema::EventType_)).drop == 0; }
 
 void BulkEventDeletePage::writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
@@ -146,7 +143,7 @@ BulkEventSearchPage::Events::~Events() = default;
 
 BulkEventSearchPage::EventGrid::EventGrid(BulkEventSearchPage& page)
     : SimpleGridEntry(page, com::String("{BulkEvent}"), page.events,
-                      events::gridLinkRights(events::eventTypeRights(CHOICE(EventType, training))), 1, 0),
+                      gridLinkRights(eventTypeRights(CHOICE(EventType, training))), 1, 0),
       _page(page)
 {
     addCustomColumn(typeColumn);
@@ -486,7 +483,7 @@ void BulkEventViewPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights = events::eventTypeRights(_type);
+    const PermissionEntry& rights = eventTypeRights(_type);
     writer.link(rights.edit != 0, com::String("Edit {BulkEvent}"));
     writer.linkAction().bind(this, &BulkEventViewPage::editClicked);
     writer.link(rights.drop != 0, com::String("Delete {BulkEvent}"));
@@ -496,13 +493,13 @@ void BulkEventViewPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void BulkEventViewPage::editClicked(qv::Link*)
 {
-    if (pageContext() == nullptr && events::eventTypeRights(_type).edit == 0)
+    if (pageContext() == nullptr && eventTypeRights(_type).edit == 0)
         BulkEventEditPage::open(*this, var::Identity::create(bulkIdentity()));
 }
 
 void BulkEventViewPage::deleteClicked(qv::Link*)
 {
-    if (pageContext() == nullptr && events::eventTypeRights(_type).drop == 0)
+    if (pageContext() == nullptr && eventTypeRights(_type).drop == 0)
         BulkEventDeletePage::open(*this, var::Identity::create(bulkIdentity()));
 }
 

@@ -1,12 +1,12 @@
 #include "Events/BulkWorkshopPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/CourseFolderPages.h"
 #include "Courses/CoursesPages.h"
 #include "Events/EnrolModule.h"
 #include "Events/EventTemplateCache.h"
-#include "EventsRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -211,8 +211,7 @@ void BulkWorkshopPage::setRules()
 
 bool BulkWorkshopPage::mayRun() const
 {
-    return events::entryRights(CHOICE(Entry, enrolment)).edit == 0 &&
-        events::eventTypeRights(CHOICE(EventType, training)).add == 0;
+    return entryPermission(CHOICE(Entry, enrolment)).edit == 0 && eventTypeRights(CHOICE(EventType, training)).add == 0;
 }
 
 void BulkWorkshopPage::writeActionMenu(fabrication::MenuWriter& writer)

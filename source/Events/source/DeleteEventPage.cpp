@@ -1,7 +1,7 @@
 #include "Events/DeleteEventPage.h"
 
+#include "Application/LinkRights.h"
 #include "Events/EditEventPage.h"
-#include "EventsRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -29,7 +29,7 @@ DeleteEventPage::Modules::Modules()
 
 DeleteEventPage::ModuleGrid::ModuleGrid(DeleteEventPage& page, Modules& query)
     : SimpleGridEntry(page, com::String("{ModuleEvent.moduleEnrolment}"), query,
-                      events::gridLinkRights(events::entryRights(CHOICE(Entry, module))), 1, 0)
+                      gridLinkRights(entryPermission(CHOICE(Entry, module))), 1, 0)
 {
     addColumn(query.moduleEnrolment.module);
     addColumn(query.mark);
@@ -75,7 +75,7 @@ framework::ModelOfChoiceItem* DeleteEventPage::eventType() const
     return type;
 }
 
-bool DeleteEventPage::mayDrop() const { return events::eventTypeRights(eventType()).drop == 0; }
+bool DeleteEventPage::mayDrop() const { return eventTypeRights(eventType()).drop == 0; }
 
 bool DeleteEventPage::canDelete() { return !isBulkMember() && mayDrop(); }
 

@@ -1,4 +1,5 @@
 #include "Events/EditEventPage.h"
+#include "Application/LinkRights.h"
 #include "Events/EventPrinting.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 #include "Events/EnrolModule.h"
 #include "Events/EnrolUnitOfStudy.h"
-#include "EventsRights.h"
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
@@ -294,7 +294,7 @@ int EditEventPage::reportToState() const
 
 bool EditEventPage::mayChange() const
 {
-    const PermissionEntry& rights = events::eventTypeRights(eventType());
+    const PermissionEntry& rights = eventTypeRights(eventType());
     return (_wasAdding ? rights.add : rights.edit) == 0;
 }
 

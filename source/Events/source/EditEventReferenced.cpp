@@ -1,9 +1,9 @@
 #include "Events/EditEventReferenced.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Events/EditEventPage.h"
-#include "EventsRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
@@ -114,7 +114,7 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
     form.writeSubheading(com::String(_identifierMissing ? "{UniqueStudentIdentifier} does not exist!"
                                                         : "{UniqueStudentIdentifier} must be verified!"));
     form.writeText(com::String("Adjust this policy from Management, "));
-    form.writeTextLink(events::entryRights(CHOICE(Entry, user)).view != 0, com::String("Manage Policy"));
+    form.writeTextLink(entryPermission(CHOICE(Entry, user)).view != 0, com::String("Manage Policy"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &EditEventDelegate_referenced::openPolicy);
     form.writeText(com::String(", scroll down to the {UniqueStudentIdentifier} heading."));
@@ -124,7 +124,7 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
 void EditEventDelegate_referenced::openPolicy(qv::Link*)
 {
     // Asked again when the link is used: the rights may have changed since the form was written.
-    if (events::entryRights(CHOICE(Entry, user)).view != 0 || !PageFactories::has("ManagePolicyPage"))
+    if (entryPermission(CHOICE(Entry, user)).view != 0 || !PageFactories::has("ManagePolicyPage"))
         return;
     page().pushPageOnFore(PageFactories::makePage("ManagePolicyPage"));
 }

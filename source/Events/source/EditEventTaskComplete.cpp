@@ -1,6 +1,7 @@
 #include "Events/EditEventTaskComplete.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "AttachDelegate.h"
@@ -13,7 +14,7 @@
 
 namespace editeventtask {
 
-bool mayViewTasks() { return Application::singleton()->permissions().entryPermission(CHOICE(Entry, task)).view == 0; }
+bool mayViewTasks() { return entryPermission(CHOICE(Entry, task)).view == 0; }
 
 // The task's label and its name as a link to the task, greyed without the view right on tasks;
 // the link carries the task's identity.

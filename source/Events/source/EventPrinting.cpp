@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/Letter.h"
-#include "EventsRights.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -33,7 +33,7 @@ bool isEventTypeWithheld(Item* type, int reportToState, bool)
 {
     if (type == nullptr)
         return true;
-    if (events::eventTypeRights(type).add != 0)
+    if (eventTypeRights(type).add != 0)
         return true;
     // The editor has no form for a type without a delegate: such an event could not be entered.
     if (EditEventDelegate::factoryFor(type) == nullptr)

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Events/EventTemplateCache.h"
-#include "EventsRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -22,14 +22,11 @@
 #include "values/comClock.h"
 #include "values/varVariable.h"
 
-const PermissionEntry& eventTemplateRights()
-{
-    return Application::singleton()->permissions().entryPermission(CHOICE(Entry, eventTemplate));
-}
+const PermissionEntry& eventTemplateRights() { return entryPermission(CHOICE(Entry, eventTemplate)); }
 
 namespace templatepages {
 
-fabrication::GridLinkRights gridRights() { return events::gridLinkRights(eventTemplateRights()); }
+fabrication::GridLinkRights gridRights() { return gridLinkRights(eventTemplateRights()); }
 
 // A blank before each word start of a key, the key's own first letter left as it is:
 // "trainingPlanRevised" reads "training Plan Revised".

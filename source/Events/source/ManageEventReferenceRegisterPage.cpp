@@ -1,9 +1,9 @@
 #include "Events/ManageEventReferenceRegisterPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
-#include "Events/SimpleType.h"
-#include "EventsRights.h"
+#include "Events/EventReferenceType.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -25,9 +25,6 @@ namespace registerpage {
 using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
-
-using events::entryRights;
-using events::gridLinkRights;
 
 void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
 {
@@ -66,8 +63,8 @@ ManageEventReferenceRegisterPage::Register::~Register() = default;
 // ---- The grid -----------------------------------------------------------------------------------
 
 ManageEventReferenceRegisterPage::Grid::Grid(ManageEventReferenceRegisterPage& page, Register& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query,
-                      registerpage::gridLinkRights(registerpage::entryRights(CHOICE(Entry, moduleEnrolment))), 1, 0),
+    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, entryLinkRights(CHOICE(Entry, moduleEnrolment)), 1,
+                      0),
       _register(query)
 {
     addColumn(query.date);
@@ -100,7 +97,7 @@ void ManageEventReferenceRegisterPage::Grid::writeLinks(fabrication::MenuWriter&
                                                         int selectionState)
 {
     writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(registerpage::entryRights(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &Grid::viewEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
@@ -232,10 +229,7 @@ void ManageEventReferenceRegisterPage::exportClicked(qv::Link*)
     }
 }
 
-bool ManageEventReferenceRegisterPage::mayExport()
-{
-    return registerpage::entryRights(CHOICE(Entry, student)).view == 0;
-}
+bool ManageEventReferenceRegisterPage::mayExport() { return entryPermission(CHOICE(Entry, student)).view == 0; }
 
 void ManageEventReferenceRegisterPage::applyCriteria()
 {

@@ -1,6 +1,6 @@
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 
-#include "EventsRights.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
@@ -18,7 +18,7 @@ SelectUnitOfStudyEnrolmentsPage::Enrolments::Enrolments()
 
 SelectUnitOfStudyEnrolmentsPage::Grid::Grid(SelectUnitOfStudyEnrolmentsPage& page)
     : SimpleGridEntry(page, com::String("{UnitOfStudyEnrolment}"), page._enrolments,
-                      events::gridLinkRights(events::entryRights(CHOICE(Entry, enrolment))), 0, 0),
+                      gridLinkRights(entryPermission(CHOICE(Entry, enrolment))), 0, 0),
       _page(page)
 {
     addColumn(page._enrolments.unitOfStudy.identifier);

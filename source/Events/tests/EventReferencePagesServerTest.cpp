@@ -13,9 +13,9 @@
 
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
+#include "Events/EventReferenceType.h"
 #include "Events/EventsPages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
-#include "Events/SimpleType.h"
 #include "EventsTestSupport.h"
 #include "OutsideTool.h"
 #include "RecordingOpener.h"

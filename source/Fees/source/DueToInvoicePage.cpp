@@ -133,7 +133,7 @@ DueToInvoicePage::Grid::Grid(DueToInvoicePage& page)
 
 const fabrication::GridLinkRights& DueToInvoicePage::Grid::linkRights()
 {
-    _rights = gridLinkRights(Application::singleton()->permissions().entryPermission(CHOICE(Entry, enrolment)));
+    _rights = gridLinkRights(entryPermission(CHOICE(Entry, enrolment)));
     return _rights;
 }
 

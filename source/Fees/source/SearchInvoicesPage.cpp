@@ -288,10 +288,7 @@ SearchInvoicesPage::SearchInvoicesPage()
     prepareEntries();
 }
 
-bool SearchInvoicesPage::mayExportDetails()
-{
-    return Application::singleton()->permissions().entryPermission(CHOICE(Entry, student)).view == 0;
-}
+bool SearchInvoicesPage::mayExportDetails() { return entryPermission(CHOICE(Entry, student)).view == 0; }
 
 void SearchInvoicesPage::load()
 {

@@ -1,7 +1,7 @@
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Modules/ListModulesPages.h"
-#include "ModulesDocuments.h"
-#include "ModulesRights.h"
+#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
@@ -202,7 +202,7 @@ com::String ActiveModulesPage::cellText(const fabrication::SimpleGridEntry::Cust
 void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool archive)
 {
     // The links are greyed without the right; a right withdrawn since changes nothing.
-    if (modules::entryLinkRights(CHOICE(Entry, module)).edit != 0)
+    if (entryLinkRights(CHOICE(Entry, module)).edit != 0)
         throw e::AccessDenied(framework::localize(com::String(archive ? "Archive {Module}" : "Unarchive {Module}")));
     adt::Set<unsigned int>::Iterate walk(&identities);
     unsigned int each = 0;
@@ -238,7 +238,7 @@ void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool arc
 
 void ActiveModulesPage::exportToExcel()
 {
-    modules::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
+    shared::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ActiveModulesPage::writeWorkbook(file::Path& written)

@@ -1,8 +1,8 @@
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Modules/ListModulesPages.h"
 #include "ModulesImports.h"
-#include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -32,7 +32,7 @@ void ListModulesPage::Grid::addSharedColumns()
 
 const fabrication::GridLinkRights& ListModulesPage::Grid::linkRights()
 {
-    _rights = modules::entryLinkRights(CHOICE(Entry, module));
+    _rights = entryLinkRights(CHOICE(Entry, module));
     return _rights;
 }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
-#include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FabricationApplication.h"
 #include "entries/FormWriter.h"
@@ -202,7 +202,7 @@ DeleteModuleEnrolmentPage::Events::Events()
 {}
 
 DeleteModuleEnrolmentPage::EventGrid::EventGrid(DeleteModuleEnrolmentPage& page, Events& query)
-    : SimpleGridEntry(page, com::String("{Event}"), query, modules::entryLinkRights(CHOICE(Entry, enrolment)), 1, 0),
+    : SimpleGridEntry(page, com::String("{Event}"), query, entryLinkRights(CHOICE(Entry, enrolment)), 1, 0),
       _events(query)
 {
     addColumn(query.event.date);

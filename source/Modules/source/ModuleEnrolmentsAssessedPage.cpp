@@ -1,10 +1,10 @@
 #include "Modules/ModuleEnrolmentsAssessedPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
-#include "ModulesDocuments.h"
 #include "ModulesPickers.h"
-#include "ModulesRights.h"
+#include "Shared/Documents.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -130,7 +130,7 @@ ModuleEnrolmentsAssessedPage::EnrolmentGrid::EnrolmentGrid(ModuleEnrolmentsAsses
 
 const fabrication::GridLinkRights& ModuleEnrolmentsAssessedPage::EnrolmentGrid::linkRights()
 {
-    _rights = modules::entryLinkRights(CHOICE(Entry, moduleEnrolment));
+    _rights = entryLinkRights(CHOICE(Entry, moduleEnrolment));
     return _rights;
 }
 
@@ -166,7 +166,7 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeLinks(fabrication::MenuWr
                                                              int selectionState)
 {
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(modules::entryLinkRights(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
+    writer.link(entryLinkRights(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
@@ -367,12 +367,12 @@ void ModuleEnrolmentsAssessedPage::searchClicked(qv::Link*)
 
 void ModuleEnrolmentsAssessedPage::printClicked(qv::Link*)
 {
-    modules::openChecked(*this, [this](file::Path& written) { writePrint(written); });
+    shared::openChecked(*this, [this](file::Path& written) { writePrint(written); });
 }
 
 void ModuleEnrolmentsAssessedPage::exportClicked(qv::Link*)
 {
-    modules::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
+    shared::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ModuleEnrolmentsAssessedPage::writeWorkbook(file::Path& written)
@@ -491,7 +491,7 @@ void ModuleEnrolmentsAssessedPage::writePrint(file::Path& written)
 {
     com::AutoreleaseScope scope;
     const com::String title = framework::localize(com::String(Title));
-    modules::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
+    shared::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
     rtf::RtfPrinter* printer = document.printer;
     printer->beginParagraphWithSize(40);
     printer->writeRawText("\\qc\\b ");

@@ -1,12 +1,12 @@
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "BySheetCells.h"
-#include "ModulesDocuments.h"
 #include "ModulesPickers.h"
-#include "ModulesRights.h"
+#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
@@ -125,7 +125,7 @@ ModuleEnrolmentsBySheetPage::BySheetGrid::BySheetGrid(ModuleEnrolmentsBySheetPag
 
 const fabrication::GridLinkRights& ModuleEnrolmentsBySheetPage::BySheetGrid::linkRights()
 {
-    _rights = modules::entryLinkRights(CHOICE(Entry, enrolment));
+    _rights = entryLinkRights(CHOICE(Entry, enrolment));
     return _rights;
 }
 
@@ -133,7 +133,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::loadSettings() { exportEmail.setS
 
 bool ModuleEnrolmentsBySheetPage::BySheetGrid::exportsEmail() const
 {
-    return exportEmail.isTicked() && modules::entryLinkRights(CHOICE(Entry, student)).view == 0;
+    return exportEmail.isTicked() && entryLinkRights(CHOICE(Entry, student)).view == 0;
 }
 
 void ModuleEnrolmentsBySheetPage::BySheetGrid::exportEmailTicked(qv::Tick*)
@@ -159,7 +159,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::writeLinks(fabrication::MenuWrite
                                                           int selectionState)
 {
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    const bool mayViewStudents = modules::entryLinkRights(CHOICE(Entry, student)).view == 0;
+    const bool mayViewStudents = entryLinkRights(CHOICE(Entry, student)).view == 0;
     writer.link(!mayViewStudents, com::String("View {Student}"));
     writer.linkAction().bind(this, &BySheetGrid::viewStudentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
@@ -290,7 +290,7 @@ void ModuleEnrolmentsBySheetPage::searchClicked(qv::Link*)
 
 void ModuleEnrolmentsBySheetPage::exportClicked(qv::Link*)
 {
-    modules::openChecked(*this, [this](file::Path& written) { exportToExcel(written); });
+    shared::openChecked(*this, [this](file::Path& written) { exportToExcel(written); });
 }
 
 void ModuleEnrolmentsBySheetPage::exportToExcel(file::Path& written)

@@ -1,10 +1,10 @@
 #include "Modules/ModuleEnrolmentsDueForContactPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
-#include "ModulesDocuments.h"
 #include "ModulesPickers.h"
-#include "ModulesRights.h"
+#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
@@ -80,7 +80,7 @@ ModuleEnrolmentsDueForContactPage::EnrolmentGrid::EnrolmentGrid(ModuleEnrolments
 
 const fabrication::GridLinkRights& ModuleEnrolmentsDueForContactPage::EnrolmentGrid::linkRights()
 {
-    _rights = modules::entryLinkRights(CHOICE(Entry, enrolment));
+    _rights = entryLinkRights(CHOICE(Entry, enrolment));
     return _rights;
 }
 
@@ -102,7 +102,7 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeLinks(fabrication::M
                                                                   bool focused, int selectionState)
 {
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(modules::entryLinkRights(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
+    writer.link(entryLinkRights(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
     writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
     writer.setLinkEnabled(focused);
     writeSortMenu(writer);
@@ -250,12 +250,12 @@ void ModuleEnrolmentsDueForContactPage::searchClicked(qv::Link*)
 
 void ModuleEnrolmentsDueForContactPage::printClicked(qv::Link*)
 {
-    modules::openChecked(*this, [this](file::Path& written) { writeRtf(written); });
+    shared::openChecked(*this, [this](file::Path& written) { writeRtf(written); });
 }
 
 void ModuleEnrolmentsDueForContactPage::exportToExcelClicked(qv::Link*)
 {
-    modules::openChecked(*this, [this](file::Path& written) { writeExcel(written); });
+    shared::openChecked(*this, [this](file::Path& written) { writeExcel(written); });
 }
 
 void ModuleEnrolmentsDueForContactPage::writeExcel(file::Path& written)
@@ -336,7 +336,7 @@ void ModuleEnrolmentsDueForContactPage::writeRtf(file::Path& written)
 {
     com::AutoreleaseScope scope;
     const com::String title(dueforcontact::ListTitle);
-    modules::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
+    shared::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
     rtf::RtfPrinter* printer = document.printer;
     printer->beginParagraphWithSize(40);
     printer->writeRawText("\\qc\\b ");

@@ -1,8 +1,8 @@
 #include "Modules/ModuleEnrolmentsGrid.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
-#include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
 #include "records/Numbering.h"
@@ -90,7 +90,7 @@ ModuleEnrolmentsBaseGrid::Items::Items()
 
 ModuleEnrolmentsBaseGrid::ModuleEnrolmentsBaseGrid(fabrication::EntryContainer& page, int displayOption)
     : FolderGridEntry(page, com::String("{ModuleEnrolment}"), folders, items,
-                      modules::entryLinkRights(CHOICE(Entry, moduleEnrolment)), displayOption)
+                      entryLinkRights(CHOICE(Entry, moduleEnrolment)), displayOption)
 {
     addItemColumn(items.module.identifier);
     addColumnWithWrap(folders.name, items.module.name, 40);

@@ -1,8 +1,8 @@
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 
 #include "Application/PageFactories.h"
-#include "ModulesDocuments.h"
 #include "ModulesPickers.h"
+#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
@@ -302,7 +302,7 @@ void ModuleEnrolmentsMissedPage::writeExcel(file::Path& written)
 
 void ModuleEnrolmentsMissedPage::openWritten(void (ModuleEnrolmentsMissedPage::*write)(file::Path&))
 {
-    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
+    shared::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
 }
 
 void ModuleEnrolmentsMissedPage::printClicked(qv::Link*) { openWritten(&ModuleEnrolmentsMissedPage::writePrint); }

@@ -2,11 +2,11 @@
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
-#include "ModulesDocuments.h"
 #include "ModulesPickers.h"
-#include "ModulesRights.h"
+#include "Shared/Documents.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -110,7 +110,7 @@ SearchModuleEnrolmentsPage::EnrolmentGrid::EnrolmentGrid(SearchModuleEnrolmentsP
 
 const fabrication::GridLinkRights& SearchModuleEnrolmentsPage::EnrolmentGrid::linkRights()
 {
-    _rights = modules::entryLinkRights(CHOICE(Entry, moduleEnrolment));
+    _rights = entryLinkRights(CHOICE(Entry, moduleEnrolment));
     return _rights;
 }
 
@@ -247,7 +247,7 @@ void SearchModuleEnrolmentsPage::presetDefaults()
 
 bool SearchModuleEnrolmentsPage::slimsOffered() { return Installation::slimsExport(); }
 
-bool SearchModuleEnrolmentsPage::maySeeStudents() { return modules::entryLinkRights(CHOICE(Entry, student)).view == 0; }
+bool SearchModuleEnrolmentsPage::maySeeStudents() { return entryLinkRights(CHOICE(Entry, student)).view == 0; }
 
 // ---- The entries --------------------------------------------------------------------------------
 
@@ -543,7 +543,7 @@ void SearchModuleEnrolmentsPage::openWritten(void (SearchModuleEnrolmentsPage::*
     // What is written is what the form shows: the entries pass their checks first.
     if (!check())
         return;
-    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
+    shared::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
 }
 
 void SearchModuleEnrolmentsPage::printClicked(qv::Link*) { openWritten(&SearchModuleEnrolmentsPage::writeRtf); }

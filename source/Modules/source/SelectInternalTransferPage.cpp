@@ -1,6 +1,7 @@
 #include "Modules/SelectInternalTransferPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "InternalTransferRow.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -86,8 +87,7 @@ SelectInternalTransferPage::ModuleGrid::ModuleGrid(SelectInternalTransferPage& p
 
 void SelectInternalTransferPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    const bool denied =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).edit != 0;
+    const bool denied = entryPermission(schema::item::Entry_enrolment).edit != 0;
     writer.link(denied, com::String("Apply {ModuleEnrolment}"));
     if (!denied)
         writer.linkAction().bind(this, &ModuleGrid::applyClicked);
@@ -143,7 +143,7 @@ void SelectInternalTransferPage::ModuleGrid::writeGrid(fabrication::GridWriter& 
 
 void SelectInternalTransferPage::ModuleGrid::apply()
 {
-    if (Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment).edit != 0)
+    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
         return;
     bool several = false;
     int chosen = 0;

@@ -1,9 +1,9 @@
 #include "Modules/SelectModulePage.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Modules/ModulePages.h"
 #include "ModulesImports.h"
-#include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -37,7 +37,7 @@ SelectModulePage::ModuleGrid::ModuleGrid(SelectModulePage& page, bool several)
 const fabrication::GridLinkRights& SelectModulePage::ModuleGrid::linkRights()
 {
     // As the rights are now: a role changed while the picker is open counts at the next build.
-    _rights = modules::entryLinkRights(CHOICE(Entry, module));
+    _rights = entryLinkRights(CHOICE(Entry, module));
     return _rights;
 }
 

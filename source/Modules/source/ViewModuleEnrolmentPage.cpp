@@ -2,10 +2,10 @@
 
 #include "Application/Application.h"
 #include "Application/FundingRules.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/CourseFolderPages.h"
 #include "InternalTransferRow.h"
-#include "ModulesRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -27,14 +27,11 @@
 
 namespace {
 
-bool viewerMayEdit(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry).edit == 0;
-}
+bool viewerMayEdit(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).edit == 0; }
 
 // Taking back an internal transfer undoes what applying one did: the right to add internal
 // transfers governs both.
-bool mayTakeBackTransfers() { return modules::eventTypeRights(CHOICE(EventType, internalTransfer)).add == 0; }
+bool mayTakeBackTransfers() { return eventTypeRights(CHOICE(EventType, internalTransfer)).add == 0; }
 
 // The row's module alone, written with the immutable columns.
 class ViewedModuleOfRow : public fabrication::Record {
@@ -129,7 +126,7 @@ const fabrication::GridLinkRights& ViewModuleEnrolmentPage::EventGrid::linkRight
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = modules::gridLinkRights(modules::eventTypeRights(type));
+    _rights = gridLinkRights(eventTypeRights(type));
     return _rights;
 }
 
@@ -313,8 +310,7 @@ void ViewModuleEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_moduleEnrolment);
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_moduleEnrolment);
     writer.link(rights.edit != 0, com::String("Edit {ModuleEnrolment}"));
     if (rights.edit == 0)
         writer.linkAction().bind(this, &ViewModuleEnrolmentPage::editClicked);

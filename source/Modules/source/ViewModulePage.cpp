@@ -1,7 +1,7 @@
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Modules/ModulePages.h"
-#include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/LinkNumber.h"
@@ -84,7 +84,7 @@ ViewModulePage::CourseGrid::CourseQuery::CourseQuery()
 {}
 
 ViewModulePage::CourseGrid::CourseGrid(ViewModulePage& page)
-    : SimpleGridEntry(page, com::String("{Course}"), query, modules::entryLinkRights(CHOICE(Entry, course)), 1, 0)
+    : SimpleGridEntry(page, com::String("{Course}"), query, entryLinkRights(CHOICE(Entry, course)), 1, 0)
 {
     addColumn(query.identifier);
     addColumn(query.name);
@@ -114,8 +114,8 @@ ViewModulePage::TemplateGrid::TemplateQuery::TemplateQuery()
 {}
 
 ViewModulePage::TemplateGrid::TemplateGrid(ViewModulePage& page)
-    : SimpleGridEntry(page, com::String("{CourseTemplate}"), query,
-                      modules::entryLinkRights(CHOICE(Entry, courseTemplate)), 1, 0)
+    : SimpleGridEntry(page, com::String("{CourseTemplate}"), query, entryLinkRights(CHOICE(Entry, courseTemplate)), 1,
+                      0)
 {
     addColumn(query.course);
     addColumn(query.name);
@@ -144,8 +144,7 @@ ViewModulePage::SupersedeGrid::SupersedeQuery::SupersedeQuery()
 {}
 
 ViewModulePage::SupersedeGrid::SupersedeGrid(ViewModulePage& page)
-    : SimpleGridEntry(page, com::String("{ModuleSupersede}"), query, modules::entryLinkRights(CHOICE(Entry, module)), 1,
-                      0)
+    : SimpleGridEntry(page, com::String("{ModuleSupersede}"), query, entryLinkRights(CHOICE(Entry, module)), 1, 0)
 {
     addColumn(query.supersedes);
     addColumn(query.equivalent);
@@ -308,7 +307,7 @@ void ViewModulePage::writeDetail(fabrication::SectWriter& section, fabrication::
 
 void ViewModulePage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const fabrication::GridLinkRights rights = modules::entryLinkRights(CHOICE(Entry, module));
+    const fabrication::GridLinkRights rights = entryLinkRights(CHOICE(Entry, module));
     menu.link(rights.edit != 0, com::String("Edit {Module}"));
     menu.linkAction().bind(this, &ViewModulePage::editClicked);
     menu.link(rights.remove != 0, com::String("Delete {Module}"));
@@ -342,7 +341,7 @@ void ViewModulePage::openRegister()
 
 void ViewModulePage::editModule()
 {
-    if (modules::entryLinkRights(CHOICE(Entry, module)).edit != 0)
+    if (entryLinkRights(CHOICE(Entry, module)).edit != 0)
         return;
     PageArguments arguments;
     arguments.object = var::Identity::create(module());
@@ -352,7 +351,7 @@ void ViewModulePage::editModule()
 
 void ViewModulePage::deleteModule()
 {
-    if (modules::entryLinkRights(CHOICE(Entry, module)).remove != 0)
+    if (entryLinkRights(CHOICE(Entry, module)).remove != 0)
         return;
     pushPageForAnswer(DeleteModulePage::create(var::Identity::create(module())),
                       qv::Page::Completion(this, &ViewModulePage::deleteReturned), nullptr);

@@ -1,6 +1,7 @@
 #include "People/DeleteStudentPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -41,8 +42,7 @@ DeleteStudentPage::EnrolmentGrid::EnrolmentGrid(DeleteStudentPage& page)
 
 const fabrication::GridLinkRights& DeleteStudentPage::EnrolmentGrid::linkRights()
 {
-    const PermissionEntry& rights =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_enrolment);
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
     _rights.add = rights.add;
     _rights.remove = rights.drop;
     _rights.edit = rights.edit;

@@ -1,6 +1,7 @@
 #include "People/ExistingPersonPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -26,10 +27,7 @@ const char* const MergeQuestion = "Merge?";
 com::String dateText(const com::Clock& clock) { return com::String(clock.isNull() ? "" : clock.dateText()); }
 
 // Whether the signed-in user may not view the rows of the entry item.
-bool viewDenied(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry).view != 0;
-}
+bool viewDenied(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view != 0; }
 
 // The contact rows of one person with their employers' names, by name.
 class EmployerContacts : public fabrication::Query {

@@ -1,7 +1,7 @@
 #include "People/PersonPages.h"
 
 #include "Application/Application.h"
-#include "People/EntryRights.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -11,10 +11,10 @@
 
 namespace personpages {
 
-const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryrights::of(entry); }
+const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryPermission(entry); }
 
 // A link greyed by its right can still be reached (a shortcut, a test): the action asks again.
-void refusePersonAction(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Person"); }
+void refusePersonAction(int right, const char* action) { refuseUnlessAllowed(right, action, "Person"); }
 
 }  // namespace personpages
 

@@ -1,7 +1,7 @@
 #include "People/SchoolPages.h"
 
 #include "Application/Application.h"
-#include "People/EntryRights.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -10,9 +10,9 @@
 
 namespace schoolpages {
 
-const PermissionEntry& schoolRights() { return entryrights::of(schema::item::Entry_school); }
+const PermissionEntry& schoolRights() { return entryPermission(schema::item::Entry_school); }
 
-void requireSchoolRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "School"); }
+void requireSchoolRight(int right, const char* action) { refuseUnlessAllowed(right, action, "School"); }
 
 void addOrEditSchool(fabrication::Entry& grid, var::Identity* identity, bool adding)
 {
@@ -229,7 +229,7 @@ ManageSchoolsPage::SchoolGrid::SchoolGrid(ManageSchoolsPage& page)
 
 const fabrication::GridLinkRights& ManageSchoolsPage::SchoolGrid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_school);
+    _rights = entryLinkRights(schema::item::Entry_school);
     return _rights;
 }
 
@@ -287,7 +287,7 @@ SelectSchoolPage::SchoolGrid::SchoolGrid(SelectSchoolPage& page) : RowGrid(page,
 
 const fabrication::GridLinkRights& SelectSchoolPage::SchoolGrid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_school);
+    _rights = entryLinkRights(schema::item::Entry_school);
     return _rights;
 }
 

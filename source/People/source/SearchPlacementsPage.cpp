@@ -1,10 +1,10 @@
 #include "People/SearchPlacementsPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
-#include "People/EntryRights.h"
 #include "People/ViewPlacementPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -92,7 +92,7 @@ SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, P
 void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 {
     // The link is greyed without the right; a click that still arrives is refused.
-    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_enrolment).view, "View", "Placement");
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_enrolment).view, "View", "Placement");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewPlacementPage::startInProcess(*this, var::Identity::create(identity->identity()), nullptr);
@@ -110,7 +110,7 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
 {
     // The rows are the enrolments' placements: the enrolment's rights decide, as they are now.
     fabrication::GridLinkRights rights;
-    entryrights::fill(rights, schema::item::Entry_enrolment);
+    rights = entryLinkRights(schema::item::Entry_enrolment);
     writeViewLink(writer, rights.view != 0, focused, selectionState, true);
     writer.writeLink(rights.view != 0, true, true, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &PlacementGrid::viewEnrolment);
@@ -120,7 +120,7 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
 
 void SearchPlacementsPage::PlacementGrid::viewEnrolment(qv::Link*)
 {
-    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_enrolment).view, "View", "Enrolment");
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_enrolment).view, "View", "Enrolment");
     com::Object* object = nullptr;
     if (selectionState() != 1 || !selectedObject(object))
         return;

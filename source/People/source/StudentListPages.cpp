@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "People/DeleteStudentPage.h"
 #include "People/EditStudentPage.h"
-#include "People/EntryRights.h"
 #include "People/StudentAddressBook.h"
 #include "People/ViewStudentPage.h"
 #include "core/comException.h"
@@ -22,9 +22,9 @@
 
 namespace studentlists {
 
-const PermissionEntry& studentRights() { return entryrights::of(schema::item::Entry_student); }
+const PermissionEntry& studentRights() { return entryPermission(schema::item::Entry_student); }
 
-void requireStudentRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Student"); }
+void requireStudentRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Student"); }
 
 // The pages the grids open, each refused without its right.
 void addStudent(fabrication::Entry& grid, var::Identity* identity)
@@ -157,7 +157,7 @@ SearchStudentsPage::Grid::Grid(SearchStudentsPage& page)
 
 const fabrication::GridLinkRights& SearchStudentsPage::Grid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_student);
+    _rights = entryLinkRights(schema::item::Entry_student);
     return _rights;
 }
 
@@ -296,7 +296,7 @@ SelectStudentPage::StudentGrid::StudentGrid(SelectStudentPage& page)
 
 const fabrication::GridLinkRights& SelectStudentPage::StudentGrid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_student);
+    _rights = entryLinkRights(schema::item::Entry_student);
     return _rights;
 }
 
@@ -355,7 +355,7 @@ ManageStudentsPage::StudentGrid::StudentGrid(ManageStudentsPage& page)
 
 const fabrication::GridLinkRights& ManageStudentsPage::StudentGrid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_student);
+    _rights = entryLinkRights(schema::item::Entry_student);
     return _rights;
 }
 

@@ -1,7 +1,7 @@
 #include "People/SubcontractorPages.h"
 
 #include "Application/Application.h"
-#include "People/EntryRights.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -11,16 +11,13 @@
 namespace subcontractorpages {
 
 // Subcontractors have no entry of their own in the rights: they are the training organisation's.
-const PermissionEntry& subcontractorRights() { return entryrights::of(schema::item::Entry_trainingOrganisation); }
+const PermissionEntry& subcontractorRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
 
-void requireSubcontractorRight(int right, const char* action)
-{
-    entryrights::refuseUnlessAllowed(right, action, "Subcontractor");
-}
+void requireSubcontractorRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Subcontractor"); }
 
 void fillSubcontractorLinkRights(fabrication::GridLinkRights& out)
 {
-    entryrights::fill(out, schema::item::Entry_trainingOrganisation);
+    out = entryLinkRights(schema::item::Entry_trainingOrganisation);
 }
 
 void addOrEditSubcontractor(fabrication::Entry& grid, var::Identity* identity, bool adding)

@@ -1,7 +1,7 @@
 #include "People/TrainerPages.h"
 
 #include "Application/Application.h"
-#include "People/EntryRights.h"
+#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -12,11 +12,11 @@
 
 namespace trainerpages {
 
-const PermissionEntry& trainerRights() { return entryrights::of(schema::item::Entry_trainer); }
+const PermissionEntry& trainerRights() { return entryPermission(schema::item::Entry_trainer); }
 
-void requireTrainerRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Trainer"); }
+void requireTrainerRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Trainer"); }
 
-void fillTrainerLinkRights(fabrication::GridLinkRights& out) { entryrights::fill(out, schema::item::Entry_trainer); }
+void fillTrainerLinkRights(fabrication::GridLinkRights& out) { out = entryLinkRights(schema::item::Entry_trainer); }
 
 void stampUser(UserRefer& refer)
 {

@@ -1,9 +1,9 @@
 #include "People/TrainingOrganisationPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
-#include "People/EntryRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -13,11 +13,11 @@
 
 namespace trainingorganisationpages {
 
-const PermissionEntry& organisationRights() { return entryrights::of(schema::item::Entry_trainingOrganisation); }
+const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
 
 void requireOrganisationRight(int right, const char* action)
 {
-    entryrights::refuseUnlessAllowed(right, action, "TrainingOrganisation");
+    refuseUnlessAllowed(right, action, "TrainingOrganisation");
 }
 
 bool reportsTo(avetmiss::AvetmissState::Value state)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "People/ExistingPersonPage.h"
 #include "definition/schemaHandles.h"
@@ -39,10 +40,7 @@ com::String personText(const fabrication::StringValue& value)
     return value.isNull() ? com::String("") : value.storage().toString();
 }
 
-bool roleViewDenied(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry).view != 0;
-}
+bool roleViewDenied(framework::ModelOfChoiceItem* entry) { return entryPermission(entry).view != 0; }
 
 // The contact rows of one person with their employers' names, by name.
 class ContactRows : public fabrication::Query {
@@ -375,8 +373,8 @@ int ViewPersonBasePage::mergeRights(int kind)
 {
     // Merging moves the role's row or deletes it after moving what refers to it: both rights on
     // the role merged away, whichever view asks.
-    const PermissionEntry& rights = Application::singleton()->permissions().entryPermission(
-        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student);
+    const PermissionEntry& rights =
+        entryPermission(kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student);
     return rights.edit != 0 || rights.drop != 0 ? 1 : 0;
 }
 

@@ -1,9 +1,9 @@
 #include "People/ViewPlacementPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
-#include "People/EntryRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -35,7 +35,7 @@ framework::ModelOfChoiceItem* eventTypeOf(const fabrication::ChoiceValue& type)
     return item;
 }
 
-void requireEventRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Event"); }
+void requireEventRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Event"); }
 
 }  // namespace
 
@@ -209,7 +209,7 @@ void ViewPlacementPage::writeBody(fabrication::SectWriter& section)
         _employer = placement.employer.isNull() ? 0 : placement.employer.identity();
         form.writeLabelOf(placement.employer);
         if (_employer != 0) {
-            form.writeValueLink(entryrights::of(schema::item::Entry_employer).view != 0, placement.employer.name);
+            form.writeValueLink(entryPermission(schema::item::Entry_employer).view != 0, placement.employer.name);
             qv::Link* link = nullptr;
             if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
                 link->action().bind(this, &ViewPlacementPage::employerClicked);
@@ -234,7 +234,7 @@ void ViewPlacementPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPlacementPage::employerClicked(qv::Link*)
 {
-    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_employer).view, "View", "Employer");
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Employer");
     if (_employer == 0)
         return;
     PageArguments arguments;

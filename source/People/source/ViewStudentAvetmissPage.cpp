@@ -1,6 +1,7 @@
 #include "People/ViewStudentAvetmissPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/Policy.h"
 #include "People/EditStudentAvetmissPage.h"
 #include "core/comException.h"
@@ -187,15 +188,14 @@ void ViewStudentAvetmissPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
     if (pageContext() != nullptr)
         return;
-    const PermissionEntry& rights =
-        Application::singleton()->permissions().entryPermission(schema::item::Entry_avetmiss);
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_avetmiss);
     menu.link(rights.edit != 0, com::String("Edit {StudentAvetmiss}"));
     menu.linkAction().bind(this, &ViewStudentAvetmissPage::editClicked);
 }
 
 void ViewStudentAvetmissPage::editClicked(qv::Link*)
 {
-    if (Application::singleton()->permissions().entryPermission(schema::item::Entry_avetmiss).edit != 0)
+    if (entryPermission(schema::item::Entry_avetmiss).edit != 0)
         throw e::AccessDenied(com::String("Edit StudentAvetmiss"));
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(studentIdentity()));
 }

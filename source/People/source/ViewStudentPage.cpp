@@ -2,12 +2,12 @@
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "People/DeleteStudentPage.h"
 #include "People/EditStudentAvetmissPage.h"
 #include "People/EditStudentPage.h"
-#include "People/EntryRights.h"
 #include "People/MoodleExport.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "core/comException.h"
@@ -28,8 +28,7 @@
 namespace studentview {
 
 // A link greyed by its right can still be reached (a shortcut, a test): the action asks again.
-using entryrights::refuseUnlessAllowed;
-const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryrights::of(entry); }
+const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryPermission(entry); }
 
 bool policy(Policy::Switch value) { return Policy::global().get(value); }
 

@@ -16,10 +16,10 @@
 
 #include "Application/Policy.h"
 #include "DialectText.h"
-#include "People/AddEnrolmentDetail.h"
 #include "People/EditStudentAvetmissPage.h"
 #include "PeopleTestSupport.h"
 #include "RecordServerSupport.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "ToolkitTestSupport.h"
 #include "ViewPage/ReportContext.h"
 #include "core/comException.h"

@@ -5,16 +5,14 @@
 #include <cstdint>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "schema/Localize.h"
 
 namespace reports {
 
-inline const PermissionEntry& reportRights()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_report);
-}
+inline const PermissionEntry& reportRights() { return entryPermission(schema::item::Entry_report); }
 
 // e::AccessDenied "<action> Report" when the right denies it (not 0).
 inline void refuseUnless(int right, const char* action)

@@ -1,10 +1,10 @@
 #include "ReportTo/ReportToPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
-#include "People/AddEnrolmentDetail.h"
-#include "People/EntryRights.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-const PermissionEntry& organisationRights() { return entryrights::of(schema::item::Entry_trainingOrganisation); }
+const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
 
-void refuseUnlessAllowed(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "ReportTo"); }
+void refuseUnlessAllowed(int right, const char* action) { refuseUnlessAllowed(right, action, "ReportTo"); }
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
-#include "People/AddEnrolmentDetail.h"
 #include "ReportTo/ReportToPages.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "ViewServerSupport.h"
 #include "entries/DeletePage.h"
 #include "toolkit/qvEdit.h"

@@ -1,8 +1,8 @@
 #include "Users/SetPasswordPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Email/EmailService.h"
-#include "People/EntryRights.h"
 #include "SMS/SMSService.h"
 #include "core/comException.h"
 #include "crypto/comPass.h"
@@ -71,11 +71,11 @@ void requireSignInPossible(bool firstOrSelf, const com::String& login, const com
         throw e::Failure(com::String("This data source does not ask for a password: untick \"Required?\"."));
 }
 
-bool mayEditRoles() { return entryrights::of(schema::item::Entry_role).edit == 0; }
+bool mayEditRoles() { return entryPermission(schema::item::Entry_role).edit == 0; }
 
 bool mayReset()
 {
-    const PermissionEntry& users = entryrights::of(schema::item::Entry_user);
+    const PermissionEntry& users = entryPermission(schema::item::Entry_user);
     return users.edit == 0 && users.drop == 0 && mayEditRoles();
 }
 
@@ -247,7 +247,7 @@ bool SetPasswordPage::writeStored(const com::String& typedOld, bool required, co
     // so it needs the rights that hand out rights.
     if (_request->reset && !userlogin::mayReset())
         throw e::AccessDenied(com::String("Reset Password"));
-    if (entryrights::of(schema::item::Entry_user).edit != 0)
+    if (entryPermission(schema::item::Entry_user).edit != 0)
         throw e::AccessDenied(com::String("Set Password"));
     com::AutoreleaseScope scope;
     Application* application = Application::singleton();

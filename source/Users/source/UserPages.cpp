@@ -2,9 +2,9 @@
 
 #include "Application/AdministratorGuard.h"
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Sessions.h"
-#include "People/EntryRights.h"
 #include "People/ExistingPerson.h"
 #include "Roles/RolePages.h"
 #include "Roles/SelectRolePage.h"
@@ -31,9 +31,9 @@
 
 namespace userpages {
 
-const PermissionEntry& userRights() { return entryrights::of(schema::item::Entry_user); }
+const PermissionEntry& userRights() { return entryPermission(schema::item::Entry_user); }
 
-void requireUserRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "User"); }
+void requireUserRight(int right, const char* action) { refuseUnlessAllowed(right, action, "User"); }
 
 void executeAndClose(odbc::Command& command, const com::String& sql)
 {
@@ -119,7 +119,7 @@ ManageUsersPage::UserGrid::UserGrid(ManageUsersPage& page)
 
 const fabrication::GridLinkRights& ManageUsersPage::UserGrid::linkRights()
 {
-    entryrights::fill(_rights, schema::item::Entry_user);
+    _rights = entryLinkRights(schema::item::Entry_user);
     return _rights;
 }
 
@@ -479,7 +479,7 @@ void ViewUserPage::writeBody(fabrication::SectWriter& section)
     form.writeValueWithLabel(query.type);
     _role = query.role.identity();
     form.writeLabelOf(query.role);
-    form.writeValueLink(entryrights::of(schema::item::Entry_role).view != 0, query.role);
+    form.writeValueLink(entryPermission(schema::item::Entry_role).view != 0, query.role);
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link))
         link->action().bind(this, &ViewUserPage::roleClicked);

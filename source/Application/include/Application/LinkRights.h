@@ -1,12 +1,28 @@
-// The signed-in user's rights as the links of a grid allow them: one right by one
-// (gridLinkRights), or reduced as a whole for the grids that follow a kind of entry
-// (entryGridRights), where a user who may edit but not add gets the view link alone. GUI thread
-// only.
+// The signed-in user's rights as the pages read them: on an item of the "Entry" choice
+// (entryPermission) or on events of a type (eventTypeRights); as the links of a grid allow them,
+// one right by one (gridLinkRights, entryLinkRights) or reduced as a whole for the grids that
+// follow a kind of entry (entryGridRights), where a user who may edit but not add gets the view
+// link alone; and once more at an action (refuseUnlessAllowed): a link written greyed can still be
+// reached (a shortcut, a test), so the action asks again. GUI thread only.
 #pragma once
 
 #include "Application/Application.h"
 #include "Application/Permissions.h"
+#include "core/comException.h"
 #include "entries/GridLinkRights.h"
+
+// The rights on an item of the "Entry" choice.
+inline const PermissionEntry& entryPermission(framework::ModelOfChoiceItem* entry)
+{
+    return Application::singleton()->permissions().entryPermission(entry);
+}
+
+// e::AccessDenied "<action> <what>" when the right denies it (not 0).
+inline void refuseUnlessAllowed(int right, const char* action, const char* what)
+{
+    if (right != 0)
+        throw e::AccessDenied(com::String::formatted("%s %s", action, what));
+}
 
 // The rights on events of the type: its own rule, else the default event permission (also for no
 // type).
@@ -38,4 +54,10 @@ inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
     links.edit = rights.edit;
     links.view = rights.view;
     return links;
+}
+
+// Each of the four links disabled exactly when the entry's rights deny its action.
+inline fabrication::GridLinkRights entryLinkRights(framework::ModelOfChoiceItem* entry)
+{
+    return gridLinkRights(entryPermission(entry));
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Application/LinkRights.h"
 #include "Application/Permissions.h"
 #include "Audit/Audit.h"
 #include "core/comString.h"
@@ -33,8 +34,7 @@ class Identity;
 
 namespace audit {
 
-// The signed-in user's rights on an entry kind or an event type.
-const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry);
+// The signed-in user's rights on an event type.
 const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType);
 // The rights of a list grid over that entry kind.
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry);
@@ -56,7 +56,7 @@ void runCount(AuditWriter& writer, CountQuery& query, const char* heading, const
         query.writeCount(writer, false);
         return;
     }
-    writeFinding(writer, query.readCount(writer), heading, label, singular, plural, entryRights(entry).view);
+    writeFinding(writer, query.readCount(writer), heading, label, singular, plural, entryPermission(entry).view);
 }
 
 // Today's local date at midnight, as a clock.

@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/Policy.h"
 #include "AvetmissExport/AvetmissExportSetup.h"
 #include "core/comException.h"
@@ -27,7 +28,7 @@ bool isNationalSystem(const AvetmissExportDetail& detail)
 }
 
 // The right to start an export: it makes a history row.
-bool mayExport() { return Application::singleton()->permissions().entryPermission(CHOICE(Entry, avetmiss)).add == 0; }
+bool mayExport() { return entryPermission(CHOICE(Entry, avetmiss)).add == 0; }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 // student, the editor the enrolment. GUI thread only.
 #pragma once
 
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "toolkit/qvProcess.h"
 
 namespace fabrication {

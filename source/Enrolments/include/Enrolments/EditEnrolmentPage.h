@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/DateEntries.h"

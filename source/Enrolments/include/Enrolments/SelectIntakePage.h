@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "entries/DateEntries.h"
 #include "entries/EntryPage.h"
 #include "entries/SimpleGridEntry.h"

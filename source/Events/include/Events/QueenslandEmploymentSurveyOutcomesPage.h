@@ -18,7 +18,7 @@
 #include <set>
 #include <vector>
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/ProgressPage.h"

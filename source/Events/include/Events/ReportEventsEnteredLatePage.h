@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/NumberEntries.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "entries/ProgressPage.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/EventAlter.h"

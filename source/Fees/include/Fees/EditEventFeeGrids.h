@@ -14,8 +14,8 @@
 
 #include "Events/EditEventBulk.h"
 #include "Events/EditEventModules.h"
-#include "Events/SimpleType.h"
 #include "Fees/EditEventFees.h"
+#include "Shared/SimpleType.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"
 #include "entries/NumberEntries.h"

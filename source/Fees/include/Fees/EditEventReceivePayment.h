@@ -9,7 +9,7 @@
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
-#include "Events/SimpleType.h"
+#include "Shared/SimpleType.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"

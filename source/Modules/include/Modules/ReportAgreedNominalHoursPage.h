@@ -9,7 +9,7 @@
 // thread's run.
 #pragma once
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "entries/Entry.h"
 #include "entries/ProgressPage.h"
 #include "toolkit/qvLightbox.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "core/comString.h"
 #include "entries/ProgressPage.h"
 #include "values/varVariable.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 #include "containers/adtList.h"
 #include "containers/adtMap.h"
 #include "core/comObject.h"

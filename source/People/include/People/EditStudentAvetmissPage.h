@@ -22,7 +22,7 @@
 #include <array>
 #include <cstdint>
 
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/EditPage.h"

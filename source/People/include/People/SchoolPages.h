@@ -14,7 +14,7 @@
 // retained. GUI thread only.
 #pragma once
 
-#include "People/SelectRowPage.h"
+#include "Shared/SelectRowPage.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"

@@ -15,7 +15,7 @@
 // GUI thread only.
 #pragma once
 
-#include "People/SelectRowPage.h"
+#include "Shared/SelectRowPage.h"
 #include "entries/EntryPage.h"
 #include "entries/GridLinkRights.h"
 #include "entries/SimpleGridEntry.h"

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "People/SelectRowPage.h"
+#include "Shared/SelectRowPage.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/DeletePage.h"
 #include "entries/EditPage.h"

@@ -19,8 +19,8 @@
 #include <cstdint>
 
 #include "People/EditPersonBasePage.h"
-#include "People/SelectRowPage.h"
 #include "People/ViewPersonBasePage.h"
+#include "Shared/SelectRowPage.h"
 #include "entries/DeletePage.h"
 #include "entries/EntryPage.h"
 #include "entries/GridLinkRights.h"

@@ -1,4 +1,4 @@
-#include "Modules/WorkbookReportThread.h"
+#include "Shared/WorkbookReportThread.h"
 
 #include "system/comProgress.h"
 #include "toolkit/qvPage.h"

@@ -82,15 +82,3 @@ private:
     framework::ModelOfTableRefer* _searchField;
     com::String _captions[Captions];
 };
-
-// The event reference types: the kinds of numbered documents an event can carry. Its list follows
-// the user's entry permission for `eventReferenceType`. Its operations are the shared
-// descriptor's: EventReferenceType::instance()->createSelectPage(...).
-class EventReferenceType : public SimpleType {
-public:
-    static EventReferenceType* instance();
-    const PermissionEntry& permission() override;
-
-private:
-    EventReferenceType();
-};

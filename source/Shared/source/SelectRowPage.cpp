@@ -1,4 +1,4 @@
-#include "People/SelectRowPage.h"
+#include "Shared/SelectRowPage.h"
 #include "records/Query.h"
 
 #include "entries/FormWriter.h"

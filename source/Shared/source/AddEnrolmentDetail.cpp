@@ -1,4 +1,4 @@
-#include "People/AddEnrolmentDetail.h"
+#include "Shared/AddEnrolmentDetail.h"
 
 #include "Application/Application.h"
 #include "Application/Policy.h"

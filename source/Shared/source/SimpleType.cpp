@@ -1,4 +1,4 @@
-#include "Events/SimpleType.h"
+#include "Shared/SimpleType.h"
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
@@ -69,24 +69,4 @@ void SimpleType::startManage(fabrication::EntryStart& starter)
 void SimpleType::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {
     starter.startPageInProcess(makePage("ViewSimpleTypePage", identity));
-}
-
-// ---- Event reference types --------------------------------------------------------------------
-
-EventReferenceType::EventReferenceType()
-    : SimpleType(schema::table::EventReferenceType, schema::column::EventReferenceType_name,
-                 schema::column::Search_eventReferenceType)
-{}
-
-EventReferenceType* EventReferenceType::instance()
-{
-    // One an application, as every kind's descriptor: it points into the application's schema.
-    static com::ApplicationLocal<com::Retained<EventReferenceType>> shared(
-        [](com::Retained<EventReferenceType>& made) { made.adopt(new EventReferenceType()); });
-    return shared.get().get();
-}
-
-const PermissionEntry& EventReferenceType::permission()
-{
-    return Application::singleton()->permissions().entryPermission(CHOICE(Entry, eventReferenceType));
 }

@@ -1,4 +1,4 @@
-// The module pages' prints and exports are written to a file and handed to the desktop; what
+// A page's prints and exports are written to a file and handed to the desktop; what
 // goes wrong shows on the page, and a document the desktop could not open offers its folder.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include "io/comFileStream.h"
 #include "io/filePath.h"
 
-namespace modules {
+namespace shared {
 
 using fabrication::openWritten;
 
@@ -52,4 +52,4 @@ public:
     com::Retained<rtf::RtfPrinter> printer;
 };
 
-}  // namespace modules
+}  // namespace shared
