@@ -1,14 +1,17 @@
 // Record grids on real servers, shown in a headless page window: paging by 100 rows with the
 // pager's windows of page numbers, the row limit and "More...", the archived tick, the sort menu
 // and its setting, the grid menu's links and short cuts, and a record handed back by a page
-// started from the grid.
+// started from the grid; a described grid's columns on the screen and its whole query written
+// through the same description.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "GridTestSupport.h"
 #include "PageTestSupport.h"
+#include "RecordingTableWriter.h"
 #include "entries/GridWriter.h"
+#include "entries/ListGrid.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"
 #include "records/SubQueryValue.h"
@@ -741,5 +744,67 @@ TEST_P(ArchivedGridServerTest, TheTickShowsAndHidesArchivedRowsAndAKeptOneStays)
 }
 
 ODBC_ON_BOTH_SERVERS(ArchivedGridServerTest);
+
+// A described grid of agents: the name everywhere, the note on the screen and in the workbook, its
+// length only in the documents, through a cell of its own.
+constexpr fabrication::TableColumn<AgentQuery> AgentColumns[] = {
+    {.caption = "Name", .value = [](AgentQuery& q) -> fabrication::Value& { return q.name; }, .format = {20, 50}},
+    {.caption = "Note",
+     .value = [](AgentQuery& q) -> fabrication::Value& { return q.note; },
+     .shown = fabrication::TableWriter::Screen | fabrication::TableWriter::Workbook},
+    {.caption = "Length",
+     .cell = [](AgentQuery& q, fabrication::TableWriter& out) { out.count(q.note.displayText().length()); },
+     .format = {8, 20, fabrication::TableWriter::Align::Right},
+     .shown = fabrication::TableWriter::Documents},
+};
+
+class DescribedAgentsPage : public fabrication::EntryPage {
+public:
+    explicit DescribedAgentsPage(Schema& schema)
+        : EntryPage(com::String("Agents")), query(schema),
+          byNote(query, com::String("Note"), com::Atom::intern("note")), noteTerm(byNote, query.note),
+          byName(query, com::String("Name"), com::Atom::intern("name")), nameTerm(byName, query.name),
+          grid(*this, com::String("{Agent}"), query, AgentColumns, GridLinkRights::allLinks, 1, 0)
+    {}
+    void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    AgentQuery query;
+    fabrication::Sort byNote;
+    fabrication::SortBy noteTerm;
+    fabrication::Sort byName;
+    fabrication::SortBy nameTerm;
+    fabrication::ListGrid<AgentQuery> grid;
+};
+
+TEST_P(SimpleGridEntryServerTest, ADescribedGridPagesOnTheScreenAndWritesItsWholeQuery)
+{
+    insertAgents(1, 101);
+    com::Retained<DescribedAgentsPage> described;
+    described.adopt(new DescribedAgentsPage(schema));
+    show(described);
+    EXPECT_EQ(100u, rows().size());
+    EXPECT_NE(-1, line("Name|Note"));
+
+    for (auto output : {fabrication::TableWriter::Print, fabrication::TableWriter::Workbook}) {
+        recordstest::RecordingTableWriter written(output);
+        described->grid.writeTable(written);
+        const std::vector<std::string>& lines = written.lines();
+        ASSERT_EQ(2u + 101u, lines.size());
+        const bool print = output == fabrication::TableWriter::Print;
+        EXPECT_EQ(print ? "columns 20/50/L|8/20/R" : "columns 20/50/L|10/30/L|8/20/R", lines[0]);
+        EXPECT_EQ(print ? "headings Name|Length" : "headings Name|Note|Length", lines[1]);
+        // The grid's sort, the note's, counts down: the last agent first; every row, no page.
+        EXPECT_EQ("row " + std::to_string(agent("Agent 00101")) +
+                      (print ? ": Agent 00101|6" : ": Agent 00101|n99898|6"),
+                  lines[2]);
+        EXPECT_EQ("row " + std::to_string(agent("Agent 00001")) +
+                      (print ? ": Agent 00001|6" : ": Agent 00001|n99998|6"),
+                  lines.back());
+    }
+    // A sort asked for wins over the grid's.
+    recordstest::RecordingTableWriter byName;
+    described->grid.writeTable(byName, &described->byName);
+    EXPECT_EQ("row " + std::to_string(agent("Agent 00001")) + ": Agent 00001|6", byName.lines().at(2));
+}
 
 }  // namespace

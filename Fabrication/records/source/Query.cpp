@@ -1,5 +1,7 @@
 #include "records/Query.h"
 
+#include <exception>
+
 #include "AtomText.h"
 
 #include "odbc/odbcCommand.h"
@@ -295,6 +297,20 @@ bool Query::fetch()
     setPresent(!identityBuffer().isNull());
     ++_fetchedRows;
     return true;
+}
+
+QueryClosing::QueryClosing(Query& query) : _query(query), _failures(std::uncaught_exceptions()) {}
+
+QueryClosing::~QueryClosing() noexcept(false)
+{
+    if (std::uncaught_exceptions() == _failures) {
+        _query.close();
+        return;
+    }
+    try {
+        _query.close();
+    } catch (...) {
+    }
 }
 
 void Query::close()

@@ -147,6 +147,21 @@ private:
     bool _borrowed = false;
 };
 
+// Closes a query when the scope that selected it ends, however it ends: a failure while the rows
+// are read must not leave the statement open on a connection the next query borrows. A close
+// that fails while another failure is on its way is dropped for that one.
+class QueryClosing {
+public:
+    explicit QueryClosing(Query& query);
+    ~QueryClosing() noexcept(false);
+    QueryClosing(const QueryClosing&) = delete;
+    QueryClosing& operator=(const QueryClosing&) = delete;
+
+private:
+    Query& _query;
+    int _failures;
+};
+
 // An output-only column read after each fetched row (long texts, binary data): its column comes
 // after every bound one, and it binds nothing.
 class GetValue : public Value, public com::Contains<Query, GetValue>::Item {

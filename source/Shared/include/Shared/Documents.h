@@ -23,10 +23,11 @@ inline void openChecked(fabrication::EntryPage& page, const std::function<void(f
         openWritten(page, write);
 }
 
-// A landscape RTF document begun in a new file of the temporary folders.
+// An RTF document, landscape unless asked otherwise, begun in a new file of the temporary
+// folders.
 class LandscapeRtf {
 public:
-    explicit LandscapeRtf(const com::String& name)
+    explicit LandscapeRtf(const com::String& name, int page = rtf::RtfStyle::A4Landscape)
     {
         stream = Application::singleton()->createTemporaryFile(path, name);
         if (!stream) {
@@ -35,7 +36,7 @@ public:
             throw failure;
         }
         rtf::RtfStyle style;
-        style.page = rtf::RtfStyle::A4Landscape;
+        style.page = page;
         printer = rtf::RtfPrinter::create(stream, style);
         printer->beginDocument();
     }

@@ -1,0 +1,156 @@
+// A list's columns described once, as a constant table, and the record grid that shows them: each
+// column names its caption, the value of the grid's query it shows (with the grid's links and
+// sorts) or the function that writes its cell, its widths on the screen (the no-wrap width), in the
+// workbook and in the print, its alignment, and the outputs it is shown in. A column the outputs
+// show differently is two rows of the table, each with its outputs: the difference is written
+// down, not left to three writers to drift apart.
+//
+// The grid writes its whole query, every row and no paging, into a table writer through the same
+// description (writeTable), so its page's workbook and print are the grid's rows. GUI thread only.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/comObject.h"
+#include "entries/GridTableWriter.h"
+#include "entries/SimpleGridEntry.h"
+#include "records/Query.h"
+#include "records/TableWriter.h"
+#include "schema/Localize.h"
+
+namespace fabrication {
+
+template <class Q>
+struct TableColumn {
+    // Its heading in the documents, and on the screen for a column without a value; a pattern
+    // the schema localizes ("{Student.identifier}"). Empty: no heading over it.
+    const char* caption = "";
+    // The value of the query the grid's column shows; the documents' cell too, without `cell`.
+    Value& (*value)(Q&) = nullptr;
+    // Writes the cell (the documents', and the screen's without `value`).
+    void (*cell)(Q&, TableWriter&) = nullptr;
+    TableWriter::Column format{};
+    // The outputs (TableWriter::Output) the column is shown in.
+    unsigned shown = TableWriter::Everywhere;
+    // The grid's no-wrap width; 0 wraps.
+    int wrap = 0;
+    // The grid shows the value's short form.
+    bool isShort = false;
+
+    bool shownIn(const TableWriter& writer) const { return (shown & writer.output()) != 0; }
+    void writeCell(Q& query, TableWriter& writer) const
+    {
+        if (cell != nullptr)
+            cell(query, writer);
+        else
+            writer.value(value(query));
+    }
+};
+
+// The columns and their headings, as the writer's output shows them.
+template <class Q>
+void writeHeadings(TableWriter& writer, std::span<const TableColumn<Q>> columns)
+{
+    std::vector<TableWriter::Column> formats;
+    std::vector<TableWriter::Heading> headings;
+    for (const TableColumn<Q>& column : columns)
+        if (column.shownIn(writer)) {
+            formats.push_back(column.format);
+            headings.push_back({framework::localize(com::String(column.caption)), 1, column.format.align});
+        }
+    writer.columns(formats);
+    writer.headings(headings);
+}
+
+// The cells of the query's current row, as the writer's output shows them.
+template <class Q>
+void writeCells(TableWriter& writer, Q& query, std::span<const TableColumn<Q>> columns)
+{
+    for (const TableColumn<Q>& column : columns)
+        if (column.shownIn(writer))
+            column.writeCell(query, writer);
+}
+
+template <class Q>
+class ListGrid : public SimpleGridEntry {
+public:
+    using Columns = std::span<const TableColumn<Q>>;
+
+    ListGrid(EntryContainer& page, const com::String& itemName, Q& query, Columns columns, const GridLinkRights& rights,
+             int selectionMode, int rowLimit)
+        : SimpleGridEntry(page, itemName, query, rights, selectionMode, rowLimit), _list(query), _columns(columns),
+          _keys(new CustomColumn[columns.size()])
+    {
+        for (std::size_t at = 0; at < columns.size(); ++at) {
+            const TableColumn<Q>& column = columns[at];
+            if ((column.shown & TableWriter::Screen) == 0)
+                continue;
+            const int alignment = static_cast<int>(column.format.align);
+            if (column.value != nullptr) {
+                Value& value = column.value(query);
+                if (column.isShort)
+                    addShortColumnAligned(value, alignment);
+                else
+                    addColumnAligned(value, alignment);
+                if (column.wrap > 0)
+                    setColumnWrap(value, column.wrap);
+            } else {
+                addCustomColumnAligned(_keys[at], alignment);
+                if (column.wrap > 0)
+                    setCustomColumnWrap(_keys[at], column.wrap);
+            }
+        }
+    }
+
+    Q& list() const { return _list; }
+    Columns described() const { return _columns; }
+
+    // The whole query in the sort given (the grid's chosen one for none), every row and no paging,
+    // as its columns show in the writer's output; the conditions are the page's, set before. The
+    // query is closed after, however the writing ends.
+    void writeTable(TableWriter& writer, Sort* sort = nullptr)
+    {
+        writeHeadings(writer, _columns);
+        _list.selectSorted(sort != nullptr ? sort : currentSort());
+        QueryClosing closing(_list);
+        while (_list.fetch()) {
+            com::AutoreleaseScope row;
+            writer.row(rowIdentity());
+            writeCells(writer, _list, _columns);
+        }
+    }
+
+protected:
+    void writeCustomHeader(GridWriter& writer, const CustomColumn& key) override
+    {
+        if (const TableColumn<Q>* column = described(key)) {
+            GridTableWriter cell(writer, true);
+            cell.text(framework::localize(com::String(column->caption)));
+        }
+    }
+    void writeCustomCell(GridWriter& writer, const CustomColumn& key) override
+    {
+        if (const TableColumn<Q>* column = described(key)) {
+            GridTableWriter cell(writer, true);
+            column->writeCell(_list, cell);
+        }
+    }
+
+private:
+    const TableColumn<Q>* described(const CustomColumn& key) const
+    {
+        for (std::size_t at = 0; at < _columns.size(); ++at)
+            if (&_keys[at] == &key)
+                return &_columns[at];
+        return nullptr;
+    }
+
+    Q& _list;
+    Columns _columns;
+    std::unique_ptr<CustomColumn[]> _keys;
+};
+
+}  // namespace fabrication

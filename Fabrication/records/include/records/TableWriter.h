@@ -1,0 +1,89 @@
+// What a list writes itself into: one table under a title, as the page's grid, a workbook or a
+// print. A page describes its list once, through this face, and each output lays it out its own
+// way (entries/GridTableWriter.h for the screen, Shared/WorkbookTableWriter.h and
+// Shared/PrintTableWriter.h for the documents); so the three can never disagree on a row, a cell
+// or a total.
+//
+// The order of the calls: begin with the title; lines under it (a print's summary of what was
+// asked) and criteria, the filters set ("Employer:" and its name); the columns; one or more
+// heading rows, the last the columns' own captions, the others captions over groups of them; the
+// rows, each begun by row (a record's identity, or 0) or totalRow and filled with one cell a
+// column (a span covers more); end. The documents write "Printed on" between the criteria and
+// the headings; the screen leaves out everything above the headings, which its page's form shows.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/comString.h"
+
+namespace com {
+class Calendar;
+class Clock;
+}  // namespace com
+
+namespace fabrication {
+
+class Value;
+
+class TableWriter {
+public:
+    // Which of the outputs a writer is, and which a column is shown in.
+    enum Output : unsigned { Screen = 1, Workbook = 2, Print = 4, Documents = Workbook | Print, Everywhere = 7 };
+    enum class Align { Left, Centre, Right };
+
+    // A column of the table: its width in the workbook (characters) and in the print
+    // (millimetres), and how its cells are aligned.
+    struct Column {
+        int workbookWidth = 10;
+        int printWidth = 30;
+        Align align = Align::Left;
+    };
+    // A caption over one column or a group of them.
+    struct Heading {
+        com::String caption;
+        int span = 1;
+        Align align = Align::Left;
+    };
+
+    virtual Output output() const = 0;
+
+    virtual void begin(const com::String& title) = 0;
+    // A line of its own under the title, a bold part before the rest; only the print has room
+    // for it.
+    virtual void line(const com::String& bold, const com::String& text) {}
+    // A filter that was set: its label ("Employer:") and what it holds.
+    virtual void criterion(const com::String& label, const com::String& text) = 0;
+    // A period that was asked for: its label and its first and last days.
+    virtual void period(const com::String& label, const com::Clock& start, const com::Clock& end) = 0;
+
+    virtual void columns(std::span<const Column> columns) = 0;
+    virtual void headings(std::span<const Heading> headings) = 0;
+
+    // A row for the record of the identity; 0 for a row that stands for no one record (the
+    // group of those with none assigned), which a grid still lets the user choose.
+    virtual void row(std::int32_t identity) = 0;
+    // The row of the totals; the label is its first cell.
+    virtual void totalRow(const com::String& label) = 0;
+
+    // ---- Cells, one a column -------------------------------------------------------------------
+    virtual void text(const com::String& text) = 0;
+    // A value as its display reads; the screen writes it as the grid writes a value.
+    virtual void value(Value& value);
+    virtual void count(std::int32_t count) = 0;
+    // A day, at the clock's date.
+    virtual void date(const com::Clock& date) = 0;
+    virtual void money(std::int32_t cents) = 0;
+    // Hundredths of a percent, shown with two places.
+    virtual void percent(std::int32_t hundredths) = 0;
+    // An empty cell over the columns.
+    virtual void skip(int columns = 1) = 0;
+
+    // The document finished (a workbook saved, a print closed).
+    virtual void end() = 0;
+
+protected:
+    ~TableWriter() = default;
+};
+
+}  // namespace fabrication

@@ -1,0 +1,57 @@
+#include "Shared/ListPage.h"
+
+#include "Shared/Documents.h"
+#include "Shared/PrintTableWriter.h"
+#include "Shared/WorkbookTableWriter.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+
+void ListPage::writeBody(fabrication::SectWriter& writer)
+{
+    {
+        fabrication::FormWriter form(writer, false);
+        writeCriteria(form);
+    }
+    writeList(writer);
+}
+
+void ListPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Search"));
+    writer.linkAction().bind(this, &ListPage::searchClicked);
+    writer.link(false, com::String("Print"));
+    writer.linkAction().bind(this, &ListPage::printClicked);
+    writer.link(false, com::String("Export to Excel"));
+    writer.linkAction().bind(this, &ListPage::exportToExcelClicked);
+}
+
+void ListPage::searchClicked(qv::Link*)
+{
+    if (check())
+        refresh();
+}
+
+void ListPage::printClicked(qv::Link*)
+{
+    shared::openChecked(*this, [this](file::Path& written) { writePrint(written); });
+}
+
+void ListPage::exportToExcelClicked(qv::Link*)
+{
+    shared::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
+}
+
+void ListPage::writePrint(file::Path& written)
+{
+    com::AutoreleaseScope scope;
+    PrintTableWriter writer(written, _landscape);
+    write(writer);
+}
+
+void ListPage::writeWorkbook(file::Path& written)
+{
+    com::AutoreleaseScope scope;
+    WorkbookTableWriter writer(written);
+    write(writer);
+}

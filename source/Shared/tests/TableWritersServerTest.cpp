@@ -1,0 +1,204 @@
+// One list described once and written by every writer: the recording writer's lines, the page's
+// grid, the workbook as python3's xlrd reads it and the print as unrtf reads it: the title, a line,
+// a criterion and a period, a row of group headings over the columns' own, rows of texts, counts,
+// percents, money, dates and skipped cells, and the totals. Signed in on a real server, as a
+// page needs the application's temporary folders and the desktop opener.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OdbcServerFixture.h"
+#include "OutsidePagesFixture.h"
+#include "OutsideTool.h"
+#include "PageTextSupport.h"
+#include "RecordingOpener.h"
+#include "RecordingTableWriter.h"
+#include "Shared/ListPage.h"
+#include "SpreadsheetTestSupport.h"
+#include "entries/GridEntry.h"
+#include "entries/GridTableWriter.h"
+#include "entries/SectWriter.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
+
+namespace {
+
+using fabrication::TableWriter;
+
+com::Clock day(const char* text)
+{
+    com::Clock clock;
+    clock.setDateText(text, false);
+    return clock;
+}
+
+// The list of the tests: what a page's write gives every writer.
+void writeSample(TableWriter& writer)
+{
+    writer.begin(com::String("Sample List"));
+    writer.line(com::String("No contact for 2 Months"), com::String("(Since 1st of March 2024)"));
+    // Braces, a backslash and a tilde are the print's own marks; the name is Windows-1252.
+    writer.criterion(com::String("Employer:"), com::String("Acme {Pty} \\ Sons ~ Zo\xEB"));
+    writer.period(com::String("Due last month:"), day("01/02/2024"), day("29/02/2024"));
+    const TableWriter::Column columns[] = {{20, 60, TableWriter::Align::Left},
+                                           {10, 20, TableWriter::Align::Right},
+                                           {10, 25, TableWriter::Align::Right},
+                                           {12, 30, TableWriter::Align::Right},
+                                           {12, 30, TableWriter::Align::Centre}};
+    writer.columns(columns);
+    const TableWriter::Heading groups[] = {{com::String(""), 1, TableWriter::Align::Left},
+                                           {com::String("Due to Start"), 2, TableWriter::Align::Centre},
+                                           {com::String("Fees"), 2, TableWriter::Align::Centre}};
+    writer.headings(groups);
+    const TableWriter::Heading captions[] = {{com::String("Name")},
+                                             {com::String("Due"), 1, TableWriter::Align::Right},
+                                             {com::String("Missed %"), 1, TableWriter::Align::Right},
+                                             {com::String("Paid"), 1, TableWriter::Align::Right},
+                                             {com::String("On"), 1, TableWriter::Align::Centre}};
+    writer.headings(captions);
+    writer.row(7);
+    writer.text(com::String("Zo\xEB Smith"));
+    writer.count(3);
+    writer.percent(1250);
+    writer.money(123456);
+    writer.date(day("15/03/2024"));
+    writer.row(0);
+    writer.text(com::String("Not assigned"));
+    writer.count(0);
+    writer.skip();
+    writer.money(-500);
+    writer.skip();
+    writer.totalRow(com::String("Total:"));
+    writer.count(3);
+    writer.percent(10000);
+    writer.money(122956);
+    writer.skip();
+    writer.end();
+}
+
+class SampleGrid : public fabrication::GridEntry {
+public:
+    using GridEntry::GridEntry;
+    void writeGrid(fabrication::GridWriter& writer) override
+    {
+        fabrication::GridTableWriter table(writer);
+        writeSample(table);
+    }
+};
+
+class SampleListPage : public ListPage {
+public:
+    SampleListPage() : ListPage(com::String("Sample")), grid(*this) { prepareEntries(); }
+    void write(TableWriter& writer) override { writeSample(writer); }
+    void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    SampleGrid grid;
+};
+
+class TableWritersServerTest : public apptest::OutsidePagesTest {
+protected:
+    void SetUp() override
+    {
+        OutsidePagesTest::SetUp();
+        showStart();
+        page.adopt(new SampleListPage());
+        open(page.get());
+    }
+    void TearDown() override
+    {
+        page = nullptr;
+        OutsidePagesTest::TearDown();
+    }
+    // The path the desktop was handed last.
+    std::string opened()
+    {
+        std::string lines = opener.opened(true);
+        const size_t bar = lines.rfind('|');
+        std::string path = bar == std::string::npos ? "" : lines.substr(bar + 1);
+        if (!path.empty() && path.back() == '\n')
+            path.pop_back();
+        return path;
+    }
+
+    entriestest::RecordingOpener opener;
+    com::Retained<SampleListPage> page;
+};
+
+TEST_P(TableWritersServerTest, TheRecordingWriterKeepsEveryCallInOrder)
+{
+    recordstest::RecordingTableWriter recorded;
+    writeSample(recorded);
+    EXPECT_EQ(std::vector<std::string>(
+                  {"begin Sample List", "line No contact for 2 Months|(Since 1st of March 2024)",
+                   "criterion Employer:|Acme {Pty} \\ Sons ~ Zo\xEB", "period Due last month:|01/02/2024 .. 29/02/2024",
+                   "columns 20/60/L|10/20/R|10/25/R|12/30/R|12/30/C", "headings |Due to Start*2|Fees*2",
+                   "headings Name|Due|Missed %|Paid|On", "row 7: Zo\xEB Smith|3|12.50%|$1,234.56|15/03/2024",
+                   "row 0: Not assigned|0||-$5.00|", "total Total:|3|100.00%|$1,229.56|", "end"}),
+              recorded.lines());
+}
+
+TEST_P(TableWritersServerTest, TheGridShowsTheTableBelowTheForm)
+{
+    // The grid leaves out the title and the criteria, which the form above it shows; its heading
+    // rows are the lines of one header block, and a row of no record can be chosen too.
+    EXPECT_EQ(std::vector<std::string>({" |Due to Start|Fees|Name|Due|Missed %|Paid|On",
+                                        "*Zo\xEB Smith|3|12.50 %|$1,234.56|15/03/2024", "*Not assigned|0||-$5.00|",
+                                        " Total:|3|100.00 %|$1,229.56|"}),
+              viewtest::gridRows(page->grid.grid()));
+}
+
+TEST_P(TableWritersServerTest, TheWorkbookReadsBackInXlrd)
+{
+    ASSERT_TRUE(opener.ready());
+    page->exportToExcelClicked();
+    pump();
+    const std::string path = opened();
+    EXPECT_NE(std::string::npos, path.find("/Sample List.xls")) << path;
+    com::Calendar today;
+    today.setToday();
+    const std::string book =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                    spreadsheettest::xlrdFirstSheetWidths,
+                                path);
+    char printedOn[64];
+    std::snprintf(printedOn, sizeof printedOn, "|bold:s:Printed on:|date:%04d-%02d-%02d", today.year, today.month,
+                  today.day);
+    // A centred group's caption stands over the middle of its columns: over two, the first.
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"sheet:Sample List", "bold:s:Sample List", "|bold:s:Employer:|s:Acme {Pty} \\ Sons ~ Zo\xC3\xAB",
+         "|bold:s:Due last month:|date:2024-02-01|date:2024-02-29", printedOn, "|bold:s:Due to Start||bold:s:Fees",
+         "bold:s:Name|bold:s:Due|bold:s:Missed %|bold:s:Paid|bold:s:On",
+         "s:Zo\xC3\xAB Smith|n:3|n:0.125|n:1234.56|date:2024-03-15", "s:Not assigned|n:0||n:-5",
+         "bold:s:Total:|n:3|n:1|n:1229.56", "widths:20,10,10,12,12"}))
+        << book;
+}
+
+TEST_P(TableWritersServerTest, ThePrintReadsBackInUnrtf)
+{
+    ASSERT_TRUE(opener.ready());
+    page->printClicked();
+    pump();
+    const std::string path = opened();
+    EXPECT_NE(std::string::npos, path.find("/Sample List.rtf")) << path;
+    // unrtf writes the document's code page as it stands: "\xEB" is Windows-1252's e with diaeresis.
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", path});
+    ASSERT_EQ(0, parsed.exitCode) << parsed.output;
+    std::vector<std::string> lines;
+    for (const char* wanted : {"Sample List", "No contact for 2 Months (Since 1st of March 2024)",
+                               "Employer: Acme {Pty} \\ Sons ~ Zo\xEB", "Due last month: 01/02/2024 .. 29/02/2024",
+                               "Printed on", "Due to Start", "Fees", "Name", "Missed %", "Zo\xEB Smith", "12.50%",
+                               "$1,234.56", "15/03/2024", "Not assigned", "-$5.00", "Total:", "100.00%", "$1,229.56"})
+        lines.emplace_back(wanted);
+    size_t at = 0;
+    for (const std::string& wanted : lines) {
+        const size_t found = parsed.output.find(wanted, at);
+        ASSERT_NE(std::string::npos, found) << "\"" << wanted << "\" in order in:\n" << parsed.output;
+        at = found + wanted.size();
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(TableWritersServerTest);
+
+}  // namespace
