@@ -4,16 +4,12 @@
 #include "Application/LinkRights.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesPickers.h"
-#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
 #include "values/comCalendar.h"
 #include "values/varVariable.h"
 
@@ -61,22 +57,71 @@ ModuleEnrolmentsDueForContactPage::Contacts::~Contacts() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
+namespace dueforcontact {
+
+using Contacts = ModuleEnrolmentsDueForContactPage::Contacts;
+using Column = fabrication::TableColumn<Contacts>;
+using fabrication::TableWriter;
+
+com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+
+// The grid shows the course and the module as one value each; the documents show their codes,
+// the workbook their names beside them under the same heading, the employer and the trainer.
+constexpr Column Columns[] = {
+    {.caption = "Identifier",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
+     .format = {10, 30}},
+    {.caption = "Student",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.student.person; },
+     .cell = [](Contacts& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
+     .format = {20, 80},
+     .wrap = 20},
+    {.caption = "Recent",
+     .cell =
+         [](Contacts& q, TableWriter& out) {
+             if (out.output() == TableWriter::Screen)
+                 out.text(q.latest.displayText());
+             else
+                 out.date(q.latest.storage().clock());
+         },
+     .format = {10, 30}},
+    {.value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course; },
+     .shown = TableWriter::Screen,
+     .wrap = 30},
+    {.caption = "Course",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
+     .format = {10, 60},
+     .shown = TableWriter::Documents},
+    {.value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course.name; },
+     .format = {30, 0},
+     .shown = TableWriter::Workbook},
+    {.value = [](Contacts& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
+    {.caption = "Module",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.module.identifier; },
+     .format = {10, 77},
+     .shown = TableWriter::Documents},
+    {.value = [](Contacts& q) -> fabrication::Value& { return q.module.name; },
+     .format = {30, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Employer",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.employer.name; },
+     .format = {30, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Trainer",
+     .value = [](Contacts& q) -> fabrication::Value& { return q.trainer; },
+     .cell = [](Contacts& q, TableWriter& out) { out.text(surnameFirst(q.trainer.person)); },
+     .format = {20, 0},
+     .shown = TableWriter::Screen | TableWriter::Workbook,
+     .wrap = 20},
+};
+
+}  // namespace dueforcontact
+
 ModuleEnrolmentsDueForContactPage::EnrolmentGrid::EnrolmentGrid(ModuleEnrolmentsDueForContactPage& page,
                                                                 Contacts& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
-      _contacts(query)
-{
-    addColumn(query.enrolment.student.identifier);
-    addColumn(query.enrolment.student.person);
-    setColumnWrap(query.enrolment.student.person, 20);
-    addCustomColumn(recentColumn);
-    addColumn(query.enrolment.course);
-    setColumnWrap(query.enrolment.course, 30);
-    addColumn(query.module);
-    setColumnWrap(query.module, 40);
-    addColumn(query.trainer);
-    setColumnWrap(query.trainer, 20);
-}
+    : ListGrid(page, com::String("{ModuleEnrolment}"), query, dueforcontact::Columns,
+               fabrication::GridLinkRights::allLinks, 1, 0)
+{}
 
 const fabrication::GridLinkRights& ModuleEnrolmentsDueForContactPage::EnrolmentGrid::linkRights()
 {
@@ -89,11 +134,11 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::viewRecord(var::Identity*
     modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
-std::int32_t ModuleEnrolmentsDueForContactPage::EnrolmentGrid::rowIdentity() { return _contacts.enrolment.identity(); }
+std::int32_t ModuleEnrolmentsDueForContactPage::EnrolmentGrid::rowIdentity() { return list().enrolment.identity(); }
 
 bool ModuleEnrolmentsDueForContactPage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_contacts.enrolment.student.identity());
+    out = var::Identity::create(list().enrolment.student.identity());
     return true;
 }
 
@@ -113,18 +158,6 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::viewStudentClicked(qv::Li
     modules::viewSelectedStudent(*this);
 }
 
-void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                         const CustomColumn&)
-{
-    writer.writeText(com::String("Recent"));
-}
-
-void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer,
-                                                                       const CustomColumn&)
-{
-    writer.writeText(_contacts.latest.displayText());
-}
-
 // ---- The page -----------------------------------------------------------------------------------
 
 ModuleEnrolmentsDueForContactPage* ModuleEnrolmentsDueForContactPage::create()
@@ -135,7 +168,7 @@ ModuleEnrolmentsDueForContactPage* ModuleEnrolmentsDueForContactPage::create()
 void ModuleEnrolmentsDueForContactPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 ModuleEnrolmentsDueForContactPage::ModuleEnrolmentsDueForContactPage()
-    : EntryPage(com::String(Title)), dueCountEntry(*this, search.dueCount), dueTypeEntry(*this, search.dueType),
+    : ListPage(com::String(Title)), dueCountEntry(*this, search.dueCount), dueTypeEntry(*this, search.dueType),
       employerEntry(*this, search.employer), trainerEntry(*this, search.trainer), grid(*this, query)
 {
     search.dueCount.storage().set(1);
@@ -214,135 +247,28 @@ void ModuleEnrolmentsDueForContactPage::applyConditions()
         query.addReferEquals(query.trainer, search.trainer.identity());
 }
 
-void ModuleEnrolmentsDueForContactPage::writeBody(fabrication::SectWriter& writer)
+void ModuleEnrolmentsDueForContactPage::writeCriteria(fabrication::FormWriter& form)
 {
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeFieldLabel(com::String("No contact"), true);
-        form.writeText(com::String("for "));
-        form.makeDocument(dueCountEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(dueTypeEntry);
-        form.writeMarker(sinceMarker);
-        form.writeEntry(employerEntry);
-        form.writeEntry(trainerEntry);
-    }
+    form.writeFieldLabel(com::String("No contact"), true);
+    form.writeText(com::String("for "));
+    form.makeDocument(dueCountEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(dueTypeEntry);
+    form.writeMarker(sinceMarker);
+    form.writeEntry(employerEntry);
+    form.writeEntry(trainerEntry);
+}
+
+void ModuleEnrolmentsDueForContactPage::writeList(fabrication::SectWriter& writer)
+{
     applyConditions();
     writer.writeGridEntry(grid);
 }
 
-void ModuleEnrolmentsDueForContactPage::writeActionMenu(fabrication::MenuWriter& writer)
+void ModuleEnrolmentsDueForContactPage::write(fabrication::TableWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsDueForContactPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsDueForContactPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsDueForContactPage::exportToExcelClicked);
-}
-
-void ModuleEnrolmentsDueForContactPage::searchClicked(qv::Link*)
-{
-    if (!check())
-        return;
-    refresh();
-}
-
-void ModuleEnrolmentsDueForContactPage::printClicked(qv::Link*)
-{
-    shared::openChecked(*this, [this](file::Path& written) { writeRtf(written); });
-}
-
-void ModuleEnrolmentsDueForContactPage::exportToExcelClicked(qv::Link*)
-{
-    shared::openChecked(*this, [this](file::Path& written) { writeExcel(written); });
-}
-
-void ModuleEnrolmentsDueForContactPage::writeExcel(file::Path& written)
-{
-    com::AutoreleaseScope scope;
     const com::String title(dueforcontact::ListTitle);
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", title.cString()));
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    auto criterion = [&](const char* label, const com::String& text) {
-        writer.newRow();
-        writer.skipCell();
-        writer.writeHeadingRight(com::String(label));
-        writer.writeString(text);
-    };
-    if (dueforcontact::chosen(search.employer))
-        criterion("Employer:", search.employer.name.displayText());
-    if (dueforcontact::chosen(search.trainer))
-        criterion("Trainer:", search.trainer.person.name.surnameFirst());
-    com::Calendar today;
-    today.setToday();
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Printed on:"));
-    writer.writeCalendar(today);
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Identifier", 10}, {"Student", 20}, {"Recent", 10},   {"Course", 10}, {"", 30},
-                    {"Module", 10},     {"", 30},        {"Employer", 30}, {"Trainer", 20}};
-    for (const auto& each : headings) {
-        if (*each.text == 0)
-            writer.skipCell();
-        else
-            writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
-
-    auto cell = [&](const com::String& content) {
-        if (content.isEmpty())
-            writer.skipCell();
-        else
-            writer.writeString(content);
-    };
-    const std::int32_t headingRow = writer.rowIndex();
-    applyConditions();
-    query.selectSorted(&query.byDate);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.newRow();
-            cell(query.enrolment.student.identifier.displayText());
-            cell(query.enrolment.student.person.name.surnameFirst());
-            writer.writeClock(query.latest.storage().clock());
-            cell(query.enrolment.course.identifier.displayText());
-            cell(query.enrolment.course.name.displayText());
-            cell(query.module.identifier.displayText());
-            cell(query.module.name.displayText());
-            cell(query.enrolment.employer.name.displayText());
-            cell(query.trainer.isNull() ? com::String() : query.trainer.person.name.surnameFirst());
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    writer.saveAs(written);
-}
-
-void ModuleEnrolmentsDueForContactPage::writeRtf(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const com::String title(dueforcontact::ListTitle);
-    shared::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
-    rtf::RtfPrinter* printer = document.printer;
-    printer->beginParagraphWithSize(40);
-    printer->writeRawText("\\qc\\b ");
-    printer->writeData(title);
-    printer->endParagraph();
-
+    writer.begin(title);
     // "1 month", "2 months": a single one without the unit's plural "s".
     com::String unit;
     if (const framework::ModelOfChoiceItem* item = search.dueType.item()) {
@@ -353,62 +279,13 @@ void ModuleEnrolmentsDueForContactPage::writeRtf(file::Path& written)
             unit = single;
         }
     }
-    printer->beginDefaultParagraph();
-    printer->writeRawText("\\qc{\\b No contact for");
-    printer->writeFormat(" %d ", count());
-    printer->writeData(unit);
-    printer->writeRawText("} ");
-    printer->writeFormat("(Since %s)", sinceDate().relativeDateText(false));
-    printer->endParagraph();
-    auto line = [&](const char* label, const com::String& text) {
-        printer->beginDefaultParagraph();
-        printer->writeRawFormatDirect("{\\b %s} ", label);
-        printer->writeData(text);
-        printer->endParagraph();
-    };
+    writer.line(com::String::formatted("No contact for %d %s", count(), unit.cString()),
+                com::String::formatted("(Since %s)", sinceDate().relativeDateText(false)));
     if (dueforcontact::chosen(search.employer))
-        line("Employer:", search.employer.name.displayText());
+        writer.criterion(com::String("Employer:"), search.employer.name.displayText());
     if (dueforcontact::chosen(search.trainer))
-        line("Trainer:", search.trainer.person.name.surnameFirst());
-    com::Calendar today;
-    today.setToday();
-    printer->beginDefaultParagraph();
-    printer->writeFormat("Printed on %s", today.relativeDateText(false));
-    printer->endParagraph();
-    printer->beginDefaultParagraph();
-    printer->endParagraph();
-
-    printer->resetColumns();
-    printer->setTopBorder(1);
-    printer->setLeftBorder(1);
-    for (int millimetres : {30, 80, 30, 60, 77})
-        printer->addColumn(millimetres, 1000, 1);
-    printer->beginHeaderRow(3, false);
-    printer->writeRawText("\\b ");
-    for (const char* heading : {"Identifier", "Student", "Recent", "Course", "Module"})
-        printer->dataCell(com::String(heading));
-    printer->endRow();
-    printer->setColumnsShading(0);
-
+        writer.criterion(com::String("Trainer:"), search.trainer.person.name.surnameFirst());
     applyConditions();
-    query.selectSorted(&query.byDate);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            com::Calendar latest;
-            latest.setClock(query.latest.storage().clock());
-            printer->beginRow(1, false);
-            printer->dataCell(query.enrolment.student.identifier.displayText());
-            printer->dataCell(query.enrolment.student.person.name.surnameFirst());
-            printer->dataCell(com::String(latest.dateText()));
-            printer->dataCell(query.enrolment.course.identifier.displayText());
-            printer->dataCell(query.module.identifier.displayText());
-            printer->endRow();
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    document.end(written);
+    grid.writeTable(writer, &query.byDate);
+    writer.end();
 }

@@ -14,12 +14,11 @@
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/Marker.h"
 #include "entries/NumberEntries.h"
-#include "entries/SimpleGridEntry.h"
-#include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -33,7 +32,7 @@ namespace fabrication {
 class EntryStart;
 }
 
-class ModuleEnrolmentsDueForContactPage : public fabrication::EntryPage {
+class ModuleEnrolmentsDueForContactPage : public ListPage {
 public:
     static constexpr const char* FactoryName = "ModuleEnrolmentsDueForContactPage";
     static constexpr const char* Title = "{ModuleEnrolment|s} due for Contact";
@@ -76,7 +75,7 @@ public:
         fabrication::SortBy _namesIdentifier;
     };
 
-    class EnrolmentGrid : public fabrication::SimpleGridEntry {
+    class EnrolmentGrid : public fabrication::ListGrid<Contacts> {
     public:
         EnrolmentGrid(ModuleEnrolmentsDueForContactPage& page, Contacts& query);
 
@@ -85,15 +84,10 @@ public:
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
         void viewStudentClicked(qv::Link* link = nullptr);
 
-        CustomColumn recentColumn;
-
     private:
-        Contacts& _contacts;
         fabrication::GridLinkRights _rights;
     };
 
@@ -106,8 +100,9 @@ public:
     static void open(fabrication::EntryStart& start);
 
     void advanceFrom(fabrication::Entry* after) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    // The title, the period asked for and the filters set; the list in date order, whatever the
+    // grid shows.
+    void write(fabrication::TableWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
@@ -115,12 +110,6 @@ public:
     void writeSinceMarker(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
     // The grid's conditions from the entries as they are now.
     void applyConditions();
-    void searchClicked(qv::Link* link = nullptr);
-    void printClicked(qv::Link* link = nullptr);
-    void exportToExcelClicked(qv::Link* link = nullptr);
-    // The workbook or document into a new file of the temporary folders; its path.
-    void writeExcel(file::Path& written);
-    void writeRtf(file::Path& written);
 
     SearchAlter search;
     Contacts query;
@@ -130,6 +119,10 @@ public:
     TrainerEntry trainerEntry;
     fabrication::Marker sinceMarker;
     EnrolmentGrid grid;
+
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
 
 private:
     ModuleEnrolmentsDueForContactPage();
