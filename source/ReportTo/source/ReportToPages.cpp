@@ -21,7 +21,7 @@ namespace {
 
 const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
 
-void refuseUnlessAllowed(int right, const char* action) { refuseUnlessAllowed(right, action, "ReportTo"); }
+void refuseUnlessAllowed(int right, const char* action) { ::refuseUnlessAllowed(right, action, "ReportTo"); }
 
 }  // namespace
 
