@@ -27,4 +27,28 @@ com::String likeLiteral(const com::String& text)
     return escaped;
 }
 
+void appendOwnersOfWord(com::String& text, std::int32_t dbmsKind, const NameWords& words, const char* pattern)
+{
+    text.appendFormat("select [%s].[%s] from [%s] where [%s].[word] in (select [Word].[_identity] from [Word] where ",
+                      words.table, words.owner, words.table, words.table);
+    appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]", pattern);
+    text.appendCharacter(')');
+}
+
+void appendNameWordCondition(com::String& text, std::int32_t dbmsKind, const NameWords& words, const char* alias,
+                             const char* pattern)
+{
+    if (dbmsKind == odbc::PostgreSql) {
+        text.appendFormat("[%s].[_identity] in (", alias);
+        appendOwnersOfWord(text, dbmsKind, words, pattern);
+        text.appendCharacter(')');
+        return;
+    }
+    text.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
+                      "[%s].[%s] = [%s].[_identity] and ",
+                      words.table, words.table, words.table, words.owner, alias);
+    appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]", pattern);
+    text.appendCharacter(')');
+}
+
 }  // namespace fabrication

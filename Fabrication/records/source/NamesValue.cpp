@@ -161,12 +161,10 @@ void NamesValue::writeWordSearch(com::String& text, const Names& names, const co
         writeWordSearchByPersons(text, names, alias, orElse);
         return;
     }
+    // A word is a run of letters (Names), so it stands in the text as a literal prefix.
     auto condition = [&](const com::String& word) {
-        text.appendFormat("exists (select * from [PersonNames] inner join [Word] on [Word].[_identity] = "
-                          "[PersonNames].[word] where [PersonNames].[person] = [%s].[_identity] and ",
-                          com::Atom::text(alias));
-        appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]", com::String::formatted("'%s%%'", word.text()).text());
-        text.appendCharacter(')');
+        appendNameWordCondition(text, dbmsKind, PersonNameWords, com::Atom::text(alias),
+                                com::String::formatted("'%s%%'", word.text()).text());
     };
     com::String word;
     if (names.single(word)) {
@@ -203,11 +201,8 @@ void NamesValue::writeWordSearchByPersons(com::String& text, const Names& names,
         else
             text.appendText(" intersect ");
         first = false;
-        text.appendText("select [PersonNames].[person] from [PersonNames] where [PersonNames].[word] in "
-                        "(select [Word].[_identity] from [Word] where ");
-        appendLikeIgnoringCase(text, odbc::PostgreSql, "[Word].[word]",
-                               com::String::formatted("'%s%%'", word.text()).text());
-        text.appendCharacter(')');
+        appendOwnersOfWord(text, odbc::PostgreSql, PersonNameWords,
+                           com::String::formatted("'%s%%'", word.text()).text());
     }
     if (!first)
         text.appendText(orElse ? ")" : "))");

@@ -189,19 +189,7 @@ void WhereSubQueryExist::write(com::String& out, odbc::Command& command, std::ui
 void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
-    if (command.dbmsKind() == odbc::PostgreSql) {
-        out.appendFormat("[%s].[_identity] in (select [%s].[%s] from [%s] where [%s].[word] in (select "
-                         "[Word].[_identity] from [Word] where ",
-                         text(_container->alias()), _names, _owner, _names, _names);
-        appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
-        out.appendText("))");
-    } else {
-        out.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
-                         "[%s].[%s] = [%s].[_identity] and ",
-                         _names, _names, _names, _owner, text(_container->alias()));
-        appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
-        out.appendCharacter(')');
-    }
+    appendNameWordCondition(out, command.dbmsKind(), _words, text(_container->alias()), "?");
     bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 

@@ -22,4 +22,23 @@ constexpr char LikeEscape = '!';
 // or as the escape itself preceded by the escape, so that it matches only itself.
 com::String likeLiteral(const com::String& text);
 
+// The words of the names of persons or of students: the table of (word, owner) rows the name
+// searches read, and the column naming the owner.
+struct NameWords {
+    const char* table;
+    const char* owner;
+};
+constexpr NameWords PersonNameWords{"PersonNames", "person"};
+constexpr NameWords StudentNameWords{"StudentNames", "student"};
+
+// The one writer of the name-word condition, for the where rules and the suggestions alike.
+// "select [<table>].[<owner>] ...": the owners with a word matching the pattern, by the words'
+// index alone.
+void appendOwnersOfWord(com::String& text, std::int32_t dbmsKind, const NameWords& words, const char* pattern);
+// The row of the alias has a word matching the pattern: its identity among the owners of the word
+// on PostgreSQL, whose planner guesses an ilike prefix to match almost nothing and would read
+// every owner row otherwise; an exists over the words elsewhere.
+void appendNameWordCondition(com::String& text, std::int32_t dbmsKind, const NameWords& words, const char* alias,
+                             const char* pattern);
+
 }  // namespace fabrication

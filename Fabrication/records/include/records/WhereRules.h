@@ -16,6 +16,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
+#include "records/LikeIgnoringCase.h"
 #include "records/Where.h"
 #include "schema/ModelOfTableRefer.h"
 
@@ -538,8 +539,8 @@ private:
 // A word search over a person's or student's names: the word pattern is bound.
 class WhereNameWord : public WhereRule {
 public:
-    WhereNameWord(ValueContainer& container, int capacity, const char* names, const char* owner)
-        : _pattern(capacity), _container(&container), _names(names), _owner(owner)
+    WhereNameWord(ValueContainer& container, int capacity, const NameWords& words)
+        : _pattern(capacity), _container(&container), _words(words)
     {}
     odbc::CharT& pattern() { return _pattern; }
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
@@ -547,20 +548,15 @@ public:
 private:
     odbc::CharN _pattern;
     ValueContainer* _container;
-    const char* _names;
-    const char* _owner;
+    NameWords _words;
 };
 class WherePersonName : public WhereNameWord {
 public:
-    WherePersonName(ValueContainer& container, int capacity)
-        : WhereNameWord(container, capacity, "PersonNames", "person")
-    {}
+    WherePersonName(ValueContainer& container, int capacity) : WhereNameWord(container, capacity, PersonNameWords) {}
 };
 class WhereStudentName : public WhereNameWord {
 public:
-    WhereStudentName(ValueContainer& container, int capacity)
-        : WhereNameWord(container, capacity, "StudentNames", "student")
-    {}
+    WhereStudentName(ValueContainer& container, int capacity) : WhereNameWord(container, capacity, StudentNameWords) {}
 };
 
 }  // namespace fabrication
