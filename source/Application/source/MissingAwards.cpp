@@ -146,31 +146,26 @@ std::int32_t deferMissingAwards(MissingKind kind, odbc::Database* database, com:
     const std::int32_t found = query.countOn(reading);
     com::Progress* enrolments = progress->nextStepOfItems(com::String("Enrolment"), found);
     query.selectOn(reading);
+    fabrication::QueryClosing closing(query);
     EventAlter event;
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            enrolments->nextItem();
-            // The event is dated with the completion, which an ended enrolment normally has; one
-            // without it (an import's) stops the run with its name rather than a refused insert.
-            if (query.completionDate.isNull())
-                throw e::Failure(com::String::formatted(
-                    "The enrolment #%d has no completion date: no \"Award Deferred\" event was written for it.",
-                    query.identity()));
-            event.reset();
-            event.type.setItem(CHOICE(EventType, awardDeferred));
-            event.date.assign(query.completionDate);
-            event.enrolment.storeIdentity(query.identity());
-            event.comment.storage().set(wording.comment);
-            event.subject.set(wording.subject);
-            odbc::Transaction transaction(writing);
-            event.save(transaction);
-            transaction.commit();
-        }
-    } catch (...) {
-        query.close();
-        throw;
+    while (query.fetch()) {
+        com::AutoreleaseScope row;
+        enrolments->nextItem();
+        // The event is dated with the completion, which an ended enrolment normally has; one
+        // without it (an import's) stops the run with its name rather than a refused insert.
+        if (query.completionDate.isNull())
+            throw e::Failure(com::String::formatted(
+                "The enrolment #%d has no completion date: no \"Award Deferred\" event was written for it.",
+                query.identity()));
+        event.reset();
+        event.type.setItem(CHOICE(EventType, awardDeferred));
+        event.date.assign(query.completionDate);
+        event.enrolment.storeIdentity(query.identity());
+        event.comment.storage().set(wording.comment);
+        event.subject.set(wording.subject);
+        odbc::Transaction transaction(writing);
+        event.save(transaction);
+        transaction.commit();
     }
-    query.close();
     return found;
 }
