@@ -3,8 +3,8 @@
 // sign-in. A value whose member the object lacks keeps its default and is marked as not set, so
 // that a value the organisation never chose can still take one from elsewhere.
 //
-// One global object for the process, read by the pages on the GUI thread and loaded by the sign-in
-// while no page reads it.
+// One object for each application (Policy::global()), read by the pages on the GUI thread and
+// loaded by the sign-in while no page reads it.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // payment methods...) that the generic lookup pages serve, described by its table, its name
 // field, the field of the criteria table `Search` that refers to it, and twelve captions made
 // from the table's schema name. A kind derives SimpleType, answers the user's permission for its
-// list and keeps one shared descriptor, made on first use and never released.
+// list and keeps one descriptor an application (com::ApplicationLocal), made on first use: it
+// points into that application's schema.
 //
 // The generic pages (list, picker, view, edit, delete) are opened by name through the page
 // factories, "<Page>.<Table>" ("ManageSimpleTypesPage.EventReferenceType"), with the identity
