@@ -7,11 +7,28 @@
 
 void WorkbookTableWriter::begin(const com::String& title)
 {
-    Application::singleton()->temporaryFilePath(_path, com::String::formatted("%s.xls", title.cString()));
+    Application::singleton()->temporaryFilePath(_path,
+                                                _layout.fileName != nullptr
+                                                    ? com::String(_layout.fileName)
+                                                    : com::String::formatted("%s.xls", title.cString()));
     _book.beginBook();
-    _book.addSheet(excel::Sheet::fittingName(_book.book(), title));
+    _book.addSheet(
+        excel::Sheet::fittingName(_book.book(), _layout.sheet != nullptr ? com::String(_layout.sheet) : title));
     _book.nextTitleRow();
     _book.writeString(title);
+}
+
+void WorkbookTableWriter::line(const com::String& bold, const com::String& text)
+{
+    if (!_layout.lines)
+        return;
+    _book.newRow();
+    if (bold.isEmpty())
+        _book.writeString(text);
+    else if (text.isEmpty())
+        _book.writeHeading(bold);
+    else
+        _book.writeTwoStrings(bold, text);
 }
 
 void WorkbookTableWriter::criterionLabel(const com::String& label)
@@ -39,11 +56,14 @@ void WorkbookTableWriter::printedOn()
     if (_printedOn)
         return;
     _printedOn = true;
-    com::Calendar today;
-    today.setToday();
-    criterionLabel(com::String("Printed on:"));
-    _book.writeCalendar(today);
-    _book.newRow();
+    if (_layout.dated != nullptr) {
+        com::Calendar today;
+        today.setToday();
+        criterionLabel(com::String(_layout.dated));
+        _book.writeCalendar(today);
+    }
+    if (_layout.gap)
+        _book.newRow();
 }
 
 void WorkbookTableWriter::columns(std::span<const Column> columns)
@@ -52,6 +72,18 @@ void WorkbookTableWriter::columns(std::span<const Column> columns)
     _columns.assign(columns.begin(), columns.end());
     for (std::size_t at = 0; at < _columns.size(); ++at)
         _book.setColumnWidthAt(static_cast<std::int32_t>(at), _columns[at].workbookWidth);
+}
+
+void WorkbookTableWriter::captions(std::span<const Caption> captions)
+{
+    std::vector<Column> columns;
+    std::vector<Heading> headings;
+    for (const Caption& caption : captions) {
+        columns.push_back({.workbookWidth = caption.width});
+        headings.push_back({com::String(caption.text)});
+    }
+    this->columns(columns);
+    this->headings(headings);
 }
 
 void WorkbookTableWriter::headings(std::span<const Heading> headings)
@@ -78,11 +110,15 @@ void WorkbookTableWriter::headings(std::span<const Heading> headings)
     _headingRow = _book.rowIndex();
 }
 
-void WorkbookTableWriter::nextRow()
+void WorkbookTableWriter::nextRow(bool bold)
 {
     if (_book.sheetIsFull())
-        throw excel::ExcelWriter::sheetFullFailure("list", _headingRow);
-    _book.newRow();
+        throw excel::ExcelWriter::sheetFullFailure(_layout.rows, _headingRow);
+    // The cells of a heading row that give no style of their own take the row's.
+    if (bold)
+        _book.nextHeadingRow();
+    else
+        _book.newRow();
     _column = 0;
 }
 
@@ -90,9 +126,10 @@ void WorkbookTableWriter::row(std::int32_t) { nextRow(); }
 
 void WorkbookTableWriter::totalRow(const com::String& label)
 {
-    nextRow();
+    nextRow(_layout.boldTotals);
+    skip(_layout.totalLabelColumn);
     _book.writeHeadingRight(label);
-    _column = 1;
+    ++_column;
 }
 
 void WorkbookTableWriter::text(const com::String& text)
@@ -131,6 +168,12 @@ void WorkbookTableWriter::percent(std::int32_t hundredths)
 {
     ++_column;
     _book.writePercentTwoPlaces(hundredths);
+}
+
+void WorkbookTableWriter::daysEarly(std::int32_t days)
+{
+    ++_column;
+    _book.writeDaysEarly(days);
 }
 
 void WorkbookTableWriter::skip(int columns)

@@ -1,10 +1,13 @@
 // One list described once and written by every writer: the recording writer's lines, the page's
 // grid, the workbook as python3's xlrd reads it and the print as unrtf reads it: the title, a line,
 // a criterion and a period, a row of group headings over the columns' own, rows of texts, counts,
-// percents, money, dates and skipped cells, and the totals. Signed in on a real server, as a
-// page needs the application's temporary folders and the desktop opener.
+// percents, money, dates and skipped cells, and the totals; the workbook in a report thread's
+// layouts. Signed in on a real server, as a page needs the application's temporary folders and the
+// desktop opener.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "RecordingOpener.h"
 #include "RecordingTableWriter.h"
 #include "Shared/ListPage.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "SpreadsheetTestSupport.h"
 #include "entries/GridEntry.h"
 #include "entries/GridTableWriter.h"
@@ -197,6 +201,94 @@ TEST_P(TableWritersServerTest, ThePrintReadsBackInUnrtf)
         ASSERT_NE(std::string::npos, found) << "\"" << wanted << "\" in order in:\n" << parsed.output;
         at = found + wanted.size();
     }
+}
+
+// A report thread's layouts: the file and sheet named apart from the title; the lines under the
+// title with and without their bold part, no dated row and the empty row; or another label for the
+// dated row and no empty row, days in the days format and a bold total row whose label stands in a
+// later column; a full sheet naming its rows.
+TEST_P(TableWritersServerTest, AReportsLayoutsReadBackInXlrd)
+{
+    using Layout = WorkbookTableWriter::Layout;
+    const std::string script = std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+        spreadsheettest::xlrdFirstSheetWidths + R"(
+for r in range(sheet.nrows):
+    for c in range(sheet.ncols):
+        key = book.xf_list[sheet.cell(r, c).xf_index].format_key
+        if 'days' in book.format_map[key].format_str:
+            print('days:%d,%d:%s' % (r, c, book.format_map[key].format_str))
+)";
+    com::Calendar today;
+    today.setToday();
+    char dated[64];
+    std::snprintf(dated, sizeof dated, "|bold:s:Generated:|date:%04d-%02d-%02d", today.year, today.month, today.day);
+    const std::string format = "0 \"days early\";[Red]0 \"days later\"";
+    const WorkbookTableWriter::Caption captions[] = {{"Code", 10}, {"Name", 20}, {"Late", 15}, {"Count", 8}};
+    const struct {
+        Layout layout;
+        const char* file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{.fileName = "Layout Sample.xls", .sheet = "Units", .dated = nullptr, .lines = true},
+         "/Layout Sample.xls",
+         {"sheet:Units", "bold:s:Sample Report", "s:Plain line", "bold:s:Bold: and plain", "bold:s:Bold alone", "",
+          "bold:s:Code|bold:s:Name|bold:s:Late|bold:s:Count", "s:E1|s:Early|n:3|n:1", "s:E2|s:Late|n:-32|n:4",
+          "bold:s:Total:|||n:5", "widths:10,20,15,8", "days:6,2:" + format, "days:7,2:" + format}},
+        {{.sheet = "Counts", .dated = "Generated:", .gap = false, .boldTotals = true, .totalLabelColumn = 1},
+         "/Sample Report.xls",
+         {"sheet:Counts", "bold:s:Sample Report", dated, "bold:s:Code|bold:s:Name|bold:s:Late|bold:s:Count",
+          "s:E1|s:Early|n:3|n:1", "s:E2|s:Late|n:-32|n:4", "|bold:s:Total:||bold:n:5", "widths:10,20,15,8",
+          "days:3,2:" + format, "days:4,2:" + format}},
+    };
+    for (const auto& each : cases) {
+        file::Path written;
+        {
+            WorkbookTableWriter writer(written, each.layout);
+            writer.begin(com::String("Sample Report"));
+            writer.line(com::String(), com::String("Plain line"));
+            writer.line(com::String("Bold:"), com::String("and plain"));
+            writer.line(com::String("Bold alone"), com::String());
+            writer.captions(captions);
+            writer.row(1);
+            writer.text(com::String("E1"));
+            writer.text(com::String("Early"));
+            writer.daysEarly(3);
+            writer.count(1);
+            writer.row(2);
+            writer.text(com::String("E2"));
+            writer.text(com::String("Late"));
+            writer.daysEarly(-32);
+            writer.count(4);
+            writer.totalRow(com::String("Total:"));
+            writer.skip(each.layout.totalLabelColumn == 0 ? 2 : 1);
+            writer.count(5);
+            writer.end();
+        }
+        const std::string path = written.cString();
+        EXPECT_NE(std::string::npos, path.find(each.file)) << path;
+        const std::string book = spreadsheettest::python(script, path);
+        std::vector<std::string> lines;
+        std::istringstream in(book);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        EXPECT_EQ(lines, each.lines) << book;
+    }
+
+    // A sheet that fills names the layout's rows, and nothing is saved.
+    file::Path written;
+    WorkbookTableWriter writer(written, {.rows = "events"});
+    writer.begin(com::String("Full Report"));
+    writer.captions(captions);
+    writer.book().skipRows(excel::MaximumRows - 2 - writer.book().rowIndex());
+    writer.row(1);
+    try {
+        writer.row(2);
+        ADD_FAILURE() << "the row after the last was written";
+    } catch (const com::Exception& failure) {
+        const std::string text = failure.traceText().text();
+        EXPECT_NE(std::string::npos, text.find("The events has more rows than an Excel sheet holds")) << text;
+    }
+    EXPECT_STREQ(written.cString(), "");
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -4,6 +4,11 @@
 // heading rows in bold (a group's caption over the middle of its columns when centred), then the
 // rows. A sheet that fills before the rows end fails as a full sheet does, naming the heading row.
 //
+// A report thread's workbook keeps its own shape through a layout: another file or sheet name, the
+// lines under the title, another label for the dated row or none, the totals bold; what no layout
+// says (a period with a word between its days) it writes into book() between begin and the
+// headings.
+//
 // On the stack, for one writing. GUI thread or a report thread.
 #pragma once
 
@@ -16,11 +21,39 @@
 
 class WorkbookTableWriter final : public fabrication::TableWriter {
 public:
+    // Where a workbook departs from a list's; the defaults are a list's.
+    struct Layout {
+        // The file's name in its new temporary folder; null for "<title>.xls".
+        const char* fileName = nullptr;
+        // The sheet's name; null for the title's.
+        const char* sheet = nullptr;
+        // The label of the row of today's date above the headings; null for no such row.
+        const char* dated = "Printed on:";
+        // The empty row above the headings.
+        bool gap = true;
+        // The lines under the title as rows of their own, which a list leaves to its print.
+        bool lines = false;
+        // The total row a heading row, its texts and counts bold as its label.
+        bool boldTotals = false;
+        // The column of the total row's label, the ones before it empty: a label under the
+        // names beside an empty code.
+        int totalLabelColumn = 0;
+        // What a full sheet's failure says has too many rows.
+        const char* rows = "list";
+    };
+    // A report's column where no column table describes it: its caption and width.
+    struct Caption {
+        const char* text;
+        int width;
+    };
+
     // The path of the saved workbook goes into `written` at the end, not before.
     explicit WorkbookTableWriter(file::Path& written) : _written(written) {}
+    WorkbookTableWriter(file::Path& written, const Layout& layout) : _written(written), _layout(layout) {}
 
     Output output() const override { return Workbook; }
     void begin(const com::String& title) override;
+    void line(const com::String& bold, const com::String& text) override;
     void criterion(const com::String& label, const com::String& text) override;
     void period(const com::String& label, const com::Clock& start, const com::Clock& end) override;
     void columns(std::span<const Column> columns) override;
@@ -35,15 +68,21 @@ public:
     void skip(int columns = 1) override;
     void end() override;
 
+    // The columns, aligned left, and their one heading row.
+    void captions(std::span<const Caption> captions);
+    // Days early, in the workbook's days format: "3 days early", or in red "3 days later" for -3.
+    void daysEarly(std::int32_t days);
+
     excel::ExcelWriter& book() { return _book; }
 
 private:
     void criterionLabel(const com::String& label);
-    // "Printed on:" and the empty row, once, before the first heading row.
+    // The dated row and the empty row, once, before the first heading row.
     void printedOn();
-    void nextRow();
+    void nextRow(bool bold = false);
 
     file::Path& _written;
+    Layout _layout;
     file::Path _path;
     excel::ExcelWriter _book;
     std::vector<Column> _columns;
