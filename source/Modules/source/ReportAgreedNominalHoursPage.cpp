@@ -1,6 +1,7 @@
 #include "Modules/ReportAgreedNominalHoursPage.h"
 
 #include "Application/Application.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
 #include "entries/WrittenDocument.h"
@@ -9,7 +10,6 @@
 #include "records/Query.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
-#include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
 
 namespace {
@@ -35,7 +35,7 @@ private:
 
 // The modules whose hours (none counting as 0) differ from the agreed hours of their unit; a
 // code that is no unit, or a unit without agreed hours, is never listed.
-void writeRows(excel::ExcelWriter& writer, com::Progress* progress)
+void writeRows(fabrication::TableWriter& writer, com::Progress* progress)
 {
     odbc::Command* reading = Application::singleton()->queryCommand();
     HoursQuery query;
@@ -43,27 +43,22 @@ void writeRows(excel::ExcelWriter& writer, com::Progress* progress)
     com::Progress* modules = progress->nextStepOfItems(com::String("Unit of Competency"), total);
     com::Retained<fabrication::TgaUnit> units = fabrication::TgaUnit::create();
     query.selectUsing(reading, &query.byIdentifier, nullptr, 0, 0);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            const com::String code = query.identifier.displayText();
-            modules->nextItemNamed(code);
-            if (code.isEmpty() || !units->find(code) || !units->hasNominalHours)
-                continue;
-            const std::int32_t hours = query.nominalHours.storage().value();
-            if (hours == units->nominalHours)
-                continue;
-            writer.newRow();
-            writer.writeString(code);
-            writer.writeString(query.name.displayText());
-            writer.writeInteger(hours);
-            writer.writeInteger(units->nominalHours);
-        }
-    } catch (...) {
-        query.close();
-        throw;
+    fabrication::QueryClosing closing(query);
+    while (query.fetch()) {
+        com::AutoreleaseScope row;
+        const com::String code = query.identifier.displayText();
+        modules->nextItemNamed(code);
+        if (code.isEmpty() || !units->find(code) || !units->hasNominalHours)
+            continue;
+        const std::int32_t hours = query.nominalHours.storage().value();
+        if (hours == units->nominalHours)
+            continue;
+        writer.row(query.identity());
+        writer.text(code);
+        writer.value(query.name);
+        writer.count(hours);
+        writer.count(units->nominalHours);
     }
-    query.close();
 }
 
 }  // namespace
@@ -85,31 +80,21 @@ int32_t ReportAgreedNominalHoursThread::run(com::Progress* progress)
 file::Path ReportAgreedNominalHoursThread::writeWorkbook(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    file::Path path;
-    Application::singleton()->temporaryFilePath(path, com::String::formatted("%s.xls", Title));
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Unit of Competency"));
-    writer.nextTitleRow();
-    writer.writeString(com::String(Title));
-    writer.newRow();
-    writer.writeString(com::String("Units of Competency with nominal hours differing from the nationally agreed."));
-    writer.newRow();
-    writer.writeString(com::String("NOTE: Do not blindly follow these agreed hours, for example: you may intentionally "
-                                   "have different hours if you have a funding contract."));
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Code", 15}, {"Unit of Competency", 50}, {"Vanto", 10}, {"NCVER", 10}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
+    file::Path written;
+    WorkbookTableWriter writer(written, {.sheet = "Unit of Competency", .dated = nullptr, .lines = true});
+    writer.begin(com::String(Title));
+    writer.line(com::String(),
+                com::String("Units of Competency with nominal hours differing from the nationally agreed."));
+    writer.line(com::String(),
+                com::String("NOTE: Do not blindly follow these agreed hours, for example: you may "
+                            "intentionally have different hours if you have a funding contract."));
+    // "Vanto" is the system's own hours, "NCVER" the register's.
+    const WorkbookTableWriter::Caption captions[] = {
+        {"Code", 15}, {"Unit of Competency", 50}, {"Vanto", 10}, {"NCVER", 10}};
+    writer.captions(captions);
     writeRows(writer, progress);
-    writer.saveAs(path);
-    return path;
+    writer.end();
+    return written;
 }
 
 ReportAgreedNominalHoursPage* ReportAgreedNominalHoursPage::create()
