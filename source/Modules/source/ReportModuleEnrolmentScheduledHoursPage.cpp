@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "EnrolmentCourse.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -21,7 +22,6 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
 
@@ -237,14 +237,14 @@ void ReportModuleEnrolmentScheduledHoursThread::countEnrolment(std::int32_t cour
     _total->count(start, end, hours);
 }
 
-void ReportModuleEnrolmentScheduledHoursThread::writeCountAndHours(excel::ExcelWriter& writer,
+void ReportModuleEnrolmentScheduledHoursThread::writeCountAndHours(fabrication::TableWriter& writer,
                                                                    const CountAndHours& pair)
 {
-    writer.writeInteger(pair.count);
-    writer.writeInteger(pair.hours);
+    writer.count(pair.count);
+    writer.count(pair.hours);
 }
 
-void ReportModuleEnrolmentScheduledHoursThread::writeCounts(excel::ExcelWriter& writer, const Entry& entry)
+void ReportModuleEnrolmentScheduledHoursThread::writeCounts(fabrication::TableWriter& writer, const Entry& entry)
 {
     for (const CountAndHours* pair : {&entry.existing, &entry.commenced, &entry.successful, &entry.unsuccessful,
                                       &entry.withdrawn, &entry.continuing})
@@ -254,41 +254,33 @@ void ReportModuleEnrolmentScheduledHoursThread::writeCounts(excel::ExcelWriter& 
 file::Path ReportModuleEnrolmentScheduledHoursThread::writeWorkbook()
 {
     com::AutoreleaseScope scope;
-    file::Path path;
-    Application::singleton()->temporaryFilePath(path, com::String(scheduledhours::FileName));
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Course"));
-    writer.nextTitleRow();
-    writer.writeString(com::String("Module Enrolment Scheduled Hours (Course)"));
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Code", 10},      {"Course", 30},     {"Existing", 10},   {"Hours", 10},        {"Commenced", 10},
-                    {"Hours", 10},     {"Successful", 10}, {"Hours", 10},      {"Unsuccessful", 10}, {"Hours", 10},
-                    {"Withdrawn", 10}, {"Hours", 10},      {"Continuing", 10}, {"Hours", 10}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
+    file::Path written;
+    WorkbookTableWriter writer(written,
+                               {.fileName = scheduledhours::FileName,
+                                .sheet = "Course",
+                                .dated = nullptr,
+                                .boldTotals = true,
+                                .totalLabelColumn = 1});
+    writer.begin(com::String("Module Enrolment Scheduled Hours (Course)"));
+    const WorkbookTableWriter::Caption captions[] = {
+        {"Code", 10},      {"Course", 30},     {"Existing", 10},   {"Hours", 10},        {"Commenced", 10},
+        {"Hours", 10},     {"Successful", 10}, {"Hours", 10},      {"Unsuccessful", 10}, {"Hours", 10},
+        {"Withdrawn", 10}, {"Hours", 10},      {"Continuing", 10}, {"Hours", 10}};
+    writer.captions(captions);
     adt::List<Entry>::Iterate cursor(_courseList.get());
     Entry* entry = nullptr;
     while (cursor.next(entry)) {
         if (entry->rows == 0)
             continue;
-        writer.newRow();
-        writer.writeString(entry->code);
-        writer.writeString(entry->name);
+        writer.row(entry->course);
+        writer.text(entry->code);
+        writer.text(entry->name);
         writeCounts(writer, *entry);
     }
-    writer.nextHeadingRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Total:"));
+    writer.totalRow(com::String("Total:"));
     writeCounts(writer, *_total);
-    writer.saveAs(path);
-    return path;
+    writer.end();
+    return written;
 }
 
 // ---- The page -----------------------------------------------------------------------------------

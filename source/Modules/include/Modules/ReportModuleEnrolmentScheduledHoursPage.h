@@ -19,12 +19,10 @@
 #include "recordclasses/alter/SearchAlter.h"
 #include "values/comClock.h"
 
-namespace excel {
-class ExcelWriter;
-}
 namespace fabrication {
 class EntryStart;
-}
+class TableWriter;
+}  // namespace fabrication
 
 // A count of module enrolments and the sum of their scheduled hours.
 struct CountAndHours {
@@ -91,8 +89,8 @@ private:
     ReportModuleEnrolmentScheduledHoursThread(qv::Page* page, std::int32_t year)
         : WorkbookReportThread(page), _year(year)
     {}
-    static void writeCounts(excel::ExcelWriter& writer, const Entry& entry);
-    static void writeCountAndHours(excel::ExcelWriter& writer, const CountAndHours& pair);
+    static void writeCounts(fabrication::TableWriter& writer, const Entry& entry);
+    static void writeCountAndHours(fabrication::TableWriter& writer, const CountAndHours& pair);
 
     com::Retained<adt::List<Entry>> _courseList;
     com::Retained<adt::Map<unsigned int, Entry>> _courseMap;
