@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "DatesPeriod.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -116,78 +117,59 @@ int32_t ReportEventsEnteredLateThread::run(com::Progress* progress)
 file::Path ReportEventsEnteredLateThread::writeWorkbook(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    file::Path path;
-    Application::singleton()->temporaryFilePath(path, com::String(FileName));
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Events entered late"));
-    writer.nextTitleRow();
-    writer.writeString(com::String("Events entered late"));
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Dated:"));
-    writer.writeClock(_from);
-    writer.writeHeadingRight(com::String("thru:"));
-    writer.writeClock(_thru);
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Late by:"));
-    writer.writeInteger(_lateBy);
-    writer.writeHeadingRight(com::String("days"));
-    writer.newRow();
-
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Date", 10},     {"Subject", 20},   {"Created", 10}, {"Late", 15},
-                    {"Modified", 10}, {"Student", 10},   {"Name", 20},    {"Course", 10},
-                    {"Name", 30},     {"Enrolment", 10}, {"Module", 10},  {"Name", 30}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
-    const std::int32_t headingRow = writer.rowIndex();
+    file::Path written;
+    WorkbookTableWriter writer(written, {.dated = nullptr, .rows = "events"});
+    writer.begin(com::String("Events entered late"));
+    // The period with a word between its days, and the day count with its unit: rows of their own
+    // that no criterion writes.
+    excel::ExcelWriter& head = writer.book();
+    head.newRow();
+    head.skipCell();
+    head.writeHeadingRight(com::String("Dated:"));
+    head.writeClock(_from);
+    head.writeHeadingRight(com::String("thru:"));
+    head.writeClock(_thru);
+    head.newRow();
+    head.skipCell();
+    head.writeHeadingRight(com::String("Late by:"));
+    head.writeInteger(_lateBy);
+    head.writeHeadingRight(com::String("days"));
+    const WorkbookTableWriter::Caption captions[] = {
+        {"Date", 10}, {"Subject", 20}, {"Created", 10}, {"Late", 15},      {"Modified", 10}, {"Student", 10},
+        {"Name", 20}, {"Course", 10},  {"Name", 30},    {"Enrolment", 10}, {"Module", 10},   {"Name", 30}};
+    writer.captions(captions);
 
     odbc::Command* reading = Application::singleton()->queryCommand();
     Late rows(_from, _thru, _lateBy);
     RowCount counting(progress, "Event", rows.countOn(reading));
     rows.selectUsing(reading, &rows.byDate, nullptr, 0, 0);
-    try {
-        while (rows.fetch()) {
-            com::AutoreleaseScope row;
-            counting.next();
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("events", headingRow);
-            const com::Clock date = rows.date.storage().clock();
-            const com::Clock created = rows.created.storage().clock();
-            writer.newRow();
-            writer.writeClock(date);
-            writer.writeString(rows.subject.displayText());
-            writer.writeClock(enteredlate::dayOf(created));
-            writer.writeDaysEarly(lateness(date, created));
-            writer.writeClock(enteredlate::dayOf(rows.modified.storage().clock()));
-            writer.writeString(rows.enrolment.student.identifier.displayText());
-            writer.writeString(rows.enrolment.student.person.name.surnameFirst());
-            writer.writeString(rows.enrolment.course.identifier.displayText());
-            writer.writeString(rows.enrolment.course.name.displayText());
-            writer.writeClock(rows.enrolment.enrolmentDate.storage().clock());
-            // An event without module rows leaves its module cells empty.
-            if (rows.module.identity() == 0) {
-                writer.skipCell();
-                writer.skipCell();
-            } else {
-                writer.writeString(rows.module.identifier.displayText());
-                writer.writeString(rows.module.name.displayText());
-            }
+    fabrication::QueryClosing closing(rows);
+    while (rows.fetch()) {
+        com::AutoreleaseScope row;
+        counting.next();
+        const com::Clock date = rows.date.storage().clock();
+        const com::Clock created = rows.created.storage().clock();
+        writer.row(rows.identity());
+        writer.date(date);
+        writer.value(rows.subject);
+        writer.date(enteredlate::dayOf(created));
+        writer.daysEarly(lateness(date, created));
+        writer.date(enteredlate::dayOf(rows.modified.storage().clock()));
+        writer.value(rows.enrolment.student.identifier);
+        writer.text(rows.enrolment.student.person.name.surnameFirst());
+        writer.value(rows.enrolment.course.identifier);
+        writer.value(rows.enrolment.course.name);
+        writer.date(rows.enrolment.enrolmentDate.storage().clock());
+        // An event without module rows leaves its module cells empty.
+        if (rows.module.identity() == 0) {
+            writer.skip(2);
+        } else {
+            writer.value(rows.module.identifier);
+            writer.value(rows.module.name);
         }
-    } catch (...) {
-        rows.close();
-        throw;
     }
-    rows.close();
-    writer.saveAs(path);
-    return path;
+    writer.end();
+    return written;
 }
 
 // ---- The page -----------------------------------------------------------------------------------

@@ -55,8 +55,6 @@ public:
         fabrication::SortBy _dateTerm, _studentTerm, _moduleTerm;
     };
 
-    static constexpr const char* FileName = "Events entered late.xls";
-
     // Autoreleased.
     static ReportEventsEnteredLateThread* create(qv::Page* page, com::Progress* progress, const com::Clock& from,
                                                  const com::Clock& thru, std::int32_t lateBy);
