@@ -3,12 +3,12 @@
 #include "Application/Application.h"
 #include "Application/Policy.h"
 #include "FailureContext.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/MenuWriter.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
-#include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
 #include "values/comClock.h"
 
@@ -60,48 +60,32 @@ com::Calendar TrainingPlanRevisedGenerateThread::cutoffAfter(const com::Calendar
 int32_t TrainingPlanRevisedGenerateThread::run(com::Progress* progress)
 {
     progress->setCaption(com::String("Generate"));
-    file::Path path;
-    events::withContext("Could not generate Training Plan Revised", [&] {
-        Application::singleton()->temporaryFilePath(path, com::String(FileName));
-        generate(progress, path);
-    });
-    openWritten(path);
+    file::Path written;
+    events::withContext("Could not generate Training Plan Revised", [&] { generate(progress, written); });
+    openWritten(written);
     return 0;
 }
 
-void TrainingPlanRevisedGenerateThread::generate(com::Progress* progress, const file::Path& path)
+void TrainingPlanRevisedGenerateThread::generate(com::Progress* progress, file::Path& written)
 {
     com::AutoreleaseScope scope;
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Generated"));
-    writer.nextTitleRow();
-    writer.writeString(com::String("Generated Training Plan Revised"));
     _today.setToday();
     _todayDays = _today.dayNumber();
     _cutoff = cutoffAfter(_today);
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Generated:"));
-    writer.writeCalendar(_today);
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Student", 10}, {"Name", 20},     {"Course", 10}, {"Name", 30}, {"Enrolment", 10}, {"Module", 10},
-                    {"Name", 30},    {"Duration", 10}, {"Start", 10},  {"End", 10},  {"Mark", 20}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
+    WorkbookTableWriter writer(
+        written, {.sheet = "Generated", .dated = "Generated:", .gap = false, .rows = "module enrolments"});
+    writer.begin(com::String("Generated Training Plan Revised"));
+    const WorkbookTableWriter::Caption captions[] = {
+        {"Student", 10}, {"Name", 20},     {"Course", 10}, {"Name", 30}, {"Enrolment", 10}, {"Module", 10},
+        {"Name", 30},    {"Duration", 10}, {"Start", 10},  {"End", 10},  {"Mark", 20}};
+    writer.captions(captions);
     writeRows(writer, progress);
-    writer.saveAs(path);
+    writer.end();
 }
 
-void TrainingPlanRevisedGenerateThread::writeRows(excel::ExcelWriter& writer, com::Progress* progress)
+void TrainingPlanRevisedGenerateThread::writeRows(fabrication::TableWriter& writer, com::Progress* progress)
 {
     _event.reset();
-    const std::int32_t headingRow = writer.rowIndex();
     odbc::Command* reading = Application::singleton()->queryCommand();
     Due rows(_cutoff);
     const std::int32_t count = events::withContext("Could not load Enrolments", [&] { return rows.countOn(reading); });
@@ -110,52 +94,45 @@ void TrainingPlanRevisedGenerateThread::writeRows(excel::ExcelWriter& writer, co
         return;
     events::withContext("Could not load Enrolments",
                         [&] { rows.selectUsing(reading, &rows.byStudent, nullptr, 0, 0); });
-    try {
-        while (events::withContext("Could not load Enrolments", [&] { return rows.fetch(); })) {
-            com::AutoreleaseScope row;
-            counting.next();
-            // The enrolment before is saved first, so that a failure marks its own last row.
-            if (_event.enrolment.identity() != rows.enrolment.identity()) {
-                if (!_event.enrolment.isNull())
-                    saveEvent(writer);
-                startEvent(rows.enrolment.identity());
-            }
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("module enrolments", headingRow);
-            writer.newRow();
-            writer.writeString(rows.enrolment.student.identifier.displayText());
-            writer.writeString(rows.enrolment.student.person.name.surnameFirst());
-            writer.writeString(rows.enrolment.course.identifier.displayText());
-            writer.writeString(rows.enrolment.course.name.displayText());
-            writer.writeClock(rows.enrolment.enrolmentDate.storage().clock());
-            writer.writeString(rows.module.identifier.displayText());
-            writer.writeString(rows.module.name.displayText());
-            // A module not started has no duration: its cell stays empty.
-            if (rows.actualStartDate.isNull())
-                writer.skipCell();
-            else
-                writer.writeInteger(_todayDays - rows.actualStartDate.storage().dayNumber());
-            writer.writeClock(rows.actualStartDate.storage().clock());
-            writer.writeClock(rows.proposedEndDate.storage().clock());
-            if (rows.mark.isNull())
-                writer.skipCell();
-            else
-                writer.writeString(rows.mark.name.displayText());
-            EventAlter::Module* scheduled = nullptr;
-            _event.modules.addNew(scheduled);
-            scheduled->record().setPresent(true);
-            scheduled->moduleEnrolment.storeIdentity(rows.identity());
-            scheduled->type.setItem(CHOICE(ModuleEventType, scheduled));
-            scheduled->proposedEndType.setItem(CHOICE(ProposedType, months));
-            scheduled->proposedEndCount.storage().set(_months);
+    fabrication::QueryClosing closing(rows);
+    while (events::withContext("Could not load Enrolments", [&] { return rows.fetch(); })) {
+        com::AutoreleaseScope row;
+        counting.next();
+        // The enrolment before is saved first, so that a failure marks its own last row.
+        if (_event.enrolment.identity() != rows.enrolment.identity()) {
+            if (!_event.enrolment.isNull())
+                saveEvent(writer);
+            startEvent(rows.enrolment.identity());
         }
-        if (!_event.enrolment.isNull())
-            saveEvent(writer);
-    } catch (...) {
-        rows.close();
-        throw;
+        writer.row(rows.identity());
+        writer.value(rows.enrolment.student.identifier);
+        writer.text(rows.enrolment.student.person.name.surnameFirst());
+        writer.value(rows.enrolment.course.identifier);
+        writer.value(rows.enrolment.course.name);
+        writer.date(rows.enrolment.enrolmentDate.storage().clock());
+        writer.value(rows.module.identifier);
+        writer.value(rows.module.name);
+        // A module not started has no duration: its cell stays empty.
+        if (rows.actualStartDate.isNull())
+            writer.skip();
+        else
+            writer.count(_todayDays - rows.actualStartDate.storage().dayNumber());
+        writer.date(rows.actualStartDate.storage().clock());
+        writer.date(rows.proposedEndDate.storage().clock());
+        if (rows.mark.isNull())
+            writer.skip();
+        else
+            writer.value(rows.mark.name);
+        EventAlter::Module* scheduled = nullptr;
+        _event.modules.addNew(scheduled);
+        scheduled->record().setPresent(true);
+        scheduled->moduleEnrolment.storeIdentity(rows.identity());
+        scheduled->type.setItem(CHOICE(ModuleEventType, scheduled));
+        scheduled->proposedEndType.setItem(CHOICE(ProposedType, months));
+        scheduled->proposedEndCount.storage().set(_months);
     }
-    rows.close();
+    if (!_event.enrolment.isNull())
+        saveEvent(writer);
 }
 
 void TrainingPlanRevisedGenerateThread::startEvent(std::int32_t enrolment)
@@ -171,7 +148,7 @@ void TrainingPlanRevisedGenerateThread::startEvent(std::int32_t enrolment)
     _event.type.setItem(CHOICE(EventType, trainingPlanRevised));
 }
 
-void TrainingPlanRevisedGenerateThread::saveEvent(excel::ExcelWriter& writer)
+void TrainingPlanRevisedGenerateThread::saveEvent(fabrication::TableWriter& writer)
 {
     com::AutoreleaseScope scope;
     try {
@@ -183,7 +160,7 @@ void TrainingPlanRevisedGenerateThread::saveEvent(excel::ExcelWriter& writer)
         throw;
     } catch (const com::Exception&) {
         // The enrolment's modules stay listed; the next enrolment is generated all the same.
-        writer.writeString(com::String("ERROR"));
+        writer.text(com::String("ERROR"));
         ++_failed;
     }
 }

@@ -23,14 +23,12 @@
 #include "records/ScalarValues.h"
 #include "values/comCalendar.h"
 
-namespace excel {
-class ExcelWriter;
+namespace fabrication {
+class TableWriter;
 }
 
 class TrainingPlanRevisedGenerateThread : public WorkbookReportThread {
 public:
-    static constexpr const char* FileName = "Generated Training Plan Revised.xls";
-
     // The module enrolments in training whose proposed end is before the cutoff, by the student's
     // identifier, then by enrolment (then module code, so that an enrolment's rows keep one
     // order).
@@ -68,13 +66,13 @@ private:
         : WorkbookReportThread(page), _user(user), _months(months)
     {}
 
-    // The workbook, saved at the path.
-    void generate(com::Progress* progress, const file::Path& path);
-    void writeRows(excel::ExcelWriter& writer, com::Progress* progress);
+    // The workbook, saved; its path into written.
+    void generate(com::Progress* progress, file::Path& written);
+    void writeRows(fabrication::TableWriter& writer, com::Progress* progress);
     // The next enrolment's event, made afresh.
     void startEvent(std::int32_t enrolment);
     // The event in a transaction of its own; "ERROR" at the end of the current row when it fails.
-    void saveEvent(excel::ExcelWriter& writer);
+    void saveEvent(fabrication::TableWriter& writer);
 
     std::int32_t _user;
     std::int32_t _months;
