@@ -110,19 +110,14 @@ void QueenslandEmploymentSurveyOutcomesThread::collect(com::Progress* progress)
         if (count == 0)
             return;
         rows.selectUsing(reading, nullptr, nullptr, 0, 0);
-        try {
-            while (rows.fetch()) {
-                counting.next();
-                Course& course = courseOf(rows.event.enrolment.course);
-                course.enrolments.insert(rows.event.enrolment.identity());
-                for (int question = 0; question < Questions; ++question)
-                    ++course.answers[question][rows.answer(question).itemNumber()];
-            }
-        } catch (...) {
-            rows.close();
-            throw;
+        fabrication::QueryClosing closing(rows);
+        while (rows.fetch()) {
+            counting.next();
+            Course& course = courseOf(rows.event.enrolment.course);
+            course.enrolments.insert(rows.event.enrolment.identity());
+            for (int question = 0; question < Questions; ++question)
+                ++course.answers[question][rows.answer(question).itemNumber()];
         }
-        rows.close();
     });
 }
 

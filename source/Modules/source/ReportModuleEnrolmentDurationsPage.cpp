@@ -162,20 +162,15 @@ void ReportModuleEnrolmentDurationsThread::collect(com::Progress* progress)
     durations::AssessedRows rows(_course);
     RowCount counting(progress, "Module Enrolment", rows.countOn(reading));
     rows.selectUsing(reading, &rows.byModule, nullptr, 0, 0);
-    try {
-        while (rows.fetch()) {
-            counting.next();
-            const com::Calendar start = durations::calendarOf(rows.actualStartDate);
-            const com::Calendar end = durations::calendarOf(rows.actualEndDate);
-            const size_t row =
-                moduleRow(rows.module.identity(), rows.module.identifier.displayText(), rows.module.name.displayText());
-            countDuration(row, start.weeksUntil(end), start.monthsUntil(end));
-        }
-    } catch (...) {
-        rows.close();
-        throw;
+    fabrication::QueryClosing closing(rows);
+    while (rows.fetch()) {
+        counting.next();
+        const com::Calendar start = durations::calendarOf(rows.actualStartDate);
+        const com::Calendar end = durations::calendarOf(rows.actualEndDate);
+        const size_t row =
+            moduleRow(rows.module.identity(), rows.module.identifier.displayText(), rows.module.name.displayText());
+        countDuration(row, start.weeksUntil(end), start.monthsUntil(end));
     }
-    rows.close();
 }
 
 void ReportModuleEnrolmentDurationsThread::writeSheet(excel::ExcelWriter& writer, bool months, const com::String& code,

@@ -157,19 +157,13 @@ void ReportModuleEnrolmentScheduledHoursThread::loadCourses()
     _courseMap.adopt(new adt::Map<unsigned int, Entry>());
     _total = Entry::createTotal();
     courses.selectUsing(Application::singleton()->queryCommand(), &courses.byName, nullptr, 0, 0);
-    try {
-        while (courses.fetch()) {
-            com::AutoreleaseScope row;
-            Entry* entry =
-                Entry::create(courses.identity(), courses.identifier.displayText(), courses.name.displayText());
-            _courseList->append(entry);
-            _courseMap->insert(static_cast<unsigned int>(entry->course), entry);
-        }
-    } catch (...) {
-        courses.close();
-        throw;
+    fabrication::QueryClosing closing(courses);
+    while (courses.fetch()) {
+        com::AutoreleaseScope row;
+        Entry* entry = Entry::create(courses.identity(), courses.identifier.displayText(), courses.name.displayText());
+        _courseList->append(entry);
+        _courseMap->insert(static_cast<unsigned int>(entry->course), entry);
     }
-    courses.close();
 }
 
 bool ReportModuleEnrolmentScheduledHoursThread::classify(const com::Clock& yearStart, const com::Clock& yearEnd,
@@ -199,27 +193,20 @@ void ReportModuleEnrolmentScheduledHoursThread::collect(com::Progress* progress)
     scheduledhours::YearRows rows(_yearStart, _yearEnd);
     RowCount counting(progress, "Module Enrolment", rows.countOn(reading));
     rows.selectOn(reading);
-    try {
-        while (rows.fetch()) {
-            counting.next();
-            Entry::Start startClass;
-            Entry::End endClass;
-            const bool successful = !rows.mark.isSuccess.storage().isNull() && rows.mark.isSuccess.storage().value();
-            if (!classify(_yearStart, _yearEnd, scheduledhours::clockOf(rows.actualStartDate),
-                          scheduledhours::clockOf(rows.actualEndDate),
-                          rows.status.is(schema::item::ModuleEnrolmentStatus_withdrawn), successful, startClass,
-                          endClass))
-                continue;
-            const std::int32_t hours =
-                rows.scheduledHours.storage().isNull() ? 0 : rows.scheduledHours.storage().value();
-            countEnrolment(rows.enrolment.course.isNull() ? 0 : rows.enrolment.course.identity(), startClass, endClass,
-                           hours);
-        }
-    } catch (...) {
-        rows.close();
-        throw;
+    fabrication::QueryClosing closing(rows);
+    while (rows.fetch()) {
+        counting.next();
+        Entry::Start startClass;
+        Entry::End endClass;
+        const bool successful = !rows.mark.isSuccess.storage().isNull() && rows.mark.isSuccess.storage().value();
+        if (!classify(_yearStart, _yearEnd, scheduledhours::clockOf(rows.actualStartDate),
+                      scheduledhours::clockOf(rows.actualEndDate),
+                      rows.status.is(schema::item::ModuleEnrolmentStatus_withdrawn), successful, startClass, endClass))
+            continue;
+        const std::int32_t hours = rows.scheduledHours.storage().isNull() ? 0 : rows.scheduledHours.storage().value();
+        countEnrolment(rows.enrolment.course.isNull() ? 0 : rows.enrolment.course.identity(), startClass, endClass,
+                       hours);
     }
-    rows.close();
 }
 
 void ReportModuleEnrolmentScheduledHoursThread::countEnrolment(std::int32_t course, Entry::Start start, Entry::End end,
