@@ -52,6 +52,6 @@ void ListPage::writePrint(file::Path& written)
 void ListPage::writeWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
-    WorkbookTableWriter writer(written);
+    WorkbookTableWriter writer(written, _workbook);
     write(writer);
 }

@@ -16,6 +16,8 @@ void WorkbookTableWriter::begin(const com::String& title)
         excel::Sheet::fittingName(_book.book(), _layout.sheet != nullptr ? com::String(_layout.sheet) : title));
     _book.nextTitleRow();
     _book.writeString(title);
+    if (_layout.spaceUnderTitle)
+        _book.newRow();
 }
 
 void WorkbookTableWriter::line(const com::String& bold, const com::String& text)

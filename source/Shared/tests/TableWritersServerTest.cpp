@@ -2,8 +2,8 @@
 // grid, the workbook as python3's xlrd reads it and the print as unrtf reads it: the title, a line,
 // a criterion and a period, a row of group headings over the columns' own, rows of texts, counts,
 // percents, money, dates and skipped cells, and the totals; the workbook in a report thread's
-// layouts. Signed in on a real server, as a page needs the application's temporary folders and the
-// desktop opener.
+// layouts, and a page's own workbook layout and its own search handler. Signed in on a real
+// server, as a page needs the application's temporary folders and the desktop opener.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,11 +93,21 @@ public:
 
 class SampleListPage : public ListPage {
 public:
-    SampleListPage() : ListPage(com::String("Sample")), grid(*this) { prepareEntries(); }
+    explicit SampleListPage(WorkbookTableWriter::Layout workbook = {})
+        : ListPage(com::String("Sample"), true, workbook), grid(*this)
+    {
+        prepareEntries();
+    }
     void write(TableWriter& writer) override { writeSample(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+    void searchClicked(qv::Link* link) override
+    {
+        ++searches;
+        ListPage::searchClicked(link);
+    }
 
     SampleGrid grid;
+    int searches = 0;
 };
 
 class TableWritersServerTest : public apptest::OutsidePagesTest {
@@ -289,6 +299,32 @@ for r in range(sheet.nrows):
         EXPECT_NE(std::string::npos, text.find("The events has more rows than an Excel sheet holds")) << text;
     }
     EXPECT_STREQ(written.cString(), "");
+}
+
+// A page's layout leaves a row empty under the workbook's title, and nothing else moves; the
+// "Search" link is the page's own handler where it has one.
+TEST_P(TableWritersServerTest, AWorkbookLayoutAndAPagesOwnSearch)
+{
+    com::Retained<SampleListPage> spaced;
+    spaced.adopt(new SampleListPage({.spaceUnderTitle = true}));
+    open(spaced.get());
+    click("Search");
+    EXPECT_EQ(1, spaced->searches);
+
+    file::Path path;
+    spaced->writeWorkbook(path);
+    const std::string book = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, path.cString());
+    std::vector<std::string> rows;
+    for (size_t at = 0, end; at < book.size() && rows.size() < 5; at = end + 1) {
+        end = book.find('\n', at);
+        rows.push_back(book.substr(at, end - at));
+    }
+    EXPECT_EQ(std::vector<std::string>({"sheet:Sample List", "bold:s:Sample List", "",
+                                        "|bold:s:Employer:|s:Acme {Pty} \\ Sons ~ Zo\xC3\xAB",
+                                        "|bold:s:Due last month:|date:2024-02-01|date:2024-02-29"}),
+              rows)
+        << book;
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -9,6 +9,7 @@
 // document the desktop could not open offers its folder. GUI thread only.
 #pragma once
 
+#include "Shared/WorkbookTableWriter.h"
 #include "entries/EntryPage.h"
 #include "io/filePath.h"
 #include "records/TableWriter.h"
@@ -26,7 +27,8 @@ public:
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
 
-    void searchClicked(qv::Link* link = nullptr);
+    // A page that keeps what it found between searches forgets it here.
+    virtual void searchClicked(qv::Link* link = nullptr);
     void printClicked(qv::Link* link = nullptr);
     void exportToExcelClicked(qv::Link* link = nullptr);
 
@@ -40,11 +42,14 @@ public:
     virtual void write(fabrication::TableWriter& writer) = 0;
 
 protected:
-    explicit ListPage(const com::String& title, bool landscape = true) : EntryPage(title), _landscape(landscape) {}
+    explicit ListPage(const com::String& title, bool landscape = true, WorkbookTableWriter::Layout workbook = {})
+        : EntryPage(title), _landscape(landscape), _workbook(workbook)
+    {}
 
     virtual void writeCriteria(fabrication::FormWriter& form) {}
     virtual void writeList(fabrication::SectWriter& writer) {}
 
 private:
     bool _landscape;
+    WorkbookTableWriter::Layout _workbook;
 };

@@ -40,6 +40,8 @@ public:
         int totalLabelColumn = 0;
         // What a full sheet's failure says has too many rows.
         const char* rows = "list";
+        // A row left empty under the title.
+        bool spaceUnderTitle = false;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
