@@ -2,13 +2,10 @@
 
 #include "Application/PageFactories.h"
 #include "ModulesPickers.h"
-#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
-#include "entries/MenuWriter.h"
+#include "entries/GridTableWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "schema/Localize.h"
@@ -19,6 +16,7 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "values/comMoney.h"
 
 namespace missed {
 
@@ -73,6 +71,43 @@ void addWithin(DueRows& rows, fabrication::DateValue& date, const com::Clock& st
     rows.Where::close();
 }
 
+using fabrication::TableWriter;
+using Align = TableWriter::Align;
+
+// The group's name, then due, missed and the missed share under each of the two groups.
+constexpr TableWriter::Column Columns[] = {{20, 147, Align::Left}, {10, 20, Align::Right}, {10, 20, Align::Right},
+                                           {10, 25, Align::Right}, {10, 20, Align::Right}, {10, 20, Align::Right},
+                                           {10, 25, Align::Right}};
+
+void headings(TableWriter& writer, const com::String& caption)
+{
+    writer.columns(Columns);
+    const TableWriter::Heading groups[] = {{framework::localize(caption)},
+                                           {com::String("Due to Start"), 3, Align::Centre},
+                                           {com::String("Due for Assessment"), 3, Align::Centre}};
+    writer.headings(groups);
+    const com::String due("Due"), missing("Missed"), share("Missed %");
+    const TableWriter::Heading captions[] = {
+        {com::String()},        {due, 1, Align::Right},     {missing, 1, Align::Right}, {share, 1, Align::Right},
+        {due, 1, Align::Right}, {missing, 1, Align::Right}, {share, 1, Align::Right}};
+    writer.headings(captions);
+}
+
+// Due, missed and the missed share of each group; a share of nothing due stays empty.
+void counterCells(TableWriter& writer, const ModuleEnrolmentsMissedPage::Counter& counter)
+{
+    const std::int32_t cells[2][2] = {{counter.startDue, counter.startMissed},
+                                      {counter.assessmentDue, counter.assessmentMissed}};
+    for (const auto& pair : cells) {
+        writer.count(pair[0]);
+        writer.count(pair[1]);
+        if (pair[0] != 0)
+            writer.percent(com::percentOf(pair[1], pair[0]));
+        else
+            writer.skip();
+    }
+}
+
 }  // namespace missed
 
 // ---- Counts -------------------------------------------------------------------------------------
@@ -92,8 +127,6 @@ void ModuleEnrolmentsMissedPage::Counter::countAssessment(bool missed)
 }
 
 void ModuleEnrolmentsMissedPage::Counter::clear() { assessmentDue = assessmentMissed = startDue = startMissed = 0; }
-
-ModuleEnrolmentsMissedPage::Writer::~Writer() = default;
 
 // ---- The analysis -------------------------------------------------------------------------------
 
@@ -151,76 +184,72 @@ void ModuleEnrolmentsMissedPage::AnalysisGrid::compute()
     rows.Where::close();
 
     rows.select();
-    try {
-        while (rows.fetch()) {
-            const fabrication::ReferValue& keyed = _page.mode() == 0 ? rows.enrolment.employer : rows.trainer;
-            const std::uint32_t key = keyed.isNull() ? 0u : static_cast<std::uint32_t>(keyed.identity());
-            Group* group = nullptr;
-            if (!_groupMap->find(group, key)) {
-                group = Group::create();
-                _groupMap->insert(key, group);
-            }
-            if (missed::within(rows.proposedStartDate, _periodStart, _periodEnd)) {
-                const bool missing = rows.actualStartDate.isNull();
-                group->counter.countStart(missing);
-                _totals.countStart(missing);
-            }
-            if (missed::within(rows.proposedEndDate, _periodStart, _periodEnd)) {
-                const bool missing = rows.actualEndDate.isNull();
-                group->counter.countAssessment(missing);
-                _totals.countAssessment(missing);
-            }
+    fabrication::QueryClosing closing(rows);
+    while (rows.fetch()) {
+        const fabrication::ReferValue& keyed = _page.mode() == 0 ? rows.enrolment.employer : rows.trainer;
+        const std::uint32_t key = keyed.isNull() ? 0u : static_cast<std::uint32_t>(keyed.identity());
+        Group* group = nullptr;
+        if (!_groupMap->find(group, key)) {
+            group = Group::create();
+            _groupMap->insert(key, group);
         }
-    } catch (...) {
-        rows.close();
-        throw;
+        if (missed::within(rows.proposedStartDate, _periodStart, _periodEnd)) {
+            const bool missing = rows.actualStartDate.isNull();
+            group->counter.countStart(missing);
+            _totals.countStart(missing);
+        }
+        if (missed::within(rows.proposedEndDate, _periodStart, _periodEnd)) {
+            const bool missing = rows.actualEndDate.isNull();
+            group->counter.countAssessment(missing);
+            _totals.countAssessment(missing);
+        }
     }
-    rows.close();
     _computed = true;
 }
 
-void ModuleEnrolmentsMissedPage::AnalysisGrid::write(Writer& writer)
+void ModuleEnrolmentsMissedPage::AnalysisGrid::write(fabrication::TableWriter& writer)
 {
     compute();
     com::AutoreleaseScope scope;
     writer.begin(framework::localize(com::String(ModuleEnrolmentsMissedPage::Title)));
-    writer.period(_periodStart, _periodEnd);
+    writer.period(com::String("Due last month:"), _periodStart, _periodEnd);
     SearchAlter& search = _page.search;
     if (missed::chosen(search.employer))
-        writer.employer(search.employer);
+        writer.criterion(com::String("Employer:"), search.employer.name.displayText());
     if (missed::chosen(search.reportTo))
-        writer.reportTo(search.reportTo);
+        writer.criterion(com::String("Report To:"), com::String(search.reportTo.state.get().title()));
     if (missed::chosen(search.trainer))
-        writer.trainer(search.trainer);
-    writer.headings(_title);
+        writer.criterion(com::String("Trainer:"), search.trainer.person.name.surnameFirst());
+    missed::headings(writer, _title);
     _groups.selectSorted(&_order);
-    try {
+    {
+        fabrication::QueryClosing closing(_groups);
         while (_groups.fetch()) {
             if (const Group* group = groupOf(static_cast<std::uint32_t>(_groups.identity())))
                 writeGroupRow(writer, group->counter);
         }
-    } catch (...) {
-        _groups.close();
-        throw;
     }
-    _groups.close();
-    if (const Group* unassigned = groupOf(0))
-        writer.unassignedRow(unassigned->counter);
-    writer.totalRow(_totals);
-    writer.finish();
+    if (const Group* unassigned = groupOf(0)) {
+        writer.row(0);
+        writer.text(com::String("Not assigned"));
+        missed::counterCells(writer, unassigned->counter);
+    }
+    writer.totalRow(com::String("Total:"));
+    missed::counterCells(writer, _totals);
+    writer.end();
 }
 
 void ModuleEnrolmentsMissedPage::AnalysisGrid::writeGrid(fabrication::GridWriter& writer)
 {
-    ModuleEnrolmentsMissedPage_Writer_Grid grid(writer);
-    write(grid);
+    fabrication::GridTableWriter table(writer);
+    write(table);
 }
 
 // ---- The page -----------------------------------------------------------------------------------
 
 ModuleEnrolmentsMissedPage::ModuleEnrolmentsMissedPage(int mode)
-    : EntryPage(com::String(Title)), employerEntry(*this, search.employer), reportToEntry(*this, search.reportTo),
-      trainerEntry(*this, search.trainer), _mode(mode)
+    : ListPage(com::String(Title), true, {.spaceUnderTitle = true}), employerEntry(*this, search.employer),
+      reportToEntry(*this, search.reportTo), trainerEntry(*this, search.trainer), _mode(mode)
 {}
 
 void ModuleEnrolmentsMissedPage::setGrid(AnalysisGrid& grid)
@@ -229,34 +258,24 @@ void ModuleEnrolmentsMissedPage::setGrid(AnalysisGrid& grid)
     prepareEntries();
 }
 
-void ModuleEnrolmentsMissedPage::dealloc() { EntryPage::dealloc(); }
+void ModuleEnrolmentsMissedPage::dealloc() { ListPage::dealloc(); }
 
-void ModuleEnrolmentsMissedPage::writeBody(fabrication::SectWriter& writer)
+void ModuleEnrolmentsMissedPage::writeCriteria(fabrication::FormWriter& form)
 {
     _grid->compute();
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeFieldLabel(com::String("Due"), false);
-        form.writeFormat("Last month (%s .. ", _grid->periodStart().dateText());
-        form.writeFormat("%s)", _grid->periodEnd().dateText());
-        if (_mode == 1)
-            form.writeEntry(employerEntry);
-        form.writeEntry(reportToEntry);
-        if (_mode == 0)
-            form.writeEntry(trainerEntry);
-    }
-    writer.writeGridEntry(*_grid);
+    form.writeFieldLabel(com::String("Due"), false);
+    form.writeFormat("Last month (%s .. ", _grid->periodStart().dateText());
+    form.writeFormat("%s)", _grid->periodEnd().dateText());
+    if (_mode == 1)
+        form.writeEntry(employerEntry);
+    form.writeEntry(reportToEntry);
+    if (_mode == 0)
+        form.writeEntry(trainerEntry);
 }
 
-void ModuleEnrolmentsMissedPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsMissedPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsMissedPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsMissedPage::exportClicked);
-}
+void ModuleEnrolmentsMissedPage::writeList(fabrication::SectWriter& writer) { writer.writeGridEntry(*_grid); }
+
+void ModuleEnrolmentsMissedPage::write(fabrication::TableWriter& writer) { _grid->write(writer); }
 
 void ModuleEnrolmentsMissedPage::advanceFrom(fabrication::Entry* after)
 {
@@ -265,7 +284,7 @@ void ModuleEnrolmentsMissedPage::advanceFrom(fabrication::Entry* after)
         refresh();
         return;
     }
-    EntryPage::advanceFrom(after);
+    ListPage::advanceFrom(after);
 }
 
 qv::Page* ModuleEnrolmentsMissedPage::pageFor(fabrication::Entry* entry, int action, int argument)
@@ -275,7 +294,7 @@ qv::Page* ModuleEnrolmentsMissedPage::pageFor(fabrication::Entry* entry, int act
         picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
     else if (entry == &trainerEntry)
         picker = modules::pickerPage("SelectTrainerPage", trainerEntry, search.trainer);
-    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
+    return picker != nullptr ? picker : ListPage::pageFor(entry, action, argument);
 }
 
 void ModuleEnrolmentsMissedPage::searchClicked(qv::Link*)
@@ -283,31 +302,6 @@ void ModuleEnrolmentsMissedPage::searchClicked(qv::Link*)
     _grid->invalidate();
     refresh();
 }
-
-void ModuleEnrolmentsMissedPage::writePrint(file::Path& written)
-{
-    file::Path path;
-    ModuleEnrolmentsMissedPage_Writer_Print print(path);
-    _grid->write(print);
-    written = path;
-}
-
-void ModuleEnrolmentsMissedPage::writeExcel(file::Path& written)
-{
-    file::Path path;
-    ModuleEnrolmentsMissedPage_Writer_Excel book(path);
-    _grid->write(book);
-    written = path;
-}
-
-void ModuleEnrolmentsMissedPage::openWritten(void (ModuleEnrolmentsMissedPage::*write)(file::Path&))
-{
-    shared::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
-}
-
-void ModuleEnrolmentsMissedPage::printClicked(qv::Link*) { openWritten(&ModuleEnrolmentsMissedPage::writePrint); }
-
-void ModuleEnrolmentsMissedPage::exportClicked(qv::Link*) { openWritten(&ModuleEnrolmentsMissedPage::writeExcel); }
 
 // ---- By employer --------------------------------------------------------------------------------
 
@@ -322,9 +316,11 @@ ModuleEnrolmentsMissedPage_Employer::Grid::Grid(ModuleEnrolmentsMissedPage& page
     : AnalysisGrid(page, employers, employers.byName, "{Employer}")
 {}
 
-void ModuleEnrolmentsMissedPage_Employer::Grid::writeGroupRow(Writer& writer, const Counter& counter)
+void ModuleEnrolmentsMissedPage_Employer::Grid::writeGroupRow(fabrication::TableWriter& writer, const Counter& counter)
 {
-    writer.employerRow(employers.identity(), employers.name, counter);
+    writer.row(employers.identity());
+    writer.text(employers.name.displayText());
+    missed::counterCells(writer, counter);
 }
 
 ModuleEnrolmentsMissedPage_Employer* ModuleEnrolmentsMissedPage_Employer::create()
@@ -353,9 +349,14 @@ ModuleEnrolmentsMissedPage_Trainer::Grid::Grid(ModuleEnrolmentsMissedPage& page)
     : AnalysisGrid(page, trainers, trainers.byNames, "{Trainer}")
 {}
 
-void ModuleEnrolmentsMissedPage_Trainer::Grid::writeGroupRow(Writer& writer, const Counter& counter)
+void ModuleEnrolmentsMissedPage_Trainer::Grid::writeGroupRow(fabrication::TableWriter& writer, const Counter& counter)
 {
-    writer.trainerRow(trainers.identity(), trainers.person, counter);
+    writer.row(trainers.identity());
+    // The grid reads its names as they are spoken; the documents list them surname first, as
+    // their filter line names a trainer.
+    writer.text(writer.output() == fabrication::TableWriter::Screen ? trainers.person.name.fullName()
+                                                                    : trainers.person.name.surnameFirst());
+    missed::counterCells(writer, counter);
 }
 
 ModuleEnrolmentsMissedPage_Trainer* ModuleEnrolmentsMissedPage_Trainer::create()

@@ -280,7 +280,7 @@ TEST_P(MissedServer, TheFiltersNarrowAndTheCountsAreKept)
     pump();
     EXPECT_EQ(grid(), zenithOnly);
     file::Path book;
-    byTrainerPage.writeExcel(book);
+    byTrainerPage.writeWorkbook(book);
     const std::string cells = spreadsheettest::python(
         std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, book.cString());
     EXPECT_TRUE(spreadsheettest::hasLines(cells, {bookRow({"", 1, 0, 2, 0}, "bold:s:Total:")}));
@@ -306,7 +306,7 @@ TEST_P(MissedServer, TheWorkbookHoldsTheSameCounts)
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     auto& missed = showPage<ModuleEnrolmentsMissedPage_Employer>();
-    missed.exportClicked();
+    missed.exportToExcelClicked();
     pump();
     const std::string opened = opener.opened(true);
     ASSERT_EQ(0u, opened.find("1|")) << opened;
@@ -342,11 +342,11 @@ print('format:' + book.format_map[book.xf_list[cell.xf_index].format_key].format
     ASSERT_TRUE(trainers.search.employer.loadReferred(zenith));
     trainers.searchClicked();
     file::Path filtered;
-    trainers.writeExcel(filtered);
+    trainers.writeWorkbook(filtered);
     ASSERT_TRUE(missed.search.trainer.loadReferred(brown));
     missed.searchClicked();
     file::Path ofTrainer;
-    missed.writeExcel(ofTrainer);
+    missed.writeWorkbook(ofTrainer);
     const std::string script = std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows;
     EXPECT_TRUE(spreadsheettest::hasLines(spreadsheettest::python(script, filtered.cString()),
                                           {"|bold:s:Due last month:|date:2024-02-01|date:2024-02-29",
