@@ -45,6 +45,39 @@ void PrintTableWriter::period(const com::String& label, const com::Clock& start,
     line(label, com::String::formatted("%s .. %s", start.dateText(), end.dateText()));
 }
 
+void PrintTableWriter::writeParts(std::span<const Part> parts)
+{
+    rtf::RtfPrinter& out = printer();
+    for (const Part& part : parts) {
+        if (&part != parts.data())
+            out.writeRawText(" ");
+        // The string form opens a table cell's group first, as the data does.
+        if (part.kind == Part::Bold)
+            out.writeRawString(com::String("{\\b "));
+        out.writeData(part.kind != Part::Day  ? part.text
+                          : part.day.isNull() ? com::String("")
+                                              : com::String(part.day.dateText()));
+        if (part.kind == Part::Bold)
+            out.writeRawText("}");
+    }
+}
+
+void PrintTableWriter::criterionParts(const com::String& label, std::span<const Part> parts)
+{
+    rtf::RtfPrinter& out = printer();
+    out.beginDefaultParagraph();
+    out.writeRawText("\\qc ");
+    if (!label.isEmpty()) {
+        out.writeRawText("{\\b ");
+        out.writeData(label);
+        out.writeRawText("}");
+        if (!parts.empty())
+            out.writeRawText(" ");
+    }
+    writeParts(parts);
+    out.endParagraph();
+}
+
 void PrintTableWriter::printedOn()
 {
     if (_printedOn)
@@ -179,6 +212,24 @@ void PrintTableWriter::skip(int columns)
 {
     for (int at = 0; at < columns; ++at)
         cell(com::String(""));
+}
+
+void PrintTableWriter::textParts(std::span<const Part> parts)
+{
+    alignCell(_column < _columns.size() ? _columns[_column].align : Align::Left);
+    writeParts(parts);
+    printer().endCell();
+    ++_column;
+}
+
+void PrintTableWriter::note(const com::String& text)
+{
+    rtf::RtfPrinter& out = printer();
+    if (out.inTable())
+        out.endRow();
+    out.beginDefaultParagraph();
+    out.writeData(text);
+    out.endParagraph();
 }
 
 void PrintTableWriter::end()

@@ -36,7 +36,8 @@ void WorkbookTableWriter::line(const com::String& bold, const com::String& text)
 void WorkbookTableWriter::criterionLabel(const com::String& label)
 {
     _book.newRow();
-    _book.skipCell();
+    if (!_layout.labelsFirst)
+        _book.skipCell();
     _book.writeHeadingRight(label);
 }
 
@@ -51,6 +52,25 @@ void WorkbookTableWriter::period(const com::String& label, const com::Clock& sta
     criterionLabel(label);
     _book.writeClock(start);
     _book.writeClock(end);
+}
+
+void WorkbookTableWriter::criterionParts(const com::String& label, std::span<const Part> parts)
+{
+    if (label.isEmpty()) {
+        _book.newRow();
+        _book.skipColumns(_layout.labelsFirst ? 1 : 2);
+    } else {
+        criterionLabel(label);
+    }
+    for (const Part& part : parts)
+        if (part.kind == Part::Day ? part.day.isNull() : part.text.isEmpty())
+            _book.skipCell();
+        else if (part.kind == Part::Day)
+            _book.writeClock(part.day);
+        else if (part.kind == Part::Bold)
+            _book.writeHeading(part.text);
+        else
+            _book.writeString(part.text);
 }
 
 void WorkbookTableWriter::printedOn()
@@ -184,6 +204,12 @@ void WorkbookTableWriter::skip(int columns)
         return;
     _column += static_cast<std::size_t>(columns);
     _book.skipColumns(columns);
+}
+
+void WorkbookTableWriter::note(const com::String& text)
+{
+    nextRow();
+    _book.writeString(text);
 }
 
 void WorkbookTableWriter::end()

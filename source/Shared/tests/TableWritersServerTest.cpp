@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,24 +84,55 @@ void writeSample(TableWriter& writer)
     writer.end();
 }
 
+// A list whose criteria and one column are written in pieces, with a note under its table.
+void writeInPieces(TableWriter& writer)
+{
+    using Part = TableWriter::Part;
+    writer.begin(com::String("Pieces"));
+    const Part course[] = {{Part::Bold, com::String("BSB50120")}, {Part::Plain, com::String("Arts \\ Crafts")}};
+    writer.criterionParts(com::String("Course:"), course);
+    const Part dates[] = {{Part::Plain, com::String("Enrolled")},
+                          {Part::Bold, com::String("from:")},
+                          {Part::Day, com::String(), day("01/03/2024")},
+                          {Part::Bold, com::String("thru:")},
+                          {Part::Day}};
+    writer.criterionParts(com::String(), dates);
+    const TableWriter::Column columns[] = {{10, 40}, {10, 60}};
+    writer.columns(columns);
+    const TableWriter::Heading captions[] = {{com::String("Identifier")}, {com::String("Course")}};
+    writer.headings(captions);
+    writer.row(3);
+    writer.text(com::String("S0001"));
+    writer.textParts(course);
+    writer.note(com::String("1 listed"));
+    writer.end();
+}
+
+using Sample = void (*)(TableWriter&);
+
 class SampleGrid : public fabrication::GridEntry {
 public:
-    using GridEntry::GridEntry;
+    SampleGrid(fabrication::EntryContainer& page, Sample written)
+        : GridEntry(page, com::String("Sample"), 1), _written(written)
+    {}
     void writeGrid(fabrication::GridWriter& writer) override
     {
         fabrication::GridTableWriter table(writer);
-        writeSample(table);
+        _written(table);
     }
+
+private:
+    Sample _written;
 };
 
 class SampleListPage : public ListPage {
 public:
-    explicit SampleListPage(WorkbookTableWriter::Layout workbook = {})
-        : ListPage(com::String("Sample"), true, workbook), grid(*this)
+    explicit SampleListPage(WorkbookTableWriter::Layout workbook = {}, Sample written = writeSample)
+        : ListPage(com::String("Sample"), true, workbook), grid(*this, written), _written(written)
     {
         prepareEntries();
     }
-    void write(TableWriter& writer) override { writeSample(writer); }
+    void write(TableWriter& writer) override { _written(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
     void searchClicked(qv::Link* link) override
     {
@@ -108,6 +142,9 @@ public:
 
     SampleGrid grid;
     int searches = 0;
+
+private:
+    Sample _written;
 };
 
 class TableWritersServerTest : public apptest::OutsidePagesTest {
@@ -123,6 +160,18 @@ protected:
     {
         page = nullptr;
         OutsidePagesTest::TearDown();
+    }
+    // The first rows of a workbook as xlrd reads them.
+    static std::vector<std::string> bookRows(const file::Path& path, size_t most)
+    {
+        const std::string book = spreadsheettest::python(
+            std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, path.cString());
+        std::vector<std::string> rows;
+        for (size_t at = 0, end; at < book.size() && rows.size() < most; at = end + 1) {
+            end = book.find('\n', at);
+            rows.push_back(book.substr(at, end - at));
+        }
+        return rows;
     }
     // The path the desktop was handed last.
     std::string opened()
@@ -313,18 +362,63 @@ TEST_P(TableWritersServerTest, AWorkbookLayoutAndAPagesOwnSearch)
 
     file::Path path;
     spaced->writeWorkbook(path);
-    const std::string book = spreadsheettest::python(
-        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, path.cString());
-    std::vector<std::string> rows;
-    for (size_t at = 0, end; at < book.size() && rows.size() < 5; at = end + 1) {
-        end = book.find('\n', at);
-        rows.push_back(book.substr(at, end - at));
-    }
     EXPECT_EQ(std::vector<std::string>({"sheet:Sample List", "bold:s:Sample List", "",
                                         "|bold:s:Employer:|s:Acme {Pty} \\ Sons ~ Zo\xC3\xAB",
                                         "|bold:s:Due last month:|date:2024-02-01|date:2024-02-29"}),
-              rows)
-        << book;
+              bookRows(path, 5));
+}
+
+// Criteria and a cell in pieces, and a note under the table: the workbook a cell a piece (the
+// labels in the first column where the layout says so, an empty one left empty), the print the
+// bold pieces bold, the screen and the recording writer the pieces' texts, the note only in the
+// documents.
+TEST_P(TableWritersServerTest, PiecesAndANote)
+{
+    recordstest::RecordingTableWriter recorded;
+    writeInPieces(recorded);
+    EXPECT_EQ(std::vector<std::string>({"begin Pieces", "criterion Course:|BSB50120 Arts \\ Crafts",
+                                        "criterion |Enrolled from: 01/03/2024 thru: ", "columns 10/40/L|10/60/L",
+                                        "headings Identifier|Course", "row 3: S0001|BSB50120 Arts \\ Crafts",
+                                        "note 1 listed", "end"}),
+              recorded.lines());
+
+    com::Retained<SampleListPage> pieces;
+    pieces.adopt(new SampleListPage({.spaceUnderTitle = true, .labelsFirst = true}, writeInPieces));
+    open(pieces.get());
+    EXPECT_EQ(std::vector<std::string>({" Identifier|Course", "*S0001|BSB50120 Arts \\ Crafts"}),
+              viewtest::gridRows(pieces->grid.grid()));
+
+    file::Path book;
+    pieces->writeWorkbook(book);
+    com::Calendar today;
+    today.setToday();
+    char printedOn[64];
+    std::snprintf(printedOn, sizeof printedOn, "bold:s:Printed on:|date:%04d-%02d-%02d", today.year, today.month,
+                  today.day);
+    EXPECT_EQ(std::vector<std::string>(
+                  {"sheet:Pieces", "bold:s:Pieces", "", "bold:s:Course:|bold:s:BSB50120|s:Arts \\ Crafts",
+                   "|s:Enrolled|bold:s:from:|date:2024-03-01|bold:s:thru:", printedOn, "",
+                   "bold:s:Identifier|bold:s:Course", "s:S0001|s:BSB50120 Arts \\ Crafts", "s:1 listed"}),
+              bookRows(book, 20));
+
+    file::Path print;
+    pieces->writePrint(print);
+    std::ifstream in(print.cString(), std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The code bold in the criterion and in the cell, the text after it escaped.
+    EXPECT_NE(std::string::npos, rtf.find("\\qc {\\b Course:} {\\b BSB50120} Arts \\\\ Crafts")) << rtf;
+    EXPECT_NE(std::string::npos, rtf.find("\\qc Enrolled {\\b from:} 01/03/2024 {\\b thru:} ")) << rtf;
+    EXPECT_NE(std::string::npos, rtf.find("S0001")) << rtf;
+    EXPECT_NE(std::string::npos, rtf.find("{\\b BSB50120} Arts \\\\ Crafts", rtf.find("S0001"))) << rtf;
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", print.cString()});
+    ASSERT_EQ(0, parsed.exitCode) << parsed.output;
+    size_t at = 0;
+    for (const char* wanted : {"Course: BSB50120 Arts \\ Crafts", "Enrolled from: 01/03/2024 thru:", "Printed on",
+                               "Identifier", "S0001", "BSB50120 Arts \\ Crafts", "1 listed"}) {
+        const size_t found = parsed.output.find(wanted, at);
+        ASSERT_NE(std::string::npos, found) << "\"" << wanted << "\" in order in:\n" << parsed.output;
+        at = found + std::strlen(wanted);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -8,19 +8,20 @@
 // asked) and criteria, the filters set ("Employer:" and its name); the columns; one or more
 // heading rows, the last the columns' own captions, the others captions over groups of them; the
 // rows, each begun by row (a record's identity, or 0) or totalRow and filled with one cell a
-// column (a span covers more); end. The documents write "Printed on" between the criteria and
-// the headings; the screen leaves out everything above the headings, which its page's form shows.
+// column (a span covers more); notes under the table; end. The documents write "Printed on"
+// between the criteria and the headings; the screen leaves out everything above the headings,
+// which its page's form shows, and the notes.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "core/comString.h"
+#include "values/comClock.h"
 
 namespace com {
 class Calendar;
-class Clock;
-}  // namespace com
+}
 
 namespace fabrication {
 
@@ -45,6 +46,13 @@ public:
         int span = 1;
         Align align = Align::Left;
     };
+    // A piece of a criterion or of a cell written in pieces: a text, plain or bold, or a day.
+    struct Part {
+        enum Kind { Plain, Bold, Day };
+        Kind kind = Plain;
+        com::String text{};
+        com::Clock day{};
+    };
 
     virtual Output output() const = 0;
 
@@ -56,6 +64,10 @@ public:
     virtual void criterion(const com::String& label, const com::String& text) = 0;
     // A period that was asked for: its label and its first and last days.
     virtual void period(const com::String& label, const com::Clock& start, const com::Clock& end) = 0;
+    // A filter whose value is written in pieces (a code in bold and its name; "from:" and a day):
+    // the workbook a cell a piece after the label, the print one line with the bold pieces bold
+    // (and without the label when it is empty); elsewhere the criterion of the pieces' texts.
+    virtual void criterionParts(const com::String& label, std::span<const Part> parts);
 
     virtual void columns(std::span<const Column> columns) = 0;
     virtual void headings(std::span<const Heading> headings) = 0;
@@ -78,12 +90,20 @@ public:
     virtual void percent(std::int32_t hundredths) = 0;
     // An empty cell over the columns.
     virtual void skip(int columns = 1) = 0;
+    // A cell written in pieces: the print with its bold pieces bold, elsewhere their texts.
+    virtual void textParts(std::span<const Part> parts);
+
+    // A line under the table, after its rows (how many were listed): the workbook a row of its
+    // own, the print a paragraph; the screen leaves it out, as its grid counts its own rows.
+    virtual void note(const com::String& text) {}
 
     // The document finished (a workbook saved, a print closed).
     virtual void end() = 0;
 
 protected:
     ~TableWriter() = default;
+    // The pieces' texts (a day as day/month/year), a blank between each two.
+    static com::String joined(std::span<const Part> parts);
 };
 
 }  // namespace fabrication

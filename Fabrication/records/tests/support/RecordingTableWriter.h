@@ -1,7 +1,7 @@
 // A table writer that keeps what it was told as lines of text, for tests of a list's one
 // description: "begin Title", "line Bold|text", "criterion Employer:|Acme", "period Due:|01/02/2024
 // .. 29/02/2024", "columns 10/30/L|20/80/R", "headings Identifier|Student" (a span as "*3"),
-// "row 12: A|B|3", "total Total:|3|4", "end". Values as their display reads, counts in digits,
+// "row 12: A|B|3", "total Total:|3|4", "note 3 listed", "end". Values as their display reads, counts in digits,
 // dates as day/month/year, money as the money format, percents as hundredths with "%", a skipped
 // column as an empty cell. It answers the output it is made for.
 #pragma once
@@ -76,6 +76,7 @@ public:
         for (int at = 0; at < columns; ++at)
             cell("");
     }
+    void note(const com::String& text) override { add("note " + std::string(text.cString())); }
     void end() override { add("end"); }
 
     const std::vector<std::string>& lines() const { return _lines; }

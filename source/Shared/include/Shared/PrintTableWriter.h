@@ -3,8 +3,8 @@
 // period centred, their labels bold; "Printed on" with today's date in words and an empty
 // paragraph; the heading rows bold and shaded with a heavier rule under the columns' own
 // captions; then the rows, each cell aligned as its column (right-aligned cells kept 2 mm off the
-// rule). A group heading's cell is as wide as the columns it spans, and a rule under each group
-// continues down its last column.
+// rule); the notes in paragraphs of their own under the table. A group heading's cell is as wide
+// as the columns it spans, and a rule under each group continues down its last column.
 //
 // On the stack, for one writing. GUI thread or a report thread.
 #pragma once
@@ -32,6 +32,7 @@ public:
     void line(const com::String& bold, const com::String& text) override;
     void criterion(const com::String& label, const com::String& text) override;
     void period(const com::String& label, const com::Clock& start, const com::Clock& end) override;
+    void criterionParts(const com::String& label, std::span<const Part> parts) override;
     void columns(std::span<const Column> columns) override;
     void headings(std::span<const Heading> headings) override;
     void row(std::int32_t identity) override;
@@ -42,6 +43,8 @@ public:
     void money(std::int32_t cents) override;
     void percent(std::int32_t hundredths) override;
     void skip(int columns = 1) override;
+    void textParts(std::span<const Part> parts) override;
+    void note(const com::String& text) override;
     void end() override;
 
     rtf::RtfPrinter& printer();
@@ -52,6 +55,8 @@ private:
     void defineColumns(int shading);
     void alignCell(Align align);
     void cell(const com::String& text);
+    // The pieces, a blank between each two, the bold ones bold.
+    void writeParts(std::span<const Part> parts);
 
     file::Path& _written;
     bool _landscape;

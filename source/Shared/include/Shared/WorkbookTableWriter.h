@@ -1,10 +1,12 @@
 // A list's table as a workbook of one sheet named by the title (cut to the sheet names' rules),
 // saved into a new file of the temporary folders, "<title>.xls": the title row, a row a criterion
 // with its label on the right of the second column, "Printed on:" with today, an empty row, the
-// heading rows in bold (a group's caption over the middle of its columns when centred), then the
-// rows. A sheet that fills before the rows end fails as a full sheet does, naming the heading row.
+// heading rows in bold (a group's caption over the middle of its columns when centred), the rows
+// and a row a note. A sheet that fills before the rows end fails as a full sheet does, naming the
+// heading row.
 //
-// A report thread's workbook keeps its own shape through a layout: another file or sheet name, the
+// A page or a report thread whose workbook departs from that says so in a layout: another file or
+// sheet name, a row left empty under the title, the criteria's labels in the first column, the
 // lines under the title, another label for the dated row or none, the totals bold; what no layout
 // says (a period with a word between its days) it writes into book() between begin and the
 // headings.
@@ -42,6 +44,9 @@ public:
         const char* rows = "list";
         // A row left empty under the title.
         bool spaceUnderTitle = false;
+        // The criteria's labels, the dated row's with them, in the first column instead of the
+        // second.
+        bool labelsFirst = false;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
@@ -58,6 +63,7 @@ public:
     void line(const com::String& bold, const com::String& text) override;
     void criterion(const com::String& label, const com::String& text) override;
     void period(const com::String& label, const com::Clock& start, const com::Clock& end) override;
+    void criterionParts(const com::String& label, std::span<const Part> parts) override;
     void columns(std::span<const Column> columns) override;
     void headings(std::span<const Heading> headings) override;
     void row(std::int32_t identity) override;
@@ -68,6 +74,7 @@ public:
     void money(std::int32_t cents) override;
     void percent(std::int32_t hundredths) override;
     void skip(int columns = 1) override;
+    void note(const com::String& text) override;
     void end() override;
 
     // The columns, aligned left, and their one heading row.
