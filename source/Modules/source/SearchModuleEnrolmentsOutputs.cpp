@@ -1,52 +1,24 @@
-// The three outputs of the module enrolment search: the workbook and the SLIMS workbook in the
-// grid's order, the print always in student identifier order. Each reads every matching row in
-// one pass, after the conditions were made again from the entries.
+// The outputs of the module enrolment search: the workbook and the print through the page's
+// table description, the workbook in the grid's order and the print always in student
+// identifier order, and the SLIMS workbook, a record layout of its own (no title, criteria or
+// bold headings) written cell by cell. Each reads every matching row in one pass, after the
+// conditions were made again from the entries.
 #include "Application/Application.h"
 #include "Modules/SearchModuleEnrolmentsPage.h"
-#include "core/comException.h"
 #include "definition/schemaHandles.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
 #include "records/ClassificationValue.h"
 #include "records/ReverseValue.h"
 #include "records/StringValue.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "values/comCalendar.h"
-#include "values/comClock.h"
 
 namespace searchout {
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
 
-com::String dayFirst(const odbc::Date& date)
-{
-    return com::String::formatted("%02d/%02d/%04d", date.day(), date.month(), date.year());
-}
-
 com::String yearFirst(const odbc::Date& date)
 {
     return com::String::formatted("%04d-%02d-%02d", date.year(), date.month(), date.day());
-}
-
-// The print's date cell: the actual date, else the proposed one marked " ?", else nothing.
-com::String printedDate(const fabrication::DateValue& actual, const fabrication::DateValue& proposed)
-{
-    if (!actual.isNull())
-        return dayFirst(actual.storage());
-    if (!proposed.isNull())
-        return com::String::formatted("%s ?", dayFirst(proposed.storage()).cString());
-    return com::String();
-}
-
-// The workbook's date cell: the actual date, else the proposed one, else an empty cell.
-void workbookDate(excel::ExcelWriter& writer, fabrication::DateValue& actual, fabrication::DateValue& proposed)
-{
-    if (!actual.isNull())
-        writer.writeClock(actual.storage().clock());
-    else if (!proposed.isNull())
-        writer.writeClock(proposed.storage().clock());
-    else
-        writer.skipCell();
 }
 
 void textCell(excel::ExcelWriter& writer, const com::String& text)
@@ -57,12 +29,6 @@ void textCell(excel::ExcelWriter& writer, const com::String& text)
         writer.writeString(text);
 }
 
-void heading(excel::ExcelWriter& writer, const char* text, int width)
-{
-    writer.writeHeading(com::String(text));
-    writer.setColumnWidth(width);
-}
-
 com::String trimmed(const fabrication::ClassificationValue& code)
 {
     if (code.isNull())
@@ -70,23 +36,6 @@ com::String trimmed(const fabrication::ClassificationValue& code)
     com::String text(code.storage().text());
     text.trimRight();
     return text;
-}
-
-// Runs the query in the sort given over every row, closing it whatever happens.
-template <class Body>
-void eachRow(SearchModuleEnrolmentsPage::Rows& rows, fabrication::Sort* sort, Body body)
-{
-    rows.selectSortedOrFirst(sort);
-    try {
-        while (rows.fetch()) {
-            com::AutoreleaseScope row;
-            body();
-        }
-    } catch (...) {
-        rows.close();
-        throw;
-    }
-    rows.close();
 }
 
 // What the SLIMS workbook reads beyond the grid's values, joined to the grid's query while the
@@ -116,271 +65,98 @@ public:
 
 }  // namespace searchout
 
-// ---- The workbook -------------------------------------------------------------------------------
+// ---- The workbook and the print -----------------------------------------------------------------
 
-void SearchModuleEnrolmentsPage::writeExcel(file::Path& written)
+void SearchModuleEnrolmentsPage::writeDocumentCriteria(fabrication::TableWriter& writer)
 {
-    com::AutoreleaseScope scope;
-    const bool trainerColumn = grid.showTrainer.isTicked();
-    const bool fundingColumn = grid.exportFundingType.isTicked();
-    Application::singleton()->temporaryFilePath(written, com::String("Module Enrolments.xls"));
-
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Module Enrolments"));
-    writer.nextTitleRow();
-    writer.writeString(com::String("Module Enrolments"));
-    writer.newRow();
-    auto label = [&](const com::String& text) {
-        writer.newRow();
-        writer.writeHeadingRight(text);
+    using fabrication::TableWriter;
+    using Part = TableWriter::Part;
+    const bool print = writer.output() == TableWriter::Print;
+    // The print names a course or a module by its code in bold before its name; the workbook
+    // labels it and gives the code a cell of its own.
+    auto coded = [&](const char* label, fabrication::IdentifierValue& code, fabrication::StringValue& name) {
+        if (print) {
+            writer.line(code.displayText(), name.displayText());
+            return;
+        }
+        const Part parts[] = {{Part::Bold, code.displayText()}, {Part::Plain, name.displayText()}};
+        writer.criterionParts(com::String(label), parts);
     };
-    if (searchout::chosen(search.course)) {
-        label(com::String("Course:"));
-        writer.writeHeading(search.course.identifier.displayText());
-        searchout::textCell(writer, search.course.name.displayText());
-    }
-    if (searchout::chosen(search.module)) {
-        label(com::String("Module:"));
-        writer.writeHeading(search.module.identifier.displayText());
-        searchout::textCell(writer, search.module.name.displayText());
-    }
-    if (reportToChosen()) {
-        label(com::String("Report To:"));
-        writer.writeString(com::String(search.reportTo.state.get().title()));
-    }
-    if (searchout::chosen(search.fundingType)) {
-        label(com::String("Funding Type:"));
-        searchout::textCell(writer, search.fundingType.name.displayText());
-    }
-    if (!search.enrolmentStatus.isNull()) {
-        label(com::String("Enrolment State:"));
-        writer.writeString(search.enrolmentStatus.itemTitle());
-    }
-    label(search.moduleEnrolmentIs.itemTitle());
+    if (searchout::chosen(search.course))
+        coded("Course:", search.course.identifier, search.course.name);
+    if (searchout::chosen(search.module))
+        coded("Module:", search.module.identifier, search.module.name);
+    if (reportToChosen())
+        writer.criterion(com::String("Report To:"), com::String(search.reportTo.state.get().title()));
+    // Named whenever one is set, though without a report-to it narrowed nothing.
+    if (searchout::chosen(search.fundingType))
+        writer.criterion(com::String("Funding Type:"), search.fundingType.name.displayText());
+    if (!search.enrolmentStatus.isNull())
+        writer.criterion(com::String("Enrolment State:"), search.enrolmentStatus.itemTitle());
+
+    // What the module enrolment is, and between which dates: the workbook's label is the item,
+    // the print names the item under a label of its own only when no date was given.
+    std::vector<Part> dates;
     if (!search.datesFrom.isNull()) {
-        writer.writeHeading(com::String("from:"));
-        writer.writeClock(search.datesFrom.storage().clock());
+        dates.push_back({Part::Bold, com::String("from:")});
+        dates.push_back({Part::Day, com::String(), search.datesFrom.storage().clock()});
     }
     if (!search.datesThru.isNull()) {
-        writer.writeHeading(com::String("thru:"));
-        writer.writeClock(search.datesThru.storage().clock());
+        dates.push_back({Part::Bold, com::String("thru:")});
+        dates.push_back({Part::Day, com::String(), search.datesThru.storage().clock()});
     }
-    if (searchout::chosen(search.mark)) {
-        label(com::String("Mark:"));
-        searchout::textCell(writer, search.mark.name.displayText());
+    if (!print) {
+        writer.criterionParts(search.moduleEnrolmentIs.itemTitle(), dates);
+    } else {
+        const com::String is =
+            search.moduleEnrolmentIs.isNull() ? com::String("Active") : search.moduleEnrolmentIs.itemTitle();
+        if (dates.empty()) {
+            writer.criterion(com::String("Module Enrolment State:"), is);
+        } else {
+            dates.insert(dates.begin(), {Part::Plain, is});
+            writer.criterionParts(com::String(), dates);
+        }
     }
-    if (searchout::chosen(search.subcontractor)) {
-        label(com::String("Subcontractor:"));
-        searchout::textCell(writer, search.subcontractor.name.displayText());
-    }
-    if (searchout::chosen(search.employer)) {
-        label(com::String("Employer:"));
-        searchout::textCell(writer, search.employer.name.displayText());
-    }
-    if (searchout::chosen(search.deliveryLocation)) {
-        label(com::String("Delivery Location:"));
-        searchout::textCell(writer, search.deliveryLocation.name.displayText());
-    }
-    if (searchout::chosen(search.school)) {
-        label(com::String("School:"));
-        searchout::textCell(writer, search.school.name.displayText());
-    }
-    if (_unassigned) {
-        label(com::String("Trainer:"));
-        writer.writeString(com::String("None assigned"));
-    } else if (searchout::chosen(search.trainer)) {
-        label(com::String("Trainer:"));
-        searchout::textCell(writer, search.trainer.person.name.surnameFirst());
-    }
-    label(com::String("Printed on:"));
-    com::Calendar today;
-    today.setToday();
-    writer.writeCalendar(today);
 
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Employer", 30},    {"Identifier", 10},  {"Last Name", 20},   {"Given Names", 25},
-                    {"Status", 12},      {"Start Date", 10},  {"End Date", 10},    {"Hours", 10},
-                    {"Course Code", 10}, {"Course Name", 40}, {"Module Code", 10}, {"Module Name", 40}};
-    for (const auto& each : headings)
-        searchout::heading(writer, each.text, each.width);
-    if (trainerColumn)
-        searchout::heading(writer, "Trainer", 40);
-    if (fundingColumn)
-        searchout::heading(writer, "Funding Type", 20);
-
-    const std::int32_t headingRow = writer.rowIndex();
-    std::int32_t count = 0;
-    applyCriteria();
-    searchout::eachRow(rows, grid.currentSort(), [&] {
-        if (writer.sheetIsFull())
-            throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-        writer.newRow();
-        StudentRefer& student = rows.enrolment.student;
-        searchout::textCell(writer, rows.enrolment.employer.name.displayText());
-        searchout::textCell(writer, student.identifier.displayText());
-        searchout::textCell(writer, student.person.name.family.displayText());
-        searchout::textCell(writer, student.person.name.givenNames());
-        const framework::ModelOfChoiceItem* status = rows.status.item();
-        searchout::textCell(writer,
-                            status == CHOICE(ModuleEnrolmentStatus, assessed) ? rows.mark.name.displayText()
-                                                                              : rows.status.abbreviation());
-        searchout::workbookDate(writer, rows.actualStartDate, rows.proposedStartDate);
-        searchout::workbookDate(writer, rows.actualEndDate, rows.proposedEndDate);
-        std::int32_t hours = rows.scheduledHours.isNull() ? 0 : rows.scheduledHours.storage().value();
-        if (status == CHOICE(ModuleEnrolmentStatus, didNotStart))
-            hours = 0;
-        else if (status == CHOICE(ModuleEnrolmentStatus, withdrawn))
-            hours = rows.attendedHours.isNull() ? 0 : rows.attendedHours.storage().value();
-        writer.writeInteger(hours);
-        searchout::textCell(writer, rows.enrolment.course.identifier.displayText());
-        searchout::textCell(writer, rows.enrolment.course.name.displayText());
-        searchout::textCell(writer, rows.module.identifier.displayText());
-        searchout::textCell(writer, rows.module.name.displayText());
-        if (trainerColumn)
-            searchout::textCell(writer,
-                                rows.trainer.isNull() ? com::String() : rows.trainer.person.name.surnameFirst());
-        if (fundingColumn)
-            searchout::textCell(writer, rows.funding.type.name.displayText());
-        ++count;
-    });
-    writer.newRow();
-    writer.writeFormat("%d Module Enrolments", count);
-    writer.saveAs(written);
+    // The mark and the subcontractor are the workbook's alone.
+    if (!print && searchout::chosen(search.mark))
+        writer.criterion(com::String("Mark:"), search.mark.name.displayText());
+    if (!print && searchout::chosen(search.subcontractor))
+        writer.criterion(com::String("Subcontractor:"), search.subcontractor.name.displayText());
+    if (searchout::chosen(search.employer))
+        writer.criterion(com::String("Employer:"), search.employer.name.displayText());
+    if (searchout::chosen(search.deliveryLocation))
+        writer.criterion(com::String("Delivery Location:"), search.deliveryLocation.name.displayText());
+    if (searchout::chosen(search.school))
+        writer.criterion(com::String("School:"), search.school.name.displayText());
+    if (_unassigned)
+        writer.criterion(com::String("Trainer:"), com::String("None assigned"));
+    else if (searchout::chosen(search.trainer))
+        writer.criterion(com::String("Trainer:"), search.trainer.person.name.surnameFirst());
 }
 
-// ---- The print ----------------------------------------------------------------------------------
-
-void SearchModuleEnrolmentsPage::writeRtf(file::Path& written)
+void SearchModuleEnrolmentsPage::write(fabrication::TableWriter& writer)
 {
-    com::AutoreleaseScope scope;
-    const com::String name("Module Enrolments.rtf");
-    file::Path path;
-    com::Retained<com::FileStream> stream = Application::singleton()->createTemporaryFile(path, name);
-    if (!stream) {
-        e::Failure failure{com::String("Cannot make a temporary file")};
-        failure.add(" - File: %s", name.cString());
-        throw failure;
-    }
-    rtf::RtfStyle style;
-    style.page = rtf::RtfStyle::A4Landscape;
-    com::Retained<rtf::RtfPrinter> printer = rtf::RtfPrinter::create(stream, style);
-    printer->beginDocument();
-    printer->beginParagraphWithSize(40);
-    printer->writeRawText("\\qc\\b ");
-    printer->writeData(com::String("Module Enrolments"));
-    printer->endParagraph();
-
-    // Only the program writes control words: every stored or typed text is escaped.
-    printer->beginDefaultParagraph();
-    printer->writeRawText("\\qc ");
-    auto bold = [&](const com::String& text) {
-        printer->writeRawText("{\\b ");
-        printer->writeData(text);
-        printer->writeRawText("}");
-    };
-    auto line = [&](const char* label, const com::String& text) {
-        bold(com::String(label));
-        printer->writeRawText(" ");
-        printer->writeData(text);
-        printer->endParagraph();
-    };
-    auto coded = [&](fabrication::IdentifierValue& identifier, fabrication::StringValue& text) {
-        bold(identifier.displayText());
-        printer->writeRawText(" ");
-        printer->writeData(text.displayText());
-    };
-    if (searchout::chosen(search.course)) {
-        coded(search.course.identifier, search.course.name);
-        printer->endParagraph();
-    }
-    if (searchout::chosen(search.module)) {
-        coded(search.module.identifier, search.module.name);
-        printer->endParagraph();
-    }
-    if (reportToChosen())
-        line("Report To:", com::String(search.reportTo.state.get().title()));
-    if (searchout::chosen(search.fundingType))
-        line("Funding Type:", search.fundingType.name.displayText());
-    if (!search.enrolmentStatus.isNull())
-        line("Enrolment State:", search.enrolmentStatus.itemTitle());
-    const bool from = !search.datesFrom.isNull();
-    const bool thru = !search.datesThru.isNull();
-    const com::String is =
-        search.moduleEnrolmentIs.isNull() ? com::String("Active") : search.moduleEnrolmentIs.itemTitle();
-    if (!from && !thru) {
-        line("Module Enrolment State:", is);
-    } else {
-        printer->writeData(is);
-        auto date = [&](const char* label, const fabrication::DateValue& value) {
-            printer->writeRawText(" ");
-            bold(com::String(label));
-            printer->writeRawText(" ");
-            printer->writeData(searchout::dayFirst(value.storage()));
-        };
-        if (from)
-            date("from:", search.datesFrom);
-        if (thru)
-            date("thru:", search.datesThru);
-        printer->endParagraph();
-    }
-    if (searchout::chosen(search.employer))
-        line("Employer:", search.employer.name.displayText());
-    if (searchout::chosen(search.deliveryLocation))
-        line("Delivery Location:", search.deliveryLocation.name.displayText());
-    if (searchout::chosen(search.school))
-        line("School:", search.school.name.displayText());
-    if (_unassigned)
-        line("Trainer:", com::String("None assigned"));
-    else if (searchout::chosen(search.trainer))
-        line("Trainer:", search.trainer.person.name.surnameFirst());
-    com::Calendar today;
-    today.setToday();
-    printer->writeData(com::String::formatted("Printed on %s", today.relativeDateText(false)));
-    printer->endParagraph();
-    printer->beginDefaultParagraph();
-    printer->endParagraph();
-
-    printer->resetColumns();
-    printer->setTopBorder(1);
-    printer->setLeftBorder(1);
-    for (int millimetres : {30, 55, 30, 30, 30, 102})
-        printer->addColumn(millimetres, 1000, 1);
-    printer->beginHeaderRow(3, false);
-    printer->writeRawText("\\b ");
-    for (const char* heading : {"Identifier", "Student", "State", "Comm.", "Comp.", "Course"})
-        printer->dataCell(com::String(heading));
-    printer->endRow();
-    printer->setColumnsShading(0);
-
-    std::int32_t count = 0;
+    const bool print = writer.output() == fabrication::TableWriter::Print;
+    writer.begin(com::String("Module Enrolments"));
+    writeDocumentCriteria(writer);
     applyCriteria();
+    const std::vector<fabrication::TableColumn<Rows>> columns = grid.tickedColumns();
+    fabrication::writeHeadings<Rows>(writer, columns);
     // The print is read as a list by student, whatever order the grid shows.
-    searchout::eachRow(rows, &rows.byIdentifier, [&] {
-        printer->beginRow(1, false);
-        printer->dataCell(rows.enrolment.student.identifier.displayText());
-        printer->dataCell(rows.enrolment.student.person.name.surnameFirst());
-        printer->dataCell(rows.status.abbreviation());
-        printer->dataCell(searchout::printedDate(rows.actualStartDate, rows.proposedStartDate));
-        printer->dataCell(searchout::printedDate(rows.actualEndDate, rows.proposedEndDate));
-        printer->writeRawString(com::String("{\\b "));
-        printer->writeData(rows.enrolment.course.identifier.displayText());
-        printer->writeRawText("} ");
-        printer->writeData(rows.enrolment.course.name.displayText());
-        printer->endCell();
-        printer->endRow();
-        ++count;
-    });
-    printer->beginDefaultParagraph();
-    printer->writeData(com::String::formatted("%d Module Enrolments.", count));
-    printer->endParagraph();
-    printer->endDocument();
-    stream->close();
-    written = path;
+    rows.selectSortedOrFirst(print ? &rows.byIdentifier : grid.currentSort());
+    std::int32_t count = 0;
+    {
+        fabrication::QueryClosing closing(rows);
+        while (rows.fetch()) {
+            com::AutoreleaseScope row;
+            writer.row(grid.rowIdentity());
+            fabrication::writeCells<Rows>(writer, rows, columns);
+            ++count;
+        }
+    }
+    writer.note(com::String::formatted(print ? "%d Module Enrolments." : "%d Module Enrolments", count));
+    writer.end();
 }
 
 // ---- The SLIMS workbook -------------------------------------------------------------------------
@@ -424,7 +200,10 @@ void SearchModuleEnrolmentsPage::writeSlimsExcel(file::Path& written)
     auto dateCell = [&](const fabrication::DateValue& date) {
         searchout::textCell(writer, date.isNull() ? com::String() : searchout::yearFirst(date.storage()));
     };
-    searchout::eachRow(rows, grid.currentSort(), [&] {
+    rows.selectSortedOrFirst(grid.currentSort());
+    fabrication::QueryClosing closing(rows);
+    while (rows.fetch()) {
+        com::AutoreleaseScope row;
         if (writer.sheetIsFull())
             throw excel::ExcelWriter::sheetFullFailure("list", 1);
         writer.newRow();
@@ -453,6 +232,6 @@ void SearchModuleEnrolmentsPage::writeSlimsExcel(file::Path& written)
             writer.writeString(com::String("40"));
         else if (status == CHOICE(ModuleEnrolmentStatus, assessed))
             searchout::textCell(writer, searchout::trimmed(slims.outcome));
-    });
+    }
     writer.saveAs(written);
 }

@@ -10,7 +10,6 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "values/varVariable.h"
@@ -21,17 +20,6 @@ constexpr fabrication::Comparison AtLeast = 2;
 constexpr fabrication::Comparison AtMost = 4;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
-
-// The actual date when set; else the proposed one marked " ?"; else nothing.
-void gridDate(fabrication::GridWriter& writer, fabrication::DateValue& actual, fabrication::DateValue& proposed)
-{
-    if (!actual.isNull())
-        writer.writeText(actual.displayText());
-    else if (!proposed.isNull())
-        writer.writeText(com::String::formatted("%s ?", proposed.displayText().cString()));
-    else
-        writer.writeText(com::String());
-}
 
 }  // namespace searchme
 
@@ -84,28 +72,170 @@ SearchModuleEnrolmentsPage::Rows::~Rows() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-SearchModuleEnrolmentsPage::EnrolmentGrid::EnrolmentGrid(SearchModuleEnrolmentsPage& page, Rows& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
-      _page(page), _rows(query)
+namespace searchcolumns {
+
+using Rows = SearchModuleEnrolmentsPage::Rows;
+using Column = fabrication::TableColumn<Rows>;
+using fabrication::TableWriter;
+
+com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+com::String trainerName(Rows& q) { return q.trainer.isNull() ? com::String() : surnameFirst(q.trainer.person); }
+
+// The actual date; else the proposed one, which the screen and the print mark with " ?" and a
+// workbook's date cell cannot; else nothing.
+void dates(TableWriter& out, fabrication::DateValue& actual, fabrication::DateValue& proposed)
 {
-    addColumn(query.enrolment.employer);
-    setColumnWrap(query.enrolment.employer, 20);
-    addColumn(query.enrolment.student.identifier);
-    addColumn(query.enrolment.student.person);
-    setColumnWrap(query.enrolment.student.person, 20);
-    addColumn(query.status);
-    setColumnWrap(query.status, 10);
-    addCustomColumn(startColumn);
-    addCustomColumn(endColumn);
-    addColumn(query.enrolment.course);
-    setColumnWrap(query.enrolment.course, 30);
-    addColumn(query.module);
-    setColumnWrap(query.module, 30);
-    addColumn(query.trainer);
-    setColumnWrap(query.trainer, 30);
+    fabrication::DateValue& shown = actual.isNull() ? proposed : actual;
+    if (out.output() == TableWriter::Workbook) {
+        if (shown.isNull())
+            out.skip();
+        else
+            out.date(shown.storage().clock());
+    } else if (&shown == &proposed && !proposed.isNull()) {
+        out.text(com::String::formatted("%s ?", proposed.displayText().cString()));
+    } else {
+        out.text(shown.displayText());
+    }
+}
+
+void startDates(Rows& q, TableWriter& out) { dates(out, q.actualStartDate, q.proposedStartDate); }
+void endDates(Rows& q, TableWriter& out) { dates(out, q.actualEndDate, q.proposedEndDate); }
+
+// A date column of the grid and the workbook, or the print's under its shorter caption.
+constexpr Column dateColumn(const char* caption, void (*cell)(Rows&, TableWriter&), unsigned shown)
+{
+    return {.caption = caption,
+            .cell = cell,
+            .format = shown == TableWriter::Print ? TableWriter::Column{0, 30} : TableWriter::Column{10, 0},
+            .shown = shown};
+}
+
+// The hours the module enrolment stands for: none for one that did not start, the attended ones
+// for a withdrawal, else the scheduled ones.
+std::int32_t hours(Rows& q)
+{
+    const framework::ModelOfChoiceItem* status = q.status.item();
+    if (status == CHOICE(ModuleEnrolmentStatus, didNotStart))
+        return 0;
+    fabrication::NumberValue& counted =
+        status == CHOICE(ModuleEnrolmentStatus, withdrawn) ? q.attendedHours : q.scheduledHours;
+    return counted.isNull() ? 0 : counted.storage().value();
+}
+
+// The screen's columns, the workbook's with their names in the sheet's words (the mark of an
+// assessed one for its status, the dates without the proposed mark, the codes and names apart)
+// and the print's shorter set under its own captions. The trainer's and the funding type's stand
+// last, for the ticks that choose them.
+constexpr Column Columns[] = {
+    {.caption = "Employer",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.employer; },
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.employer.name.displayText()); },
+     .format = {30, 0},
+     .shown = TableWriter::Screen | TableWriter::Workbook,
+     .wrap = 20},
+    {.caption = "Identifier",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
+     .format = {10, 30}},
+    {.caption = "Student",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.person; },
+     .cell = [](Rows& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
+     .format = {0, 55},
+     .shown = TableWriter::Screen | TableWriter::Print,
+     .wrap = 20},
+    {.caption = "Last Name",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.person.name.family; },
+     .format = {20, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Given Names",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
+     .format = {25, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Status",
+     .value = [](Rows& q) -> fabrication::Value& { return q.status; },
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             out.text(q.status.item() == CHOICE(ModuleEnrolmentStatus, assessed) ? q.mark.name.displayText()
+                                                                                 : q.status.abbreviation());
+         },
+     .format = {12, 0},
+     .shown = TableWriter::Screen | TableWriter::Workbook,
+     .wrap = 10},
+    {.caption = "State",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.status.abbreviation()); },
+     .format = {0, 30},
+     .shown = TableWriter::Print},
+    dateColumn("Start Date", startDates, TableWriter::Screen | TableWriter::Workbook),
+    dateColumn("Comm.", startDates, TableWriter::Print),
+    dateColumn("End Date", endDates, TableWriter::Screen | TableWriter::Workbook),
+    dateColumn("Comp.", endDates, TableWriter::Print),
+    {.caption = "Hours",
+     .cell = [](Rows& q, TableWriter& out) { out.count(hours(q)); },
+     .format = {10, 0},
+     .shown = TableWriter::Workbook},
+    {.value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course; },
+     .shown = TableWriter::Screen,
+     .wrap = 30},
+    {.caption = "Course Code",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
+     .format = {10, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Course Name",
+     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course.name; },
+     .format = {40, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Course",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             const TableWriter::Part parts[] = {{TableWriter::Part::Bold, q.enrolment.course.identifier.displayText()},
+                                                {TableWriter::Part::Plain, q.enrolment.course.name.displayText()}};
+             out.textParts(parts);
+         },
+     .format = {0, 102},
+     .shown = TableWriter::Print},
+    {.value = [](Rows& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 30},
+    {.caption = "Module Code",
+     .value = [](Rows& q) -> fabrication::Value& { return q.module.identifier; },
+     .format = {10, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Module Name",
+     .value = [](Rows& q) -> fabrication::Value& { return q.module.name; },
+     .format = {40, 0},
+     .shown = TableWriter::Workbook},
+    {.caption = "Trainer",
+     .value = [](Rows& q) -> fabrication::Value& { return q.trainer; },
+     .cell = [](Rows& q, TableWriter& out) { out.text(trainerName(q)); },
+     .format = {40, 0},
+     .shown = TableWriter::Screen | TableWriter::Workbook,
+     .wrap = 30},
+    {.caption = "Funding Type",
+     .value = [](Rows& q) -> fabrication::Value& { return q.funding.type.name; },
+     .format = {20, 0},
+     .shown = TableWriter::Workbook},
+};
+constexpr std::size_t TrainerColumn = std::size(Columns) - 2;
+constexpr std::size_t FundingTypeColumn = std::size(Columns) - 1;
+
+}  // namespace searchcolumns
+
+SearchModuleEnrolmentsPage::EnrolmentGrid::EnrolmentGrid(SearchModuleEnrolmentsPage& page, Rows& query)
+    : ListGrid(page, com::String("{ModuleEnrolment}"), query, searchcolumns::Columns,
+               fabrication::GridLinkRights::allLinks, 1, 0),
+      _page(page)
+{
     setColumnVisible(query.enrolment.employer, false);
     setColumnVisible(query.trainer, false);
     setShowRecordCount(true);
+}
+
+std::vector<fabrication::TableColumn<SearchModuleEnrolmentsPage::Rows>>
+SearchModuleEnrolmentsPage::EnrolmentGrid::tickedColumns() const
+{
+    std::vector<fabrication::TableColumn<Rows>> columns;
+    for (std::size_t at = 0; at < described().size(); ++at)
+        if ((at != searchcolumns::TrainerColumn || showTrainer.isTicked()) &&
+            (at != searchcolumns::FundingTypeColumn || exportFundingType.isTicked()))
+            columns.push_back(described()[at]);
+    return columns;
 }
 
 const fabrication::GridLinkRights& SearchModuleEnrolmentsPage::EnrolmentGrid::linkRights()
@@ -119,11 +249,11 @@ void SearchModuleEnrolmentsPage::EnrolmentGrid::viewRecord(var::Identity* identi
     modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
-std::int32_t SearchModuleEnrolmentsPage::EnrolmentGrid::rowIdentity() { return _rows.enrolment.identity(); }
+std::int32_t SearchModuleEnrolmentsPage::EnrolmentGrid::rowIdentity() { return list().enrolment.identity(); }
 
 bool SearchModuleEnrolmentsPage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_rows.enrolment.student.identity());
+    out = var::Identity::create(list().enrolment.student.identity());
     return true;
 }
 
@@ -155,43 +285,28 @@ void SearchModuleEnrolmentsPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
 
 void SearchModuleEnrolmentsPage::EnrolmentGrid::showEmployerChanged(qv::Tick*)
 {
-    setColumnVisible(_rows.enrolment.employer, showEmployer.isTicked());
+    setColumnVisible(list().enrolment.employer, showEmployer.isTicked());
     _page.refresh();
 }
 
 void SearchModuleEnrolmentsPage::EnrolmentGrid::showTrainerChanged(qv::Tick*)
 {
-    setColumnVisible(_rows.trainer, showTrainer.isTicked());
+    setColumnVisible(list().trainer, showTrainer.isTicked());
     _page.refresh();
-}
-
-void SearchModuleEnrolmentsPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                  const CustomColumn& key)
-{
-    writer.writeText(com::String(&key == &startColumn ? "Start Date" : "End Date"));
-}
-
-void SearchModuleEnrolmentsPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer,
-                                                                const CustomColumn& key)
-{
-    if (&key == &startColumn)
-        searchme::gridDate(writer, _rows.actualStartDate, _rows.proposedStartDate);
-    else
-        searchme::gridDate(writer, _rows.actualEndDate, _rows.proposedEndDate);
 }
 
 // ---- Making the page ----------------------------------------------------------------------------
 
 SearchModuleEnrolmentsPage::SearchModuleEnrolmentsPage(framework::ModelOfChoiceItem* is, bool unassigned)
-    : EntryPage(com::String(Title)), studentEntry(*this, search.student), courseEntry(*this, search.course),
-      moduleEntry(*this, search.module), reportToEntry(*this, search.reportTo),
-      fundingTypeEntry(*this, search.fundingType), enrolmentStatusEntry(*this, search.enrolmentStatus),
-      moduleEnrolmentIsEntry(*this, search.moduleEnrolmentIs), datesFromEntry(*this, search.datesFrom),
-      datesThruEntry(*this, search.datesThru), markEntry(*this, search.mark, search.mark.name),
-      subcontractorEntry(*this, search.subcontractor), employerEntry(*this, search.employer),
-      deliveryLocationEntry(*this, search.deliveryLocation), schoolEntry(*this, search.school),
-      trainerEntry(*this, search.trainer), assessorEntry(*this, search.assessor), grid(*this, rows),
-      _unassigned(unassigned)
+    : ListPage(com::String(Title), true, {.spaceUnderTitle = true, .labelsFirst = true}),
+      studentEntry(*this, search.student), courseEntry(*this, search.course), moduleEntry(*this, search.module),
+      reportToEntry(*this, search.reportTo), fundingTypeEntry(*this, search.fundingType),
+      enrolmentStatusEntry(*this, search.enrolmentStatus), moduleEnrolmentIsEntry(*this, search.moduleEnrolmentIs),
+      datesFromEntry(*this, search.datesFrom), datesThruEntry(*this, search.datesThru),
+      markEntry(*this, search.mark, search.mark.name), subcontractorEntry(*this, search.subcontractor),
+      employerEntry(*this, search.employer), deliveryLocationEntry(*this, search.deliveryLocation),
+      schoolEntry(*this, search.school), trainerEntry(*this, search.trainer), assessorEntry(*this, search.assessor),
+      grid(*this, rows), _unassigned(unassigned)
 {
     // Typed text that names no single student stays as typed: it matches identifiers and names.
     studentEntry.setFilter(true);
@@ -278,7 +393,7 @@ bool SearchModuleEnrolmentsPage::allowsNull(fabrication::Entry* entry)
 void SearchModuleEnrolmentsPage::advanceFrom(fabrication::Entry* after)
 {
     if (after == &enrolmentStatusEntry || after == &moduleEnrolmentIsEntry || after == &datesFromEntry) {
-        EntryPage::advanceFrom(after);
+        ListPage::advanceFrom(after);
         return;
     }
     for (fabrication::Entry* searches :
@@ -293,7 +408,7 @@ void SearchModuleEnrolmentsPage::advanceFrom(fabrication::Entry* after)
             searchClicked();
             return;
         }
-    EntryPage::advanceFrom(after);
+    ListPage::advanceFrom(after);
 }
 
 qv::Page* SearchModuleEnrolmentsPage::pageFor(fabrication::Entry* entry, int action, int argument)
@@ -322,7 +437,7 @@ qv::Page* SearchModuleEnrolmentsPage::pageFor(fabrication::Entry* entry, int act
         picker = modules::pickerPage("SelectTrainerPage", trainerEntry, search.trainer);
     else if (entry == &assessorEntry)
         picker = modules::pickerPage("SelectTrainerPage", assessorEntry, search.assessor);
-    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
+    return picker != nullptr ? picker : ListPage::pageFor(entry, action, argument);
 }
 
 // ---- The conditions -----------------------------------------------------------------------------
@@ -482,48 +597,44 @@ void SearchModuleEnrolmentsPage::addStateRules()
 
 // ---- Writing the page ---------------------------------------------------------------------------
 
-void SearchModuleEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
+void SearchModuleEnrolmentsPage::writeCriteria(fabrication::FormWriter& form)
 {
-    {
-        const Policy& policy = Policy::global();
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(studentEntry);
-        form.writeEntry(courseEntry);
-        form.writeEntry(moduleEntry);
-        form.writeEntry(reportToEntry);
-        form.writeEntry(fundingTypeEntry);
-        form.writeEntry(enrolmentStatusEntry);
-        form.writeEntry(moduleEnrolmentIsEntry);
-        form.writeInlineEntry(datesFromEntry);
-        form.writeInlineEntry(datesThruEntry);
-        form.writeEntry(markEntry);
-        if (policy.get(Policy::subcontractor))
-            form.writeEntry(subcontractorEntry);
-        if (policy.get(Policy::employer))
-            form.writeEntry(employerEntry);
-        form.writeEntry(deliveryLocationEntry);
-        if (policy.get(Policy::school))
-            form.writeEntry(schoolEntry);
-        if (_unassigned) {
-            form.writeEntryLabel(trainerEntry);
-            form.writeText(com::String("None assigned"));
-        } else {
-            form.writeEntry(trainerEntry);
-        }
-        form.writeEntry(assessorEntry);
+    const Policy& policy = Policy::global();
+    form.writeEntry(studentEntry);
+    form.writeEntry(courseEntry);
+    form.writeEntry(moduleEntry);
+    form.writeEntry(reportToEntry);
+    form.writeEntry(fundingTypeEntry);
+    form.writeEntry(enrolmentStatusEntry);
+    form.writeEntry(moduleEnrolmentIsEntry);
+    form.writeInlineEntry(datesFromEntry);
+    form.writeInlineEntry(datesThruEntry);
+    form.writeEntry(markEntry);
+    if (policy.get(Policy::subcontractor))
+        form.writeEntry(subcontractorEntry);
+    if (policy.get(Policy::employer))
+        form.writeEntry(employerEntry);
+    form.writeEntry(deliveryLocationEntry);
+    if (policy.get(Policy::school))
+        form.writeEntry(schoolEntry);
+    if (_unassigned) {
+        form.writeEntryLabel(trainerEntry);
+        form.writeText(com::String("None assigned"));
+    } else {
+        form.writeEntry(trainerEntry);
     }
+    form.writeEntry(assessorEntry);
+}
+
+void SearchModuleEnrolmentsPage::writeList(fabrication::SectWriter& writer)
+{
     applyCriteria();
     writer.writeGridEntry(grid);
 }
 
 void SearchModuleEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::exportToExcelClicked);
+    ListPage::writeActionMenu(writer);
     if (slimsOffered()) {
         // The students' own details: only for who may view students.
         writer.link(!maySeeStudents(), com::String("Export to SLIMS"));
@@ -531,31 +642,9 @@ void SearchModuleEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer
     }
 }
 
-void SearchModuleEnrolmentsPage::searchClicked(qv::Link*)
-{
-    if (!check())
-        return;
-    refresh();
-}
-
-void SearchModuleEnrolmentsPage::openWritten(void (SearchModuleEnrolmentsPage::*write)(file::Path&))
-{
-    // What is written is what the form shows: the entries pass their checks first.
-    if (!check())
-        return;
-    shared::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
-}
-
-void SearchModuleEnrolmentsPage::printClicked(qv::Link*) { openWritten(&SearchModuleEnrolmentsPage::writeRtf); }
-
-void SearchModuleEnrolmentsPage::exportToExcelClicked(qv::Link*)
-{
-    openWritten(&SearchModuleEnrolmentsPage::writeExcel);
-}
-
 void SearchModuleEnrolmentsPage::exportToSlimsClicked(qv::Link*)
 {
     if (!slimsOffered() || !maySeeStudents())
         return;
-    openWritten(&SearchModuleEnrolmentsPage::writeSlimsExcel);
+    shared::openChecked(*this, [this](file::Path& written) { writeSlimsExcel(written); });
 }

@@ -11,17 +11,19 @@
 // carries the students' dates of birth, genders and learner identifiers, so it is offered only to
 // who may view students; its extra values join the grid's query for that export alone.
 //
-// The page owns its criteria record, entries, query and grid (members); made autoreleased by its
-// create functions. GUI thread only.
+// The grid, the workbook and the print are one column table, each column shown in the outputs it
+// names; the SLIMS workbook has a record layout of its own. The page owns its criteria record,
+// entries, query and grid (members); made autoreleased by its create functions. GUI thread only.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/ReferOptionEntries.h"
-#include "entries/SimpleGridEntry.h"
 #include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
@@ -35,7 +37,7 @@ namespace fabrication {
 class EntryStart;
 }
 
-class SearchModuleEnrolmentsPage : public fabrication::EntryPage {
+class SearchModuleEnrolmentsPage : public ListPage {
 public:
     static constexpr const char* FactoryName = "SearchModuleEnrolmentsPage";
     static constexpr const char* Title = "Search {ModuleEnrolment|s}";
@@ -95,9 +97,13 @@ public:
         fabrication::SortBy _endIdentifier;
     };
 
-    class EnrolmentGrid : public fabrication::SimpleGridEntry {
+    class EnrolmentGrid : public fabrication::ListGrid<Rows> {
     public:
         EnrolmentGrid(SearchModuleEnrolmentsPage& page, Rows& query);
+
+        // The described columns as the ticks choose them: the trainer's with "Show {Trainer}", in
+        // the workbook as on the screen, and the funding type's with "Export {FundingType}".
+        std::vector<fabrication::TableColumn<Rows>> tickedColumns() const;
 
         // The row's enrolment; several module enrolments of one enrolment share it.
         void viewRecord(var::Identity* identity) override;
@@ -106,21 +112,17 @@ public:
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         void viewStudentClicked(qv::Link* link = nullptr);
         void showEmployerChanged(qv::Tick* tick = nullptr);
         void showTrainerChanged(qv::Tick* tick = nullptr);
 
-        CustomColumn startColumn, endColumn;
         // Unticked whenever the page is made; "Export {FundingType}" changes only the workbook.
         qv::TickValue showEmployer, showTrainer, exportFundingType;
 
     private:
         SearchModuleEnrolmentsPage& _page;
-        Rows& _rows;
         fabrication::GridLinkRights _rights;
     };
 
@@ -133,7 +135,7 @@ public:
     static void startForModule(fabrication::EntryStart& start, const com::String& identifier);
     static void startUnassigned(fabrication::EntryStart& start);
 
-    void writeBody(fabrication::SectWriter& writer) override;
+    // The list page's links, then "Export to SLIMS" where the installation offers it.
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     void advanceFrom(fabrication::Entry* after) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
@@ -145,13 +147,11 @@ public:
     // The grid's conditions from the entries as they are now.
     void applyCriteria();
 
-    void searchClicked(qv::Link* link = nullptr);
-    void printClicked(qv::Link* link = nullptr);
-    void exportToExcelClicked(qv::Link* link = nullptr);
+    // "Module Enrolments": the criteria set, every matching row without the grid's paging (the
+    // print by student identifier, the workbook in the grid's order) and how many there were.
+    void write(fabrication::TableWriter& writer) override;
     void exportToSlimsClicked(qv::Link* link = nullptr);
-    // Each output into a new file of the temporary folders, every matching row; its path.
-    void writeExcel(file::Path& written);
-    void writeRtf(file::Path& written);
+    // The SLIMS workbook into a new file of the temporary folders, every matching row; its path.
     void writeSlimsExcel(file::Path& written);
     // The SLIMS workbook is offered by the installation, and only to who may view students.
     static bool slimsOffered();
@@ -179,6 +179,10 @@ public:
     TrainerEntry assessorEntry;
     EnrolmentGrid grid;
 
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
+
 private:
     SearchModuleEnrolmentsPage(framework::ModelOfChoiceItem* is, bool unassigned);
     bool reportToChosen() const { return !search.reportTo.isNull() && search.reportTo.identity() != 0; }
@@ -186,7 +190,8 @@ private:
     void followReportTo();
     // The module-enrolment-is item's status and date rules.
     void addStateRules();
-    void openWritten(void (SearchModuleEnrolmentsPage::*write)(file::Path&));
+    // The criteria the documents name, the print and the workbook each in a layout of its own.
+    void writeDocumentCriteria(fabrication::TableWriter& writer);
 
     bool _unassigned;
 };
