@@ -94,6 +94,12 @@ void GridTableWriter::date(const com::Clock& date)
     _writer.writeText(com::String(date.dateText()));
 }
 
+void GridTableWriter::greyedDate(const com::Clock& date)
+{
+    cell();
+    _writer.writeGreyedText(com::String(date.dateText()));
+}
+
 void GridTableWriter::money(std::int32_t cents)
 {
     cell();

@@ -20,8 +20,10 @@ void ListPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     writer.link(false, com::String("Search"));
     writer.linkAction().bind(this, &ListPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &ListPage::printClicked);
+    if (printOffered) {
+        writer.link(false, com::String("Print"));
+        writer.linkAction().bind(this, &ListPage::printClicked);
+    }
     writer.link(false, com::String("Export to Excel"));
     writer.linkAction().bind(this, &ListPage::exportToExcelClicked);
 }

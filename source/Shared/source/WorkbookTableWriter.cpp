@@ -1,5 +1,7 @@
 #include "Shared/WorkbookTableWriter.h"
 
+#include <utility>
+
 #include "Application/Application.h"
 #include "spreadsheets/excelSheet.h"
 #include "values/comCalendar.h"
@@ -7,30 +9,60 @@
 
 void WorkbookTableWriter::begin(const com::String& title)
 {
-    Application::singleton()->temporaryFilePath(_path,
-                                                _layout.fileName != nullptr
-                                                    ? com::String(_layout.fileName)
-                                                    : com::String::formatted("%s.xls", title.cString()));
+    _title = title;
+    Application::singleton()->temporaryFilePath(
+        _path, !_layout.fileName.isEmpty() ? _layout.fileName : com::String::formatted("%s.xls", title.cString()));
     _book.beginBook();
-    _book.addSheet(
-        excel::Sheet::fittingName(_book.book(), _layout.sheet != nullptr ? com::String(_layout.sheet) : title));
+}
+
+void WorkbookTableWriter::keep(HeaderRow row)
+{
+    _header.push_back(std::move(row));
+    if (_sheetBegun)
+        writeHeaderRow(_header.back());
+}
+
+void WorkbookTableWriter::beginSheet(const com::String& name, const com::String* partLabel, const com::String* partName)
+{
+    _sheetBegun = true;
+    _book.addSheet(excel::Sheet::fittingName(_book.book(), name));
     _book.nextTitleRow();
-    _book.writeString(title);
+    _book.writeString(_title);
+    if (partLabel != nullptr) {
+        criterionLabel(*partLabel);
+        _book.writeHeading(*partName);
+    }
     if (_layout.spaceUnderTitle)
         _book.newRow();
+    for (const HeaderRow& row : _header)
+        writeHeaderRow(row);
+    setWidths();
 }
+
+void WorkbookTableWriter::setWidths()
+{
+    for (std::size_t at = 0; at < _columns.size(); ++at)
+        _book.setColumnWidthAt(static_cast<std::int32_t>(at), _columns[at].workbookWidth);
+}
+
+void WorkbookTableWriter::sheet()
+{
+    if (!_sheetBegun)
+        beginSheet(_layout.sheet != nullptr ? com::String(_layout.sheet) : _title, nullptr, nullptr);
+}
+
+excel::ExcelWriter& WorkbookTableWriter::book()
+{
+    sheet();
+    return _book;
+}
+
+void WorkbookTableWriter::part(const com::String& label, const com::String& name) { beginSheet(name, &label, &name); }
 
 void WorkbookTableWriter::line(const com::String& bold, const com::String& text)
 {
-    if (!_layout.lines)
-        return;
-    _book.newRow();
-    if (bold.isEmpty())
-        _book.writeString(text);
-    else if (text.isEmpty())
-        _book.writeHeading(bold);
-    else
-        _book.writeTwoStrings(bold, text);
+    if (_layout.lines)
+        keep({HeaderRow::Line, bold, text});
 }
 
 void WorkbookTableWriter::criterionLabel(const com::String& label)
@@ -43,34 +75,17 @@ void WorkbookTableWriter::criterionLabel(const com::String& label)
 
 void WorkbookTableWriter::criterion(const com::String& label, const com::String& text)
 {
-    criterionLabel(label);
-    _book.writeString(text);
+    keep({HeaderRow::Criterion, label, text});
 }
 
 void WorkbookTableWriter::period(const com::String& label, const com::Clock& start, const com::Clock& end)
 {
-    criterionLabel(label);
-    _book.writeClock(start);
-    _book.writeClock(end);
+    keep({HeaderRow::Period, label, {}, {{Part::Day, {}, start}, {Part::Day, {}, end}}});
 }
 
 void WorkbookTableWriter::criterionParts(const com::String& label, std::span<const Part> parts)
 {
-    if (label.isEmpty()) {
-        _book.newRow();
-        _book.skipColumns(_layout.labelsFirst ? 1 : 2);
-    } else {
-        criterionLabel(label);
-    }
-    for (const Part& part : parts)
-        if (part.kind == Part::Day ? part.day.isNull() : part.text.isEmpty())
-            _book.skipCell();
-        else if (part.kind == Part::Day)
-            _book.writeClock(part.day);
-        else if (part.kind == Part::Bold)
-            _book.writeHeading(part.text);
-        else
-            _book.writeString(part.text);
+    keep({HeaderRow::Pieces, label, {}, {parts.begin(), parts.end()}});
 }
 
 void WorkbookTableWriter::printedOn()
@@ -78,22 +93,67 @@ void WorkbookTableWriter::printedOn()
     if (_printedOn)
         return;
     _printedOn = true;
-    if (_layout.dated != nullptr) {
-        com::Calendar today;
-        today.setToday();
-        criterionLabel(com::String(_layout.dated));
-        _book.writeCalendar(today);
-    }
-    if (_layout.gap)
+    keep({HeaderRow::Dated});
+}
+
+void WorkbookTableWriter::writeHeaderRow(const HeaderRow& row)
+{
+    switch (row.kind) {
+    case HeaderRow::Line:
         _book.newRow();
+        if (row.label.isEmpty())
+            _book.writeString(row.text);
+        else if (row.text.isEmpty())
+            _book.writeHeading(row.label);
+        else
+            _book.writeTwoStrings(row.label, row.text);
+        break;
+    case HeaderRow::Criterion:
+        criterionLabel(row.label);
+        _book.writeString(row.text);
+        break;
+    case HeaderRow::Period:
+        criterionLabel(row.label);
+        for (const Part& day : row.parts)
+            _book.writeClock(day.day);
+        break;
+    case HeaderRow::Pieces:
+        if (row.label.isEmpty()) {
+            _book.newRow();
+            _book.skipColumns(_layout.labelsFirst ? 1 : 2);
+        } else {
+            criterionLabel(row.label);
+        }
+        for (const Part& part : row.parts)
+            if (part.kind == Part::Day ? part.day.isNull() : part.text.isEmpty())
+                _book.skipCell();
+            else if (part.kind == Part::Day)
+                _book.writeClock(part.day);
+            else if (part.kind == Part::Bold)
+                _book.writeHeading(part.text);
+            else
+                _book.writeString(part.text);
+        break;
+    case HeaderRow::Dated:
+        if (_layout.dated != nullptr) {
+            com::Calendar today;
+            today.setToday();
+            criterionLabel(com::String(_layout.dated));
+            _book.writeCalendar(today);
+        }
+        if (_layout.gap)
+            _book.newRow();
+        break;
+    case HeaderRow::Headings: writeHeadings(row.headings); break;
+    }
 }
 
 void WorkbookTableWriter::columns(std::span<const Column> columns)
 {
     printedOn();
     _columns.assign(columns.begin(), columns.end());
-    for (std::size_t at = 0; at < _columns.size(); ++at)
-        _book.setColumnWidthAt(static_cast<std::int32_t>(at), _columns[at].workbookWidth);
+    if (_sheetBegun)
+        setWidths();
 }
 
 void WorkbookTableWriter::captions(std::span<const Caption> captions)
@@ -111,6 +171,11 @@ void WorkbookTableWriter::captions(std::span<const Caption> captions)
 void WorkbookTableWriter::headings(std::span<const Heading> headings)
 {
     printedOn();
+    keep({HeaderRow::Headings, {}, {}, {}, {headings.begin(), headings.end()}});
+}
+
+void WorkbookTableWriter::writeHeadings(std::span<const Heading> headings)
+{
     _book.nextHeadingRow();
     for (const Heading& heading : headings) {
         const int span = heading.span < 1 ? 1 : heading.span;
@@ -134,6 +199,7 @@ void WorkbookTableWriter::headings(std::span<const Heading> headings)
 
 void WorkbookTableWriter::nextRow(bool bold)
 {
+    sheet();
     if (_book.sheetIsFull())
         throw excel::ExcelWriter::sheetFullFailure(_layout.rows, _headingRow);
     // The cells of a heading row that give no style of their own take the row's.
@@ -168,35 +234,25 @@ void WorkbookTableWriter::text(const com::String& text)
         _book.writeString(text);
 }
 
-void WorkbookTableWriter::count(std::int32_t count)
+excel::ExcelWriter& WorkbookTableWriter::cell()
 {
     ++_column;
-    _book.writeInteger(count);
+    return _book;
 }
 
-void WorkbookTableWriter::date(const com::Clock& date)
-{
-    ++_column;
-    _book.writeClock(date);
-}
+void WorkbookTableWriter::count(std::int32_t count) { cell().writeInteger(count); }
 
-void WorkbookTableWriter::money(std::int32_t cents)
-{
-    ++_column;
-    _book.writeMoney(cents);
-}
+void WorkbookTableWriter::date(const com::Clock& date) { cell().writeClock(date); }
 
-void WorkbookTableWriter::percent(std::int32_t hundredths)
-{
-    ++_column;
-    _book.writePercentTwoPlaces(hundredths);
-}
+void WorkbookTableWriter::money(std::int32_t cents) { cell().writeMoney(cents); }
 
-void WorkbookTableWriter::daysEarly(std::int32_t days)
-{
-    ++_column;
-    _book.writeDaysEarly(days);
-}
+void WorkbookTableWriter::percent(std::int32_t hundredths) { cell().writePercentTwoPlaces(hundredths); }
+
+void WorkbookTableWriter::greyedDate(const com::Clock& date) { cell().writeClockGrey(date); }
+
+void WorkbookTableWriter::days(std::int32_t days) { cell().writeDaysAway(days); }
+
+void WorkbookTableWriter::daysEarly(std::int32_t days) { cell().writeDaysEarly(days); }
 
 void WorkbookTableWriter::skip(int columns)
 {
@@ -204,6 +260,27 @@ void WorkbookTableWriter::skip(int columns)
         return;
     _column += static_cast<std::size_t>(columns);
     _book.skipColumns(columns);
+}
+
+void WorkbookTableWriter::textParts(std::span<const Part> parts)
+{
+    if (!_layout.boldCellParts || joined(parts).isEmpty()) {
+        TableWriter::textParts(parts);
+        return;
+    }
+    // One text in runs: the blanks between the pieces are plain, so a bold code and its name make
+    // two runs, the cell in the bold style.
+    cell().clearRuns();
+    for (const Part& part : parts) {
+        if (&part != parts.data())
+            _book.addRun(com::String(" "));
+        if (part.kind == Part::Bold)
+            _book.addRunAlternate(part.text);
+        else
+            _book.addRun(part.kind == Part::Day ? com::String(part.day.isNull() ? "" : part.day.dateText())
+                                                : part.text);
+    }
+    _book.writeRuns();
 }
 
 void WorkbookTableWriter::note(const com::String& text)
@@ -214,6 +291,7 @@ void WorkbookTableWriter::note(const com::String& text)
 
 void WorkbookTableWriter::end()
 {
+    sheet();
     _book.saveAs(_path);
     _written = _path;
 }

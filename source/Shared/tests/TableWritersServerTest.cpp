@@ -2,8 +2,10 @@
 // grid, the workbook as python3's xlrd reads it and the print as unrtf reads it: the title, a line,
 // a criterion and a period, a row of group headings over the columns' own, rows of texts, counts,
 // percents, money, dates and skipped cells, and the totals; the workbook in a report thread's
-// layouts, and a page's own workbook layout and its own search handler. Signed in on a real
-// server, as a page needs the application's temporary folders and the desktop opener.
+// layouts, and a page's own workbook layout and its own search handler; and a list in parts, a
+// sheet a part, with greyed dates, days and cells in pieces, from a page of a workbook alone laid
+// out otherwise. Signed in on a real server, as a page needs the application's temporary folders
+// and the desktop opener.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "OutsideTool.h"
@@ -38,6 +41,16 @@ com::Clock day(const char* text)
     com::Clock clock;
     clock.setDateText(text, false);
     return clock;
+}
+
+// Today's row of a workbook as xlrd reads it: its label and the date.
+std::string todayRow(const char* label)
+{
+    com::Calendar today;
+    today.setToday();
+    char text[64];
+    std::snprintf(text, sizeof text, "bold:s:%s|date:%04d-%02d-%02d", label, today.year, today.month, today.day);
+    return text;
 }
 
 // The list of the tests: what a page's write gives every writer.
@@ -108,6 +121,37 @@ void writeInPieces(TableWriter& writer)
     writer.end();
 }
 
+// A list handed out in parts, a trainer's rows to each: two parts of namesakes.
+void writeParts(TableWriter& writer)
+{
+    using Part = TableWriter::Part;
+    writer.begin(com::String("Due Sheets"));
+    const Part course[] = {{Part::Bold, com::String("BSB50120")}, {Part::Plain, com::String("Diploma of Business")}};
+    writer.criterionParts(com::String("Course:"), course);
+    const Part due[] = {{Part::Day, com::String(), day("15/02/2024")}};
+    writer.criterionParts(com::String("Due by:"), due);
+    const TableWriter::Column columns[] = {{10, 30}, {30, 60}, {10, 30}, {16, 30}};
+    writer.columns(columns);
+    const TableWriter::Heading captions[] = {
+        {com::String("Identifier")}, {com::String("Module")}, {com::String("Start")}, {com::String("Days")}};
+    writer.headings(captions);
+    // Each row a part of its own, its module's code bold before the name.
+    auto partRow = [&writer](std::int32_t identity, const char* identifier, const char* module) {
+        writer.part(com::String("Trainer:"), com::String("Adams, Zed"));
+        writer.row(identity);
+        writer.text(com::String(identifier));
+        const Part parts[] = {{Part::Bold, com::String(module)}, {Part::Plain, com::String("Unit")}};
+        writer.textParts(parts);
+    };
+    partRow(1, "S0001", "BSB101");
+    writer.date(day("01/02/2024"));
+    writer.days(-3);
+    partRow(2, "S0002", "BSB102");
+    writer.greyedDate(day("05/01/2024"));
+    writer.days(4);
+    writer.end();
+}
+
 using Sample = void (*)(TableWriter&);
 
 class SampleGrid : public fabrication::GridEntry {
@@ -146,6 +190,54 @@ public:
 private:
     Sample _written;
 };
+
+// A workbook alone, its labels in the first column, today's row "Printed:", a file of its own and
+// the bold pieces of its cells bold.
+class PartsListPage : public SampleListPage {
+public:
+    PartsListPage()
+        : SampleListPage({.fileName = "Due Sheets by Trainer.xls",
+                          .dated = "Printed:",
+                          .labelsFirst = true,
+                          .boldCellParts = true},
+                         writeParts)
+    {
+        printOffered = false;
+    }
+};
+
+// Every sheet: its name, its rows with the dates ("grey:" for a greyed one) and the formats of
+// numbers not in the general one, and its widths.
+const char* const everySheet = R"(
+book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
+def shown(cell):
+    xf = book.xf_list[cell.xf_index]
+    value = cell_value(cell) or ''
+    if cell.ctype == xlrd.XL_CELL_DATE:
+        grey = book.font_list[xf.font_index].colour_index not in (8, 0x7FFF)
+        value = ('grey:' if grey else 'date:') + '%04d-%02d-%02d' % xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]
+    elif value.startswith('n:') and book.format_map[xf.format_key].format_str != 'General':
+        value += '@' + book.format_map[xf.format_key].format_str
+    return 'bold:' + value if value and book.font_list[xf.font_index].bold else value
+for sheet in book.sheets():
+    print('sheet:' + sheet.name)
+    for r in range(sheet.nrows):
+        print('|'.join(shown(cell) for cell in sheet.row(r)).rstrip('|'))
+    print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
+)";
+
+// Whether the texts stand in the text in this order.
+::testing::AssertionResult inOrder(const std::string& text, const std::vector<std::string>& wanted)
+{
+    size_t at = 0;
+    for (const std::string& each : wanted) {
+        const size_t found = text.find(each, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << each << "\" in order in:\n" << text;
+        at = found + each.size();
+    }
+    return ::testing::AssertionSuccess();
+}
 
 class TableWritersServerTest : public apptest::OutsidePagesTest {
 protected:
@@ -218,15 +310,11 @@ TEST_P(TableWritersServerTest, TheWorkbookReadsBackInXlrd)
     pump();
     const std::string path = opened();
     EXPECT_NE(std::string::npos, path.find("/Sample List.xls")) << path;
-    com::Calendar today;
-    today.setToday();
     const std::string book =
         spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
                                     spreadsheettest::xlrdFirstSheetWidths,
                                 path);
-    char printedOn[64];
-    std::snprintf(printedOn, sizeof printedOn, "|bold:s:Printed on:|date:%04d-%02d-%02d", today.year, today.month,
-                  today.day);
+    const std::string printedOn = "|" + todayRow("Printed on:");
     // A centred group's caption stands over the middle of its columns: over two, the first.
     EXPECT_TRUE(spreadsheettest::hasLines(
         book,
@@ -277,10 +365,7 @@ for r in range(sheet.nrows):
         if 'days' in book.format_map[key].format_str:
             print('days:%d,%d:%s' % (r, c, book.format_map[key].format_str))
 )";
-    com::Calendar today;
-    today.setToday();
-    char dated[64];
-    std::snprintf(dated, sizeof dated, "|bold:s:Generated:|date:%04d-%02d-%02d", today.year, today.month, today.day);
+    const std::string dated = "|" + todayRow("Generated:");
     const std::string format = "0 \"days early\";[Red]0 \"days later\"";
     const WorkbookTableWriter::Caption captions[] = {{"Code", 10}, {"Name", 20}, {"Late", 15}, {"Count", 8}};
     const struct {
@@ -390,11 +475,7 @@ TEST_P(TableWritersServerTest, PiecesAndANote)
 
     file::Path book;
     pieces->writeWorkbook(book);
-    com::Calendar today;
-    today.setToday();
-    char printedOn[64];
-    std::snprintf(printedOn, sizeof printedOn, "bold:s:Printed on:|date:%04d-%02d-%02d", today.year, today.month,
-                  today.day);
+    const std::string printedOn = todayRow("Printed on:");
     EXPECT_EQ(std::vector<std::string>(
                   {"sheet:Pieces", "bold:s:Pieces", "", "bold:s:Course:|bold:s:BSB50120|s:Arts \\ Crafts",
                    "|s:Enrolled|bold:s:from:|date:2024-03-01|bold:s:thru:", printedOn, "",
@@ -419,6 +500,57 @@ TEST_P(TableWritersServerTest, PiecesAndANote)
         ASSERT_NE(std::string::npos, found) << "\"" << wanted << "\" in order in:\n" << parsed.output;
         at = found + std::strlen(wanted);
     }
+}
+
+TEST_P(TableWritersServerTest, APartedListGivesEveryPartASheetAndRunsTheOthersTogether)
+{
+    recordstest::RecordingTableWriter recorded;
+    writeParts(recorded);
+    EXPECT_EQ(std::vector<std::string>({"begin Due Sheets", "criterion Course:|BSB50120 Diploma of Business",
+                                        "criterion Due by:|15/02/2024", "columns 10/30/L|30/60/L|10/30/L|16/30/L",
+                                        "headings Identifier|Module|Start|Days", "part Trainer:|Adams, Zed",
+                                        "row 1: S0001|BSB101 Unit|01/02/2024|days -3", "part Trainer:|Adams, Zed",
+                                        "row 2: S0002|BSB102 Unit|grey 05/01/2024|days 4", "end"}),
+              recorded.lines());
+
+    com::Retained<PartsListPage> parts;
+    parts.adopt(new PartsListPage());
+    open(parts.get());
+    // The screen: one grid, the greyed date greyed, the pieces and the days as plain texts.
+    EXPECT_EQ(std::vector<std::string>({" Identifier|Module|Start|Days", "*S0001|BSB101 Unit|01/02/2024|-3",
+                                        "*S0002|BSB102 Unit|(05/01/2024)|4"}),
+              viewtest::gridRows(parts->grid.grid()));
+    EXPECT_EQ("-", link("Print"));
+    EXPECT_EQ("Export to Excel", link("Export to Excel"));
+
+    ASSERT_TRUE(opener.ready());
+    parts->exportToExcelClicked();
+    pump();
+    const std::string path = opened();
+    EXPECT_NE(std::string::npos, path.find("/Due Sheets by Trainer.xls")) << path;
+    const std::string printed = todayRow("Printed:");
+    const std::string days = "@0 \"days away\";[Red]0 \"days overdue\"";
+    const std::string header = std::string("bold:s:Due Sheets\nbold:s:Trainer:|bold:s:Adams, Zed\n") +
+        "bold:s:Course:|bold:s:BSB50120|s:Diploma of Business\nbold:s:Due by:|date:2024-02-15\n" + printed +
+        "\n\nbold:s:Identifier|bold:s:Module|bold:s:Start|bold:s:Days\n";
+    // The cell's code bold: the cell takes the bold style of its first piece.
+    EXPECT_EQ("sheet:Adams, Zed\n" + header + "s:S0001|bold:s:BSB101 Unit|date:2024-02-01|n:-3" + days +
+                  "\nwidths:10,30,10,16\nsheet:Adams, Zed (2)\n" + header +
+                  "s:S0002|bold:s:BSB102 Unit|grey:2024-01-05|n:4" + days + "\nwidths:10,30,10,16\n",
+              spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + everySheet, path));
+
+    // The print runs the parts together, the codes bold.
+    file::Path print;
+    parts->writePrint(print);
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", print.cString()});
+    ASSERT_EQ(0, parsed.exitCode) << parsed.output;
+    EXPECT_TRUE(
+        inOrder(parsed.output,
+                {"Due Sheets", "Course: BSB50120 Diploma of Business", "Due by: 15/02/2024", "Printed on", "Identifier",
+                 "S0001", "BSB101 Unit", "01/02/2024", "-3", "S0002", "BSB102 Unit", "05/01/2024", "4"}));
+    EXPECT_EQ(std::string::npos, parsed.output.find("Trainer:")) << parsed.output;
+    const std::string rtf = testing_support::readFile(print.cString());
+    EXPECT_NE(std::string::npos, rtf.find("{\\b BSB101} Unit")) << rtf;
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -33,6 +33,7 @@ public:
     void value(Value& value) override;
     void count(std::int32_t count) override;
     void date(const com::Clock& date) override;
+    void greyedDate(const com::Clock& date) override;
     void money(std::int32_t cents) override;
     void percent(std::int32_t hundredths) override;
     void skip(int columns = 1) override;

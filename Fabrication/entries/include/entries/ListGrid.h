@@ -6,7 +6,9 @@
 // down, not left to three writers to drift apart.
 //
 // The grid writes its whole query, every row and no paging, into a table writer through the same
-// description (writeTable), so its page's workbook and print are the grid's rows. GUI thread only.
+// description (writeTable), so its page's workbook and print are the grid's rows. A column the
+// documents have only when the user asks (a tick "Export Email", a policy) names its option; a
+// writing gives the options asked for, and leaves out the columns of the others. GUI thread only.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +24,9 @@
 #include "schema/Localize.h"
 
 namespace fabrication {
+
+// Every option: all of a table's columns.
+constexpr unsigned AllOptions = ~0u;
 
 template <class Q>
 struct TableColumn {
@@ -39,8 +44,15 @@ struct TableColumn {
     int wrap = 0;
     // The grid shows the value's short form.
     bool isShort = false;
+    // The page's option (a bit of its own) the documents show the column for; 0 for always. The
+    // grid shows it whatever the options.
+    unsigned option = 0;
 
     bool shownIn(const TableWriter& writer) const { return (shown & writer.output()) != 0; }
+    bool shownIn(const TableWriter& writer, unsigned options) const
+    {
+        return shownIn(writer) && (option == 0 || (option & options) != 0);
+    }
     void writeCell(Q& query, TableWriter& writer) const
     {
         if (cell != nullptr)
@@ -50,14 +62,14 @@ struct TableColumn {
     }
 };
 
-// The columns and their headings, as the writer's output shows them.
+// The columns and their headings, as the writer's output shows them with the options given.
 template <class Q>
-void writeHeadings(TableWriter& writer, std::span<const TableColumn<Q>> columns)
+void writeHeadings(TableWriter& writer, std::span<const TableColumn<Q>> columns, unsigned options = AllOptions)
 {
     std::vector<TableWriter::Column> formats;
     std::vector<TableWriter::Heading> headings;
     for (const TableColumn<Q>& column : columns)
-        if (column.shownIn(writer)) {
+        if (column.shownIn(writer, options)) {
             formats.push_back(column.format);
             headings.push_back({framework::localize(com::String(column.caption)), 1, column.format.align});
         }
@@ -65,12 +77,12 @@ void writeHeadings(TableWriter& writer, std::span<const TableColumn<Q>> columns)
     writer.headings(headings);
 }
 
-// The cells of the query's current row, as the writer's output shows them.
+// The cells of the query's current row, as the writer's output shows them with the options given.
 template <class Q>
-void writeCells(TableWriter& writer, Q& query, std::span<const TableColumn<Q>> columns)
+void writeCells(TableWriter& writer, Q& query, std::span<const TableColumn<Q>> columns, unsigned options = AllOptions)
 {
     for (const TableColumn<Q>& column : columns)
-        if (column.shownIn(writer))
+        if (column.shownIn(writer, options))
             column.writeCell(query, writer);
 }
 
@@ -109,17 +121,17 @@ public:
     Columns described() const { return _columns; }
 
     // The whole query in the sort given (the grid's chosen one for none), every row and no paging,
-    // as its columns show in the writer's output; the conditions are the page's, set before. The
-    // query is closed after, however the writing ends.
-    void writeTable(TableWriter& writer, Sort* sort = nullptr)
+    // as its columns show in the writer's output with the options given; the conditions are the
+    // page's, set before. The query is closed after, however the writing ends.
+    void writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
     {
-        writeHeadings(writer, _columns);
+        writeHeadings(writer, _columns, options);
         _list.selectSorted(sort != nullptr ? sort : currentSort());
         QueryClosing closing(_list);
         while (_list.fetch()) {
             com::AutoreleaseScope row;
             writer.row(rowIdentity());
-            writeCells(writer, _list, _columns);
+            writeCells(writer, _list, _columns, options);
         }
     }
 

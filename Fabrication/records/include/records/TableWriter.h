@@ -11,6 +11,11 @@
 // column (a span covers more); notes under the table; end. The documents write "Printed on"
 // between the criteria and the headings; the screen leaves out everything above the headings,
 // which its page's form shows, and the notes.
+//
+// A list handed out in parts (a trainer's rows to each trainer) begins each part with part(): the
+// workbook gives every part a sheet of its own under the same header; the screen and the print run
+// the parts together. The calls with defaults are the kinds only some outputs tell apart: the
+// others write them as the plainer call they name.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +82,11 @@ public:
     virtual void row(std::int32_t identity) = 0;
     // The row of the totals; the label is its first cell.
     virtual void totalRow(const com::String& label) = 0;
+    // The rows that follow, up to the next part, are the part of the one named (the label says
+    // who: "Trainer:"); called before a part's first row. The workbook writes each part on a
+    // sheet of its own, named by the name: the title row, the label and the name in bold, then the
+    // criteria, "Printed on" and the headings again. The screen and the print leave it out.
+    virtual void part(const com::String& label, const com::String& name) {}
 
     // ---- Cells, one a column -------------------------------------------------------------------
     virtual void text(const com::String& text) = 0;
@@ -88,9 +98,16 @@ public:
     virtual void money(std::int32_t cents) = 0;
     // Hundredths of a percent, shown with two places.
     virtual void percent(std::int32_t hundredths) = 0;
+    // A day that stands in for one not known yet (a proposed start where the actual start is
+    // empty): greyed on the screen and in the workbook. Else a date.
+    virtual void greyedDate(const com::Clock& date) { this->date(date); }
+    // Days from today to a day, negative for one past: the workbook's "days away" and red "days
+    // overdue". Else a count.
+    virtual void days(std::int32_t days) { count(days); }
     // An empty cell over the columns.
     virtual void skip(int columns = 1) = 0;
-    // A cell written in pieces: the print with its bold pieces bold, elsewhere their texts.
+    // A cell written in pieces: the print with its bold pieces bold (the workbook too, where its
+    // layout says so), elsewhere their texts.
     virtual void textParts(std::span<const Part> parts);
 
     // A line under the table, after its rows (how many were listed): the workbook a row of its

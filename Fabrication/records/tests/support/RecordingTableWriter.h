@@ -1,9 +1,11 @@
 // A table writer that keeps what it was told as lines of text, for tests of a list's one
 // description: "begin Title", "line Bold|text", "criterion Employer:|Acme", "period Due:|01/02/2024
 // .. 29/02/2024", "columns 10/30/L|20/80/R", "headings Identifier|Student" (a span as "*3"),
-// "row 12: A|B|3", "total Total:|3|4", "note 3 listed", "end". Values as their display reads, counts in digits,
-// dates as day/month/year, money as the money format, percents as hundredths with "%", a skipped
-// column as an empty cell. It answers the output it is made for.
+// "part Trainer:|Adams, Zed", "row 12: A|B|3", "total Total:|3|4", "note 3 listed", "end". Values
+// as their display reads, counts in digits, dates as day/month/year ("grey " before a greyed one),
+// days as "days " and the count, money as the money format, percents as hundredths with "%", a
+// skipped column as an empty cell; criteria and cells in pieces as their texts. It answers the
+// output it is made for.
 #pragma once
 
 #include <string>
@@ -65,12 +67,18 @@ public:
         _first = " ";
     }
     void totalRow(const com::String& label) override { add("total " + std::string(label.cString())); }
+    void part(const com::String& label, const com::String& name) override
+    {
+        add("part " + std::string(label.cString()) + "|" + name.cString());
+    }
     void text(const com::String& text) override { cell(text.cString()); }
     void value(fabrication::Value& value) override { cell(value.displayText().cString()); }
     void count(std::int32_t count) override { cell(std::to_string(count)); }
     void date(const com::Clock& date) override { cell(date.isNull() ? "" : date.dateText()); }
     void money(std::int32_t cents) override { cell(com::formatMoney(cents)); }
     void percent(std::int32_t hundredths) override { cell(std::string(com::formatHundredths(hundredths)) + "%"); }
+    void greyedDate(const com::Clock& date) override { cell("grey " + std::string(date.dateText())); }
+    void days(std::int32_t days) override { cell("days " + std::to_string(days)); }
     void skip(int columns = 1) override
     {
         for (int at = 0; at < columns; ++at)

@@ -6,7 +6,9 @@
 // "Search" checks the entries and writes the page again; "Print" and "Export to Excel" check the
 // entries too, since what is written is what the form shows, then write the document into a new
 // file of the temporary folders and hand it to the desktop: a failure shows on the page, and a
-// document the desktop could not open offers its folder. GUI thread only.
+// document the desktop could not open offers its folder. A list of a workbook alone offers no
+// "Print"; a list whose workbook is laid out otherwise than most gives its layout as it is made.
+// GUI thread only.
 #pragma once
 
 #include "Shared/WorkbookTableWriter.h"
@@ -48,6 +50,9 @@ protected:
 
     virtual void writeCriteria(fabrication::FormWriter& form) {}
     virtual void writeList(fabrication::SectWriter& writer) {}
+
+    // Set by the page as it is made: false for a list of a workbook alone.
+    bool printOffered = true;
 
 private:
     bool _landscape;

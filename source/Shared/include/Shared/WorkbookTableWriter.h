@@ -7,9 +7,14 @@
 //
 // A page or a report thread whose workbook departs from that says so in a layout: another file or
 // sheet name, a row left empty under the title, the criteria's labels in the first column, the
-// lines under the title, another label for the dated row or none, the totals bold; what no layout
-// says (a period with a word between its days) it writes into book() between begin and the
-// headings.
+// lines under the title, another label for the dated row or none, the totals bold, the bold pieces
+// of a cell bold; what no layout says (a period with a word between its days) it writes into
+// book() between begin and the headings.
+//
+// A list in parts has a sheet a part instead, each named by its part, with the part's label and
+// name under the title and the whole header again; so the header is kept as it is given, and a
+// sheet begins when the first row, part or end comes, or when book() is asked for (a workbook
+// written into book() is of one sheet).
 //
 // On the stack, for one writing. GUI thread or a report thread.
 #pragma once
@@ -25,8 +30,8 @@ class WorkbookTableWriter final : public fabrication::TableWriter {
 public:
     // Where a workbook departs from a list's; the defaults are a list's.
     struct Layout {
-        // The file's name in its new temporary folder; null for "<title>.xls".
-        const char* fileName = nullptr;
+        // The file's name in its new temporary folder; empty for "<title>.xls".
+        com::String fileName{};
         // The sheet's name; null for the title's.
         const char* sheet = nullptr;
         // The label of the row of today's date above the headings; null for no such row.
@@ -47,6 +52,9 @@ public:
         // The criteria's labels, the dated row's with them, in the first column instead of the
         // second.
         bool labelsFirst = false;
+        // A cell in pieces one text with its bold pieces bold, as the print has it (a code in bold
+        // before its name), instead of the pieces' texts plain.
+        bool boldCellParts = false;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
@@ -68,12 +76,16 @@ public:
     void headings(std::span<const Heading> headings) override;
     void row(std::int32_t identity) override;
     void totalRow(const com::String& label) override;
+    void part(const com::String& label, const com::String& name) override;
     void text(const com::String& text) override;
     void count(std::int32_t count) override;
     void date(const com::Clock& date) override;
     void money(std::int32_t cents) override;
     void percent(std::int32_t hundredths) override;
+    void greyedDate(const com::Clock& date) override;
+    void days(std::int32_t days) override;
     void skip(int columns = 1) override;
+    void textParts(std::span<const Part> parts) override;
     void note(const com::String& text) override;
     void end() override;
 
@@ -82,19 +94,49 @@ public:
     // Days early, in the workbook's days format: "3 days early", or in red "3 days later" for -3.
     void daysEarly(std::int32_t days);
 
-    excel::ExcelWriter& book() { return _book; }
+    // The book, its sheet begun.
+    excel::ExcelWriter& book();
 
 private:
+    // A row of the header above the table, kept to be written again on each part's sheet.
+    struct HeaderRow {
+        enum Kind { Line, Criterion, Period, Pieces, Dated, Headings };
+        Kind kind;
+        // A line's bold part, a criterion's label.
+        com::String label{};
+        // A line's rest, a criterion's text.
+        com::String text{};
+        // A period's two days, a criterion's pieces.
+        std::vector<Part> parts{};
+        std::vector<Heading> headings{};
+    };
+
+    // The row kept, and written now where its sheet is begun.
+    void keep(HeaderRow row);
+    void writeHeaderRow(const HeaderRow& row);
+    void writeHeadings(std::span<const Heading> headings);
+    // A new sheet of that name under the title, the part's label and name when there is a part,
+    // and the header kept so far.
+    void beginSheet(const com::String& name, const com::String* partLabel, const com::String* partName);
+    // The sheet of the layout's name or the title's, unless a sheet is begun.
+    void sheet();
+    // The columns' widths on the sheet.
+    void setWidths();
     void criterionLabel(const com::String& label);
     // The dated row and the empty row, once, before the first heading row.
     void printedOn();
     void nextRow(bool bold = false);
+    // The book, its cursor moving to the next column's cell.
+    excel::ExcelWriter& cell();
 
     file::Path& _written;
     Layout _layout;
     file::Path _path;
     excel::ExcelWriter _book;
+    com::String _title;
+    std::vector<HeaderRow> _header;
     std::vector<Column> _columns;
+    bool _sheetBegun = false;
     std::size_t _column = 0;
     bool _printedOn = false;
     std::int32_t _headingRow = 0;
