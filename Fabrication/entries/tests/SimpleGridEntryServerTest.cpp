@@ -807,4 +807,19 @@ TEST_P(SimpleGridEntryServerTest, ADescribedGridPagesOnTheScreenAndWritesItsWhol
     EXPECT_EQ("row " + std::to_string(agent("Agent 00001")) + ": Agent 00001|6", byName.lines().at(2));
 }
 
+TEST_P(SimpleGridEntryServerTest, ADescribedGridNeverDrawnWritesInItsQuerysFirstSort)
+{
+    insertAgents(1, 3);
+    com::Retained<DescribedAgentsPage> described;
+    described.adopt(new DescribedAgentsPage(schema));
+    recordstest::RecordingTableWriter written;
+    described->grid.writeTable(written);
+    // The note's sort, the query's first, counts down: the last agent first.
+    EXPECT_EQ((std::vector<std::string>{"columns 20/50/L|8/20/R", "headings Name|Length",
+                                        "row " + std::to_string(agent("Agent 00003")) + ": Agent 00003|6",
+                                        "row " + std::to_string(agent("Agent 00002")) + ": Agent 00002|6",
+                                        "row " + std::to_string(agent("Agent 00001")) + ": Agent 00001|6"}),
+              written.lines());
+}
+
 }  // namespace

@@ -120,13 +120,19 @@ public:
     Q& list() const { return _list; }
     Columns described() const { return _columns; }
 
-    // The whole query in the sort given (the grid's chosen one for none), every row and no paging,
-    // as its columns show in the writer's output with the options given; the conditions are the
-    // page's, set before. The query is closed after, however the writing ends.
+    // The whole query in the sort given (the grid's chosen one for none, the query's first while
+    // the grid has never been drawn), every row and no paging, as its columns show in the writer's
+    // output with the options given; the conditions are the page's, set before. The query is
+    // closed after, however the writing ends.
     void writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
     {
         writeHeadings(writer, _columns, options);
-        _list.selectSorted(sort != nullptr ? sort : currentSort());
+        // A grid never drawn has no sort chosen yet: a document written before (a test's, a
+        // page's written straight away) takes the sort the grid would show first.
+        if (sort != nullptr)
+            _list.selectSorted(sort);
+        else
+            _list.selectSortedOrFirst(currentSort());
         QueryClosing closing(_list);
         while (_list.fetch()) {
             com::AutoreleaseScope row;
