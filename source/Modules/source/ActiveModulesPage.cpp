@@ -2,8 +2,11 @@
 #include "Application/LinkRights.h"
 #include "Modules/ListModulesPages.h"
 #include "Shared/Documents.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
+#include "entries/GridTableWriter.h"
 #include "entries/GridWriter.h"
+#include "entries/ListGrid.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "entries/WrittenDocument.h"
@@ -11,11 +14,11 @@
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
 #include "schema/Localize.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
-#include "values/comCalendar.h"
 
-namespace {
+namespace activemodules {
+
+using fabrication::TableWriter;
+using Column = fabrication::TableColumn<ActiveModulesPage>;
 
 // "1 Course", "%d Courses", nothing for none.
 com::String countText(std::int32_t count, const char* one, const char* several)
@@ -35,7 +38,83 @@ char versionLetter(const std::string& code)
     return code.back();
 }
 
-}  // namespace
+ActiveModulesPage::ModuleQuery& modules(ActiveModulesPage& page) { return page.grid.query; }
+
+void courses(ActiveModulesPage& page, TableWriter& out)
+{
+    out.text(countText(modules(page).courseCount.storage().value(), "1 Course", "%d Courses"));
+}
+
+void templates(ActiveModulesPage& page, TableWriter& out)
+{
+    out.text(countText(modules(page).templateCount.storage().value(), "1 Template", "%d Templates"));
+}
+
+// The code's last letter where another active code has the same base.
+void version(ActiveModulesPage& page, TableWriter& out)
+{
+    const std::string code = modules(page).identifier.displayText().text();
+    const char letter = versionLetter(code);
+    const char text[2] = {letter, 0};
+    const bool versioned = letter != 0 && page.versionedCodes().count(code.substr(0, code.size() - 1)) != 0;
+    out.text(com::String(versioned ? text : ""));
+}
+
+// The grid's code and name are the module lists' shared columns; the workbook's are these two.
+// Two headings are shorter in the workbook than in the grid.
+constexpr Column Columns[] = {
+    {.caption = "Code",
+     .value = [](ActiveModulesPage& page) -> fabrication::Value& { return modules(page).identifier; },
+     .format = {14},
+     .shown = TableWriter::Workbook},
+    {.caption = "Name",
+     .value = [](ActiveModulesPage& page) -> fabrication::Value& { return modules(page).name; },
+     .format = {60},
+     .shown = TableWriter::Workbook},
+    {.caption = "Archived?",
+     .cell = [](ActiveModulesPage& page,
+                TableWriter& out) { out.text(com::String(modules(page).archived.isNull() ? "" : "Archived")); },
+     .format = {13}},
+    {.caption = "In Course?", .cell = courses, .shown = TableWriter::Screen},
+    {.caption = "Course?", .cell = courses, .format = {13}, .shown = TableWriter::Workbook},
+    {.caption = "Enrolled?",
+     .cell =
+         [](ActiveModulesPage& page, TableWriter& out) {
+             out.text(countText(modules(page).enrolmentCount.storage().value(), "1 Enrolment", "%d Enrolments"));
+         },
+     .format = {13}},
+    {.caption = "Superseded?",
+     .cell =
+         [](ActiveModulesPage& page, TableWriter& out) {
+             ActiveModulesPage::ModuleQuery& query = modules(page);
+             out.text(
+                 com::String(page.isSuperseded(query.identity(), query.identifier.displayText()) ? "Superseded" : ""));
+         },
+     .format = {13}},
+    {.caption = "In Template?", .cell = templates, .shown = TableWriter::Screen},
+    {.caption = "Template?", .cell = templates, .format = {13}, .shown = TableWriter::Workbook},
+    {.caption = "Version?", .cell = version, .format = {13}},
+};
+
+// The column a drawn column of the grid shows: the table's screen columns in their order.
+const Column& drawn(int index)
+{
+    for (const Column& column : Columns)
+        if ((column.shown & TableWriter::Screen) != 0 && index-- == 0)
+            return column;
+    return Columns[0];
+}
+
+constexpr int screenColumns()
+{
+    int count = 0;
+    for (const Column& column : Columns)
+        count += (column.shown & TableWriter::Screen) != 0 ? 1 : 0;
+    return count;
+}
+static_assert(screenColumns() == ActiveModulesPage::ModuleGrid::DrawnColumns);
+
+}  // namespace activemodules
 
 // ---- The grid -----------------------------------------------------------------------------------
 
@@ -48,9 +127,8 @@ ActiveModulesPage::ModuleQuery::ModuleQuery()
 ActiveModulesPage::ModuleGrid::ModuleGrid(ActiveModulesPage& page) : Grid(page, query, true), _page(page)
 {
     addSharedColumns();
-    for (CustomColumn* column :
-         {&archivedColumn, &courseColumn, &enrolledColumn, &supersededColumn, &templateColumn, &versionColumn})
-        addCustomColumn(*column);
+    for (CustomColumn& column : drawnColumns)
+        addCustomColumn(column);
     // Archived modules still in use are the point of the list: the main condition picks them.
     setOfferArchived(false);
 }
@@ -66,18 +144,13 @@ void ActiveModulesPage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer,
 
 void ActiveModulesPage::ModuleGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
 {
-    const char* header = &key == &archivedColumn ? "Archived?"
-        : &key == &courseColumn                  ? "In Course?"
-        : &key == &enrolledColumn                ? "Enrolled?"
-        : &key == &supersededColumn              ? "Superseded?"
-        : &key == &templateColumn                ? "In Template?"
-                                                 : "Version?";
-    writer.writeText(com::String(header));
+    writer.writeText(framework::localize(com::String(activemodules::drawn(&key - drawnColumns).caption)));
 }
 
 void ActiveModulesPage::ModuleGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
 {
-    writer.writeText(_page.cellText(key));
+    fabrication::GridTableWriter cell(writer, true);
+    activemodules::drawn(&key - drawnColumns).writeCell(_page, cell);
 }
 
 void ActiveModulesPage::ModuleGrid::archiveRecords(adt::Set<unsigned int>* identities)
@@ -101,7 +174,7 @@ ActiveModulesPage* ActiveModulesPage::create()
     return page;
 }
 
-ActiveModulesPage::ActiveModulesPage() : ListModulesPage(com::String("Active {Module|s}")), grid(*this) {}
+ActiveModulesPage::ActiveModulesPage() : ListModulesPage(com::String(Title)), grid(*this) {}
 
 void ActiveModulesPage::dealloc()
 {
@@ -134,7 +207,7 @@ void ActiveModulesPage::collectVersionedCodes()
     query.selectAllValues();
     while (query.fetch()) {
         const std::string code = query.identifier.displayText().text();
-        if (versionLetter(code) == 0)
+        if (activemodules::versionLetter(code) == 0)
             continue;
         std::string base = code.substr(0, code.size() - 1);
         if (base == previous)
@@ -175,28 +248,6 @@ bool ActiveModulesPage::isSuperseded(std::int32_t identity, const com::String& c
         found = _states.emplace(identity, state).first;
     }
     return found->second == SupersededUnit;
-}
-
-com::String ActiveModulesPage::cellText(const fabrication::SimpleGridEntry::CustomColumn& key)
-{
-    ModuleQuery& query = grid.query;
-    if (&key == &grid.archivedColumn)
-        return com::String(query.archived.isNull() ? "" : "Archived");
-    if (&key == &grid.courseColumn)
-        return countText(query.courseCount.storage().value(), "1 Course", "%d Courses");
-    if (&key == &grid.enrolledColumn)
-        return countText(query.enrolmentCount.storage().value(), "1 Enrolment", "%d Enrolments");
-    if (&key == &grid.templateColumn)
-        return countText(query.templateCount.storage().value(), "1 Template", "%d Templates");
-    const com::String code = query.identifier.displayText();
-    if (&key == &grid.supersededColumn)
-        return com::String(isSuperseded(query.identity(), code) ? "Superseded" : "");
-    const std::string text = code.text();
-    const char letter = versionLetter(text);
-    if (letter == 0 || _versioned.count(text.substr(0, text.size() - 1)) == 0)
-        return com::String();
-    const char version[2] = {letter, 0};
-    return com::String(version);
 }
 
 void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool archive)
@@ -244,55 +295,26 @@ void ActiveModulesPage::exportToExcel()
 void ActiveModulesPage::writeWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
-    const com::String title = framework::localize(com::String("Active {Module|s}"));
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", title.cString()));
+    // Its one label, today's, stands in the first column, a row under the title.
+    WorkbookTableWriter writer(written, {.spaceUnderTitle = true, .labelsFirst = true});
+    write(writer);
+}
 
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    writer.newRow();
-    writer.newRow();
-    writer.writeHeadingRight(com::String("Printed on:"));
-    com::Calendar today;
-    today.setToday();
-    writer.writeCalendar(today);
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Code", 14},      {"Name", 60},        {"Archived?", 13}, {"Course?", 13},
-                    {"Enrolled?", 13}, {"Superseded?", 13}, {"Template?", 13}, {"Version?", 13}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
-
+void ActiveModulesPage::write(fabrication::TableWriter& writer)
+{
+    const std::span<const activemodules::Column> columns(activemodules::Columns);
+    writer.begin(framework::localize(com::String(Title)));
+    fabrication::writeHeadings(writer, columns);
     prepare();
-    const std::int32_t headingRow = writer.rowIndex();
     ModuleQuery& query = grid.query;
     query.selectSortedOrFirst(grid.currentSort());
-    while (query.fetch()) {
-        com::AutoreleaseScope row;
-        if (writer.sheetIsFull()) {
-            query.close();
-            throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-        }
-        writer.newRow();
-        writer.writeString(query.identifier.displayText());
-        writer.writeString(query.name.displayText());
-        for (const fabrication::SimpleGridEntry::CustomColumn* column :
-             {&grid.archivedColumn, &grid.courseColumn, &grid.enrolledColumn, &grid.supersededColumn,
-              &grid.templateColumn, &grid.versionColumn}) {
-            const com::String text = cellText(*column);
-            if (text.isEmpty())
-                writer.skipCell();
-            else
-                writer.writeString(text);
+    {
+        fabrication::QueryClosing closing(query);
+        while (query.fetch()) {
+            com::AutoreleaseScope row;
+            writer.row(query.identity());
+            fabrication::writeCells(writer, *this, columns);
         }
     }
-    query.close();
-    writer.saveAs(written);
+    writer.end();
 }

@@ -7,7 +7,8 @@
 // register imports (the first module they bring is selected), view, edit and delete. The pages
 // own their records, entries, queries and grids (members); the active page keeps each module's
 // register state for its life, so the register is asked once a module, for the grid and the
-// workbook alike. Made autoreleased by their create functions. GUI thread only.
+// workbook alike, whose drawn columns are one table. Made autoreleased by their create
+// functions. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +32,8 @@
 #include "records/SystemValues.h"
 #include "toolkit/qvTick.h"
 
-namespace excel {
-class ExcelWriter;
+namespace fabrication {
+class TableWriter;
 }
 
 class ListModulesPage : public fabrication::EntryPage {
@@ -138,6 +139,7 @@ private:
 class ActiveModulesPage : public ListModulesPage {
 public:
     static constexpr const char* FactoryName = "ActiveModulesPage";
+    static constexpr const char* Title = "Active {Module|s}";
     // What the register says of a module's code.
     enum RegisterState { NotInRegister = 1, CurrentUnit = 2, SupersededUnit = 3 };
 
@@ -163,12 +165,13 @@ public:
         void archiveRecords(adt::Set<unsigned int>* identities);
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
+        // The drawn columns are the list's columns of the screen, in their order.
         void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
 
+        static constexpr int DrawnColumns = 6;
         ModuleQuery query;
-        // The drawn columns, in their order.
-        CustomColumn archivedColumn, courseColumn, enrolledColumn, supersededColumn, templateColumn, versionColumn;
+        CustomColumn drawnColumns[DrawnColumns];
 
     private:
         ActiveModulesPage& _page;
@@ -187,8 +190,6 @@ public:
     // Whether the register has the code as a superseded unit; asked once a module for the page's
     // life.
     bool isSuperseded(std::int32_t identity, const com::String& code);
-    // The text of a drawn column for the query's current row; empty where nothing is to show.
-    com::String cellText(const fabrication::SimpleGridEntry::CustomColumn& key);
     // Archives (or un-archives) each module that needs it in a transaction of its own; a failure
     // stops the run there, naming the module, the modules done staying done.
     void setArchived(adt::Set<unsigned int>& identities, bool archive);
@@ -196,6 +197,8 @@ public:
     void exportToExcel();
     // The workbook written to a new temporary file.
     void writeWorkbook(file::Path& written);
+    // The list in the grid's order: the code, the name and the drawn columns.
+    void write(fabrication::TableWriter& writer);
 
     const std::set<std::string>& versionedCodes() const { return _versioned; }
     int registerLookups() const { return _lookups; }
