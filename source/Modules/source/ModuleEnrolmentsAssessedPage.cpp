@@ -4,20 +4,13 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "ModulesPickers.h"
-#include "Shared/Documents.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"
@@ -105,25 +98,106 @@ com::String ModuleEnrolmentsAssessedPage::markTextOf(Assessed& row)
 
 // ---- The grid -----------------------------------------------------------------------------------
 
+namespace assessed {
+
+using Assessed = ModuleEnrolmentsAssessedPage::Assessed;
+using Column = fabrication::TableColumn<Assessed>;
+using fabrication::TableWriter;
+
+// The funding type's column, written when "Export {FundingType}" is ticked.
+constexpr unsigned FundingTypeOption = 1;
+
+com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+
+void markText(Assessed& q, TableWriter& out) { out.text(ModuleEnrolmentsAssessedPage::markTextOf(q)); }
+
+// The grid shows the employer first and the course and the module as one value each (its ticks
+// choose between the course and the assessor); the workbook has the codes and names in columns
+// of their own, the print the codes alone. The mark is headed by its field on the screen, and the
+// print shows the mark's name whatever the status.
+constexpr Column Columns[] = {
+    {.value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.employer; },
+     .shown = TableWriter::Screen,
+     .wrap = 20},
+    {.caption = "Identifier",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
+     .format = {10, 30}},
+    {.caption = "Student",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.person; },
+     .cell = [](Assessed& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
+     .format = {10, 77},
+     .shown = TableWriter::Screen | TableWriter::Print,
+     .wrap = 20},
+    {.caption = "Surname",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.person.name.family; },
+     .shown = TableWriter::Workbook},
+    {.caption = "Given Names",
+     .cell = [](Assessed& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
+     .shown = TableWriter::Workbook},
+    {.value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course; },
+     .shown = TableWriter::Screen,
+     .wrap = 40},
+    {.caption = "Course",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
+     .format = {10, 40},
+     .shown = TableWriter::Print},
+    {.caption = "Course Code",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
+     .shown = TableWriter::Workbook},
+    {.caption = "Course Name",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.name; },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.value = [](Assessed& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
+    {.caption = "Module",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.module.identifier; },
+     .format = {10, 40},
+     .shown = TableWriter::Print},
+    {.caption = "Module Code",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.module.identifier; },
+     .format = {16},
+     .shown = TableWriter::Workbook},
+    {.caption = "Module Name",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.module.name; },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Date",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.actualEndDate; },
+     .cell = [](Assessed& q, TableWriter& out) { out.date(q.actualEndDate.storage().clock()); },
+     .format = {10, 30}},
+    {.caption = "Hours",
+     .cell = [](Assessed& q, TableWriter& out) { out.count(ModuleEnrolmentsAssessedPage::hoursOf(q)); },
+     .shown = TableWriter::Screen | TableWriter::Workbook},
+    {.caption = "{ModuleEnrolment.mark}", .cell = markText, .shown = TableWriter::Screen, .wrap = 12},
+    {.caption = "Mark", .cell = markText, .format = {16}, .shown = TableWriter::Workbook},
+    {.caption = "Mark",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.mark.name; },
+     .format = {16, 60},
+     .shown = TableWriter::Print},
+    {.caption = "Assessor",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.assessor; },
+     .cell = [](Assessed& q, TableWriter& out) { out.text(surnameFirst(q.assessor.person)); },
+     .format = {20},
+     .shown = TableWriter::Screen | TableWriter::Workbook,
+     .wrap = 20},
+    {.caption = "Employer",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.employer.name; },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Funding Type",
+     .value = [](Assessed& q) -> fabrication::Value& { return q.funding.type.name; },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = FundingTypeOption},
+};
+
+}  // namespace assessed
+
 ModuleEnrolmentsAssessedPage::EnrolmentGrid::EnrolmentGrid(ModuleEnrolmentsAssessedPage& page, Assessed& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
-      _page(page), _assessed(query)
+    : ListGrid(page, com::String("{ModuleEnrolment}"), query, assessed::Columns, fabrication::GridLinkRights::allLinks,
+               1, 0),
+      _page(page)
 {
-    addColumn(query.enrolment.employer);
-    setColumnWrap(query.enrolment.employer, 20);
-    addColumn(query.enrolment.student.identifier);
-    addColumn(query.enrolment.student.person);
-    setColumnWrap(query.enrolment.student.person, 20);
-    addColumn(query.enrolment.course);
-    setColumnWrap(query.enrolment.course, 40);
-    addColumn(query.module);
-    setColumnWrap(query.module, 40);
-    addColumn(query.actualEndDate);
-    addCustomColumn(hoursColumn);
-    addCustomColumn(markColumn);
-    setCustomColumnWrap(markColumn, 12);
-    addColumn(query.assessor);
-    setColumnWrap(query.assessor, 20);
     setShowRecordCount(true);
     applyColumns();
 }
@@ -143,9 +217,9 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::loadSettings()
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::applyColumns()
 {
-    setColumnVisible(_assessed.enrolment.employer, showEmployer.isTicked());
-    setColumnVisible(_assessed.assessor, showAssessor.isTicked());
-    setColumnVisible(_assessed.enrolment.course, !showAssessor.isTicked());
+    setColumnVisible(list().enrolment.employer, showEmployer.isTicked());
+    setColumnVisible(list().assessor, showAssessor.isTicked());
+    setColumnVisible(list().enrolment.course, !showAssessor.isTicked());
 }
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewRecord(var::Identity* identity)
@@ -153,11 +227,11 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewRecord(var::Identity* iden
     modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
-std::int32_t ModuleEnrolmentsAssessedPage::EnrolmentGrid::rowIdentity() { return _assessed.enrolment.identity(); }
+std::int32_t ModuleEnrolmentsAssessedPage::EnrolmentGrid::rowIdentity() { return list().enrolment.identity(); }
 
 bool ModuleEnrolmentsAssessedPage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_assessed.enrolment.student.identity());
+    out = var::Identity::create(list().enrolment.student.identity());
     return true;
 }
 
@@ -188,24 +262,6 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::rememberedTicked(qv::Tick*)
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewStudentClicked(qv::Link*) { modules::viewSelectedStudent(*this); }
 
-void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                    const CustomColumn& key)
-{
-    if (&key == &hoursColumn)
-        writer.writeText(com::String("Hours"));
-    else
-        writer.writeText(framework::localize(com::String("{ModuleEnrolment.mark}")));
-}
-
-void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer,
-                                                                  const CustomColumn& key)
-{
-    if (&key == &hoursColumn)
-        writer.writeText(com::String::formatted("%d", static_cast<int>(hoursOf(_assessed))));
-    else
-        writer.writeText(markTextOf(_assessed));
-}
-
 // ---- The page -----------------------------------------------------------------------------------
 
 ModuleEnrolmentsAssessedPage* ModuleEnrolmentsAssessedPage::create()
@@ -216,7 +272,8 @@ ModuleEnrolmentsAssessedPage* ModuleEnrolmentsAssessedPage::create()
 void ModuleEnrolmentsAssessedPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 ModuleEnrolmentsAssessedPage::ModuleEnrolmentsAssessedPage()
-    : EntryPage(com::String(Title)), datesTypeEntry(*this, search.datesType), datesFromEntry(*this, search.datesFrom),
+    : ListPage(com::String(Title), true, {.dated = "Printed:", .labelsFirst = true}),
+      datesTypeEntry(*this, search.datesType), datesFromEntry(*this, search.datesFrom),
       datesThruEntry(*this, search.datesThru), courseEntry(*this, search.course), employerEntry(*this, search.employer),
       reportToEntry(*this, search.reportTo), fundingTypeEntry(*this, search.fundingType),
       assessorEntry(*this, search.assessor), showWithdrawnEntry(*this, search.showWithdrawn), grid(*this, query)
@@ -327,245 +384,62 @@ void ModuleEnrolmentsAssessedPage::applyCriteria()
         query.addReferEquals(query.assessor, search.assessor.identity());
 }
 
-void ModuleEnrolmentsAssessedPage::writeBody(fabrication::SectWriter& writer)
+void ModuleEnrolmentsAssessedPage::writeCriteria(fabrication::FormWriter& form)
 {
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeFieldLabel(com::String("Assessed"), true);
-        form.makeDocument(datesTypeEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(datesFromEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(datesThruEntry);
-        form.writeEntry(courseEntry);
-        form.writeEntry(employerEntry);
-        form.writeEntry(reportToEntry);
-        form.writeEntry(fundingTypeEntry);
-        form.writeEntry(assessorEntry);
-        form.writeEntry(showWithdrawnEntry);
-    }
+    form.writeFieldLabel(com::String("Assessed"), true);
+    form.makeDocument(datesTypeEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(datesFromEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(datesThruEntry);
+    form.writeEntry(courseEntry);
+    form.writeEntry(employerEntry);
+    form.writeEntry(reportToEntry);
+    form.writeEntry(fundingTypeEntry);
+    form.writeEntry(assessorEntry);
+    form.writeEntry(showWithdrawnEntry);
+}
+
+void ModuleEnrolmentsAssessedPage::writeList(fabrication::SectWriter& writer)
+{
     applyCriteria();
     writer.writeGridEntry(grid);
 }
 
-void ModuleEnrolmentsAssessedPage::writeActionMenu(fabrication::MenuWriter& writer)
+void ModuleEnrolmentsAssessedPage::write(fabrication::TableWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsAssessedPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsAssessedPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsAssessedPage::exportClicked);
-}
-
-void ModuleEnrolmentsAssessedPage::searchClicked(qv::Link*)
-{
-    if (!check())
-        return;
-    refresh();
-}
-
-void ModuleEnrolmentsAssessedPage::printClicked(qv::Link*)
-{
-    shared::openChecked(*this, [this](file::Path& written) { writePrint(written); });
-}
-
-void ModuleEnrolmentsAssessedPage::exportClicked(qv::Link*)
-{
-    shared::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
-}
-
-void ModuleEnrolmentsAssessedPage::writeWorkbook(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const com::String title = framework::localize(com::String(Title));
-    const bool fundingColumn = grid.exportFundingType.isTicked();
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", title.cString()));
-
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    auto label = [&](const com::String& text) {
-        writer.newRow();
-        writer.writeHeadingRight(text);
+    using fabrication::TableWriter;
+    writer.begin(framework::localize(com::String(Title)));
+    const bool print = writer.output() == TableWriter::Print;
+    // The print names the criteria in words of its own, the workbook by the schema's titles; and
+    // the print reads the period as a phrase where the workbook has its two days.
+    auto label = [print](const char* titled, const char* printed) {
+        return print ? com::String(printed) : framework::localize(com::String(titled));
     };
-    label(com::String("Assessed:"));
-    writer.writeClock(search.datesFrom.storage().clock());
-    writer.writeClock(search.datesThru.storage().clock());
-    if (withdrawnShown()) {
-        label(com::String("Show Withdrawn enrolments?:"));
-        writer.writeString(com::String("Yes"));
-    }
-    if (assessed::chosen(search.course)) {
-        label(framework::localize(com::String("{Course}:")));
-        writer.writeString(search.course.identifier.displayText());
-        writer.writeString(search.course.name.displayText());
-    }
-    if (assessed::chosen(search.employer)) {
-        label(framework::localize(com::String("{Employer}:")));
-        writer.writeString(search.employer.name.displayText());
-    }
-    if (reportToChosen()) {
-        label(framework::localize(com::String("{ReportTo}:")));
-        writer.writeString(com::String(search.reportTo.state.get().title()));
-    }
-    if (assessed::chosen(search.fundingType)) {
-        label(framework::localize(com::String("{FundingType}:")));
-        writer.writeString(search.fundingType.name.displayText());
-    }
-    if (assessed::chosen(search.assessor)) {
-        label(framework::localize(com::String("{ModuleEnrolment.assessor}:")));
-        writer.writeString(search.assessor.person.name.surnameFirst());
-    }
-    label(com::String("Printed:"));
-    com::Calendar today;
-    today.setToday();
-    writer.writeCalendar(today);
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        bool shown;
-        const char* text;
-        int width;
-    } headings[] = {{true, "Identifier", 10},
-                    {true, "Surname", 10},
-                    {true, "Given Names", 10},
-                    {true, "Course Code", 10},
-                    {true, "Course Name", 20},
-                    {true, "Module Code", 16},
-                    {true, "Module Name", 20},
-                    {true, "Date", 10},
-                    {true, "Hours", 10},
-                    {true, "Mark", 16},
-                    {true, "Assessor", 20},
-                    {true, "Employer", 20},
-                    {fundingColumn, "Funding Type", 20}};
-    for (const auto& each : headings)
-        if (each.shown) {
-            writer.writeHeading(com::String(each.text));
-            writer.setColumnWidth(each.width);
-        }
-
-    auto cell = [&](const com::String& content) {
-        if (content.isEmpty())
-            writer.skipCell();
-        else
-            writer.writeString(content);
-    };
-    const std::int32_t headingRow = writer.rowIndex();
-    applyCriteria();
-    query.selectSorted(&query.byEndDate);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.newRow();
-            StudentRefer& student = query.enrolment.student;
-            cell(student.identifier.displayText());
-            cell(student.person.name.family.displayText());
-            cell(student.person.name.givenNames());
-            cell(query.enrolment.course.identifier.displayText());
-            cell(query.enrolment.course.name.displayText());
-            cell(query.module.identifier.displayText());
-            cell(query.module.name.displayText());
-            writer.writeClock(query.actualEndDate.storage().clock());
-            writer.writeInteger(hoursOf(query));
-            cell(markTextOf(query));
-            cell(query.assessor.isNull() ? com::String() : query.assessor.person.name.surnameFirst());
-            cell(query.enrolment.employer.name.displayText());
-            if (fundingColumn)
-                cell(query.funding.type.name.displayText());
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    writer.saveAs(written);
-}
-
-void ModuleEnrolmentsAssessedPage::writePrint(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const com::String title = framework::localize(com::String(Title));
-    shared::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
-    rtf::RtfPrinter* printer = document.printer;
-    printer->beginParagraphWithSize(40);
-    printer->writeRawText("\\qc\\b ");
-    printer->writeData(title);
-    printer->endParagraph();
-
-    printer->beginDefaultParagraph();
-    printer->writeRawText("\\qc{\\b Assessed:}");
-    printer->writeData(com::String::formatted(" %s", search.datesFrom.displayText().cString()));
-    printer->writeData(com::String::formatted(" thru %s", search.datesThru.displayText().cString()));
-    printer->endParagraph();
-    auto line = [&](const char* label, const com::String& text) {
-        printer->beginDefaultParagraph();
-        printer->writeRawFormatDirect("\\qc{\\b %s} ", label);
-        printer->writeData(text);
-        printer->endParagraph();
-    };
+    if (print)
+        writer.line(com::String("Assessed:"),
+                    com::String::formatted("%s thru %s", search.datesFrom.displayText().cString(),
+                                           search.datesThru.displayText().cString()));
+    else
+        writer.period(com::String("Assessed:"), search.datesFrom.storage().clock(), search.datesThru.storage().clock());
     if (withdrawnShown())
-        line("Show Withdrawn enrolments?:", com::String("Yes"));
+        writer.criterion(com::String("Show Withdrawn enrolments?:"), com::String("Yes"));
     if (assessed::chosen(search.course)) {
-        printer->beginDefaultParagraph();
-        printer->writeRawText("\\qc{\\b Course: ");
-        printer->writeData(search.course.identifier.displayText());
-        printer->writeRawText("} ");
-        printer->writeData(search.course.name.displayText());
-        printer->endParagraph();
+        // The print's code is bold with its label; the workbook gives code and name plain cells.
+        using Part = TableWriter::Part;
+        const Part course[] = {{print ? Part::Bold : Part::Plain, search.course.identifier.displayText()},
+                               {Part::Plain, search.course.name.displayText()}};
+        writer.criterionParts(label("{Course}:", "Course:"), course);
     }
     if (assessed::chosen(search.employer))
-        line("Employer:", search.employer.name.displayText());
+        writer.criterion(label("{Employer}:", "Employer:"), search.employer.name.displayText());
     if (reportToChosen())
-        line("Report To:", com::String(search.reportTo.state.get().title()));
+        writer.criterion(label("{ReportTo}:", "Report To:"), com::String(search.reportTo.state.get().title()));
     if (assessed::chosen(search.fundingType))
-        line("Funding Type:", search.fundingType.name.displayText());
+        writer.criterion(label("{FundingType}:", "Funding Type:"), search.fundingType.name.displayText());
     if (assessed::chosen(search.assessor))
-        line("Assessor:", search.assessor.person.name.surnameFirst());
-    com::Calendar today;
-    today.setToday();
-    printer->beginDefaultParagraph();
-    printer->writeRawText("\\qc ");
-    printer->writeFormat("Printed on %s", today.relativeDateText(false));
-    printer->endParagraph();
-    printer->beginDefaultParagraph();
-    printer->endParagraph();
-
-    printer->resetColumns();
-    printer->setTopBorder(1);
-    printer->setLeftBorder(1);
-    for (int millimetres : {30, 77, 40, 40, 30, 60})
-        printer->addColumn(millimetres, 1000, 1);
-    printer->beginHeaderRow(1, false);
-    printer->writeRawText("\\b ");
-    for (const char* heading : {"Identifier", "Student", "Course", "Module", "Date", "Mark"})
-        printer->dataCell(com::String(heading));
-    printer->endRow();
-    printer->setColumnsShading(0);
-
+        writer.criterion(label("{ModuleEnrolment.assessor}:", "Assessor:"), search.assessor.person.name.surnameFirst());
     applyCriteria();
-    query.selectSorted(&query.byEndDate);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            printer->beginRow(1, false);
-            printer->dataCell(query.enrolment.student.identifier.displayText());
-            printer->dataCell(query.enrolment.student.person.name.surnameFirst());
-            printer->dataCell(query.enrolment.course.identifier.displayText());
-            printer->dataCell(query.module.identifier.displayText());
-            printer->dataCell(query.actualEndDate.displayText());
-            printer->dataCell(query.mark.name.displayText());
-            printer->endRow();
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    document.end(written);
+    grid.writeTable(writer, &query.byEndDate, grid.exportFundingType.isTicked() ? assessed::FundingTypeOption : 0);
+    writer.end();
 }

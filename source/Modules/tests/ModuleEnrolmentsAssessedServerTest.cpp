@@ -191,7 +191,7 @@ TEST_P(AssessedServer, TheWorkbookAndThePrintFollowTheEntries)
     assessed.fundingTypeEntry.refresh();
     assessed.search.showWithdrawn.storage().setBoolean(true);
     assessed.showWithdrawnEntry.refresh();
-    assessed.exportClicked();
+    assessed.exportToExcelClicked();
     pump();
     const std::string opened = opener.opened(true);
     ASSERT_EQ(0u, opened.find("1|")) << opened;

@@ -2,7 +2,7 @@
 // narrowed by course, employer, report-to (and then funding type) and assessor, optionally with
 // the withdrawn and did-not-start ones of the period; each row with the hours it counts and its
 // mark. Printed as an RTF document and exported to an Excel workbook, both in the default order
-// whatever the grid shows.
+// whatever the grid shows, from one column table with the grid.
 //
 // The grid's conditions are made anew from the entries on every draw and before every print or
 // export, after the entries' checks, so what is written is what the form shows. The funding type
@@ -13,11 +13,10 @@
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
-#include "entries/SimpleGridEntry.h"
-#include "io/filePath.h"
+#include "entries/ListGrid.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -31,7 +30,7 @@ namespace fabrication {
 class EntryStart;
 }
 
-class ModuleEnrolmentsAssessedPage : public fabrication::EntryPage {
+class ModuleEnrolmentsAssessedPage : public ListPage {
 public:
     static constexpr const char* FactoryName = "ModuleEnrolmentsAssessedPage";
     static constexpr const char* Title = "{ModuleEnrolment|s} Assessed";
@@ -83,7 +82,7 @@ public:
         fabrication::SortBy _namesIdentifier;
     };
 
-    class EnrolmentGrid : public fabrication::SimpleGridEntry {
+    class EnrolmentGrid : public fabrication::ListGrid<Assessed> {
     public:
         EnrolmentGrid(ModuleEnrolmentsAssessedPage& page, Assessed& query);
 
@@ -92,8 +91,6 @@ public:
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         // The ticks from the grid settings, and the columns they show.
@@ -102,14 +99,12 @@ public:
         // A remembered tick changed: stored, the columns shown as it says, the page drawn again.
         void rememberedTicked(qv::Tick* tick = nullptr);
 
-        CustomColumn hoursColumn, markColumn;
         qv::TickValue showAssessor, showEmployer, exportFundingType;
 
     private:
         void viewStudentClicked(qv::Link*);
 
         ModuleEnrolmentsAssessedPage& _page;
-        Assessed& _assessed;
         fabrication::GridLinkRights _rights;
     };
 
@@ -124,20 +119,15 @@ public:
 
     void advanceFrom(fabrication::Entry* after) override;
     void load() override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
+    // The title, the period and the criteria set as the entries hold them now, and the list by
+    // end date under the conditions they make.
+    void write(fabrication::TableWriter& writer) override;
 
-    void searchClicked(qv::Link* link = nullptr);
-    void printClicked(qv::Link* link = nullptr);
-    void exportClicked(qv::Link* link = nullptr);
     // The grid's conditions from the entries as they are now.
     void applyCriteria();
-    // The document or workbook into a new file of the temporary folders; its path.
-    void writePrint(file::Path& written);
-    void writeWorkbook(file::Path& written);
 
     SearchAlter search;
     Assessed query;
@@ -151,6 +141,10 @@ public:
     TrainerEntry assessorEntry;
     fabrication::BooleanEntry showWithdrawnEntry;
     EnrolmentGrid grid;
+
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
 
 private:
     ModuleEnrolmentsAssessedPage();
