@@ -1,21 +1,16 @@
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 
-#include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "BySheetCells.h"
 #include "ModulesPickers.h"
-#include "Shared/Documents.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
 #include "values/varVariable.h"
 
 namespace bysheet {
@@ -24,36 +19,100 @@ constexpr fabrication::Comparison Before = 3;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
 
-// A date in the date style, else the first of the others set in the grey date style, else an
-// empty cell.
-void dateCell(excel::ExcelWriter& writer, fabrication::DateValue& first,
-              std::initializer_list<fabrication::DateValue*> greyed)
+void dateCell(TableWriter& out, fabrication::DateValue& first, std::initializer_list<fabrication::DateValue*> greyed)
 {
     if (!first.isNull()) {
-        writer.writeClock(first.storage().clock());
+        out.date(first.storage().clock());
         return;
     }
     for (fabrication::DateValue* each : greyed)
         if (!each->isNull()) {
-            writer.writeClockGrey(each->storage().clock());
+            out.greyedDate(each->storage().clock());
             return;
         }
-    writer.skipCell();
+    out.skip();
 }
 
-void gridDate(fabrication::GridWriter& writer, fabrication::DateValue& first,
-              std::initializer_list<fabrication::DateValue*> greyed)
+// "Unknown" for none, else the days from today to the date.
+void daysCell(TableWriter& out, fabrication::DateValue& date)
 {
-    if (!first.isNull()) {
-        writer.writeText(first.displayText());
+    if (date.isNull()) {
+        out.text(com::String("Unknown"));
         return;
     }
-    for (fabrication::DateValue* each : greyed)
-        if (!each->isNull()) {
-            writer.writeGreyedText(each->displayText());
-            return;
-        }
-    writer.writeText(com::String());
+    com::Calendar today;
+    today.setToday();
+    out.days(static_cast<std::int32_t>((date.storage().clock().value() - com::Clock(today).value()) / com::Clock::Day));
+}
+
+void daysToEndCell(Rows& row, TableWriter& out) { daysCell(out, row.proposedEndDate); }
+
+void daysToStartCell(Rows& row, TableWriter& out) { daysCell(out, row.proposedStartDate); }
+
+void gridStartCell(Rows& row, TableWriter& out)
+{
+    dateCell(out, row.actualStartDate, {&row.proposedStartDate, &row.enrolment.enrolmentDate});
+}
+
+void startCell(Rows& row, TableWriter& out)
+{
+    dateCell(out, row.actualStartDate,
+             {&row.proposedStartDate, &row.enrolment.proposedCommencementDate, &row.enrolment.enrolmentDate});
+}
+
+void endCell(Rows& row, TableWriter& out) { dateCell(out, row.actualEndDate, {&row.proposedEndDate}); }
+
+void dueCell(Rows& row, TableWriter& out) { dateCell(out, row.proposedEndDate, {}); }
+
+void proposedStartCell(Rows& row, TableWriter& out)
+{
+    dateCell(out, row.proposedStartDate, {&row.enrolment.proposedCommencementDate, &row.enrolment.enrolmentDate});
+}
+
+fabrication::Value& identifierOf(Rows& row) { return row.enrolment.student.identifier; }
+fabrication::Value& personOf(Rows& row) { return row.enrolment.student.person; }
+fabrication::Value& emailOf(Rows& row) { return row.enrolment.email; }
+fabrication::Value& moduleOf(Rows& row) { return row.module; }
+fabrication::Value& hoursOf(Rows& row) { return row.scheduledHours; }
+fabrication::Value& fundingTypeOf(Rows& row) { return row.funding.type.name; }
+fabrication::Value& trainerOf(Rows& row) { return row.trainer; }
+
+void studentCell(Rows& row, TableWriter& out) { out.text(row.enrolment.student.person.name.surnameFirst()); }
+
+// The code in bold before the name.
+void codedCell(TableWriter& out, fabrication::Value& code, fabrication::Value& name)
+{
+    const TableWriter::Part parts[] = {{TableWriter::Part::Bold, code.displayText()},
+                                       {TableWriter::Part::Plain, name.displayText()}};
+    out.textParts(parts);
+}
+
+void moduleCell(Rows& row, TableWriter& out) { codedCell(out, row.module.identifier, row.module.name); }
+
+void intakeCell(Rows& row, TableWriter& out)
+{
+    IntakeRefer& intake = row.enrolment.intake;
+    if (intake.isNull())
+        out.skip();
+    else
+        codedCell(out, intake.identifier, intake.name);
+}
+
+void hoursCell(Rows& row, TableWriter& out)
+{
+    if (row.scheduledHours.isNull())
+        out.skip();
+    else
+        out.count(row.scheduledHours.storage().value());
+}
+
+// The workbook's file is named by the title, its first "/", which no file name may hold, a blank.
+com::String fileNameOf(const com::String& title)
+{
+    std::string name = title.text();
+    if (const auto slash = name.find('/'); slash != std::string::npos)
+        name[slash] = ' ';
+    return com::String::formatted("%s.xls", name.c_str());
 }
 
 }  // namespace bysheet
@@ -107,21 +166,10 @@ ModuleEnrolmentsBySheetPage::Rows::~Rows() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-ModuleEnrolmentsBySheetPage::BySheetGrid::BySheetGrid(ModuleEnrolmentsBySheetPage& page, Rows& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
-      rows(query), _page(page)
-{
-    addColumn(query.enrolment.student.identifier);
-    addColumn(query.enrolment.student.person);
-    setColumnWrap(query.enrolment.student.person, 20);
-    addColumn(query.module);
-    setColumnWrap(query.module, 30);
-    addCustomColumn(startColumn);
-    addCustomColumn(endColumn);
-    addColumn(query.scheduledHours);
-    addColumn(query.trainer);
-    setColumnWrap(query.trainer, 20);
-}
+ModuleEnrolmentsBySheetPage::BySheetGrid::BySheetGrid(ModuleEnrolmentsBySheetPage& page, Rows& query, Columns columns)
+    : ListGrid(page, com::String("{ModuleEnrolment}"), query, columns, fabrication::GridLinkRights::allLinks, 1, 0),
+      _page(page)
+{}
 
 const fabrication::GridLinkRights& ModuleEnrolmentsBySheetPage::BySheetGrid::linkRights()
 {
@@ -146,11 +194,11 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::viewRecord(var::Identity* identit
     modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
-std::int32_t ModuleEnrolmentsBySheetPage::BySheetGrid::rowIdentity() { return rows.enrolment.identity(); }
+std::int32_t ModuleEnrolmentsBySheetPage::BySheetGrid::rowIdentity() { return list().enrolment.identity(); }
 
 bool ModuleEnrolmentsBySheetPage::BySheetGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(rows.enrolment.student.identity());
+    out = var::Identity::create(list().enrolment.student.identity());
     return true;
 }
 
@@ -173,27 +221,17 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::writeLinks(fabrication::MenuWrite
 
 void ModuleEnrolmentsBySheetPage::BySheetGrid::viewStudentClicked(qv::Link*) { modules::viewSelectedStudent(*this); }
 
-void ModuleEnrolmentsBySheetPage::BySheetGrid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                 const CustomColumn& key)
-{
-    writer.writeText(com::String(&key == &startColumn ? "Start Date" : "End Date"));
-}
-
-void ModuleEnrolmentsBySheetPage::BySheetGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &startColumn)
-        bysheet::gridDate(writer, rows.actualStartDate, {&rows.proposedStartDate, &rows.enrolment.enrolmentDate});
-    else
-        bysheet::gridDate(writer, rows.actualEndDate, {&rows.proposedEndDate});
-}
-
 // ---- The frame ----------------------------------------------------------------------------------
 
 ModuleEnrolmentsBySheetPage::ModuleEnrolmentsBySheetPage(const char* title)
-    : EntryPage(com::String(title)), deliveryLocationEntry(*this, search.deliveryLocation),
-      employerEntry(*this, search.employer), trainerEntry(*this, search.trainer), _pageTitle(title)
+    : ListPage(com::String(title), true,
+               {.fileName = bysheet::fileNameOf(framework::localize(com::String(title))),
+                .labelsFirst = true,
+                .boldCellParts = true}),
+      deliveryLocationEntry(*this, search.deliveryLocation), employerEntry(*this, search.employer),
+      trainerEntry(*this, search.trainer), _pageTitle(title)
 {
-    _today.setToday();
+    printOffered = false;
 }
 
 void ModuleEnrolmentsBySheetPage::setGrid(BySheetGrid& grid)
@@ -245,7 +283,7 @@ void ModuleEnrolmentsBySheetPage::writeCriteria(fabrication::FormWriter& form)
 
 void ModuleEnrolmentsBySheetPage::addConditions()
 {
-    Rows& query = _grid->rows;
+    Rows& query = _grid->list();
     if (bysheet::chosen(search.deliveryLocation))
         query.addReferEquals(query.deliveryLocation, search.deliveryLocation.identity());
     if (bysheet::chosen(search.employer))
@@ -256,234 +294,70 @@ void ModuleEnrolmentsBySheetPage::addConditions()
 
 void ModuleEnrolmentsBySheetPage::applyConditions()
 {
-    Rows& query = _grid->rows;
+    Rows& query = _grid->list();
     query.Where::clear();
     query.addNull(query.internalTransfer);
     addConditions();
 }
 
-void ModuleEnrolmentsBySheetPage::writeBody(fabrication::SectWriter& writer)
+void ModuleEnrolmentsBySheetPage::writeList(fabrication::SectWriter& writer)
 {
-    {
-        fabrication::FormWriter form(writer, false);
-        writeCriteria(form);
-    }
     writer.heading(com::String("{Enrolment|s}"));
     applyConditions();
     writer.writeGridEntry(*_grid);
 }
 
-void ModuleEnrolmentsBySheetPage::writeActionMenu(fabrication::MenuWriter& writer)
+unsigned ModuleEnrolmentsBySheetPage::sheetOptions() const
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsBySheetPage::searchClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ModuleEnrolmentsBySheetPage::exportClicked);
+    return (_grid->exportsEmail() ? bysheet::EmailOption : 0) |
+        (Policy::global().intakesEnabled() ? bysheet::IntakeOption : 0) |
+        (_grid->exportFundingType.isTicked() ? bysheet::FundingTypeOption : 0);
 }
 
-void ModuleEnrolmentsBySheetPage::searchClicked(qv::Link*)
+void ModuleEnrolmentsBySheetPage::write(fabrication::TableWriter& writer)
 {
-    if (!check())
-        return;
-    refresh();
-}
-
-void ModuleEnrolmentsBySheetPage::exportClicked(qv::Link*)
-{
-    shared::openChecked(*this, [this](file::Path& written) { exportToExcel(written); });
-}
-
-void ModuleEnrolmentsBySheetPage::exportToExcel(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    _today.setToday();
-    const com::String title = framework::localize(_pageTitle);
-    com::String fileName = title;
-    std::string name = fileName.text();
-    if (const auto slash = name.find('/'); slash != std::string::npos)
-        name[slash] = ' ';
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", name.c_str()));
-    excel::ExcelWriter writer;
-    writer.beginBook();
+    writer.begin(framework::localize(_pageTitle));
+    writeCriteriaRows(writer);
     applyConditions();
-    writeSheets(writer, title);
-    writer.saveAs(written);
+    writeSheets(writer);
+    writer.end();
 }
 
-void ModuleEnrolmentsBySheetPage::heading(excel::ExcelWriter& writer, const char* text, int width)
+void ModuleEnrolmentsBySheetPage::writeCriteriaRows(fabrication::TableWriter& writer)
 {
-    writer.writeHeading(com::String(text));
-    writer.setColumnWidth(width);
+    if (bysheet::chosen(search.deliveryLocation))
+        writer.criterion(com::String("Delivery Location:"),
+                         com::String::formatted("%s %s", search.deliveryLocation.identifier.displayText().cString(),
+                                                search.deliveryLocation.name.displayText().cString()));
+    if (bysheet::chosen(search.employer))
+        writer.criterion(com::String("Employer:"), search.employer.name.displayText());
+    if (bysheet::chosen(search.trainer))
+        writer.criterion(com::String("Trainer:"), search.trainer.person.name.surnameFirst());
 }
 
-void ModuleEnrolmentsBySheetPage::writeSheetHeader(excel::ExcelWriter& writer, const com::String& title,
-                                                   const com::String* trainer)
+void ModuleEnrolmentsBySheetPage::writeSheets(fabrication::TableWriter& writer)
 {
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), trainer != nullptr ? *trainer : title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    if (trainer != nullptr) {
-        writer.newRow();
-        writer.writeHeadingRight(com::String("Trainer:"));
-        writer.writeHeading(*trainer);
-    }
-    writeExcelCriteria(writer);
-    writer.newRow();
-    writer.writeHeadingRight(com::String("Printed on:"));
-    writer.writeCalendar(_today);
-    writer.newRow();
-    writer.nextHeadingRow();
-    writeExcelHeadings(writer);
-}
-
-void ModuleEnrolmentsBySheetPage::writeExcelCriteria(excel::ExcelWriter& writer)
-{
-    if (bysheet::chosen(search.deliveryLocation)) {
-        writer.newRow();
-        writer.writeHeadingRight(com::String("Delivery Location:"));
-        writer.writeFormat("%s %s", search.deliveryLocation.identifier.displayText().cString(),
-                           search.deliveryLocation.name.displayText().cString());
-    }
-    if (bysheet::chosen(search.employer)) {
-        writer.newRow();
-        writer.writeHeadingRight(com::String("Employer:"));
-        writer.writeString(search.employer.name.displayText());
-    }
-    if (bysheet::chosen(search.trainer)) {
-        writer.newRow();
-        writer.writeHeadingRight(com::String("Trainer:"));
-        writer.writeString(search.trainer.person.name.surnameFirst());
-    }
-}
-
-void ModuleEnrolmentsBySheetPage::writeExcelHeadings(excel::ExcelWriter& writer)
-{
-    heading(writer, "Identifier", 10);
-    heading(writer, "Student", 20);
-    if (_grid->exportsEmail())
-        heading(writer, "Email", 20);
-    heading(writer, "Module", 60);
-    writeExcelDateHeadings(writer);
-    heading(writer, "SCH", 6);
-    if (Policy::global().intakesEnabled())
-        heading(writer, "Intake", 20);
-    writeExcelExtraHeadings(writer);
-    if (_grid->exportFundingType.isTicked())
-        heading(writer, "Funding Type", 20);
-}
-
-void ModuleEnrolmentsBySheetPage::writeExcelDateHeadings(excel::ExcelWriter& writer)
-{
-    heading(writer, "Start", 10);
-    heading(writer, "End", 10);
-}
-
-void ModuleEnrolmentsBySheetPage::writeExcelRow(excel::ExcelWriter& writer)
-{
-    Rows& row = _grid->rows;
-    auto cell = [&](const com::String& text) {
-        if (text.isEmpty())
-            writer.skipCell();
-        else
-            writer.writeString(text);
-    };
-    cell(row.enrolment.student.identifier.displayText());
-    cell(row.enrolment.student.person.name.surnameFirst());
-    if (_grid->exportsEmail())
-        cell(row.enrolment.email.displayText());
-    writer.writeTwoStrings(row.module.identifier.displayText(), row.module.name.displayText());
-    writeExcelDates(writer);
-    if (row.scheduledHours.isNull())
-        writer.skipCell();
-    else
-        writer.writeInteger(row.scheduledHours.storage().value());
-    if (Policy::global().intakesEnabled()) {
-        if (row.enrolment.intake.isNull())
-            writer.skipCell();
-        else
-            writer.writeTwoStrings(row.enrolment.intake.identifier.displayText(),
-                                   row.enrolment.intake.name.displayText());
-    }
-    writeExcelExtraCells(writer);
-    if (_grid->exportFundingType.isTicked())
-        cell(row.funding.type.name.displayText());
-}
-
-void ModuleEnrolmentsBySheetPage::writeExcelDates(excel::ExcelWriter& writer)
-{
-    writeStartCell(writer);
-    writeEndCell(writer);
-}
-
-void ModuleEnrolmentsBySheetPage::writeStartCell(excel::ExcelWriter& writer)
-{
-    Rows& row = _grid->rows;
-    bysheet::dateCell(writer, row.actualStartDate,
-                      {&row.proposedStartDate, &row.enrolment.proposedCommencementDate, &row.enrolment.enrolmentDate});
-}
-
-void ModuleEnrolmentsBySheetPage::writeEndCell(excel::ExcelWriter& writer)
-{
-    Rows& row = _grid->rows;
-    bysheet::dateCell(writer, row.actualEndDate, {&row.proposedEndDate});
-}
-
-void ModuleEnrolmentsBySheetPage::writeDueCell(excel::ExcelWriter& writer)
-{
-    bysheet::dateCell(writer, _grid->rows.proposedEndDate, {});
-}
-
-void ModuleEnrolmentsBySheetPage::writeProposedStartCell(excel::ExcelWriter& writer)
-{
-    Rows& row = _grid->rows;
-    bysheet::dateCell(writer, row.proposedStartDate,
-                      {&row.enrolment.proposedCommencementDate, &row.enrolment.enrolmentDate});
-}
-
-void ModuleEnrolmentsBySheetPage::writeDaysCell(excel::ExcelWriter& writer, fabrication::DateValue& date)
-{
-    if (date.isNull()) {
-        writer.writeString(com::String("Unknown"));
-        return;
-    }
-    const std::int64_t days = (date.storage().clock().value() - com::Clock(_today).value()) / com::Clock::Day;
-    writer.writeDaysAway(static_cast<std::int32_t>(days));
-}
-
-void ModuleEnrolmentsBySheetPage::writeSheets(excel::ExcelWriter& writer, const com::String& title)
-{
-    Rows& query = _grid->rows;
+    const unsigned options = sheetOptions();
+    fabrication::writeHeadings(writer, _grid->described(), options);
+    Rows& query = _grid->list();
+    // The trainer's names first, then the grid's order: set for each export.
     query.currentOrder.then = _grid->currentSort();
     query.selectSorted(&query.bySheet);
+    fabrication::QueryClosing closing(query);
     bool first = true;
     std::int32_t trainer = 0;
-    std::int32_t headingRow = 0;
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            const std::int32_t current = query.trainer.isNull() ? 0 : query.trainer.identity();
-            if (first || current != trainer) {
-                const com::String name =
-                    current == 0 ? com::String("Unknown") : query.trainer.person.name.surnameFirst();
-                writeSheetHeader(writer, title, &name);
-                headingRow = writer.rowIndex();
-                trainer = current;
-                first = false;
-            }
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.newRow();
-            writeExcelRow(writer);
+    while (query.fetch()) {
+        com::AutoreleaseScope row;
+        const std::int32_t current = query.trainer.isNull() ? 0 : query.trainer.identity();
+        if (first || current != trainer) {
+            writer.part(com::String("Trainer:"),
+                        current == 0 ? com::String("Unknown") : query.trainer.person.name.surnameFirst());
+            trainer = current;
+            first = false;
         }
-    } catch (...) {
-        query.close();
-        query.currentOrder.then = nullptr;
-        throw;
+        writer.row(_grid->rowIdentity());
+        fabrication::writeCells(writer, query, _grid->described(), options);
     }
-    query.close();
-    query.currentOrder.then = nullptr;
-    if (first)
-        writeSheetHeader(writer, title, nullptr);
 }
 
 // ---- The due frame ------------------------------------------------------------------------------
@@ -563,18 +437,40 @@ void ModuleEnrolmentsBySheetDuePage::addConditions()
     ModuleEnrolmentsBySheetPage::addConditions();
 }
 
-void ModuleEnrolmentsBySheetDuePage::writeExcelCriteria(excel::ExcelWriter& writer)
+void ModuleEnrolmentsBySheetDuePage::writeCriteriaRows(fabrication::TableWriter& writer)
 {
-    writer.newRow();
-    writer.writeHeadingRight(com::String("Due by:"));
-    writer.writeClock(dueDate());
-    ModuleEnrolmentsBySheetPage::writeExcelCriteria(writer);
+    using Part = fabrication::TableWriter::Part;
+    const Part due[] = {{Part::Day, com::String(), dueDate()}};
+    writer.criterionParts(com::String("Due by:"), due);
+    ModuleEnrolmentsBySheetPage::writeCriteriaRows(writer);
 }
 
 // ---- Due for assessment -------------------------------------------------------------------------
 
+namespace dueforassessment {
+
+using namespace bysheet;
+
+// The days to the proposed end, the sheets' start and the proposed end as the due date.
+constexpr Column Columns[] = {
+    Identifier,
+    Student,
+    Email,
+    Module,
+    DaysToEnd,
+    {.caption = "Start", .cell = gridStartCell, .shown = TableWriter::Screen},
+    {.caption = "Start", .cell = startCell, .format = {10}, .shown = TableWriter::Workbook},
+    {.caption = "Due", .cell = dueCell, .format = {10}},
+    Hours,
+    Intake,
+    FundingType,
+    Trainer,
+};
+
+}  // namespace dueforassessment
+
 ModuleEnrolmentsDueForAssessmentPage::Grid::Grid(ModuleEnrolmentsDueForAssessmentPage& page, Rows& query)
-    : BySheetGrid(page, query),
+    : BySheetGrid(page, query, dueforassessment::Columns),
       byDue(query, com::String("{ModuleEnrolment.proposedEndDate}"), com::Atom::intern("proposedEndDate")),
       _due(byDue, query.proposedEndDate),
       _dueNames(byDue, query.enrolment.student.person.name.family, query.enrolment.student.person.name.given,
@@ -603,21 +499,6 @@ void ModuleEnrolmentsDueForAssessmentPage::Grid::showNotStartedTicked(qv::Tick*)
 {
     setSetting("showNotStarted", showNotStarted.isTicked());
     _page.refresh();
-}
-
-void ModuleEnrolmentsDueForAssessmentPage::Grid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                   const CustomColumn& key)
-{
-    writer.writeText(com::String(&key == &startColumn ? "Start" : "Due"));
-}
-
-void ModuleEnrolmentsDueForAssessmentPage::Grid::writeCustomCell(fabrication::GridWriter& writer,
-                                                                 const CustomColumn& key)
-{
-    if (&key == &startColumn)
-        bysheet::gridDate(writer, rows.actualStartDate, {&rows.proposedStartDate, &rows.enrolment.enrolmentDate});
-    else
-        bysheet::gridDate(writer, rows.proposedEndDate, {});
 }
 
 ModuleEnrolmentsDueForAssessmentPage* ModuleEnrolmentsDueForAssessmentPage::create()
@@ -649,20 +530,6 @@ void ModuleEnrolmentsDueForAssessmentPage::addDueConditions(const com::Clock& du
     rows.Where::close();
 }
 
-void ModuleEnrolmentsDueForAssessmentPage::writeExcelDateHeadings(excel::ExcelWriter& writer)
-{
-    heading(writer, "Days", 16);
-    heading(writer, "Start", 10);
-    heading(writer, "Due", 10);
-}
-
-void ModuleEnrolmentsDueForAssessmentPage::writeExcelDates(excel::ExcelWriter& writer)
-{
-    writeDaysCell(writer, rows.proposedEndDate);
-    writeStartCell(writer);
-    writeDueCell(writer);
-}
-
 // ---- Early contact ------------------------------------------------------------------------------
 
 ModuleEnrolmentsContactEarlyPage::Contacts::Contacts(fabrication::ValueContainer& moduleEnrolments)
@@ -683,32 +550,53 @@ ModuleEnrolmentsContactEarlyPage::ContactRows::ContactRows()
     byContact.moveToFront();
 }
 
+namespace contactearly {
+
+using namespace bysheet;
+
+// The grid of the page is over its contact rows.
+ModuleEnrolmentsContactEarlyPage::ContactRows& contacts(Rows& row)
+{
+    return static_cast<ModuleEnrolmentsContactEarlyPage::ContactRows&>(row);
+}
+
+void contactCell(TableWriter& out, fabrication::DateOf& date)
+{
+    if (date.isNull())
+        out.skip();
+    else
+        out.date(date.storage().clock());
+}
+
+void earliestCell(Rows& row, TableWriter& out) { contactCell(out, contacts(row).earliest); }
+
+void recentCell(Rows& row, TableWriter& out) { contactCell(out, contacts(row).recent); }
+
+// The contacts follow the frame's dates in the sheets, the trainer in the grid.
+constexpr Column Columns[] = {
+    Identifier,
+    Student,
+    Email,
+    Module,
+    StartShown,
+    StartWritten,
+    EndShown,
+    EndWritten,
+    {.caption = "Earliest", .cell = earliestCell, .format = {10}, .shown = TableWriter::Workbook},
+    {.caption = "Recent", .cell = recentCell, .format = {10}, .shown = TableWriter::Workbook},
+    Hours,
+    Intake,
+    FundingType,
+    Trainer,
+    {.caption = "Earliest", .cell = earliestCell, .shown = TableWriter::Screen},
+    {.caption = "Recent", .cell = recentCell, .shown = TableWriter::Screen},
+};
+
+}  // namespace contactearly
+
 ModuleEnrolmentsContactEarlyPage::Grid::Grid(ModuleEnrolmentsContactEarlyPage& page, ContactRows& query)
-    : BySheetGrid(page, query), _contacts(query)
-{
-    addCustomColumn(earliestColumn);
-    addCustomColumn(recentColumn);
-}
-
-void ModuleEnrolmentsContactEarlyPage::Grid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &earliestColumn)
-        writer.writeText(com::String("Earliest"));
-    else if (&key == &recentColumn)
-        writer.writeText(com::String("Recent"));
-    else
-        BySheetGrid::writeCustomHeader(writer, key);
-}
-
-void ModuleEnrolmentsContactEarlyPage::Grid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &earliestColumn)
-        writer.writeText(_contacts.earliest.displayText());
-    else if (&key == &recentColumn)
-        writer.writeText(_contacts.recent.displayText());
-    else
-        BySheetGrid::writeCustomCell(writer, key);
-}
+    : BySheetGrid(page, query, contactearly::Columns)
+{}
 
 ModuleEnrolmentsContactEarlyPage* ModuleEnrolmentsContactEarlyPage::create()
 {
@@ -731,42 +619,7 @@ void ModuleEnrolmentsContactEarlyPage::addConditions()
     ModuleEnrolmentsBySheetPage::addConditions();
 }
 
-void ModuleEnrolmentsContactEarlyPage::writeExcelDateHeadings(excel::ExcelWriter& writer)
+void ModuleEnrolmentsContactEarlyPage::writeSheets(fabrication::TableWriter& writer)
 {
-    ModuleEnrolmentsBySheetPage::writeExcelDateHeadings(writer);
-    heading(writer, "Earliest", 10);
-    heading(writer, "Recent", 10);
-}
-
-void ModuleEnrolmentsContactEarlyPage::writeExcelDates(excel::ExcelWriter& writer)
-{
-    writeStartCell(writer);
-    writeEndCell(writer);
-    for (fabrication::DateOf* date :
-         {static_cast<fabrication::DateOf*>(&rows.earliest), static_cast<fabrication::DateOf*>(&rows.recent)}) {
-        if (date->isNull())
-            writer.skipCell();
-        else
-            writer.writeClock(date->storage().clock());
-    }
-}
-
-void ModuleEnrolmentsContactEarlyPage::writeSheets(excel::ExcelWriter& writer, const com::String& title)
-{
-    writeSheetHeader(writer, title, nullptr);
-    const std::int32_t headingRow = writer.rowIndex();
-    rows.selectSortedOrFirst(grid.currentSort());
-    try {
-        while (rows.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.newRow();
-            writeExcelRow(writer);
-        }
-    } catch (...) {
-        rows.close();
-        throw;
-    }
-    rows.close();
+    grid.writeTable(writer, rows.sortOrFirst(grid.currentSort()), sheetOptions());
 }

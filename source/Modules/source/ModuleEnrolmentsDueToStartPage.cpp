@@ -3,16 +3,26 @@
 #include "BySheetCells.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
-#include "spreadsheets/ExcelWriter.h"
 
 namespace duetostart {
 
+using namespace bysheet;
+
 constexpr fabrication::Comparison Before = 3;
+
+// The expected start headed "Due", the sheets' days only from the module enrolment's own
+// proposed start.
+constexpr Column Columns[] = {
+    Identifier, Student,     Email,
+    Module,     DaysToStart, {.caption = "Due", .cell = proposedStartCell, .format = {10}},
+    Hours,      Intake,      FundingType,
+    Trainer,
+};
 
 }  // namespace duetostart
 
 ModuleEnrolmentsDueToStartPage::Grid::Grid(ModuleEnrolmentsDueToStartPage& page, Rows& query)
-    : BySheetGrid(page, query),
+    : BySheetGrid(page, query, duetostart::Columns),
       byStart(query, com::String("{ModuleEnrolment.proposedStartDate}"), com::Atom::intern("proposedStartDate")),
       _start(byStart, query.proposedStartDate, query.enrolment.proposedCommencementDate, query.enrolment.enrolmentDate),
       _startNames(byStart, query.enrolment.student.person.name.family, query.enrolment.student.person.name.given,
@@ -20,21 +30,6 @@ ModuleEnrolmentsDueToStartPage::Grid::Grid(ModuleEnrolmentsDueToStartPage& page,
       _startIdentifier(byStart, query.enrolment.student.identifier)
 {
     byStart.moveToFront();
-    setCustomColumnVisible(endColumn, false);
-}
-
-void ModuleEnrolmentsDueToStartPage::Grid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    writer.writeText(com::String(&key == &startColumn ? "Due" : ""));
-}
-
-void ModuleEnrolmentsDueToStartPage::Grid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &startColumn)
-        bysheet::gridDate(writer, rows.proposedStartDate,
-                          {&rows.enrolment.proposedCommencementDate, &rows.enrolment.enrolmentDate});
-    else
-        writer.writeText(com::String());
 }
 
 ModuleEnrolmentsDueToStartPage* ModuleEnrolmentsDueToStartPage::create()
@@ -67,17 +62,4 @@ void ModuleEnrolmentsDueToStartPage::addDueConditions(const com::Clock& due)
     rows.Where::close();
     rows.addDateCompare(rows.proposedStartDate, duetostart::Before, due);
     rows.Where::close();
-}
-
-void ModuleEnrolmentsDueToStartPage::writeExcelDateHeadings(excel::ExcelWriter& writer)
-{
-    heading(writer, "Days", 16);
-    heading(writer, "Due", 10);
-}
-
-void ModuleEnrolmentsDueToStartPage::writeExcelDates(excel::ExcelWriter& writer)
-{
-    // The days only from the module enrolment's own proposed start.
-    writeDaysCell(writer, rows.proposedStartDate);
-    writeProposedStartCell(writer);
 }

@@ -1,6 +1,7 @@
 #include "Modules/ModuleEnrolmentsNotVerifiedPage.h"
 
 #include "Application/Policy.h"
+#include "BySheetCells.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "values/comCalendar.h"
@@ -21,7 +22,7 @@ ModuleEnrolmentsNotVerifiedPage::Verified::Verified(fabrication::ValueContainer&
 ModuleEnrolmentsNotVerifiedPage::VerifiedRows::VerifiedRows() : verified(*this) {}
 
 ModuleEnrolmentsNotVerifiedPage::Grid::Grid(ModuleEnrolmentsNotVerifiedPage& page, Rows& query)
-    : BySheetGrid(page, query),
+    : BySheetGrid(page, query, bysheet::Columns),
       byEnd(query, com::String("{ModuleEnrolment.actualEndDate}"), com::Atom::intern("actualEndDate")),
       _end(byEnd, query.actualEndDate),
       _endNames(byEnd, query.enrolment.student.person.name.family, query.enrolment.student.person.name.given,

@@ -1,18 +1,21 @@
 // The module enrolment analyses with a sheet per trainer on MariaDB and PostgreSQL, today pinned
 // to 15 March 2024: the due date as a table; the module enrolments due for assessment and their
-// workbook (read with python3's xlrd: sheets by trainer, names made unique, the days format); the
-// proposed module enrolments with an early contact, narrowed by the criteria the page shows.
+// workbook (read with python3's xlrd: sheets by trainer, names made unique, the days format, the
+// columns on request); the proposed module enrolments with an early contact, narrowed by the
+// criteria the page shows.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Application/Policy.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesTestSupport.h"
 #include "OutsideTool.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "formats/Json.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -71,6 +74,7 @@ protected:
     {
         shown.clear();
         com::pinLocalNow(0);
+        Policy::global().load(nullptr);
         ModulesServerTest::TearDown();
     }
     int trainer(const char* surname, const char* given)
@@ -103,7 +107,7 @@ protected:
     std::string written(ModuleEnrolmentsBySheetPage& analysis)
     {
         file::Path path;
-        analysis.exportToExcel(path);
+        analysis.writeWorkbook(path);
         return spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + allSheets, path.cString());
     }
 
@@ -221,6 +225,31 @@ TEST_P(BySheetServer, DaysEmailAndAnEmptyWorkbook)
         std::string::npos)
         << book;
     EXPECT_NE(book.find("|bold:s:BSB102 Unit|n:0@"), std::string::npos) << book;
+}
+
+// With intakes in use the sheets have the intake's code and name after the hours, and with
+// "Export {FundingType}" the funding type last, a trainer's sheet each.
+TEST_P(BySheetServer, TheSheetsHaveTheIntakeByPolicyAndTheFundingTypeByTick)
+{
+    com::Retained<json::JsonObject> policy = json::JsonObject::create();
+    policy->replaceBoolean(Policy::name(Policy::intakeNotGroup), true);
+    Policy::global().load(policy);
+    const int intake =
+        insert(schema::table::Intake, {{"course", id(course)}, {"identifier", "'I24'"}, {"name", "'March intake'"}});
+    other("update [Enrolment] set [intake] = " + id(intake) + " where [_identity] = " + id(enrolment));
+    row("BSB101", adams, training(), {{"proposedEndDate", "'2024-02-10'"}, {"actualStartDate", "'2024-01-02'"}});
+    auto& due = showPage<ModuleEnrolmentsDueForAssessmentPage>();
+    due.grid.exportFundingType.setTicked(true);
+    const std::string book = written(due);
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"sheet:Adams, Zed",
+         "bold:s:Identifier|bold:s:Student|bold:s:Module|bold:s:Days|bold:s:Start|bold:s:Due|bold:s:SCH|bold:s:"
+         "Intake|bold:s:Funding Type",
+         "s:S0001|s:Citizen, Jane|bold:s:BSB101 Unit|n:-34@0 \"days away\";[Red]0 \"days "
+         "overdue\"|date:2024-01-02|date:2024-02-10|n:1|bold:s:I24 March intake|s:Fee for service",
+         "widths:10,20,60,16,10,10,6,20,20"}))
+        << book;
 }
 
 // Proposed rows with a contact event; the earliest and latest contact; latest first; one sheet

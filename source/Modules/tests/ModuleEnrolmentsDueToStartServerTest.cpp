@@ -94,7 +94,7 @@ protected:
     std::string written(ModuleEnrolmentsBySheetPage& analysis)
     {
         file::Path path;
-        analysis.exportToExcel(path);
+        analysis.writeWorkbook(path);
         return spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + dateCells, path.cString());
     }
     static const framework::ModelOfChoiceItem* proposed() { return schema::item::ModuleEnrolmentStatus_proposed; }

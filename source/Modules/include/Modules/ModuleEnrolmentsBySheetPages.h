@@ -2,14 +2,17 @@
 // as a rule with one sheet per trainer so that each trainer can be handed a sheet.
 // ModuleEnrolmentsBySheetPage is the frame: criteria for delivery location, employer and trainer,
 // the grid, "Search" and "Export to Excel", and the hooks through which each page adds its own
-// criteria, conditions, columns and cells. ModuleEnrolmentsBySheetDuePage adds a due date counted
-// from today ("Due within" or "Overdue by" a number of days, weeks, months or years).
+// criteria and conditions; each page gives its grid one column table for the grid and the
+// sheets, the frame's columns (BySheetCells.h) around its own dates.
+// ModuleEnrolmentsBySheetDuePage adds a due date counted from today ("Due within" or "Overdue by"
+// a number of days, weeks, months or years).
 //
 // The grid's conditions are made anew from the entries on every draw and, after the entries'
 // checks, before every export, so a workbook lists what its criteria rows name. Nested module
-// enrolments (an internal transfer) are never listed. Sheets are named through the workbook's
-// fitting-name rule (refused characters replaced, cut to 31, " (2)" for a name taken). The
-// students' e-mail addresses are exported only for a user who may view students.
+// enrolments (an internal transfer) are never listed. The sheets are the parts of the list, a
+// trainer's rows each, named through the workbook's fitting-name rule (refused characters
+// replaced, cut to 31, " (2)" for a name taken). The students' e-mail addresses are exported only
+// for a user who may view students.
 //
 // Pages own their criteria record, entries, query and grid (members); made autoreleased by their
 // create functions. GUI thread only.
@@ -17,12 +20,11 @@
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/Marker.h"
 #include "entries/NumberEntries.h"
-#include "entries/SimpleGridEntry.h"
-#include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -34,15 +36,12 @@
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
-namespace excel {
-class ExcelWriter;
-}
 namespace fabrication {
 class EntryStart;
 class FormWriter;
 }  // namespace fabrication
 
-class ModuleEnrolmentsBySheetPage : public fabrication::EntryPage {
+class ModuleEnrolmentsBySheetPage : public ListPage {
 public:
     // The module enrolments with what the grid and the sheets show of them.
     class Rows : public fabrication::Query {
@@ -102,17 +101,16 @@ public:
         CurrentOrder currentOrder;
     };
 
-    class BySheetGrid : public fabrication::SimpleGridEntry {
+    class BySheetGrid : public fabrication::ListGrid<Rows> {
     public:
-        BySheetGrid(ModuleEnrolmentsBySheetPage& page, Rows& query);
+        // The page's columns, for the grid and the sheets.
+        BySheetGrid(ModuleEnrolmentsBySheetPage& page, Rows& query, Columns columns);
 
         void viewRecord(var::Identity* identity) override;
         std::int32_t rowIdentity() override;
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
         // The remembered ticks from the grid settings.
         virtual void loadSettings();
@@ -121,8 +119,6 @@ public:
         // Whether the e-mail column is written: ticked, and the user may view students.
         bool exportsEmail() const;
 
-        Rows& rows;
-        CustomColumn startColumn, endColumn;
         qv::TickValue exportEmail, exportFundingType;
 
     protected:
@@ -135,43 +131,26 @@ public:
 
     void advanceFrom(fabrication::Entry* after) override;
     void load() override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
+    // The workbook: the title and the criteria rows over every sheet, then the sheets
+    // (writeSheets), under the conditions the entries make now.
+    void write(fabrication::TableWriter& writer) override;
 
     // ---- Hooks ------------------------------------------------------------------------------------
-    virtual void writeExcelCriteria(excel::ExcelWriter& writer);
-    virtual void writeExcelHeadings(excel::ExcelWriter& writer);
-    virtual void writeExcelDateHeadings(excel::ExcelWriter& writer);
-    virtual void writeExcelExtraHeadings(excel::ExcelWriter& writer) {}
-    virtual void writeExcelRow(excel::ExcelWriter& writer);
-    virtual void writeExcelDates(excel::ExcelWriter& writer);
-    virtual void writeExcelExtraCells(excel::ExcelWriter& writer) {}
-    virtual void writeSheets(excel::ExcelWriter& writer, const com::String& title);
-    virtual void writeCriteria(fabrication::FormWriter& form);
+    // A row for each criterion set.
+    virtual void writeCriteriaRows(fabrication::TableWriter& writer);
+    // The headings and the rows: a sheet a trainer, each in the grid's order.
+    virtual void writeSheets(fabrication::TableWriter& writer);
+    void writeCriteria(fabrication::FormWriter& form) override;
     virtual void addConditions();
 
-    // ---- Shared cell writers (the workbook's date and grey date styles; empty leaves the cell) ----
-    void writeStartCell(excel::ExcelWriter& writer);
-    void writeEndCell(excel::ExcelWriter& writer);
-    void writeDueCell(excel::ExcelWriter& writer);
-    void writeProposedStartCell(excel::ExcelWriter& writer);
-    // "Unknown" for none, else the days from the export's today, "days away" or red "days overdue".
-    void writeDaysCell(excel::ExcelWriter& writer, fabrication::DateValue& date);
-    // A sheet named by the trainer (or the title for none) with the page header.
-    void writeSheetHeader(excel::ExcelWriter& writer, const com::String& title, const com::String* trainer);
-    // A heading with its width in characters.
-    static void heading(excel::ExcelWriter& writer, const char* text, int width);
-
+    // The columns the sheets have besides the table's own: the e-mail, the intake and the funding
+    // type, as the ticks, the right and the policy ask.
+    unsigned sheetOptions() const;
     // The grid's conditions from the entries as they are now.
     void applyConditions();
-    void searchClicked(qv::Link* link = nullptr);
-    void exportClicked(qv::Link* link = nullptr);
-    // The workbook into a new file of the temporary folders; its path.
-    void exportToExcel(file::Path& written);
 
-    const com::Calendar& today() const { return _today; }
     BySheetGrid& grid() const { return *_grid; }
     const com::String& pageTitle() const { return _pageTitle; }
 
@@ -184,10 +163,11 @@ protected:
     explicit ModuleEnrolmentsBySheetPage(const char* title);
     // The grid is the subclass's member; set once it is made.
     void setGrid(BySheetGrid& grid);
+    // The heading "{Enrolment|s}" and the grid.
+    void writeList(fabrication::SectWriter& writer) override;
 
 private:
     BySheetGrid* _grid = nullptr;
-    com::Calendar _today;
     com::String _pageTitle;
 };
 
@@ -201,7 +181,8 @@ public:
 
     void advanceFrom(fabrication::Entry* after) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
-    void writeExcelCriteria(excel::ExcelWriter& writer) override;
+    // "Due by:" and the due date, then the frame's rows.
+    void writeCriteriaRows(fabrication::TableWriter& writer) override;
     void writeCriteria(fabrication::FormWriter& form) override;
     void addConditions() override;
     virtual void addDueConditions(const com::Clock& due) {}
@@ -226,8 +207,6 @@ public:
         Grid(ModuleEnrolmentsDueForAssessmentPage& page, Rows& query);
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void loadSettings() override;
         // "Show Not Started" changed: stored and the page drawn again.
         void showNotStartedTicked(qv::Tick* tick = nullptr);
@@ -245,8 +224,6 @@ public:
     static void open(fabrication::EntryStart& start);
 
     void addDueConditions(const com::Clock& due) override;
-    void writeExcelDateHeadings(excel::ExcelWriter& writer) override;
-    void writeExcelDates(excel::ExcelWriter& writer) override;
 
     Rows rows;
     Grid grid;
@@ -282,26 +259,18 @@ public:
         fabrication::SortBy _identifier;
     };
 
+    // The frame's columns with the earliest and latest contact dates.
     class Grid : public BySheetGrid {
     public:
         Grid(ModuleEnrolmentsContactEarlyPage& page, ContactRows& query);
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
-
-        CustomColumn earliestColumn, recentColumn;
-
-    private:
-        ContactRows& _contacts;
     };
 
     static ModuleEnrolmentsContactEarlyPage* create();
     static void open(fabrication::EntryStart& start);
 
     void addConditions() override;
-    void writeExcelDateHeadings(excel::ExcelWriter& writer) override;
-    void writeExcelDates(excel::ExcelWriter& writer) override;
     // One sheet named by the title, in the grid's order.
-    void writeSheets(excel::ExcelWriter& writer, const com::String& title) override;
+    void writeSheets(fabrication::TableWriter& writer) override;
 
     ContactRows rows;
     Grid grid;

@@ -2,8 +2,9 @@
 // proposed start, else their enrolment's proposed commencement, else its enrolment date) lies
 // before a due date counted from today. The due line, delivery location, employer and trainer
 // criteria, the grid's links and ticks and the workbook of a sheet per trainer are the due
-// frame's; this page sets the conditions, the start column (headed "Due", greyed when the date
-// is the enrolment's), the date columns of the sheets and the default order by that start.
+// frame's; this page sets the conditions, its date columns (the start headed "Due", greyed when
+// the date is the enrolment's, and in the sheets the days to it) and the default order by that
+// start.
 //
 // Made autoreleased by create(). GUI thread only.
 #pragma once
@@ -18,8 +19,6 @@ public:
     class Grid : public BySheetGrid {
     public:
         Grid(ModuleEnrolmentsDueToStartPage& page, Rows& query);
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
 
         fabrication::Sort byStart;
 
@@ -33,8 +32,6 @@ public:
     static void open(fabrication::EntryStart& start);
 
     void addDueConditions(const com::Clock& due) override;
-    void writeExcelDateHeadings(excel::ExcelWriter& writer) override;
-    void writeExcelDates(excel::ExcelWriter& writer) override;
 
     Rows rows;
     Grid grid;
