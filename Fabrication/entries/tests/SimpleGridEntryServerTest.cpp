@@ -2,7 +2,7 @@
 // pager's windows of page numbers, the row limit and "More...", the archived tick, the sort menu
 // and its setting, the grid menu's links and short cuts, and a record handed back by a page
 // started from the grid; a described grid's columns on the screen and its whole query written
-// through the same description.
+// through the same description, and a page's choice among them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"
 #include "records/SubQueryValue.h"
+#include "toolkit/qvPartOfPara.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -760,11 +761,11 @@ constexpr fabrication::TableColumn<AgentQuery> AgentColumns[] = {
 
 class DescribedAgentsPage : public fabrication::EntryPage {
 public:
-    explicit DescribedAgentsPage(Schema& schema)
+    explicit DescribedAgentsPage(Schema& schema, fabrication::ListGrid<AgentQuery>::Columns columns = AgentColumns)
         : EntryPage(com::String("Agents")), query(schema),
           byNote(query, com::String("Note"), com::Atom::intern("note")), noteTerm(byNote, query.note),
           byName(query, com::String("Name"), com::Atom::intern("name")), nameTerm(byName, query.name),
-          grid(*this, com::String("{Agent}"), query, AgentColumns, GridLinkRights::allLinks, 1, 0)
+          grid(*this, com::String("{Agent}"), query, columns, GridLinkRights::allLinks, 1, 0)
     {}
     void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
 
@@ -819,6 +820,59 @@ TEST_P(SimpleGridEntryServerTest, ADescribedGridNeverDrawnWritesInItsQuerysFirst
                                         "row " + std::to_string(agent("Agent 00003")) + ": Agent 00003|6",
                                         "row " + std::to_string(agent("Agent 00002")) + ": Agent 00002|6",
                                         "row " + std::to_string(agent("Agent 00001")) + ": Agent 00001|6"}),
+              written.lines());
+}
+
+// A page's choice of a described grid's columns: the length's column hidden and shown again on
+// the screen under a heading of two lines, and the documents written without the name, its option
+// not asked for.
+constexpr fabrication::TableColumn<AgentQuery> CountedColumns[] = {
+    {.caption = "Name",
+     .value = [](AgentQuery& q) -> fabrication::Value& { return q.name; },
+     .format = {20, 50},
+     .option = 2},
+    {.caption = "Note\nLength",
+     .cell = [](AgentQuery& q, fabrication::TableWriter& out) { out.count(q.note.displayText().length()); },
+     .shown = fabrication::TableWriter::Screen},
+    {.caption = "Note", .value = [](AgentQuery& q) -> fabrication::Value& { return q.note; }},
+};
+
+TEST_P(SimpleGridEntryServerTest, APageChoosesTheColumnsOfADescribedGrid)
+{
+    insertAgents(1, 3);
+    com::Retained<DescribedAgentsPage> counted;
+    counted.adopt(new DescribedAgentsPage(schema, CountedColumns));
+    show(counted);
+    const std::vector<std::string> shown = document();
+    // The heading's two lines, with the break between them shown as "/".
+    const std::vector<std::string> breaks =
+        shelltest::textLines(window()->document(), [](qv::Glyph* glyph, std::string& out) {
+            if (dynamic_cast<qv::LineBreak*>(glyph) == nullptr)
+                return false;
+            out += "/";
+            return true;
+        });
+    EXPECT_NE(breaks.end(), std::find(breaks.begin(), breaks.end(), "Name|Note/Length|Note"));
+    // The grid's first sort, the note's.
+    EXPECT_EQ(std::vector<std::string>({"Agent 00003|6|n99996", "Agent 00002|6|n99997", "Agent 00001|6|n99998"}),
+              rows());
+    counted->grid.showColumn(CountedColumns[1], false);
+    counted->refresh();
+    pump();
+    EXPECT_EQ("Agent 00003|n99996", rows().at(0));
+    counted->grid.showColumn(CountedColumns[1], true);
+    counted->refresh();
+    pump();
+    EXPECT_EQ(shown, document());
+    const fabrication::TableColumn<AgentQuery> copy = CountedColumns[1];
+    EXPECT_THROW(counted->grid.showColumn(copy, false), e::Assertion);
+
+    recordstest::RecordingTableWriter written;
+    EXPECT_EQ(3, counted->grid.writeTable(written, &counted->byName, 0));
+    EXPECT_EQ(std::vector<std::string>({"columns 10/30/L", "headings Note",
+                                        "row " + std::to_string(agent("Agent 00001")) + ": n99998",
+                                        "row " + std::to_string(agent("Agent 00002")) + ": n99997",
+                                        "row " + std::to_string(agent("Agent 00003")) + ": n99996"}),
               written.lines());
 }
 

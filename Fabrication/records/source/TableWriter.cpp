@@ -17,7 +17,7 @@ com::String TableWriter::joined(std::span<const Part> parts)
 {
     com::String all;
     for (const Part& part : parts) {
-        if (&part != parts.data())
+        if (&part != parts.data() && !part.joined)
             all.appendCharacter(' ');
         if (part.kind == Part::Day)
             all.appendText(part.day.isNull() ? "" : part.day.dateText());

@@ -312,17 +312,8 @@ TEST_P(ReferencePagesTest, TheRegisterSelectAsSqlServerAndFirebirdReadIt)
 }
 
 // The rows, then each cell's runs of text ("*" after a bold run), then the column widths.
-const std::string workbookScript = std::string(spreadsheettest::xlrdFirstSheetRows) + R"(
-runs = sheet.rich_text_runlist_map
-for (r, c), runlist in sorted(runs.items()):
-    text = sheet.cell_value(r, c)
-    parts = [(p, f) for p, f in runlist]
-    if not parts or parts[0][0] != 0:
-        parts.insert(0, (0, book.xf_list[sheet.cell(r, c).xf_index].font_index))
-    bounds = [p for p, f in parts] + [len(text)]
-    print('runs:' + '/'.join(text[bounds[i]:bounds[i + 1]] + ('*' if book.font_list[parts[i][1]].bold else '')
-                             for i in range(len(parts))))
-)" + spreadsheettest::xlrdFirstSheetWidths;
+const std::string workbookScript = std::string(spreadsheettest::xlrdFirstSheetRows) +
+    spreadsheettest::xlrdFirstSheetRuns + spreadsheettest::xlrdFirstSheetWidths;
 
 // With a type, dates, number and module: the criteria lines, no type or module columns; without:
 // the page's title, the type column first and the module columns last. The date cells are dates,

@@ -227,12 +227,11 @@ ModuleEnrolmentsBySheetPage::ModuleEnrolmentsBySheetPage(const char* title)
     : ListPage(com::String(title), true,
                {.fileName = bysheet::fileNameOf(framework::localize(com::String(title))),
                 .labelsFirst = true,
-                .boldCellParts = true}),
+                .boldCellParts = true},
+               fabrication::TableWriter::Workbook),
       deliveryLocationEntry(*this, search.deliveryLocation), employerEntry(*this, search.employer),
       trainerEntry(*this, search.trainer), _pageTitle(title)
-{
-    printOffered = false;
-}
+{}
 
 void ModuleEnrolmentsBySheetPage::setGrid(BySheetGrid& grid)
 {

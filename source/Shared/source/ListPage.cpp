@@ -18,20 +18,25 @@ void ListPage::writeBody(fabrication::SectWriter& writer)
 
 void ListPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
+    using fabrication::TableWriter;
     writer.link(false, com::String("Search"));
     writer.linkAction().bind(this, &ListPage::searchClicked);
-    if (printOffered) {
-        writer.link(false, com::String("Print"));
+    if ((_documents & TableWriter::Print) != 0) {
+        writer.link(!mayWrite(TableWriter::Print), com::String("Print"));
         writer.linkAction().bind(this, &ListPage::printClicked);
     }
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ListPage::exportToExcelClicked);
+    if ((_documents & TableWriter::Workbook) != 0) {
+        writer.link(!mayWrite(TableWriter::Workbook), com::String("Export to Excel"));
+        writer.linkAction().bind(this, &ListPage::exportToExcelClicked);
+    }
 }
 
 void ListPage::searchClicked(qv::Link*)
 {
-    if (check())
-        refresh();
+    if (!check())
+        return;
+    searched();
+    refresh();
 }
 
 void ListPage::printClicked(qv::Link*)

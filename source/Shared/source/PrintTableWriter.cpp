@@ -28,12 +28,17 @@ void PrintTableWriter::line(const com::String& bold, const com::String& text)
     rtf::RtfPrinter& out = printer();
     out.beginDefaultParagraph();
     // Only the program writes control words: every stored or typed text is escaped.
-    out.writeRawText("\\qc{\\b ");
-    out.writeData(bold);
-    out.writeRawText("}");
-    if (!text.isEmpty()) {
-        out.writeRawText(" ");
+    if (bold.isEmpty()) {
+        out.writeRawText("\\qc ");
         out.writeData(text);
+    } else {
+        out.writeRawText("\\qc{\\b ");
+        out.writeData(bold);
+        out.writeRawText("}");
+        if (!text.isEmpty()) {
+            out.writeRawText(" ");
+            out.writeData(text);
+        }
     }
     out.endParagraph();
 }
@@ -49,7 +54,7 @@ void PrintTableWriter::writeParts(std::span<const Part> parts)
 {
     rtf::RtfPrinter& out = printer();
     for (const Part& part : parts) {
-        if (&part != parts.data())
+        if (&part != parts.data() && !part.joined)
             out.writeRawText(" ");
         // The string form opens a table cell's group first, as the data does.
         if (part.kind == Part::Bold)
@@ -107,8 +112,14 @@ void PrintTableWriter::defineColumns(int shading)
     out.resetColumns();
     out.setTopBorder(1);
     out.setLeftBorder(1);
-    for (std::size_t at = 0; at < _columns.size(); ++at)
-        out.addColumn(_columns[at].printWidth, shading, _groupEnds[at] ? 3 : 1);
+    for (std::size_t at = 0; at < _columns.size(); ++at) {
+        const Column& column = _columns[at];
+        const int border = _groupEnds[at] ? 3 : 1;
+        if (column.printWeight > 0)
+            out.addWeightedColumn(column.printWeight, shading, border);
+        else
+            out.addColumn(column.printWidth, shading, border);
+    }
 }
 
 void PrintTableWriter::headings(std::span<const Heading> headings)
@@ -125,13 +136,18 @@ void PrintTableWriter::headings(std::span<const Heading> headings)
         std::size_t column = 0;
         for (std::size_t at = 0; at < headings.size(); ++at) {
             const int span = headings[at].span < 1 ? 1 : headings[at].span;
-            int width = 0;
-            for (int each = 0; each < span && column < _columns.size(); ++each, ++column)
+            int width = 0, weight = 0;
+            for (int each = 0; each < span && column < _columns.size(); ++each, ++column) {
                 width += _columns[column].printWidth;
+                weight += _columns[column].printWeight;
+            }
             const bool last = at + 1 == headings.size();
             if (!last && column > 0)
                 _groupEnds[column - 1] = true;
-            out.addColumn(width, 1000, last ? 1 : 3);
+            if (weight > 0)
+                out.addWeightedColumn(weight, 1000, last ? 1 : 3);
+            else
+                out.addColumn(width, 1000, last ? 1 : 3);
         }
     } else {
         defineColumns(1000);

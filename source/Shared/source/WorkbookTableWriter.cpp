@@ -124,15 +124,7 @@ void WorkbookTableWriter::writeHeaderRow(const HeaderRow& row)
         } else {
             criterionLabel(row.label);
         }
-        for (const Part& part : row.parts)
-            if (part.kind == Part::Day ? part.day.isNull() : part.text.isEmpty())
-                _book.skipCell();
-            else if (part.kind == Part::Day)
-                _book.writeClock(part.day);
-            else if (part.kind == Part::Bold)
-                _book.writeHeading(part.text);
-            else
-                _book.writeString(part.text);
+        writePieces(row.parts);
         break;
     case HeaderRow::Dated:
         if (_layout.dated != nullptr) {
@@ -146,6 +138,42 @@ void WorkbookTableWriter::writeHeaderRow(const HeaderRow& row)
         break;
     case HeaderRow::Headings: writeHeadings(row.headings); break;
     }
+}
+
+void WorkbookTableWriter::writePieces(std::span<const Part> parts)
+{
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        std::size_t end = at + 1;
+        while (end < parts.size() && parts[end].joined)
+            ++end;
+        const Part& part = parts[at];
+        if (end > at + 1)
+            writeRuns(parts.subspan(at, end - at));
+        else if (part.kind == Part::Day ? part.day.isNull() : part.text.isEmpty())
+            _book.skipCell();
+        else if (part.kind == Part::Day)
+            _book.writeClock(part.day);
+        else if (part.kind == Part::Bold)
+            _book.writeHeading(part.text);
+        else
+            _book.writeString(part.text);
+        at = end - 1;
+    }
+}
+
+void WorkbookTableWriter::writeRuns(std::span<const Part> parts)
+{
+    _book.clearRuns();
+    for (const Part& part : parts) {
+        if (&part != parts.data() && !part.joined)
+            _book.addRun(com::String(" "));
+        if (part.kind == Part::Bold)
+            _book.addRunAlternate(part.text);
+        else
+            _book.addRun(part.kind == Part::Day ? com::String(part.day.isNull() ? "" : part.day.dateText())
+                                                : part.text);
+    }
+    _book.writeRuns();
 }
 
 void WorkbookTableWriter::columns(std::span<const Column> columns)
@@ -270,17 +298,8 @@ void WorkbookTableWriter::textParts(std::span<const Part> parts)
     }
     // One text in runs: the blanks between the pieces are plain, so a bold code and its name make
     // two runs, the cell in the bold style.
-    cell().clearRuns();
-    for (const Part& part : parts) {
-        if (&part != parts.data())
-            _book.addRun(com::String(" "));
-        if (part.kind == Part::Bold)
-            _book.addRunAlternate(part.text);
-        else
-            _book.addRun(part.kind == Part::Day ? com::String(part.day.isNull() ? "" : part.day.dateText())
-                                                : part.text);
-    }
-    _book.writeRuns();
+    cell();
+    writeRuns(parts);
 }
 
 void WorkbookTableWriter::note(const com::String& text)

@@ -2,10 +2,11 @@
 // grid, the workbook as python3's xlrd reads it and the print as unrtf reads it: the title, a line,
 // a criterion and a period, a row of group headings over the columns' own, rows of texts, counts,
 // percents, money, dates and skipped cells, and the totals; the workbook in a report thread's
-// layouts, and a page's own workbook layout and its own search handler; and a list in parts, a
+// layouts, and a page's own workbook layout and what it hears of a search; and a list in parts, a
 // sheet a part, with greyed dates, days and cells in pieces, from a page of a workbook alone laid
-// out otherwise. Signed in on a real server, as a page needs the application's temporary folders
-// and the desktop opener.
+// out otherwise; criteria's pieces joined in one rich-text cell, columns sharing the print's width
+// and the documents a page offers. Signed in on a real server, as a page needs the application's
+// temporary folders and the desktop opener.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -169,22 +170,23 @@ private:
     Sample _written;
 };
 
+// Offers the documents it is made with, greys the one denied, and counts the searches that
+// passed the checks.
 class SampleListPage : public ListPage {
 public:
-    explicit SampleListPage(WorkbookTableWriter::Layout workbook = {}, Sample written = writeSample)
-        : ListPage(com::String("Sample"), true, workbook), grid(*this, written), _written(written)
+    explicit SampleListPage(WorkbookTableWriter::Layout workbook = {}, Sample written = writeSample,
+                            unsigned documents = TableWriter::Documents)
+        : ListPage(com::String("Sample"), true, workbook, documents), grid(*this, written), _written(written)
     {
         prepareEntries();
     }
     void write(TableWriter& writer) override { _written(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
-    void searchClicked(qv::Link* link) override
-    {
-        ++searches;
-        ListPage::searchClicked(link);
-    }
+    bool mayWrite(TableWriter::Output document) override { return document != denied; }
+    void searched() override { ++searches; }
 
     SampleGrid grid;
+    unsigned denied = 0;
     int searches = 0;
 
 private:
@@ -200,10 +202,8 @@ public:
                           .dated = "Printed:",
                           .labelsFirst = true,
                           .boldCellParts = true},
-                         writeParts)
-    {
-        printOffered = false;
-    }
+                         writeParts, TableWriter::Workbook)
+    {}
 };
 
 // Every sheet: its name, its rows with the dates ("grey:" for a greyed one) and the formats of
@@ -435,8 +435,8 @@ for r in range(sheet.nrows):
     EXPECT_STREQ(written.cString(), "");
 }
 
-// A page's layout leaves a row empty under the workbook's title, and nothing else moves; the
-// "Search" link is the page's own handler where it has one.
+// A page's layout leaves a row empty under the workbook's title, and nothing else moves; "Search"
+// tells the page, as one that keeps what it found forgets it then.
 TEST_P(TableWritersServerTest, AWorkbookLayoutAndAPagesOwnSearch)
 {
     com::Retained<SampleListPage> spaced;
@@ -551,6 +551,124 @@ TEST_P(TableWritersServerTest, APartedListGivesEveryPartASheetAndRunsTheOthersTo
     EXPECT_EQ(std::string::npos, parsed.output.find("Trainer:")) << parsed.output;
     const std::string rtf = testing_support::readFile(print.cString());
     EXPECT_NE(std::string::npos, rtf.find("{\\b BSB101} Unit")) << rtf;
+}
+
+// A list of criteria and a cell in pieces, some joined in one cell, a line without a bold part and
+// columns sharing the print's width; the workbook in a page's layout.
+const com::Clock first = day("01/02/2024"), last = day("29/02/2024");
+
+void writeJoined(TableWriter& writer)
+{
+    using Part = TableWriter::Part;
+    writer.begin(com::String("Joined List"));
+    writer.line(com::String(""), com::String("A plain line"));
+    const Part active[] = {{Part::Bold, com::String("from:")},
+                           {Part::Day, {}, first},
+                           {Part::Bold, com::String("thru:")},
+                           {Part::Day, {}, last}};
+    writer.criterionParts(com::String("Active"), active);
+    const Part issued[] = {{Part::Bold, com::String("from ")},
+                           {Part::Day, {}, first, true},
+                           {Part::Bold, com::String(" thru "), {}, true},
+                           {Part::Day, {}, last, true}};
+    writer.criterionParts(com::String("Issued:"), issued);
+    const TableWriter::Column columns[] = {
+        {10, 25}, {20, 0, TableWriter::Align::Left, 3}, {20, 0, TableWriter::Align::Left, 1}};
+    writer.columns(columns);
+    const TableWriter::Heading captions[] = {{com::String("Code")}, {com::String("Name")}, {com::String("Note")}};
+    writer.headings(captions);
+    writer.row(1);
+    writer.text(com::String("A1"));
+    const Part name[] = {{Part::Bold, com::String("A1")}, {Part::Plain, com::String(" Alpha {x} ~b"), {}, true}};
+    writer.textParts(name);
+    writer.text(com::String("n"));
+    writer.note(com::String("1 row."));
+    writer.end();
+}
+
+// A page's layout for it: "Printed:", a row under the title, its rows named when a sheet fills, the
+// bold pieces of a cell bold.
+const WorkbookTableWriter::Layout joinedLayout = {
+    .dated = "Printed:", .rows = "parts", .spaceUnderTitle = true, .boldCellParts = true};
+
+TEST_P(TableWritersServerTest, JoinedPiecesAndWeightedColumnsAsEachWriterHasThem)
+{
+    recordstest::RecordingTableWriter recorded;
+    writeJoined(recorded);
+    EXPECT_EQ(std::vector<std::string>(
+                  {"begin Joined List", "line |A plain line", "criterion Active|from: 01/02/2024 thru: 29/02/2024",
+                   "criterion Issued:|from 01/02/2024 thru 29/02/2024", "columns 10/25/L|20/w3/L|20/w1/L",
+                   "headings Code|Name|Note", "row 1: A1|A1 Alpha {x} ~b|n", "note 1 row.", "end"}),
+              recorded.lines());
+
+    com::Retained<SampleListPage> parts;
+    parts.adopt(new SampleListPage(joinedLayout, writeJoined));
+    file::Path written;
+    parts->writeWorkbook(written);
+    const std::string book =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                    spreadsheettest::xlrdFirstSheetRuns,
+                                written.cString());
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = book.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(book.substr(at, end - at));
+    ASSERT_LE(4u, lines.size()) << book;
+    // The row under the title is empty; the pieces are cells of their own unless joined.
+    EXPECT_EQ((std::vector<std::string>{"bold:s:Joined List", "",
+                                        "|bold:s:Active|bold:s:from:|date:2024-02-01|bold:s:thru:|date:2024-02-29"}),
+              std::vector<std::string>(lines.begin() + 1, lines.begin() + 4))
+        << book;
+    com::Calendar today;
+    today.setToday();
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "|bold:s:Printed:|date:%04d-%02d-%02d", today.year, today.month, today.day);
+    // A rich text cell is in its first run's font.
+    EXPECT_TRUE(
+        spreadsheettest::hasLines(book,
+                                  {"|bold:s:Issued:|bold:s:from 01/02/2024 thru 29/02/2024", printed,
+                                   "bold:s:Code|bold:s:Name|bold:s:Note", "s:A1|bold:s:A1 Alpha {x} ~b|s:n", "s:1 row.",
+                                   "runs:from */01/02/2024/ thru */29/02/2024", "runs:A1*/ Alpha {x} ~b"}))
+        << book;
+
+    parts->writePrint(written);
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", written.cString()});
+    ASSERT_EQ(0, parsed.exitCode) << parsed.output;
+    size_t at = 0;
+    for (const char* wanted : {"A plain line", "Active from: 01/02/2024 thru: 29/02/2024",
+                               "Issued: from 01/02/2024 thru 29/02/2024", "Printed on", "A1 Alpha {x} ~b", "1 row."}) {
+        const size_t found = parsed.output.find(wanted, at);
+        ASSERT_NE(std::string::npos, found) << "\"" << wanted << "\" in order in:\n" << parsed.output;
+        at = found;
+    }
+    // The label and the bold pieces in bold groups, a joined piece without a blank before it; the
+    // weighted columns share the rest of the width three to one.
+    std::ifstream in(written.cString(), std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    for (const char* control :
+         {"\\qc {\\b Active} {\\b from:} 01/02/2024", "{\\b A1} Alpha \\{x\\}", "\\qc A plain line"})
+        EXPECT_NE(std::string::npos, rtf.find(control)) << control << "\n" << rtf;
+    std::vector<int> edges;
+    for (size_t cell = rtf.find("\\cellx"); cell != std::string::npos && edges.size() < 3;
+         cell = rtf.find("\\cellx", cell + 1))
+        edges.push_back(std::stoi(rtf.substr(cell + 6)));
+    ASSERT_EQ(3u, edges.size()) << rtf;
+    EXPECT_NEAR(25 * 1440 / 25.4, edges[0], 1);
+    EXPECT_NEAR(3.0, double(edges[1] - edges[0]) / (edges[2] - edges[1]), 0.01);
+}
+
+// A page may offer one document and grey its link for a user who may not have it; "Search" tells
+// the page once the entries have passed their checks.
+TEST_P(TableWritersServerTest, APageOffersItsDocumentsAndGreysTheDenied)
+{
+    com::Retained<SampleListPage> parts;
+    parts.adopt(new SampleListPage(joinedLayout, writeJoined, TableWriter::Workbook));
+    parts->denied = TableWriter::Workbook;
+    open(parts.get());
+    EXPECT_EQ("Search", link("Search"));
+    EXPECT_EQ("-", link("Print"));
+    EXPECT_EQ("(Export to Excel)", link("Export to Excel"));
+    click("Search");
+    EXPECT_EQ(1, parts->searches);
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "entries/GridTableWriter.h"
 #include "entries/SimpleGridEntry.h"
@@ -31,7 +32,9 @@ constexpr unsigned AllOptions = ~0u;
 template <class Q>
 struct TableColumn {
     // Its heading in the documents, and on the screen for a column without a value; a pattern
-    // the schema localizes ("{Student.identifier}"). Empty: no heading over it.
+    // the schema localizes ("{Student.identifier}"). Empty: no heading over it. A line end
+    // breaks the screen's heading in lines, as the toolkit breaks any text (a narrow column of
+    // counts); a document's heading is one line.
     const char* caption = "";
     // The value of the query the grid's column shows; the documents' cell too, without `cell`.
     Value& (*value)(Q&) = nullptr;
@@ -122,9 +125,10 @@ public:
 
     // The whole query in the sort given (the grid's chosen one for none, the query's first while
     // the grid has never been drawn), every row and no paging, as its columns show in the writer's
-    // output with the options given; the conditions are the page's, set before. The query is
-    // closed after, however the writing ends.
-    void writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
+    // output with the options given (a page's choice among the grid's columns for this writing);
+    // the conditions are the page's, set before. The query is closed after, however the writing
+    // ends. The rows written.
+    int writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
     {
         writeHeadings(writer, _columns, options);
         // A grid never drawn has no sort chosen yet: a document written before (a test's, a
@@ -134,11 +138,29 @@ public:
         else
             _list.selectSortedOrFirst(currentSort());
         QueryClosing closing(_list);
+        int rows = 0;
         while (_list.fetch()) {
             com::AutoreleaseScope row;
+            ++rows;
             writer.row(rowIdentity());
             writeCells(writer, _list, _columns, options);
         }
+        return rows;
+    }
+
+    // Shows or hides a screen column of the description (one of described()).
+    void showColumn(const TableColumn<Q>& column, bool visible)
+    {
+        for (std::size_t at = 0; at < _columns.size(); ++at) {
+            if (&_columns[at] != &column)
+                continue;
+            if (column.value != nullptr)
+                setColumnVisible(column.value(_list), visible);
+            else
+                setCustomColumnVisible(_keys[at], visible);
+            return;
+        }
+        throw e::Assertion("described(column)", __FILE__, __LINE__);
     }
 
 protected:

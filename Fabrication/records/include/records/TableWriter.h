@@ -39,11 +39,14 @@ public:
     enum class Align { Left, Centre, Right };
 
     // A column of the table: its width in the workbook (characters) and in the print
-    // (millimetres), and how its cells are aligned.
+    // (millimetres), and how its cells are aligned. A print weight above 0 makes the print's
+    // column share, by its weight, what the fixed columns leave of the page's width (its print
+    // width is then not used); a group heading spans weighted columns only or fixed ones only.
     struct Column {
         int workbookWidth = 10;
         int printWidth = 30;
         Align align = Align::Left;
+        int printWeight = 0;
     };
     // A caption over one column or a group of them.
     struct Heading {
@@ -51,12 +54,16 @@ public:
         int span = 1;
         Align align = Align::Left;
     };
-    // A piece of a criterion or of a cell written in pieces: a text, plain or bold, or a day.
+    // A piece of a criterion or of a cell written in pieces: a text, plain or bold, or a day. A
+    // blank stands between two pieces, unless the second is joined: it runs on in the cell of
+    // the one before ("from " in bold, then the day), with no blank; a criterion's pieces that
+    // share a cell are one rich text in the workbook, the bold ones bold.
     struct Part {
         enum Kind { Plain, Bold, Day };
         Kind kind = Plain;
         com::String text{};
         com::Clock day{};
+        bool joined = false;
     };
 
     virtual Output output() const = 0;
@@ -70,8 +77,9 @@ public:
     // A period that was asked for: its label and its first and last days.
     virtual void period(const com::String& label, const com::Clock& start, const com::Clock& end) = 0;
     // A filter whose value is written in pieces (a code in bold and its name; "from:" and a day):
-    // the workbook a cell a piece after the label, the print one line with the bold pieces bold
-    // (and without the label when it is empty); elsewhere the criterion of the pieces' texts.
+    // the workbook a cell a piece after the label (joined pieces sharing one), the print one line
+    // with the label and the bold pieces bold (and without the label when it is empty); elsewhere
+    // the criterion of the pieces' texts.
     virtual void criterionParts(const com::String& label, std::span<const Part> parts);
 
     virtual void columns(std::span<const Column> columns) = 0;
@@ -119,7 +127,8 @@ public:
 
 protected:
     ~TableWriter() = default;
-    // The pieces' texts (a day as day/month/year), a blank between each two.
+    // The pieces' texts (a day as day/month/year), a blank before each but the first that is not
+    // joined.
     static com::String joined(std::span<const Part> parts);
 };
 

@@ -1,11 +1,11 @@
 // A table writer that keeps what it was told as lines of text, for tests of a list's one
 // description: "begin Title", "line Bold|text", "criterion Employer:|Acme", "period Due:|01/02/2024
-// .. 29/02/2024", "columns 10/30/L|20/80/R", "headings Identifier|Student" (a span as "*3"),
-// "part Trainer:|Adams, Zed", "row 12: A|B|3", "total Total:|3|4", "note 3 listed", "end". Values
-// as their display reads, counts in digits, dates as day/month/year ("grey " before a greyed one),
-// days as "days " and the count, money as the money format, percents as hundredths with "%", a
-// skipped column as an empty cell; criteria and cells in pieces as their texts. It answers the
-// output it is made for.
+// .. 29/02/2024", "columns 10/30/L|20/80/R" (a print weight as "w40"), "headings
+// Identifier|Student" (a span as "*3"), "part Trainer:|Adams, Zed", "row 12: A|B|3", "total
+// Total:|3|4", "note 3 listed", "end". Values as their display reads, counts in digits, dates as
+// day/month/year ("grey " before a greyed one), days as "days " and the count, money as the money
+// format, percents as hundredths with "%", a skipped column as an empty cell; criteria and cells in
+// pieces as their texts. It answers the output it is made for.
 #pragma once
 
 #include <string>
@@ -42,7 +42,10 @@ public:
         for (const Column& column : columns) {
             if (&column != columns.data())
                 text += "|";
-            text += std::to_string(column.workbookWidth) + "/" + std::to_string(column.printWidth) + "/" +
+            text += std::to_string(column.workbookWidth) + "/" +
+                (column.printWeight > 0 ? "w" + std::to_string(column.printWeight)
+                                        : std::to_string(column.printWidth)) +
+                "/" +
                 (column.align == Align::Left        ? "L"
                      : column.align == Align::Right ? "R"
                                                     : "C");

@@ -256,6 +256,19 @@ const char* const xlrdFirstSheetWidths = R"(
 print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
 )";
 
+// A run list leaves out the cell's first run when it is in the cell's own font.
+const char* const xlrdFirstSheetRuns = R"(
+runs = sheet.rich_text_runlist_map
+for (r, c), runlist in sorted(runs.items()):
+    text = sheet.cell_value(r, c)
+    parts = [(p, f) for p, f in runlist]
+    if not parts or parts[0][0] != 0:
+        parts.insert(0, (0, book.xf_list[sheet.cell(r, c).xf_index].font_index))
+    bounds = [p for p, f in parts] + [len(text)]
+    print('runs:' + '/'.join(text[bounds[i]:bounds[i + 1]] + ('*' if book.font_list[parts[i][1]].bold else '')
+                             for i in range(len(parts))))
+)";
+
 std::string dumpWithXlrd(const std::string& nativePath)
 {
     static const char* const script = R"(

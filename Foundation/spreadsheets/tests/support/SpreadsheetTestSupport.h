@@ -89,6 +89,9 @@ extern const char* const xlrdCellValue;
 // before a bold cell's value); and the line of its column widths in characters ("widths:").
 extern const char* const xlrdFirstSheetRows;
 extern const char* const xlrdFirstSheetWidths;
+// Python after xlrdFirstSheetRows that prints a line a cell of rich text, "runs:" and its runs
+// "/"-joined, each followed by "*" when bold.
+extern const char* const xlrdFirstSheetRuns;
 
 // Whether the lines stand in the text in this order (others may stand between them).
 ::testing::AssertionResult hasLines(const std::string& text, const std::vector<std::string>& lines);

@@ -6,9 +6,9 @@
 // "Search" checks the entries and writes the page again; "Print" and "Export to Excel" check the
 // entries too, since what is written is what the form shows, then write the document into a new
 // file of the temporary folders and hand it to the desktop: a failure shows on the page, and a
-// document the desktop could not open offers its folder. A list of a workbook alone offers no
-// "Print"; a list whose workbook is laid out otherwise than most gives its layout as it is made.
-// GUI thread only.
+// document the desktop could not open offers its folder. A page may offer one of the documents
+// only, and grey a document's link for a user who may not have it; a page whose workbook is laid
+// out otherwise than a list's gives its layout as it is made. GUI thread only.
 #pragma once
 
 #include "Shared/WorkbookTableWriter.h"
@@ -44,17 +44,22 @@ public:
     virtual void write(fabrication::TableWriter& writer) = 0;
 
 protected:
-    explicit ListPage(const com::String& title, bool landscape = true, WorkbookTableWriter::Layout workbook = {})
-        : EntryPage(title), _landscape(landscape), _workbook(workbook)
+    // The documents offered: Workbook, Print or both (TableWriter outputs).
+    explicit ListPage(const com::String& title, bool landscape = true, WorkbookTableWriter::Layout workbook = {},
+                      unsigned documents = fabrication::TableWriter::Documents)
+        : EntryPage(title), _landscape(landscape), _workbook(workbook), _documents(documents)
     {}
 
     virtual void writeCriteria(fabrication::FormWriter& form) {}
     virtual void writeList(fabrication::SectWriter& writer) {}
-
-    // Set by the page as it is made: false for a list of a workbook alone.
-    bool printOffered = true;
+    // Whether the user may have the document: its link is greyed otherwise (and the page's write
+    // refuses it, saying why).
+    virtual bool mayWrite(fabrication::TableWriter::Output document) { return true; }
+    // After "Search" has passed the entries' checks, before the page is written again.
+    virtual void searched() {}
 
 private:
     bool _landscape;
     WorkbookTableWriter::Layout _workbook;
+    unsigned _documents;
 };

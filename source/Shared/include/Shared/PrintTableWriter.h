@@ -1,10 +1,11 @@
 // A list's table as an RTF print in a new file of the temporary folders, "<title>.rtf", landscape
 // unless the page asks for portrait: the title large, bold and centred; the lines, criteria and
-// period centred, their labels bold; "Printed on" with today's date in words and an empty
-// paragraph; the heading rows bold and shaded with a heavier rule under the columns' own
-// captions; then the rows, each cell aligned as its column (right-aligned cells kept 2 mm off the
-// rule); the notes in paragraphs of their own under the table. A group heading's cell is as wide
-// as the columns it spans, and a rule under each group continues down its last column.
+// period centred, their labels bold (a line without a bold part is its text alone); "Printed on"
+// with today's date in words and an empty paragraph; the heading rows bold and shaded with a
+// heavier rule under the columns' own captions; then the rows, each cell aligned as its column
+// (right-aligned cells kept 2 mm off the rule); the notes in paragraphs of their own under the
+// table. A group heading's cell is as wide as the columns it spans, and a rule under each group
+// continues down its last column; weighted columns share what the fixed ones leave of the width.
 //
 // On the stack, for one writing. GUI thread or a report thread.
 #pragma once
@@ -55,7 +56,7 @@ private:
     void defineColumns(int shading);
     void alignCell(Align align);
     void cell(const com::String& text);
-    // The pieces, a blank between each two, the bold ones bold.
+    // The pieces, a blank before each that is not joined, the bold ones bold.
     void writeParts(std::span<const Part> parts);
 
     file::Path& _written;

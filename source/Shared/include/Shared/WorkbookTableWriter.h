@@ -2,7 +2,8 @@
 // saved into a new file of the temporary folders, "<title>.xls": the title row, a row a criterion
 // with its label on the right of the second column, "Printed on:" with today, an empty row, the
 // heading rows in bold (a group's caption over the middle of its columns when centred), the rows
-// and a row a note. A sheet that fills before the rows end fails as a full sheet does, naming the
+// and a row a note, its text in the first cell. A criterion's pieces joined in one cell are its
+// rich text, the bold ones bold. A sheet that fills before the rows end fails as a full sheet does, naming the
 // heading row.
 //
 // A page or a report thread whose workbook departs from that says so in a layout: another file or
@@ -128,6 +129,10 @@ private:
     void nextRow(bool bold = false);
     // The book, its cursor moving to the next column's cell.
     excel::ExcelWriter& cell();
+    // A criterion's pieces after its label, a cell each but those joined to the one before.
+    void writePieces(std::span<const Part> parts);
+    // The pieces as one rich-text cell, a plain blank before each that is not joined.
+    void writeRuns(std::span<const Part> parts);
 
     file::Path& _written;
     Layout _layout;
