@@ -1,5 +1,7 @@
 #include "Events/ManageEventReferenceRegisterPage.h"
 
+#include <vector>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -9,12 +11,8 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
-#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 #include "values/comState.h"
@@ -62,18 +60,126 @@ ManageEventReferenceRegisterPage::Register::~Register() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-ManageEventReferenceRegisterPage::Grid::Grid(ManageEventReferenceRegisterPage& page, Register& query)
-    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, entryLinkRights(CHOICE(Entry, moduleEnrolment)), 1,
-                      0),
-      _register(query)
+namespace registerpage {
+
+using Register = ManageEventReferenceRegisterPage::Register;
+using Column = fabrication::TableColumn<Register>;
+using fabrication::TableWriter;
+
+// What a row lacks stays an empty cell, as the date of birth does; a fixed-width column's padding
+// is no content.
+void trimmed(TableWriter& out, const com::String& text)
 {
-    addColumn(query.date);
-    addColumn(query.type);
-    addColumn(query.number);
-    addColumn(query.student);
-    setColumnWrap(query.student, 30);
-    addColumn(query.module);
-    setColumnWrap(query.module, 40);
+    com::String kept = text;
+    kept.trimRight();
+    out.text(kept);
+}
+
+// The workbook's options: its type's and its module's columns, which a chosen type or module, the
+// same on every row, leaves out.
+enum Options : unsigned { TypeColumn = 1, ModuleColumns = 2 };
+
+// The grid shows the reference and the student and module as one value each; the workbook writes
+// the student's contact details instead, the type's column first and the module's two last.
+constexpr Column Columns[] = {
+    {.caption = "Type",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.type.name.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = TypeColumn},
+    {.caption = "Date",
+     .value = [](Register& q) -> fabrication::Value& { return q.date; },
+     .cell = [](Register& q, TableWriter& out) { out.date(q.date.storage().clock()); },
+     .format = {10}},
+    {.value = [](Register& q) -> fabrication::Value& { return q.type; }, .shown = TableWriter::Screen},
+    {.caption = "Number",
+     .value = [](Register& q) -> fabrication::Value& { return q.number; },
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.number.displayText()); },
+     .format = {10}},
+    {.value = [](Register& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
+    {.caption = "Identifier",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.identifier.displayText()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Surname",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.person.name.family.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Given Names",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.caption = "Date of Birth",
+     .cell = [](Register& q, TableWriter& out) { out.date(q.dateOfBirth.storage().clock()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Street 1",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.street1.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Street 2",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.street2.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Suburb",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.suburb.displayText()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "State",
+     .cell =
+         [](Register& q, TableWriter& out) {
+             fabrication::AddressValue& address = q.residentialAddress;
+             trimmed(out, address.state.isNull() ? com::String() : com::String(address.state.get().code()));
+         },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Post Code",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.postcode.displayText()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Country",
+     .cell =
+         [](Register& q, TableWriter& out) {
+             fabrication::AddressValue& address = q.residentialAddress;
+             trimmed(out, address.country.isNull() ? com::String() : address.country.lookupTitle());
+         },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Home Phone",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.homePhone.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Work Phone",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.workPhone.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Mobile",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.mobile.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Email",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.email.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.value = [](Register& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
+    {.caption = "Module Code",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.module.identifier.displayText()); },
+     .format = {15},
+     .shown = TableWriter::Workbook,
+     .option = ModuleColumns},
+    {.caption = "Module Name",
+     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.module.name.displayText()); },
+     .format = {40},
+     .shown = TableWriter::Workbook,
+     .option = ModuleColumns},
+};
+
+}  // namespace registerpage
+
+ManageEventReferenceRegisterPage::Grid::Grid(ManageEventReferenceRegisterPage& page, Register& query)
+    : ListGrid(page, com::String("{ModuleEnrolment}"), query, registerpage::Columns,
+               entryLinkRights(CHOICE(Entry, moduleEnrolment)), 1, 0)
+{
     setShowRecordCount(true);
 }
 
@@ -84,11 +190,11 @@ void ManageEventReferenceRegisterPage::Grid::viewRecord(var::Identity* identity)
     registerpage::startByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
 }
 
-std::int32_t ManageEventReferenceRegisterPage::Grid::rowIdentity() { return _register.identity(); }
+std::int32_t ManageEventReferenceRegisterPage::Grid::rowIdentity() { return list().identity(); }
 
 bool ManageEventReferenceRegisterPage::Grid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_register.enrolment.identity());
+    out = var::Identity::create(list().enrolment.identity());
     return true;
 }
 
@@ -122,7 +228,9 @@ ManageEventReferenceRegisterPage* ManageEventReferenceRegisterPage::create()
 void ManageEventReferenceRegisterPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 ManageEventReferenceRegisterPage::ManageEventReferenceRegisterPage()
-    : EntryPage(com::String("{EventReference} Register")),
+    // The register's workbook has always said "Printed:", and called itself a register when full.
+    : ListPage(com::String("{EventReference} Register"), true, {.dated = "Printed:", .rows = "register"},
+               fabrication::TableWriter::Workbook),
       typeEntry(*this, search.eventReferenceType, search.eventReferenceType.name),
       datesTypeEntry(*this, search.datesType), datesFromEntry(*this, search.datesFrom),
       datesThruEntry(*this, search.datesThru), numberEntry(*this, search.number), moduleEntry(*this, search.module),
@@ -182,51 +290,27 @@ bool ManageEventReferenceRegisterPage::allowsNull(fabrication::Entry* entry)
 void ManageEventReferenceRegisterPage::writeBody(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(typeEntry);
-        form.writeFieldLabel(com::String("Issued"), true);
-        form.makeDocument(datesTypeEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(datesFromEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(datesThruEntry);
-        form.writeEntry(numberEntry);
-        form.writeEntry(moduleEntry);
-    }
+    ListPage::writeBody(writer);
+}
+
+void ManageEventReferenceRegisterPage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntry(typeEntry);
+    form.writeFieldLabel(com::String("Issued"), true);
+    form.makeDocument(datesTypeEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(datesFromEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(datesThruEntry);
+    form.writeEntry(numberEntry);
+    form.writeEntry(moduleEntry);
+}
+
+void ManageEventReferenceRegisterPage::writeList(fabrication::SectWriter& writer)
+{
     writer.heading(com::String("{EventReference|s}"));
     applyCriteria();
     writer.writeGridEntry(grid);
-}
-
-void ManageEventReferenceRegisterPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ManageEventReferenceRegisterPage::searchClicked);
-    writer.link(!mayExport(), com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ManageEventReferenceRegisterPage::exportClicked);
-}
-
-void ManageEventReferenceRegisterPage::searchClicked(qv::Link*)
-{
-    if (!check())
-        return;
-    refresh();
-}
-
-void ManageEventReferenceRegisterPage::exportClicked(qv::Link*)
-{
-    if (!check())
-        return;
-    file::Path written;
-    try {
-        writeWorkbook(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        showAttentionForException(failure);
-    }
 }
 
 bool ManageEventReferenceRegisterPage::mayExport() { return entryPermission(CHOICE(Entry, student)).view == 0; }
@@ -266,138 +350,39 @@ com::String ManageEventReferenceRegisterPage::workbookTitle() const
     return framework::localize(com::String("{EventReference} Register"));
 }
 
-void ManageEventReferenceRegisterPage::writeCriteria(excel::ExcelWriter& writer)
-{
-    auto label = [&](const com::String& text) {
-        writer.newRow();
-        writer.skipCell();
-        writer.writeHeadingRight(text);
-    };
-    if (typeChosen()) {
-        label(com::String("Type:"));
-        writer.writeString(search.eventReferenceType.name.displayText());
-    }
-    const bool from = !search.datesFrom.isNull();
-    const bool thru = !search.datesThru.isNull();
-    if (from || thru) {
-        label(com::String("Issued:"));
-        writer.clearRuns();
-        if (from) {
-            writer.addRunAlternate(com::String("from "));
-            writer.addRun(search.datesFrom.displayText());
-        }
-        if (thru) {
-            writer.addRunAlternate(com::String(from ? " thru " : "thru "));
-            writer.addRun(search.datesThru.displayText());
-        }
-        writer.writeRuns();
-    }
-    const com::String typed = numberEntry.text();
-    if (!typed.isEmpty()) {
-        label(com::String("Number:"));
-        writer.writeString(typed);
-    }
-    if (moduleChosen()) {
-        label(framework::localize(com::String("{Module}:")));
-        writer.writeFormat("%s %s", search.module.identifier.displayText().cString(),
-                           search.module.name.displayText().cString());
-    }
-    label(com::String("Printed:"));
-    com::Calendar today;
-    today.setToday();
-    writer.writeCalendar(today);
-}
-
-void ManageEventReferenceRegisterPage::writeWorkbook(file::Path& written)
+void ManageEventReferenceRegisterPage::write(fabrication::TableWriter& writer)
 {
     if (!mayExport())
         throw e::AccessDenied(framework::localize(com::String("{Student|s}")));
-    com::AutoreleaseScope scope;
-    const com::String title = workbookTitle();
-    const bool typeColumn = !typeChosen();
-    const bool moduleColumns = !moduleChosen();
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", title.cString()));
-
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    writeCriteria(writer);
-    writer.newRow();
-    writer.nextHeadingRow();
-    const struct {
-        bool shown;
-        const char* text;
-        int width;
-    } headings[] = {{typeColumn, "Type", 20},
-                    {true, "Date", 10},
-                    {true, "Number", 10},
-                    {true, "Identifier", 10},
-                    {true, "Surname", 20},
-                    {true, "Given Names", 25},
-                    {true, "Date of Birth", 10},
-                    {true, "Street 1", 20},
-                    {true, "Street 2", 20},
-                    {true, "Suburb", 10},
-                    {true, "State", 10},
-                    {true, "Post Code", 10},
-                    {true, "Country", 10},
-                    {true, "Home Phone", 20},
-                    {true, "Work Phone", 20},
-                    {true, "Mobile", 20},
-                    {true, "Email", 20},
-                    {moduleColumns, "Module Code", 15},
-                    {moduleColumns, "Module Name", 40}};
-    for (const auto& each : headings)
-        if (each.shown) {
-            writer.writeHeading(com::String(each.text));
-            writer.setColumnWidth(each.width);
+    writer.begin(workbookTitle());
+    if (typeChosen())
+        writer.criterion(com::String("Type:"), search.eventReferenceType.name.displayText());
+    const bool from = !search.datesFrom.isNull();
+    const bool thru = !search.datesThru.isNull();
+    if (from || thru) {
+        // One cell of rich text: the words bold, the dates plain.
+        using Part = fabrication::TableWriter::Part;
+        std::vector<Part> issued;
+        if (from) {
+            issued.push_back({Part::Bold, com::String("from ")});
+            issued.push_back({Part::Plain, search.datesFrom.displayText(), {}, true});
         }
-
-    // What a row lacks stays an empty cell, as the date of birth does.
-    auto cell = [&](const com::String& content) {
-        com::String kept = content;
-        kept.trimRight();
-        if (kept.isEmpty())
-            writer.skipCell();
-        else
-            writer.writeString(kept);
-    };
-    const std::int32_t headingRow = writer.rowIndex();
-    applyCriteria();
-    query.selectSortedOrFirst(grid.currentSort());
-    while (query.fetch()) {
-        com::AutoreleaseScope row;
-        if (writer.sheetIsFull()) {
-            query.close();
-            throw excel::ExcelWriter::sheetFullFailure("register", headingRow);
+        if (thru) {
+            issued.push_back({Part::Bold, com::String(from ? " thru " : "thru "), {}, from});
+            issued.push_back({Part::Plain, search.datesThru.displayText(), {}, true});
         }
-        writer.newRow();
-        if (typeColumn)
-            cell(query.type.name.displayText());
-        writer.writeClock(query.date.storage().clock());
-        cell(query.number.displayText());
-        cell(query.student.identifier.displayText());
-        cell(query.student.person.name.family.displayText());
-        cell(query.student.person.name.givenNames());
-        writer.writeClock(query.dateOfBirth.storage().clock());
-        fabrication::AddressValue& address = query.residentialAddress;
-        cell(address.street1.displayText());
-        cell(address.street2.displayText());
-        cell(address.suburb.displayText());
-        cell(address.state.isNull() ? com::String() : com::String(address.state.get().code()));
-        cell(address.postcode.displayText());
-        cell(address.country.isNull() ? com::String() : address.country.lookupTitle());
-        cell(query.homePhone.displayText());
-        cell(query.workPhone.displayText());
-        cell(query.mobile.displayText());
-        cell(query.email.displayText());
-        if (moduleColumns) {
-            cell(query.module.identifier.displayText());
-            cell(query.module.name.displayText());
-        }
+        writer.criterionParts(com::String("Issued:"), issued);
     }
-    query.close();
-    writer.saveAs(written);
+    const com::String typed = numberEntry.text();
+    if (!typed.isEmpty())
+        writer.criterion(com::String("Number:"), typed);
+    if (moduleChosen())
+        writer.criterion(framework::localize(com::String("{Module}:")),
+                         com::String::formatted("%s %s", search.module.identifier.displayText().cString(),
+                                                search.module.name.displayText().cString()));
+    applyCriteria();
+    const unsigned options =
+        (typeChosen() ? 0u : registerpage::TypeColumn) | (moduleChosen() ? 0u : registerpage::ModuleColumns);
+    grid.writeTable(writer, query.sortOrFirst(grid.currentSort()), options);
+    writer.end();
 }

@@ -480,11 +480,11 @@ TEST_P(ReferencePagesTest, TheGridOpensTheEventAndTheEnrolment)
 
     // A date that is no day stops the export with the entry's message.
     shown.datesFromEntry.buffer().setString(com::String("32/13/2025"));
-    shown.exportClicked();
+    shown.exportToExcelClicked();
     pump();
     EXPECT_EQ("", opener.opened());
     shown.datesFromEntry.buffer().setString(com::String(""));
-    shown.exportClicked();
+    shown.exportToExcelClicked();
     pump();
     const std::string opened = opener.opened(true);
     EXPECT_NE(std::string::npos, opened.find("1|")) << opened;

@@ -5,20 +5,20 @@
 //
 // The criteria live in a search record that is never stored; the grid's conditions are made anew
 // from the entries on every draw of the body and before every export, so what is listed is what
-// the form shows. The workbook holds students' birth dates, addresses, phones and e-mail, so its
-// link follows the user's view right on students as well as the page's own right.
+// the form shows. The grid and the workbook are one column table; the workbook holds students'
+// birth dates, addresses, phones and e-mail, so its link follows the user's view right on students
+// as well as the page's own right.
 //
 // The page owns its entries, query, grid and search record (members); it is made autoreleased by
 // create() and registered with the page factories under its class name. GUI thread only.
 #pragma once
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/ReferOptionEntries.h"
-#include "entries/SimpleGridEntry.h"
 #include "entries/TextEntries.h"
-#include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -29,11 +29,7 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
-namespace excel {
-class ExcelWriter;
-}
-
-class ManageEventReferenceRegisterPage : public fabrication::EntryPage {
+class ManageEventReferenceRegisterPage : public ListPage {
 public:
     // The events listed: each with its module events (a row each, the event once with empty
     // module columns when it has none) and its references (likewise), so that a row is one pair;
@@ -67,7 +63,7 @@ public:
         fabrication::SortBy _dateTerm, _dateNumberTerm, _numberTerm;
     };
 
-    class Grid : public fabrication::SimpleGridEntry {
+    class Grid : public fabrication::ListGrid<Register> {
     public:
         Grid(ManageEventReferenceRegisterPage& page, Register& query);
 
@@ -79,9 +75,6 @@ public:
                         int selectionState) override;
         // Opens the enrolment of the selected row.
         void viewEnrolmentClicked(qv::Link* link);
-
-    private:
-        Register& _register;
     };
 
     static constexpr const char* FactoryName = "ManageEventReferenceRegisterPage";
@@ -94,21 +87,18 @@ public:
     ManageEventReferenceRegisterPage();
 
     void advanceFrom(fabrication::Entry* after) override;
+    // "Search for" above the form.
     void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
 
-    // The actions of the menu: the entry check, then a new draw; or the workbook written and
-    // opened.
-    void searchClicked(qv::Link* link = nullptr);
-    void exportClicked(qv::Link* link = nullptr);
     // The grid's conditions from the entries as they are now.
     void applyCriteria();
-    // The workbook into a new file of the temporary folders; its path. Without the view right on
-    // students it refuses (e::AccessDenied) and writes nothing.
-    void writeWorkbook(file::Path& written);
+    // The workbook: its title, the criteria set, the grid's rows in its sort with the students'
+    // contact details. Without the view right on students it refuses (e::AccessDenied) and
+    // writes nothing.
+    void write(fabrication::TableWriter& writer) override;
     // The workbook's title: the chosen type's "%s Register", else the page's.
     com::String workbookTitle() const;
     // Whether the user may see what the workbook tells of students.
@@ -124,8 +114,12 @@ public:
     ModuleEntry moduleEntry;
     Grid grid;
 
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
+    bool mayWrite(fabrication::TableWriter::Output document) override { return mayExport(); }
+
 private:
-    void writeCriteria(excel::ExcelWriter& writer);
     bool typeChosen() const { return search.eventReferenceType.identity() != 0; }
     bool moduleChosen() const { return search.module.identity() != 0; }
 };
