@@ -297,11 +297,7 @@ qv::Page* ModuleEnrolmentsMissedPage::pageFor(fabrication::Entry* entry, int act
     return picker != nullptr ? picker : ListPage::pageFor(entry, action, argument);
 }
 
-void ModuleEnrolmentsMissedPage::searchClicked(qv::Link*)
-{
-    _grid->invalidate();
-    refresh();
-}
+void ModuleEnrolmentsMissedPage::searched() { _grid->invalidate(); }
 
 // ---- By employer --------------------------------------------------------------------------------
 

@@ -33,7 +33,7 @@ void ListPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ListPage::searchClicked(qv::Link*)
 {
-    if (!check())
+    if (!checkEntries())
         return;
     searched();
     refresh();
@@ -41,12 +41,14 @@ void ListPage::searchClicked(qv::Link*)
 
 void ListPage::printClicked(qv::Link*)
 {
-    shared::openChecked(*this, [this](file::Path& written) { writePrint(written); });
+    if (checkEntries())
+        shared::openWritten(*this, [this](file::Path& written) { writePrint(written); });
 }
 
 void ListPage::exportToExcelClicked(qv::Link*)
 {
-    shared::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
+    if (checkEntries())
+        shared::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ListPage::writePrint(file::Path& written)

@@ -4,9 +4,9 @@
 // percents, money, dates and skipped cells, and the totals; the workbook in a report thread's
 // layouts, and a page's own workbook layout and what it hears of a search; and a list in parts, a
 // sheet a part, with greyed dates, days and cells in pieces, from a page of a workbook alone laid
-// out otherwise; criteria's pieces joined in one rich-text cell, columns sharing the print's width
-// and the documents a page offers. Signed in on a real server, as a page needs the application's
-// temporary folders and the desktop opener.
+// out otherwise; criteria's pieces joined in one rich-text cell, columns sharing the print's width,
+// the documents a page offers and the entries' checks it answers for. Signed in on a real server,
+// as a page needs the application's temporary folders and the desktop opener.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -170,8 +170,8 @@ private:
     Sample _written;
 };
 
-// Offers the documents it is made with, greys the one denied, and counts the searches that
-// passed the checks.
+// Offers the documents it is made with, greys the one denied, answers for its entries' checks,
+// and counts the searches that passed them.
 class SampleListPage : public ListPage {
 public:
     explicit SampleListPage(WorkbookTableWriter::Layout workbook = {}, Sample written = writeSample,
@@ -183,10 +183,12 @@ public:
     void write(TableWriter& writer) override { _written(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
     bool mayWrite(TableWriter::Output document) override { return document != denied; }
+    bool checkEntries() override { return passes; }
     void searched() override { ++searches; }
 
     SampleGrid grid;
     unsigned denied = 0;
+    bool passes = true;
     int searches = 0;
 
 private:
@@ -669,6 +671,26 @@ TEST_P(TableWritersServerTest, APageOffersItsDocumentsAndGreysTheDenied)
     EXPECT_EQ("(Export to Excel)", link("Export to Excel"));
     click("Search");
     EXPECT_EQ(1, parts->searches);
+}
+
+// Entries that do not pass stop the search and the documents, as the page answers for them.
+TEST_P(TableWritersServerTest, EntriesThatDoNotPassStopTheSearchAndTheDocuments)
+{
+    ASSERT_TRUE(opener.ready());
+    com::Retained<SampleListPage> parts;
+    parts.adopt(new SampleListPage(joinedLayout, writeJoined));
+    parts->passes = false;
+    open(parts.get());
+    click("Search");
+    click("Print");
+    click("Export to Excel");
+    EXPECT_EQ(0, parts->searches);
+    EXPECT_EQ("", opener.opened());
+    parts->passes = true;
+    click("Search");
+    click("Print");
+    EXPECT_EQ(1, parts->searches);
+    EXPECT_NE(std::string::npos, opened().find("/Joined List.rtf"));
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

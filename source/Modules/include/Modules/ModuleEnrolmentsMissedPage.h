@@ -97,8 +97,6 @@ public:
     void dealloc() override;
     void advanceFrom(fabrication::Entry* after) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
-    // The counts kept are dropped and made again from the filters as they stand.
-    void searchClicked(qv::Link* link = nullptr) override;
     void write(fabrication::TableWriter& writer) override;
 
     AnalysisGrid& analysis() const { return *_grid; }
@@ -116,6 +114,11 @@ protected:
     // The period asked for and the filters that the grouping leaves.
     void writeCriteria(fabrication::FormWriter& form) override;
     void writeList(fabrication::SectWriter& writer) override;
+    // The analysis reads the filters as they stand: neither "Search" nor a document has ever
+    // checked them first.
+    bool checkEntries() override { return true; }
+    // The counts kept are dropped, to be made again from the filters as they stand.
+    void searched() override;
 
 private:
     int _mode;

@@ -29,8 +29,7 @@ public:
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
 
-    // A page that keeps what it found between searches forgets it here.
-    virtual void searchClicked(qv::Link* link = nullptr);
+    void searchClicked(qv::Link* link = nullptr);
     void printClicked(qv::Link* link = nullptr);
     void exportToExcelClicked(qv::Link* link = nullptr);
 
@@ -55,7 +54,11 @@ protected:
     // Whether the user may have the document: its link is greyed otherwise (and the page's write
     // refuses it, saying why).
     virtual bool mayWrite(fabrication::TableWriter::Output document) { return true; }
-    // After "Search" has passed the entries' checks, before the page is written again.
+    // Whether the entries let a search or a document go ahead: their checks, unless the page's
+    // list itself says what is wrong with them.
+    virtual bool checkEntries() { return check(); }
+    // After "Search" has passed the entries' checks, before the page is written again: a page
+    // that keeps what it found between searches forgets it here.
     virtual void searched() {}
 
 private:
