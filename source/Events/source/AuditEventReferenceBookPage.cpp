@@ -1,5 +1,7 @@
 #include "Events/AuditEventReferenceBookPage.h"
 
+#include <iterator>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -7,12 +9,9 @@
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
+#include "entries/ListGrid.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
-#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableChoice.h"
@@ -20,7 +19,6 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "values/comCalendar.h"
 #include "values/varVariable.h"
 
 namespace bookaudit {
@@ -182,104 +180,75 @@ void AuditEventReferenceBookPage_Writer_Grid::writeFound(const com::String&, std
 
 // ---- The print ----------------------------------------------------------------------------------
 
-AuditEventReferenceBookPage_Writer_Print::~AuditEventReferenceBookPage_Writer_Print() = default;
+namespace bookaudit {
 
-void AuditEventReferenceBookPage_Writer_Print::begin(const com::String& title)
+using References = AuditEventReferenceBookPage::Writer::References;
+using Column = fabrication::TableColumn<References>;
+using fabrication::TableWriter;
+
+// A code in bold before the name it stands for.
+void coded(TableWriter& out, const com::String& code, const com::String& name)
 {
-    const com::String name = com::String::formatted("%s.rtf", title.cString());
-    _stream = Application::singleton()->createTemporaryFile(_written, name);
-    if (!_stream) {
-        e::Failure failure{com::String("Cannot make a temporary file")};
-        failure.add(" - File: %s", name.cString());
-        throw failure;
+    const TableWriter::Part parts[] = {{TableWriter::Part::Bold, code}, {TableWriter::Part::Plain, name}};
+    out.textParts(parts);
+}
+
+// The print's columns. The grid keeps a writer of its own, the archive page's base, whose cells
+// the screen cuts short and which writes no cell for a missing trainer. The student, the course
+// and the trainer share what the number and the date leave of the page.
+constexpr Column Columns[] = {
+    {.caption = "{EventReference.number}",
+     .value = [](References& q) -> fabrication::Value& { return q.number; },
+     .format = {10, 25}},
+    {.caption = "{Event.date}",
+     .value = [](References& q) -> fabrication::Value& { return q.date; },
+     .format = {10, 25}},
+    {.caption = "{Enrolment.student}",
+     .cell =
+         [](References& q, TableWriter& out) {
+             coded(out, q.student.identifier.displayText(), q.student.person.name.surnameFirst());
+         },
+     .format = {.workbookWidth = 30, .printWeight = 40}},
+    {.caption = "{Enrolment.course}",
+     .cell = [](References& q,
+                TableWriter& out) { coded(out, q.course.identifier.displayText(), q.course.name.displayText()); },
+     .format = {.workbookWidth = 40, .printWeight = 40}},
+    {.caption = "{Event.trainer}",
+     .cell =
+         [](References& q, TableWriter& out) {
+             out.text(q.trainer.isNull() ? com::String() : q.trainer.person.name.surnameFirst());
+         },
+     .format = {.workbookWidth = 20, .printWeight = 15}},
+};
+
+// The listing as a table's rows: a skipped number alone in its row, one in use with its event; a
+// message in place of the table.
+class TableListing : public AuditEventReferenceBookPage::Writer {
+public:
+    explicit TableListing(TableWriter& writer) : _writer(writer) {}
+
+    void begin(const com::String& title) override { _writer.begin(title); }
+    void writeMessage(const com::String& text) override { _writer.line(com::String(), text); }
+    void writeBoldLine(const com::String& text) override { _writer.line(text, com::String()); }
+    void writeHeadings() override { fabrication::writeHeadings<References>(_writer, Columns); }
+    void writeMissing(const com::String& expected) override
+    {
+        _writer.row(0);
+        _writer.text(expected);
+        _writer.skip(static_cast<int>(std::size(Columns)) - 1);
     }
-    rtf::RtfStyle style;
-    style.page = rtf::RtfStyle::A4Landscape;
-    _printer = rtf::RtfPrinter::create(_stream, style);
-    _printer->beginDocument();
-    _printer->beginParagraphWithSize(40);
-    _printer->writeRawText("\\qc\\b ");
-    _printer->writeData(title);
-    _printer->endParagraph();
-    _printer->beginDefaultParagraph();
-    _printer->writeRawText("\\qc ");
-}
+    void writeFound(const com::String&, std::int32_t enrolment) override
+    {
+        _writer.row(enrolment);
+        fabrication::writeCells<References>(_writer, references, Columns);
+    }
+    void end() override { _writer.end(); }
 
-void AuditEventReferenceBookPage_Writer_Print::writeMessage(const com::String& text)
-{
-    _printer->writeData(text);
-    _printer->endParagraph();
-}
+private:
+    TableWriter& _writer;
+};
 
-void AuditEventReferenceBookPage_Writer_Print::writeBoldLine(const com::String& text)
-{
-    _printer->writeRawText("{\\b ");
-    _printer->writeData(text);
-    _printer->writeRawText("}");
-    _printer->endParagraph();
-}
-
-void AuditEventReferenceBookPage_Writer_Print::writeHeadings()
-{
-    com::Calendar today;
-    today.setToday();
-    _printer->writeFormat("Printed on %s", today.relativeDateText(false));
-    _printer->endParagraph();
-    _printer->beginDefaultParagraph();
-    _printer->endParagraph();
-
-    _printer->resetColumns();
-    _printer->setTopBorder(1);
-    _printer->setLeftBorder(1);
-    _printer->addColumn(25, 1000, 1);
-    _printer->addColumn(25, 1000, 1);
-    for (int weight : {40, 40, 15})
-        _printer->addWeightedColumn(weight, 1000, 1);
-    _printer->beginHeaderRow(3, false);
-    // The space ends the control word, whatever the first caption begins with.
-    _printer->writeRawText("\\b ");
-    framework::ModelOfTableField* const captions[] = {schema::column::EventReference_number, schema::column::Event_date,
-                                                      schema::column::Enrolment_student,
-                                                      schema::column::Enrolment_course, schema::column::Event_trainer};
-    for (framework::ModelOfTableField* field : captions)
-        _printer->dataCell(framework::localize(field->title()));
-    _printer->endRow();
-    _printer->setColumnsShading(0);
-}
-
-void AuditEventReferenceBookPage_Writer_Print::writeMissing(const com::String& expected)
-{
-    _printer->beginRow(1, false);
-    _printer->dataCell(expected);
-    for (int empty = 0; empty < 4; ++empty)
-        _printer->dataCell(com::String(""));
-    _printer->endRow();
-}
-
-void AuditEventReferenceBookPage_Writer_Print::writeFound(const com::String&, std::int32_t)
-{
-    _printer->beginRow(1, false);
-    _printer->dataCell(references.number.displayText());
-    _printer->dataCell(references.date.displayText());
-    _printer->writeRawString(com::String("{\\b "));
-    _printer->writeData(references.student.identifier.displayText());
-    _printer->writeRawText("} ");
-    _printer->writeData(references.student.person.name.surnameFirst());
-    _printer->endCell();
-    _printer->writeRawString(com::String("{\\b "));
-    _printer->writeData(references.course.identifier.displayText());
-    _printer->writeRawText("} ");
-    _printer->writeData(references.course.name.displayText());
-    _printer->endCell();
-    _printer->dataCell(references.trainer.isNull() ? com::String("") : references.trainer.person.name.surnameFirst());
-    _printer->endRow();
-}
-
-void AuditEventReferenceBookPage_Writer_Print::end()
-{
-    _printer->endDocument();
-    _stream->close();
-}
+}  // namespace bookaudit
 
 // ---- The grid -----------------------------------------------------------------------------------
 
@@ -347,14 +316,15 @@ AuditEventReferenceBookPage* AuditEventReferenceBookPage::create()
 void AuditEventReferenceBookPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 AuditEventReferenceBookPage::AuditEventReferenceBookPage()
-    : EntryPage(com::String(Title)), typeEntry(*this, book.type, book.type.name), sizeEntry(*this, book.size),
-      startsWithEntry(*this, book.startsWith), grid(*this)
+    : ListPage(com::String(Title), true, {}, fabrication::TableWriter::Print),
+      typeEntry(*this, book.type, book.type.name), sizeEntry(*this, book.size), startsWithEntry(*this, book.startsWith),
+      grid(*this)
 {
     book.size.storage().set(50);
     prepareEntries();
 }
 
-void AuditEventReferenceBookPage::dealloc() { EntryPage::dealloc(); }
+void AuditEventReferenceBookPage::dealloc() { ListPage::dealloc(); }
 
 void AuditEventReferenceBookPage::advanceFrom(fabrication::Entry* after)
 {
@@ -362,49 +332,30 @@ void AuditEventReferenceBookPage::advanceFrom(fabrication::Entry* after)
         refresh();
         return;
     }
-    EntryPage::advanceFrom(after);
+    ListPage::advanceFrom(after);
 }
 
 void AuditEventReferenceBookPage::writeBody(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("Book"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(typeEntry);
-        form.writeEntry(sizeEntry);
-        form.writeEntry(startsWithEntry);
-    }
+    ListPage::writeBody(writer);
+}
+
+void AuditEventReferenceBookPage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntry(typeEntry);
+    form.writeEntry(sizeEntry);
+    form.writeEntry(startsWithEntry);
+}
+
+void AuditEventReferenceBookPage::writeList(fabrication::SectWriter& writer)
+{
     writer.heading(com::String("{Enrolment|s}"));
     writer.writeGridEntry(grid);
 }
 
-void AuditEventReferenceBookPage::writeActionMenu(fabrication::MenuWriter& writer)
+void AuditEventReferenceBookPage::write(fabrication::TableWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &AuditEventReferenceBookPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &AuditEventReferenceBookPage::printClicked);
-}
-
-void AuditEventReferenceBookPage::searchClicked(qv::Link*) { refresh(); }
-
-void AuditEventReferenceBookPage::printClicked(qv::Link*)
-{
-    file::Path written;
-    try {
-        writePrint(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        showAttentionForException(failure);
-    }
-}
-
-void AuditEventReferenceBookPage::writePrint(file::Path& written)
-{
-    file::Path path;
-    AuditEventReferenceBookPage_Writer_Print print(path);
-    print.writeBook(*this);
-    written = path;
+    bookaudit::TableListing listing(writer);
+    listing.writeBook(*this);
 }

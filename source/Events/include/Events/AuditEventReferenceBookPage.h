@@ -1,9 +1,9 @@
 // The audit of a book of event reference numbers (a pad of pre-printed certificate forms): given a
 // reference type, the book's first number and its size, every number of the book from the first
 // up to the last one issued, each with the event and enrolment that used it, and the numbers
-// skipped. The listing is drawn as the page's grid and printed as a landscape RTF document; its
-// writer is also the base of the enrolment archive page's grid writer, which lists the same book
-// restricted to enrolments not yet archived.
+// skipped. The listing is drawn as the page's grid and printed, through the list page's print, as
+// a landscape RTF document; its writer is also the base of the enrolment archive page's grid
+// writer, which lists the same book restricted to enrolments not yet archived.
 //
 // Numbers are text: the book's next number is the last one with its digits counted up like an
 // odometer (letters and punctuation keep their places, no digit is added), and a stored number is
@@ -16,15 +16,12 @@
 #include <cstdint>
 #include <string>
 
+#include "Shared/ListPage.h"
 #include "core/comObject.h"
-#include "entries/EntryPage.h"
 #include "entries/GridEntry.h"
 #include "entries/NumberEntries.h"
 #include "entries/ReferOptionEntries.h"
 #include "entries/TextEntries.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
-#include "io/filePath.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/EventReferenceBookAlter.h"
 #include "records/Query.h"
@@ -35,7 +32,7 @@ namespace fabrication {
 class GridWriter;
 }
 
-class AuditEventReferenceBookPage : public fabrication::EntryPage {
+class AuditEventReferenceBookPage : public ListPage {
 public:
     static constexpr const char* FactoryName = "AuditEventReferenceBookPage";
     static constexpr const char* Title = "Audit Event Reference Book";
@@ -130,20 +127,24 @@ public:
 
     void dealloc() override;
     void advanceFrom(fabrication::Entry* after) override;
+    // "Book" above the form.
     void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
-
-    void searchClicked(qv::Link* link = nullptr);
-    void printClicked(qv::Link* link = nullptr);
-    // The print into a new file of the temporary folders; its path. A failure leaves no path
-    // and opens nothing.
-    void writePrint(file::Path& written);
+    // The book's listing, its message in place of the table when the size or the start will not
+    // do.
+    void write(fabrication::TableWriter& writer) override;
 
     EventReferenceBookAlter book;
     fabrication::ReferEntryAsOption typeEntry;
     fabrication::NumberEntry sizeEntry;
     fabrication::StringEntry startsWithEntry;
     AnalysisGrid grid;
+
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
+    // The listing says itself what is wrong with the size or the start: in the print, in place
+    // of the table; on the screen by an empty grid.
+    bool checkEntries() override { return true; }
 };
 
 // The listing as the page's grid rows.
@@ -156,23 +157,4 @@ public:
 
 private:
     fabrication::GridWriter& _writer;
-};
-
-// The listing as an RTF document in a new file of the temporary folders, its path handed back.
-class AuditEventReferenceBookPage_Writer_Print : public AuditEventReferenceBookPage::Writer {
-public:
-    explicit AuditEventReferenceBookPage_Writer_Print(file::Path& written) : _written(written) {}
-    ~AuditEventReferenceBookPage_Writer_Print() override;
-    void writeMessage(const com::String& text) override;
-    void end() override;
-    void writeBoldLine(const com::String& text) override;
-    void begin(const com::String& title) override;
-    void writeHeadings() override;
-    void writeMissing(const com::String& expected) override;
-    void writeFound(const com::String& expected, std::int32_t enrolment) override;
-
-private:
-    file::Path& _written;
-    com::Retained<com::FileStream> _stream;
-    com::Retained<rtf::RtfPrinter> _printer;
 };
