@@ -833,7 +833,8 @@ constexpr fabrication::TableColumn<AgentQuery> CountedColumns[] = {
      .option = 2},
     {.caption = "Note\nLength",
      .cell = [](AgentQuery& q, fabrication::TableWriter& out) { out.count(q.note.displayText().length()); },
-     .shown = fabrication::TableWriter::Screen},
+     .shown = fabrication::TableWriter::Screen,
+     .option = 1},
     {.caption = "Note", .value = [](AgentQuery& q) -> fabrication::Value& { return q.note; }},
 };
 
@@ -856,13 +857,17 @@ TEST_P(SimpleGridEntryServerTest, APageChoosesTheColumnsOfADescribedGrid)
     // The grid's first sort, the note's.
     EXPECT_EQ(std::vector<std::string>({"Agent 00003|6|n99996", "Agent 00002|6|n99997", "Agent 00001|6|n99998"}),
               rows());
-    counted->grid.showColumn(CountedColumns[1], false);
-    counted->refresh();
-    pump();
+    // The page finds its columns by their options.
+    auto showOption = [&](unsigned option, bool visible) {
+        for (const fabrication::TableColumn<AgentQuery>& column : counted->grid.described())
+            if (column.option == option)
+                counted->grid.showColumn(column, visible);
+        counted->refresh();
+        pump();
+    };
+    showOption(1, false);
     EXPECT_EQ("Agent 00003|n99996", rows().at(0));
-    counted->grid.showColumn(CountedColumns[1], true);
-    counted->refresh();
-    pump();
+    showOption(1, true);
     EXPECT_EQ(shown, document());
     const fabrication::TableColumn<AgentQuery> copy = CountedColumns[1];
     EXPECT_THROW(counted->grid.showColumn(copy, false), e::Assertion);

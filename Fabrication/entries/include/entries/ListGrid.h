@@ -48,7 +48,8 @@ struct TableColumn {
     // The grid shows the value's short form.
     bool isShort = false;
     // The page's option (a bit of its own) the documents show the column for; 0 for always. The
-    // grid shows it whatever the options.
+    // grid shows it whatever the options; a page whose settings show and hide columns on the
+    // screen too finds them by it (showColumn).
     unsigned option = 0;
 
     bool shownIn(const TableWriter& writer) const { return (shown & writer.output()) != 0; }
