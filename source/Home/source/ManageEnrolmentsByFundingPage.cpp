@@ -1,28 +1,23 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 
+#include <vector>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
-#include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "spreadsheets/ExcelWriter.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvTick.h"
-#include "values/comCalendar.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -40,36 +35,6 @@ PermissionEntry entryRights(framework::ModelOfChoiceItem* item)
 
 // The date as the documents write it, "dd/mm/yyyy".
 com::String dateText(const fabrication::DateValue& value) { return value.storage().toText(); }
-
-void calendarOf(const fabrication::DateValue& value, com::Calendar& calendar)
-{
-    calendar.clear();
-    value.storage().toCalendar(calendar);
-}
-
-// Text of the user's or of stored rows, escaped, with no run read as markup: the printer's
-// escaping takes "~b" and "~n" for bold on and off, so a tilde always ends the run it is in.
-void writeTyped(rtf::RtfPrinter& printer, const com::String& text)
-{
-    const char* characters = text.cString();
-    const int length = text.length();
-    int start = 0;
-    for (int i = 0; i < length; ++i)
-        if (characters[i] == '~') {
-            printer.writeText(characters + start, i + 1 - start);
-            start = i + 1;
-        }
-    if (length > start)
-        printer.writeText(characters + start, length - start);
-}
-
-// A cell of such text: the cell's group opened first, as the printer's own cells do.
-void typedCell(rtf::RtfPrinter& printer, const com::String& text)
-{
-    printer.writeRawString(com::String(""));
-    writeTyped(printer, text);
-    printer.endCell();
-}
 
 const char* yesNo(const fabrication::BooleanValue& value) { return value.storage().value() != 0 ? "Yes" : "No"; }
 
@@ -131,28 +96,180 @@ ManageEnrolmentsByFundingPage::Enrolments::Enrolments()
       _completionIdentifier(byCompletion, student.identifier)
 {}
 
-// ---- The grid -------------------------------------------------------------------------------
+// ---- The grid ----------------------------------------------------------------------------
+
+namespace byfunding {
+
+using Enrolments = ManageEnrolmentsByFundingPage::Enrolments;
+using Grid = ManageEnrolmentsByFundingPage::EnrolmentGrid;
+using Column = fabrication::TableColumn<Enrolments>;
+using fabrication::TableWriter;
+using fabrication::Value;
+
+constexpr unsigned ScreenAndWorkbook = TableWriter::Screen | TableWriter::Workbook;
+constexpr TableWriter::Align Right = TableWriter::Align::Right;
+
+// The Start and End the grid and the print show: the date, else the proposed one marked " ?",
+// else what the column falls back to.
+com::String markedDate(const fabrication::DateValue& date, const fabrication::DateValue& proposed,
+                       const com::String& otherwise)
+{
+    if (!date.isNull())
+        return dateText(date);
+    if (!proposed.isNull())
+        return com::String::formatted("%s ?", dateText(proposed).cString());
+    return otherwise;
+}
+
+void startText(Enrolments& q, TableWriter& out)
+{
+    // An enrolment not yet begun starts at its enrolment date, marked " !".
+    out.text(markedDate(q.commencementDate, q.proposedCommencementDate,
+                        com::String::formatted("%s !", dateText(q.enrolmentDate).cString())));
+}
+
+void endText(Enrolments& q, TableWriter& out)
+{
+    out.text(markedDate(q.completionDate, q.proposedCompletionDate, com::String("")));
+}
+
+// The workbook's are the dates alone, which a spreadsheet sorts.
+void startDate(Enrolments& q, TableWriter& out)
+{
+    const fabrication::DateValue& started = !q.commencementDate.isNull() ? q.commencementDate
+        : !q.proposedCommencementDate.isNull()                           ? q.proposedCommencementDate
+                                                                         : q.enrolmentDate;
+    out.date(started.storage().clock());
+}
+
+void endDate(Enrolments& q, TableWriter& out)
+{
+    const fabrication::DateValue& ended = !q.completionDate.isNull() ? q.completionDate : q.proposedCompletionDate;
+    out.date(ended.storage().clock());
+}
+
+// The grid shows a count as its value's text; the documents as a number.
+template <fabrication::CountOf Enrolments::*count>
+void counted(Enrolments& q, TableWriter& out)
+{
+    if (out.output() == TableWriter::Screen)
+        out.value(q.*count);
+    else
+        out.count((q.*count).storage().value());
+}
+
+constexpr auto fundedModules = counted<&Enrolments::fundedModulesCount>;
+constexpr auto fundedSuccesses = counted<&Enrolments::fundedSuccessesCount>;
+constexpr auto otherModules = counted<&Enrolments::otherModulesCount>;
+constexpr auto otherSuccesses = counted<&Enrolments::otherSuccessesCount>;
+constexpr auto totalSuccesses = counted<&Enrolments::totalSuccessesCount>;
+
+// Each output names the columns its own way: the grid by its fields and counts in two lines, the
+// print short to fit its ten columns on the page, the workbook in full. The print has every column
+// of its own whatever the ticks and the funding type; the options say what shows the others.
+constexpr Column Columns[] = {
+    {.caption = "Employer",
+     .value = [](Enrolments& q) -> Value& { return q.employer; },
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.employer.name.displayText()); },
+     .format = {30},
+     .shown = ScreenAndWorkbook,
+     .wrap = 20,
+     .option = Grid::WithEmployer},
+    {.caption = "Identifier",
+     .value = [](Enrolments& q) -> Value& { return q.student.identifier; },
+     .format = {10, 30}},
+    {.value = [](Enrolments& q) -> Value& { return q.student.person.name; }, .shown = TableWriter::Screen},
+    {.caption = "Student",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.student.person.name.surnameFirst()); },
+     .format = {.printWidth = 55},
+     .shown = TableWriter::Print},
+    {.caption = "Last Name",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.student.person.name.family.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook},
+    {.caption = "Given Names",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.caption = "Status",
+     .value = [](Enrolments& q) -> Value& { return q.status; },
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.status.abbreviation()); },
+     .format = {12},
+     .shown = ScreenAndWorkbook,
+     .wrap = 10},
+    {.caption = "State",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.status.abbreviation()); },
+     .shown = TableWriter::Print},
+    {.caption = "{Enrolment.commencementDate}", .cell = startText, .shown = TableWriter::Screen},
+    {.caption = "Comm.", .cell = startText, .shown = TableWriter::Print},
+    {.caption = "Commencement Date", .cell = startDate, .format = {10}, .shown = TableWriter::Workbook},
+    {.caption = "{Enrolment.completionDate}", .cell = endText, .shown = TableWriter::Screen},
+    {.caption = "Comp.", .cell = endText, .shown = TableWriter::Print},
+    {.caption = "Completion Date", .cell = endDate, .format = {10}, .shown = TableWriter::Workbook},
+    {.value = [](Enrolments& q) -> Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
+    {.caption = "Course",
+     .cell =
+         [](Enrolments& q, TableWriter& out) {
+             const TableWriter::Part parts[] = {{TableWriter::Part::Bold, q.course.identifier.displayText()},
+                                                {TableWriter::Part::Plain, q.course.name.displayText()}};
+             out.textParts(parts);
+         },
+     .format = {.printWidth = 102},
+     .shown = TableWriter::Print},
+    {.caption = "Course Code",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.course.identifier.displayText()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Course Name",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.course.name.displayText()); },
+     .format = {40},
+     .shown = TableWriter::Workbook},
+    {.caption = "VET in Schools",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(com::String(yesNo(q.vetInSchools))); },
+     .format = {10},
+     .shown = TableWriter::Workbook,
+     .option = Grid::WithVetInSchools},
+    {.caption = "Funding Type",
+     .cell = [](Enrolments& q, TableWriter& out) { out.text(q.defaultFunding.type.name.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = Grid::WithoutFundingType},
+    {.caption = "Module(s)\nFunded", .cell = fundedModules, .format = {.align = Right}, .shown = TableWriter::Screen},
+    {.caption = "Success\nFunded", .cell = fundedSuccesses, .format = {.align = Right}, .shown = TableWriter::Screen},
+    {.caption = "Module(s)\nOther",
+     .cell = otherModules,
+     .format = {.align = Right},
+     .shown = TableWriter::Screen,
+     .option = Grid::WithOtherFunding},
+    {.caption = "Success\nOther",
+     .cell = otherSuccesses,
+     .format = {.align = Right},
+     .shown = TableWriter::Screen,
+     .option = Grid::WithOtherFunding},
+    {.caption = "Success\nTotal",
+     .cell = totalSuccesses,
+     .format = {.align = Right},
+     .shown = TableWriter::Screen,
+     .option = Grid::WithTotal},
+    {.caption = "# Fund", .cell = fundedModules, .shown = TableWriter::Print},
+    {.caption = "# Success Fund", .cell = fundedSuccesses, .shown = TableWriter::Print},
+    {.caption = "# Funded", .cell = fundedModules, .shown = TableWriter::Workbook},
+    {.caption = "# Success Funded", .cell = fundedSuccesses, .shown = TableWriter::Workbook},
+    {.caption = "# Other", .cell = otherModules, .shown = TableWriter::Documents, .option = Grid::WithOtherOfType},
+    {.caption = "# Success Other",
+     .cell = otherSuccesses,
+     .shown = TableWriter::Documents,
+     .option = Grid::WithOtherOfType},
+    {.caption = "# Success Total", .cell = totalSuccesses, .shown = TableWriter::Workbook, .option = Grid::WithTotal},
+};
+
+}  // namespace byfunding
 
 ManageEnrolmentsByFundingPage::EnrolmentGrid::EnrolmentGrid(ManageEnrolmentsByFundingPage& page, Enrolments& query)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), query,
-                      gridLinkRights(entryRights(schema::item::Entry_enrolment)), 1, 0),
-      _page(page), _enrolments(query)
+    : ListGrid(page, com::String("{Enrolment}"), query, byfunding::Columns,
+               gridLinkRights(entryRights(schema::item::Entry_enrolment)), 1, 0),
+      _page(page)
 {
-    addColumn(query.employer);
-    setColumnWrap(query.employer, 20);
-    addColumn(query.student.identifier);
-    addColumn(query.student.person.name);
-    addColumn(query.status);
-    setColumnWrap(query.status, 10);
-    addCustomColumn(start);
-    addCustomColumn(end);
-    addColumn(query.course);
-    setColumnWrap(query.course, 40);
-    addCustomColumnAligned(fundedModules, 2);
-    addCustomColumnAligned(fundedSuccesses, 2);
-    addCustomColumnAligned(otherModules, 2);
-    addCustomColumnAligned(otherSuccesses, 2);
-    addCustomColumnAligned(totalSuccesses, 2);
     setShowRecordCount(true);
     showOtherFunding.setTicked(true);
     applyVisibility();
@@ -169,10 +286,18 @@ void ManageEnrolmentsByFundingPage::EnrolmentGrid::loadSettings()
 
 void ManageEnrolmentsByFundingPage::EnrolmentGrid::applyVisibility()
 {
-    setColumnVisible(_enrolments.employer, showEmployer.isTicked());
-    setCustomColumnVisible(otherModules, showOtherFunding.isTicked());
-    setCustomColumnVisible(otherSuccesses, showOtherFunding.isTicked());
-    setCustomColumnVisible(totalSuccesses, showTotal.isTicked());
+    const unsigned shown = options();
+    for (const byfunding::Column& column : described())
+        if ((column.shown & fabrication::TableWriter::Screen) != 0 && column.option != 0)
+            showColumn(column, (column.option & shown) != 0);
+}
+
+unsigned ManageEnrolmentsByFundingPage::EnrolmentGrid::options() const
+{
+    const bool type = _page.fundingTypeChosen();
+    return (showEmployer.isTicked() ? WithEmployer : 0u) | (showOtherFunding.isTicked() ? WithOtherFunding : 0u) |
+        (showOtherFunding.isTicked() && type ? WithOtherOfType : 0u) | (showTotal.isTicked() ? WithTotal : 0u) |
+        (exportVetInSchools.isTicked() ? WithVetInSchools : 0u) | (type ? 0u : WithoutFundingType);
 }
 
 void ManageEnrolmentsByFundingPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
@@ -238,7 +363,7 @@ void ManageEnrolmentsByFundingPage::EnrolmentGrid::viewRecord(var::Identity* ide
 
 bool ManageEnrolmentsByFundingPage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_enrolments.student.identity());
+    out = var::Identity::create(list().student.identity());
     return true;
 }
 
@@ -255,49 +380,6 @@ void ManageEnrolmentsByFundingPage::EnrolmentGrid::viewStudent(qv::Link*)
     startPage(PageFactories::makePage("ViewStudentPage", arguments));
 }
 
-void ManageEnrolmentsByFundingPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
-                                                                     const CustomColumn& key)
-{
-    auto twoLines = [&](const char* first, const char* second) {
-        writer.writeText(com::String(first));
-        writer.breakLine();
-        writer.writeText(com::String(second));
-    };
-    if (&key == &start)
-        writer.writeValueTitle(_enrolments.commencementDate);
-    else if (&key == &end)
-        writer.writeValueTitle(_enrolments.completionDate);
-    else if (&key == &fundedModules)
-        twoLines("Module(s)", "Funded");
-    else if (&key == &fundedSuccesses)
-        twoLines("Success", "Funded");
-    else if (&key == &otherModules)
-        twoLines("Module(s)", "Other");
-    else if (&key == &otherSuccesses)
-        twoLines("Success", "Other");
-    else if (&key == &totalSuccesses)
-        twoLines("Success", "Total");
-}
-
-void ManageEnrolmentsByFundingPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer,
-                                                                   const CustomColumn& key)
-{
-    if (&key == &start)
-        writer.writeText(_page.startText());
-    else if (&key == &end)
-        writer.writeText(_page.endText());
-    else if (&key == &fundedModules)
-        writer.writeValue(_enrolments.fundedModulesCount);
-    else if (&key == &fundedSuccesses)
-        writer.writeValue(_enrolments.fundedSuccessesCount);
-    else if (&key == &otherModules)
-        writer.writeValue(_enrolments.otherModulesCount);
-    else if (&key == &otherSuccesses)
-        writer.writeValue(_enrolments.otherSuccessesCount);
-    else if (&key == &totalSuccesses)
-        writer.writeValue(_enrolments.totalSuccessesCount);
-}
-
 // ---- The page -------------------------------------------------------------------------------
 
 ManageEnrolmentsByFundingPage* ManageEnrolmentsByFundingPage::create()
@@ -311,7 +393,8 @@ void ManageEnrolmentsByFundingPage::registerFactory()
 }
 
 ManageEnrolmentsByFundingPage::ManageEnrolmentsByFundingPage()
-    : EntryPage(com::String("{Enrolment|s} by {Funding}")),
+    // The workbook has always left a row under its title.
+    : ListPage(com::String("{Enrolment|s} by {Funding}"), true, {.spaceUnderTitle = true}),
       reportToEntry(*this, searchRecord.reportTo, searchRecord.reportTo.state),
       fundingTypeEntry(*this, searchRecord.fundingType, searchRecord.fundingType.name),
       vetInSchoolsEntry(*this, searchRecord.vetInSchools),
@@ -327,7 +410,7 @@ void ManageEnrolmentsByFundingPage::advanceFrom(fabrication::Entry* after)
         refresh();
         return;
     }
-    EntryPage::advanceFrom(after);
+    ListPage::advanceFrom(after);
 }
 
 void ManageEnrolmentsByFundingPage::load() { grid.loadSettings(); }
@@ -359,19 +442,20 @@ qv::Page* ManageEnrolmentsByFundingPage::pageFor(fabrication::Entry* entry, int 
     return PageFactories::makePage(name, arguments);
 }
 
-void ManageEnrolmentsByFundingPage::writeBody(fabrication::SectWriter& writer)
+void ManageEnrolmentsByFundingPage::writeCriteria(fabrication::FormWriter& form)
 {
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(reportToEntry);
-        form.writeEntry(fundingTypeEntry);
-        if (Policy::global().get(Policy::vetInSchools))
-            form.writeEntry(vetInSchoolsEntry);
-        form.writeEntry(courseEntry);
-        // Both period dates may stay empty (allowsNull), so neither carries the mandatory mark.
-        form.writeEntryAs(datesFromEntry, true);
-        form.writeInlineEntry(datesThruEntry);
-    }
+    form.writeEntry(reportToEntry);
+    form.writeEntry(fundingTypeEntry);
+    if (Policy::global().get(Policy::vetInSchools))
+        form.writeEntry(vetInSchoolsEntry);
+    form.writeEntry(courseEntry);
+    // Both period dates may stay empty (allowsNull), so neither carries the mandatory mark.
+    form.writeEntryAs(datesFromEntry, true);
+    form.writeInlineEntry(datesThruEntry);
+}
+
+void ManageEnrolmentsByFundingPage::writeList(fabrication::SectWriter& writer)
+{
     if (_awaitingSearch && (searchRecord.reportTo.identity() == 0 || !fundingTypeChosen())) {
         writer.endParagraph();
         writer.writeText(com::String(AwaitingSearch));
@@ -379,46 +463,6 @@ void ManageEnrolmentsByFundingPage::writeBody(fabrication::SectWriter& writer)
     }
     setRules();
     writer.writeGridEntry(grid);
-}
-
-void ManageEnrolmentsByFundingPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ManageEnrolmentsByFundingPage::searchClicked);
-    writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &ManageEnrolmentsByFundingPage::printClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &ManageEnrolmentsByFundingPage::exportClicked);
-}
-
-void ManageEnrolmentsByFundingPage::search()
-{
-    // A date typed that is no day (32/13/2020) or an entry left empty that must not be stops the
-    // search with the entry's own message, the entry focused: no list from half the criteria.
-    if (!check())
-        return;
-    _awaitingSearch = false;
-    refresh();
-}
-
-void ManageEnrolmentsByFundingPage::printClicked(qv::Link*)
-{
-    file::Path written;
-    try {
-        print(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    }
-}
-
-void ManageEnrolmentsByFundingPage::exportClicked(qv::Link*)
-{
-    file::Path written;
-    try {
-        exportToExcel(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    }
 }
 
 void ManageEnrolmentsByFundingPage::setRules()
@@ -496,276 +540,48 @@ void ManageEnrolmentsByFundingPage::setRules()
     enrolments.Where::close();
 }
 
-com::String ManageEnrolmentsByFundingPage::startText() const
-{
-    if (!enrolments.commencementDate.isNull())
-        return dateText(enrolments.commencementDate);
-    if (!enrolments.proposedCommencementDate.isNull())
-        return com::String::formatted("%s ?", dateText(enrolments.proposedCommencementDate).cString());
-    return com::String::formatted("%s !", dateText(enrolments.enrolmentDate).cString());
-}
+// ---- The documents --------------------------------------------------------------------------
 
-com::String ManageEnrolmentsByFundingPage::endText() const
+void ManageEnrolmentsByFundingPage::write(fabrication::TableWriter& writer)
 {
-    if (!enrolments.completionDate.isNull())
-        return dateText(enrolments.completionDate);
-    if (!enrolments.proposedCompletionDate.isNull())
-        return com::String::formatted("%s ?", dateText(enrolments.proposedCompletionDate).cString());
-    return com::String("");
-}
-
-// ---- Print ----------------------------------------------------------------------------------
-
-void ManageEnrolmentsByFundingPage::writeRtfCriteria(rtf::RtfPrinter& printer)
-{
+    using fabrication::TableWriter;
+    using Part = TableWriter::Part;
+    const bool print = writer.output() == TableWriter::Print;
+    writer.begin(com::String(DocumentName));
     if (courseChosen()) {
-        printer.writeRawText("{\\b ");
-        writeTyped(printer, searchRecord.course.identifier.displayText());
-        printer.writeRawText("} ");
-        writeTyped(printer, searchRecord.course.name.displayText());
-        printer.endParagraph();
+        // The print heads its lines with the course's code in bold, the workbook labels it.
+        const Part course[] = {{Part::Bold, searchRecord.course.identifier.displayText()},
+                               {Part::Plain, searchRecord.course.name.displayText()}};
+        writer.criterionParts(com::String(print ? "" : "Course:"), course);
     } else if (!courseEntry.text().isEmpty()) {
-        printer.writeRawText("{\\b Course:} ");
-        writeTyped(printer, courseEntry.text());
-        printer.endParagraph();
+        writer.criterion(com::String("Course:"), courseEntry.text());
     }
-    if (searchRecord.reportTo.identity() != 0) {
-        printer.writeRawText("{\\b Report To:} ");
-        printer.writeCText(searchRecord.reportTo.state.get().title());
-        printer.endParagraph();
-    }
-    if (fundingTypeChosen()) {
-        printer.writeRawText("{\\b Funding Type:} ");
-        writeTyped(printer, searchRecord.fundingType.name.displayText());
-        printer.endParagraph();
-    }
-    if (!searchRecord.vetInSchools.isNull()) {
-        printer.writeRawText("{\\b VET in Schools:} ");
-        printer.writeCText(yesNo(searchRecord.vetInSchools));
-        printer.endParagraph();
-    }
+    if (searchRecord.reportTo.identity() != 0)
+        writer.criterion(com::String("Report To:"), com::String(searchRecord.reportTo.state.get().title()));
+    if (fundingTypeChosen())
+        writer.criterion(com::String("Funding Type:"), searchRecord.fundingType.name.displayText());
+    if (!searchRecord.vetInSchools.isNull())
+        writer.criterion(com::String("VET in Schools:"), com::String(yesNo(searchRecord.vetInSchools)));
     if (!searchRecord.datesFrom.isNull() || !searchRecord.datesThru.isNull()) {
-        printer.writeRawText("Active");
+        // The print's line begins with a plain "Active", the workbook labels the row with it.
+        std::vector<Part> active;
+        if (print)
+            active.push_back({Part::Plain, com::String("Active")});
         if (!searchRecord.datesFrom.isNull()) {
-            printer.writeRawText(" {\\b from:} ");
-            printer.writeString(dateText(searchRecord.datesFrom));
+            active.push_back({Part::Bold, com::String("from:")});
+            active.push_back({Part::Day, {}, searchRecord.datesFrom.storage().clock()});
         }
         if (!searchRecord.datesThru.isNull()) {
-            printer.writeRawText(" {\\b thru:} ");
-            printer.writeString(dateText(searchRecord.datesThru));
+            active.push_back({Part::Bold, com::String("thru:")});
+            active.push_back({Part::Day, {}, searchRecord.datesThru.storage().clock()});
         }
-        printer.endParagraph();
+        writer.criterionParts(com::String(print ? "" : "Active"), active);
     }
-    com::Calendar today;
-    today.setToday();
-    printer.writeFormat("Printed on %s", today.relativeDateText(false));
-    printer.endParagraph();
-}
-
-void ManageEnrolmentsByFundingPage::print(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    com::FileStream* stream =
-        Application::singleton()->createTemporaryFile(written, com::String::formatted("%s.rtf", DocumentName));
-    if (stream == nullptr) {
-        e::Failure failure{com::String("Cannot make a temporary file")};
-        failure.add(" - File: %s.rtf", DocumentName);
-        throw failure;
-    }
-    rtf::RtfStyle style;
-    style.page = rtf::RtfStyle::A4Landscape;
-    rtf::RtfPrinter* printer = rtf::RtfPrinter::create(stream, style);
-    printer->beginDocument();
-    printer->beginParagraphWithSize(40);
-    printer->writeRawText("\\qc\\b ");
-    printer->writeCText(DocumentName);
-    printer->endParagraph();
-    printer->beginDefaultParagraph();
-    printer->writeRawText("\\qc ");
-    writeRtfCriteria(*printer);
-    printer->beginDefaultParagraph();
-    printer->endParagraph();
-
-    printer->resetColumns();
-    printer->setTopBorder(1);
-    printer->setLeftBorder(1);
-    for (int width : {30, 55, 30, 30, 30, 102, 30, 30, 30, 30})
-        printer->addColumn(width, 1000, 1);
-    printer->beginHeaderRow(3, false);
-    // The space ends the control word, whatever the first cell begins with.
-    printer->writeRawText("\\b ");
-    for (const char* heading : {"Identifier", "Student", "State", "Comm.", "Comp.", "Course", "# Fund",
-                                "# Success Fund", "# Other", "# Success Other"})
-        printer->cell(com::String(heading));
-    printer->endRow();
-    printer->setColumnsShading(0);
 
     setRules();
-    int rows = 0;
-    enrolments.selectSorted(&enrolments.byIdentifier);
-    while (enrolments.fetch()) {
-        ++rows;
-        printer->beginRow(1, false);
-        typedCell(*printer, enrolments.student.identifier.displayText());
-        typedCell(*printer, enrolments.student.person.name.surnameFirst());
-        typedCell(*printer, enrolments.status.abbreviation());
-        typedCell(*printer, startText());
-        typedCell(*printer, endText());
-        printer->writeRawString(com::String("{\\b "));
-        writeTyped(*printer, enrolments.course.identifier.displayText());
-        printer->writeRawText("} ");
-        writeTyped(*printer, enrolments.course.name.displayText());
-        printer->endCell();
-        for (fabrication::CountOf* count : {&enrolments.fundedModulesCount, &enrolments.fundedSuccessesCount,
-                                            &enrolments.otherModulesCount, &enrolments.otherSuccessesCount})
-            printer->cellFormat("%i", count->storage().value());
-        printer->endRow();
-    }
-    enrolments.close();
-    printer->beginDefaultParagraph();
-    printer->writeFormat("%d Enrolments.", rows);
-    printer->endParagraph();
-    printer->endDocument();
-    stream->close();
-    fabrication::openWrittenList(written);
-}
-
-// ---- Export ---------------------------------------------------------------------------------
-
-void ManageEnrolmentsByFundingPage::writeExcelCriteria(excel::ExcelWriter& writer)
-{
-    auto label = [&](const char* text) {
-        writer.newRow();
-        writer.skipCell();
-        writer.writeHeadingRight(com::String(text));
-    };
-    if (courseChosen()) {
-        label("Course:");
-        writer.writeHeading(searchRecord.course.identifier.displayText());
-        writer.writeString(searchRecord.course.name.displayText());
-    } else if (!courseEntry.text().isEmpty()) {
-        label("Course:");
-        writer.writeString(courseEntry.text());
-    }
-    if (searchRecord.reportTo.identity() != 0) {
-        label("Report To:");
-        writer.writeString(com::String(searchRecord.reportTo.state.get().title()));
-    }
-    if (fundingTypeChosen()) {
-        label("Funding Type:");
-        writer.writeString(searchRecord.fundingType.name.displayText());
-    }
-    if (!searchRecord.vetInSchools.isNull()) {
-        label("VET in Schools:");
-        writer.writeString(com::String(yesNo(searchRecord.vetInSchools)));
-    }
-    if (!searchRecord.datesFrom.isNull() || !searchRecord.datesThru.isNull()) {
-        label("Active");
-        com::Calendar day;
-        if (!searchRecord.datesFrom.isNull()) {
-            writer.writeHeading(com::String("from:"));
-            calendarOf(searchRecord.datesFrom, day);
-            writer.writeCalendar(day);
-        }
-        if (!searchRecord.datesThru.isNull()) {
-            writer.writeHeading(com::String("thru:"));
-            calendarOf(searchRecord.datesThru, day);
-            writer.writeCalendar(day);
-        }
-    }
-    label("Printed on:");
-    com::Calendar today;
-    today.setToday();
-    writer.writeCalendar(today);
-}
-
-void ManageEnrolmentsByFundingPage::exportToExcel(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const bool employer = grid.showEmployer.isTicked();
-    const bool vetInSchools = grid.exportVetInSchools.isTicked();
-    const bool typeColumn = !fundingTypeChosen();
-    const bool others = grid.showOtherFunding.isTicked() && fundingTypeChosen();
-    const bool total = grid.showTotal.isTicked();
-
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String(DocumentName));
-    writer.nextTitleRow();
-    writer.writeString(com::String(DocumentName));
-    writer.newRow();
-    writeExcelCriteria(writer);
-    writer.newRow();
-
-    writer.nextHeadingRow();
-    auto heading = [&](bool shown, const char* text, int width) {
-        if (!shown)
-            return;
-        writer.writeHeading(com::String(text));
-        writer.setColumnWidth(width);
-    };
-    heading(employer, "Employer", 30);
-    heading(true, "Identifier", 10);
-    heading(true, "Last Name", 20);
-    heading(true, "Given Names", 25);
-    heading(true, "Status", 12);
-    heading(true, "Commencement Date", 10);
-    heading(true, "Completion Date", 10);
-    heading(true, "Course Code", 10);
-    heading(true, "Course Name", 40);
-    heading(vetInSchools, "VET in Schools", 10);
-    heading(typeColumn, "Funding Type", 20);
-    heading(true, "# Funded", 10);
-    heading(true, "# Success Funded", 10);
-    heading(others, "# Other", 10);
-    heading(others, "# Success Other", 10);
-    heading(total, "# Success Total", 10);
-
-    setRules();
-    int rows = 0;
-    enrolments.selectSorted(&enrolments.byIdentifier);
-    while (enrolments.fetch()) {
-        ++rows;
-        writer.newRow();
-        if (employer)
-            writer.writeString(enrolments.employer.name.displayText());
-        writer.writeString(enrolments.student.identifier.displayText());
-        writer.writeString(enrolments.student.person.name.family.displayText());
-        writer.writeString(enrolments.student.person.name.givenNames());
-        writer.writeString(enrolments.status.abbreviation());
-        com::Calendar day;
-        const fabrication::DateValue& started = !enrolments.commencementDate.isNull() ? enrolments.commencementDate
-            : !enrolments.proposedCommencementDate.isNull() ? enrolments.proposedCommencementDate
-                                                            : enrolments.enrolmentDate;
-        calendarOf(started, day);
-        writer.writeCalendar(day);
-        const fabrication::DateValue& ended =
-            !enrolments.completionDate.isNull() ? enrolments.completionDate : enrolments.proposedCompletionDate;
-        if (ended.isNull()) {
-            writer.skipCell();
-        } else {
-            calendarOf(ended, day);
-            writer.writeCalendar(day);
-        }
-        writer.writeString(enrolments.course.identifier.displayText());
-        writer.writeString(enrolments.course.name.displayText());
-        if (vetInSchools)
-            writer.writeString(com::String(yesNo(enrolments.vetInSchools)));
-        if (typeColumn)
-            writer.writeString(enrolments.defaultFunding.type.name.displayText());
-        writer.writeInteger(enrolments.fundedModulesCount.storage().value());
-        writer.writeInteger(enrolments.fundedSuccessesCount.storage().value());
-        if (others) {
-            writer.writeInteger(enrolments.otherModulesCount.storage().value());
-            writer.writeInteger(enrolments.otherSuccessesCount.storage().value());
-        }
-        if (total)
-            writer.writeInteger(enrolments.totalSuccessesCount.storage().value());
-    }
-    enrolments.close();
-    writer.newRow();
-    writer.writeFormat("%d Enrolments", rows);
-    Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", DocumentName));
-    writer.saveAs(written);
-    fabrication::openWrittenList(written);
+    const int rows =
+        grid.writeTable(writer, &enrolments.byIdentifier, print ? fabrication::AllOptions : grid.options());
+    // Each document has always counted its enrolments so: the print's line ends in a full stop.
+    writer.note(com::String::formatted(print ? "%d Enrolments." : "%d Enrolments", rows));
+    writer.end();
 }

@@ -26,6 +26,7 @@
 #include "SpreadsheetTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "definition/schemaDefinition.h"
+#include "entries/WrittenDocument.h"
 #include "formats/Json.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
@@ -398,12 +399,12 @@ TEST_P(EnrolmentsByFundingTest, AnImpossibleDateStopsTheSearch)
     open();
     const std::string awaiting = "Click Search or enter a Funding Type";
     page->datesFromEntry.buffer().setString(com::String("32/13/2020"));
-    page->search();
+    page->searchClicked();
     pump();
     EXPECT_TRUE(shows(awaiting));
     EXPECT_TRUE(page->searchRecord.datesFrom.isNull());
     page->datesFromEntry.buffer().setString(com::String(""));
-    page->search();
+    page->searchClicked();
     pump();
     EXPECT_FALSE(shows(awaiting));
 }
@@ -432,7 +433,7 @@ TEST_P(EnrolmentsByFundingTest, AwaitingSearchAndMarkers)
 
     open();
     EXPECT_TRUE(shows(awaiting));
-    page->search();
+    page->searchClicked();
     pump();
     EXPECT_FALSE(shows(awaiting));
     std::vector<std::string> rows = shownRows();
@@ -451,7 +452,7 @@ TEST_P(EnrolmentsByFundingTest, TicksAreStoredAtOnceAndColumnsFollow)
 {
     enrol("S001", "Ames", "training", {"Apprenticeship"}, {{"Apprenticeship", 1, "assessed", 2020, 3, 1}});
     open();
-    page->search();
+    page->searchClicked();
     pump();
     auto header = [this] {
         for (const std::string& line : document())
@@ -476,7 +477,7 @@ TEST_P(EnrolmentsByFundingTest, TicksAreStoredAtOnceAndColumnsFollow)
     EXPECT_NE(std::string::npos, stored.find("\"showOtherFunding\":false")) << stored;
 
     open();
-    page->search();
+    page->searchClicked();
     pump();
     EXPECT_TRUE(page->grid.showTotal.isTicked());
     EXPECT_FALSE(page->grid.showOtherFunding.isTicked());
@@ -498,7 +499,7 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
             return PageFactories::placeholder(name);
         });
     open();
-    page->search();
+    page->searchClicked();
     pump();
     page->grid.select(enrolment, 1);
     pump();
@@ -560,7 +561,8 @@ TEST_P(EnrolmentsByFundingTest, APrintThatCannotBeOpenedSaysWhereItIs)
     file::Path printed;
     std::string text;
     try {
-        page->print(printed);
+        page->writePrint(printed);
+        fabrication::openWrittenList(printed);
     } catch (const com::Exception& failure) {
         text = failure.traceText().text();
     }
@@ -584,7 +586,8 @@ TEST_P(EnrolmentsByFundingTest, PrintAndWorkbook)
     chooseFundingType("Apprenticeship");
 
     file::Path printed;
-    page->print(printed);
+    page->writePrint(printed);
+    fabrication::openWrittenList(printed);
     const std::string rtf = printed.cString();
     EXPECT_NE(std::string::npos, rtf.find("/Enrolments by Funding.rtf")) << rtf;
     const std::string converted = home.folder + "/converted";
@@ -605,7 +608,8 @@ TEST_P(EnrolmentsByFundingTest, PrintAndWorkbook)
     page->grid.exportVetInSchools.setTicked(true);
     page->grid.showTotal.setTicked(true);
     file::Path exported;
-    page->exportToExcel(exported);
+    page->writeWorkbook(exported);
+    fabrication::openWrittenList(exported);
     EXPECT_EQ(std::vector<std::string>({rtf, exported.cString()}), opened());
     static const char* const script = R"(
 book = xlrd.open_workbook(sys.stdin.read())
@@ -633,7 +637,8 @@ for r in range(sheet.nrows):
     page->fundingTypeEntry.clear();
     page->grid.exportVetInSchools.setTicked(false);
     page->grid.showTotal.setTicked(false);
-    page->exportToExcel(exported);
+    page->writeWorkbook(exported);
+    fabrication::openWrittenList(exported);
     const std::string plain =
         spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + script, exported.cString());
     EXPECT_TRUE(spreadsheettest::hasLines(

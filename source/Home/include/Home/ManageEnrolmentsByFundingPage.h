@@ -7,8 +7,10 @@
 //
 // The criteria live in a search record that is never stored; every build of the page sets the
 // rules of the grid's query and of its five counting sub-queries anew from them, so the counts
-// always match the criteria shown. The grid's four view options are settings of the page kept
-// under the grid's class name and stored as soon as they are ticked.
+// always match the criteria shown. The grid, the print and the workbook are one column table; the
+// grid's four view options are settings of the page kept under the grid's class name and stored as
+// soon as they are ticked, and show or hide the grid's and the workbook's columns (the print has
+// all of its own).
 //
 // The page owns its entries, grid, queries and search record (members); it is made autoreleased by
 // create() and registered with the page factories under its class name. GUI thread only.
@@ -16,12 +18,12 @@
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/ReferEntries.h"
 #include "entries/ReferOptionEntries.h"
-#include "entries/SimpleGridEntry.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
 #include "records/ChoiceValues.h"
@@ -29,17 +31,7 @@
 #include "records/ScalarValues.h"
 #include "records/SubQueryValue.h"
 
-namespace com {
-class Calendar;
-}
-namespace rtf {
-class RtfPrinter;
-}
-namespace excel {
-class ExcelWriter;
-}
-
-class ManageEnrolmentsByFundingPage : public fabrication::EntryPage {
+class ManageEnrolmentsByFundingPage : public ListPage {
 public:
     // The reference to a funding row that carries the row's type with the type's name.
     class FundingWithType : public fabrication::ReferValue {
@@ -115,13 +107,23 @@ public:
         fabrication::SortBy _completionIdentifier;
     };
 
-    class EnrolmentGrid : public fabrication::SimpleGridEntry {
+    class EnrolmentGrid : public fabrication::ListGrid<Enrolments> {
     public:
         // The grid's settings, by name as stored.
         static constexpr const char* ExportVetInSchools = "exportVetInSchools";
         static constexpr const char* ShowEmployer = "showEmployer";
         static constexpr const char* ShowOtherFunding = "showOtherFunding";
         static constexpr const char* ShowTotal = "showTotal";
+        // What shows a column, its option: a tick, the funding type (a column of none always shows).
+        enum Shows : unsigned {
+            WithEmployer = 1,
+            WithOtherFunding = 2,
+            // The workbook's other counts: the tick, with a funding type to be other than.
+            WithOtherOfType = 4,
+            WithTotal = 8,
+            WithVetInSchools = 16,
+            WithoutFundingType = 32
+        };
 
         EnrolmentGrid(ManageEnrolmentsByFundingPage& page, Enrolments& query);
 
@@ -129,14 +131,14 @@ public:
         void loadSettings();
         // The columns of the three showing ticks as the ticks are now.
         void applyVisibility();
+        // The options the ticks and the funding type show as they are now.
+        unsigned options() const;
 
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
         void addRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
         bool rowObject(com::Object*& out) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
 
         // Opens the student of the current row.
         void viewStudent(qv::Link* link);
@@ -145,13 +147,11 @@ public:
         qv::TickValue showOtherFunding;
         qv::TickValue showTotal;
         qv::TickValue exportVetInSchools;
-        CustomColumn start, end, fundedModules, fundedSuccesses, otherModules, otherSuccesses, totalSuccesses;
 
     private:
         void tickChanged(qv::Tick* tick);
 
         ManageEnrolmentsByFundingPage& _page;
-        Enrolments& _enrolments;
     };
 
     static constexpr const char* FactoryName = "ManageEnrolmentsByFundingPage";
@@ -167,26 +167,17 @@ public:
 
     void advanceFrom(fabrication::Entry* after) override;
     void load() override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
 
-    // The actions of the menu.
-    void search();
-    // Each writes its file and opens it; the path written is given back.
-    void print(file::Path& written);
-    void exportToExcel(file::Path& written);
+    // The title, the criteria set, the enrolments by student identifier whatever the grid shows,
+    // and how many there are.
+    void write(fabrication::TableWriter& writer) override;
 
     // Sets the rules of the query and its sub-queries from the criteria.
     void setRules();
     // Until the first "Search", the grid waits for a report-to body and a funding type.
     bool awaitingSearch() const { return _awaitingSearch; }
-
-    // The Start and End texts of the current row: the date with its marker (" ?" proposed, " !"
-    // the enrolment date), as the grid and the print show them.
-    com::String startText() const;
-    com::String endText() const;
 
     // The criteria, never stored, and their entries in the order of the form.
     SearchAlter searchRecord;
@@ -199,13 +190,14 @@ public:
     fabrication::DateEntry datesThruEntry;
     EnrolmentGrid grid;
 
+protected:
+    void writeCriteria(fabrication::FormWriter& form) override;
+    // Until the first search, the text that asks for one in place of the grid.
+    void writeList(fabrication::SectWriter& writer) override;
+    // A search shows the grid for good.
+    void searched() override { _awaitingSearch = false; }
+
 private:
-    void searchClicked(qv::Link*) { search(); }
-    void printClicked(qv::Link*);
-    void exportClicked(qv::Link*);
-    // The criteria lines of both documents.
-    void writeRtfCriteria(rtf::RtfPrinter& printer);
-    void writeExcelCriteria(excel::ExcelWriter& writer);
     bool courseChosen() const { return searchRecord.course.identity() != 0; }
     bool fundingTypeChosen() const { return searchRecord.fundingType.identity() != 0; }
 
