@@ -313,6 +313,17 @@ void FormWriter::writeInlineEntry(ValueEntry& entry)
     makeDocument(entry);
 }
 
+void FormWriter::writePeriod(const com::String& label, bool optional, ValueEntry& kind, ValueEntry& from,
+                             ValueEntry& thru)
+{
+    writeFieldLabel(label, optional);
+    makeDocument(kind);
+    writeText(com::String(" "));
+    makeDocument(from);
+    writeText(com::String(" "));
+    makeDocument(thru);
+}
+
 void FormWriter::makeDocument(ValueEntry& entry)
 {
     const framework::ModelOfTableField* model = entry.value().model();

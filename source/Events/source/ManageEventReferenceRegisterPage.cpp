@@ -296,12 +296,7 @@ void ManageEventReferenceRegisterPage::writeBody(fabrication::SectWriter& writer
 void ManageEventReferenceRegisterPage::writeCriteria(fabrication::FormWriter& form)
 {
     form.writeEntry(typeEntry);
-    form.writeFieldLabel(com::String("Issued"), true);
-    form.makeDocument(datesTypeEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(datesFromEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(datesThruEntry);
+    form.writePeriod(com::String("Issued"), true, datesTypeEntry, datesFromEntry, datesThruEntry);
     form.writeEntry(numberEntry);
     form.writeEntry(moduleEntry);
 }

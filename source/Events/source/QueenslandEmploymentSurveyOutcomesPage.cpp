@@ -243,12 +243,7 @@ void QueenslandEmploymentSurveyOutcomesPage::writeBody(fabrication::SectWriter& 
         return;
     }
     fabrication::FormWriter form(writer, false);
-    form.writeFieldLabel(com::String("Assessment"), false);
-    form.makeDocument(datesTypeEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(fromEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(thruEntry);
+    form.writePeriod(com::String("Assessment"), false, datesTypeEntry, fromEntry, thruEntry);
 }
 
 void QueenslandEmploymentSurveyOutcomesPage::writeActionMenu(fabrication::MenuWriter& writer)

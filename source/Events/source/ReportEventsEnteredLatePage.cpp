@@ -219,12 +219,7 @@ void ReportEventsEnteredLatePage::writeBody(fabrication::SectWriter& writer)
         return;
     }
     fabrication::FormWriter form(writer, false);
-    form.writeFieldLabel(com::String("{Event} {Event.date}"), false);
-    form.makeDocument(datesTypeEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(fromEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(thruEntry);
+    form.writePeriod(com::String("{Event} {Event.date}"), false, datesTypeEntry, fromEntry, thruEntry);
     form.writeFieldLabel(com::String("Late by"), true);
     form.makeDocument(lateByEntry);
     form.writeText(com::String(" days"));

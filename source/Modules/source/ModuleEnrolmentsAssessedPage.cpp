@@ -386,12 +386,7 @@ void ModuleEnrolmentsAssessedPage::applyCriteria()
 
 void ModuleEnrolmentsAssessedPage::writeCriteria(fabrication::FormWriter& form)
 {
-    form.writeFieldLabel(com::String("Assessed"), true);
-    form.makeDocument(datesTypeEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(datesFromEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(datesThruEntry);
+    form.writePeriod(com::String("Assessed"), true, datesTypeEntry, datesFromEntry, datesThruEntry);
     form.writeEntry(courseEntry);
     form.writeEntry(employerEntry);
     form.writeEntry(reportToEntry);

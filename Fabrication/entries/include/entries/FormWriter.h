@@ -103,6 +103,9 @@ public:
     // The entry's field in the current cell; an immutable field's value as text unless adding.
     // A field that fails to appear raises "Field failed to draw in makeDocument()".
     void makeDocument(ValueEntry& entry);
+    // A period asked for on one line: the label, then the entries of its kind (the dates type),
+    // its first and its last day, a blank between each two.
+    void writePeriod(const com::String& label, bool optional, ValueEntry& kind, ValueEntry& from, ValueEntry& thru);
     void writeField(EntryWithFocus& entry);
     void writeContainer(EntryContainer& container);
     void writeContainerHead(EntryContainer& container);
