@@ -9,6 +9,7 @@
 
 void ListPage::writeBody(fabrication::SectWriter& writer)
 {
+    writeIntroduction(writer);
     {
         fabrication::FormWriter form(writer, false);
         writeCriteria(form);

@@ -131,7 +131,10 @@ void WorkbookTableWriter::writeHeaderRow(const HeaderRow& row)
             com::Calendar today;
             today.setToday();
             criterionLabel(com::String(_layout.dated));
-            _book.writeCalendar(today);
+            if (_layout.todayInWords)
+                _book.writeString(com::String(today.relativeDateText(true)));
+            else
+                _book.writeCalendar(today);
         }
         if (_layout.gap)
             _book.newRow();

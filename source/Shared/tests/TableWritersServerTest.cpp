@@ -5,8 +5,9 @@
 // layouts, and a page's own workbook layout and what it hears of a search; and a list in parts, a
 // sheet a part, with greyed dates, days and cells in pieces, from a page of a workbook alone laid
 // out otherwise; criteria's pieces joined in one rich-text cell, columns sharing the print's width,
-// the documents a page offers and the entries' checks it answers for. Signed in on a real server,
-// as a page needs the application's temporary folders and the desktop opener.
+// the documents a page offers (or none) and the entries' checks it answers for, a heading above its
+// form and today in words. Signed in on a real server, as a page needs the application's temporary
+// folders and the desktop opener.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -171,7 +172,7 @@ private:
 };
 
 // Offers the documents it is made with, greys the one denied, answers for its entries' checks,
-// and counts the searches that passed them.
+// counts the searches that passed them, and writes the heading it is given above its form.
 class SampleListPage : public ListPage {
 public:
     explicit SampleListPage(WorkbookTableWriter::Layout workbook = {}, Sample written = writeSample,
@@ -185,11 +186,17 @@ public:
     bool mayWrite(TableWriter::Output document) override { return document != denied; }
     bool checkEntries() override { return passes; }
     void searched() override { ++searches; }
+    void writeIntroduction(fabrication::SectWriter& writer) override
+    {
+        if (introduction != nullptr)
+            writer.heading(com::String(introduction));
+    }
 
     SampleGrid grid;
     unsigned denied = 0;
     bool passes = true;
     int searches = 0;
+    const char* introduction = nullptr;
 
 private:
     Sample _written;
@@ -691,6 +698,23 @@ TEST_P(TableWritersServerTest, EntriesThatDoNotPassStopTheSearchAndTheDocuments)
     click("Print");
     EXPECT_EQ(1, parts->searches);
     EXPECT_NE(std::string::npos, opened().find("/Joined List.rtf"));
+}
+
+// A page whose documents are links of its own offers none of the base's; its heading stands above
+// its form, and its workbook's dated row says today in words.
+TEST_P(TableWritersServerTest, NoDocumentsAHeadingAboveTheFormAndTodayInWords)
+{
+    com::Retained<SampleListPage> own;
+    own.adopt(new SampleListPage({.todayInWords = true}, writeSample, 0));
+    own->introduction = "Search for";
+    open(own.get());
+    EXPECT_EQ("Search", link("Search"));
+    EXPECT_EQ("-", link("Print"));
+    EXPECT_EQ("-", link("Export to Excel"));
+    EXPECT_LT(document().find("Search for"), document().find("Name")) << document();
+    file::Path written;
+    own->writeWorkbook(written);
+    EXPECT_EQ("|bold:s:Printed on:|s:Today", bookRows(written, 5).at(4));
 }
 
 ODBC_ON_BOTH_SERVERS(TableWritersServerTest);

@@ -7,8 +7,9 @@
 // entries too, since what is written is what the form shows, then write the document into a new
 // file of the temporary folders and hand it to the desktop: a failure shows on the page, and a
 // document the desktop could not open offers its folder. A page may offer one of the documents
-// only, and grey a document's link for a user who may not have it; a page whose workbook is laid
-// out otherwise than a list's gives its layout as it is made. GUI thread only.
+// only, or none and links of its own after the base's, and grey a document's link for a user who
+// may not have it; a page whose workbook is laid out otherwise than a list's gives its layout as
+// it is made. GUI thread only.
 #pragma once
 
 #include "Shared/WorkbookTableWriter.h"
@@ -25,7 +26,7 @@ class Link;
 
 class ListPage : public fabrication::EntryPage {
 public:
-    // The criteria as a form, then the list.
+    // The introduction, the criteria as a form, then the list.
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
 
@@ -43,14 +44,19 @@ public:
     virtual void write(fabrication::TableWriter& writer) = 0;
 
 protected:
-    // The documents offered: Workbook, Print or both (TableWriter outputs).
+    // The documents offered: Workbook, Print or both (TableWriter outputs), or none for a page
+    // whose documents are links of its own.
     explicit ListPage(const com::String& title, bool landscape = true, WorkbookTableWriter::Layout workbook = {},
                       unsigned documents = fabrication::TableWriter::Documents)
         : EntryPage(title), _landscape(landscape), _workbook(workbook), _documents(documents)
     {}
 
+    // What stands above the criteria: a line saying what the list is for, a heading.
+    virtual void writeIntroduction(fabrication::SectWriter& writer) {}
     virtual void writeCriteria(fabrication::FormWriter& form) {}
     virtual void writeList(fabrication::SectWriter& writer) {}
+    // The layout the page was made with, for a workbook of its own link.
+    const WorkbookTableWriter::Layout& workbookLayout() const { return _workbook; }
     // Whether the user may have the document: its link is greyed otherwise (and the page's write
     // refuses it, saying why).
     virtual bool mayWrite(fabrication::TableWriter::Output document) { return true; }

@@ -8,9 +8,9 @@
 //
 // A page or a report thread whose workbook departs from that says so in a layout: another file or
 // sheet name, a row left empty under the title, the criteria's labels in the first column, the
-// lines under the title, another label for the dated row or none, the totals bold, the bold pieces
-// of a cell bold; what no layout says (a period with a word between its days) it writes into
-// book() between begin and the headings.
+// lines under the title, another label for the dated row or none, today in words, the totals
+// bold, the bold pieces of a cell bold; what no layout says (a period with a word between its days)
+// it writes into book() between begin and the headings.
 //
 // A list in parts has a sheet a part instead, each named by its part, with the part's label and
 // name under the title and the whole header again; so the header is kept as it is given, and a
@@ -56,6 +56,8 @@ public:
         // A cell in pieces one text with its bold pieces bold, as the print has it (a code in bold
         // before its name), instead of the pieces' texts plain.
         bool boldCellParts = false;
+        // Today in the dated row in words ("Today"), a text rather than a date cell.
+        bool todayInWords = false;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
