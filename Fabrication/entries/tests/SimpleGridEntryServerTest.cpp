@@ -881,4 +881,23 @@ TEST_P(SimpleGridEntryServerTest, APageChoosesTheColumnsOfADescribedGrid)
               written.lines());
 }
 
+// A query of the grid's kind written on its own, with the first column alone: its rows under its
+// own condition in the sort given, each its own record, and their count.
+TEST_P(SimpleGridEntryServerTest, AQueryOfItsOwnWritesItsRowsAndCountsThem)
+{
+    insertAgents(1, 5);
+    AgentQuery other(schema);
+    fabrication::Sort byName(other, com::String("Name"), com::Atom::intern("name"));
+    fabrication::SortBy nameTerm(byName, other.name);
+    other.addStringNotEquals(other.name, com::String("Agent 00003"));
+    recordstest::RecordingTableWriter written(fabrication::TableWriter::Workbook);
+    EXPECT_EQ(4, fabrication::writeQuery(written, other, std::span(AgentColumns).first(1), &byName));
+    const std::vector<std::string>& lines = written.lines();
+    ASSERT_EQ(2u + 4u, lines.size());
+    EXPECT_EQ("columns 20/50/L", lines[0]);
+    EXPECT_EQ("headings Name", lines[1]);
+    EXPECT_EQ("row " + std::to_string(agent("Agent 00001")) + ": Agent 00001", lines[2]);
+    EXPECT_EQ("row " + std::to_string(agent("Agent 00005")) + ": Agent 00005", lines.back());
+}
+
 }  // namespace

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/comException.h"
@@ -90,6 +92,39 @@ void writeCells(TableWriter& writer, Q& query, std::span<const TableColumn<Q>> c
             column.writeCell(query, writer);
 }
 
+// The headings, then every row of the query in the sort (no paging; the query's first for none),
+// as the columns show in the writer's output with the options given: a list's own loop over a
+// query beside its grid's (one of more values, or of other rows), or a grid's whole query. The
+// conditions are set before; each row stands for the record `identity(query)` names. The query is
+// closed after, however the writing ends. The rows written.
+template <class Q, class Identity>
+std::int32_t writeQuery(TableWriter& writer, Q& query, std::type_identity_t<std::span<const TableColumn<Q>>> columns,
+                        Sort* sort, const Identity& identity, unsigned options = AllOptions)
+{
+    writeHeadings(writer, columns, options);
+    if (sort != nullptr)
+        query.selectSorted(sort);
+    else
+        query.selectSortedOrFirst(nullptr);
+    QueryClosing closing(query);
+    std::int32_t rows = 0;
+    while (query.fetch()) {
+        com::AutoreleaseScope row;
+        writer.row(identity(query));
+        writeCells(writer, query, columns, options);
+        ++rows;
+    }
+    return rows;
+}
+
+// The same, each row the query's own record.
+template <class Q>
+std::int32_t writeQuery(TableWriter& writer, Q& query, std::type_identity_t<std::span<const TableColumn<Q>>> columns,
+                        Sort* sort)
+{
+    return writeQuery(writer, query, columns, sort, [](Q& row) { return row.identity(); });
+}
+
 template <class Q>
 class ListGrid : public SimpleGridEntry {
 public:
@@ -131,22 +166,11 @@ public:
     // ends. The rows written.
     int writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
     {
-        writeHeadings(writer, _columns, options);
         // A grid never drawn has no sort chosen yet: a document written before (a test's, a
         // page's written straight away) takes the sort the grid would show first.
-        if (sort != nullptr)
-            _list.selectSorted(sort);
-        else
-            _list.selectSortedOrFirst(currentSort());
-        QueryClosing closing(_list);
-        int rows = 0;
-        while (_list.fetch()) {
-            com::AutoreleaseScope row;
-            ++rows;
-            writer.row(rowIdentity());
-            writeCells(writer, _list, _columns, options);
-        }
-        return rows;
+        return writeQuery(
+            writer, _list, _columns, sort != nullptr ? sort : _list.sortOrFirst(currentSort()),
+            [this](Q&) { return rowIdentity(); }, options);
     }
 
     // Shows or hides a screen column of the description (one of described()).
