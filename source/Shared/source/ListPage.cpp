@@ -40,16 +40,20 @@ void ListPage::searchClicked(qv::Link*)
     refresh();
 }
 
-void ListPage::printClicked(qv::Link*)
+void ListPage::writeAndOpen(const std::function<void(file::Path&)>& write)
 {
     if (checkEntries())
-        shared::openWritten(*this, [this](file::Path& written) { writePrint(written); });
+        shared::openWritten(*this, write);
+}
+
+void ListPage::printClicked(qv::Link*)
+{
+    writeAndOpen([this](file::Path& written) { writePrint(written); });
 }
 
 void ListPage::exportToExcelClicked(qv::Link*)
 {
-    if (checkEntries())
-        shared::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
+    writeAndOpen([this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ListPage::writePrint(file::Path& written)

@@ -12,6 +12,8 @@
 // it is made. GUI thread only.
 #pragma once
 
+#include <functional>
+
 #include "Shared/WorkbookTableWriter.h"
 #include "entries/EntryPage.h"
 #include "io/filePath.h"
@@ -57,6 +59,9 @@ protected:
     virtual void writeList(fabrication::SectWriter& writer) {}
     // The layout the page was made with, for a workbook of its own link.
     const WorkbookTableWriter::Layout& workbookLayout() const { return _workbook; }
+    // A document of the page's own link written and handed to the desktop as the base's are, once
+    // the entries let it go ahead.
+    void writeAndOpen(const std::function<void(file::Path&)>& write);
     // Whether the user may have the document: its link is greyed otherwise (and the page's write
     // refuses it, saying why).
     virtual bool mayWrite(fabrication::TableWriter::Output document) { return true; }
