@@ -1,7 +1,5 @@
 #include "Events/ManageEventReferenceRegisterPage.h"
 
-#include <vector>
-
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -352,21 +350,12 @@ void ManageEventReferenceRegisterPage::write(fabrication::TableWriter& writer)
     writer.begin(workbookTitle());
     if (typeChosen())
         writer.criterion(com::String("Type:"), search.eventReferenceType.name.displayText());
-    const bool from = !search.datesFrom.isNull();
-    const bool thru = !search.datesThru.isNull();
-    if (from || thru) {
+    if (!search.datesFrom.isNull() || !search.datesThru.isNull()) {
         // One cell of rich text: the words bold, the dates plain.
-        using Part = fabrication::TableWriter::Part;
-        std::vector<Part> issued;
-        if (from) {
-            issued.push_back({Part::Bold, com::String("from ")});
-            issued.push_back({Part::Plain, search.datesFrom.displayText(), {}, true});
-        }
-        if (thru) {
-            issued.push_back({Part::Bold, com::String(from ? " thru " : "thru "), {}, from});
-            issued.push_back({Part::Plain, search.datesThru.displayText(), {}, true});
-        }
-        writer.criterionParts(com::String("Issued:"), issued);
+        writer.criterionParts(com::String("Issued:"),
+                              fabrication::TableWriter::periodParts(search.datesFrom.storage().clock(),
+                                                                    search.datesThru.storage().clock(), "from", "thru",
+                                                                    true));
     }
     const com::String typed = numberEntry.text();
     if (!typed.isEmpty())

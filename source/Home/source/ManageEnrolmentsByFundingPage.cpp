@@ -564,17 +564,10 @@ void ManageEnrolmentsByFundingPage::write(fabrication::TableWriter& writer)
         writer.criterion(com::String("VET in Schools:"), com::String(yesNo(searchRecord.vetInSchools)));
     if (!searchRecord.datesFrom.isNull() || !searchRecord.datesThru.isNull()) {
         // The print's line begins with a plain "Active", the workbook labels the row with it.
-        std::vector<Part> active;
+        std::vector<Part> active = TableWriter::periodParts(searchRecord.datesFrom.storage().clock(),
+                                                            searchRecord.datesThru.storage().clock(), "from:", "thru:");
         if (print)
-            active.push_back({Part::Plain, com::String("Active")});
-        if (!searchRecord.datesFrom.isNull()) {
-            active.push_back({Part::Bold, com::String("from:")});
-            active.push_back({Part::Day, {}, searchRecord.datesFrom.storage().clock()});
-        }
-        if (!searchRecord.datesThru.isNull()) {
-            active.push_back({Part::Bold, com::String("thru:")});
-            active.push_back({Part::Day, {}, searchRecord.datesThru.storage().clock()});
-        }
+            active.insert(active.begin(), {Part::Plain, com::String("Active")});
         writer.criterionParts(com::String(print ? "" : "Active"), active);
     }
 

@@ -96,15 +96,8 @@ void SearchModuleEnrolmentsPage::writeDocumentCriteria(fabrication::TableWriter&
 
     // What the module enrolment is, and between which dates: the workbook's label is the item,
     // the print names the item under a label of its own only when no date was given.
-    std::vector<Part> dates;
-    if (!search.datesFrom.isNull()) {
-        dates.push_back({Part::Bold, com::String("from:")});
-        dates.push_back({Part::Day, com::String(), search.datesFrom.storage().clock()});
-    }
-    if (!search.datesThru.isNull()) {
-        dates.push_back({Part::Bold, com::String("thru:")});
-        dates.push_back({Part::Day, com::String(), search.datesThru.storage().clock()});
-    }
+    std::vector<Part> dates = TableWriter::periodParts(search.datesFrom.storage().clock(),
+                                                       search.datesThru.storage().clock(), "from:", "thru:");
     if (!print) {
         writer.criterionParts(search.moduleEnrolmentIs.itemTitle(), dates);
     } else {

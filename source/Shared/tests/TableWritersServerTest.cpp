@@ -571,16 +571,9 @@ void writeJoined(TableWriter& writer)
     using Part = TableWriter::Part;
     writer.begin(com::String("Joined List"));
     writer.line(com::String(""), com::String("A plain line"));
-    const Part active[] = {{Part::Bold, com::String("from:")},
-                           {Part::Day, {}, first},
-                           {Part::Bold, com::String("thru:")},
-                           {Part::Day, {}, last}};
-    writer.criterionParts(com::String("Active"), active);
-    const Part issued[] = {{Part::Bold, com::String("from ")},
-                           {Part::Day, {}, first, true},
-                           {Part::Bold, com::String(" thru "), {}, true},
-                           {Part::Day, {}, last, true}};
-    writer.criterionParts(com::String("Issued:"), issued);
+    // A period apart, a cell a piece, and run on in one cell.
+    writer.criterionParts(com::String("Active"), TableWriter::periodParts(first, last, "from:", "thru:"));
+    writer.criterionParts(com::String("Issued:"), TableWriter::periodParts(first, last, "from", "thru", true));
     const TableWriter::Column columns[] = {
         {10, 25}, {20, 0, TableWriter::Align::Left, 3}, {20, 0, TableWriter::Align::Left, 1}};
     writer.columns(columns);
@@ -698,6 +691,36 @@ TEST_P(TableWritersServerTest, EntriesThatDoNotPassStopTheSearchAndTheDocuments)
     click("Print");
     EXPECT_EQ(1, parts->searches);
     EXPECT_NE(std::string::npos, opened().find("/Joined List.rtf"));
+}
+
+// A period's parts open at either end or at both, apart and run on: "B" a bold piece, "D" a day,
+// "+" before a joined one.
+TEST(TableWriterParts, APeriodOpenAtEitherEnd)
+{
+    const com::Clock none;
+    auto shape = [](const std::vector<TableWriter::Part>& parts) {
+        std::string text;
+        for (const TableWriter::Part& part : parts)
+            text += std::string(part.joined ? "+" : " ") + (part.kind == TableWriter::Part::Day ? "D" : "B") + "[" +
+                (part.kind == TableWriter::Part::Day ? part.day.dateText() : part.text.cString()) + "]";
+        return text;
+    };
+    const struct {
+        com::Clock start, end;
+        bool runOn;
+        const char* shape;
+    } cases[] = {
+        {first, last, false, " B[from:] D[01/02/2024] B[thru:] D[29/02/2024]"},
+        {none, last, false, " B[thru:] D[29/02/2024]"},
+        {first, last, true, " B[from ]+D[01/02/2024]+B[ thru ]+D[29/02/2024]"},
+        {first, none, true, " B[from ]+D[01/02/2024]"},
+        {none, last, true, " B[thru ]+D[29/02/2024]"},
+        {none, none, true, ""},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.shape,
+                  shape(TableWriter::periodParts(
+                      each.start, each.end, each.runOn ? "from" : "from:", each.runOn ? "thru" : "thru:", each.runOn)));
 }
 
 // A page whose documents are links of its own offers none of the base's; its heading stands above

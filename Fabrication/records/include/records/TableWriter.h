@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/comString.h"
 #include "values/comClock.h"
@@ -65,6 +66,12 @@ public:
         com::Clock day{};
         bool joined = false;
     };
+    // The parts of a period open at either end, each day there is after its word in bold; none
+    // where neither is. Apart, a cell each after a criterion's label ("from:", the day, "thru:",
+    // the day); run on, one text with a blank after each word, the later pieces joined ("from "
+    // in bold, the day, " thru " in bold, the day).
+    static std::vector<Part> periodParts(const com::Clock& start, const com::Clock& end, const char* from,
+                                         const char* thru, bool runOn = false);
 
     virtual Output output() const = 0;
 
