@@ -5,9 +5,9 @@
 #include "Application/Policy.h"
 #include "Events/ViewEventPage.h"
 #include "FeesExports.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
@@ -16,10 +16,7 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "values/comCalendar.h"
 #include "values/comClock.h"
-#include "values/comMoney.h"
 #include "values/varVariable.h"
 
 namespace searchinvoices {
@@ -27,14 +24,6 @@ namespace searchinvoices {
 constexpr fabrication::Comparison AtLeast = 2;
 constexpr fabrication::Comparison Below = 3;
 constexpr fabrication::Comparison AtMost = 4;
-
-// "%02d/%02d/%04d" of a date.
-com::String dayText(const com::Clock& clock)
-{
-    com::Calendar calendar;
-    calendar.setClock(clock);
-    return com::String::formatted("%02d/%02d/%04d", int(calendar.day), int(calendar.month), int(calendar.year));
-}
 
 }  // namespace searchinvoices
 
@@ -124,24 +113,111 @@ SearchInvoicesPage::InvoicesWithDetails::~InvoicesWithDetails() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-SearchInvoicesPage::Grid::Grid(SearchInvoicesPage& page)
-    : SimpleGridEntry(page, com::String("{Invoice}"), query, fabrication::GridLinkRights::allLinks, 1, 0), _page(page)
+namespace searchinvoices {
+
+using Invoices = SearchInvoicesPage::Invoices;
+using Column = fabrication::TableColumn<Invoices>;
+using fabrication::TableWriter;
+using fabrication::Value;
+
+// The postal details' values: their columns are written only from the query that holds them.
+SearchInvoicesPage::InvoicesWithDetails& detailed(Invoices& q)
 {
-    Invoices::Enrolment& enrolment = query.event.enrolment;
-    addColumn(enrolment.student.identifier);
-    addColumn(enrolment.student.person);
-    setColumnWrap(enrolment.student.person, 25);
-    addColumn(query.event.date);
-    addColumn(query.number);
-    addColumn(query.event.subject);
-    setColumnWrap(query.event.subject, 30);
-    addCustomColumnAligned(totalColumn, 2);
-    addCustomColumnAligned(paidColumn, 2);
-    addCustomColumnAligned(dueColumn, 2);
-    addColumn(enrolment.course);
-    setColumnWrap(enrolment.course, 40);
-    addCustomColumn(concessionColumn);
-    setCustomColumnWrap(concessionColumn, 20);
+    return dynamic_cast<SearchInvoicesPage::InvoicesWithDetails&>(q);
+}
+
+// An amount of the invoice: the grid leaves one that is not there empty, the workbook counts it 0.
+void amount(TableWriter& out, const Value& value, std::int32_t cents)
+{
+    if (out.output() == TableWriter::Screen && value.isNull())
+        out.text(com::String());
+    else
+        out.money(cents);
+}
+
+void total(Invoices& q, TableWriter& out) { amount(out, q.total, q.totalCents()); }
+
+// The concession's code and title: the grid's as the value shows, the workbook's code in bold
+// before its title.
+void concession(Invoices& q, TableWriter& out)
+{
+    fabrication::ClassificationValue& type = q.event.enrolment.defaultConcessionType;
+    if (type.isNull() || type.code().isEmpty()) {
+        out.skip();
+    } else if (out.output() == TableWriter::Screen) {
+        out.value(type);
+    } else {
+        const TableWriter::Part parts[] = {{TableWriter::Part::Bold, type.code()},
+                                           {TableWriter::Part::Plain, type.lookupTitle()}};
+        out.textParts(parts);
+    }
+}
+
+constexpr TableWriter::Column Amount{10, 30, TableWriter::Align::Right};
+
+// A value of the row that only the workbooks show, in a column of the width.
+constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Invoices&))
+{
+    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
+}
+
+// The grid shows the student and the course as one value each, the subject by its tick and the
+// number by the policy; the workbooks the surname and given names, the course's code and name, and
+// the number always. The grid's total is headed by its field's caption, the workbooks' "Total".
+// The postal details close the table: a list without them is the table cut short.
+constexpr Column Columns[] = {
+    {.caption = "Identifier",
+     .value = [](Invoices& q) -> Value& { return q.event.enrolment.student.identifier; },
+     .format = {10}},
+    {.value = [](Invoices& q) -> Value& { return q.event.enrolment.student.person; },
+     .shown = TableWriter::Screen,
+     .wrap = 25},
+    inWorkbook("Surname", 20, [](Invoices& q) -> Value& { return q.event.enrolment.student.person.name.family; }),
+    {.caption = "Given Names",
+     .cell = [](Invoices& q, TableWriter& out) { out.text(q.event.enrolment.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.caption = "Date",
+     .value = [](Invoices& q) -> Value& { return q.event.date; },
+     .cell = [](Invoices& q, TableWriter& out) { out.date(q.event.date.storage().clock()); },
+     .format = {10}},
+    {.caption = "Number", .value = [](Invoices& q) -> Value& { return q.number; }, .format = {10}},
+    {.value = [](Invoices& q) -> Value& { return q.event.subject; }, .shown = TableWriter::Screen, .wrap = 30},
+    {.caption = "{Invoice.total}", .cell = total, .format = Amount, .shown = TableWriter::Screen},
+    {.caption = "Total", .cell = total, .format = Amount, .shown = TableWriter::Workbook},
+    {.caption = "Paid",
+     .cell = [](Invoices& q, TableWriter& out) { amount(out, q.paid, q.paidCents()); },
+     .format = Amount},
+    {.caption = "Due", .cell = [](Invoices& q, TableWriter& out) { out.money(q.dueCents()); }, .format = Amount},
+    {.value = [](Invoices& q) -> Value& { return q.event.enrolment.course; }, .shown = TableWriter::Screen, .wrap = 40},
+    inWorkbook("Course Code", 10, [](Invoices& q) -> Value& { return q.event.enrolment.course.identifier; }),
+    inWorkbook("Course Name", 40, [](Invoices& q) -> Value& { return q.event.enrolment.course.name; }),
+    {.caption = "Concession", .cell = concession, .format = {20}, .wrap = 20},
+    inWorkbook("Postal Line 1", 20, [](Invoices& q) -> Value& { return detailed(q).postal.street1; }),
+    inWorkbook("Postal Line 2", 20, [](Invoices& q) -> Value& { return detailed(q).postal.street2; }),
+    inWorkbook("Postal Suburb", 20, [](Invoices& q) -> Value& { return detailed(q).postal.suburb; }),
+    {.caption = "Postal State",
+     .cell =
+         [](Invoices& q, TableWriter& out) {
+             fabrication::AddressValue& address = detailed(q).postal;
+             out.text(address.state.isNull() ? com::String() : com::String(address.state.get().code()));
+         },
+     .format = {5},
+     .shown = TableWriter::Workbook},
+    inWorkbook("Postal Postcode", 5, [](Invoices& q) -> Value& { return detailed(q).postal.postcode; }),
+    inWorkbook("Default Delivery Location", 30,
+               [](Invoices& q) -> Value& { return detailed(q).deliveryLocation.name; }),
+    inWorkbook("Comment", 50, [](Invoices& q) -> Value& { return detailed(q).comment; }),
+};
+constexpr std::size_t DetailColumns = 7;
+
+}  // namespace searchinvoices
+
+SearchInvoicesPage::Grid::Grid(SearchInvoicesPage& page, Invoices& query)
+    : ListGrid(page, com::String("{Invoice}"), query, searchinvoices::Columns, fabrication::GridLinkRights::allLinks, 1,
+               0),
+      _page(page)
+{
     // The page count shows at once.
     setShowRecordCount(true);
     applyColumns();
@@ -161,8 +237,8 @@ void SearchInvoicesPage::Grid::loadSettings()
 
 void SearchInvoicesPage::Grid::applyColumns()
 {
-    setColumnVisible(query.number, Policy::global().get(Policy::invoiceNumbers));
-    setColumnVisible(query.event.subject, showSubject.isTicked());
+    setColumnVisible(list().number, Policy::global().get(Policy::invoiceNumbers));
+    setColumnVisible(list().event.subject, showSubject.isTicked());
 }
 
 void SearchInvoicesPage::Grid::subjectTicked(qv::Tick*)
@@ -186,12 +262,13 @@ void SearchInvoicesPage::Grid::viewRecord(var::Identity* identity)
         ViewEventPage::open(*this, identity, nullptr);
 }
 
-std::int32_t SearchInvoicesPage::Grid::rowIdentity() { return query.event.identity(); }
+std::int32_t SearchInvoicesPage::Grid::rowIdentity() { return list().event.identity(); }
 
 bool SearchInvoicesPage::Grid::rowObject(com::Object*& out)
 {
-    out = com::autorelease(new SearchInvoicesItem(query.event.enrolment.identity(), query.event.identity(),
-                                                  query.event.enrolment.student.identity()));
+    Invoices& invoices = list();
+    out = com::autorelease(new SearchInvoicesItem(invoices.event.enrolment.identity(), invoices.event.identity(),
+                                                  invoices.event.enrolment.student.identity()));
     return true;
 }
 
@@ -246,34 +323,6 @@ void SearchInvoicesPage::Grid::writeLinks(fabrication::MenuWriter& writer, const
     writer.tickAction().bind(this, &Grid::subjectTicked);
 }
 
-void SearchInvoicesPage::Grid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &totalColumn)
-        writer.writeText(framework::localize(com::String("{Invoice.total}")));
-    else if (&key == &paidColumn)
-        writer.writeText(com::String("Paid"));
-    else if (&key == &dueColumn)
-        writer.writeText(com::String("Due"));
-    else
-        writer.writeText(com::String("Concession"));
-}
-
-void SearchInvoicesPage::Grid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &totalColumn) {
-        if (!query.total.isNull())
-            writer.writeText(query.total.displayText());
-    } else if (&key == &paidColumn) {
-        if (!query.paid.isNull())
-            writer.writeText(query.paid.displayText());
-    } else if (&key == &dueColumn) {
-        writer.writeText(com::String(com::formatMoney(query.dueCents())));
-    } else if (!query.event.enrolment.defaultConcessionType.isNull() &&
-               !query.event.enrolment.defaultConcessionType.code().isEmpty()) {
-        writer.writeValue(query.event.enrolment.defaultConcessionType);
-    }
-}
-
 // ---- The page -----------------------------------------------------------------------------------
 
 SearchInvoicesPage* SearchInvoicesPage::create() { return com::autorelease(new SearchInvoicesPage()); }
@@ -281,8 +330,15 @@ SearchInvoicesPage* SearchInvoicesPage::create() { return com::autorelease(new S
 void SearchInvoicesPage::open(qv::Page& home) { home.pushPage(create()); }
 
 SearchInvoicesPage::SearchInvoicesPage()
-    : EntryPage(com::String(Title)), dueEntry(*this, search.invoiceDue), fromEntry(*this, search.datesFrom),
-      thruEntry(*this, search.datesThru), grid(*this)
+    : ListPage(com::String(Title), true,
+               {.fileName = fees::workbookName(framework::localize(com::String(Title))),
+                .sheet = "Invoices",
+                .gap = false,
+                .boldCellParts = true,
+                .todayInWords = true},
+               fabrication::TableWriter::Workbook),
+      dueEntry(*this, search.invoiceDue), fromEntry(*this, search.datesFrom), thruEntry(*this, search.datesThru),
+      grid(*this, query)
 {
     search.invoiceDue.storage().setBoolean(false);
     prepareEntries();
@@ -318,157 +374,65 @@ bool SearchInvoicesPage::allowsNull(fabrication::Entry* entry)
     return entry->allowsNull();
 }
 
-void SearchInvoicesPage::writeBody(fabrication::SectWriter& writer)
+void SearchInvoicesPage::writeIntroduction(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntryAutoLabel(dueEntry);
-        form.writeEntryAs(fromEntry, true);
-        form.writeText(com::String(" "));
-        form.writeInlineEntry(thruEntry);
-    }
+}
+
+void SearchInvoicesPage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntryAutoLabel(dueEntry);
+    form.writeEntryAs(fromEntry, true);
+    form.writeText(com::String(" "));
+    form.writeInlineEntry(thruEntry);
+}
+
+void SearchInvoicesPage::writeList(fabrication::SectWriter& writer)
+{
     writer.heading(com::String("{Invoice|s}"));
     grid.applyColumns();
-    grid.query.applyCriteria(search);
+    query.applyCriteria(search);
     writer.writeGridEntry(grid);
 }
 
 void SearchInvoicesPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &SearchInvoicesPage::searchClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &SearchInvoicesPage::exportClicked);
+    ListPage::writeActionMenu(writer);
     // The postal details are the students': greyed without the view right on them.
     writer.link(!mayExportDetails(), com::String("Export to Excel with Extra details"));
     writer.linkAction().bind(this, &SearchInvoicesPage::exportWithDetailsClicked);
-}
-
-void SearchInvoicesPage::searchClicked(qv::Link*) { refresh(); }
-
-void SearchInvoicesPage::exportClicked(qv::Link*)
-{
-    fees::openWritten(*this, [this](file::Path& written) { writeWorkbook(written, false); });
 }
 
 void SearchInvoicesPage::exportWithDetailsClicked(qv::Link*)
 {
     if (!mayExportDetails())
         return;
-    fees::openWritten(*this, [this](file::Path& written) { writeWorkbook(written, true); });
+    writeAndOpen([this](file::Path& written) { writeWorkbook(written, true); });
 }
 
 void SearchInvoicesPage::writeWorkbook(file::Path& written, bool details)
 {
-    com::AutoreleaseScope scope;
     if (details && !mayExportDetails())
         throw e::Failure(com::String("You may not see the details of students"));
-    const com::String title = framework::localize(com::String(Title));
-    fees::workbookPath(written, title);
+    com::AutoreleaseScope scope;
+    WorkbookTableWriter writer(written, workbookLayout());
+    writeInvoices(writer, details);
+}
 
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Invoices"));
-    writer.nextTitleRow();
-    writer.writeString(title);
-
-    writer.nextRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Dates:"));
-    const bool from = !search.datesFrom.isNull(), thru = !search.datesThru.isNull();
-    if (from || thru) {
-        writer.clearRuns();
-        if (from) {
-            writer.addRunAlternate(com::String("from "));
-            writer.addRun(searchinvoices::dayText(search.datesFrom.storage().clock()));
-        }
-        if (thru) {
-            writer.addRunAlternate(com::String(from ? " thru " : "thru "));
-            writer.addRun(searchinvoices::dayText(search.datesThru.storage().clock()));
-        }
-        writer.writeRuns();
-    }
-    writer.nextRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Printed on:"));
-    com::Clock today;
-    today.setToday();
-    writer.writeString(com::String(today.relativeDateText(true)));
-
-    writer.nextHeadingRow();
-    struct Heading {
-        const char* text;
-        int width;
-    };
-    static const Heading headings[] = {{"Identifier", 10},  {"Surname", 20},     {"Given Names", 25}, {"Date", 10},
-                                       {"Number", 10},      {"Total", 10},       {"Paid", 10},        {"Due", 10},
-                                       {"Course Code", 10}, {"Course Name", 40}, {"Concession", 20}};
-    static const Heading extra[] = {{"Postal Line 1", 20}, {"Postal Line 2", 20},  {"Postal Suburb", 20},
-                                    {"Postal State", 5},   {"Postal Postcode", 5}, {"Default Delivery Location", 30},
-                                    {"Comment", 50}};
-    for (const Heading& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
-    if (details)
-        for (const Heading& each : extra) {
-            writer.writeHeading(com::String(each.text));
-            writer.setColumnWidth(each.width);
-        }
-
-    auto cell = [&](const com::String& content) {
-        if (content.isEmpty())
-            writer.skipCell();
-        else
-            writer.writeString(content);
-    };
+void SearchInvoicesPage::writeInvoices(fabrication::TableWriter& writer, bool details)
+{
+    writer.begin(framework::localize(com::String(Title)));
+    writer.criterionParts(com::String("Dates:"),
+                          fabrication::TableWriter::periodParts(search.datesFrom.storage().clock(),
+                                                                search.datesThru.storage().clock(), "from", "thru",
+                                                                true));
     // The conditions of the entries as they are now, not of the last search.
     InvoicesWithDetails withDetails;
-    Invoices& query = details ? static_cast<Invoices&>(withDetails) : static_cast<Invoices&>(grid.query);
-    query.applyCriteria(search);
-    const std::int32_t headingRow = writer.rowIndex();
-    query.selectSorted(query.sortNamed(grid.currentSort()));
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.nextRow();
-            Invoices::Enrolment& enrolment = query.event.enrolment;
-            cell(enrolment.student.identifier.displayText());
-            cell(enrolment.student.person.name.family.displayText());
-            cell(enrolment.student.person.name.givenNames());
-            writer.writeClock(query.event.date.storage().clock());
-            cell(query.number.displayText());
-            writer.writeMoney(query.totalCents());
-            writer.writeMoney(query.paidCents());
-            writer.writeMoney(query.dueCents());
-            cell(enrolment.course.identifier.displayText());
-            cell(enrolment.course.name.displayText());
-            if (enrolment.defaultConcessionType.isNull() || enrolment.defaultConcessionType.code().isEmpty()) {
-                writer.skipCell();
-            } else {
-                writer.clearRuns();
-                writer.addRunAlternate(enrolment.defaultConcessionType.code());
-                writer.addRun(com::String::formatted(" %s", enrolment.defaultConcessionType.lookupTitle().cString()));
-                writer.writeRuns();
-            }
-            if (details) {
-                fabrication::AddressValue& address = withDetails.postal;
-                cell(address.street1.displayText());
-                cell(address.street2.displayText());
-                cell(address.suburb.displayText());
-                cell(address.state.isNull() ? com::String() : com::String(address.state.get().code()));
-                cell(address.postcode.displayText());
-                cell(withDetails.deliveryLocation.name.displayText());
-                cell(withDetails.comment.displayText());
-            }
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    writer.saveAs(written);
+    Invoices& invoices = details ? static_cast<Invoices&>(withDetails) : query;
+    invoices.applyCriteria(search);
+    const std::span<const searchinvoices::Column> columns(searchinvoices::Columns);
+    fabrication::writeQuery(writer, invoices,
+                            details ? columns : columns.first(columns.size() - searchinvoices::DetailColumns),
+                            invoices.sortNamed(grid.currentSort()));
+    writer.end();
 }

@@ -223,7 +223,7 @@ for line in sys.stdin:
 )",
                                                                      oracle, nullptr, nullptr);
     SearchInvoicesPage& list = showPage();
-    SearchInvoicesPage::Invoices& query = list.grid.query;
+    SearchInvoicesPage::Invoices& query = list.query;
     query.applyCriteria(list.search);
     query.selectSorted(&query.byDate);
     std::string found;
@@ -303,7 +303,7 @@ TEST_P(SearchInvoicesServer, TheQueryInTheOtherDialects)
     SearchInvoicesPage& list = showPage();
     list.search.invoiceDue.storage().setBoolean(true);
     list.search.datesFrom.storage().setClock(dayOf(2024, 7, 1));
-    SearchInvoicesPage::Invoices& query = list.grid.query;
+    SearchInvoicesPage::Invoices& query = list.query;
     query.applyCriteria(list.search);
     odbc::Command* command = application->queryCommand();
     fabrication::SqlSelect select(false);
@@ -371,7 +371,10 @@ TEST_P(SearchInvoicesServer, TheWorkbooks)
     SearchInvoicesPage& list = showPage();
     list.search.datesFrom.storage().setClock(dayOf(2024, 7, 1));
     list.search.datesThru.storage().setClock(dayOf(2025, 6, 30));
-    list.exportClicked();
+    // The export checks the entries first: they show what the record holds.
+    list.fromEntry.refresh();
+    list.thruEntry.refresh();
+    list.exportToExcelClicked();
     pump();
     std::string line = opener.opened(true);
     ASSERT_EQ(0u, line.find("1|")) << line;
@@ -396,6 +399,7 @@ TEST_P(SearchInvoicesServer, TheWorkbooks)
 
     // Thru alone, not searched; with the details; a payment makes the 0.00 invoice's total paid.
     list.search.datesFrom.setNull();
+    list.fromEntry.refresh();
     list.exportWithDetailsClicked();
     pump();
     line = opener.opened(true);

@@ -10,17 +10,18 @@
 // select, so a page of rows costs one query.
 //
 // The conditions are made anew from the entries on every draw and before every export, so what is
-// written is what the form shows. The export with the postal details needs the view right on
-// students. The page owns its criteria record, entries, grid and the grid's query (members); made
-// autoreleased by create(). GUI thread only.
+// written is what the form shows. The grid and both workbooks are one column table; the postal
+// details are its last columns, written only by the export that asks for them, which needs the
+// view right on students. The page owns its criteria record, entries, grid and the grid's query
+// (members); made autoreleased by create(). GUI thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
-#include "entries/SimpleGridEntry.h"
+#include "entries/ListGrid.h"
 #include "io/filePath.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -40,10 +41,6 @@ namespace fabrication {
 class EntryStart;
 }
 
-namespace excel {
-class ExcelWriter;
-}
-
 // The object of a grid row beside its identity: what the row's links open.
 class SearchInvoicesItem : public com::Object {
 public:
@@ -55,7 +52,7 @@ public:
     std::int32_t student;
 };
 
-class SearchInvoicesPage : public fabrication::EntryPage {
+class SearchInvoicesPage : public ListPage {
 public:
     static constexpr const char* FactoryName = "SearchInvoicesPage";
     static constexpr const char* Title = "Search {Invoice|s}";
@@ -124,9 +121,9 @@ public:
         DeliveryLocationRefer deliveryLocation;
     };
 
-    class Grid : public fabrication::SimpleGridEntry {
+    class Grid : public fabrication::ListGrid<Invoices> {
     public:
-        explicit Grid(SearchInvoicesPage& page);
+        Grid(SearchInvoicesPage& page, Invoices& query);
 
         void openRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
@@ -134,8 +131,6 @@ public:
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         void viewEnrolmentClicked(qv::Link* link = nullptr);
@@ -147,8 +142,6 @@ public:
         // The tick changed: stored, the subject column shown or hidden, the page drawn again.
         void subjectTicked(qv::Tick* tick = nullptr);
 
-        Invoices query;
-        CustomColumn totalColumn, paidColumn, dueColumn, concessionColumn;
         qv::TickValue showSubject;
 
     private:
@@ -164,7 +157,7 @@ public:
 
     void advanceFrom(fabrication::Entry* after) override;
     void load() override;
-    void writeBody(fabrication::SectWriter& writer) override;
+    // The list's own links, then the export with the postal details.
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     bool allowsNull(fabrication::Entry* entry) override;
@@ -173,19 +166,29 @@ public:
     // Whether the signed-in user may see the students' postal details.
     static bool mayExportDetails();
 
-    void searchClicked(qv::Link* link = nullptr);
-    void exportClicked(qv::Link* link = nullptr);
     void exportWithDetailsClicked(qv::Link* link = nullptr);
     // The workbook of the list as the entries are now, in a new file of the temporary folders;
     // its path.
+    using ListPage::writeWorkbook;
     void writeWorkbook(file::Path& written, bool details);
+    // The list without the postal details.
+    void write(fabrication::TableWriter& writer) override { writeInvoices(writer, false); }
 
     SearchAlter search;
     fabrication::BooleanEntry dueEntry;
     fabrication::DateEntry fromEntry;
     fabrication::DateEntry thruEntry;
+    Invoices query;
     Grid grid;
+
+protected:
+    void writeIntroduction(fabrication::SectWriter& writer) override;
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
 
 private:
     SearchInvoicesPage();
+    // The title, the dates asked for and the invoices in the grid's sort; the postal details
+    // after the invoices' own columns when asked for.
+    void writeInvoices(fabrication::TableWriter& writer, bool details);
 };
