@@ -1,14 +1,17 @@
 #include "Fees/DueToInvoicePage.h"
 
+#include <array>
+#include <span>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventInvoice.h"
 #include "FeesExports.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
@@ -18,8 +21,6 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "spreadsheets/excelSheet.h"
 #include "values/varVariable.h"
 
 namespace duetoinvoice {
@@ -117,17 +118,106 @@ DueToInvoicePage::Modules::~Modules() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-DueToInvoicePage::Grid::Grid(DueToInvoicePage& page)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0)
+namespace duetoinvoice {
+
+using Enrolments = DueToInvoicePage::Enrolments;
+using Modules = DueToInvoicePage::Modules;
+using fabrication::TableColumn;
+using fabrication::TableWriter;
+using fabrication::Value;
+
+// A value of the row that only the workbooks show, in a column of the width.
+template <class Q>
+constexpr TableColumn<Q> inWorkbook(const char* caption, int width, Value& (*value)(Q&))
 {
-    addColumn(query.student.identifier);
-    addColumn(query.student.person);
-    addShortColumn(query.status);
-    setColumnWrap(query.status, 10);
-    addColumn(query.enrolmentDate);
-    addColumn(query.course);
-    setColumnWrap(query.course, 40);
-    addCustomColumn(assessmentsColumn);
+    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
+}
+
+// The student and the enrolment, which both lists begin with, of a row whose enrolment `Of`
+// gives: the grid shows the person's names, the status's short form and the course as one value
+// each; the workbooks the surname and given names, the status's abbreviation and the course's code
+// and name.
+template <class Q, auto Of>
+constexpr std::array<TableColumn<Q>, 9> enrolmentColumns()
+{
+    return {{
+        {.caption = "Identifier", .value = [](Q& q) -> Value& { return Of(q).student.identifier; }, .format = {10}},
+        {.value = [](Q& q) -> Value& { return Of(q).student.person; }, .shown = TableWriter::Screen},
+        inWorkbook<Q>("Surname", 20, [](Q& q) -> Value& { return Of(q).student.person.name.family; }),
+        {.caption = "Given Names",
+         .cell = [](Q& q, TableWriter& out) { out.text(Of(q).student.person.name.givenNames()); },
+         .format = {25},
+         .shown = TableWriter::Workbook},
+        {.caption = "Status",
+         .value = [](Q& q) -> Value& { return Of(q).status; },
+         .cell = [](Q& q, TableWriter& out) { out.text(abbreviationOf(Of(q).status)); },
+         .format = {12},
+         .wrap = 10,
+         .isShort = true},
+        {.caption = "Enrolment Date",
+         .value = [](Q& q) -> Value& { return Of(q).enrolmentDate; },
+         .cell = [](Q& q, TableWriter& out) { out.date(Of(q).enrolmentDate.storage().clock()); },
+         .format = {10}},
+        {.value = [](Q& q) -> Value& { return Of(q).course; }, .shown = TableWriter::Screen, .wrap = 40},
+        inWorkbook<Q>("Course Code", 10, [](Q& q) -> Value& { return Of(q).course.identifier; }),
+        inWorkbook<Q>("Course Name", 40, [](Q& q) -> Value& { return Of(q).course.name; }),
+    }};
+}
+
+template <class T, std::size_t N, std::size_t M>
+constexpr std::array<T, N + M> joined(const std::array<T, N>& first, const std::array<T, M>& second)
+{
+    std::array<T, N + M> both{};
+    for (std::size_t at = 0; at < N; ++at)
+        both[at] = first[at];
+    for (std::size_t at = 0; at < M; ++at)
+        both[N + at] = second[at];
+    return both;
+}
+
+Enrolments& itself(Enrolments& q) { return q; }
+DueToInvoicePage::Modules::Enrolment& enrolmentOf(Modules& q) { return q.enrolment; }
+
+// A listed enrolment has a due module enrolment, so always a count. The employment status closes
+// the table: without the tick the table is cut short, and its value is only ever asked of the
+// query that holds it.
+constexpr auto EnrolmentColumns = joined(
+    enrolmentColumns<Enrolments, itself>(),
+    std::to_array<TableColumn<Enrolments>>({
+        {.caption = "Assessments",
+         .cell = [](Enrolments& q,
+                    TableWriter& out) { out.count(q.assessments.isNull() ? 0 : q.assessments.storage().value()); },
+         .format = {10}},
+        inWorkbook<Enrolments>("Funding", 40, [](Enrolments& q) -> Value& { return q.defaultFunding.type.name; }),
+        {.caption = "Employment Status",
+         .cell =
+             [](Enrolments& q, TableWriter& out) {
+                 auto& employment = dynamic_cast<DueToInvoicePage::EnrolmentsWithEmployment&>(q).employmentStatus;
+                 out.text(employment.isNull() ? com::String() : employment.lookupTitle());
+             },
+         .format = {40},
+         .shown = TableWriter::Workbook},
+    }));
+
+constexpr auto ModuleColumns =
+    joined(enrolmentColumns<Modules, enrolmentOf>(),
+           std::to_array<TableColumn<Modules>>({
+               inWorkbook<Modules>("Module Code", 10, [](Modules& q) -> Value& { return q.module.identifier; }),
+               inWorkbook<Modules>("Module Name", 40, [](Modules& q) -> Value& { return q.module.name; }),
+               {.caption = "Date",
+                .cell = [](Modules& q, TableWriter& out) { out.date(q.actualEndDate.storage().clock()); },
+                .format = {10},
+                .shown = TableWriter::Workbook},
+               inWorkbook<Modules>("Mark", 20, [](Modules& q) -> Value& { return q.mark.name; }),
+               inWorkbook<Modules>("Funding", 40, [](Modules& q) -> Value& { return q.funding.type.name; }),
+           }));
+
+}  // namespace duetoinvoice
+
+DueToInvoicePage::Grid::Grid(DueToInvoicePage& page, Enrolments& query)
+    : ListGrid(page, com::String("{Enrolment}"), query, duetoinvoice::EnrolmentColumns,
+               fabrication::GridLinkRights::allLinks, 1, 0)
+{
     setShowRecordCount(true);
 }
 
@@ -166,16 +256,6 @@ void DueToInvoicePage::Grid::addInvoiceClicked(qv::Link*)
     startPageInProcess(EditEventDelegate_invoice::createInvoiceFor(nullptr, enrolment));
 }
 
-void DueToInvoicePage::Grid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
-{
-    writer.writeText(com::String("Assessments"));
-}
-
-void DueToInvoicePage::Grid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn&)
-{
-    writer.writeText(query.assessments.displayText());
-}
-
 // ---- The page -----------------------------------------------------------------------------------
 
 DueToInvoicePage* DueToInvoicePage::create()
@@ -195,9 +275,15 @@ DueToInvoicePage* DueToInvoicePage::create()
 void DueToInvoicePage::open(qv::Page& home) { home.pushPage(create()); }
 
 DueToInvoicePage::DueToInvoicePage()
-    : EntryPage(com::String(Title)), courseEntry(*this, search.course), reportToEntry(*this, search.reportTo),
+    : ListPage(com::String(Title), true,
+               {.fileName = fees::workbookName(framework::localize(com::String(Title))),
+                .spaceUnderTitle = true,
+                .todayInWords = true},
+               // None of the base's documents: its two workbooks are links of its own.
+               0),
+      courseEntry(*this, search.course), reportToEntry(*this, search.reportTo),
       fundingTypeEntry(*this, search.fundingType), dueCountEntry(*this, search.dueCount),
-      dueTypeEntry(*this, search.dueType), grid(*this)
+      dueTypeEntry(*this, search.dueType), grid(*this, query)
 {
     search.dueCount.storage().set(6);
     search.dueType.setItem(CHOICE(DueType, months));
@@ -330,214 +416,106 @@ void DueToInvoicePage::applyConditions(Modules& modules)
     }
 }
 
-void DueToInvoicePage::writeBody(fabrication::SectWriter& writer)
+void DueToInvoicePage::writeIntroduction(fabrication::SectWriter& writer)
 {
     writer.writeText(com::String("{Invoice} {Module|s} as they are assessed."));
     writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntryAs(courseEntry, true);
-        form.writeEntryAs(reportToEntry, true);
-        form.writeEntryAs(fundingTypeEntry, true);
-        form.writeSubheading(com::String("Invoice for Assessments"));
-        form.writeFieldLabel(com::String("Within last"), true);
-        form.makeDocument(dueCountEntry);
-        form.writeText(com::String(" "));
-        form.makeDocument(dueTypeEntry);
-        form.writeMarker(sinceMarker);
-    }
+}
+
+void DueToInvoicePage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntryAs(courseEntry, true);
+    form.writeEntryAs(reportToEntry, true);
+    form.writeEntryAs(fundingTypeEntry, true);
+    form.writeSubheading(com::String("Invoice for Assessments"));
+    form.writeFieldLabel(com::String("Within last"), true);
+    form.makeDocument(dueCountEntry);
+    form.writeText(com::String(" "));
+    form.makeDocument(dueTypeEntry);
+    form.writeMarker(sinceMarker);
+}
+
+void DueToInvoicePage::writeList(fabrication::SectWriter& writer)
+{
     writer.heading(com::String("{Enrolment|s}"));
-    applyConditions(grid.query);
+    applyConditions(query);
     writer.writeGridEntry(grid);
 }
 
 void DueToInvoicePage::writeActionMenu(fabrication::MenuWriter& writer)
 {
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &DueToInvoicePage::searchClicked);
+    ListPage::writeActionMenu(writer);
     writer.link(false, com::String("Export {Enrolment|s} to Excel"));
-    writer.linkAction().bind(this, &DueToInvoicePage::exportEnrolmentsClicked);
+    writer.linkAction().bind(this, &DueToInvoicePage::exportToExcelClicked);
     writer.link(false, com::String("Export {ModuleEnrolment|s} to Excel"));
     writer.linkAction().bind(this, &DueToInvoicePage::exportModuleEnrolmentsClicked);
 }
 
-void DueToInvoicePage::searchClicked(qv::Link*) { refresh(); }
-
-void DueToInvoicePage::exportEnrolmentsClicked(qv::Link*)
-{
-    fees::openWritten(*this, [this](file::Path& written) { writeEnrolmentsWorkbook(written); });
-}
-
 void DueToInvoicePage::exportModuleEnrolmentsClicked(qv::Link*)
 {
-    fees::openWritten(*this, [this](file::Path& written) { writeModuleEnrolmentsWorkbook(written); });
-}
-
-void DueToInvoicePage::writeHeader(excel::ExcelWriter& writer, const com::String& title)
-{
-    writer.beginBook();
-    writer.addSheet(excel::Sheet::fittingName(writer.book(), title));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    writer.nextRow();
-    auto label = [&](const char* text) {
-        writer.nextRow();
-        writer.skipCell();
-        writer.writeHeadingRight(com::String(text));
-    };
-    if (duetoinvoice::chosen(search.course)) {
-        label("Course:");
-        writer.clearRuns();
-        writer.addRunAlternate(search.course.identifier.displayText());
-        writer.addRun(com::String::formatted(" %s", search.course.name.displayText().cString()));
-        writer.writeRuns();
-    } else if (!courseEntry.text().isEmpty()) {
-        label("Course:");
-        writer.writeString(courseEntry.text());
-    }
-    // Whenever a report-to narrowed the list, whether the organisation has one or several.
-    if (reportToChosen()) {
-        label("Report To:");
-        writer.writeString(com::String(search.reportTo.state.get().title()));
-    }
-    if (reportToChosen() && duetoinvoice::chosen(search.fundingType)) {
-        label("Funding Type:");
-        writer.writeString(search.fundingType.name.displayText());
-    }
-    label("Printed on:");
-    com::Clock today;
-    today.setToday();
-    writer.writeString(com::String(today.relativeDateText(true)));
-    writer.nextRow();
-}
-
-namespace duetoinvoice {
-
-struct Heading {
-    const char* text;
-    int width;
-};
-
-void writeHeadings(excel::ExcelWriter& writer, const Heading* headings, std::size_t count)
-{
-    writer.nextHeadingRow();
-    for (std::size_t each = 0; each < count; ++each) {
-        writer.writeHeading(com::String(headings[each].text));
-        writer.setColumnWidth(headings[each].width);
-    }
-}
-
-void cell(excel::ExcelWriter& writer, const com::String& content)
-{
-    if (content.isEmpty())
-        writer.skipCell();
-    else
-        writer.writeString(content);
-}
-
-// The student's and the enrolment's cells that both workbooks begin with.
-void writeStudentCells(excel::ExcelWriter& writer, StudentRefer& student, fabrication::ChoiceValue& status,
-                       fabrication::DateValue& enrolmentDate, CourseRefer& course)
-{
-    cell(writer, student.identifier.displayText());
-    cell(writer, student.person.name.family.displayText());
-    cell(writer, student.person.name.givenNames());
-    cell(writer, abbreviationOf(status));
-    writer.writeClock(enrolmentDate.storage().clock());
-    cell(writer, course.identifier.displayText());
-    cell(writer, course.name.displayText());
-}
-
-}  // namespace duetoinvoice
-
-void DueToInvoicePage::writeEnrolmentsWorkbook(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const com::String title = framework::localize(com::String(Title));
-    const bool employment = grid.exportEmployment.isTicked();
-    fees::workbookPath(written, title);
-    excel::ExcelWriter writer;
-    writeHeader(writer, title);
-    static const duetoinvoice::Heading headings[] = {
-        {"Identifier", 10},  {"Surname", 20},     {"Given Names", 25}, {"Status", 12},  {"Enrolment Date", 10},
-        {"Course Code", 10}, {"Course Name", 40}, {"Assessments", 10}, {"Funding", 40}, {"Employment Status", 40}};
-    duetoinvoice::writeHeadings(writer, headings, std::size(headings) - (employment ? 0 : 1));
-
-    EnrolmentsWithEmployment query;
-    applyConditions(query);
-    const std::int32_t headingRow = writer.rowIndex();
-    fabrication::Sort* sort = grid.currentSort();
-    query.selectSorted(sort == nullptr || sort->key() == query.byIdentifier.key() ? &query.byIdentifier
-                           : sort->key() == query.byName.key()                    ? &query.byName
-                                                                                  : &query.byEnrolmentDate);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.nextRow();
-            duetoinvoice::writeStudentCells(writer, query.student, query.status, query.enrolmentDate, query.course);
-            writer.writeInteger(query.assessments.isNull() ? 0 : query.assessments.storage().value());
-            duetoinvoice::cell(writer, query.defaultFunding.type.name.displayText());
-            if (employment)
-                duetoinvoice::cell(
-                    writer, query.employmentStatus.isNull() ? com::String() : query.employmentStatus.lookupTitle());
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    writer.saveAs(written);
+    writeAndOpen([this](file::Path& written) { writeModuleEnrolmentsWorkbook(written); });
 }
 
 void DueToInvoicePage::writeModuleEnrolmentsWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
-    Modules query;
+    WorkbookTableWriter writer(written, workbookLayout());
+    writeModuleEnrolments(writer);
+}
+
+void DueToInvoicePage::beginList(fabrication::TableWriter& writer)
+{
+    writer.begin(framework::localize(com::String(Title)));
+    if (duetoinvoice::chosen(search.course)) {
+        // The code in bold before the name, in one cell.
+        using Part = fabrication::TableWriter::Part;
+        const Part course[] = {
+            {Part::Bold, search.course.identifier.displayText()},
+            {Part::Plain, com::String::formatted(" %s", search.course.name.displayText().cString()), {}, true}};
+        writer.criterionParts(com::String("Course:"), course);
+    } else if (!courseEntry.text().isEmpty()) {
+        writer.criterion(com::String("Course:"), courseEntry.text());
+    }
+    // Whenever a report-to narrowed the list, whether the organisation has one or several.
+    if (reportToChosen())
+        writer.criterion(com::String("Report To:"), com::String(search.reportTo.state.get().title()));
+    if (reportToChosen() && duetoinvoice::chosen(search.fundingType))
+        writer.criterion(com::String("Funding Type:"), search.fundingType.name.displayText());
+}
+
+void DueToInvoicePage::write(fabrication::TableWriter& writer)
+{
+    beginList(writer);
+    EnrolmentsWithEmployment enrolments;
+    applyConditions(enrolments);
+    const std::span<const fabrication::TableColumn<Enrolments>> columns(duetoinvoice::EnrolmentColumns);
+    fabrication::Sort* sort = grid.currentSort();
+    fabrication::Sort* inGridOrder = &enrolments.byEnrolmentDate;
+    if (sort == nullptr || sort->key() == enrolments.byIdentifier.key())
+        inGridOrder = &enrolments.byIdentifier;
+    else if (sort->key() == enrolments.byName.key())
+        inGridOrder = &enrolments.byName;
+    fabrication::writeQuery(writer, static_cast<Enrolments&>(enrolments),
+                            grid.exportEmployment.isTicked() ? columns : columns.first(columns.size() - 1),
+                            inGridOrder);
+    writer.end();
+}
+
+void DueToInvoicePage::writeModuleEnrolments(fabrication::TableWriter& writer)
+{
+    Modules modules;
     fabrication::Sort* sort = grid.currentSort();
     fabrication::Sort* modulesSort = nullptr;
-    if (sort == nullptr || sort == &grid.query.byIdentifier)
-        modulesSort = &query.byIdentifier;
-    else if (sort == &grid.query.byName)
-        modulesSort = &query.byName;
-    else if (sort == &grid.query.byEnrolmentDate)
-        modulesSort = &query.byEnrolmentDate;
+    if (sort == nullptr || sort == &query.byIdentifier)
+        modulesSort = &modules.byIdentifier;
+    else if (sort == &query.byName)
+        modulesSort = &modules.byName;
+    else if (sort == &query.byEnrolmentDate)
+        modulesSort = &modules.byEnrolmentDate;
     else
         throw e::ShouldNotGetHere(__FILE__, __LINE__);
-
-    const com::String title = framework::localize(com::String(Title));
-    fees::workbookPath(written, title);
-    excel::ExcelWriter writer;
-    writeHeader(writer, title);
-    static const duetoinvoice::Heading headings[] = {{"Identifier", 10},  {"Surname", 20},        {"Given Names", 25},
-                                                     {"Status", 12},      {"Enrolment Date", 10}, {"Course Code", 10},
-                                                     {"Course Name", 40}, {"Module Code", 10},    {"Module Name", 40},
-                                                     {"Date", 10},        {"Mark", 20},           {"Funding", 40}};
-    duetoinvoice::writeHeadings(writer, headings, std::size(headings));
-
-    applyConditions(query);
-    const std::int32_t headingRow = writer.rowIndex();
-    query.selectSorted(modulesSort);
-    try {
-        while (query.fetch()) {
-            com::AutoreleaseScope row;
-            if (writer.sheetIsFull())
-                throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-            writer.nextRow();
-            Modules::Enrolment& enrolment = query.enrolment;
-            duetoinvoice::writeStudentCells(writer, enrolment.student, enrolment.status, enrolment.enrolmentDate,
-                                            enrolment.course);
-            duetoinvoice::cell(writer, query.module.identifier.displayText());
-            duetoinvoice::cell(writer, query.module.name.displayText());
-            writer.writeClock(query.actualEndDate.storage().clock());
-            duetoinvoice::cell(writer, query.mark.name.displayText());
-            duetoinvoice::cell(writer, query.funding.type.name.displayText());
-        }
-    } catch (...) {
-        query.close();
-        throw;
-    }
-    query.close();
-    writer.saveAs(written);
+    beginList(writer);
+    applyConditions(modules);
+    fabrication::writeQuery(writer, modules, duetoinvoice::ModuleColumns, modulesSort);
+    writer.end();
 }

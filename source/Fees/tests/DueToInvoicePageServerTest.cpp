@@ -291,7 +291,7 @@ TEST_P(DueToInvoiceServer, TheWorkbooks)
     list.grid.sortOption().selectByValue(2);
     list.grid.sortChanged();
     list.grid.exportEmployment.setTicked(true);
-    list.exportEnrolmentsClicked();
+    list.exportToExcelClicked();
     pump();
     std::string line = opener.opened(true);
     ASSERT_EQ(0u, line.find("1|")) << line;

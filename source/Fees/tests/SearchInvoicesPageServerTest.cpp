@@ -456,7 +456,7 @@ TEST_P(SearchInvoicesServer, AnOverriddenCaptionWithSlashesNamesTheWorkbooks)
     file::Path invoices, due;
     list.writeWorkbook(invoices, false);
     com::Retained<DueToInvoicePage> dueList = DueToInvoicePage::create();
-    dueList->writeEnrolmentsWorkbook(due);
+    dueList->writeWorkbook(due);
     schema::table::Invoice->setTitle(kept);
     EXPECT_NE(std::string(invoices.cString()).find("/Fee Charge Notices.xls"), std::string::npos) << invoices.cString();
     EXPECT_NE(std::string(due.cString()).find("/Fee Charge Notices Due.xls"), std::string::npos) << due.cString();

@@ -10,18 +10,20 @@
 // only with a report-to, funding type: without a report-to the funding type entry is greyed and
 // cleared, so no export names a funding type that did not narrow it.
 //
-// The conditions are made anew from the entries on every draw and before every export. The page
-// owns its criteria record, entries, marker, grid and the grid's query (members); made
-// autoreleased by create(). GUI thread only.
+// The conditions are made anew from the entries on every draw and before every export, unchecked:
+// text typed in the course picker narrows the list without choosing a course. The grid and the
+// enrolments' workbook are one column table; the module enrolments' workbook another, beginning
+// with the same student and enrolment columns. The page owns its criteria record, entries, marker,
+// grid and the grid's query (members); made autoreleased by create(). GUI thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
-#include "entries/EntryPage.h"
+#include "entries/ListGrid.h"
 #include "entries/Marker.h"
 #include "entries/NumberEntries.h"
-#include "entries/SimpleGridEntry.h"
 #include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
@@ -39,11 +41,7 @@ namespace fabrication {
 class EntryStart;
 }
 
-namespace excel {
-class ExcelWriter;
-}
-
-class DueToInvoicePage : public fabrication::EntryPage {
+class DueToInvoicePage : public ListPage {
 public:
     static constexpr const char* FactoryName = "DueToInvoicePage";
     static constexpr const char* Title = "{Invoice|s} Due";
@@ -141,24 +139,20 @@ public:
         fabrication::SortBy _dateIdentifier, _dateModule;
     };
 
-    class Grid : public fabrication::SimpleGridEntry {
+    class Grid : public fabrication::ListGrid<Enrolments> {
     public:
-        explicit Grid(DueToInvoicePage& page);
+        Grid(DueToInvoicePage& page, Enrolments& query);
 
         void openRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         // A new invoice of the selected enrolment's due modules; nothing unless exactly one row
         // is selected.
         void addInvoiceClicked(qv::Link* link = nullptr);
 
-        Enrolments query;
-        CustomColumn assessmentsColumn;
         qv::TickValue exportEmployment;
 
     private:
@@ -175,7 +169,7 @@ public:
     static void open(qv::Page& home);
 
     void advanceFrom(fabrication::Entry* after) override;
-    void writeBody(fabrication::SectWriter& writer) override;
+    // "Search", then the two exports.
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
@@ -185,11 +179,12 @@ public:
     // The conditions of the entries as they are now, on the grid's query or another of its kind.
     void applyConditions(Enrolments& enrolments);
     void applyConditions(Modules& modules);
-    void searchClicked(qv::Link* link = nullptr);
-    void exportEnrolmentsClicked(qv::Link* link = nullptr);
+    // The enrolments, the list page's workbook; the employment status last when ticked.
+    void write(fabrication::TableWriter& writer) override;
+    // The due module enrolments themselves, in the grid's sort.
+    void writeModuleEnrolments(fabrication::TableWriter& writer);
     void exportModuleEnrolmentsClicked(qv::Link* link = nullptr);
-    // The workbooks into new files of the temporary folders; their paths.
-    void writeEnrolmentsWorkbook(file::Path& written);
+    // The module enrolments' workbook in a new file of the temporary folders; its path.
     void writeModuleEnrolmentsWorkbook(file::Path& written);
 
     SearchAlter search;
@@ -199,13 +194,22 @@ public:
     fabrication::NumberEntry dueCountEntry;
     fabrication::ChoiceEntry dueTypeEntry;
     fabrication::Marker sinceMarker;
+    Enrolments query;
     Grid grid;
+
+protected:
+    void writeIntroduction(fabrication::SectWriter& writer) override;
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
+    // The course picker's typed text narrows the list though it chooses no record, which the
+    // picker's check refuses: the search and the workbooks go ahead on the entries as they stand.
+    bool checkEntries() override { return true; }
 
 private:
     DueToInvoicePage();
     bool reportToChosen() const { return !search.reportTo.isNull() && search.reportTo.identity() != 0; }
     // The funding type entry follows the report-to: greyed and cleared without one.
     void followReportTo();
-    // The title rows and the criteria lines of both workbooks.
-    void writeHeader(excel::ExcelWriter& writer, const com::String& title);
+    // The title and the criteria of both workbooks.
+    void beginList(fabrication::TableWriter& writer);
 };
