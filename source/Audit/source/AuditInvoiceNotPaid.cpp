@@ -1,20 +1,22 @@
 #include "Audit/AuditInvoiceNotPaid.h"
 
+#include <iterator>
+#include <vector>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "AuditSchema.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "core/comObject.h"
-#include "entries/GridWriter.h"
 #include "entries/LinkNumber.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WrittenDocument.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
-#include "spreadsheets/ExcelWriter.h"
 #include "toolkit/qvPage.h"
-#include "values/comMoney.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -130,20 +132,92 @@ AuditInvoiceNotPaidPage::EnrolmentQuery::EnrolmentQuery()
 
 AuditInvoiceNotPaidPage::EnrolmentQuery::~EnrolmentQuery() = default;
 
-AuditInvoiceNotPaidPage::EnrolmentGrid::EnrolmentGrid(fabrication::EntryContainer& page)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), query, audit::gridRights(CHOICE(Entry, enrolment)), 1, 0)
+namespace auditinvoicenotpaid {
+
+using Invoices = AuditInvoiceNotPaidPage::EnrolmentQuery;
+using Column = fabrication::TableColumn<Invoices>;
+using fabrication::TableWriter;
+using fabrication::Value;
+
+bool employerInvoiced(const Invoices& q)
 {
-    addColumn(query.student);
-    addColumn(query.course);
-    addColumn(query.date);
+    return !q.employerInvoiced.isNull() && q.employerInvoiced.storage().value() != 0;
+}
+
+std::int32_t totalCents(const Invoices& q) { return q.total.isNull() ? 0 : q.total.storage().value(); }
+
+// A value of the row that only the workbook shows, in a column of the width.
+constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Invoices&))
+{
+    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
+}
+
+constexpr TableWriter::Column Amount{10, 30, TableWriter::Align::Right};
+
+// The grid shows the student and the course as one value each; the workbook the student's
+// identifier, surname and given names, the course's code and name, and what was paid. Due By is
+// the grid's text of the day an employer's invoice fell due, or the invoice's date as the grid
+// writes dates; the workbook's a date either way.
+constexpr Column Columns[] = {
+    {.value = [](Invoices& q) -> Value& { return q.student; }, .shown = TableWriter::Screen},
+    inWorkbook("Identifier", 10, [](Invoices& q) -> Value& { return q.student.identifier; }),
+    inWorkbook("Surname", 20, [](Invoices& q) -> Value& { return q.student.person.name.family; }),
+    {.caption = "Given Names",
+     .cell = [](Invoices& q, TableWriter& out) { out.text(q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.value = [](Invoices& q) -> Value& { return q.course; }, .shown = TableWriter::Screen},
+    inWorkbook("Course Code", 10, [](Invoices& q) -> Value& { return q.course.identifier; }),
+    inWorkbook("Course Name", 40, [](Invoices& q) -> Value& { return q.course.name; }),
+    {.caption = "Invoice Date",
+     .value = [](Invoices& q) -> Value& { return q.date; },
+     .cell = [](Invoices& q, TableWriter& out) { out.date(q.date.storage().clock()); },
+     .format = {10}},
+    {.caption = "Number", .value = [](Invoices& q) -> Value& { return q.number; }, .format = {10}},
+    {.caption = "Reference", .value = [](Invoices& q) -> Value& { return q.reference; }, .format = {10}},
+    {.caption = "Total",
+     .value = [](Invoices& q) -> Value& { return q.total; },
+     .cell = [](Invoices& q, TableWriter& out) { out.money(totalCents(q)); },
+     .format = Amount},
+    {.caption = "Paid",
+     .cell = [](Invoices& q, TableWriter& out) { out.money(totalCents(q) - q.due()); },
+     .format = Amount,
+     .shown = TableWriter::Workbook},
+    {.caption = "Due", .cell = [](Invoices& q, TableWriter& out) { out.money(q.due()); }, .format = Amount},
+    {.caption = "Due By",
+     .cell =
+         [](Invoices& q, TableWriter& out) {
+             if (out.output() != TableWriter::Screen)
+                 out.date(q.dueBy());
+             else if (employerInvoiced(q))
+                 out.text(com::String(q.dueBy().dateText()));
+             else
+                 out.value(q.date);
+         },
+     .format = {10}},
+};
+constexpr std::size_t NumberColumn = 8, ReferenceColumn = 9;
+
+// The columns as the switches are now.
+std::vector<Column> switchedColumns()
+{
+    std::vector<Column> shown;
+    for (std::size_t at = 0; at < std::size(Columns); ++at)
+        if ((at != NumberColumn || Policy::global().get(Policy::invoiceNumbers)) &&
+            (at != ReferenceColumn || Policy::global().get(Policy::invoiceReferences)))
+            shown.push_back(Columns[at]);
+    return shown;
+}
+
+}  // namespace auditinvoicenotpaid
+
+AuditInvoiceNotPaidPage::EnrolmentGrid::EnrolmentGrid(fabrication::EntryContainer& page, EnrolmentQuery& query)
+    : ListGrid(page, com::String("{Enrolment}"), query, auditinvoicenotpaid::Columns,
+               audit::gridRights(CHOICE(Entry, enrolment)), 1, 0)
+{
     // The switches as they are when the page is made.
-    if (Policy::global().get(Policy::invoiceNumbers))
-        addColumn(query.number);
-    if (Policy::global().get(Policy::invoiceReferences))
-        addColumn(query.reference);
-    addColumnAligned(query.total, 2);
-    addCustomColumnAligned(dueColumn, 2);
-    addCustomColumn(dueByColumn);
+    setColumnVisible(query.number, Policy::global().get(Policy::invoiceNumbers));
+    setColumnVisible(query.reference, Policy::global().get(Policy::invoiceReferences));
 }
 
 void AuditInvoiceNotPaidPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
@@ -167,23 +241,8 @@ void AuditInvoiceNotPaidPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 
 bool AuditInvoiceNotPaidPage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(query.event.identity());
+    out = var::Identity::create(list().event.identity());
     return true;
-}
-
-void AuditInvoiceNotPaidPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    writer.writeText(com::String(&key == &dueColumn ? "Due" : "Due By"));
-}
-
-void AuditInvoiceNotPaidPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &dueColumn)
-        writer.writeText(com::String(com::formatMoney(query.due())));
-    else if (!query.employerInvoiced.isNull() && query.employerInvoiced.storage().value() != 0)
-        writer.writeText(com::String(query.dueBy().dateText()));
-    else
-        writer.writeValue(query.date);
 }
 
 void AuditInvoiceNotPaidPage::EnrolmentGrid::receivePaymentClicked(qv::Link*)
@@ -202,7 +261,7 @@ void AuditInvoiceNotPaidPage::EnrolmentGrid::receivePaymentClicked(qv::Link*)
 }
 
 AuditInvoiceNotPaidPage::AuditInvoiceNotPaidPage(bool byEmployer)
-    : EntryPage(com::String(AuditInvoiceNotPaid::Heading)), grid(*this), _byEmployer(byEmployer)
+    : EntryPage(com::String(AuditInvoiceNotPaid::Heading)), grid(*this, query), _byEmployer(byEmployer)
 {}
 
 AuditInvoiceNotPaidPage* AuditInvoiceNotPaidPage::create(bool byEmployer)
@@ -220,7 +279,7 @@ void AuditInvoiceNotPaidPage::writeBody(fabrication::SectWriter& writer)
 {
     writer.heading(
         com::String(_byEmployer ? "{Invoice|s} not paid by {Employer|s}" : "{Invoice|s} not paid by {Student|s}"));
-    grid.query.applyConditions(_byEmployer);
+    query.applyConditions(_byEmployer);
     writer.writeGridEntry(grid);
 }
 
@@ -232,64 +291,21 @@ void AuditInvoiceNotPaidPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void AuditInvoiceNotPaidPage::exportClicked(qv::Link*)
 {
-    com::AutoreleaseScope scope;
-    file::Path path;
-    Application::singleton()->temporaryFilePath(path, com::String::formatted("%s.xls", variantHeading().text()));
-    exportTo(path);
-    path.openDocument();
+    fabrication::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
-void AuditInvoiceNotPaidPage::exportTo(const file::Path& path)
+void AuditInvoiceNotPaidPage::writeWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
-    const bool numbers = Policy::global().get(Policy::invoiceNumbers);
-    const bool references = Policy::global().get(Policy::invoiceReferences);
-    excel::ExcelWriter excel;
-    excel.beginBook();
-    excel.addSheet(com::String("Invoices"));
-    excel.nextTitleRow();
-    excel.writeString(variantHeading());
-    excel.nextRow();
-    excel.skipCell();
-    excel.writeHeadingRight(com::String("Printed on:"));
-    excel.writeString(com::String(audit::today().relativeDateText(true)));
-    excel.nextRow();
-    excel.nextHeadingRow();
-    struct Heading {
-        const char* text;
-        int width;
-        bool shown;
-    };
-    const Heading headings[] = {
-        {"Identifier", 10, true},  {"Surname", 20, true},      {"Given Names", 25, true}, {"Course Code", 10, true},
-        {"Course Name", 40, true}, {"Invoice Date", 10, true}, {"Number", 10, numbers},   {"Reference", 10, references},
-        {"Total", 10, true},       {"Paid", 10, true},         {"Due", 10, true},         {"Due By", 10, true}};
-    for (const Heading& heading : headings)
-        if (heading.shown) {
-            excel.writeHeading(com::String(heading.text));
-            excel.setColumnWidth(heading.width);
-        }
+    WorkbookTableWriter writer(written, {.sheet = "Invoices", .todayInWords = true});
+    write(writer);
+}
 
-    EnrolmentQuery& query = grid.query;
+void AuditInvoiceNotPaidPage::write(fabrication::TableWriter& writer)
+{
+    writer.begin(variantHeading());
     query.applyConditions(_byEmployer);
-    query.selectSortedOrFirst(grid.currentSort(), 0, 0);
-    while (query.fetch()) {
-        excel.nextRow();
-        excel.writeString(query.student.identifier.displayText());
-        excel.writeString(query.student.person.name.family.displayText());
-        excel.writeString(query.student.person.name.givenNames());
-        excel.writeString(query.course.identifier.displayText());
-        excel.writeString(query.course.name.displayText());
-        excel.writeClock(query.date.storage().clock());
-        if (numbers)
-            excel.writeString(query.number.displayText());
-        if (references)
-            excel.writeString(query.reference.displayText());
-        std::int32_t total = query.total.isNull() ? 0 : query.total.storage().value();
-        excel.writeMoney(total);
-        excel.writeMoney(total - query.due());
-        excel.writeMoney(query.due());
-        excel.writeClock(query.dueBy());
-    }
-    excel.saveAs(path);
+    const std::vector<auditinvoicenotpaid::Column> columns = auditinvoicenotpaid::switchedColumns();
+    fabrication::writeQuery(writer, query, columns, query.sortOrFirst(grid.currentSort()));
+    writer.end();
 }

@@ -128,8 +128,7 @@ print('money ' + book.format_map[xf.format_key].format_str)
         com::Retained<AuditInvoiceNotPaidPage> page = AuditInvoiceNotPaidPage::create(false);
         show(page);
         file::Path path;
-        path = (world->home.folder + (both ? "/twelve.xls" : "/ten.xls")).c_str();
-        AUDIT_TRACED(page->exportTo(path));
+        AUDIT_TRACED(page->writeWorkbook(path));
         const std::string read =
             spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + script, path.native());
         EXPECT_NE(std::string::npos, read.find("sheet Invoices of 1")) << read;

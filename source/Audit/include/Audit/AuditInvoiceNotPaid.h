@@ -4,13 +4,16 @@
 // before it are never counted.
 //
 // The list page shows what is still owed and when it fell due, records a payment against the
-// selected invoice and exports the list to a workbook.
+// selected invoice and exports the list to a workbook; the grid and the workbook are one column
+// table, the number and the reference each shown while its policy switch is on: the grid's as the
+// switches are when it is made, the workbook's when it is written.
 #pragma once
 
 #include <cstdint>
 
 #include "Audit/Audit.h"
 #include "Audit/AuditLists.h"
+#include "entries/ListGrid.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/FixedPointValues.h"
@@ -22,6 +25,9 @@
 #include "records/SubQueryValue.h"
 #include "values/comClock.h"
 
+namespace fabrication {
+class TableWriter;
+}
 namespace file {
 class Path;
 }
@@ -80,21 +86,15 @@ public:
         StudentRefer student;
         AuditEnrolmentSorts sorts;
     };
-    class EnrolmentGrid : public fabrication::SimpleGridEntry {
+    class EnrolmentGrid : public fabrication::ListGrid<EnrolmentQuery> {
     public:
-        explicit EnrolmentGrid(fabrication::EntryContainer& page);
+        EnrolmentGrid(fabrication::EntryContainer& page, EnrolmentQuery& query);
 
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
         void viewRecord(var::Identity* identity) override;
         bool rowObject(com::Object*& out) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void receivePaymentClicked(qv::Link* link);
-
-        EnrolmentQuery query;
-        CustomColumn dueColumn;
-        CustomColumn dueByColumn;
     };
 
     explicit AuditInvoiceNotPaidPage(bool byEmployer);
@@ -104,13 +104,16 @@ public:
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     // Writes the workbook into the first free numbered folder of the temporary folder, then opens it.
     void exportClicked(qv::Link* link);
-    // The workbook of the list as it is now, saved under the path (which must not exist).
-    void exportTo(const file::Path& path);
+    // The workbook of the list as it is now, in a new file of the temporary folders; its path.
+    void writeWorkbook(file::Path& written);
+    // The variant's heading and the list in the grid's sort.
+    void write(fabrication::TableWriter& writer);
     // "{Invoice|s} not paid by {Employer|s}" or "... by {Student|s}", localized.
     com::String variantHeading() const;
 
     bool byEmployer() const { return _byEmployer; }
 
+    EnrolmentQuery query;
     EnrolmentGrid grid;
 
 private:
