@@ -6,19 +6,15 @@
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "People/ViewPlacementPage.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
-#include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "entries/WrittenDocument.h"
-#include "io/filePath.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "values/comCalendar.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -26,12 +22,6 @@ namespace {
 using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
-
-void calendarOf(const fabrication::DateValue& value, com::Calendar& calendar)
-{
-    calendar.clear();
-    value.storage().toCalendar(calendar);
-}
 
 }  // namespace
 
@@ -76,16 +66,63 @@ SearchPlacementsPage::PlacementQuery::~PlacementQuery() = default;
 
 // ---- The grid -----------------------------------------------------------------------------------
 
-SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, PlacementQuery& query)
-    : SimpleGridEntry(page, com::String("{Placement}"), query, fabrication::GridLinkRights(), 1, 0), _placements(query)
+namespace searchplacements {
+
+using Rows = SearchPlacementsPage::PlacementRows;
+using Column = fabrication::TableColumn<Rows>;
+using fabrication::TableWriter;
+using fabrication::Value;
+
+// A value of the row that only the workbook shows, in a column of the width.
+constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Rows&))
 {
-    addColumn(query.enrolment.student.identifier);
-    addColumn(query.enrolment.student.person.name);
-    addColumn(query.at);
-    setColumnWrap(query.at, 20);
-    addCustomColumn(commencement);
-    addCustomColumn(completion);
-    addCustomColumnAligned(hours, 2);
+    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
+}
+
+// The grid heads the dates by their fields' short captions and writes them as their text, the
+// workbook as date cells under captions of their own; the grid shows the student's names as one
+// value, the employer before the dates, and the hours, which only its query sums (a placement
+// without hours rows has no total, which is not a total of 0).
+constexpr Column Columns[] = {
+    {.caption = "Identifier",
+     .value = [](Rows& q) -> Value& { return q.enrolment.student.identifier; },
+     .format = {10}},
+    {.value = [](Rows& q) -> Value& { return q.enrolment.student.person.name; }, .shown = TableWriter::Screen},
+    inWorkbook("Surname", 20, [](Rows& q) -> Value& { return q.enrolment.student.person.name.family; }),
+    {.caption = "Given Names",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.value = [](Rows& q) -> Value& { return q.at; }, .shown = TableWriter::Screen, .wrap = 20},
+    {.caption = "Commencement Date",
+     .value = [](Rows& q) -> Value& { return q.commencementDate; },
+     .cell = [](Rows& q, TableWriter& out) { out.date(q.commencementDate.storage().clock()); },
+     .format = {10},
+     .isShort = true},
+    {.caption = "Completion Date",
+     .value = [](Rows& q) -> Value& { return q.completionDate; },
+     .cell = [](Rows& q, TableWriter& out) { out.date(q.completionDate.storage().clock()); },
+     .format = {10},
+     .isShort = true},
+    {.caption = "{PlacementHours.hours}",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             fabrication::NumberSum& hours = dynamic_cast<SearchPlacementsPage::PlacementQuery&>(q).totalHours;
+             if (hours.isNull())
+                 out.text(com::String());
+             else
+                 out.value(hours);
+         },
+     .format = {10, 30, TableWriter::Align::Right},
+     .shown = TableWriter::Screen},
+    inWorkbook("Employer", 20, [](Rows& q) -> Value& { return q.at.name; }),
+};
+
+}  // namespace searchplacements
+
+SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, PlacementQuery& query)
+    : ListGrid(page, com::String("{Placement}"), query, searchplacements::Columns, fabrication::GridLinkRights(), 1, 0)
+{
     setShowRecordCount(true);
 }
 
@@ -100,7 +137,7 @@ void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 
 bool SearchPlacementsPage::PlacementGrid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(_placements.enrolment.isNull() ? 0 : _placements.enrolment.identity());
+    out = var::Identity::create(list().enrolment.isNull() ? 0 : list().enrolment.identity());
     return true;
 }
 
@@ -132,28 +169,6 @@ void SearchPlacementsPage::PlacementGrid::viewEnrolment(qv::Link*)
     startPageInProcess(PageFactories::makePage("ViewEnrolmentPage", arguments));
 }
 
-void SearchPlacementsPage::PlacementGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    if (&key == &hours)
-        writer.writeValueTitle(_placements.totalHours);
-    else
-        writer.writeValueAbbreviation(&key == &commencement ? _placements.commencementDate
-                                                            : _placements.completionDate);
-}
-
-void SearchPlacementsPage::PlacementGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
-{
-    // A placement without hours rows has no total (its sum is null), which is not a total of 0.
-    if (&key == &hours) {
-        if (!_placements.totalHours.isNull())
-            writer.writeValue(_placements.totalHours);
-        return;
-    }
-    const fabrication::DateValue& date =
-        &key == &commencement ? _placements.commencementDate : _placements.completionDate;
-    writer.writeText(date.isNull() ? com::String() : date.storage().toText());
-}
-
 // ---- The page -----------------------------------------------------------------------------------
 
 SearchPlacementsPage* SearchPlacementsPage::create()
@@ -167,7 +182,13 @@ SearchPlacementsPage* SearchPlacementsPage::create()
 void SearchPlacementsPage::startInProcess(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 SearchPlacementsPage::SearchPlacementsPage()
-    : EntryPage(com::String(Title)), grid(*this, placements), stateEntry(*this, searchRecord.placementIs),
+    : ListPage(com::String(Title), true,
+               {.fileName = excelFileName(framework::localize(com::String(Title))),
+                .sheet = "Placements",
+                .spaceUnderTitle = true,
+                .todayInWords = true},
+               fabrication::TableWriter::Workbook),
+      grid(*this, placements), stateEntry(*this, searchRecord.placementIs),
       datesFromEntry(*this, searchRecord.datesFrom), datesThruEntry(*this, searchRecord.datesThru),
       employerEntry(*this, searchRecord.employer), employerGroupEntry(*this, searchRecord.employerGroup)
 {}
@@ -260,18 +281,23 @@ void SearchPlacementsPage::applyConditions(PlacementRows& query)
         query.addReferEquals(query.at, searchRecord.employer.identity());
 }
 
-void SearchPlacementsPage::writeBody(fabrication::SectWriter& writer)
+void SearchPlacementsPage::writeIntroduction(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(stateEntry);
-        form.writeInlineEntry(datesFromEntry);
-        form.writeInlineEntry(datesThruEntry);
-        if (Policy::global().get(Policy::employerGroup))
-            form.writeEntry(employerGroupEntry);
-        form.writeEntry(employerEntry);
-    }
+}
+
+void SearchPlacementsPage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntry(stateEntry);
+    form.writeInlineEntry(datesFromEntry);
+    form.writeInlineEntry(datesThruEntry);
+    if (Policy::global().get(Policy::employerGroup))
+        form.writeEntry(employerGroupEntry);
+    form.writeEntry(employerEntry);
+}
+
+void SearchPlacementsPage::writeList(fabrication::SectWriter& writer)
+{
     // The group takes precedence; its entry's text decides, as on a change.
     employerEntry.setEnabled(!Policy::global().get(Policy::employerGroup) || employerGroupEntry.text().isEmpty());
     writer.heading(com::String("{Placement|s}"));
@@ -279,31 +305,7 @@ void SearchPlacementsPage::writeBody(fabrication::SectWriter& writer)
     writer.writeGridEntry(grid);
 }
 
-void SearchPlacementsPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &SearchPlacementsPage::searchClicked);
-    writer.link(false, com::String("Export to Excel"));
-    writer.linkAction().bind(this, &SearchPlacementsPage::exportClicked);
-}
-
 // ---- The workbook -------------------------------------------------------------------------------
-
-void SearchPlacementsPage::exportClicked(qv::Link*)
-{
-    file::Path written;
-    try {
-        exportToExcel(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    }
-}
-
-void SearchPlacementsPage::exportToExcel(file::Path& written)
-{
-    writeExcel(written);
-    fabrication::openWrittenList(written);
-}
 
 com::String SearchPlacementsPage::excelFileName(const com::String& title)
 {
@@ -319,117 +321,27 @@ com::String SearchPlacementsPage::excelFileName(const com::String& title)
     return com::String(name.c_str());
 }
 
-void SearchPlacementsPage::writeExcelStateRow(excel::ExcelWriter& writer)
+void SearchPlacementsPage::write(fabrication::TableWriter& writer)
 {
-    // Without a state the dates choose nothing, so there is no state row to write.
-    if (searchRecord.placementIs.isNull())
-        return;
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String::formatted("%s:", searchRecord.placementIs.itemTitle().cString()));
-    const bool from = !searchRecord.datesFrom.isNull();
-    const bool thru = !searchRecord.datesThru.isNull();
-    if (!from && !thru)
-        return;
-    writer.clearRuns();
-    if (from) {
-        writer.addRunAlternate(com::String("from "));
-        writer.addRun(searchRecord.datesFrom.storage().toText());
+    writer.begin(framework::localize(com::String(Title)));
+    // Without a state the dates choose nothing, so there is no state to write.
+    if (!searchRecord.placementIs.isNull()) {
+        writer.criterionParts(com::String::formatted("%s:", searchRecord.placementIs.itemTitle().cString()),
+                              fabrication::TableWriter::periodParts(searchRecord.datesFrom.storage().clock(),
+                                                                    searchRecord.datesThru.storage().clock(), "from",
+                                                                    "thru", true));
     }
-    if (thru) {
-        writer.addRunAlternate(com::String(from ? " thru " : "thru "));
-        writer.addRun(searchRecord.datesThru.storage().toText());
-    }
-    writer.writeRuns();
-}
-
-void SearchPlacementsPage::writeExcelCriteria(excel::ExcelWriter& writer)
-{
-    writeExcelStateRow(writer);
     // The group, when chosen, is what the list was narrowed by; the employer then played no part.
-    if (groupChosen()) {
-        writer.newRow();
-        writer.skipCell();
-        writer.writeHeadingRight(framework::localize(com::String("{EmployerGroup}:")));
-        writer.writeString(searchRecord.employerGroup.name.displayText());
-    } else if (employerChosen()) {
-        writer.newRow();
-        writer.skipCell();
-        writer.writeHeadingRight(com::String("Employer:"));
-        writer.writeString(searchRecord.employer.name.displayText());
-    }
-}
-
-void SearchPlacementsPage::writeExcelHeaders(excel::ExcelWriter& writer)
-{
-    const struct {
-        const char* text;
-        int width;
-    } headings[] = {{"Identifier", 10},        {"Surname", 20},         {"Given Names", 25},
-                    {"Commencement Date", 10}, {"Completion Date", 10}, {"Employer", 20}};
-    for (const auto& each : headings) {
-        writer.writeHeading(com::String(each.text));
-        writer.setColumnWidth(each.width);
-    }
-}
-
-void SearchPlacementsPage::writeExcelRow(excel::ExcelWriter& writer, PlacementRows& row)
-{
-    writer.writeString(row.enrolment.student.identifier.displayText());
-    writer.writeString(row.enrolment.student.person.name.family.displayText());
-    writer.writeString(row.enrolment.student.person.name.givenNames());
-    com::Calendar day;
-    calendarOf(row.commencementDate, day);
-    writer.writeCalendar(day);
-    if (row.completionDate.isNull()) {
-        writer.skipCell();
-    } else {
-        calendarOf(row.completionDate, day);
-        writer.writeCalendar(day);
-    }
-    writer.writeString(row.at.name.displayText());
-}
-
-void SearchPlacementsPage::writeExcel(file::Path& written)
-{
-    com::AutoreleaseScope scope;
-    const com::String title = framework::localize(com::String(Title));
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Placements"));
-    writer.nextTitleRow();
-    writer.writeString(title);
-    writer.newRow();
-    writeExcelCriteria(writer);
-    writer.newRow();
-    writer.skipCell();
-    writer.writeHeadingRight(com::String("Printed on:"));
-    com::Calendar today;
-    today.setToday();
-    writer.writeString(com::String(today.relativeDateText(true)));
-    writer.newRow();
-    writer.nextHeadingRow();
-    writeExcelHeaders(writer);
-
+    if (groupChosen())
+        writer.criterion(framework::localize(com::String("{EmployerGroup}:")),
+                         searchRecord.employerGroup.name.displayText());
+    else if (employerChosen())
+        writer.criterion(com::String("Employer:"), searchRecord.employer.name.displayText());
     // Without the hours, which the workbook does not show: every row's sum would be worked out.
     PlacementRows listed;
     applyConditions(listed);
-    const std::int32_t headingRow = writer.rowIndex();
-    int rows = 0;
-    listed.selectSorted(&listed.byIdentifier);
-    while (listed.fetch()) {
-        com::AutoreleaseScope row;
-        if (writer.sheetIsFull()) {
-            listed.close();
-            throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
-        }
-        ++rows;
-        writer.newRow();
-        writeExcelRow(writer, listed);
-    }
-    listed.close();
-    writer.newRow();
-    writer.writeFormat("%d Placements", rows);
-    Application::singleton()->temporaryFilePath(written, excelFileName(title));
-    writer.saveAs(written);
+    const std::int32_t rows = fabrication::writeQuery(writer, listed, searchplacements::Columns, &listed.byIdentifier);
+    writer.row(0);
+    writer.text(com::String::formatted("%d Placements", rows));
+    writer.end();
 }

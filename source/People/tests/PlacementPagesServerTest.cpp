@@ -214,6 +214,10 @@ protected:
         setIsoDay(record.datesThru, thru);
         search->employerEntry.setIdentity(employer);
         search->employerGroupEntry.setIdentity(employerGroup);
+        // The links check the entries first: they show what the record holds.
+        search->stateEntry.refresh();
+        search->datesFromEntry.refresh();
+        search->datesThruEntry.refresh();
     }
     std::string workbookRows(const std::string& path)
     {
@@ -222,6 +226,17 @@ protected:
     }
     // What the desktop was asked to open: "1|" and the path, a line each.
     std::string openedByDesktop() { return opener.opened(true); }
+    // The workbook as the page's link exports it: the path the desktop was handed last.
+    file::Path exported()
+    {
+        search->exportToExcelClicked();
+        pump();
+        std::string lines = openedByDesktop();
+        if (lines.empty())
+            return file::Path();
+        lines.pop_back();
+        return file::Path::fromNative(lines.substr(lines.rfind('\n') + 1 + 2));
+    }
 
     // A placement of its own for the view, with an enrolment whose summary is full.
     int viewedPlacement()
@@ -443,8 +458,7 @@ TEST_P(PlacementServer, TheWorkbookListsTheRowsByIdentifierWhateverTheGridShows)
                              Case{"", thru, "bold:s:thru " + dmy(thru)}}) {
         SCOPED_TRACE(each.criteria);
         criteria(schema::item::PlacementIs_active, each.from, each.thru, employers[0], 0);
-        file::Path written;
-        ASSERT_NO_THROW(shownSearch.exportToExcel(written));
+        const file::Path written = exported();
         const std::string read = workbookRows(written.native());
         const std::string activeTitle = schema::item::PlacementIs_active->title().text();
         EXPECT_TRUE(spreadsheettest::hasLines(
@@ -478,7 +492,7 @@ TEST_P(PlacementServer, TheWorkbookListsTheRowsByIdentifierWhateverTheGridShows)
 
     // LibreOffice reads it too.
     file::Path written;
-    ASSERT_NO_THROW(shownSearch.writeExcel(written));
+    ASSERT_NO_THROW(shownSearch.writeWorkbook(written));
     const std::string folder = privateHome.folder + "/csv";
     spreadsheettest::convertWithLibreOffice({written.native()}, "csv", folder);
     const std::string csv = contents(folder + "/Placements.csv");
@@ -505,9 +519,8 @@ TEST_P(PlacementServer, TheFileNameOfATitleWithSlashesIsOneName)
     // The placements' workbook under a caption with two "/": one file in the numbered folder.
     const com::String kept = schema::table::Placement->title();
     schema::table::Placement->setTitle(com::String("Work/Job/Placement"));
-    SearchPlacementsPage& shownSearch = showSearch();
-    file::Path written;
-    EXPECT_NO_THROW(shownSearch.exportToExcel(written));
+    showSearch();
+    const file::Path written = exported();
     schema::table::Placement->setTitle(kept);
     EXPECT_EQ("Work Job Placements.xls", written.native().substr(written.native().rfind('/') + 1));
     EXPECT_TRUE(platform::system::stat(written.native()));

@@ -12,9 +12,10 @@
 // "EmployerGroup.selectPage", each given the entry's answer (a var::Identity) as the object and
 // the current choice as the number; without them the entries search as the user types.
 //
-// The workbook goes into the application's numbered temporary folders under the page's title and
-// is opened with the desktop's program for it. Its rows follow the student identifier order,
-// whatever order the grid shows, with no row limit; a list longer than a sheet is refused.
+// The grid and the workbook are one column table. The workbook goes into the application's
+// numbered temporary folders under the page's title and is opened with the desktop's program for
+// it. Its rows follow the student identifier order, whatever order the grid shows, with no row
+// limit; a list longer than a sheet is refused.
 //
 // The page owns its entries, grid, query and search record (members); create() makes it
 // autoreleased. GUI thread only.
@@ -22,10 +23,10 @@
 
 #include <cstdint>
 
+#include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
-#include "entries/EntryPage.h"
-#include "entries/SimpleGridEntry.h"
+#include "entries/ListGrid.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
@@ -34,9 +35,6 @@
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 
-namespace excel {
-class ExcelWriter;
-}
 namespace fabrication {
 class EntryStart;
 }
@@ -44,7 +42,7 @@ namespace file {
 class Path;
 }
 
-class SearchPlacementsPage : public fabrication::EntryPage {
+class SearchPlacementsPage : public ListPage {
 public:
     static constexpr const char* Title = "Search {Placement|s}";
 
@@ -91,7 +89,7 @@ public:
         fabrication::NumberSum totalHours;
     };
 
-    class PlacementGrid : public fabrication::SimpleGridEntry {
+    class PlacementGrid : public fabrication::ListGrid<PlacementRows> {
     public:
         PlacementGrid(SearchPlacementsPage& page, PlacementQuery& query);
 
@@ -99,17 +97,9 @@ public:
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
 
         // Opens the enrolment of the single selected row.
         void viewEnrolment(qv::Link* link);
-
-        // The dates as the grid writes them; the total, empty for a placement without hours.
-        CustomColumn commencement, completion, hours;
-
-    private:
-        PlacementQuery& _placements;
     };
 
     // A new page looking for the active placements; autoreleased.
@@ -118,8 +108,6 @@ public:
     static void startInProcess(fabrication::EntryStart& start);
 
     void advanceFrom(fabrication::Entry* after) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
@@ -127,10 +115,9 @@ public:
     // The grid's conditions from the criteria; or those of another query of the placements.
     void applyConditions();
     void applyConditions(PlacementRows& query);
-    // Writes the workbook into a temporary file (the path given back) and opens it.
-    void exportToExcel(file::Path& written);
-    // Writes and saves the workbook there.
-    void writeExcel(file::Path& written);
+    // The title, the state and its dates, the employer or the group, the placements in the student
+    // identifier order and their count.
+    void write(fabrication::TableWriter& writer) override;
     // The workbook's file name: the localized title without its leading "Search ", every "/" and
     // control character a space, and ".xls".
     static com::String excelFileName(const com::String& title);
@@ -146,15 +133,12 @@ public:
     EmployerGroupEntry employerGroupEntry;
 
 protected:
-    void writeExcelCriteria(excel::ExcelWriter& writer);
-    void writeExcelStateRow(excel::ExcelWriter& writer);
-    void writeExcelHeaders(excel::ExcelWriter& writer);
-    void writeExcelRow(excel::ExcelWriter& writer, PlacementRows& row);
+    void writeIntroduction(fabrication::SectWriter& writer) override;
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void writeList(fabrication::SectWriter& writer) override;
 
 private:
     SearchPlacementsPage();
-    void searchClicked(qv::Link*) { refresh(); }
-    void exportClicked(qv::Link*);
     bool groupChosen() const
     {
         return !searchRecord.employerGroup.isNull() && searchRecord.employerGroup.identity() != 0;
