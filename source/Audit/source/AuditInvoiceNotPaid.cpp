@@ -298,10 +298,10 @@ void AuditInvoiceNotPaidPage::writeWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
     WorkbookTableWriter writer(written, {.sheet = "Invoices", .todayInWords = true});
-    write(writer);
+    writeTo(writer);
 }
 
-void AuditInvoiceNotPaidPage::write(fabrication::TableWriter& writer)
+void AuditInvoiceNotPaidPage::writeTo(fabrication::TableWriter& writer)
 {
     writer.begin(variantHeading());
     query.applyConditions(_byEmployer);

@@ -354,7 +354,7 @@ void AuditEventReferenceBookPage::writeList(fabrication::SectWriter& writer)
     writer.writeGridEntry(grid);
 }
 
-void AuditEventReferenceBookPage::write(fabrication::TableWriter& writer)
+void AuditEventReferenceBookPage::writeTo(fabrication::TableWriter& writer)
 {
     bookaudit::TableListing listing(writer);
     listing.writeBook(*this);

@@ -343,7 +343,7 @@ com::String ManageEventReferenceRegisterPage::workbookTitle() const
     return framework::localize(com::String("{EventReference} Register"));
 }
 
-void ManageEventReferenceRegisterPage::write(fabrication::TableWriter& writer)
+void ManageEventReferenceRegisterPage::writeTo(fabrication::TableWriter& writer)
 {
     if (!mayExport())
         throw e::AccessDenied(framework::localize(com::String("{Student|s}")));

@@ -483,7 +483,7 @@ void DueToInvoicePage::beginList(fabrication::TableWriter& writer)
         writer.criterion(com::String("Funding Type:"), search.fundingType.name.displayText());
 }
 
-void DueToInvoicePage::write(fabrication::TableWriter& writer)
+void DueToInvoicePage::writeTo(fabrication::TableWriter& writer)
 {
     beginList(writer);
     EnrolmentsWithEmployment enrolments;

@@ -542,7 +542,7 @@ void ManageEnrolmentsByFundingPage::setRules()
 
 // ---- The documents --------------------------------------------------------------------------
 
-void ManageEnrolmentsByFundingPage::write(fabrication::TableWriter& writer)
+void ManageEnrolmentsByFundingPage::writeTo(fabrication::TableWriter& writer)
 {
     using fabrication::TableWriter;
     using Part = TableWriter::Part;

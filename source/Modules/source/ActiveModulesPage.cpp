@@ -297,10 +297,10 @@ void ActiveModulesPage::writeWorkbook(file::Path& written)
     com::AutoreleaseScope scope;
     // Its one label, today's, stands in the first column, a row under the title.
     WorkbookTableWriter writer(written, {.spaceUnderTitle = true, .labelsFirst = true});
-    write(writer);
+    writeTo(writer);
 }
 
-void ActiveModulesPage::write(fabrication::TableWriter& writer)
+void ActiveModulesPage::writeTo(fabrication::TableWriter& writer)
 {
     const std::span<const activemodules::Column> columns(activemodules::Columns);
     writer.begin(framework::localize(com::String(Title)));

@@ -401,7 +401,7 @@ void ModuleEnrolmentsAssessedPage::writeList(fabrication::SectWriter& writer)
     writer.writeGridEntry(grid);
 }
 
-void ModuleEnrolmentsAssessedPage::write(fabrication::TableWriter& writer)
+void ModuleEnrolmentsAssessedPage::writeTo(fabrication::TableWriter& writer)
 {
     using fabrication::TableWriter;
     writer.begin(framework::localize(com::String(Title)));

@@ -313,7 +313,7 @@ unsigned ModuleEnrolmentsBySheetPage::sheetOptions() const
         (_grid->exportFundingType.isTicked() ? bysheet::FundingTypeOption : 0);
 }
 
-void ModuleEnrolmentsBySheetPage::write(fabrication::TableWriter& writer)
+void ModuleEnrolmentsBySheetPage::writeTo(fabrication::TableWriter& writer)
 {
     writer.begin(framework::localize(_pageTitle));
     writeCriteriaRows(writer);

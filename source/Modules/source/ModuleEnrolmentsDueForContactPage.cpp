@@ -265,7 +265,7 @@ void ModuleEnrolmentsDueForContactPage::writeList(fabrication::SectWriter& write
     writer.writeGridEntry(grid);
 }
 
-void ModuleEnrolmentsDueForContactPage::write(fabrication::TableWriter& writer)
+void ModuleEnrolmentsDueForContactPage::writeTo(fabrication::TableWriter& writer)
 {
     const com::String title(dueforcontact::ListTitle);
     writer.begin(title);

@@ -207,7 +207,7 @@ void ModuleEnrolmentsMissedPage::AnalysisGrid::compute()
     _computed = true;
 }
 
-void ModuleEnrolmentsMissedPage::AnalysisGrid::write(fabrication::TableWriter& writer)
+void ModuleEnrolmentsMissedPage::AnalysisGrid::writeTo(fabrication::TableWriter& writer)
 {
     compute();
     com::AutoreleaseScope scope;
@@ -242,7 +242,7 @@ void ModuleEnrolmentsMissedPage::AnalysisGrid::write(fabrication::TableWriter& w
 void ModuleEnrolmentsMissedPage::AnalysisGrid::writeGrid(fabrication::GridWriter& writer)
 {
     fabrication::GridTableWriter table(writer);
-    write(table);
+    writeTo(table);
 }
 
 // ---- The page -----------------------------------------------------------------------------------
@@ -275,7 +275,7 @@ void ModuleEnrolmentsMissedPage::writeCriteria(fabrication::FormWriter& form)
 
 void ModuleEnrolmentsMissedPage::writeList(fabrication::SectWriter& writer) { writer.writeGridEntry(*_grid); }
 
-void ModuleEnrolmentsMissedPage::write(fabrication::TableWriter& writer) { _grid->write(writer); }
+void ModuleEnrolmentsMissedPage::writeTo(fabrication::TableWriter& writer) { _grid->writeTo(writer); }
 
 void ModuleEnrolmentsMissedPage::advanceFrom(fabrication::Entry* after)
 {

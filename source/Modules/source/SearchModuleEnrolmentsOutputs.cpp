@@ -128,7 +128,7 @@ void SearchModuleEnrolmentsPage::writeDocumentCriteria(fabrication::TableWriter&
         writer.criterion(com::String("Trainer:"), search.trainer.person.name.surnameFirst());
 }
 
-void SearchModuleEnrolmentsPage::write(fabrication::TableWriter& writer)
+void SearchModuleEnrolmentsPage::writeTo(fabrication::TableWriter& writer)
 {
     const bool print = writer.output() == fabrication::TableWriter::Print;
     writer.begin(com::String("Module Enrolments"));

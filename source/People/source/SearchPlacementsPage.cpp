@@ -321,7 +321,7 @@ com::String SearchPlacementsPage::excelFileName(const com::String& title)
     return com::String(name.c_str());
 }
 
-void SearchPlacementsPage::write(fabrication::TableWriter& writer)
+void SearchPlacementsPage::writeTo(fabrication::TableWriter& writer)
 {
     writer.begin(framework::localize(com::String(Title)));
     // Without a state the dates choose nothing, so there is no state to write.

@@ -60,12 +60,12 @@ void ListPage::writePrint(file::Path& written)
 {
     com::AutoreleaseScope scope;
     PrintTableWriter writer(written, _landscape);
-    write(writer);
+    writeTo(writer);
 }
 
 void ListPage::writeWorkbook(file::Path& written)
 {
     com::AutoreleaseScope scope;
     WorkbookTableWriter writer(written, _workbook);
-    write(writer);
+    writeTo(writer);
 }

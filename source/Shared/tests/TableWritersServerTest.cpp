@@ -55,7 +55,7 @@ std::string todayRow(const char* label)
     return text;
 }
 
-// The list of the tests: what a page's write gives every writer.
+// The list of the tests: what a page's writeTo gives every writer.
 void writeSample(TableWriter& writer)
 {
     writer.begin(com::String("Sample List"));
@@ -181,7 +181,7 @@ public:
     {
         prepareEntries();
     }
-    void write(TableWriter& writer) override { _written(writer); }
+    void writeTo(TableWriter& writer) override { _written(writer); }
     void writeList(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
     bool mayWrite(TableWriter::Output document) override { return document != denied; }
     bool checkEntries() override { return passes; }

@@ -107,7 +107,7 @@ public:
     // The workbook of the list as it is now, in a new file of the temporary folders; its path.
     void writeWorkbook(file::Path& written);
     // The variant's heading and the list in the grid's sort.
-    void write(fabrication::TableWriter& writer);
+    void writeTo(fabrication::TableWriter& writer);
     // "{Invoice|s} not paid by {Employer|s}" or "... by {Student|s}", localized.
     com::String variantHeading() const;
 

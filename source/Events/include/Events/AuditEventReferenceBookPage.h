@@ -131,7 +131,7 @@ public:
     void writeBody(fabrication::SectWriter& writer) override;
     // The book's listing, its message in place of the table when the size or the start will not
     // do.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
 
     EventReferenceBookAlter book;
     fabrication::ReferEntryAsOption typeEntry;

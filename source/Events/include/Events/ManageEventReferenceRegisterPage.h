@@ -98,7 +98,7 @@ public:
     // The workbook: its title, the criteria set, the grid's rows in its sort with the students'
     // contact details. Without the view right on students it refuses (e::AccessDenied) and
     // writes nothing.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
     // The workbook's title: the chosen type's "%s Register", else the page's.
     com::String workbookTitle() const;
     // Whether the user may see what the workbook tells of students.

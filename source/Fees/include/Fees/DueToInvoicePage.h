@@ -180,7 +180,7 @@ public:
     void applyConditions(Enrolments& enrolments);
     void applyConditions(Modules& modules);
     // The enrolments, the list page's workbook; the employment status last when ticked.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
     // The due module enrolments themselves, in the grid's sort.
     void writeModuleEnrolments(fabrication::TableWriter& writer);
     void exportModuleEnrolmentsClicked(qv::Link* link = nullptr);

@@ -172,7 +172,7 @@ public:
     using ListPage::writeWorkbook;
     void writeWorkbook(file::Path& written, bool details);
     // The list without the postal details.
-    void write(fabrication::TableWriter& writer) override { writeInvoices(writer, false); }
+    void writeTo(fabrication::TableWriter& writer) override { writeInvoices(writer, false); }
 
     SearchAlter search;
     fabrication::BooleanEntry dueEntry;

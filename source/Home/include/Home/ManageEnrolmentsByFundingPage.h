@@ -172,7 +172,7 @@ public:
 
     // The title, the criteria set, the enrolments by student identifier whatever the grid shows,
     // and how many there are.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
 
     // Sets the rules of the query and its sub-queries from the criteria.
     void setRules();

@@ -198,7 +198,7 @@ public:
     // The workbook written to a new temporary file.
     void writeWorkbook(file::Path& written);
     // The list in the grid's order: the code, the name and the drawn columns.
-    void write(fabrication::TableWriter& writer);
+    void writeTo(fabrication::TableWriter& writer);
 
     const std::set<std::string>& versionedCodes() const { return _versioned; }
     int registerLookups() const { return _lookups; }

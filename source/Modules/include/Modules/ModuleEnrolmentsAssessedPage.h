@@ -124,7 +124,7 @@ public:
     bool allowsNull(fabrication::Entry* entry) override;
     // The title, the period and the criteria set as the entries hold them now, and the list by
     // end date under the conditions they make.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
 
     // The grid's conditions from the entries as they are now.
     void applyCriteria();

@@ -135,7 +135,7 @@ public:
     bool allowsNull(fabrication::Entry* entry) override;
     // The workbook: the title and the criteria rows over every sheet, then the sheets
     // (writeSheets), under the conditions the entries make now.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
 
     // ---- Hooks ------------------------------------------------------------------------------------
     // A row for each criterion set.

@@ -102,7 +102,7 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     // The title, the period asked for and the filters set; the list in date order, whatever the
     // grid shows.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;

@@ -69,7 +69,7 @@ public:
         bool computed() const { return _computed; }
         // The title, the period and the filters set; the two heading rows, a row a group in the
         // group query's order, "Not assigned" and the totals.
-        void write(fabrication::TableWriter& writer);
+        void writeTo(fabrication::TableWriter& writer);
         void writeGrid(fabrication::GridWriter& writer) override;
         // The row of one group, the group query's current row.
         virtual void writeGroupRow(fabrication::TableWriter& writer, const Counter& counter) = 0;
@@ -97,7 +97,7 @@ public:
     void dealloc() override;
     void advanceFrom(fabrication::Entry* after) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
 
     AnalysisGrid& analysis() const { return *_grid; }
     // 0 by employer, 1 by trainer.

@@ -149,7 +149,7 @@ public:
 
     // "Module Enrolments": the criteria set, every matching row without the grid's paging (the
     // print by student identifier, the workbook in the grid's order) and how many there were.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
     void exportToSlimsClicked(qv::Link* link = nullptr);
     // The SLIMS workbook into a new file of the temporary folders, every matching row; its path.
     void writeSlimsExcel(file::Path& written);

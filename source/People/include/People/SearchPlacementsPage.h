@@ -117,7 +117,7 @@ public:
     void applyConditions(PlacementRows& query);
     // The title, the state and its dates, the employer or the group, the placements in the student
     // identifier order and their count.
-    void write(fabrication::TableWriter& writer) override;
+    void writeTo(fabrication::TableWriter& writer) override;
     // The workbook's file name: the localized title without its leading "Search ", every "/" and
     // control character a space, and ".xls".
     static com::String excelFileName(const com::String& title);

@@ -1,5 +1,5 @@
 // The base of the list pages: criteria entries above one list, and the links "Search", "Print" and
-// "Export to Excel". The page describes its list once, in write(TableWriter&), and the print and
+// "Export to Excel". The page describes its list once, in writeTo(TableWriter&), and the print and
 // the workbook are that description written by their writers; the grid on the screen shows the
 // same rows (a ListGrid's columns, or the page's own writing through a GridTableWriter).
 //
@@ -43,7 +43,7 @@ public:
 
     // The list as the writer's output shows it: begin with the documents' title, the lines and
     // criteria, the table, end.
-    virtual void write(fabrication::TableWriter& writer) = 0;
+    virtual void writeTo(fabrication::TableWriter& writer) = 0;
 
 protected:
     // The documents offered: Workbook, Print or both (TableWriter outputs), or none for a page
