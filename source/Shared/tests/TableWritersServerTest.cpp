@@ -6,8 +6,9 @@
 // sheet a part, with greyed dates, days and cells in pieces, from a page of a workbook alone laid
 // out otherwise; criteria's pieces joined in one rich-text cell, columns sharing the print's width,
 // the documents a page offers (or none) and the entries' checks it answers for, a heading above its
-// form and today in words. Signed in on a real server, as a page needs the application's temporary
-// folders and the desktop opener.
+// form and today in words. Signed in on MariaDB alone, as a page needs the application's temporary
+// folders and the desktop opener: the writers read nothing of the database, so a second server
+// would only sign in again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -289,7 +290,7 @@ protected:
     com::Retained<SampleListPage> page;
 };
 
-TEST_P(TableWritersServerTest, TheRecordingWriterKeepsEveryCallInOrder)
+TEST(TableWriterRecording, KeepsEveryCallInOrder)
 {
     recordstest::RecordingTableWriter recorded;
     writeSample(recorded);
@@ -740,6 +741,7 @@ TEST_P(TableWritersServerTest, NoDocumentsAHeadingAboveTheFormAndTodayInWords)
     EXPECT_EQ("|bold:s:Printed on:|s:Today", bookRows(written, 5).at(4));
 }
 
-ODBC_ON_BOTH_SERVERS(TableWritersServerTest);
+INSTANTIATE_TEST_SUITE_P(Servers, TableWritersServerTest, ::testing::Values(testsupport::Server::MariaDB),
+                         serverParamName);
 
 }  // namespace
