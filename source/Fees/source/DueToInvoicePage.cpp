@@ -276,7 +276,7 @@ void DueToInvoicePage::open(qv::Page& home) { home.pushPage(create()); }
 
 DueToInvoicePage::DueToInvoicePage()
     : ListPage(com::String(Title), true,
-               {.fileName = fees::workbookName(framework::localize(com::String(Title))),
+               {.fileName = WorkbookTableWriter::searchFileName(framework::localize(com::String(Title))),
                 .spaceUnderTitle = true,
                 .todayInWords = true},
                // None of the base's documents: its two workbooks are links of its own.

@@ -331,7 +331,7 @@ void SearchInvoicesPage::open(qv::Page& home) { home.pushPage(create()); }
 
 SearchInvoicesPage::SearchInvoicesPage()
     : ListPage(com::String(Title), true,
-               {.fileName = fees::workbookName(framework::localize(com::String(Title))),
+               {.fileName = WorkbookTableWriter::searchFileName(framework::localize(com::String(Title))),
                 .sheet = "Invoices",
                 .gap = false,
                 .boldCellParts = true,

@@ -18,6 +18,7 @@
 #include "FeesServerSupport.h"
 #include "PageTextSupport.h"
 #include "RecordingOpener.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "SpreadsheetTestSupport.h"
 #include "formats/Json.h"
 #include "records/SqlSelect.h"
@@ -441,10 +442,11 @@ TEST_P(SearchInvoicesServer, TheDetailsNeedTheStudentViewRight)
 // The file name of titles with "Search " and "/": every "/" a space.
 TEST(SearchInvoicesFileName, SearchIsDroppedAndEverySlashIsASpace)
 {
-    EXPECT_STREQ(fees::workbookName(com::String("Search Invoices")).cString(), "Invoices.xls");
-    EXPECT_STREQ(fees::workbookName(com::String("Search Fee/Charge/Bills")).cString(), "Fee Charge Bills.xls");
-    EXPECT_STREQ(fees::workbookName(com::String("Invoices Due")).cString(), "Invoices Due.xls");
-    EXPECT_STREQ(fees::workbookName(com::String("A Search ")).cString(), "A Search .xls");
+    EXPECT_STREQ(WorkbookTableWriter::searchFileName(com::String("Search Invoices")).cString(), "Invoices.xls");
+    EXPECT_STREQ(WorkbookTableWriter::searchFileName(com::String("Search Fee/Charge/Bills")).cString(),
+                 "Fee Charge Bills.xls");
+    EXPECT_STREQ(WorkbookTableWriter::searchFileName(com::String("Invoices Due")).cString(), "Invoices Due.xls");
+    EXPECT_STREQ(WorkbookTableWriter::searchFileName(com::String("A Search ")).cString(), "A Search .xls");
 }
 
 // A caption overridden with "/" in it: the workbooks' names hold a space in each place.

@@ -183,7 +183,7 @@ void SearchPlacementsPage::startInProcess(fabrication::EntryStart& start) { star
 
 SearchPlacementsPage::SearchPlacementsPage()
     : ListPage(com::String(Title), true,
-               {.fileName = excelFileName(framework::localize(com::String(Title))),
+               {.fileName = WorkbookTableWriter::searchFileName(framework::localize(com::String(Title))),
                 .sheet = "Placements",
                 .spaceUnderTitle = true,
                 .todayInWords = true},
@@ -306,20 +306,6 @@ void SearchPlacementsPage::writeList(fabrication::SectWriter& writer)
 }
 
 // ---- The workbook -------------------------------------------------------------------------------
-
-com::String SearchPlacementsPage::excelFileName(const com::String& title)
-{
-    std::string name = title.text();
-    if (name.rfind("Search ", 0) == 0)
-        name.erase(0, 7);
-    // A caption may hold any number of "/" (and a control character): each would name a folder or
-    // fail the save, so every one becomes a space.
-    for (char& c : name)
-        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    name += ".xls";
-    return com::String(name.c_str());
-}
 
 void SearchPlacementsPage::writeTo(fabrication::TableWriter& writer)
 {

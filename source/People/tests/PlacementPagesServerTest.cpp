@@ -18,6 +18,7 @@
 #include "People/SearchPlacementsPage.h"
 #include "People/ViewPlacementPage.h"
 #include "RecordingOpener.h"
+#include "Shared/WorkbookTableWriter.h"
 #include "SpreadsheetTestSupport.h"
 #include "StudentViewSupport.h"
 #include "ToolkitTestSupport.h"
@@ -514,7 +515,7 @@ TEST_P(PlacementServer, TheFileNameOfATitleWithSlashesIsOneName)
         {"Placements", "Placements.xls"},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(std::string(each.name), SearchPlacementsPage::excelFileName(com::String(each.title)).text())
+        EXPECT_EQ(std::string(each.name), WorkbookTableWriter::searchFileName(com::String(each.title)).text())
             << each.title;
     // The placements' workbook under a caption with two "/": one file in the numbered folder.
     const com::String kept = schema::table::Placement->title();

@@ -1,11 +1,24 @@
 #include "Shared/WorkbookTableWriter.h"
 
+#include <string>
 #include <utility>
 
 #include "Application/Application.h"
 #include "spreadsheets/excelSheet.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
+
+com::String WorkbookTableWriter::searchFileName(const com::String& title)
+{
+    std::string name = title.isNull() ? std::string() : std::string(title.cString());
+    if (name.rfind("Search ", 0) == 0)
+        name.erase(0, 7);
+    for (char& each : name)
+        if (each == '/' || static_cast<unsigned char>(each) < 0x20 || each == 0x7f)
+            each = ' ';
+    name += ".xls";
+    return com::String(name.c_str());
+}
 
 void WorkbookTableWriter::begin(const com::String& title)
 {

@@ -166,11 +166,11 @@ public:
     // ends. The rows written.
     int writeTable(TableWriter& writer, Sort* sort = nullptr, unsigned options = AllOptions)
     {
-        // A grid never drawn has no sort chosen yet: a document written before (a test's, a
-        // page's written straight away) takes the sort the grid would show first.
+        // A grid never drawn has no sort chosen yet (null): writeQuery then takes the query's
+        // first, the sort the grid would show first.
         return writeQuery(
-            writer, _list, _columns, sort != nullptr ? sort : _list.sortOrFirst(currentSort()),
-            [this](Q&) { return rowIdentity(); }, options);
+            writer, _list, _columns, sort != nullptr ? sort : currentSort(), [this](Q&) { return rowIdentity(); },
+            options);
     }
 
     // Shows or hides a screen column of the description (one of described()).

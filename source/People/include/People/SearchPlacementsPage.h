@@ -118,9 +118,6 @@ public:
     // The title, the state and its dates, the employer or the group, the placements in the student
     // identifier order and their count.
     void writeTo(fabrication::TableWriter& writer) override;
-    // The workbook's file name: the localized title without its leading "Search ", every "/" and
-    // control character a space, and ".xls".
-    static com::String excelFileName(const com::String& title);
 
     // The criteria, never stored, and their entries in the order of the form.
     SearchAlter searchRecord;

@@ -94,6 +94,11 @@ public:
 
     // The columns, aligned left, and their one heading row.
     void captions(std::span<const Caption> captions);
+
+    // A search list's workbook name from its localized title: "Search " dropped from its front,
+    // every "/" and control character a space (a caption may be overridden to hold any; each would
+    // name a folder or fail the save), ".xls" appended.
+    static com::String searchFileName(const com::String& title);
     // Days early, in the workbook's days format: "3 days early", or in red "3 days later" for -3.
     void daysEarly(std::int32_t days);
 
