@@ -6,7 +6,6 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "ModulesPickers.h"
-#include "Shared/Documents.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -646,5 +645,5 @@ void SearchModuleEnrolmentsPage::exportToSlimsClicked(qv::Link*)
 {
     if (!slimsOffered() || !maySeeStudents())
         return;
-    shared::openChecked(*this, [this](file::Path& written) { writeSlimsExcel(written); });
+    writeAndOpen([this](file::Path& written) { writeSlimsExcel(written); });
 }

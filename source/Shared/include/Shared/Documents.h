@@ -2,11 +2,8 @@
 // goes wrong shows on the page, and a document the desktop could not open offers its folder.
 #pragma once
 
-#include <functional>
-
 #include "Application/Application.h"
 #include "core/comException.h"
-#include "entries/EntryPage.h"
 #include "entries/WrittenDocument.h"
 #include "formats/RtfPrinter.h"
 #include "io/comFileStream.h"
@@ -15,13 +12,6 @@
 namespace shared {
 
 using fabrication::openWritten;
-
-// What is written is what the form shows: the entries pass their checks first.
-inline void openChecked(fabrication::EntryPage& page, const std::function<void(file::Path&)>& write)
-{
-    if (page.check())
-        openWritten(page, write);
-}
 
 // An RTF document, landscape unless asked otherwise, begun in a new file of the temporary
 // folders.
