@@ -84,7 +84,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             com::AutoreleaseScope each;
             file::Path written;
             const bench::Clock::time_point start = bench::Clock::now();
-            page->exportToExcel(written);
+            page->writeWorkbook(written);
             const double seconds = bench::seconds(start);
             bytes = bytesOf(written);
             if (round > 0)

@@ -129,7 +129,7 @@ void runServer(testsupport::Server server, const char* name)
             com::AutoreleaseScope each;
             file::Path written;
             bench::Clock::time_point start = bench::Clock::now();
-            page->writeExcel(written);
+            page->writeWorkbook(written);
             times.push_back(bench::seconds(start));
             // A leftover file only takes the next free folder.
             (void)platform::system::unlink(written.cString());

@@ -92,7 +92,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             drawn.push_back(bench::seconds(start));
             start = bench::Clock::now();
             file::Path written;
-            page->writeExcel(written);
+            page->writeWorkbook(written);
             exported.push_back(bench::seconds(start));
         }
         std::printf("%-10s due for contact page shown first: %.3f s\n", name, shown);

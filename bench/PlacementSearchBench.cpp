@@ -96,7 +96,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             com::Retained<SearchPlacementsPage> page = SearchPlacementsPage::create();
             file::Path written;
             bench::Clock::time_point start = bench::Clock::now();
-            page->writeExcel(written);
+            page->writeWorkbook(written);
             times.push_back(bench::seconds(start));
         }
         const double workbook = median(times);
