@@ -231,9 +231,17 @@ protected:
     // only what it looks at. Its identity.
     int insert(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
-        // One call for both: the tests insert thousands of rows a run.
-        const std::string name = table->name()->text();
-        const std::string sql = insertSql(table, std::move(values)) + "select max([_identity]) from [" + name + "]";
+        // One call for both: the tests insert thousands of rows a run. The session's own last
+        // identity, not the table's largest: MariaDB 10.11 now and then answers a max over the
+        // primary key with NULL while other databases' tables are being emptied and dropped.
+        std::string given;
+        for (const auto& [column, literal] : values)
+            if (column == "_identity")
+                given = literal;
+        const std::string sql = insertSql(table, std::move(values)) + "select " +
+            (!given.empty()    ? given
+                 : isMariaDB() ? "last_insert_id()"
+                               : "lastval()");
         const std::string out = other(sql);
         const std::string first = out.substr(0, out.find_first_of("\t|\n"));
         if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos)
