@@ -73,6 +73,17 @@ void trimmed(TableWriter& out, const com::String& text)
     out.text(kept);
 }
 
+// A workbook column of one of the row's texts.
+template <fabrication::Value& (*Of)(Register&)>
+constexpr Column workbookText(const char* caption, int width, unsigned option = 0)
+{
+    return {.caption = caption,
+            .cell = [](Register& q, TableWriter& out) { trimmed(out, Of(q).displayText()); },
+            .format = {width},
+            .shown = TableWriter::Workbook,
+            .option = option};
+}
+
 // The workbook's options: its type's and its module's columns, which a chosen type or module, the
 // same on every row, leaves out.
 enum Options : unsigned { TypeColumn = 1, ModuleColumns = 2 };
@@ -80,11 +91,7 @@ enum Options : unsigned { TypeColumn = 1, ModuleColumns = 2 };
 // The grid shows the reference and the student and module as one value each; the workbook writes
 // the student's contact details instead, the type's column first and the module's two last.
 constexpr Column Columns[] = {
-    {.caption = "Type",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.type.name.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook,
-     .option = TypeColumn},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.type.name; }>("Type", 20, TypeColumn),
     {.caption = "Date",
      .value = [](Register& q) -> fabrication::Value& { return q.date; },
      .cell = [](Register& q, TableWriter& out) { out.date(q.date.storage().clock()); },
@@ -95,14 +102,8 @@ constexpr Column Columns[] = {
      .cell = [](Register& q, TableWriter& out) { trimmed(out, q.number.displayText()); },
      .format = {10}},
     {.value = [](Register& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
-    {.caption = "Identifier",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.identifier.displayText()); },
-     .format = {10},
-     .shown = TableWriter::Workbook},
-    {.caption = "Surname",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.person.name.family.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.student.identifier; }>("Identifier", 10),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname", 20),
     {.caption = "Given Names",
      .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.person.name.givenNames()); },
      .format = {25},
@@ -111,18 +112,9 @@ constexpr Column Columns[] = {
      .cell = [](Register& q, TableWriter& out) { out.date(q.dateOfBirth.storage().clock()); },
      .format = {10},
      .shown = TableWriter::Workbook},
-    {.caption = "Street 1",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.street1.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.caption = "Street 2",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.street2.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.caption = "Suburb",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.suburb.displayText()); },
-     .format = {10},
-     .shown = TableWriter::Workbook},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.street1; }>("Street 1", 20),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.street2; }>("Street 2", 20),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.suburb; }>("Suburb", 10),
     {.caption = "State",
      .cell =
          [](Register& q, TableWriter& out) {
@@ -131,10 +123,7 @@ constexpr Column Columns[] = {
          },
      .format = {10},
      .shown = TableWriter::Workbook},
-    {.caption = "Post Code",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.residentialAddress.postcode.displayText()); },
-     .format = {10},
-     .shown = TableWriter::Workbook},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.postcode; }>("Post Code", 10),
     {.caption = "Country",
      .cell =
          [](Register& q, TableWriter& out) {
@@ -143,33 +132,14 @@ constexpr Column Columns[] = {
          },
      .format = {10},
      .shown = TableWriter::Workbook},
-    {.caption = "Home Phone",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.homePhone.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.caption = "Work Phone",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.workPhone.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.caption = "Mobile",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.mobile.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.caption = "Email",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.email.displayText()); },
-     .format = {20},
-     .shown = TableWriter::Workbook},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.homePhone; }>("Home Phone", 20),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.workPhone; }>("Work Phone", 20),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.mobile; }>("Mobile", 20),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.email; }>("Email", 20),
     {.value = [](Register& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
-    {.caption = "Module Code",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.module.identifier.displayText()); },
-     .format = {15},
-     .shown = TableWriter::Workbook,
-     .option = ModuleColumns},
-    {.caption = "Module Name",
-     .cell = [](Register& q, TableWriter& out) { trimmed(out, q.module.name.displayText()); },
-     .format = {40},
-     .shown = TableWriter::Workbook,
-     .option = ModuleColumns},
+    workbookText<[](Register& q) -> fabrication::Value& { return q.module.identifier; }>("Module Code", 15,
+                                                                                         ModuleColumns),
+    workbookText<[](Register& q) -> fabrication::Value& { return q.module.name; }>("Module Name", 40, ModuleColumns),
 };
 
 }  // namespace registerpage

@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "ModuleEnrolmentColumns.h"
 #include "ModulesPickers.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -107,7 +108,7 @@ using fabrication::TableWriter;
 // The funding type's column, written when "Export {FundingType}" is ticked.
 constexpr unsigned FundingTypeOption = 1;
 
-com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+using modulecolumns::surnameFirst;
 
 void markText(Assessed& q, TableWriter& out) { out.text(ModuleEnrolmentsAssessedPage::markTextOf(q)); }
 
@@ -119,48 +120,18 @@ constexpr Column Columns[] = {
     {.value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.employer; },
      .shown = TableWriter::Screen,
      .wrap = 20},
-    {.caption = "Identifier",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
-     .format = {10, 30}},
-    {.caption = "Student",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.person; },
-     .cell = [](Assessed& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
-     .format = {10, 77},
-     .shown = TableWriter::Screen | TableWriter::Print,
-     .wrap = 20},
-    {.caption = "Surname",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.student.person.name.family; },
-     .shown = TableWriter::Workbook},
-    {.caption = "Given Names",
-     .cell = [](Assessed& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
-     .shown = TableWriter::Workbook},
-    {.value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course; },
-     .shown = TableWriter::Screen,
-     .wrap = 40},
-    {.caption = "Course",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
-     .format = {10, 40},
-     .shown = TableWriter::Print},
-    {.caption = "Course Code",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
-     .shown = TableWriter::Workbook},
-    {.caption = "Course Name",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.enrolment.course.name; },
-     .format = {20},
-     .shown = TableWriter::Workbook},
-    {.value = [](Assessed& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
-    {.caption = "Module",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.module.identifier; },
-     .format = {10, 40},
-     .shown = TableWriter::Print},
-    {.caption = "Module Code",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.module.identifier; },
-     .format = {16},
-     .shown = TableWriter::Workbook},
-    {.caption = "Module Name",
-     .value = [](Assessed& q) -> fabrication::Value& { return q.module.name; },
-     .format = {20},
-     .shown = TableWriter::Workbook},
+    modulecolumns::studentIdentifier<Assessed>({10, 30}),
+    modulecolumns::studentName<Assessed>({10, 77}, TableWriter::Screen | TableWriter::Print),
+    modulecolumns::studentSurname<Assessed>("Surname", {}),
+    modulecolumns::studentGivenNames<Assessed>({}),
+    modulecolumns::course<Assessed>(40),
+    modulecolumns::courseCode<Assessed>("Course", {10, 40}, TableWriter::Print),
+    modulecolumns::courseCode<Assessed>("Course Code", {}, TableWriter::Workbook),
+    modulecolumns::courseName<Assessed>("Course Name", {20}),
+    modulecolumns::module<Assessed>(40),
+    modulecolumns::moduleCode<Assessed>("Module", {10, 40}, TableWriter::Print),
+    modulecolumns::moduleCode<Assessed>("Module Code", {16}, TableWriter::Workbook),
+    modulecolumns::moduleName<Assessed>("Module Name", {20}),
     {.caption = "Date",
      .value = [](Assessed& q) -> fabrication::Value& { return q.actualEndDate; },
      .cell = [](Assessed& q, TableWriter& out) { out.date(q.actualEndDate.storage().clock()); },

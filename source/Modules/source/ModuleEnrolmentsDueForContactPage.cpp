@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
+#include "ModuleEnrolmentColumns.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesPickers.h"
 #include "definition/schemaHandles.h"
@@ -63,19 +64,13 @@ using Contacts = ModuleEnrolmentsDueForContactPage::Contacts;
 using Column = fabrication::TableColumn<Contacts>;
 using fabrication::TableWriter;
 
-com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+using modulecolumns::surnameFirst;
 
 // The grid shows the course and the module as one value each; the documents show their codes,
 // the workbook their names beside them under the same heading, the employer and the trainer.
 constexpr Column Columns[] = {
-    {.caption = "Identifier",
-     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
-     .format = {10, 30}},
-    {.caption = "Student",
-     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.student.person; },
-     .cell = [](Contacts& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
-     .format = {20, 80},
-     .wrap = 20},
+    modulecolumns::studentIdentifier<Contacts>({10, 30}),
+    modulecolumns::studentName<Contacts>({20, 80}, TableWriter::Everywhere),
     {.caption = "Recent",
      .cell =
          [](Contacts& q, TableWriter& out) {
@@ -85,24 +80,12 @@ constexpr Column Columns[] = {
                  out.date(q.latest.storage().clock());
          },
      .format = {10, 30}},
-    {.value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course; },
-     .shown = TableWriter::Screen,
-     .wrap = 30},
-    {.caption = "Course",
-     .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
-     .format = {10, 60},
-     .shown = TableWriter::Documents},
-    {.value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.course.name; },
-     .format = {30, 0},
-     .shown = TableWriter::Workbook},
-    {.value = [](Contacts& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
-    {.caption = "Module",
-     .value = [](Contacts& q) -> fabrication::Value& { return q.module.identifier; },
-     .format = {10, 77},
-     .shown = TableWriter::Documents},
-    {.value = [](Contacts& q) -> fabrication::Value& { return q.module.name; },
-     .format = {30, 0},
-     .shown = TableWriter::Workbook},
+    modulecolumns::course<Contacts>(30),
+    modulecolumns::courseCode<Contacts>("Course", {10, 60}, TableWriter::Documents),
+    modulecolumns::courseName<Contacts>("", {30, 0}),
+    modulecolumns::module<Contacts>(40),
+    modulecolumns::moduleCode<Contacts>("Module", {10, 77}, TableWriter::Documents),
+    modulecolumns::moduleName<Contacts>("", {30, 0}),
     {.caption = "Employer",
      .value = [](Contacts& q) -> fabrication::Value& { return q.enrolment.employer.name; },
      .format = {30, 0},

@@ -5,6 +5,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "ModuleEnrolmentColumns.h"
 #include "ModulesPickers.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -77,7 +78,7 @@ using Rows = SearchModuleEnrolmentsPage::Rows;
 using Column = fabrication::TableColumn<Rows>;
 using fabrication::TableWriter;
 
-com::String surnameFirst(PersonRefer& person) { return person.isNull() ? com::String() : person.name.surnameFirst(); }
+using modulecolumns::surnameFirst;
 com::String trainerName(Rows& q) { return q.trainer.isNull() ? com::String() : surnameFirst(q.trainer.person); }
 
 // The actual date; else the proposed one, which the screen and the print mark with " ?" and a
@@ -132,23 +133,10 @@ constexpr Column Columns[] = {
      .format = {30, 0},
      .shown = TableWriter::Screen | TableWriter::Workbook,
      .wrap = 20},
-    {.caption = "Identifier",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
-     .format = {10, 30}},
-    {.caption = "Student",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.person; },
-     .cell = [](Rows& q, TableWriter& out) { out.text(surnameFirst(q.enrolment.student.person)); },
-     .format = {0, 55},
-     .shown = TableWriter::Screen | TableWriter::Print,
-     .wrap = 20},
-    {.caption = "Last Name",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.person.name.family; },
-     .format = {20, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Given Names",
-     .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
-     .format = {25, 0},
-     .shown = TableWriter::Workbook},
+    modulecolumns::studentIdentifier<Rows>({10, 30}),
+    modulecolumns::studentName<Rows>({0, 55}, TableWriter::Screen | TableWriter::Print),
+    modulecolumns::studentSurname<Rows>("Last Name", {20, 0}),
+    modulecolumns::studentGivenNames<Rows>({25, 0}),
     {.caption = "Status",
      .value = [](Rows& q) -> fabrication::Value& { return q.status; },
      .cell =
@@ -171,17 +159,9 @@ constexpr Column Columns[] = {
      .cell = [](Rows& q, TableWriter& out) { out.count(hours(q)); },
      .format = {10, 0},
      .shown = TableWriter::Workbook},
-    {.value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course; },
-     .shown = TableWriter::Screen,
-     .wrap = 30},
-    {.caption = "Course Code",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course.identifier; },
-     .format = {10, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Course Name",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course.name; },
-     .format = {40, 0},
-     .shown = TableWriter::Workbook},
+    modulecolumns::course<Rows>(30),
+    modulecolumns::courseCode<Rows>("Course Code", {10, 0}, TableWriter::Workbook),
+    modulecolumns::courseName<Rows>("Course Name", {40, 0}),
     {.caption = "Course",
      .cell =
          [](Rows& q, TableWriter& out) {
@@ -191,15 +171,9 @@ constexpr Column Columns[] = {
          },
      .format = {0, 102},
      .shown = TableWriter::Print},
-    {.value = [](Rows& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 30},
-    {.caption = "Module Code",
-     .value = [](Rows& q) -> fabrication::Value& { return q.module.identifier; },
-     .format = {10, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Module Name",
-     .value = [](Rows& q) -> fabrication::Value& { return q.module.name; },
-     .format = {40, 0},
-     .shown = TableWriter::Workbook},
+    modulecolumns::module<Rows>(30),
+    modulecolumns::moduleCode<Rows>("Module Code", {10, 0}, TableWriter::Workbook),
+    modulecolumns::moduleName<Rows>("Module Name", {40, 0}),
     {.caption = "Trainer",
      .value = [](Rows& q) -> fabrication::Value& { return q.trainer; },
      .cell = [](Rows& q, TableWriter& out) { out.text(trainerName(q)); },
