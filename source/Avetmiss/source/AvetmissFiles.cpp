@@ -440,41 +440,112 @@ void AvetmissCollection::importZipStream(com::Stream* stream, bool detectSystem,
 
 namespace {
 
-template <class Import>
-AvetmissCollection* createFilled(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, Import import)
+// The collection comes from one of the create forms, so the short forms take their defaults.
+// It is autoreleased: a failing import leaves it to its pool.
+AvetmissCollection* filledFromFolder(AvetmissCollection* collection, const file::Path& folder, com::Progress* progress)
 {
-    AvetmissCollection* collection = AvetmissCollection::create(release, system);
-    // The factory's collection is autoreleased: a failure leaves it to its pool.
-    import(collection);
+    collection->importFolder(folder, progress);
+    return collection;
+}
+
+AvetmissCollection* filledFromZipFile(AvetmissCollection* collection, bool detectSystem, const file::Path& path,
+                                      com::Progress* progress)
+{
+    collection->importZipFile(path, detectSystem, progress);
+    return collection;
+}
+
+// The stream is checked before the collection is made.
+com::Stream* givenStream(com::Stream* stream)
+{
+    if (!stream)
+        throw e::Assertion("stream", "source/Avetmiss/AvetmissCollection", __LINE__);
+    return stream;
+}
+
+AvetmissCollection* filledFromZipStream(AvetmissCollection* collection, bool detectSystem, com::Stream* stream,
+                                        com::Progress* progress)
+{
+    collection->importZipStream(stream, detectSystem, progress);
     return collection;
 }
 
 }  // namespace
 
+AvetmissCollection* AvetmissCollection::createFromFolder(const file::Path& folder, com::Progress* progress)
+{
+    return filledFromFolder(create(), folder, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromFolder(avetmiss::AvetmissSystem system, const file::Path& folder,
+                                                         com::Progress* progress)
+{
+    return filledFromFolder(create(system), folder, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease release, const file::Path& folder,
+                                                         com::Progress* progress)
+{
+    return filledFromFolder(create(release), folder, progress);
+}
+
 AvetmissCollection* AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease release,
                                                          avetmiss::AvetmissSystem system, const file::Path& folder,
                                                          com::Progress* progress)
 {
-    return createFilled(release, system,
-                        [&](AvetmissCollection* collection) { collection->importFolder(folder, progress); });
+    return filledFromFolder(create(release, system), folder, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipFile(const file::Path& path, com::Progress* progress)
+{
+    return filledFromZipFile(create(), true, path, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipFile(avetmiss::AvetmissSystem system, const file::Path& path,
+                                                          com::Progress* progress)
+{
+    return filledFromZipFile(create(system), false, path, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipFile(avetmiss::AvetmissRelease release, const file::Path& path,
+                                                          com::Progress* progress)
+{
+    return filledFromZipFile(create(release), true, path, progress);
 }
 
 AvetmissCollection* AvetmissCollection::createFromZipFile(avetmiss::AvetmissRelease release,
                                                           avetmiss::AvetmissSystem system, const file::Path& path,
                                                           com::Progress* progress)
 {
-    return createFilled(release, system,
-                        [&](AvetmissCollection* collection) { collection->importZipFile(path, false, progress); });
+    return filledFromZipFile(create(release, system), false, path, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipStream(com::Stream* stream, com::Progress* progress)
+{
+    givenStream(stream);
+    return filledFromZipStream(create(), true, stream, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipStream(avetmiss::AvetmissSystem system, com::Stream* stream,
+                                                            com::Progress* progress)
+{
+    givenStream(stream);
+    return filledFromZipStream(create(system), false, stream, progress);
+}
+
+AvetmissCollection* AvetmissCollection::createFromZipStream(avetmiss::AvetmissRelease release, com::Stream* stream,
+                                                            com::Progress* progress)
+{
+    givenStream(stream);
+    return filledFromZipStream(create(release), true, stream, progress);
 }
 
 AvetmissCollection* AvetmissCollection::createFromZipStream(avetmiss::AvetmissRelease release,
                                                             avetmiss::AvetmissSystem system, com::Stream* stream,
                                                             com::Progress* progress)
 {
-    if (!stream)
-        throw e::Assertion("stream", "source/Avetmiss/AvetmissCollection", __LINE__);
-    return createFilled(release, system,
-                        [&](AvetmissCollection* collection) { collection->importZipStream(stream, false, progress); });
+    givenStream(stream);
+    return filledFromZipStream(create(release, system), false, stream, progress);
 }
 
 // Writing

@@ -165,6 +165,67 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
     }
 }
 
+// The shorter factories: what is not given is Release 8.0 and NCVER, and a zip read without a
+// system tells the form from its entries while one with a system keeps it (a Victorian set read
+// with detection would come back as NCVER).
+TEST(AvetmissFileSet, TheShorterFactoriesTakeTheDefaultsAndDetectTheFormOnlyWithoutASystem)
+{
+    enum Source { Folder, ZipFile, ZipStream };
+    const avetmiss::AvetmissRelease seven(2);
+    const avetmiss::AvetmissSystem victoria(5);
+    struct Case {
+        const char* what;
+        Source source;
+        int release, system;  // of the set written, and expected back
+        std::function<AvetmissCollection*(const file::Path&)> fromPath;
+        std::function<AvetmissCollection*(com::Stream*)> fromStream = nullptr;
+    };
+    const Case cases[] = {
+        {"folder", Folder, 3, 9, [](const file::Path& p) { return AvetmissCollection::createFromFolder(p, nullptr); }},
+        {"folder, system", Folder, 3, 5,
+         [&](const file::Path& p) { return AvetmissCollection::createFromFolder(victoria, p, nullptr); }},
+        {"folder, release", Folder, 2, 9,
+         [&](const file::Path& p) { return AvetmissCollection::createFromFolder(seven, p, nullptr); }},
+        {"zip file", ZipFile, 3, 12,
+         [](const file::Path& p) { return AvetmissCollection::createFromZipFile(p, nullptr); }},
+        {"zip file, system", ZipFile, 3, 5,
+         [&](const file::Path& p) { return AvetmissCollection::createFromZipFile(victoria, p, nullptr); }},
+        {"zip file, release", ZipFile, 2, 12,
+         [&](const file::Path& p) { return AvetmissCollection::createFromZipFile(seven, p, nullptr); }},
+        {"zip stream", ZipStream, 3, 12, nullptr,
+         [](com::Stream* s) { return AvetmissCollection::createFromZipStream(s, nullptr); }},
+        {"zip stream, system", ZipStream, 3, 5, nullptr,
+         [&](com::Stream* s) { return AvetmissCollection::createFromZipStream(victoria, s, nullptr); }},
+        {"zip stream, release", ZipStream, 2, 12, nullptr,
+         [&](com::Stream* s) { return AvetmissCollection::createFromZipStream(seven, s, nullptr); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(each.release, each.system);
+        streamtest::TemporaryFolder folder;
+        AvetmissCollection* got = nullptr;
+        if (each.source == Folder) {
+            fixture->exportFolder(folder.path(), nullptr);
+            got = each.fromPath(folder.path());
+        } else if (each.source == ZipFile) {
+            fixture->exportZipFile(folder.file("set.zip"), nullptr);
+            got = each.fromPath(folder.file("set.zip"));
+        } else {
+            com::MemoryStream* stream = com::MemoryStream::create(0);
+            fixture->exportZipStream(stream, nullptr);
+            stream->seekFromBeginning(0);
+            got = each.fromStream(stream);
+        }
+        EXPECT_EQ(each.release, got->release.identity());
+        EXPECT_EQ(each.system, got->system.identity());
+        expectSameRecords(fixture, got);
+    }
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(nullptr, nullptr), e::Assertion);
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(victoria, nullptr, nullptr), e::Assertion);
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(seven, nullptr, nullptr), e::Assertion);
+}
+
 // Every line end a file may carry, empty lines and a NUL inside a text: the records come back as
 // from CR LF lines, a NUL neither ends the line nor moves the fields after it.
 TEST(AvetmissFileSet, LineEndsEmptyLinesAndNulsReadLikeCrLfLines)

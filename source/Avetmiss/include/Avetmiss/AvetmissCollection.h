@@ -304,10 +304,29 @@ public:
     void importZip(ZipReader* zip, bool detectSystem, com::Progress* progress);
     void importZipFile(const file::Path& path, bool detectSystem, com::Progress* progress);
     void importZipStream(com::Stream* stream, bool detectSystem, com::Progress* progress);
+    // New collections filled from a set, autoreleased: Release 8.0 and NCVER unless given, as
+    // create. A zip read without a system given tells the form from its entries; one with a system
+    // keeps it, so a caller that checks the system it passed finds it again.
+    static AvetmissCollection* createFromFolder(const file::Path& folder, com::Progress* progress);
+    static AvetmissCollection* createFromFolder(avetmiss::AvetmissSystem system, const file::Path& folder,
+                                                com::Progress* progress);
+    static AvetmissCollection* createFromFolder(avetmiss::AvetmissRelease release, const file::Path& folder,
+                                                com::Progress* progress);
     static AvetmissCollection* createFromFolder(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
                                                 const file::Path& folder, com::Progress* progress);
+    static AvetmissCollection* createFromZipFile(const file::Path& path, com::Progress* progress);
+    static AvetmissCollection* createFromZipFile(avetmiss::AvetmissSystem system, const file::Path& path,
+                                                 com::Progress* progress);
+    static AvetmissCollection* createFromZipFile(avetmiss::AvetmissRelease release, const file::Path& path,
+                                                 com::Progress* progress);
     static AvetmissCollection* createFromZipFile(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
                                                  const file::Path& path, com::Progress* progress);
+    // e::Assertion "stream" without a stream, before anything is made.
+    static AvetmissCollection* createFromZipStream(com::Stream* stream, com::Progress* progress);
+    static AvetmissCollection* createFromZipStream(avetmiss::AvetmissSystem system, com::Stream* stream,
+                                                   com::Progress* progress);
+    static AvetmissCollection* createFromZipStream(avetmiss::AvetmissRelease release, com::Stream* stream,
+                                                   com::Progress* progress);
     static AvetmissCollection* createFromZipStream(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
                                                    com::Stream* stream, com::Progress* progress);
     void exportFolder(const file::Path& folder, com::Progress* progress) const;
