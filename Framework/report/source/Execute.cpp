@@ -381,6 +381,35 @@ void ReportExecute::visitLabel(ModelOfContentLabel* node)
         writeLabel(com::String::formatted("%s:", localize(node->value()->title()).cString()));
 }
 
+void ReportExecute::visitQuery(ModelOfContentQuery* node)
+{
+    // Stays on the stack for the names after it, until a scope around it is popped down to.
+    pushScope(FrameworkQuery::create(node->query(), nullptr, this));
+}
+
+void ReportExecute::visitRepeat(ModelOfContentRepeat* node)
+{
+    if (!node->query()) {
+        visitChildren(node);
+        return;
+    }
+    auto* query = dynamic_cast<FrameworkValueQuery*>(evaluate(node->query(), this));
+    FRAMEWORK_CHECK(query != nullptr, "query", executeSource);
+    while (!query->isFinished()) {
+        pushScope(node);
+        visitChildren(node);
+        query->next();
+        popScope(node);
+    }
+}
+
+void ReportExecute::visitScope(ModelOfContentScope* node)
+{
+    pushScope(node);
+    visitChildren(node);
+    popScope(node);
+}
+
 void ReportExecute::visitText(ModelOfContentText* node) { writeText(localize(node->text())); }
 
 void ReportExecute::visitTitle(ModelOfContentTitle* node)

@@ -8,7 +8,11 @@
 #include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
 #include "ReportTestSupport.h"
+#include "SchemaTestSupport.h"
+#include "formula/ModelOfContentBuilder.h"
+#include "query/ContentQuery.h"
 #include "report/RtfReport.h"
+#include "report/TxtReport.h"
 
 namespace report_content_server_test {
 
@@ -107,6 +111,60 @@ TEST_P(ReportContentServer, ContentFieldsOfAnRtfLetter)
     ASSERT_EQ("no exception", failure);
     EXPECT_NE(std::string::npos, written.find("{\\b Able},{\\cf15 g}\\line ")) << written;
     EXPECT_NE(std::string::npos, written.find("{\\b Dunn},{\\cf15 g}\\line ")) << written;
+}
+
+// The report engine's own nodes, as a content tree that admits them is shown by an execution
+// with no content value open: a query opens its rows for what follows it and stays open, a repeat
+// shows its children once a row of its query (once without one), and a scope holds what its
+// children open only until it ends.
+TEST_P(ReportContentServer, QueriesRepeatsAndScopesOfAContentTree)
+{
+    installContentQueries();
+    constexpr char const* pupils = "<query table='Student' name='pupils'><sort name='byCount'><field name='count'/>"
+                                   "</sort></query>";
+    struct Case {
+        std::string xml;
+        char const* output;
+        bool leavesScopes;
+    };
+    Case const cases[] = {
+        {std::string("<c>") + pupils + "<repeat query='pupils'><value name='surname'/>;</repeat></c>",
+         "Able;Baker;;Dunn;", true},
+        {std::string("<c><scope>") + pupils + "<repeat query='pupils'><value name='count'/></repeat></scope>" +
+             "<scope>" + pupils + "<repeat query='pupils'>[<value name='surname'/>]</repeat></scope></c>",
+         "1234[Able][Baker][][Dunn]", false},
+        {"<c><repeat>once</repeat><scope>s</scope></c>", "onces", false},
+        // Rows already used up leave a second repeat over the same query with nothing to show.
+        {std::string("<c>") + pupils + "<repeat query='pupils'>r</repeat><repeat query='pupils'>again</repeat></c>",
+         "rrrr", true},
+    };
+    TxtReportDocument* document = TxtReportDocument::create(reporttest::templateBlock(""), com::String("Empty"));
+    for (Case const& each : cases) {
+        SCOPED_TRACE(each.xml);
+        com::AutoreleaseScope scope;
+        com::Retained<xml::Item> xml;
+        xml = schematest::readXml(each.xml);
+        FrameworkSourceXml::At at(xml->body());
+        com::Retained<ModelOfContent> root;
+        root.adopt(new ModelOfContent(at.source()));
+        ModelOfContentBuilder builder;
+        ASSERT_EQ(&com::Success::succeeded,
+                  builder.build(root,
+                                ModelOfContentBuilder::RootKinds | ModelOfContentBuilder::Scopes |
+                                    ModelOfContentBuilder::Queries));
+        ASSERT_EQ(std::vector<std::string>{}, errors());
+        com::MemoryStream* memory = com::MemoryStream::create(0);
+        bool leftScopes = false;
+        std::string const failure = reporttest::failureOf([&] {
+            TxtReportExecute execution(document, nullptr, memory, nullptr);
+            root->accept(&execution);
+            leftScopes = execution.hasScopes();
+        });
+        EXPECT_EQ("no exception", failure);
+        EXPECT_EQ(each.output, std::string(memory->toString().text()));
+        EXPECT_EQ(each.leavesScopes, leftScopes);
+    }
+    removeContentQueries();
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ReportContentServer,

@@ -77,6 +77,11 @@ public:
     void visitIf(ModelOfContentIf* node) override;
     // The named value's title as a caption ("%s:"); nothing without a value.
     void visitLabel(ModelOfContentLabel* node) override;
+    // A query node opens its rows for the nodes after it; a repeat shows its children once per row
+    // of its query (once without a query); a scope holds what its children open until it ends.
+    void visitQuery(ModelOfContentQuery* node) override;
+    void visitRepeat(ModelOfContentRepeat* node) override;
+    void visitScope(ModelOfContentScope* node) override;
     void visitText(ModelOfContentText* node) override;
     void visitTitle(ModelOfContentTitle* node) override;
     void visitValue(ModelOfContentValue* node) override;
