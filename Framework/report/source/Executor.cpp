@@ -1,11 +1,16 @@
+#include <string>
+#include <vector>
+
 #include "core/comException.h"
 #include "io/comFileStream.h"
 #include "io/comMemoryStream.h"
+#include "platform/Win32Error.h"
 #include "report/ReportBase.h"
 #include "schema/FrameworkAssertion.h"
 #include "shell/ErrorPage.h"
 #include "shell/FrameworkApplication.h"
 #include "system/comProgress.h"
+#include "toolkit/qvWrite.h"
 
 namespace framework {
 
@@ -28,6 +33,54 @@ void ReportBase::dump(com::StreamWriter& writer)
 {
     if (ReportDocument* owned = document())
         owned->dump(writer);
+}
+
+namespace {
+
+// The dump's lines; a line is ended by newLine.
+struct ListingLines : com::StreamWriter {
+    void newLine() override
+    {
+        lines.push_back(current);
+        current.clear();
+    }
+    void write(const void* data, int32_t count) override
+    {
+        current.append(static_cast<const char*>(data), size_t(count));
+    }
+    std::vector<std::string> lines;
+    std::string current;
+};
+
+}  // namespace
+
+std::vector<PageParagraph> ReportBase::listing() const
+{
+    std::vector<PageParagraph> paragraphs;
+    ReportDocument* owned = document();
+    if (!owned)
+        return paragraphs;
+    PageParagraph title;
+    title.add(PageRun::Bold, name());
+    paragraphs.push_back(title);
+    ListingLines lines;
+    owned->dump(lines);
+    if (!lines.current.empty())
+        lines.newLine();
+    for (const std::string& line : lines.lines) {
+        PageParagraph paragraph;
+        paragraph.add(PageRun::Plain, com::String(line.c_str()));
+        paragraphs.push_back(paragraph);
+    }
+    return paragraphs;
+}
+
+void ReportBase::writeListing(qv::Write* write, qv::Sect* sect) const
+{
+    for (const PageParagraph& paragraph : listing()) {
+        write->newPara(sect, false);
+        writeParagraph(write, paragraph);
+    }
 }
 
 bool ReportBase::hasErrors() const
@@ -156,14 +209,30 @@ void ReportExecutor::copyMemoryTo(com::Stream* stream)
     stream->writeAll(_memory->bytes(), _memory->getSize());
 }
 
-void ReportExecutor::saveAs(file::Path const& path)
+void ReportExecutor::saveAs(file::Path const& path) { save(path, false); }
+
+bool ReportExecutor::saveAsNew(file::Path const& path) { return save(path, true); }
+
+bool ReportExecutor::save(file::Path const& path, bool onlyNew)
 {
     FRAMEWORK_CHECK(_memory, "_memory!=0", executorSource);
     try {
         com::AutoreleaseScope scope;
-        com::FileStream* file = com::FileStream::createAlways(path);
+        com::FileStream* file = nullptr;
+        if (!onlyNew) {
+            file = com::FileStream::createAlways(path);
+        } else {
+            try {
+                file = com::FileStream::createNew(path);
+            } catch (e::Win32& failure) {
+                if (failure.code() == platform::win32::FileExists || failure.code() == platform::win32::AlreadyExists)
+                    return false;
+                throw;
+            }
+        }
         copyMemoryTo(file);
         file->close();
+        return true;
     } catch (com::Exception& failure) {
         failure.add("Saving report");
         failure.add(" - Name: %s", _report ? _report->name().text() : "");

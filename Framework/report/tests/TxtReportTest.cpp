@@ -184,6 +184,24 @@ TEST_F(TxtReportRun, DumpOfATwoLineTemplate)
               writer.text);
 }
 
+// The listing the page shows after a run: the report's name in bold, then the dump line by line,
+// its braces kept as the template has them.
+TEST_F(TxtReportRun, TheListingIsTheNameThenTheDumpLineByLine)
+{
+    TxtReport* report = compile("Hi {True}\r\nend");
+    reporttest::DumpLines writer;
+    report->dump(writer);
+    const std::string expected = "Letter\n" + writer.text;
+    const std::vector<PageParagraph> listing = report->listing();
+    std::string got;
+    for (const PageParagraph& paragraph : listing)
+        got += paragraph.text() + "\n";
+    EXPECT_EQ(expected, got);
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(PageRun::Bold, listing[0].runs.at(0).kind);
+    EXPECT_NE(std::string::npos, got.find(" - is: {True}\n")) << got;
+}
+
 TEST_F(TxtReportRun, ProtocolOfRuns)
 {
     TxtReport* report = compile("{Declare Count As Number = 1}{Count}");

@@ -451,6 +451,10 @@ void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
                 writer.writeFormat(" - %s: %d", reason.c_str(), count);
             }
         }
+        if (framework::ReportBase* report = _detail->report()) {
+            writer.endParagraph();
+            report->writeListing(writer.write(), writer.sect());
+        }
         return;
     }
     if (!_runRequested && _detail->report() != nullptr) {

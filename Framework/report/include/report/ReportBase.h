@@ -19,11 +19,17 @@
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 #include "report/ReportDocument.h"
+#include "shell/PageModel.h"
 #include "system/comProgress.h"
 
 namespace com {
 class StreamWriter;
 }  // namespace com
+
+namespace qv {
+class Sect;
+class Write;
+}  // namespace qv
 
 namespace framework {
 
@@ -42,6 +48,11 @@ public:
     bool hasErrors() const;
     // A new page listing the document's errors (autoreleased).
     ErrorPage* errorPage() const;
+    // The analysed template as the page after a run shows it: the report's name in bold, then
+    // each line of the dump as it is (template text is not localised); nothing without a document.
+    std::vector<PageParagraph> listing() const;
+    // The listing as new paragraphs of the section, through the caller's writer.
+    void writeListing(qv::Write* write, qv::Sect* sect) const;
     void execute(FrameworkValue* contextValue, ReportExecutor* executor);
     // One run with the answers of the questions; e::Assertion "document()!=0" without a document.
     void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor);
@@ -105,6 +116,9 @@ public:
     // The memory into a file at the path, created or truncated; failures gain "Saving report",
     // " - Name: %s" and " - As: %s".
     void saveAs(file::Path const& path);
+    // The same into a new file: false, with nothing written, when a file has the name already,
+    // so that callers picking free names cannot overwrite what another run saved meanwhile.
+    bool saveAsNew(file::Path const& path);
 
     // A new file in the temporary folder named after the report, with the extension unless the
     // name ends with it already (in any case); the path it was made at goes to path. Autoreleased.
@@ -119,6 +133,8 @@ public:
     static com::String outputFileName(com::String const& reportName, com::String const& extension);
 
 private:
+    bool save(file::Path const& path, bool onlyNew);
+
     com::Retained<com::FileStream> _outputFile;
     com::Retained<com::MemoryStream> _memory;
     com::Retained<com::Progress> _progress;
