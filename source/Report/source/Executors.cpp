@@ -141,9 +141,10 @@ void MessageExecutor::saveOutput(const char* pattern, const char* repeat, const 
     const com::String safe = safeFileText(address);
     file::Path path;
     path.setFolderAndName(_folder, com::String::formatted(pattern, stamp.c_str(), safe.text()));
-    for (int counter = 1; path.exists(); ++counter)
+    // The file is made only where none stands, so two runs saving for one address in one second
+    // each keep their message under the next free name.
+    for (int counter = 1; !saveAsNew(path); ++counter)
         path.setFolderAndName(_folder, com::String::formatted(repeat, stamp.c_str(), counter, safe.text()));
-    saveAs(path);
     _detail->countUnsent(reason, _folder);
     if (++_saved <= 4)
         path.openDocument();

@@ -4,15 +4,18 @@
 // script that records what it was asked to open and the e-mail service's fake on loopback.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Application/PageFactories.h"
 #include "EmailFakeService.h"
+#include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "Report/ExecutePage.h"
@@ -387,6 +390,9 @@ TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)
     const std::string written = document();
     EXPECT_TRUE(has(written, "5 of 5 messages were not sent and were saved in " + folderOf("SMS"))) << written;
     EXPECT_TRUE(has(written, "The SMS service is not enabled: 5")) << written;
+    // After the run the page lists the analysed template, braces as the template has them.
+    EXPECT_TRUE(has(written, "Notice\ndocument\n")) << written;
+    EXPECT_TRUE(has(written, " - is: {SMS To Enrolment's Student's Mobile}")) << written;
     click("Continue");
     EXPECT_NE(page, fore());
     const std::set<std::string> expected = {
@@ -398,6 +404,54 @@ TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)
     EXPECT_EQ(0, gateway.requestCount());
     EXPECT_EQ("", sentEvents());
     EXPECT_EQ("a_b_c_d_e", text(reports::MessageExecutor::safeFileText(com::String("a:b/c\\d|e"))));
+}
+
+// Runs saving at once for one number in one second: each takes the next free name, none writes
+// over another's message.
+TEST_P(ExecuteReportServer, RunsSavingForOneNumberInOneSecondKeepEveryMessage)
+{
+    storeSms(false);
+    constexpr int runs = 4;
+    constexpr int outputs = 25;
+    std::vector<com::Retained<reports::SMSExecutor>> executors;
+    for (int run = 0; run < runs; ++run) {
+        reports::SMSExecutor* executor = reports::SMSExecutor::create(ExecuteReport::create(0, 0), nullptr);
+        com::Stream* out = nullptr;
+        executor->openOutput(out);
+        const std::string text = "message of run " + std::to_string(run);
+        int32_t written = 0;
+        out->write(text.data(), int32_t(text.size()), written);
+        executor->setPhoneNumber(com::String("0412 345 678"));
+        executors.emplace_back(executor);
+    }
+    std::atomic<int> ready = 0;
+    std::vector<std::string> failures(runs);
+    std::vector<std::thread> threads;
+    for (int run = 0; run < runs; ++run)
+        threads.emplace_back([&, run] {
+            ++ready;
+            while (ready < runs)
+                std::this_thread::yield();
+            try {
+                com::AutoreleaseScope threadScope;
+                for (int output = 0; output < outputs; ++output)
+                    executors[run]->deliver();
+            } catch (com::Exception& failure) {
+                failures[run] = failure.traceText().text();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::string& failure : failures)
+        EXPECT_EQ("", failure);
+    std::map<std::string, int> kept;
+    for (const std::string& name : files("SMS"))
+        ++kept[testing_support::readFile(folderOf("SMS") + "/" + name)];
+    std::map<std::string, int> expected;
+    for (int run = 0; run < runs; ++run)
+        expected["message of run " + std::to_string(run)] = outputs;
+    EXPECT_EQ(expected, kept);
+    EXPECT_EQ(size_t(runs * outputs), files("SMS").size());
 }
 
 TEST_P(ExecuteReportServer, AnEmailGoesToTheServiceOrIsSavedWithItsReason)
