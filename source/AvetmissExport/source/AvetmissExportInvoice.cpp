@@ -280,6 +280,10 @@ bool Invoice::scanFeeEvents()
             statements = 0;
         } else if (type.is(CHOICE(EventType, statementOfFees))) {
             ++statements;
+            // Before any invoice only the first statement counts: a later statement restates the
+            // fees of the same enrolment (a reissue after a change) rather than adding to them, so
+            // adding them up would report the fees twice. Once an invoice or a contribution is
+            // seen, statements no longer count at all.
             if (invoices == 0 && contributions == 0 && statements == 1)
                 addLine(events.statementLine, events.event.statement.tuitionFeeRate, events.event.statement.rplFeeRate,
                         "Statement of Fees", "Statement of Fees is CT for a non-CT enrolment");

@@ -140,6 +140,14 @@ TEST_P(AvetmissExportInvoiceServer, TheFeeEventsOfAModuleEnrolmentGiveItsTotalsA
          },
          "resource 2 tuition 10",
          {}},
+        {"two statements before any invoice: only the first counts",
+         'W',
+         [](S& s, const Rows& r) {
+             s.fee(r, "statement", "2019-02-01", Line{.tuition = "5000", .resource = "100"});
+             s.fee(r, "statement", "2019-02-02", Line{.tuition = "7000", .resource = "300"});
+         },
+         "resource 1 tuition 50",
+         {}},
         {"two invoices tallied",
          'W',
          [](S& s, const Rows& r) {
