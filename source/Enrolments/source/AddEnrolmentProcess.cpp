@@ -5,6 +5,7 @@
 #include "Courses/CoursesPages.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
+#include "People/ViewStudentPage.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "recordclasses/raw/RawPreEnrolment.h"
@@ -46,8 +47,9 @@ public:
         com::Object::dealloc();
     }
 
-    // The enrolment's view for a student who was there before, else the new student's view,
-    // pushed from the page that started the task.
+    // The enrolment's view for a student who was there before, else the new student's view with
+    // that enrolment's view over it; either starts the course template's event pages. Pushed from
+    // the page that started the task.
     void completed(qv::Page* sender, com::Object* answer, bool&)
     {
         if (sender == nullptr)
@@ -60,9 +62,8 @@ public:
             sender->pushPage(ViewEnrolmentPage::createForCourseTemplate(detail->enrolment(), detail->courseTemplate()));
             return;
         }
-        PageArguments arguments;
-        arguments.number = detail->student()->identity();
-        sender->pushPage(PageFactories::makePage("ViewStudentPage", arguments));
+        sender->pushPage(ViewStudentPage::createOpeningEnrolment(detail->student(), detail->enrolment(),
+                                                                 detail->courseTemplate(), nullptr));
     }
 
 private:

@@ -42,6 +42,14 @@ void registerEnrolmentsPages()
             return nullptr;
         return ViewEnrolmentPage::create(var::Identity::create(given.number), false, given.object);
     });
+    // The enrolment's identity and the course template's as the object: the view of an enrolment
+    // just added, which starts the template's event pages.
+    PageFactories::addPage("ViewEnrolmentPage.createForCourseTemplate", [](const PageArguments& given) -> qv::Page* {
+        auto* courseTemplate = dynamic_cast<var::Identity*>(given.object);
+        if (given.number == 0)
+            return nullptr;
+        return ViewEnrolmentPage::createForCourseTemplate(var::Identity::create(given.number), courseTemplate);
+    });
     PageFactories::addPage("ViewEnrolmentPage.invoices", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
             return nullptr;

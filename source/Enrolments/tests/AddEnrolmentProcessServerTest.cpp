@@ -1,8 +1,9 @@
 // The add-enrolment task headless over MariaDB and PostgreSQL: which steps a detail's facts leave
 // out (the report-to bodies, non-AVETMISS, the qualification steps, a pre-enrolment's course and
 // intake, intakes off), a whole task with injected choices for a new and for an existing student,
-// ending on the new student's view or on the enrolment's, and a whole task whose new student is
-// typed into the People module's own student editor.
+// ending on the enrolment's view (over the new student's view, and under a chosen course template's
+// first event page) or on the enrolment's alone, and whole tasks whose new student is typed into the
+// People module's own student editor, one of them started by the bulk enrolment page.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,16 @@
 #include "Courses/CoursesPages.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/BulkEnrolmentPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
+#include "Events/EditEventPage.h"
+#include "Events/EventTemplateCache.h"
+#include "Events/EventsPages.h"
 #include "NewStudentTyping.h"
 #include "People/EditStudentPage.h"
 #include "People/PeoplePages.h"
+#include "People/ViewStudentPage.h"
 #include "definition/schemaHandles.h"
 #include "values/AvetmissState.h"
 
@@ -36,8 +42,7 @@ constexpr const char* Stubbed[] = {"SelectReportToPage",
                                    "SelectCoursePage.createWithinQualificationStep",
                                    "SelectCoursePage.createWithRecognitionFilter",
                                    "SelectIntakePage.createForEnrolment",
-                                   "SelectCourseTemplatePage.createForEnrolment",
-                                   "ViewStudentPage"};
+                                   "SelectCourseTemplatePage.createForEnrolment"};
 
 class AddEnrolmentProcessServer : public enrolmenttest::EnrolmentServerTest {
 protected:
@@ -265,6 +270,7 @@ protected:
         AddEnrolmentProcessServer::SetUp();
         if (HasFatalFailure())
             return;
+        EventTemplateCache::reset();
         std::string sql;
         sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "1"}, {"identifier", "'RT1'"}});
         sql += insertSql(schema::table::Course,
@@ -282,27 +288,43 @@ protected:
         policy("{}");
         bodies({1});
     }
+    void TearDown() override
+    {
+        EventTemplateCache::reset();
+        AddEnrolmentProcessServer::TearDown();
+    }
+    // The course template's event pages are the Events module's own.
+    void registerPages() override { registerEventsPages(); }
     int newStudent()
     {
         const int person =
             insert(schema::table::Person, {{"surname", "'Citizen'"}, {"givenName", "'Jane'"}, {"middleNames", "''"}});
-        return insert(schema::table::Student, {{"person", std::to_string(person)}, {"identifier", "'S0001'"}});
+        return insert(
+            schema::table::Student,
+            {{"person", std::to_string(person)}, {"identifier", "'S000" + std::to_string(++_students) + "'"}});
     }
     // Runs the task from a page of its own: each stubbed step takes its injected choice and moves
-    // on (the student step adds a student when its holder is empty), the editor saves.
+    // on (the student step adds a student when its holder is empty, the template step takes
+    // chosenTemplate), the editor saves.
     void run(AddEnrolmentDetail* detail)
     {
+        show(PageFactories::placeholder("Host"));
+        host = fore();
+        drive(detail, [&] { host->startProcess(AddEnrolmentProcess::create(detail)); });
+    }
+    // The task that start begins from the fore page, driven to the editor's save; the detail is
+    // null when the starting page makes its own.
+    void drive(AddEnrolmentDetail* detail, const std::function<void()>& start)
+    {
         try {
-            steps(detail);
+            steps(detail, start);
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().text();
         }
     }
-    void steps(AddEnrolmentDetail* detail)
+    void steps(AddEnrolmentDetail* detail, const std::function<void()>& start)
     {
-        show(PageFactories::placeholder("Host"));
-        qv::Page* host = fore();
-        host->startProcess(AddEnrolmentProcess::create(detail));
+        start();
         pump();
         for (int guard = 0; guard < 10; ++guard) {
             if (auto* editor = dynamic_cast<EditEnrolmentPage*>(fore())) {
@@ -324,10 +346,12 @@ protected:
             for (const auto& [page, name] : made)
                 if (page == fore())
                     step = name;
-            if (step == "EditStudentPage" && detail->student()->identity() == 0)
+            if (detail != nullptr && step == "EditStudentPage" && detail->student()->identity() == 0)
                 detail->student()->setIdentity(newStudent());
-            if (step == "SelectCoursePage.createWithRecognitionFilter")
+            if (detail != nullptr && step == "SelectCoursePage.createWithRecognitionFilter")
                 detail->course()->setIdentity(1);
+            if (detail != nullptr && step == "SelectCourseTemplatePage.createForEnrolment")
+                detail->courseTemplate()->setIdentity(chosenTemplate);
             fore()->nextStep();
             pump();
         }
@@ -339,21 +363,67 @@ protected:
         enrolmenttest::StudentTyping typing(process, *headless);
         ASSERT_EQ("", typing.type(*controller(), form, {"Nguyen", "Anh", "01/02/2000", "N100"})) << joinedDocument();
     }
+    // A template of course 1 whose first page is a training plan.
+    void trainingPlanTemplate()
+    {
+        other(insertSql(schema::table::CourseTemplate,
+                        {{"_identity", "1"},
+                         {"course", "1"},
+                         {"name", "'Plan'"},
+                         {"behaviour", std::to_string(CHOICE(CourseTemplateBehaviour, trainingPlan)->identity())}}));
+    }
+    // The pages a new student's enrolment ends on, fore first: the template's first event page
+    // (when the enrolment has a template), the enrolment's view and the student's view, then the
+    // page the task was started from.
+    void expectNewStudentsPages(int student, int enrolment, bool withTemplate, qv::Page* from)
+    {
+        qv::Page* at = fore();
+        if (withTemplate) {
+            auto* event = dynamic_cast<EditEventPage*>(at);
+            ASSERT_NE(nullptr, event) << joinedDocument();
+            EXPECT_EQ(CHOICE(EventType, trainingPlan), event->eventType());
+            EXPECT_EQ(enrolment, event->record.enrolment.identity());
+            ASSERT_TRUE(at->parentPage(at));
+        }
+        auto* view = dynamic_cast<ViewEnrolmentPage*>(at);
+        ASSERT_NE(nullptr, view) << joinedDocument();
+        EXPECT_EQ(enrolment, view->common.enrolment->identity());
+        ASSERT_TRUE(at->parentPage(at));
+        auto* students = dynamic_cast<ViewStudentPage*>(at);
+        ASSERT_NE(nullptr, students);
+        EXPECT_EQ(student, students->shownIdentity());
+        ASSERT_TRUE(at->parentPage(at));
+        EXPECT_EQ(from, at);
+    }
+
+    qv::Page* host = nullptr;
+    int chosenTemplate = 0;
+
+private:
+    int _students = 0;
 };
 
-TEST_P(AddEnrolmentWholeServer, ANewStudentEndsOnTheStudentsView)
+// The new student's view with the new enrolment's view over it, and with a course template chosen,
+// that template's first event page over both.
+TEST_P(AddEnrolmentWholeServer, ANewStudentEndsOnTheStudentsViewWithTheEnrolmentOpen)
 {
-    AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
-    run(detail);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ("1", single("select count(*) from [Student]"));
-    EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
-    const int enrolment = detail->enrolment()->identity();
-    EXPECT_NE(0, enrolment);
-    EXPECT_EQ(single("select [student] from [Enrolment]"), std::to_string(detail->student()->identity()));
-    ASSERT_EQ("ViewStudentPage", asked.back());
-    EXPECT_EQ(detail->student()->identity(), numbers.back());
+    trainingPlanTemplate();
+    for (const int chosen : {0, 1}) {
+        SCOPED_TRACE(chosen);
+        chosenTemplate = chosen;
+        AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
+        run(detail);
+        if (HasFatalFailure())
+            return;
+        const int enrolment = detail->enrolment()->identity();
+        EXPECT_NE(0, enrolment);
+        EXPECT_EQ(std::to_string(enrolment),
+                  single("select [_identity] from [Enrolment] where [student] = " +
+                         std::to_string(detail->student()->identity())));
+        expectNewStudentsPages(detail->student()->identity(), enrolment, chosen != 0, host);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST_P(AddEnrolmentWholeServer, AnExistingStudentEndsOnTheEnrolmentsView)
@@ -366,7 +436,9 @@ TEST_P(AddEnrolmentWholeServer, AnExistingStudentEndsOnTheEnrolmentsView)
     EXPECT_EQ("1", single("select count(*) from [Student]"));
     EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
     EXPECT_NE(nullptr, dynamic_cast<ViewEnrolmentPage*>(fore()));
-    EXPECT_EQ(asked.end(), std::find(asked.begin(), asked.end(), std::string("ViewStudentPage")));
+    qv::Page* beneath = nullptr;
+    ASSERT_TRUE(fore()->parentPage(beneath));
+    EXPECT_EQ(host, beneath);
 }
 
 ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
@@ -374,9 +446,52 @@ ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
 // The whole task with the People module's own student editor as its student step.
 class AddEnrolmentStudentServer : public AddEnrolmentWholeServer {
 protected:
-    void registerPages() override { registerPeoplePages(); }
+    void registerPages() override
+    {
+        AddEnrolmentWholeServer::registerPages();
+        registerPeoplePages();
+    }
     bool stubbed(const char* name) const override { return std::string(name) != "EditStudentPage"; }
 };
+
+// Each add of the bulk page, whose intake fixes the course template, ends for the new student on
+// the template's first event page over the enrolment and the student, and the bulk page comes back
+// with its choices when those are left.
+TEST_P(AddEnrolmentStudentServer, ABulkAddsNewStudentStartsTheCourseTemplate)
+{
+    trainingPlanTemplate();
+    other(insertSql(schema::table::Intake,
+                    {{"_identity", "1"}, {"course", "1"}, {"identifier", "'I1'"}, {"courseTemplate", "1"}}));
+    policy(R"({"intakeGroup":true})");
+    com::Retained<BulkEnrolmentPage> bulk = BulkEnrolmentPage::create();
+    show(bulk);
+    SearchAlter& chosen = bulk->searchRecord;
+    for (auto [value, entry] :
+         {std::pair<fabrication::ReferValue*, fabrication::Entry*>{&chosen.course, &bulk->courseEntry},
+          {&chosen.intake, &bulk->intakeEntry},
+          {&chosen.reportTo, &bulk->reportToEntry}}) {
+        ASSERT_TRUE(value->loadReferred(1));
+        entry->refresh();
+        bulk->entryChanged(entry, false, true);
+        pump();
+    }
+    ASSERT_EQ(1, chosen.courseTemplate.identity());
+    drive(nullptr, [&] { bulk->addEnrolment(); });
+    if (HasFatalFailure())
+        return;
+    const int student = std::stoi(single("select [_identity] from [Student] where [identifier] = 'N100'"));
+    const int enrolment = std::stoi(single("select [_identity] from [Enrolment]"));
+    expectNewStudentsPages(student, enrolment, true, bulk.get());
+    if (HasFatalFailure())
+        return;
+    for (int back = 0; back < 3; ++back) {
+        fore()->previousStep();
+        pump();
+    }
+    EXPECT_EQ(bulk.get(), fore());
+    EXPECT_EQ(nullptr, controller()->lightbox());
+    EXPECT_EQ(1, bulk->searchRecord.intake.identity());
+}
 
 TEST_P(AddEnrolmentStudentServer, ANewStudentTypedIntoTheStudentEditorIsEnrolled)
 {
@@ -392,8 +507,7 @@ TEST_P(AddEnrolmentStudentServer, ANewStudentTypedIntoTheStudentEditorIsEnrolled
     EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
     EXPECT_EQ(student, single("select [student] from [Enrolment]"));
     EXPECT_EQ(std::to_string(detail->enrolment()->identity()), single("select [_identity] from [Enrolment]"));
-    ASSERT_EQ("ViewStudentPage", asked.back());
-    EXPECT_EQ(detail->student()->identity(), numbers.back());
+    expectNewStudentsPages(detail->student()->identity(), detail->enrolment()->identity(), false, host);
 }
 
 ODBC_ON_BOTH_SERVERS(AddEnrolmentStudentServer);

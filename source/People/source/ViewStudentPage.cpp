@@ -277,10 +277,12 @@ void ViewStudentPage::open(fabrication::Entry& grid, var::Identity* identity, fa
 }
 
 ViewStudentPage* ViewStudentPage::createOpeningEnrolment(var::Identity* student, var::Identity* enrolment,
+                                                         var::Identity* courseTemplate,
                                                          fabrication::PageContext* enrolmentContext)
 {
     ViewStudentPage* page = create(student, nullptr);
     page->pendingEnrolment = enrolment;
+    page->pendingCourseTemplate = courseTemplate;
     page->pendingEnrolmentContext = enrolmentContext;
     return page;
 }
@@ -304,6 +306,7 @@ void ViewStudentPage::dealloc()
 {
     pendingEnrolment.clear();
     pendingEnrolmentContext.clear();
+    pendingCourseTemplate.clear();
     ViewPersonBasePage::dealloc();
 }
 
@@ -312,12 +315,17 @@ void ViewStudentPage::dealloc()
 void ViewStudentPage::writeBody(fabrication::SectWriter& section)
 {
     if (pendingEnrolment) {
+        // The enrolment view is the Enrolments module's, which builds on this one: found by name.
+        const bool withTemplate = pendingCourseTemplate && pendingCourseTemplate->identity() != 0;
         PageArguments arguments;
         arguments.number = pendingEnrolment->identity();
-        arguments.object = pendingEnrolmentContext;
-        com::Retained<qv::Page> enrolment = PageFactories::makePage("ViewEnrolmentPage", arguments);
+        arguments.object = withTemplate ? static_cast<com::Object*>(pendingCourseTemplate.get())
+                                        : static_cast<com::Object*>(pendingEnrolmentContext.get());
+        com::Retained<qv::Page> enrolment = PageFactories::makePage(
+            withTemplate ? "ViewEnrolmentPage.createForCourseTemplate" : "ViewEnrolmentPage", arguments);
         pendingEnrolment.clear();
         pendingEnrolmentContext.clear();
+        pendingCourseTemplate.clear();
         pushPage(enrolment);
         return;
     }

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application/Installation.h"
@@ -213,17 +214,23 @@ TEST_P(StudentViewServer, TheGridsByHowThePageWasOpened)
     EXPECT_EQ(std::string::npos, all.find("UNIT1")) << all;
     EXPECT_EQ(std::string::npos, all.find("Enrolments")) << all;
 
-    // After an enrolment was added its view comes first, the student beneath it.
-    opened.clear();
-    ViewStudentPage& beneath = showView(ViewStudentPage::createOpeningEnrolment(
-        var::Identity::create(student), var::Identity::create(enrolled), nullptr));
-    EXPECT_EQ(std::vector<std::string>{"ViewEnrolmentPage " + std::to_string(enrolled)}, opened);
-    EXPECT_NE(&beneath, fore());
-    fore()->previousStep();
-    pump();
-    EXPECT_EQ(&beneath, fore());
-    EXPECT_NE(std::string::npos, joined(document()).find("UNIT1"));
-    EXPECT_EQ(1u, opened.size());
+    // After an enrolment was added its view comes first, the student beneath it; with a course
+    // template (not with template 0) the view is the one that starts the template's event pages.
+    for (const auto& [courseTemplate, view] :
+         {std::pair{0, "ViewEnrolmentPage "}, std::pair{4, "ViewEnrolmentPage.createForCourseTemplate "}}) {
+        SCOPED_TRACE(courseTemplate);
+        opened.clear();
+        ViewStudentPage& beneath = showView(
+            ViewStudentPage::createOpeningEnrolment(var::Identity::create(student), var::Identity::create(enrolled),
+                                                    var::Identity::create(courseTemplate), nullptr));
+        EXPECT_EQ(std::vector<std::string>{view + std::to_string(enrolled)}, opened);
+        EXPECT_NE(&beneath, fore());
+        fore()->previousStep();
+        pump();
+        EXPECT_EQ(&beneath, fore());
+        EXPECT_NE(std::string::npos, joined(document()).find("UNIT1"));
+        EXPECT_EQ(1u, opened.size());
+    }
 }
 
 TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)

@@ -1,7 +1,9 @@
 // The page that shows one enrolment (ViewEnrolmentPage): the enrolment summary in one of three
 // layouts, then a line of tabs and the current tab. Every part of the program that views an
-// enrolment opens it, by name through PageFactories ("ViewEnrolmentPage", and
-// "ViewEnrolmentPage.invoices" to start on the invoices tab) or through its openers.
+// enrolment opens it, by name through PageFactories ("ViewEnrolmentPage",
+// "ViewEnrolmentPage.invoices" to start on the invoices tab, and
+// "ViewEnrolmentPage.createForCourseTemplate" for an enrolment just added with a course template)
+// or through its openers.
 //
 // What the page and its tabs share lives in one ViewEnrolmentCommon: the enrolment, the facts the
 // tabs read (reloaded from the enrolment's row on every build, before anything is written), the

@@ -183,8 +183,10 @@ public:
     static ViewStudentPage* create(var::Identity* identity, fabrication::PageContext* context);
     static void push(qv::Page* page, var::Identity* identity, fabrication::PageContext* context);
     static void open(fabrication::Entry& grid, var::Identity* identity, fabrication::PageContext* context);
-    // The student beneath the view of its new enrolment, which the first build pushes.
+    // The student beneath the view of its new enrolment, which the first build pushes. With a
+    // course template that view starts the template's event pages, and has no context of its own.
     static ViewStudentPage* createOpeningEnrolment(var::Identity* student, var::Identity* enrolment,
+                                                   var::Identity* courseTemplate,
                                                    fabrication::PageContext* enrolmentContext);
     // Without the grids: the page the enrolment and pre-enrolment views open.
     static ViewStudentPage* createWithoutGrids(var::Identity* identity);
@@ -206,6 +208,7 @@ public:
     std::int32_t vsnIdentity = 0;
     com::Retained<var::Identity> pendingEnrolment;
     com::Retained<fabrication::PageContext> pendingEnrolmentContext;
+    com::Retained<var::Identity> pendingCourseTemplate;
 
 private:
     ViewStudentPage();

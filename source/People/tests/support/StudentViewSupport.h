@@ -127,9 +127,11 @@ protected:
     }
 
     static constexpr const char* OpenedByName[] = {
-        "ViewEnrolmentPage",      "EditEnrolmentPage",      "DeleteEnrolmentPage",
-        "AddEnrolmentProcess",    "ViewPreEnrolmentPage",   "EditPreEnrolmentPage",
-        "DeletePreEnrolmentPage", "AddPreEnrolmentProcess", "RefresherLetterHomePage"};
+        "ViewEnrolmentPage",       "EditEnrolmentPage",
+        "DeleteEnrolmentPage",     "AddEnrolmentProcess",
+        "ViewPreEnrolmentPage",    "EditPreEnrolmentPage",
+        "DeletePreEnrolmentPage",  "AddPreEnrolmentProcess",
+        "RefresherLetterHomePage", "ViewEnrolmentPage.createForCourseTemplate"};
     com::Retained<qv::Page> shown;
     int victoria = 0;
 };
