@@ -47,6 +47,7 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "toolkit/qvElect.h"
+#include "toolkit/qvElectWindow.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "values/comMoney.h"
@@ -278,8 +279,9 @@ TEST_P(ViewEnrolmentPageServer, TheTabsByPolicyAndTheTabLine)
     }
 }
 
-// "More" lists the secondary tabs; the one chosen joins the line in its place as the current tab.
-// A page asked for the invoices, by its opener or by name, starts on that tab.
+// "More" lists the secondary tabs in the words of the tab line (the list drawn as its reference
+// image shows it; VANTO_UPDATE_GOLDEN=1 makes it anew); the one chosen joins the line in its place
+// as the current tab. A page asked for the invoices, by its opener or by name, starts on that tab.
 TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpenFirst)
 {
     const int row = enrolment();
@@ -291,9 +293,18 @@ TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpe
     std::vector<std::string> listed;
     for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
         listed.push_back(text);
-    EXPECT_EQ((std::vector<std::string>{"{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
-                                        "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Trainer|s}"}),
+    EXPECT_EQ((std::vector<std::string>{"Concession Types", "Folders", "Fundings", "Delivery Locations",
+                                        "Delivery Methods", "Trainers"}),
               listed);
+    qv::PageManager* manager = window()->pageManager();
+    manager->showElect(more, shown.shown.get());
+    pump();
+    ASSERT_NE(nullptr, manager->electWindow());
+    EXPECT_EQ(testing_support::clientMatchesGolden(manager->electWindow(), win::Rect(), "enrolment-view-more.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+    manager->cancelMode();
+    pump();
     shown.tabChosen(0, shown.tab("{Trainer|s}"));
     pump();
     EXPECT_EQ("[Detail] | [Module Enrolments] | [Events] | [Invoices] | Trainers | [More]", tabLine());
