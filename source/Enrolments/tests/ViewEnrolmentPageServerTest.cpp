@@ -1698,7 +1698,7 @@ protected:
 
 // From the course: only the module with exactly one mapping row moves, and only its version
 // advances, so a page holding it then fails to save; template 0 moves nothing; a template may
-// move a row out of the course's folders, where the tab still lists it.
+// move a row out of the course's folders, where the tab still lists it under its own title.
 TEST_P(ViewEnrolmentFoldersServer, TheStatementsMoveOnlyRowsWithExactlyOneMapping)
 {
     courseMapping(modules[0], elective);
@@ -1738,7 +1738,10 @@ TEST_P(ViewEnrolmentFoldersServer, TheStatementsMoveOnlyRowsWithExactlyOneMappin
     grid().applyMapping(ViewEnrolment_folders::ModuleGrid::FromTemplate, other);
     pump();
     EXPECT_EQ(std::to_string(foreign), folderOf(held[2]));
-    EXPECT_NE(std::string::npos, joinedDocument().find("Module 2")) << joinedDocument();
+    const std::string moved = joinedDocument();
+    const size_t unfiled = moved.find("Not in a Course Folder");
+    ASSERT_NE(std::string::npos, unfiled) << moved;
+    EXPECT_NE(std::string::npos, moved.find("Module 2", unfiled)) << moved;
     if (isMariaDB())
         for (const char* statement :
              {ViewEnrolment_folders::ModuleGrid::FromCourse, ViewEnrolment_folders::ModuleGrid::FromTemplate})
