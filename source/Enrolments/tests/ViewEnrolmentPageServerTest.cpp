@@ -2125,6 +2125,18 @@ TEST_P(ViewEnrolmentDetailServer, TheFormByState)
     const std::string funded = detailOf(row);
     EXPECT_EQ(std::string::npos, funded.find("|Empty")) << funded;
     EXPECT_NE(std::string::npos, funded.find("Fee for service")) << funded;
+    // The defaults and an apprenticeship's centre as the references' link texts.
+    EXPECT_NE(std::string::npos, funded.find(label("{Enrolment.defaultDeliveryLocation}") + ":|CAMPUS Campus"))
+        << funded;
+    EXPECT_NE(std::string::npos, funded.find(label("{Enrolment.defaultDeliveryMethod}") + ":|Classroom")) << funded;
+    fore()->previousStep();
+    pump();
+    const int apprentice = enrolment();
+    other("update [Enrolment] set [defaultFunding] = " +
+          std::to_string(funding(apprentice, 2, {{"apprenticeshipCentre", "1"}})) +
+          " where [_identity] = " + std::to_string(apprentice));
+    const std::string centred = detailOf(apprentice);
+    EXPECT_NE(std::string::npos, centred.find(label("{Funding.apprenticeshipCentre}") + ":|North Centre")) << centred;
 }
 
 // The archive boxes of the enrolment, newest first.
