@@ -314,9 +314,18 @@ void FolderGridEntry::writeUnfiledFolderRow(GridWriter& writer)
 {
     writer.addPlainRowForIdentity(0, FolderLevel);
     writer.setBoldFont();
-    for (FolderGridEntryColumn* column = Columns::first(); column != nullptr; column = column->next())
-        if (column->visible)
+    const com::String title = unfiledFolderTitle();
+    bool titled = title.isEmpty();
+    for (FolderGridEntryColumn* column = Columns::first(); column != nullptr; column = column->next()) {
+        if (!column->visible)
+            continue;
+        if (!titled && column->customKey == nullptr && column->folderValue != nullptr) {
+            writer.writeTextCell(title);
+            titled = true;
+        } else {
             writer.newCell();
+        }
+    }
 }
 
 void FolderGridEntry::writeFolderRow(GridWriter& writer)

@@ -147,8 +147,8 @@ void ViewEnrolment_detail::write(fabrication::SectWriter& section, fabrication::
     form.writeShortValueWithLabel(query.recentDate);
     form.writeValueWithLabel(query.vetInSchools);
     form.writeValueWithLabel(query.studyReason);
-    form.writeValueWithLabel(query.defaultDeliveryLocation);
-    form.writeValueWithLabel(query.defaultDeliveryMethod);
+    form.writeReferValueWithLabel(query.defaultDeliveryLocation);
+    form.writeReferValueWithLabel(query.defaultDeliveryMethod);
     const bool vetFeeHelp = common->vetFeeHelpVisible;
     if (vetFeeHelp) {
         form.writeHeading(com::String("{Title.vetFeeHelp}"));
@@ -225,7 +225,7 @@ void ViewEnrolment_detail::writeFunding(fabrication::FormWriter& form, Enrolment
     if (isSet(funding.commencementOverride))
         form.writeValueWithLabel(funding.commencementOverride);
     if (viewenrolment::isYes(funding.type.isApprenticeship)) {
-        form.writeValueWithLabel(funding.apprenticeshipCentre);
+        form.writeReferValueWithLabel(funding.apprenticeshipCentre);
         form.writeFieldLabel(fundingContractCaption(state), true);
         form.writeText(viewenrolment::textOf(funding.apprenticeshipContract));
         if (fundingHasStudentId(state)) {

@@ -47,6 +47,7 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "toolkit/qvElect.h"
+#include "toolkit/qvElectWindow.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "values/comMoney.h"
@@ -278,8 +279,9 @@ TEST_P(ViewEnrolmentPageServer, TheTabsByPolicyAndTheTabLine)
     }
 }
 
-// "More" lists the secondary tabs; the one chosen joins the line in its place as the current tab.
-// A page asked for the invoices, by its opener or by name, starts on that tab.
+// "More" lists the secondary tabs in the words of the tab line (the list drawn as its reference
+// image shows it; VANTO_UPDATE_GOLDEN=1 makes it anew); the one chosen joins the line in its place
+// as the current tab. A page asked for the invoices, by its opener or by name, starts on that tab.
 TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpenFirst)
 {
     const int row = enrolment();
@@ -291,9 +293,18 @@ TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpe
     std::vector<std::string> listed;
     for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
         listed.push_back(text);
-    EXPECT_EQ((std::vector<std::string>{"{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
-                                        "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Trainer|s}"}),
+    EXPECT_EQ((std::vector<std::string>{"Concession Types", "Folders", "Fundings", "Delivery Locations",
+                                        "Delivery Methods", "Trainers"}),
               listed);
+    qv::PageManager* manager = window()->pageManager();
+    manager->showElect(more, shown.shown.get());
+    pump();
+    ASSERT_NE(nullptr, manager->electWindow());
+    EXPECT_EQ(testing_support::clientMatchesGolden(manager->electWindow(), win::Rect(), "enrolment-view-more.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+    manager->cancelMode();
+    pump();
     shown.tabChosen(0, shown.tab("{Trainer|s}"));
     pump();
     EXPECT_EQ("[Detail] | [Module Enrolments] | [Events] | [Invoices] | Trainers | [More]", tabLine());
@@ -1687,7 +1698,7 @@ protected:
 
 // From the course: only the module with exactly one mapping row moves, and only its version
 // advances, so a page holding it then fails to save; template 0 moves nothing; a template may
-// move a row out of the course's folders, where the tab still lists it.
+// move a row out of the course's folders, where the tab still lists it under its own title.
 TEST_P(ViewEnrolmentFoldersServer, TheStatementsMoveOnlyRowsWithExactlyOneMapping)
 {
     courseMapping(modules[0], elective);
@@ -1727,7 +1738,10 @@ TEST_P(ViewEnrolmentFoldersServer, TheStatementsMoveOnlyRowsWithExactlyOneMappin
     grid().applyMapping(ViewEnrolment_folders::ModuleGrid::FromTemplate, other);
     pump();
     EXPECT_EQ(std::to_string(foreign), folderOf(held[2]));
-    EXPECT_NE(std::string::npos, joinedDocument().find("Module 2")) << joinedDocument();
+    const std::string moved = joinedDocument();
+    const size_t unfiled = moved.find("Not in a Course Folder");
+    ASSERT_NE(std::string::npos, unfiled) << moved;
+    EXPECT_NE(std::string::npos, moved.find("Module 2", unfiled)) << moved;
     if (isMariaDB())
         for (const char* statement :
              {ViewEnrolment_folders::ModuleGrid::FromCourse, ViewEnrolment_folders::ModuleGrid::FromTemplate})
@@ -2111,6 +2125,18 @@ TEST_P(ViewEnrolmentDetailServer, TheFormByState)
     const std::string funded = detailOf(row);
     EXPECT_EQ(std::string::npos, funded.find("|Empty")) << funded;
     EXPECT_NE(std::string::npos, funded.find("Fee for service")) << funded;
+    // The defaults and an apprenticeship's centre as the references' link texts.
+    EXPECT_NE(std::string::npos, funded.find(label("{Enrolment.defaultDeliveryLocation}") + ":|CAMPUS Campus"))
+        << funded;
+    EXPECT_NE(std::string::npos, funded.find(label("{Enrolment.defaultDeliveryMethod}") + ":|Classroom")) << funded;
+    fore()->previousStep();
+    pump();
+    const int apprentice = enrolment();
+    other("update [Enrolment] set [defaultFunding] = " +
+          std::to_string(funding(apprentice, 2, {{"apprenticeshipCentre", "1"}})) +
+          " where [_identity] = " + std::to_string(apprentice));
+    const std::string centred = detailOf(apprentice);
+    EXPECT_NE(std::string::npos, centred.find(label("{Funding.apprenticeshipCentre}") + ":|North Centre")) << centred;
 }
 
 // The archive boxes of the enrolment, newest first.

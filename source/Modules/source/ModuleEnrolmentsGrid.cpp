@@ -135,6 +135,8 @@ bool ModuleEnrolmentsBaseGrid::selectUnfiledItems()
     return true;
 }
 
+com::String ModuleEnrolmentsBaseGrid::unfiledFolderTitle() { return com::String("Not in a {CourseFolder}"); }
+
 bool ModuleEnrolmentsBaseGrid::itemRowsSelectable() { return items.internalTransfer.isNull(); }
 
 qv::Page* ModuleEnrolmentsBaseGrid::makeViewPage(var::Identity* identity)

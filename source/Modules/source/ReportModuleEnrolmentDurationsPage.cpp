@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Courses/CoursesPages.h"
 #include "EnrolmentCourse.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -244,10 +245,7 @@ ReportModuleEnrolmentDurationsPage* ReportModuleEnrolmentDurationsPage::create(v
 void ReportModuleEnrolmentDurationsPage::appendSteps(qv::Process& process)
 {
     com::Retained<var::Identity> course = var::Identity::create(0);
-    PageArguments arguments;
-    arguments.object = course.get();
-    arguments.caption = "Select {a Course}";
-    process.appendStep(PageFactories::makePage("SelectCoursePage", arguments));
+    process.appendStep(selectCoursePage(course, com::String(), com::String("{Module} durations for {}"), false));
     process.appendStep(create(course));
 }
 

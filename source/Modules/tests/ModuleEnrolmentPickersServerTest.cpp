@@ -126,8 +126,8 @@ TEST_P(ModuleEnrolmentPickersServer, ChoosingAddsToTheSetAndMovesOn)
     show(picker);
     EXPECT_EQ(gridRows(picker->grid().grid()),
               (Lines{" Code|Name|Start Date|End Date|Mark", " |Electives|||", " |Core|||",
-                     "*BSB101|>20 Accounts|||(Proposed)", " |Empty|||", " ||||", "*BSB102|>20 Loose|||(Started)",
-                     "*ZZZ900|>20 Elsewhere|||(Proposed)"}));
+                     "*BSB101|>20 Accounts|||(Proposed)", " |Empty|||", " |Not in a Course Folder|||",
+                     "*BSB102|>20 Loose|||(Started)", "*ZZZ900|>20 Elsewhere|||(Proposed)"}));
     const Lines lines = document();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Course:|BSB50120 Diploma of Business|Status:|Cancelled|Commencement Date:|11/01/2021"),

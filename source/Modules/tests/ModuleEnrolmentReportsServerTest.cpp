@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "Courses/CoursesPages.h"
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
 #include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
 #include "ModulesTestSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "schema/Localize.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvProcess.h"
 #include "values/comCalendar.h"
@@ -432,19 +434,27 @@ TEST_P(ReportsServer, TheReportPagesRefuseAnEmptyYearAndCancel)
     EXPECT_EQ(opener.opened(), "");
 }
 
-// The durations process: the course picker asked by name with the identity the report then reads.
+// The durations process: the course picker asked by name, with the report's action text, for the
+// identity the report then reads.
 TEST_P(ReportsServer, TheDurationsProcessPicksTheCourseFirst)
 {
-    com::Retained<var::Identity> asked;
+    com::Retained<SelectCourseRequest> asked;
+    std::string placeholderTitle;
     PageFactories::addPage("SelectCoursePage", [&](const PageArguments& given) {
-        asked = dynamic_cast<var::Identity*>(given.object);
+        asked = dynamic_cast<SelectCourseRequest*>(given.object);
+        placeholderTitle = given.caption;
         return PageFactories::placeholder("SelectCoursePage");
     });
     com::Retained<qv::Process> steps = PageFactories::makeProcess(ReportModuleEnrolmentDurationsPage::FactoryName);
     PageFactories::remove("SelectCoursePage");
     ASSERT_EQ(steps->stepCount(), 2);
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->identity(), 0);
+    ASSERT_TRUE(asked->answer);
+    EXPECT_EQ(asked->answer->identity(), 0);
+    EXPECT_STREQ(asked->titlePattern.cString(), "{Module} durations for {}");
+    EXPECT_FALSE(asked->fixedTitle);
+    EXPECT_TRUE(asked->searchText.isEmpty());
+    EXPECT_EQ(placeholderTitle, framework::localize(com::String("{Module} durations for {Course}")).cString());
     EXPECT_NE(dynamic_cast<ReportModuleEnrolmentDurationsPage*>(steps->stepAtIndex(1)), nullptr);
 }
 

@@ -71,7 +71,7 @@ TEST_P(ModuleEnrolmentsGridServer, FoldersInSequenceWithTheirModuleEnrolmentsByS
                   "*CHC204|>20 Health|(05/01/2021)|(15/02/2021)|Did Not Start",
                   " CHC205|>20 Nutrition|||Nested",
                   " |Empty|||",
-                  " ||||",
+                  " |Not in a Course Folder|||",
                   "*ZZZ900|>20 Elsewhere|(10/02/2021)|(20/02/2021)|(Proposed)",
               }));
     // Drawn as the reference image shows it (VANTO_UPDATE_GOLDEN=1 makes it anew), on either server.
@@ -145,7 +145,7 @@ TEST_P(ModuleEnrolmentsGridServer, ACourseWithoutFoldersStillListsTheModuleEnrol
     EXPECT_EQ(rows(),
               (Lines{
                   " Code|Name|Start Date|End Date|Mark",
-                  " ||||",
+                  " |Not in a Course Folder|||",
                   "*CHC201|>20 Play|||(Proposed)",
               }));
 }

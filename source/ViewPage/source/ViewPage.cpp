@@ -20,6 +20,7 @@
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
@@ -422,7 +423,8 @@ void ViewPage::moreTabsClicked(qv::Link* sender)
     for (Tabs::Iterate walk(this); ViewPageTab* tab = walk.next();) {
         if (!tab->visible || !tab->inMore || tab == _currentTab)
             continue;
-        if (!elect->addItem(tab->caption))
+        // The tab line localizes its captions; the list reads the same words.
+        if (!elect->addItem(framework::localize(com::String(tab->caption))))
             break;
         elect->setItemObject(tab);
         elect->setItemClosure(qv::Elect::Action(this, &ViewPage::tabChosen));

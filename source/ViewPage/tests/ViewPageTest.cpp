@@ -283,6 +283,26 @@ TEST_F(ViewPageDesk, TheTabStripAndItsMorePopUp)
     EXPECT_NE(std::string::npos, assertionOf([&] { page->addTab(notes, false); }).find("item->_parent==0"));
 }
 
+// The pop-up names a tab in the words of the line: a caption template reads localized in both.
+TEST_F(ViewPageDesk, TheMorePopUpReadsTheCaptionsAsTheLineDoes)
+{
+    auto* page = com::autorelease(new DemoView(DemoView::Modified, false, false));
+    TextTab* trainers = TextTab::create(*page, "{Trainer|s}", true);
+    page->addTab(TextTab::create(*page, "Summary"), false);
+    page->addTab(trainers, false);
+    show(page);
+    findLink("More")->click();
+    pump();
+    ASSERT_TRUE(page->shown);
+    ASSERT_EQ(1, page->shown->count());
+    EXPECT_STREQ("Trainers", page->shown->item(0).text().text());
+    page->shown->item(0).run();
+    pump();
+    EXPECT_EQ(trainers, page->currentTab());
+    ASSERT_GE(document().size(), 3u);
+    EXPECT_EQ("[Summary] | Trainers", document()[2]);
+}
+
 TEST_F(ViewPageDesk, QueriesByUserNeedTheTableToKeepItsUsers)
 {
     EXPECT_NE(std::string::npos, assertionOf([] {

@@ -156,9 +156,12 @@ public:
     virtual void writeCustomHeader(GridWriter& writer, const CustomColumn& key) {}
     // Items that no folder row holds (their folder is empty, or not one the folder Query selects):
     // a subclass that keeps such items makes the item Query select them and answers true. They
-    // follow the last folder row under a folder row without values (key 0, never selectable), and
+    // follow the last folder row under a folder row of their own (key 0, never selectable), and
     // a grid without folder rows that has some shows them instead of "No ...". The base has none.
     virtual bool selectUnfiledItems() { return false; }
+    // The title of that folder row, localized into the first column that shows folder values;
+    // empty (the base) leaves the row without values.
+    virtual com::String unfiledFolderTitle() { return com::String(); }
 
     // A new empty set is the current folder set while addFoldersTo runs.
     void addFolders();

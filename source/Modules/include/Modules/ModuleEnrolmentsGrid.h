@@ -3,9 +3,9 @@
 // selectable), each followed by the module enrolments filed in it, with the module's code and name
 // and, in ModuleEnrolmentsGrid, the start and end dates and a mark column that tells the state of
 // each at a glance. Module enrolments that none of the course's folders holds (a folder of another
-// course, or none) follow the last folder under a folder row without a name, so that every module
-// enrolment of the enrolment is listed; "No {ModuleEnrolment|s}." stands alone only when there
-// are neither folders nor module enrolments.
+// course, or none) follow the last folder under a folder row "Not in a {CourseFolder}", so that
+// every module enrolment of the enrolment is listed; "No {ModuleEnrolment|s}." stands alone only
+// when there are neither folders nor module enrolments.
 //
 // A nested module enrolment (its internalTransfer set) is listed without dates, shows "Nested"
 // (writeNestedMark) and cannot be selected, opened or acted on.
@@ -83,6 +83,8 @@ public:
     bool itemRowsSelectable() override;
     std::int32_t folderRowIdentity() override;
     bool selectUnfiledItems() override;
+    // "Not in a {CourseFolder}", as the event editor heads the same rows.
+    com::String unfiledFolderTitle() override;
     // The add link follows the add right alone, whatever is selected.
     bool itemsNeedNoFolder() override { return true; }
 
