@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "Courses/CoursesPages.h"
 #include "ModuleEnrolmentColumns.h"
 #include "ModulesPickers.h"
 #include "core/comException.h"
@@ -307,8 +308,11 @@ void ModuleEnrolmentsAssessedPage::entryChangedOwn(fabrication::Entry* entry, bo
 qv::Page* ModuleEnrolmentsAssessedPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
     qv::Page* picker = nullptr;
-    if (entry == &courseEntry)
-        picker = modules::pickerPage("SelectCoursePage", courseEntry, search.course, "Select {} for Analysis");
+    // The course picker takes its title pattern in a request of its own: given as the page's
+    // text, the pattern was the picker's search and it listed nothing.
+    if (entry == &courseEntry && PageFactories::has("SelectCoursePage"))
+        picker = selectCoursePage(courseEntry.selectionAnswer(), courseEntry.text(),
+                                  com::String("Select {} for Analysis"), false);
     else if (entry == &employerEntry)
         picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
     else if (entry == &assessorEntry)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Courses/CoursesPages.h"
 #include "Modules/ModuleEnrolmentsAssessedPage.h"
 #include "ModulesTestSupport.h"
 #include "OutsideTool.h"
@@ -248,6 +249,23 @@ TEST_P(AssessedServer, TheWorkbookAndThePrintFollowTheEntries)
         ASSERT_NE(std::string::npos, at) << text << "\n" << parsed.output;
     }
     EXPECT_EQ(std::string::npos, parsed.output.find("BSB101")) << parsed.output;
+}
+
+// The course entry's picker is asked with the page's action text as its title, not as its search.
+TEST_P(AssessedServer, TheCoursePickerIsTitledForTheAnalysis)
+{
+    auto& assessed = showPage();
+    com::Retained<SelectCourseRequest> asked;
+    PageFactories::addPage("SelectCoursePage", [&](const PageArguments& given) {
+        asked = dynamic_cast<SelectCourseRequest*>(given.object);
+        return PageFactories::placeholder("SelectCoursePage");
+    });
+    com::Retained<qv::Page> picker = assessed.pageFor(&assessed.courseEntry, 0, 0);
+    PageFactories::remove("SelectCoursePage");
+    ASSERT_TRUE(asked);
+    EXPECT_STREQ(asked->titlePattern.cString(), "Select {} for Analysis");
+    EXPECT_TRUE(asked->searchText.isEmpty());
+    EXPECT_FALSE(asked->fixedTitle);
 }
 
 ODBC_ON_BOTH_SERVERS(AssessedServer);
