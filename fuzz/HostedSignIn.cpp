@@ -1,8 +1,7 @@
 // libFuzzer target: any bytes as the hosted service's "/api/data-source" reply, which the edit
 // data source page reads into a sign-in. The JSON is read or refused; an object is taken as a
-// sign-in (a login, every field and each database's code and name) or refused. The service's
-// malformed replies are refused with the check that failed, as e::Assertion: that is this reader's
-// documented refusal, shown to the user like any other, so here it counts as one.
+// sign-in (a login, every field and each database's code and name) or refused with a failure that
+// names the reply and the field. The reply is outside input: an assertion it raises is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,12 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return std::string("not an object");
         com::Retained<framework::EditDataSourceSignIn> signIn;
         signIn.adopt(new framework::EditDataSourceSignIn());
-        try {
-            if (!signIn->read(object))
-                return std::string("no login");
-        } catch (const e::Assertion& refused) {
-            return std::string("refused: ") + refused.expression();
-        }
+        if (!signIn->read(object))
+            return std::string("no login");
         std::string taken = fuzz::bytes(signIn->_login);
         for (const com::Retained<framework::EditDataSourceDb>& db : signIn->dbs)
             taken += "|" + fuzz::bytes(db->_code) + "=" + fuzz::bytes(db->_name);

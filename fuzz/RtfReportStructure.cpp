@@ -1,7 +1,9 @@
 // libFuzzer target: any bytes as an RTF report template. The lexer must read every byte sequence
 // into tokens; the structure reader must end in a document tree, whose outline can be written, or
 // in a structure failure (e::Failure naming the token and its place); the skipping output must
-// copy any range. An assertion, a crash or a hang is a fault.
+// copy any range. The statements are read against a framework of the target's own, as a template
+// is read in the program: without one the first expression would stop the reading. An assertion,
+// a crash or a hang is a fault.
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 65536)
         return 0;
     com::AutoreleaseScope scope;
+    fuzz::ReportFramework reports;
     try {
         com::MemoryStreamBlock* block = fuzz::inputBlock(data, size);
         const char* begin = block->data();

@@ -13,10 +13,17 @@ const char* const ForceClosed = "Catalogue has been force closed!";
 const char* const ChainDoesNotEnd = "Catalogue chain does not end";
 const char* const TextDoesNotEnd = "Catalogue text does not end";
 
-void damagedFile(const char* check)
+void damagedFile(const char* check, const DamagePlace& place)
 {
     e::Failure failure("Catalogue file is damaged");
     failure.add(" - Check: %s", check);
+    if (place.table)
+        failure.add(" - Table: %s", com::Atom::text(place.table));
+    if (place.record == 0)
+        failure.add(" - Record: header");
+    else
+        failure.add(" - Record: %lld", static_cast<long long>(place.record));
+    failure.add(" - Offset: %lld", static_cast<long long>(place.offset));
     throw failure;
 }
 const char* const InvalidMagic = "Invalid magic value in header";
@@ -73,10 +80,10 @@ void Schema::open(const com::String& path)
         const Slot* header = reinterpret_cast<const Slot*>(_header);
         const uint32_t addressOfSystem = static_cast<uint32_t>(readSlot(header + 5));
         if (addressOfSystem == 0)
-            damagedFile("_header->addressOfSystem!=0");
+            damagedFile("_header->addressOfSystem!=0", {0, 20});
         readTables(getRecord(addressOfSystem));
         if (!findTable(_system, com::Atom::intern("System")))
-            damagedFile("findTable(_system, com::Atom::get(\"System\"))");
+            damagedFile("findTable(_system, com::Atom::get(\"System\"))", {addressOfSystem, addressOfSystem});
         _system->_current = getRecord(addressOfSystem, _system->_sizeOfRecord);
         _path = name;
     } catch (com::Exception& failure) {
@@ -93,7 +100,7 @@ void Schema::readAtoms()
     const int32_t numberOfAtoms = readSlot(header + 4);
     // Every atom string takes at least its NUL, so the file bounds the count before anything is made.
     if (numberOfAtoms < 1 || uint32_t(numberOfAtoms - 1) > _sizeOfFile - SizeOfHeader)
-        damagedFile("numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24");
+        damagedFile("numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24", {0, 16});
     _atoms.reset(new com::Atom*[numberOfAtoms]);
     _atoms[0] = nullptr;
     _numberOfAtoms = numberOfAtoms;
@@ -110,8 +117,8 @@ void Schema::readAtoms()
 
 void Schema::readTables(const Slot* systemRecord)
 {
-    walkChain(static_cast<uint32_t>(slot(systemRecord, 0)), 6, 2, [this](const Slot* definition) {
-        Table* table = new Table(atom(slot(definition, 0)), definition);
+    walkChain(systemRecord, 0, 6, 2, nullptr, [this](const Slot* definition) {
+        Table* table = new Table(atom(definition, 0), definition);
         try {
             // Before the first table that sorts after it, so a repeated name goes after the first.
             Tables::addSorted(table, [](Table* existing, Table* added) {
@@ -158,20 +165,42 @@ void Schema::checkOpen() const
         throw e::Failure(ForceClosed);
 }
 
-com::Atom* Schema::atom(int32_t indexOfAtom) const
+com::Atom* Schema::atom(const Slot* record, int32_t column, com::Atom* table) const
 {
+    const int32_t indexOfAtom = slot(record, column);
     if (!(indexOfAtom >= 0 && indexOfAtom < _numberOfAtoms))
-        damagedFile("indexOfAtom>=0 && indexOfAtom<_numberOfAtoms");
+        damagedFile("indexOfAtom>=0 && indexOfAtom<_numberOfAtoms",
+                    {addressOf(record), offsetOf(record, column), table});
     return _atoms[indexOfAtom];
 }
+
+namespace {
+
+// The check a record address fails, or none.
+const char* recordFault(uint32_t address, int32_t slots, uint32_t sizeOfFile)
+{
+    if (!(address > 0 && address < sizeOfFile))
+        return "address>0 && address<_sizeOfFile";
+    if (!(slots >= 0 && uint64_t(address) + 4 * uint64_t(slots) <= sizeOfFile))
+        return "address+4*slots<=_sizeOfFile";
+    return nullptr;
+}
+
+}  // namespace
 
 const Slot* Schema::getRecord(uint32_t address, int32_t slots) const
 {
     checkOpen();
-    if (!(address > 0 && address < _sizeOfFile))
-        damagedFile("address>0 && address<_sizeOfFile");
-    if (!(slots >= 0 && uint64_t(address) + 4 * uint64_t(slots) <= _sizeOfFile))
-        damagedFile("address+4*slots<=_sizeOfFile");
+    if (const char* check = recordFault(address, slots, _sizeOfFile))
+        damagedFile(check, {address, address});
+    return reinterpret_cast<const Slot*>(_header + address);
+}
+
+const Slot* Schema::recordAt(const Slot* from, int32_t column, int32_t slots, com::Atom* table) const
+{
+    const uint32_t address = static_cast<uint32_t>(slot(from, column));
+    if (const char* check = recordFault(address, slots, _sizeOfFile))
+        damagedFile(check, {addressOf(from), offsetOf(from, column), table});
     return reinterpret_cast<const Slot*>(_header + address);
 }
 
@@ -181,7 +210,7 @@ const char* Schema::getString(uint32_t address) const
     if (address == 0)
         return "";
     if (!(address > 0 && address < _sizeOfFile))
-        damagedFile("address>0 && address<_sizeOfFile");
+        damagedFile("address>0 && address<_sizeOfFile", {address, address});
     const char* text = _header + address;
     if (!std::memchr(text, 0, _sizeOfFile - address))
         throw e::Failure(TextDoesNotEnd);
@@ -198,7 +227,7 @@ int64_t Schema::offsetOf(const Slot* record, int32_t column) const
 {
     const int64_t offset = int64_t(addressOf(record)) + 4 * int64_t(column);
     if (!(column >= 0 && offset + 4 <= _sizeOfFile))
-        damagedFile("column>=0 && record+4*column+4<=_sizeOfFile");
+        damagedFile("column>=0 && record+4*column+4<=_sizeOfFile", {addressOf(record), offset});
     return offset;
 }
 

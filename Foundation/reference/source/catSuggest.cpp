@@ -18,13 +18,14 @@ void Suggest::dealloc()
 namespace {
 
 // A node's whole extent: its two counts, its record and child addresses and its letters.
-const Slot* wholeNode(Schema* file, const Slot* node, int32_t& count, int32_t& children)
+const Slot* wholeNode(Table* table, const Slot* node, int32_t& count, int32_t& children)
 {
+    Schema* file = table->schema();
     count = file->slot(node, 0);
     children = file->slot(node, 1);
     const uint64_t bytesLeft = file->sizeOfFile() - file->addressOf(node);
     if (!(count >= 0 && children >= 0 && 4 * (2 + uint64_t(count) + uint64_t(children)) + children <= bytesLeft))
-        damagedFile("node+4*(2+n+m)+m<=_sizeOfFile");
+        damagedFile("node+4*(2+n+m)+m<=_sizeOfFile", {file->addressOf(node), file->addressOf(node), table->name()});
     return node;
 }
 
@@ -41,7 +42,7 @@ void Suggest::search(Iterate& iterate, const char* pattern)
     Schema* file = table()->schema();
     int32_t count = 0;
     int32_t children = 0;
-    const Slot* node = wholeNode(file, _owner->linkAt(_rootColumn), count, children);
+    const Slot* node = wholeNode(table(), _owner->linkAt(_rootColumn), count, children);
     // The walk takes one node a character of the pattern, so it ends with the pattern.
     for (const char* c = pattern; *c && children > 0; ++c) {
         char letter = *c;
@@ -53,8 +54,7 @@ void Suggest::search(Iterate& iterate, const char* pattern)
             ++child;
         if (child == children)
             return;
-        const uint32_t address = static_cast<uint32_t>(file->slot(node, 2 + count + child));
-        node = wholeNode(file, table()->getRecord(address), count, children);
+        node = wholeNode(table(), file->recordAt(node, 2 + count + child, 1, table()->name()), count, children);
     }
     iterate._count = count;
     iterate._next = node + 2;

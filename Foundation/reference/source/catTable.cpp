@@ -72,10 +72,11 @@ void Table::load()
     Schema* file = schema();
     const int32_t baseName = file->slot(_definition, 1);
     if (baseName != 0) {
-        com::Atom* name = file->atom(baseName);
+        com::Atom* name = file->atom(_definition, 1, _name);
         Table* table = nullptr;
         if (!schema()->findTable(table, name))
-            damagedFile("schema()->findTable(table, name)");
+            damagedFile("schema()->findTable(table, name)",
+                        {file->addressOf(_definition), file->offsetOf(_definition, 1), _name});
         _basedOn = table;
         table->_isBase = true;
         COM_ASSERT(_basedOn->_definition);
@@ -86,29 +87,41 @@ void Table::load()
     addSuggests();
 }
 
+int32_t Table::columnAt(const Slot* record, int32_t column, com::Atom* table) const
+{
+    // Columns come from the file: one that no record of it could hold is refused where it is read.
+    Schema* file = schema();
+    const int32_t value = file->slot(record, column);
+    if (!(value >= 0 && uint32_t(value) < file->maximumChain()))
+        damagedFile("column>=0 && column<_sizeOfFile/4",
+                    {file->addressOf(record), file->offsetOf(record, column), table});
+    return value;
+}
+
 void Table::widen(int32_t column)
 {
-    // Columns come from the file: one that no record of it could hold is refused here, once.
-    if (!(column >= 0 && uint32_t(column) < schema()->maximumChain()))
-        damagedFile("column>=0 && column<_sizeOfFile/4");
+    COM_ASSERT(column >= 0 && uint32_t(column) < schema()->maximumChain());
     _sizeOfRecord = std::max(_sizeOfRecord, column + 1);
 }
 
 void Table::addFields(const Slot* definition, bool fromBase)
 {
     Schema* file = schema();
-    file->walkChain(static_cast<uint32_t>(file->slot(definition, 3)), 6, 5, [&](const Slot* record) {
-        com::Atom* name = file->atom(file->slot(record, 0));
+    // The table whose definition holds the fields, named where one of them is damaged.
+    com::Atom* owner = fromBase ? _basedOn->_name : _name;
+    file->walkChain(definition, 3, 6, 5, owner, [&](const Slot* record) {
+        com::Atom* name = file->atom(record, 0, owner);
         const int32_t kind = file->slot(record, 1);
-        const int32_t column = file->slot(record, 4);
+        const int32_t column = columnAt(record, 4, owner);
         int32_t width = 0;
         Table* link = nullptr;
         if (kind == TypeCode) {
             width = file->slot(record, 2);
         } else if (kind == TypeLink) {
             Table* table = nullptr;
-            if (!schema()->findTable(table, getRecord(static_cast<uint32_t>(file->slot(record, 3)))))
-                damagedFile("schema()->findTable(table, getRecord(record[3].record))");
+            if (!schema()->findTable(table, file->recordAt(record, 3, 1, owner)))
+                damagedFile("schema()->findTable(table, getRecord(record[3].record))",
+                            {file->addressOf(record), file->offsetOf(record, 3), owner});
             link = table;
         }
         Field* field = Field::make(name, column, kind, width, link);
@@ -126,31 +139,35 @@ void Table::addFields(const Slot* definition, bool fromBase)
     });
 }
 
-Table* Table::ownerAt(uint32_t address) const
+Table* Table::ownerAt(const Slot* record) const
 {
+    Schema* file = schema();
     Table* owner = nullptr;
-    if (!schema()->findTable(owner, getRecord(address)))
-        damagedFile("schema()->findTable(owner, getRecord(record[1].record))");
+    if (!file->findTable(owner, file->recordAt(record, 1, 1, _name)))
+        damagedFile("schema()->findTable(owner, getRecord(record[1].record))",
+                    {file->addressOf(record), file->offsetOf(record, 1), _name});
     return owner;
 }
 
 void Table::addCycles()
 {
     Schema* file = schema();
-    file->walkChain(static_cast<uint32_t>(file->slot(_definition, 4)), 5, 4, [&](const Slot* record) {
-        Table* owner = ownerAt(static_cast<uint32_t>(file->slot(record, 1)));
-        const int32_t nextColumn = file->slot(record, 3);
+    file->walkChain(_definition, 4, 5, 4, _name, [&](const Slot* record) {
+        Table* owner = ownerAt(record);
+        const int32_t nextColumn = columnAt(record, 3, _name);
+        const int32_t headColumn = columnAt(record, 2, _name);
         widen(nextColumn);
-        addChild<Cycles>(this, new Cycle(file->atom(file->slot(record, 0)), nextColumn, owner, file->slot(record, 2)));
+        addChild<Cycles>(this, new Cycle(file->atom(record, 0, _name), nextColumn, owner, headColumn));
     });
 }
 
 void Table::addSuggests()
 {
     Schema* file = schema();
-    file->walkChain(static_cast<uint32_t>(file->slot(_definition, 5)), 4, 3, [&](const Slot* record) {
-        Table* owner = ownerAt(static_cast<uint32_t>(file->slot(record, 1)));
-        addChild<Suggests>(this, new Suggest(file->atom(file->slot(record, 0)), owner, file->slot(record, 2)));
+    file->walkChain(_definition, 5, 4, 3, _name, [&](const Slot* record) {
+        Table* owner = ownerAt(record);
+        const int32_t rootColumn = columnAt(record, 2, _name);
+        addChild<Suggests>(this, new Suggest(file->atom(record, 0, _name), owner, rootColumn));
     });
 }
 
@@ -353,10 +370,7 @@ void Table::reset()
 
 // Column readers
 
-com::Atom* Table::atomAt(int32_t column) const
-{
-    return _current ? schema()->atom(schema()->slot(_current, column)) : nullptr;
-}
+com::Atom* Table::atomAt(int32_t column) const { return _current ? schema()->atom(_current, column, _name) : nullptr; }
 
 bool Table::booleanAt(int32_t column) const
 {
@@ -375,7 +389,7 @@ const char* Table::stringAt(int32_t column) const
 
 const Slot* Table::linkAt(int32_t column) const
 {
-    return _current ? getRecord(static_cast<uint32_t>(schema()->slot(_current, column))) : nullptr;
+    return _current ? schema()->recordAt(_current, column, 1, _name) : nullptr;
 }
 
 const Slot* Table::getRecord(uint32_t address) const { return schema()->getRecord(address); }

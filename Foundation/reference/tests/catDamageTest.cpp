@@ -87,30 +87,39 @@ TEST_F(DamagedCatalogue, RefusedAtOpening)
     const uint32_t lastTable = definitionOf(good, cattest::GroupTable);
     const uint32_t thingField = wordAt(good, definitionOf(good, cattest::ThingTable) + 12);
     const std::string assertion = "Catalogue file is damaged\n - Check: ";
+    // The place a check names: the table when the check knows it, the record and the offset.
+    auto at = [](const char* table, uint32_t record, uint32_t offset) {
+        return std::string(table ? std::string("\n - Table: ") + table : "") +
+            "\n - Record: " + (record ? std::to_string(record) : "header") + "\n - Offset: " + std::to_string(offset);
+    };
+    const uint32_t system = wordAt(good, 20);
     const std::pair<std::string, std::string> cases[] = {
         {"", "Invalid magic value in header"},
         {good.substr(0, 23), "Invalid magic value in header"},
-        {patched([](std::string& b) { setWord(b, 20, 0); }), assertion + "_header->addressOfSystem!=0"},
+        {patched([](std::string& b) { setWord(b, 20, 0); }),
+         assertion + "_header->addressOfSystem!=0" + at(nullptr, 0, 20)},
         {patched([](std::string& b) { setWord(b, 16, 0); }),
-         assertion + "numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24"},
+         assertion + "numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24" + at(nullptr, 0, 16)},
         {patched([&](std::string& b) { setWord(b, 16, uint32_t(good.size())); }),
-         assertion + "numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24"},
+         assertion + "numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24" + at(nullptr, 0, 16)},
+        // The first table definition's name.
         {patched([](std::string& b) { setWord(b, 16, 1); }),
-         assertion + "indexOfAtom>=0 && indexOfAtom<_numberOfAtoms"},
+         assertion + "indexOfAtom>=0 && indexOfAtom<_numberOfAtoms" +
+             at(nullptr, wordAt(good, system), wordAt(good, system))},
         {patched([&](std::string& b) { b.replace(b.find("System"), 6, "Systen"); }),
-         assertion + "findTable(_system, com::Atom::get(\"System\"))"},
+         assertion + "findTable(_system, com::Atom::get(\"System\"))" + at(nullptr, system, system)},
         {patched([&](std::string& b) { setWord(b, lastTable + 8, firstTable); }), "Catalogue chain does not end"},
         {patched([&](std::string& b) { setWord(b, thingField + 20, thingField); }), "Catalogue chain does not end"},
         {patched([&](std::string& b) { setWord(b, thingField + 16, uint32_t(-1)); }),
-         assertion + "column>=0 && column<_sizeOfFile/4"},
+         assertion + "column>=0 && column<_sizeOfFile/4" + at("Thing", thingField, thingField + 16)},
         {withWriter([](cat::Writer& w) { w.field(cattest::GroupTable, "bad", 7, 2); }),
          "Invalid field type\n - Table: Group\n - Field: bad\n - Type: #7"},
         {withWriter([](cat::Writer& w) { w.field(cattest::ThingTable, "bad", 7, 2); }),
          "Invalid field type\n - Table: Plain\n - Based On: Thing\n - Field: bad\n - Type: #7"},
         {withWriter([](cat::Writer& w) { w.table("Orphan", "Nothing"); }),
-         assertion + "schema()->findTable(table, name)"},
+         assertion + "schema()->findTable(table, name)" + at("Orphan", 272, 276)},
         {withWriter([](cat::Writer& w) { w.field(cattest::GroupTable, "to", cat::TypeLink, 2); }),
-         assertion + "address>0 && address<_sizeOfFile"},
+         assertion + "address>0 && address<_sizeOfFile" + at("Group", 476, 476 + 12)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(refusal(c.first), c.second);

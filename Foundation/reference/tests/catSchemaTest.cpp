@@ -278,10 +278,10 @@ TEST_F(CatalogueReading, LookupFailures)
     for (const auto& c : cases)
         EXPECT_EQ(failureText(c.first), c.second);
     // Indexes and addresses come from the file: out of range they refuse it as input.
-    EXPECT_EQ(failureText([&] { schema->atom(-1); }),
-              "Catalogue file is damaged\n - Check: indexOfAtom>=0 && indexOfAtom<_numberOfAtoms");
+    const std::string size = std::to_string(schema->sizeOfFile());
     EXPECT_EQ(failureText([&] { schema->getRecord(schema->sizeOfFile()); }),
-              "Catalogue file is damaged\n - Check: address>0 && address<_sizeOfFile");
+              "Catalogue file is damaged\n - Check: address>0 && address<_sizeOfFile\n - Record: " + size +
+                  "\n - Offset: " + size);
     EXPECT_EQ(assertionText([&] { plain->follow(0, nullptr); }), "to");
     EXPECT_STREQ(cat::typeName(7), "cat::Type");
 }

@@ -76,6 +76,21 @@ namespace {
 
 [[noreturn]] void assertion(const char* expression) { throw e::Assertion(expression, __FILE__, __LINE__); }
 
+// A reply of the hosted service that the exchange cannot use. The service's bytes are outside
+// input, so the user is told which reply and which field were wrong, to pass on to the service,
+// and the thread's context line says what did not happen.
+[[noreturn]] void badReply(const char* path, const char* field, const char* fault)
+{
+    e::Failure failure("The hosted service's reply could not be read");
+    failure.add("Reply: %s", path);
+    if (field)
+        failure.add("Field: %s", field);
+    failure.add("Fault: %s", fault);
+    throw failure;
+}
+
+const char* const notAText = "missing or not a text";
+
 class EditDataSourceThread : public qv::Thread {
 public:
     EditDataSourceThread(qv::Page* page, http::Connection* connection, const char* step, const char* context)
@@ -113,30 +128,30 @@ protected:
         json::Json* reply = json::Json::parse(_connection->requestStream(path, request, nullptr));
         json::JsonObject* object = nullptr;
         if (!reply || !reply->isObject(object))
-            assertion("json->isObject(object)");
+            badReply(path, nullptr, "not a JSON object");
         return object;
     }
-    // The common shape of the two sign-in replies: the token on success, an empty text when the
-    // service asks again (the retry flag), else its error.
-    static com::String token(json::JsonObject* object, const char* tokenKey, const char* tokenCheck,
-                             const char* retryKey)
+    // Posts one of the two sign-in requests, whose replies share a shape: the token on success, an
+    // empty text when the service asks again (the retry flag), else its error.
+    com::String token(const char* path, const json::Json* body, const char* tokenKey, const char* retryKey)
     {
+        json::JsonObject* object = post(path, body, com::String());
         bool success = false;
         if (!object->findBoolean(success, "success"))
-            assertion("object->findBoolean(success, atom::success)");
+            badReply(path, "success", "missing or not true or false");
         com::String s;
         if (success) {
             if (!object->findString(s, tokenKey))
-                assertion(tokenCheck);
+                badReply(path, tokenKey, notAText);
             if (s.isEmpty())
-                assertion("!s.isEmpty()");
+                badReply(path, tokenKey, "empty");
             return s;
         }
         bool retry = false;
         if (object->findBoolean(retry, retryKey) && retry)
             return com::String();
         if (!object->findString(s, "error"))
-            assertion("object->findString(s, atom::error)");
+            badReply(path, "error", notAText);
         e::Failure failure("API Error");
         failure.add("Error: %s", s.text());
         throw failure;
@@ -180,8 +195,7 @@ public:
         body->addString("login", _login);
         body->addString("timestamp", timestamp);
         body->addString("signature", signed64);
-        _reply->text = token(post("/api/request-token-vanto", body, com::String()), "request-token",
-                             "object->findString(s, atom::request_token)", "not-registered");
+        _reply->text = token("/api/request-token-vanto", body, "request-token", "not-registered");
     }
 
 private:
@@ -210,10 +224,13 @@ public:
         body->addString("code", _code);
         body->addString("email", _email);
         body->addString("request-token", _requestToken);
-        com::String access = token(post("/api/verify-token", body, com::String()), "access-token",
-                                   "object->findString(s, atom::access_token)", "try-again");
-        if (!access.isEmpty() && !(_signIn && _signIn->read(post("/api/data-source", json::Json::nullValue(), access))))
-            assertion("signIn(object)");
+        com::String access = token("/api/verify-token", body, "access-token", "try-again");
+        if (!access.isEmpty()) {
+            if (!_signIn)
+                assertion("_signIn");
+            if (!_signIn->read(post(EditDataSourceSignIn::path, json::Json::nullValue(), access)))
+                badReply(EditDataSourceSignIn::path, "login", notAText);
+        }
         _reply->text = access;
     }
 
@@ -242,7 +259,7 @@ public:
         body->addString("request", base64Text(der));
         com::String base64;
         if (!post("/api/certificate", body, _accessToken)->findString(base64, "certificate"))
-            assertion("object->findString(base64, atom::certificate)");
+            badReply("/api/certificate", "certificate", notAText);
         _certificate->_certificate = base64;
     }
 
@@ -260,30 +277,29 @@ bool EditDataSourceSignIn::read(json::JsonObject* object)
     struct Field {
         const char* key;
         com::String* value;
-        const char* check;
-    } fields[] = {{"email", &_email, "signIn->findString(_signIn->_email, atom::email)"},
-                  {"issuer", &_issuer, "signIn->findString(_signIn->_issuer, atom::issuer)"},
-                  {"name", &_name, "signIn->findString(_signIn->_name, atom::name)"},
-                  {"password", &_password, "signIn->findString(_signIn->_password, atom::password)"},
-                  {"subject", &_subject, "signIn->findString(_signIn->_subject, atom::subject)"}};
+    } fields[] = {
+        {"email", &_email}, {"issuer", &_issuer}, {"name", &_name}, {"password", &_password}, {"subject", &_subject}};
     for (const Field& field : fields)
         if (!object->findString(*field.value, field.key))
-            assertion(field.check);
+            badReply(path, field.key, notAText);
     json::JsonArray* list = nullptr;
     if (!object->findArray(list, "dbs"))
-        assertion("signIn->findArray(dbs, atom::dbs)");
+        badReply(path, "dbs", "missing or not a list");
     json::JsonArray::Iterate each(list);
     json::Json* item = nullptr;
-    while (each.next(item)) {
+    for (int index = 0; each.next(item); ++index) {
+        auto field = [&](const char* key) {
+            return com::String::formatted("dbs[%d]%s%s", index, key ? "." : "", key ? key : "");
+        };
         json::JsonObject* db = nullptr;
         if (!item->isObject(db))
-            assertion("json->isObject(db)");
+            badReply(path, field(nullptr).text(), "not an object");
         com::Retained<EditDataSourceDb> answer;
         answer.adopt(new EditDataSourceDb());
         if (!db->findString(answer->_code, "code"))
-            assertion("db->findString(answer.ref()->_code, atom::code)");
+            badReply(path, field("code").text(), notAText);
         if (!db->findString(answer->_name, "name"))
-            assertion("db->findString(answer.ref()->_name, atom::name)");
+            badReply(path, field("name").text(), notAText);
         dbs.push_back(answer);
     }
     return true;

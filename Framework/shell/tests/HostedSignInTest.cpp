@@ -12,6 +12,8 @@
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
 #include "ShellTestSupport.h"
+#include "core/comException.h"
+#include "formats/Json.h"
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 #include "odbc/odbcSignOn.h"
@@ -312,6 +314,7 @@ TEST_F(HostedSignIn, RepliesThatAreNotASignIn)
         const char* verifyReply;
         EditDataSourcePage::State state;
         std::vector<std::string> texts;  // in the attention or on the error page
+        const char* signInReply = nullptr;
     } cases[] = {
         {R"({"success": false, "not-registered": true})",
          "",
@@ -321,11 +324,23 @@ TEST_F(HostedSignIn, RepliesThatAreNotASignIn)
          "",
          EditDataSourcePage::EnterEmail,
          {"API Error", "Error: Quota exceeded", "Could not send sign in code"}},
-        {R"([1, 2])", "", EditDataSourcePage::EnterEmail, {"json->isObject(object)", "Could not send sign in code"}},
+        {R"([1, 2])",
+         "",
+         EditDataSourcePage::EnterEmail,
+         {"The hosted service's reply could not be read", "Reply: /api/request-token-vanto", "Fault: not a JSON object",
+          "Could not send sign in code"}},
         {R"({"request-token": "RT"})",
          "",
          EditDataSourcePage::EnterEmail,
-         {"object->findBoolean(success, atom::success)"}},
+         {"Reply: /api/request-token-vanto", "Field: success", "Fault: missing or not true or false"}},
+        {R"({"success": true, "request-token": ""})",
+         "",
+         EditDataSourcePage::EnterEmail,
+         {"Reply: /api/request-token-vanto", "Field: request-token", "Fault: empty"}},
+        {R"({"success": true, "request-token": "RT-1"})",
+         R"({"success": false})",
+         EditDataSourcePage::EnterEmail,
+         {"Reply: /api/verify-token", "Field: error", "Could not verify sign in code"}},
         {R"({"success": true, "request-token": "RT-1"})",
          R"({"success": false, "try-again": true})",
          EditDataSourcePage::EnterCode,
@@ -334,10 +349,18 @@ TEST_F(HostedSignIn, RepliesThatAreNotASignIn)
          R"({"success": false, "error": "Locked"})",
          EditDataSourcePage::EnterEmail,
          {"API Error", "Error: Locked", "Could not verify sign in code"}},
+        {R"({"success": true, "request-token": "RT-1"})",
+         R"({"success": true, "access-token": "AT-1"})",
+         EditDataSourcePage::EnterEmail,
+         {"The hosted service's reply could not be read", "Reply: /api/data-source", "Field: login",
+          "Could not verify sign in code"},
+         R"({"email": "ann@example.com"})"},
     };
     for (const Case& each : cases) {
         reply("request-token-vanto", each.requestReply);
         reply("verify-token", each.verifyReply);
+        if (each.signInReply)
+            reply("data-source", each.signInReply);
         com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
         EditDataSourcePage* page = show(EditDataSourcePage::createForAddHosted(stored, 1));
         signIn(page);
@@ -346,6 +369,53 @@ TEST_F(HostedSignIn, RepliesThatAreNotASignIn)
         for (const std::string& text : each.texts)
             EXPECT_NE(std::string::npos, shown.find(text)) << text << "\n" << shown;
         leave(page);
+    }
+}
+
+// A sign-in reply that lacks a field, or holds one of another type, is refused with the reply and
+// the field named: the reply is the service's, never a check of the program's own.
+TEST(HostedSignInReply, EachFieldItNeeds)
+{
+    const std::string whole = R"("email": "e", "issuer": "i", "name": "n", "password": "p", "subject": "s")";
+    struct Case {
+        std::string reply;
+        const char* field;
+        const char* fault;
+    } cases[] = {
+        {R"({"login": "x"})", "email", "missing or not a text"},
+        {R"({"login": "x", "email": "e", "name": "n", "password": "p", "subject": "s", "dbs": []})", "issuer",
+         "missing or not a text"},
+        {R"({"login": "x", "email": "e", "issuer": "i", "password": "p", "subject": "s", "dbs": []})", "name",
+         "missing or not a text"},
+        {R"({"login": "x", "email": "e", "issuer": "i", "name": "n", "subject": "s", "dbs": []})", "password",
+         "missing or not a text"},
+        {R"({"login": "x", "email": "e", "issuer": "i", "name": "n", "password": "p", "dbs": []})", "subject",
+         "missing or not a text"},
+        {R"({"login": "x", "email": 7, "issuer": "i", "name": "n", "password": "p", "subject": "s", "dbs": []})",
+         "email", "missing or not a text"},
+        {R"({"login": "x", )" + whole + "}", "dbs", "missing or not a list"},
+        {R"({"login": "x", )" + whole + R"(, "dbs": {"code": "c"}})", "dbs", "missing or not a list"},
+        {R"({"login": "x", )" + whole + R"(, "dbs": [{"code": "c", "name": "n"}, 1]})", "dbs[1]", "not an object"},
+        {R"({"login": "x", )" + whole + R"(, "dbs": [{"name": "n"}]})", "dbs[0].code", "missing or not a text"},
+        {R"({"login": "x", )" + whole + R"(, "dbs": [{"code": "c", "name": null}]})", "dbs[0].name",
+         "missing or not a text"},
+    };
+    for (const Case& each : cases) {
+        com::AutoreleaseScope scope;
+        json::JsonObject* object = nullptr;
+        json::Json* parsed = json::Json::parse(com::String(each.reply.c_str()));
+        ASSERT_TRUE(parsed && parsed->isObject(object)) << each.reply;
+        com::Retained<EditDataSourceSignIn> signIn;
+        signIn.adopt(new EditDataSourceSignIn());
+        try {
+            signIn->read(object);
+            ADD_FAILURE() << "read: " << each.reply;
+        } catch (const e::Failure& failure) {
+            EXPECT_EQ(std::string("The hosted service's reply could not be read\nReply: /api/data-source\nField: ") +
+                          each.field + "\nFault: " + each.fault,
+                      failure.traceText().cString())
+                << each.reply;
+        }
     }
 }
 

@@ -52,9 +52,18 @@ extern const char* const ForceClosed;  // "Catalogue has been force closed!"
 extern const char* const ChainDoesNotEnd;  // "Catalogue chain does not end"
 extern const char* const TextDoesNotEnd;  // "Catalogue text does not end"
 extern const char* const InvalidMagic;  // "Invalid magic value in header"
+// Where a check of the file's content failed: the table whose definition or records were being
+// read, when the check knows it; the record (its offset in the file, 0 for the header); the offset
+// of the bytes the check refused.
+struct DamagePlace {
+    int64_t record = 0;
+    int64_t offset = 0;
+    com::Atom* table = nullptr;
+};
 // A check of the file's own content failed: the file is refused as input ("Catalogue file is
-// damaged"), the check named on the next line.
-[[noreturn]] void damagedFile(const char* check);
+// damaged"), the check and its place named on the next lines (" - Check: %s", " - Table: %s" when
+// known, " - Record: %lld" or "header", " - Offset: %lld").
+[[noreturn]] void damagedFile(const char* check, const DamagePlace& place);
 
 // The 16 bytes that open the file; the schema refuses a file without them.
 inline constexpr char FileMagic[16] = {'C', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e', ' ', 'v', ' ', '1', '.', '0', 0x1A};
@@ -78,10 +87,14 @@ public:
     void forceClose();
     bool isForceClosed() const { return _header == nullptr; }
 
-    // The atom of an atom-table index; e::Assertion "indexOfAtom>=0 && indexOfAtom<_numberOfAtoms".
-    com::Atom* atom(int32_t indexOfAtom) const;
+    // The atom whose atom-table index slot `column` of a record holds; an index outside the table
+    // refuses the file ("indexOfAtom>=0 && indexOfAtom<_numberOfAtoms", with the slot's place).
+    com::Atom* atom(const Slot* record, int32_t column, com::Atom* table = nullptr) const;
     // The record at an address, checked to hold `slots` whole slots inside the file.
     const Slot* getRecord(uint32_t address, int32_t slots = 1) const;
+    // The record whose address slot `column` of `from` holds, checked as getRecord checks it; a
+    // refusal names the slot (and `table`) rather than the address it held.
+    const Slot* recordAt(const Slot* from, int32_t column, int32_t slots = 1, com::Atom* table = nullptr) const;
     // The NUL-terminated text at an address; the empty text for address 0.
     const char* getString(uint32_t address) const;
 
@@ -91,6 +104,8 @@ public:
     const char* textAt(const Slot* record, int32_t column) const;
     // The address of a record of this file.
     uint32_t addressOf(const Slot* record) const;
+    // The offset of slot `column` of a record, checked to lie in the file.
+    int64_t offsetOf(const Slot* record, int32_t column) const;
 
     // Look-ups walk the tables in name order and compare atoms by identity: of two tables of one name
     // the first wins. The third form finds a table by its definition record.
@@ -110,17 +125,20 @@ public:
     uint32_t maximumChain() const { return _sizeOfFile / 4; }
 
     // Walks a chain of records of `slots` slots each, linked through their slot `nextSlot` from the
-    // record at `address` until an address of 0. A chain longer than the file has slots has gone round
-    // a loop and fails with "Catalogue chain does not end".
+    // record whose address slot `column` of `from` holds, until an address of 0. A chain longer than
+    // the file has slots has gone round a loop and fails with "Catalogue chain does not end"; an
+    // address outside the file is refused with the slot that held it (and `table`).
     template <class Visit>
-    void walkChain(uint32_t address, int32_t slots, int32_t nextSlot, Visit visit) const
+    void walkChain(const Slot* from, int32_t column, int32_t slots, int32_t nextSlot, com::Atom* table,
+                   Visit visit) const
     {
-        for (uint32_t steps = 0; address != 0;) {
+        for (uint32_t steps = 0; slot(from, column) != 0;) {
             if (++steps > maximumChain())
                 throw e::Failure(ChainDoesNotEnd);
-            const Slot* record = getRecord(address, slots);
+            const Slot* record = recordAt(from, column, slots, table);
             visit(record);
-            address = static_cast<uint32_t>(slot(record, nextSlot));
+            from = record;
+            column = nextSlot;
         }
     }
 
@@ -128,8 +146,6 @@ public:
 
 private:
     void checkOpen() const;
-    // The offset of slot `column` of a record, checked to lie in the file.
-    int64_t offsetOf(const Slot* record, int32_t column) const;
     template <class Match>
     bool findTableWhere(Table*& table, Match match) const;
     void readAtoms();

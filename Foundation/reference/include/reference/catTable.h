@@ -123,7 +123,12 @@ private:
     void addFields(const Slot* definition, bool fromBase);
     void addCycles();
     void addSuggests();
-    Table* ownerAt(uint32_t address) const;
+    // The table whose definition slot 1 of a cycle or suggest record names.
+    Table* ownerAt(const Slot* record) const;
+    // Slot `column` of a definition record read as a column number, refused (naming `table`, the
+    // record and the slot) when no record of the file could hold it.
+    int32_t columnAt(const Slot* record, int32_t column, com::Atom* table) const;
+    // Makes the records hold a column already checked by columnAt.
     void widen(int32_t column);
     // Positions the table (and, for a base table, its concrete table) on a record known to lie in
     // the file.

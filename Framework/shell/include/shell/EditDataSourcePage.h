@@ -63,8 +63,12 @@ public:
 // certificate must carry, and its databases in the reply's order.
 class EditDataSourceSignIn : public com::Object {
 public:
+    // The request whose reply this is.
+    static constexpr const char* path = "/api/data-source";
+
     // Reads the service's "/api/data-source" reply: false without a login; a missing field or a
-    // database without its code and name raises e::Assertion with the check that failed.
+    // database without its code and name raises e::Failure naming the reply, the field (a
+    // database as "dbs[N]" from 0) and the fault.
     bool read(json::JsonObject* object);
 
     std::vector<com::Retained<EditDataSourceDb>> dbs;
