@@ -59,19 +59,17 @@ bool isEventTypeWithheld(Item* type, int reportToState, bool)
         is(type, CHOICE(EventType, vetFeeHelpCan)) || is(type, CHOICE(EventType, vetFeeHelpMark));
 }
 
-ExecuteReport* ExecuteReport::create() { return com::autorelease(new ExecuteReport()); }
-
 ExecuteReports* ExecuteReports::create()
 {
     ExecuteReports* made = com::autorelease(new ExecuteReports());
-    for (com::Retained<ExecuteReport>& run : made->runs)
-        run = ExecuteReport::create();
+    for (com::Retained<ReportRequest>& run : made->runs)
+        run = ReportRequest::create();
     return made;
 }
 
 void ExecuteReports::dealloc()
 {
-    for (com::Retained<ExecuteReport>& run : runs)
+    for (com::Retained<ReportRequest>& run : runs)
         run.clear();
     com::Object::dealloc();
 }
@@ -144,7 +142,7 @@ qv::Page* Parchment::createExecuteRulePage(ExecuteReports* runs, std::int32_t ev
 
 namespace {
 
-qv::Page* executeReportPage(ExecuteReport* run, bool direct)
+qv::Page* executeReportPage(ReportRequest* run, bool direct)
 {
     PageArguments arguments;
     arguments.number = run->report;
@@ -191,7 +189,7 @@ void printEventWithKind(fabrication::EntryStart& starter, std::int32_t event, It
     ExecuteReports* runs = ExecuteReports::create();
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(kind->createExecuteRulePage(runs, event));
-    for (com::Retained<ExecuteReport>& run : runs->runs)
+    for (com::Retained<ReportRequest>& run : runs->runs)
         process->appendStep(executeReportPage(run.get(), kind->printsDirect()));
     process->setName(com::String::formatted("Print {%s}", kind->tableName()));
     process->setCompletion(completion, answer);
@@ -214,10 +212,10 @@ void printEventAfterSave(fabrication::EntryStart& starter, std::int32_t event, I
     const std::set<std::int32_t> reports = reportsAskingForEvent(type);
     if (reports.size() != 1)
         return;
-    ExecuteReport* run = ExecuteReport::create();
+    ReportRequest* run = ReportRequest::create();
     run->report = *reports.begin();
-    run->contextKind = com::String("Event");
-    run->contextValue = event;
+    run->contextName = com::String("Event");
+    run->contextIdentity = event;
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(executeReportPage(run, false));
     process->setName(com::String::formatted("Print {EventType.%s}", com::Atom::text(type->name())));

@@ -21,6 +21,7 @@
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EditEventVetFeeHelp.h"
 #include "Events/EventTemplatePages.h"
+#include "Events/ExecuteParchmentRulePage.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
 #include "Events/ReportEventsEnteredLatePage.h"
@@ -80,6 +81,13 @@ void registerPlacementAndTaskEvents()
 
 void registerEventsPages()
 {
+    // The event; the kind's table name; the three report requests the page fills.
+    PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
+        auto* runs = dynamic_cast<ExecuteReports*>(given.object);
+        if (given.number == 0 || runs == nullptr)
+            return nullptr;
+        return ExecuteParchmentRulePage::createForTable(given.text, runs, given.number);
+    });
     PageFactories::addPage("ManageEventTemplatesPage",
                            [](const PageArguments&) { return ManageEventTemplatesPage::create(); });
     // The event's identity, and the opener's context object when it has one.

@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Events/EventPrinting.h"
 #include "Events/ViewEventDelegate.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -252,18 +253,11 @@ void ViewEventPage::writeActionMenu(fabrication::MenuWriter& writer)
         writer.link(allowed.drop != 0, com::String("Delete {BulkEvent}"));
         writer.linkAction().bind(this, &ViewEventPage::deleteBulkEvent);
     }
-    // The six document types print their document; the schema's order is the links' order.
-    framework::ModelOfChoiceItem* const documents[] = {CHOICE(EventType, academicTranscript),
-                                                       CHOICE(EventType, certificate),
-                                                       CHOICE(EventType, letter),
-                                                       CHOICE(EventType, statementOfAttainment),
-                                                       CHOICE(EventType, statementOfAttendance),
-                                                       CHOICE(EventType, statementOfParticipation)};
-    for (framework::ModelOfChoiceItem* document : documents)
-        if (document == _type) {
-            writer.linkFormat(allowed.view != 0, "Print {EventType.%s}", _type->name()->text());
-            writer.linkAction().bind(this, &ViewEventPage::printDocument);
-        }
+    // The six document types print their document: an event shows the link of its own type only.
+    if (Parchment::forEventType(_type) != nullptr) {
+        writer.linkFormat(allowed.view != 0, "Print {EventType.%s}", _type->name()->text());
+        writer.linkAction().bind(this, &ViewEventPage::printDocument);
+    }
     writePrintMenu(writer, "Event", _type, _event->identity());
     writePrintMenu(writer, "Enrolment", _enrolment);
     writePrintMenu(writer, "Student", _student);
@@ -321,10 +315,7 @@ void ViewEventPage::printDocument(qv::Link*)
 {
     if (_type == nullptr || rights().view != 0)
         return;
-    PageArguments arguments;
-    arguments.number = _event->identity();
-    arguments.text = _type->name()->text();
-    startProcess(PageFactories::makeProcess("PrintEventDocumentPage", arguments));
+    printEventByKind(*this, _event->identity(), _type);
 }
 
 void ViewEventPage::sendEvent(qv::Link*)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Events/AddOtherEventLightbox.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EventPrinting.h"
+#include "Events/ExecuteParchmentRulePage.h"
 #include "EventsTestSupport.h"
 #include "ShellPageSupport.h"
 #include "ToolkitTestSupport.h"
@@ -23,6 +25,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "formats/Json.h"
+#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -325,6 +328,125 @@ TEST_P(EventPrintingServer, PrintingByKindCarriesTheCompletion)
     printEventByKind(starter, 5, CHOICE(EventType, invoice));
     ASSERT_EQ(2u, starter.started.size());
     EXPECT_EQ((std::vector<bool>{true, false}), starter.completions);
+}
+
+// The rule of a kind that fits an event best names the reports its print steps run: an empty
+// condition admits every event and gains no weight, the reporting body outweighs brand, course
+// and the funding's flags together, an unset flag reads as no for admitting but equals only an
+// empty condition for the weight, and a letter's rule must name its letter's type.
+TEST_P(EventPrintingServer, TheBestFittingRuleNamesTheReportsOfTheKind)
+{
+    for (int number = 1; number <= 9; ++number)
+        report(number, "Event", "");
+    std::string sql;
+    sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "3"}, {"identifier", "'QLD'"}});
+    sql += insertSql(schema::table::ReportTo, {{"_identity", "2"}, {"state", "2"}, {"identifier", "'VIC'"}});
+    sql += insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'North'"}});
+    sql += insertSql(schema::table::Person, {{"_identity", "1"}, {"surname", "'Citizen'"}, {"givenName", "'Jane'"}});
+    sql += insertSql(schema::table::Student, {{"_identity", "1"}, {"person", "1"}, {"identifier", "'S0001'"}});
+    for (const char* course : {"1", "2"})
+        sql +=
+            insertSql(schema::table::Course,
+                      {{"_identity", course}, {"identifier", std::string("'C") + course + "'"}, {"name", "'Course'"}});
+    sql +=
+        insertSql(schema::table::FundingType,
+                  {{"_identity", "1"}, {"name", "'Apprenticeship'"}, {"isApprenticeship", "1"}, {"isDisclosed", "0"}});
+    // Enrolment 1: Queensland, branded, course 1, funded as an apprenticeship; 2: no brand, no funding.
+    sql += insertSql(schema::table::Enrolment,
+                     {{"_identity", "1"}, {"student", "1"}, {"course", "1"}, {"reportTo", "1"}, {"brand", "1"}});
+    sql += insertSql(
+        schema::table::Enrolment,
+        {{"_identity", "2"}, {"student", "1"}, {"course", "1"}, {"reportTo", "1"}, {"enrolmentDate", "'2025-02-01'"}});
+    sql += insertSql(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
+    other(sql);
+    other("update [Enrolment] set [defaultFunding] = 1 where [_identity] = 1");
+    const auto event = [&](Item* type, int enrolment) {
+        return insert(schema::table::Event,
+                      {{"type", std::to_string(type->identity())},
+                       {"enrolment", std::to_string(enrolment)},
+                       {"date", "'2025-03-04'"}});
+    };
+    const int funded = event(CHOICE(EventType, certificate), 1);
+    const int unfunded = event(CHOICE(EventType, certificate), 2);
+    const int letter = event(CHOICE(EventType, letter), 1);
+    const int bareLetter = event(CHOICE(EventType, letter), 1);
+    for (const char* type : {"1", "2"})
+        insert(schema::table::LetterType, {{"_identity", type}, {"name", std::string("'Type ") + type + "'"}});
+    insert(schema::table::Letter, {{"event", std::to_string(letter)}, {"type", "2"}});
+
+    using Reports = std::array<std::int32_t, 3>;
+    struct Case {
+        const char* name;
+        Item* kind;
+        int event;
+        std::vector<std::vector<std::pair<std::string, std::string>>> rules;
+        Reports expected;
+    };
+    const std::vector<Case> cases = {
+        {"no rule", CHOICE(EventType, certificate), funded, {}, {0, 0, 0}},
+        {"the course outweighs an empty rule",
+         CHOICE(EventType, certificate),
+         funded,
+         {{{"report", "1"}, {"report2", "2"}, {"report3", "3"}}, {{"course", "1"}, {"report", "4"}}},
+         {4, 0, 0}},
+        {"the reporting body outweighs brand and course together",
+         CHOICE(EventType, certificate),
+         funded,
+         {{{"brand", "1"}, {"course", "1"}, {"isApprenticeship", "1"}, {"report", "4"}},
+          {{"reportTo", "1"}, {"report", "5"}, {"report2", "6"}}},
+         {5, 6, 0}},
+        {"another course or body admits nothing",
+         CHOICE(EventType, certificate),
+         funded,
+         {{{"course", "2"}, {"report", "6"}}, {{"reportTo", "2"}, {"report", "7"}}},
+         {0, 0, 0}},
+        {"a set flag must match",
+         CHOICE(EventType, certificate),
+         funded,
+         {{{"isApprenticeship", "0"}, {"report", "6"}}, {{"isDisclosed", "0"}, {"report", "7"}}},
+         {7, 0, 0}},
+        {"no funding: no admits but scores below either",
+         CHOICE(EventType, certificate),
+         unfunded,
+         {{{"isApprenticeship", "0"}, {"report", "6"}},
+          {{"report", "8"}},
+          {{"isApprenticeship", "1"}, {"report", "9"}}},
+         {8, 0, 0}},
+        {"no funding: no alone",
+         CHOICE(EventType, certificate),
+         unfunded,
+         {{{"isApprenticeship", "0"}, {"report", "6"}, {"report3", "7"}}},
+         {6, 0, 7}},
+        {"a letter's rule names its type",
+         CHOICE(EventType, letter),
+         letter,
+         {{{"letter", "1"}, {"report", "1"}}, {{"letter", "2"}, {"report", "2"}}, {{"report", "3"}}},
+         {2, 0, 0}},
+        {"a letter without its row fits no rule",
+         CHOICE(EventType, letter),
+         bareLetter,
+         {{{"letter", "2"}, {"report", "2"}}, {{"report", "3"}}},
+         {0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        const Parchment* kind = Parchment::forEventType(each.kind);
+        framework::ModelOfTable* table =
+            kind->hasTypeTable() ? schema::table::LetterRule : schema::table::CertificateRule;
+        other(kind->hasTypeTable() ? "delete from [LetterRule]" : "delete from [CertificateRule]");
+        for (const auto& rule : each.rules)
+            insert(table, rule);
+        try {
+            EXPECT_EQ(each.expected, chooseParchmentReports(*kind, each.event)) << each.name;
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << each.name << ": " << failure.traceText().text();
+        }
+    }
+
+    // An event of another type, and one that is gone.
+    EXPECT_THROW(chooseParchmentReports(*Parchment::forEventType(CHOICE(EventType, certificate)), letter),
+                 e::Assertion);
+    EXPECT_THROW(chooseParchmentReports(*Parchment::forEventType(CHOICE(EventType, certificate)), letter + 100),
+                 e::RecordNotFound);
 }
 
 ODBC_ON_BOTH_SERVERS(EventPrintingServer);

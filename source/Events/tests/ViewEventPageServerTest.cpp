@@ -175,11 +175,12 @@ TEST_P(ViewEventPageServer, TheLinksOpenTheirPagesByNameAndAContextLeavesThemOut
         opened.push_back(each.name + " " + std::to_string(each.number) + " " + each.text);
     const std::string ownText = std::to_string(own);
     const std::string bulkText = std::to_string(bulk);
-    EXPECT_EQ((std::vector<std::string>{"EditEventPage " + ownText + " ", "DeleteEventPage " + ownText + " ",
-                                        "PrintEventDocumentPage " + ownText + " certificate",
-                                        "BulkEventViewPage " + bulkText + " ", "BulkEventEditPage " + bulkText + " ",
-                                        "BulkEventDeletePage " + bulkText + " "}),
-              opened);
+    EXPECT_EQ(
+        (std::vector<std::string>{"EditEventPage " + ownText + " ", "DeleteEventPage " + ownText + " ",
+                                  "ExecuteParchmentRulePage " + ownText + " Certificate", "ExecuteReportPage 0 ",
+                                  "ExecuteReportPage 0 ", "ExecuteReportPage 0 ", "BulkEventViewPage " + bulkText + " ",
+                                  "BulkEventEditPage " + bulkText + " ", "BulkEventDeletePage " + bulkText + " "}),
+        opened);
 
     // The three report print menus, each carrying its context to the report run page.
     view(own);

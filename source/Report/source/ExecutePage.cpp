@@ -244,6 +244,15 @@ ExecuteReportPage* ExecuteReportPage::createForVersion(std::int32_t version, con
     return createWithIterator(detail, false, nullptr);
 }
 
+ExecuteReportPage* ExecuteReportPage::createForRequest(ReportRequest* request, bool print)
+{
+    if (request == nullptr)
+        throw e::Assertion("request", __FILE__, __LINE__);
+    ExecuteReportPage* page = createWithIterator(ExecuteReport::create(0, 0), print, nullptr);
+    page->_request = request;
+    return page;
+}
+
 ExecuteReportPage* ExecuteReportPage::createBulk(std::int32_t version, const com::String& table,
                                                  const std::vector<int>& identities, bool asPdf)
 {
@@ -311,6 +320,7 @@ void ExecuteReportPage::dealloc()
 {
     _rows.reset();
     _detail.clear();
+    _request.clear();
     _iterator.clear();
     _progress.clear();
     _openerIterator.clear();
@@ -432,9 +442,22 @@ void ExecuteReportPage::buildAsks()
     prepareEntries();
 }
 
+// An earlier step of the process may have chosen the report after this page was made: it is read
+// once, on the first showing, and the run is then this page's own.
+void ExecuteReportPage::takeRequest()
+{
+    if (!_request)
+        return;
+    _detail->setReport(_request->report, 0);
+    _detail->contextName = _request->contextName;
+    _detail->contextIdentity = _request->contextIdentity;
+    _request.clear();
+}
+
 void ExecuteReportPage::writeBody(fabrication::SectWriter& writer)
 {
     _progress.clear();
+    takeRequest();
     if (_detail->reportIdentity == 0 && _detail->versionIdentity == 0) {
         if (!_done) {
             _done = true;
@@ -677,10 +700,14 @@ qv::Page* pageForContext(const PageArguments& given, bool asPdf)
 {
     if (given.object == nullptr)
         return ExecuteReportPage::createForVersion(given.number, com::String(""), 0, asPdf);
+    if (auto* request = dynamic_cast<ReportRequest*>(given.object)) {
+        ExecuteReportPage* page = ExecuteReportPage::createForRequest(request, given.text == "direct");
+        page->detail()->asPdf = asPdf;
+        return page;
+    }
     auto* context = dynamic_cast<ReportContext*>(given.object);
-    // The event print steps still pass a run of their own, naming a report rather than a version.
     if (context == nullptr)
-        return PageFactories::placeholder(asPdf ? "ExecuteReportPageAsPdf" : "ExecuteReportPage");
+        throw e::Assertion("context", __FILE__, __LINE__);
     return ExecuteReportPage::createForVersion(given.number, context->contextName(), context->identity(), asPdf);
 }
 

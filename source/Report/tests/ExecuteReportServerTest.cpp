@@ -14,7 +14,12 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "EmailFakeService.h"
+#include "Events/EventPrinting.h"
+#include "Events/EventsPages.h"
+#include "Events/ExecuteParchmentRulePage.h"
+#include "Events/ViewEventPage.h"
 #include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
@@ -35,11 +40,14 @@
 #include "query/ModelOfVariable.h"
 #include "recordclasses/alter/ReportAlter.h"
 #include "recordclasses/alter/ReportVersionAlter.h"
+#include "recordclasses/raw/RawCertificateRule.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawEvent.h"
 #include "recordclasses/raw/RawPerson.h"
 #include "recordclasses/raw/RawStudent.h"
 #include "toolkit/qvElect.h"
+#include "toolkit/qvElectWindow.h"
+#include "toolkit/qvPageManager.h"
 
 namespace {
 
@@ -815,7 +823,151 @@ TEST_P(ReportMenuServer, AChosenItemOpensTheRunOfItsVersionAndContext)
     PageFactories::remove("ExecuteReportPageAsPdf");
 }
 
+// An event's document printed from its view, as a person prints it: the certificate's print link
+// runs the report its rule names through the report engine, and an invoice, which has no document
+// of its own, prints through the event's report menu, as RTF and as PDF.
+class EventPrintServer : public ExecuteReportServer {
+protected:
+    void SetUp() override
+    {
+        ExecuteReportServer::SetUp();
+        registerEventsPages();
+        reports::registerReportPages();
+        PermissionTables::Rows rows;
+        rows.defaultEvent.push_back(
+            {nullptr, 1, Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow});
+        rows.defaultReport.push_back({nullptr, 0, 1, Permission::Allow});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+    // An event of the type and subject for an enrolment of a student of the family name.
+    int makeEventOf(framework::ModelOfChoiceItem* type, const char* subject, const char* family)
+    {
+        shared[schema::table::Student] = makeStudent(family);
+        shared.erase(schema::table::Enrolment);
+        RawEvent event;
+        event.type.setItem(type);
+        event.subject.set(subject);
+        save(event);
+        return event.identity();
+    }
+    // An RTF report asking for an event of the type, writing the line; its report.
+    int eventReport(const char* name, const char* type, const std::string& line)
+    {
+        Flags flags;
+        flags.asks = {{"Event", type}};
+        const int version =
+            storeReport(name, schema::item::ReportType_rtf,
+                        "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" +
+                            reporttest::typedStatements("\\pard {Ask For Event}" + line + "\\par ") + "}",
+                        true, flags);
+        return versionReport(version);
+    }
+    void view(int event) { open(ViewEventPage::create(var::Identity::create(event), nullptr)); }
+    // Pumps while the print process goes from step to step, until a document was opened or the
+    // process has gone back to the view.
+    void settleUntilOpened(size_t count)
+    {
+        for (int i = 0; i < 200 && opened().size() < count && dynamic_cast<ViewEventPage*>(fore()) == nullptr; ++i)
+            settle();
+    }
+    std::string unrtf(const std::string& path) { return reporttest::runTool({"unrtf", "--text", path}).output; }
+};
+
+TEST_P(EventPrintServer, ACertificatePrintedFromItsEventRunsTheReportOfItsRule)
+{
+    const int report =
+        eventReport("Certificate", "certificate", "Awarded to {Enrolment's Student's Surname}: {Subject}");
+    RawCertificateRule rule;
+    rule.report.setIdentity(report);
+    save(rule);
+    const int event = makeEventOf(CHOICE(EventType, certificate), "Certificate III in Business", "Ames");
+    view(event);
+    click("Print Certificate");
+    settleUntilOpened(1);
+    const std::vector<std::string> lines = opened();
+    ASSERT_EQ(1u, lines.size()) << document();
+    EXPECT_EQ(".rtf", std::filesystem::path(lines[0]).extension().string());
+    const std::string read = unrtf(lines[0]);
+    EXPECT_TRUE(has(read, "Awarded to Ames: Certificate III in Business")) << read;
+    // The process ran its steps and went back to the view.
+    EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+
+    // Without a rule for it nothing prints, and the view comes back.
+    other("delete from " + quoted("CertificateRule"));
+    view(event);
+    click("Print Certificate");
+    settleUntilOpened(2);
+    EXPECT_EQ(1u, opened().size());
+    EXPECT_NE(nullptr, dynamic_cast<ViewEventPage*>(fore())) << document();
+}
+
+TEST_P(EventPrintServer, AnInvoicePrintsThroughItsEventsReportMenuAsRtfAndAsPdf)
+{
+    eventReport("Tax invoice", "invoice", "Tax invoice for {Enrolment's Student's Surname}: {Subject}");
+    const int event = makeEventOf(CHOICE(EventType, invoice), "Tuition 2025", "Baker");
+    int count = 0;
+    for (const char* link : {"Print Event", "PDF"}) {
+        SCOPED_TRACE(link);
+        view(event);
+        click(link);
+        qv::ElectWindow* list = window()->pageManager()->electWindow();
+        ASSERT_NE(nullptr, list) << document() << menus();
+        ASSERT_EQ(1, list->elect()->count());
+        list->elect()->item(0).run();
+        settleUntilOpened(++count);
+        const std::vector<std::string> lines = opened();
+        ASSERT_EQ(size_t(count), lines.size()) << document();
+        const std::string path = lines.back();
+        if (std::string(link) == "PDF") {
+            EXPECT_EQ(".pdf", std::filesystem::path(path).extension().string());
+            platform::CapturedRun read = reporttest::runTool({"pdftotext", path, "-"});
+            EXPECT_TRUE(has(read.output, "Tax invoice for Baker: Tuition 2025")) << read.output << read.errors;
+        } else {
+            const std::string read = unrtf(path);
+            EXPECT_TRUE(has(read, "Tax invoice for Baker: Tuition 2025")) << read;
+        }
+    }
+}
+
+// A VET student loan notice prints after its event is saved through the one report that asks for
+// such an event, run for it.
+TEST_P(EventPrintServer, ANoticeSavedPrintsThroughItsOneReport)
+{
+    eventReport("Notice", "vetFeeHelpIn", "Notice for {Enrolment's Student's Surname}: {Subject}");
+    const int event = makeEventOf(CHOICE(EventType, vetFeeHelpIn), "Census 2025", "Cole");
+    view(event);
+    auto* viewed = dynamic_cast<ViewEventPage*>(fore());
+    ASSERT_NE(nullptr, viewed);
+    printEventAfterSave(*viewed, event, CHOICE(EventType, vetFeeHelpIn));
+    settle();
+    settleUntilOpened(1);
+    const std::vector<std::string> lines = opened();
+    ASSERT_EQ(1u, lines.size()) << document();
+    const std::string read = unrtf(lines[0]);
+    EXPECT_TRUE(has(read, "Notice for Cole: Census 2025")) << read;
+}
+
+// The rule step for an event of another type stops with its error and runs no report.
+TEST_P(EventPrintServer, TheRuleStepOfAnotherTypesEventShowsItsError)
+{
+    const int event = makeEventOf(CHOICE(EventType, comment), "Note", "Dunn");
+    ExecuteReports* runs = ExecuteReports::create();
+    PageArguments arguments;
+    arguments.number = event;
+    arguments.text = "Certificate";
+    arguments.object = runs;
+    auto* page =
+        dynamic_cast<ExecuteParchmentRulePage*>(PageFactories::makePage("ExecuteParchmentRulePage", arguments));
+    ASSERT_NE(nullptr, page);
+    open(page);
+    EXPECT_FALSE(page->done());
+    EXPECT_TRUE(has(document(), "Error whilst selecting Certificate report")) << document();
+    for (const com::Retained<ReportRequest>& run : runs->runs)
+        EXPECT_EQ(0, run->report);
+}
+
 ODBC_ON_BOTH_SERVERS(ExecuteReportServer);
+ODBC_ON_BOTH_SERVERS(EventPrintServer);
 ODBC_ON_BOTH_SERVERS(ReportMenuServer);
 
 }  // namespace

@@ -538,3 +538,5 @@ ReportContext* ReportContext::createFor(const com::String& contextName, framewor
         throw e::Assertion("identity", __FILE__, __LINE__);
     return com::autorelease(new ReportContext(contextName, kind, identity));
 }
+
+ReportRequest* ReportRequest::create() { return com::autorelease(new ReportRequest()); }

@@ -5,14 +5,16 @@
 //
 // The print processes are made of pages that other modules build, opened by name through
 // PageFactories: the kind's rule page "ExecuteParchmentRulePage" (number: the event; text: the
-// kind's table name; object: the three report runs it fills) and "ExecuteReportPage" (number: the
-// run's report, 0 while the rule page has not filled it; object: the run; text "direct" when it
-// prints straight to the printer). GUI thread only.
+// kind's table name; object: the three report requests it fills) and "ExecuteReportPage" (number:
+// the request's report, 0 while the rule page has not filled it; object: the request; text
+// "direct" when it prints straight to the printer). The report page reads the request when it is
+// shown, after the rule page has filled it. GUI thread only.
 #pragma once
 
 #include <cstdint>
 
 #include "Application/PageFactories.h"
+#include "ViewPage/ReportContext.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "toolkit/qvPage.h"
@@ -29,24 +31,13 @@ class ModelOfChoiceItem;
 // event editor has no form for (no delegate factory) is never offered either.
 bool isEventTypeWithheld(framework::ModelOfChoiceItem* type, int reportToState, bool vetFeeHelp);
 
-// One run of a user report: the report (0 until chosen) and what it runs for.
-class ExecuteReport : public com::Object {
-public:
-    // New and empty, autoreleased.
-    static ExecuteReport* create();
-
-    std::int32_t report = 0;
-    com::String contextKind;  // "Event" for an event
-    std::int32_t contextValue = 0;
-};
-
 // The three runs a kind's rule page fills, shared with the report pages after it.
 class ExecuteReports : public com::Object {
 public:
     static ExecuteReports* create();
     void dealloc() override;
 
-    com::Retained<ExecuteReport> runs[3];
+    com::Retained<ReportRequest> runs[3];
 };
 
 // A document kind: one shared instance per kind. The kinds with a type table (letters, with their

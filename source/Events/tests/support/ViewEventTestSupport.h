@@ -125,7 +125,7 @@ struct Caught {
 
 // The pages caught instead of opened.
 inline const char* const caughtNames[] = {"EditEventPage",          "DeleteEventPage",     "BulkEventViewPage",
-                                          "BulkEventEditPage",      "BulkEventDeletePage", "PrintEventDocumentPage",
+                                          "BulkEventEditPage",      "BulkEventDeletePage", "ExecuteParchmentRulePage",
                                           "EditEventPage.openSend", "ExecuteReportPage",   "ViewStudentPage",
                                           "ViewCoursePage",         "ViewReportToPage",    "ViewTrainerPage",
                                           "ViewIntakeGroupPage"};

@@ -31,6 +31,7 @@
 #include "toolkit/qvPageController.h"
 
 class ReportContext;
+class ReportRequest;
 
 namespace fabrication {
 class EntryStart;
@@ -93,6 +94,9 @@ public:
                                               std::int32_t contextIdentity);
     static ExecuteReportPage* createForVersion(std::int32_t version, const com::String& contextName,
                                                std::int32_t contextIdentity, bool asPdf);
+    // The report a request names, for its record, read from the request when the page is first
+    // shown; a request still without a report then runs nothing and the page moves on.
+    static ExecuteReportPage* createForRequest(ReportRequest* request, bool print);
     static ExecuteReportPage* createBulk(std::int32_t version, const com::String& table,
                                          const std::vector<int>& identities, bool asPdf);
 
@@ -138,12 +142,14 @@ public:
 private:
     ExecuteReportPage(ExecuteReport* detail, bool print, ExecuteReportIterator* iterator);
     void buildAsks();
+    void takeRequest();
     void finishRun();
     void executeClicked(qv::Link*) { execute(); }
     void cancelClicked(qv::Link*) { previousStep(); }
     void continueClicked(qv::Link*);
 
     com::Retained<ExecuteReport> _detail;
+    com::Retained<ReportRequest> _request;
     bool _print = false;
     com::Retained<ExecuteReportIterator> _openerIterator;
     com::Retained<ExecuteReportIterator> _iterator;
@@ -192,7 +198,8 @@ private:
 };
 
 // The report pages by name: "ExecuteReportPage" and "ExecuteReportPageAsPdf" (number: the version;
-// object: the ReportContext of the record, or none).
+// object: the ReportContext of the record, or none); either with a ReportRequest as the object
+// runs the request's report (text "direct" when an RTF result goes straight to the printer).
 void registerReportPages();
 
 }  // namespace reports

@@ -48,6 +48,23 @@ private:
     std::int32_t _identity;
 };
 
+// A report to run for one record, named by a page of a module that cannot see the run page: the
+// steps of one print process share it, so a step may choose the report after the run pages after
+// it were made; a run page reads it when it is first shown, and one left without a report runs
+// nothing.
+class ReportRequest : public com::Object {
+public:
+    // No report, no context; autoreleased.
+    static ReportRequest* create();
+
+    std::int32_t report = 0;
+    com::String contextName;
+    std::int32_t contextIdentity = 0;
+
+private:
+    ReportRequest() = default;
+};
+
 // A report a page may offer: its row, its current version and what the list needs to decide.
 struct ReportRow {
     std::int32_t identity;
