@@ -373,9 +373,9 @@ TEST_P(ExecuteReportServer, ABrokenTemplateRunsNothing)
     }
 }
 
-// A stored template of any kind that names the settings, a user's password or the identifier key
-// store is refused when it is read for the run, at the words that name it: nothing runs, nothing
-// is sent or written, and the page shows nothing of the secret.
+// A stored template of any kind that names the settings, a user's password, the identifier key
+// store or the register's password is refused when it is read for the run, at the words that name
+// it: nothing runs, nothing is sent or written, and the page shows nothing of the secret.
 TEST_P(ExecuteReportServer, ATemplateNamingASecretRunsNothingAndShowsNothingOfIt)
 {
     storeEmail(true);
@@ -416,6 +416,9 @@ TEST_P(ExecuteReportServer, ATemplateNamingASecretRunsNothingAndShowsNothingOfIt
         {"password", "{Include User Globally}{End Include}{Repeat User}{Login} {MD5 hash of password}{End Repeat}",
          "Unexpected digit at end of word"},
         {"key store", "{Ask For Keys As USI Settings}{Keys's Key Store}", "USI Settings is not available to reports"},
+        {"register password",
+         "{Include VSR Settings Globally}{End Include}{Repeat VSR Settings}{User} {Pass}{End Repeat}",
+         "Pass is not available to reports"},
     };
     for (const Secret& secret : secrets) {
         const std::string statements = secret.statements;
