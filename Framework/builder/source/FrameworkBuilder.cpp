@@ -153,6 +153,8 @@ void FrameworkBuilder::setTableNaturalName(ModelOfTable* table, char const* text
     table->setNaturalName(com::String(text).toAtomiChain());
 }
 
+void FrameworkBuilder::setTableSecret(ModelOfTable* table) { table->setSecret(true); }
+
 ModelOfTableAliased* FrameworkBuilder::addAliasedTable(ModelOfTable* table, com::Atom* name, char const* naturalName)
 {
     com::Retained<ModelOfTableAliased> aliased;
@@ -361,6 +363,8 @@ void FrameworkBuilder::setNaturalName(ModelOfTableField* field, char const* text
 void FrameworkBuilder::setImmutable(ModelOfTableField* field) { field->setImmutable(true); }
 
 void FrameworkBuilder::setMemory(ModelOfTableField* field) { field->setMemory(true); }
+
+void FrameworkBuilder::setSecret(ModelOfTableField* field) { field->setSecret(true); }
 
 void FrameworkBuilder::allowNull(ModelOfTableField* field) { field->setNullable(true); }
 

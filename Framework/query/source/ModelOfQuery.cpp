@@ -98,6 +98,8 @@ com::Success* ModelOfQuery::setTableByName(com::Atom* tableName, com::Atom* name
     ModelOfTable* found = nullptr;
     if (!Framework::singleton()->findTableByName(found, com::Atom::head(tableName)) || !found)
         return error("Table is not defined");
+    if (found->isSecret())
+        return refuseSecret(source(), com::Atom::head(tableName));
     setTable(found);
     if (name) {
         FRAMEWORK_CHECK(name->tail() == nullptr, "alias->dotTail()==0", querySource);
@@ -116,6 +118,8 @@ com::Success* ModelOfQuery::setTableByCaption(com::Atomi::Chain* tableCaption, c
     ModelOfTable* found = nullptr;
     if (!Framework::singleton()->findTableByNaturalName(found, tableCaption) || !found)
         return error("Table is not defined");
+    if (found->isSecret())
+        return refuseSecret(source(), tableCaption);
     setTable(found);
     com::Atomi::Chain* caption = aliasCaption ? aliasCaption : tableCaption;
     _title = words(caption);

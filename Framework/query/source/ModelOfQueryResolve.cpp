@@ -35,6 +35,8 @@ com::Success* cousinReferByName(ModelOfTable* table, ModelOfTableRefer*& refer, 
     ModelOfTable* cousin = nullptr;
     if (!Framework::singleton()->findTableByName(cousin, name) || !cousin)
         return source->errorf("ModelOfTable, %s, not found", com::Atom::text(name));
+    if (cousin->isSecret())
+        return refuseSecret(source, name);
     refer = nullptr;
     ModelOfTable::Uniques::Iterate keys(cousin);
     while (ModelOfTableUnique* unique = keys.next()) {
@@ -77,6 +79,8 @@ com::Success* ModelOfQuery::findFieldByPath(ModelOfQueryFields* fields, ModelOfQ
         while (ModelOfTableField* field = walk.next()) {
             if (field->name() != head)
                 continue;
+            if (field->secret())
+                return refuseSecret(source, head);
             ModelOfQueryFields* redirected = nullptr;
             if (fields->redirect(redirected, field)) {
                 if (tail)
@@ -249,6 +253,8 @@ com::Success* ModelOfQuery::resolveCaption(ModelOfQueryFields* fields, ModelOfVa
     // One field of the table as a value of this list: null when it is passed over.
     auto valueOf = [&](ModelOfTableField* field, ModelOfValue*& value) -> com::Success* {
         value = nullptr;
+        if (field->secret())
+            return refuseSecret(source, field->naturalName());
         if (field->memory())
             return succeeded();
         ModelOfQueryField* entry = nullptr;

@@ -68,6 +68,8 @@ com::Success* ModelOfVariable::readTableVariable()
                 continue;
             if (!Framework::singleton()->findTableByName(table, tableName) || !table)
                 return at->error("ModelOfTable is not defined");
+            if (table->isSecret())
+                return refuseSecret(at.source(), tableName);
         } else if (attribute->name() == atom("name")) {
             if (name)
                 at->error("ModelOfVariable name already set");

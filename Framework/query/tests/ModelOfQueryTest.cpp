@@ -455,6 +455,63 @@ TEST_F(QueryResolution, EntriesAreMadeOnceAndCousinsAnswerTheirParentRow)
     EXPECT_EQ(std::vector<std::string>{}, errors());
 }
 
+// A secret table or field is refused wherever outside text names it, by name or caption, directly,
+// through a reference or as a cousin, at the name; the model itself still holds it.
+TEST_F(QueryResolution, SecretsAreRefusedAtEveryName)
+{
+    ModelOfContentBuilder context;
+    EXPECT_EQ(nullptr, ModelOfQuery::createByCaption(statement(), caption("Vault"), nullptr, nullptr));
+    EXPECT_EQ(nullptr, ModelOfQuery::createByName(statement(), atom("Vault"), nullptr, nullptr));
+    bool read = true;
+    readQuery(R"(<query table="Vault"/>)", context, &read);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(
+        (std::vector<std::string>{"0:0: Vault is not available to reports", "0:0: Vault is not available to reports",
+                                  "1:1: Vault is not available to reports"}),
+        errors());
+    clearErrors();
+
+    struct Case {
+        const char* table;
+        bool path;
+        const char* name;
+        bool punctuated;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Student", true, "password", false, "0:0: password is not available to reports"},
+        {"Student", false, "Password", false, "0:0: Password is not available to reports"},
+        {"Enrolment", true, "student.password", false, "0:0: password is not available to reports"},
+        {"Enrolment", false, "Student 's Password", true, "0:0: Password is not available to reports"},
+        {"Enrolment", false, "Student Password", false, "0:0: Password is not available to reports"},
+        {"Enrolment", true, "Vault.code", false, "0:0: Vault is not available to reports"},
+        {"Enrolment", false, "Enrolment : Vault 's Code", true, "0:0: Vault is not available to reports"},
+    };
+    for (Case const& each : cases) {
+        ModelOfQuery* query = queryOver(each.table);
+        ModelOfValueSet answers;
+        com::Success* result = each.path
+            ? query->findName(answers, statement(), atom(each.name), false)
+            : query->findPath(answers, statement(), caption(each.name), false, each.punctuated);
+        EXPECT_EQ(no, result) << each.name;
+        EXPECT_EQ(0, answers.count()) << each.name;
+        EXPECT_EQ(std::vector<std::string>{each.error}, errors()) << each.name;
+        clearErrors();
+    }
+    // A condition or a within on the secret field is refused the same way.
+    ModelOfQuery* students = queryOver("Student");
+    EXPECT_EQ(no, students->addWithinField(statement(), caption("Password"), students));
+    EXPECT_EQ(std::vector<std::string>{"0:0: Password is not available to reports"}, errors());
+    clearErrors();
+
+    // The program's own code reaches both.
+    ModelOfTableField* password = nullptr;
+    EXPECT_TRUE(student->findFieldByName(password, atom("password")) && password->secret());
+    EXPECT_TRUE(vault->isSecret());
+    ModelOfTable* found = nullptr;
+    EXPECT_TRUE(Framework::singleton()->findTableByName(found, atom("Vault")) && found == vault);
+}
+
 // The row of a running query: a value for each entry the test sets.
 class Row : public com::Object, public ModelOfQueryRow {
 public:

@@ -305,8 +305,11 @@ com::Success* ReportInterpret::interpretDeclare(ReportStatement*& out)
         return failed;
     FrameworkType const* type = basicType(typeName);
     ModelOfTable* table = nullptr;
-    if (!type && Framework::singleton()->findTableByNaturalName(table, typeName) && table)
+    if (!type && Framework::singleton()->findTableByNaturalName(table, typeName) && table) {
+        if (table->isSecret())
+            return refuseSecret(tokenRangeSource(typeRange), typeName);
         type = &table->type();
+    }
     if (!type)
         return tokenRangeSource(typeRange)->error("Type not recognised");
     if (findScopeByName(name))

@@ -378,6 +378,28 @@ TEST_F(ReportInterpretNames, BuiltInWordsAndPaths)
     EXPECT_TRUE(today->value()->type().typeIs(frameworkType::date));
 }
 
+// A secret table or field is refused at the words that name it, whichever statement names it; the
+// statements around it still read.
+TEST_F(ReportInterpretNames, SecretsAreNotAvailableToReports)
+{
+    std::vector<Case> const cases = {
+        {"include", {"Include Vault Globally", "End Include"}, {"1: Vault is not available to reports [8,13]"}},
+        {"include as", {"Include Rows As Vault", "End Include"}, {"1: Vault is not available to reports [16,21]"}},
+        {"ask", {"Ask For Row As Vault"}, {"1: Vault is not available to reports [15,20]"}},
+        {"ask typed", {"Ask For Vault Typed local"}, {"1: Vault is not available to reports [8,13]"}},
+        {"declare", {"Declare Row As Vault"}, {"1: Vault is not available to reports [15,20]"}},
+        {"field", {"Ask For Student", "Surname", "Password"}, {"3: Password is not available to reports [0,8]"}},
+        {"path", {"Ask For Enrolment", "Student's Password"}, {"2: Password is not available to reports [0,18]"}},
+        {"condition",
+         {"Include Student Globally", "Password == 'x'", "End Include"},
+         {"2: Password is not available to reports [0,8]"}},
+        {"sort",
+         {"Include Student Globally", "Sort By Password", "End Include"},
+         {"2: Password is not available to reports [8,16]"}},
+    };
+    EXPECT_TEMPLATE_CASES(cases);
+}
+
 using ReportInterpretBulk = ReportTemplate;
 
 TEST_F(ReportInterpretBulk, OneQuestionBecomesTheBulkInclude)

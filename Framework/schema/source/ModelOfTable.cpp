@@ -243,6 +243,8 @@ com::Success* ModelOfTable::findCousinReferByNaturalName(ModelOfTableRefer*& ref
         words.setAtomiChain(name);
         return source->errorf("ModelOfTable, %s, not found", words.cString());
     }
+    if (cousin->isSecret())
+        return refuseSecret(source, name);
     refer = nullptr;
     Uniques::Iterate walk(cousin);
     while (ModelOfTableUnique* unique = walk.next()) {
@@ -378,6 +380,18 @@ void ModelOfTable::dealloc()
     releaseChildren();
     _naturalName.clear();
     ModelOfObject::dealloc();
+}
+
+com::Success* refuseSecret(FrameworkSource* source, com::Atomi::Chain const* named)
+{
+    com::String words;
+    words.setAtomiChain(named);
+    return source->errorf("%s is not available to reports", words.cString());
+}
+
+com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named)
+{
+    return source->errorf("%s is not available to reports", com::Atom::text(named));
 }
 
 }  // namespace framework

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +45,9 @@
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawEvent.h"
 #include "recordclasses/raw/RawPerson.h"
+#include "recordclasses/raw/RawRole.h"
 #include "recordclasses/raw/RawStudent.h"
+#include "recordclasses/raw/RawUser.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvElectWindow.h"
 #include "toolkit/qvPageManager.h"
@@ -379,6 +382,89 @@ TEST_P(ExecuteReportServer, ABrokenTemplateRunsNothing)
             EXPECT_TRUE(has(text, line)) << line << "\n" << text;
         EXPECT_EQ(0, page->detail()->outputs);
     }
+}
+
+// A stored template of any kind that names the settings, a user's password, the identifier key
+// store or the register's password is refused when it is read for the run, at the words that name
+// it: nothing runs, nothing is sent or written, and the page shows nothing of the secret.
+TEST_P(ExecuteReportServer, ATemplateNamingASecretRunsNothingAndShowsNothingOfIt)
+{
+    storeEmail(true);
+    {
+        RawRole role;
+        role.name.set("Clerks");
+        save(role);
+        RawPerson person;
+        person.name.family.set("Clerk");
+        save(person);
+        RawUser user;
+        user.login.set("clerk");
+        user.pass.set("$1$saltsalt$Hx7LeakedHashOfTheClerk");
+        user.person.setIdentity(person.identity());
+        user.role.setIdentity(role.identity());
+        user.type.setItemNumber(2);
+        save(user);
+    }
+    // Each stored hash and setting, as the server's own client reads them.
+    std::vector<std::string> hidden = {"sealed", "InstallationKey", "Hx7LeakedHashOfTheClerk"};
+    for (const std::string& sql : {"select " + quoted("pass") + " from " + quoted("User"),
+                                   "select " + quoted("json") + " from " + quoted("Setting")}) {
+        std::istringstream rows(other(sql));
+        for (std::string row; std::getline(rows, row);)
+            if (!row.empty())
+                hidden.push_back(row);
+    }
+    ASSERT_GT(hidden.size(), 5u) << ::testing::PrintToString(hidden);
+    struct Secret {
+        const char* name;
+        const char* statements;
+        const char* refused;
+    };
+    const Secret secrets[] = {
+        {"settings", "{Include System Setting Globally}{End Include}{Repeat System Setting}{Json}{End Repeat}",
+         "System Setting is not available to reports"},
+        // The hash's caption cannot even be written: a template's word ends in no digit.
+        {"password", "{Include User Globally}{End Include}{Repeat User}{Login} {MD5 hash of password}{End Repeat}",
+         "Unexpected digit at end of word"},
+        {"key store", "{Ask For Keys As USI Settings}{Keys's Key Store}", "USI Settings is not available to reports"},
+        {"register password",
+         "{Include VSR Settings Globally}{End Include}{Repeat VSR Settings}{User} {Pass}{End Repeat}",
+         "Pass is not available to reports"},
+    };
+    for (const Secret& secret : secrets) {
+        const std::string statements = secret.statements;
+        struct Kind {
+            const char* name;
+            framework::ModelOfChoiceItem* type;
+            std::string bytes;
+        };
+        const Kind kinds[] = {
+            {"sms", schema::item::ReportType_sms, "Hi " + statements},
+            {"email", schema::item::ReportType_email,
+             bytesOf(reporttest::bodyPackage("<html>{Send From}College {Email 'office@college.example'}{End Send}"
+                                             "{Send To}Jo {Email 'jo@example.org'}{End Send}<p>" +
+                                             statements + "</p></html>"))},
+            {"rtf", schema::item::ReportType_rtf,
+             "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" +
+                 reporttest::typedStatements("\\pard Hi " + statements + "\\par ") + "}"},
+        };
+        for (const Kind& kind : kinds) {
+            const std::string name = std::string(secret.name) + " in " + kind.name;
+            SCOPED_TRACE(name);
+            const int version = storeReport(name, kind.type, kind.bytes);
+            ExecuteReportPage* page = run(version);
+            EXPECT_NE(page, fore());
+            EXPECT_FALSE(page->runRequested());
+            EXPECT_EQ(0, page->detail()->outputs);
+            const std::string text = document();
+            EXPECT_TRUE(has(text, std::string("Error: ") + secret.refused)) << text;
+            EXPECT_TRUE(has(text, name + " @ 1:")) << text;
+            for (const std::string& each : hidden)
+                EXPECT_FALSE(has(text, each)) << each << "\n" << text;
+        }
+    }
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_EQ(std::vector<std::string>{}, opened());
 }
 
 TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)

@@ -13,7 +13,9 @@
 #include "Report/ExecutePage.h"
 #include "Report/ReportPages.h"
 #include "Report/VersionPages.h"
+#include "ReportRunSupport.h"
 #include "ViewServerSupport.h"
+#include "XmlPackageSupport.h"
 #include "entries/DeletePage.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvLink.h"
@@ -291,6 +293,57 @@ TEST_P(ReportPagesServer, AddImportsATemplateOfItsKindAndOpensTheNewReport)
     EXPECT_EQ(std::to_string(result->identity()), single("select [_identity] from [Report] where [name] = 'Welcome'"));
     EXPECT_EQ(single("select [type] from [Report] where [name] = 'Welcome'"), id(reportTypeItem(RtfKind)->identity()));
     EXPECT_NE(single("select [current] from [Report] where [name] = 'Welcome'"), "");
+}
+
+// A template that names the settings or the identifier key store, added as a person adds one, is
+// refused while it is read: the error page names the words and their place, no report is made,
+// and nothing of a stored setting shows.
+TEST_P(ReportPagesServer, AnAddedTemplateNamingASecretIsRefusedAndShowsNothingOfIt)
+{
+    insert(schema::table::Setting,
+           {{"name", "'InstallationKey'"}, {"json", "'{\"key\":\"c2VjcmV0LW9mLXRoZS10ZXN0\"}'"}});
+    Lines hidden = {"InstallationKey", "c2VjcmV0LW9mLXRoZS10ZXN0"};
+    const std::string settings =
+        "{Include System Setting Globally}{End Include}{Repeat System Setting}{Name} {Json}{End Repeat}";
+    const std::string keys = "{Ask For Keys As USI Settings}{Keys's Key Store}";
+    com::MemoryStreamBlock* package = reporttest::bodyPackage(
+        "<html>{Send From}College {Email 'office@college.example'}{End Send}<p>Keys " + keys + "</p></html>");
+    struct Case {
+        const char* link;
+        const char* file;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Add a SMS Report", "Settings.txt", "Hi " + settings, "System Setting is not available to reports"},
+        {"Add an Email Report", "Keys.zip", std::string(package->data(), size_t(package->size())),
+         "USI Settings is not available to reports"},
+        {"Add a Report", "Letter.rtf",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd" +
+             reporttest::typedStatements("\\pard Hi " + settings + "\\par") + "}",
+         "System Setting is not available to reports"},
+    };
+    shelltest::ChosenFiles files;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
+        show(manage);
+        const std::string path = folder + "/" + each.file;
+        testing_support::writeFile(path, each.bytes);
+        files.answers = {path};
+        click(each.link);
+        const Lines shown = document();
+        std::string text;
+        for (const std::string& line : shown)
+            text += line + "\n";
+        EXPECT_EQ(nullptr, dynamic_cast<EditReportPage*>(fore())) << text;
+        const std::string name = std::string(each.file).substr(0, std::string(each.file).find('.'));
+        EXPECT_NE(std::string::npos, text.find(std::string("Error: ") + each.error)) << text;
+        EXPECT_NE(std::string::npos, text.find(name + " @ 1:")) << text;
+        for (const std::string& secret : hidden)
+            EXPECT_EQ(std::string::npos, text.find(secret)) << secret << "\n" << text;
+    }
+    EXPECT_EQ(counts(), "0/0/0");
 }
 
 // ---- One report ---------------------------------------------------------------------------------

@@ -229,6 +229,8 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
             builder.setImmutable(column);
         if (row->flags & rows::FlagMemory)
             builder.setMemory(column);
+        if (row->flags & rows::FlagSecret)
+            builder.setSecret(column);
     }
     // A column may be bound to one declared after it.
     for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row)
@@ -261,6 +263,8 @@ void declareTables(FrameworkBuilder& builder)
             builder.setTableAbbreviation(table, row.abbreviation);
         if (row.naturalName)
             builder.setTableNaturalName(table, row.naturalName);
+        if (row.flags & rows::TableSecret)
+            builder.setTableSecret(table);
         *row.handle = table;
         if (row.archived)
             *row.archived = table->archivedField();

@@ -3459,7 +3459,7 @@ const KeyRow keys_DeliveryMethod[] = {
 const ColumnRow columns_EmailSettings[] = {
     {"domain", KindString, 0, &column::EmailSettings_domain, nullptr, &framework::frameworkType::string, 60, "mg.tessaveron.com", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"enabled", KindBoolean, 0, &column::EmailSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
-    {"key", KindString, 0, &column::EmailSettings_key, nullptr, &framework::frameworkType::string, 40, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "API Key", "API Key", nullptr},
+    {"key", KindString, FlagSecret, &column::EmailSettings_key, nullptr, &framework::frameworkType::string, 40, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "API Key", "API Key", nullptr},
     {},
 };
 const KeyRow keys_EmailSettings[] = {
@@ -4781,7 +4781,7 @@ const KeyRow keys_RoleInherit[] = {
 };
 const ColumnRow columns_SMSSettings[] = {
     {"enabled", KindBoolean, 0, &column::SMSSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
-    {"key", KindString, 0, &column::SMSSettings_key, nullptr, &framework::frameworkType::string, 100, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Secure API Key", "Secure API Key", nullptr},
+    {"key", KindString, FlagSecret, &column::SMSSettings_key, nullptr, &framework::frameworkType::string, 100, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Secure API Key", "Secure API Key", nullptr},
     {"senderName", KindString, FlagNull, &column::SMSSettings_senderName, nullptr, &framework::frameworkType::string, 11, "tessaveron", 11, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"senderNumber", KindPhone, FlagNull, &column::SMSSettings_senderNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"senderNumberOrName", KindBoolean, FlagNull, &column::SMSSettings_senderNumberOrName, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Number", "Name", "None", nullptr, nullptr, nullptr, nullptr, "Sender ID", "Sender ID", nullptr},
@@ -5466,7 +5466,7 @@ const KeyRow keys_UnitOfStudyHasModule[] = {
 };
 const ColumnRow columns_User[] = {
     {"login", KindString, 0, &column::User_login, nullptr, &framework::frameworkType::string, 40, "admin", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"pass", KindString, 0, &column::User_pass, nullptr, &framework::frameworkType::string, 100, "$1$saltsalt$", 34, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "MD5 hash of password", "MD5 hash of password", nullptr},
+    {"pass", KindString, FlagSecret, &column::User_pass, nullptr, &framework::frameworkType::string, 100, "$1$saltsalt$", 34, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "MD5 hash of password", "MD5 hash of password", nullptr},
     {"person", KindRefer, FlagImmutable, &column::User_person, &table::Person, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 4, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Person}", "{Person}", "Person"},
     {"role", KindRefer, 0, &column::User_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"summary", KindContent, 0, &column::User_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -5482,7 +5482,7 @@ const KeyRow keys_User[] = {
 };
 const ColumnRow columns_VSRSettings[] = {
     {"dayDue", KindNumber, 0, &column::VSRSettings_dayDue, nullptr, nullptr, 2, "18", 0, true, 4, 18, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"pass", KindString, 0, &column::VSRSettings_pass, nullptr, &framework::frameworkType::string, 250, "placeholder", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"pass", KindString, FlagSecret, &column::VSRSettings_pass, nullptr, &framework::frameworkType::string, 250, "placeholder", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"user", KindString, 0, &column::VSRSettings_user, nullptr, &framework::frameworkType::string, 30, "TESSAVERON\\sfitzgerald", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
 };
@@ -5608,8 +5608,8 @@ const KeyRow keys_Word[] = {
     {},
 };
 const ColumnRow columns_XeroSettings[] = {
-    {"customerKey", KindString, 0, &column::XeroSettings_customerKey, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"customerSecret", KindString, 0, &column::XeroSettings_customerSecret, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"customerKey", KindString, FlagSecret, &column::XeroSettings_customerKey, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"customerSecret", KindString, FlagSecret, &column::XeroSettings_customerSecret, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"enabled", KindBoolean, 0, &column::XeroSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
     {},
 };
@@ -5743,7 +5743,7 @@ const TableRow tables[] = {
     {"Search", TableMemory, nullptr, nullptr, nullptr, &table::Search, nullptr, columns_Search, keys_Search},
     {"Sent", 0, nullptr, nullptr, nullptr, &table::Sent, nullptr, columns_Sent, keys_Sent},
     {"Session", TableModified, nullptr, nullptr, nullptr, &table::Session, nullptr, columns_Session, keys_Session},
-    {"Setting", 0, "System Setting", nullptr, nullptr, &table::Setting, nullptr, columns_Setting, keys_Setting},
+    {"Setting", TableSecret, "System Setting", nullptr, nullptr, &table::Setting, nullptr, columns_Setting, keys_Setting},
     {"StatementOfAttainment", 0, "Statement of Attainment", nullptr, nullptr, &table::StatementOfAttainment, nullptr, columns_StatementOfAttainment, keys_StatementOfAttainment},
     {"StatementOfAttainmentRule", TableModified, "{StatementOfAttainment} Rule", nullptr, "Statement Of Attainment Rule", &table::StatementOfAttainmentRule, nullptr, columns_StatementOfAttainmentRule, keys_StatementOfAttainmentRule},
     {"StatementOfAttendance", 0, "Statement of Attendance", nullptr, nullptr, &table::StatementOfAttendance, nullptr, columns_StatementOfAttendance, keys_StatementOfAttendance},
@@ -5776,7 +5776,7 @@ const TableRow tables[] = {
     {"UniqueStudentIdentifierLocate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierLocate, nullptr, columns_UniqueStudentIdentifierLocate, keys_UniqueStudentIdentifierLocate},
     {"UniqueStudentIdentifierMedicare", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierMedicare, nullptr, columns_UniqueStudentIdentifierMedicare, keys_UniqueStudentIdentifierMedicare},
     {"UniqueStudentIdentifierPassport", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierPassport, nullptr, columns_UniqueStudentIdentifierPassport, keys_UniqueStudentIdentifierPassport},
-    {"UniqueStudentIdentifierSettings", TableModified | TableSingleton, "{UniqueStudentIdentifier} Settings", nullptr, "USI Settings", &table::UniqueStudentIdentifierSettings, nullptr, columns_UniqueStudentIdentifierSettings, keys_UniqueStudentIdentifierSettings},
+    {"UniqueStudentIdentifierSettings", TableModified | TableSingleton | TableSecret, "{UniqueStudentIdentifier} Settings", nullptr, "USI Settings", &table::UniqueStudentIdentifierSettings, nullptr, columns_UniqueStudentIdentifierSettings, keys_UniqueStudentIdentifierSettings},
     {"UniqueStudentIdentifierVisa", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierVisa, nullptr, columns_UniqueStudentIdentifierVisa, keys_UniqueStudentIdentifierVisa},
     {"UnitOfStudy", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::UnitOfStudy, &archived::UnitOfStudy, columns_UnitOfStudy, keys_UnitOfStudy},
     {"UnitOfStudyEnrolment", TableModified, "{UnitOfStudy} Enrolment", nullptr, "Unit Of Study Enrolment", &table::UnitOfStudyEnrolment, nullptr, columns_UnitOfStudyEnrolment, keys_UnitOfStudyEnrolment},

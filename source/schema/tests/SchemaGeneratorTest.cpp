@@ -14,7 +14,8 @@
 namespace {
 
 // A description with one table whose one column has the details given.
-std::string description(const std::string& details)
+std::string description(const std::string& details, const std::string& table = "Agent",
+                        const std::string& column = "name")
 {
     std::string tableSections;
     for (const char* title :
@@ -42,7 +43,8 @@ std::string description(const std::string& details)
 
 | Table | Flags | Title | Abbreviation | Natural name |
 |---|---|---|---|---|
-| `Agent` | `modified` | - | - | - |
+| `)" + table +
+        R"(` | `modified` | - | - | - |
 
 # Section 2: Aliases, restrictions, display contents and formulas
 
@@ -89,14 +91,16 @@ Classifications, in declaration order:
 
 # Section 4: Person, student and identifier tables
 
-**`Agent`** — Flags: `modified`.
+**`)" + table +
+        R"(`** — Flags: `modified`.
 
 | Column | Kind | Details | Texts |
 |---|---|---|---|
-| `name` | `string` | )" +
-        details + R"( | - |
+| `)" + column +
+        R"(` | `string` | )" + details + R"( | - |
 
-Unique keys: `name` (`name`).
+Unique keys: `)" +
+        column + "` (`" + column + R"(`).
 
 )" + tableSections;
 }
@@ -107,6 +111,8 @@ TEST(SchemaGenerator, ReadsKnownPhrasesAndStopsAtOthers)
         const char* details;
         int status;
         const char* found;  // in the data file, or in the message
+        const char* table = "Agent";
+        const char* column = "name";
     } cases[] = {
         {"length 40, sample \"Agency\", shortest 3; `null`", 0, "column\tname\tstring\t-\t40\tAgency\t3\t"},
         {"length 40, sample: a sample surname, shortest 3", 0, "column\tname\tstring\t-\t40\tFitzgerald\t3\t"},
@@ -115,11 +121,15 @@ TEST(SchemaGenerator, ReadsKnownPhrasesAndStopsAtOthers)
         {"length 40, sample: a sample pet name, shortest 3", 1,
          "a sample described as 'a sample pet name', for which none is chosen"},
         {"range 1..9, length 1, sample \"9\"", 1, "a details phrase not known"},
+        // The description leaves the secrets unmarked: the data file marks them.
+        {"length 100, sample \"x\", shortest 1", 0,
+         "column\tpass\tstring\t-\t100\tx\t1\t-\t-\t-\t-\t-\t-\t-\t-\t-\tsecret\t", "User", "pass"},
+        {"length 200, sample \"x\", shortest 1", 0, "table\tSetting\tmodified,secret\t", "Setting", "name"},
     };
     std::string folder = platform::system::mkdtemp("/tmp/vanto-schema-XXXXXX").value();
     for (const Case& each : cases) {
         std::string source = folder + "/schema.md", data = folder + "/schema.tsv";
-        std::ofstream(source) << description(each.details);
+        std::ofstream(source) << description(each.details, each.table, each.column);
         platform::CapturedRun run = testing_support::runTool(
             {"/usr/bin/python3", std::string(VANTO_SOURCE_DIR) + "/tools/schema-generate", source, "--data", data});
         EXPECT_EQ(each.status, run.exitCode) << each.details << "\n" << run.output;

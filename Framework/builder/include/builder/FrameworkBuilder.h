@@ -90,6 +90,7 @@ public:
     void setTableTitle(ModelOfTable* table, char const* text);
     void setTableAbbreviation(ModelOfTable* table, char const* text);
     void setTableNaturalName(ModelOfTable* table, char const* text);
+    void setTableSecret(ModelOfTable* table);
     ModelOfTableAliased* addAliasedTable(ModelOfTable* table, com::Atom* name, char const* naturalName);
 
     // Fields: made, named, titled from the name, put in their table.
@@ -148,6 +149,7 @@ public:
     void setNaturalName(ModelOfTableField* field, char const* text);
     void setImmutable(ModelOfTableField* field);
     void setMemory(ModelOfTableField* field);
+    void setSecret(ModelOfTableField* field);
     void allowNull(ModelOfTableField* field);
     void setNullIf(ModelOfTableField* field, ModelOfTableStorage* other);
 

@@ -119,6 +119,7 @@ protected:
         build.addReferField(student, atom("mentor"), student, 0);
         build.addReferField(student, atom("buddy"), student, 0);
         build.setMemory(build.addStringField(student, atom("secret"), frameworkType::string, 10, "X", 1));
+        build.setSecret(build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1));
         ModelOfTableAlias* familyName = build.addAliasField(student, atom("familyName"));
         ModelOfTableVariable* surname = nullptr;
         build.joinVariable(surname, names->surname());
@@ -174,6 +175,14 @@ protected:
         ModelOfTableUnique* byText = build.addUnique(note, atom("byText"), false);
         build.addUniqueField(byText, text);
         build.addUniqueField(byText, noteEnrolment);
+
+        // A secret cousin of the enrolment: out of reach of every name.
+        vault = build.addTable(atom("Vault"), false, false, false, false);
+        build.setTableSecret(vault);
+        ModelOfTableRefer* vaultEnrolment = build.addReferField(vault, atom("enrolment"), enrolment, 0);
+        build.addStringField(vault, atom("code"), frameworkType::string, 40, "X", 1);
+        ModelOfTableUnique* byVaultEnrolment = build.addUnique(vault, atom("byEnrolment"), false);
+        build.addUniqueField(byVaultEnrolment, vaultEnrolment);
 
         framework->completeNames();
     }
@@ -241,6 +250,7 @@ protected:
     framework::ModelOfTable* transcript = nullptr;
     framework::ModelOfTableFormula* heading = nullptr;
     framework::ModelOfTable* note = nullptr;
+    framework::ModelOfTable* vault = nullptr;
 };
 
 // The words of a caption written with blanks, ":" and "'s" as separate words ("Student 's Email").

@@ -41,8 +41,9 @@ protected:
 };
 
 // The schema: StudentType (local, overseas; no identifiers) and EnrolmentStatus (active,
-// withdrawn; one-character identifiers); Student (surname, birth date, type), Enrolment (student,
-// fee, status, start, done, count), ModuleEnrolment (enrolment, result).
+// withdrawn; one-character identifiers); Student (surname, birth date, type, a secret password),
+// Enrolment (student, fee, status, start, done, count), ModuleEnrolment (enrolment, result) and
+// the secret table Vault (code).
 class ReportTemplate : public querytest::BuiltSchema {
 protected:
     void SetUp() override
@@ -61,6 +62,7 @@ protected:
         build.addStringField(student, atom("surname"), frameworkType::string, 40, "Citizen", 1);
         build.addDateField(student, atom("birthDate"));
         build.addChoiceField(student, atom("type"), studentType);
+        build.setSecret(build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1));
         ModelOfTable* enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
         build.addReferField(enrolment, atom("student"), student, 0);
         build.addMoneyField(enrolment, atom("fee"));
@@ -71,6 +73,9 @@ protected:
         ModelOfTable* moduleEnrolment = build.addTable(atom("ModuleEnrolment"), false, false, false, false);
         build.addReferField(moduleEnrolment, atom("enrolment"), enrolment, 0);
         build.addStringField(moduleEnrolment, atom("result"), frameworkType::string, 10, "C", 1);
+        ModelOfTable* vault = build.addTable(atom("Vault"), false, false, false, false);
+        build.setTableSecret(vault);
+        build.addStringField(vault, atom("code"), frameworkType::string, 40, "X", 1);
         framework->completeNames();
     }
     void TearDown() override

@@ -139,7 +139,8 @@ public:
     // of the cousin made of that reference alone. Null and succeeded when no key qualifies;
     // "ModelOfTable, %s, not found" at the source when no table has that name.
     com::Success* findCousinRefer(ModelOfTableRefer*& refer, FrameworkSource* source, com::Atom* name);
-    // The same by natural name, where the first field of each key counts whatever the key's length.
+    // The same by natural name, where the first field of each key counts whatever the key's length;
+    // templates name cousins so, and a secret one is refused (refuseSecret).
     com::Success* findCousinReferByNaturalName(ModelOfTableRefer*& refer, FrameworkSource* source,
                                                com::Atomi::Chain* name);
     bool hasFieldNaturallyNamed(com::Atomi::Chain const* words) const;
@@ -175,6 +176,11 @@ public:
     void setModified(bool flag) { _isModified = flag; }
     bool isSingleton() const { return _isSingleton; }
     void setSingleton(bool flag) { _isSingleton = flag; }
+    // A secret table (the settings that open sealed secrets, the key stores) is out of reach of
+    // every name that outside text gives: templates, their queries and paths. The program's own
+    // code reads it as any other.
+    bool isSecret() const { return _isSecret; }
+    void setSecret(bool flag) { _isSecret = flag; }
 
     ModelOfTableField* archivedField() const { return _archived; }
     ModelOfTableRefer* container() const { return _container; }
@@ -217,6 +223,7 @@ private:
     bool _isModified = true;
     bool _isSingleton = false;
     bool _isMemory = false;
+    bool _isSecret = false;
     ModelOfTableField* _modified = nullptr;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _naturalName;
@@ -231,5 +238,10 @@ private:
     com::String _title;
     TableType _type;
 };
+
+// A secret table or field that outside text named: "%s is not available to reports" with the words
+// it was named by, at the source. The error says nothing of what it holds.
+com::Success* refuseSecret(FrameworkSource* source, com::Atomi::Chain const* named);
+com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named);
 
 }  // namespace framework

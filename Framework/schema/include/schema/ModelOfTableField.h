@@ -119,6 +119,9 @@ public:
     void setImmutable(bool flag) { _immutable = flag; }
     bool memory() const { return _memory; }
     void setMemory(bool flag) { _memory = flag; }
+    // A secret field (a password hash, a key) is out of reach of outside text, as a secret table.
+    bool secret() const { return _secret; }
+    void setSecret(bool flag) { _secret = flag; }
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
     com::Atomi::Chain* naturalName() const { return _naturalName; }
@@ -140,6 +143,7 @@ private:
     Group _group;
     bool _immutable = false;
     bool _memory = false;
+    bool _secret = false;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _naturalName;
     bool _nullable = false;
