@@ -193,6 +193,14 @@ bool EditPage::save()
             return false;
         if (!_inMemory)
             saveInTransaction();
+    } catch (RequiredValueMissing& missing) {
+        // Nothing reached the server: the page asks for the value as its entries ask for theirs.
+        Entry* entry = nullptr;
+        if (findEntryForValue(entry, &missing.value()))
+            if (auto* focusable = dynamic_cast<EntryWithFocus*>(entry))
+                focusable->focus();
+        showAttentionForException(missing);
+        return false;
     } catch (e::Duplicate& failure) {
         failure.beginContext();
         failure.add("Could not save %s!", tableCaption(_record).text());

@@ -33,6 +33,19 @@ bool anyEntry(const EntryContainer& container, Test test)
     return false;
 }
 
+// Composites hold their sub-entries as a container of their own.
+bool findEntryIn(const EntryContainer& container, Entry*& out, const Value* value)
+{
+    return anyEntry(container, [&](Entry& entry) {
+        if (entry.isEntryFor(value)) {
+            out = &entry;
+            return true;
+        }
+        auto* inner = dynamic_cast<EntryContainer*>(&entry);
+        return inner != nullptr && findEntryIn(*inner, out, value);
+    });
+}
+
 }  // namespace
 
 // ---- EntryStart --------------------------------------------------------------------------------
@@ -158,6 +171,8 @@ bool EntryBase::findEntryForField(Entry*& out, qv::Glyph* field)
 {
     return anyEntry(*this, [&](Entry& entry) { return entry.entryForField(out, field); });
 }
+
+bool EntryBase::findEntryForValue(Entry*& out, const Value* value) { return findEntryIn(*this, out, value); }
 
 bool EntryBase::focusedEntry(Entry*& out)
 {

@@ -171,12 +171,16 @@ void Record::saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer*
                                   const framework::ModelOfTableField* containerField, int updateMode, int touchModified)
 {
     odbc::Command& command = *transaction.command();
-    if (_identity.isNull())
+    if (_identity.isNull()) {
         insert(command, containerIdentity, containerField);
-    else if (_readKnown && updateMode == 0)
-        updateUnlessAsRead(command, updateMode, touchModified);
-    else
-        update(command, updateMode, touchModified);
+    } else {
+        if (!inMemoryOnly())
+            refuseMissingRequired(true);
+        if (_readKnown && updateMode == 0)
+            updateUnlessAsRead(command, updateMode, touchModified);
+        else
+            update(command, updateMode, touchModified);
+    }
     Children::Iterate lists(this);
     while (RecordChildren_* list = lists.next())
         if (!list->affect())
@@ -411,6 +415,7 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     Values::Iterate before(this);
     while (Value* value = before.next())
         value->beforeInsert(command);
+    refuseMissingRequired(false);
     com::String tableText;
     tableText.setAtom(table());
     bool issuedBefore = command.nextIdentity(tableText, _identity);
@@ -437,6 +442,23 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
         value->afterInsert(command);
 }
 
+void Record::refuseMissingRequired(bool updating) const
+{
+    Values::Iterate walk(this);
+    while (Value* value = walk.next()) {
+        if (updating && value->model() != nullptr && value->model()->immutable())
+            continue;
+        if (value->lacksRequired())
+            throw RequiredValueMissing(*value);
+    }
+}
+
+RequiredValueMissing::RequiredValueMissing(const Value& value)
+    : e::Failure(
+          com::String::formatted("%s cannot be left blank!", framework::localize(value.model()->title()).cString())),
+      _value(&value)
+{}
+
 bool Record::insertsWithOthers(odbc::Command& command)
 {
     if (!_identity.isNull() || inMemoryOnly() || !command.insertReturnsRow())
@@ -458,6 +480,7 @@ void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Re
     for (Record* row : rows) {
         row->join(transaction);
         row->beforeSave(transaction);
+        row->refuseMissingRequired(false);
     }
     for (std::size_t first = 0; first < rows.size(); first += PerStatement) {
         const std::size_t end = std::min(rows.size(), first + PerStatement);

@@ -138,6 +138,18 @@ void Value::afterInsert(odbc::Command&) {}
 
 void Value::beforeInsert(odbc::Command&) {}
 
+bool Value::nullInRequiredColumn() const
+{
+    if (_model == nullptr || isMemory() || actsAroundInsert() || !isNull())
+        return false;
+    if (_model->nullable() || _model->isPart() || !_model->isUserField())
+        return false;
+    if (_model->nullIf() != nullptr && _model->nullIf()->nullable())
+        return false;
+    framework::ModelOfTableSpecial* special = nullptr;
+    return !_model->asSpecial(special);
+}
+
 void Value::writeJoin(SqlSelect&) {}
 
 void Value::writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected)

@@ -360,6 +360,33 @@ TEST_P(ValueKindsServerTest, ReferencesReadTheirDisplayValuesInTheSameFetch)
     EXPECT_TRUE(agent.contact.selectReferredIfSet(database->queryCommand()));
 }
 
+// A reference the table takes no null for, left empty, stops the insert and the update before the
+// server sees them, with the form's message naming the field; references that may be empty and the
+// values a record fills itself (the person's created, modified and archived columns) pass.
+TEST_P(ValueKindsServerTest, ANullInARequiredColumnStopsTheSaveBeforeTheServer)
+{
+    const std::int32_t ann = savePerson("Ann", "A");
+    Agent agent(schema);
+    std::string said;
+    const fabrication::Value* named = nullptr;
+    try {
+        save(agent);
+    } catch (const fabrication::RequiredValueMissing& missing) {
+        said = missing.traceText().cString();
+        named = &missing.value();
+    }
+    EXPECT_EQ(said, "Person cannot be left blank!");
+    EXPECT_EQ(named, &agent.person);
+    EXPECT_EQ("0", single("select count(*) from [Agent]"));
+
+    agent.person.identityBuffer().set(ann);
+    save(agent);
+    ASSERT_FALSE(agent.isNew());
+    agent.person.setNull();
+    EXPECT_THROW(save(agent), fabrication::RequiredValueMissing);
+    EXPECT_EQ(std::to_string(ann), single("select [person] from [Agent]"));
+}
+
 // A page is chosen by identity with only the joins its conditions and order name, then read with
 // every join: the pages together are the whole list in the sort, ties by identity, a page past the
 // end is empty, and a condition on a joined row narrows the pages as it narrows the list.

@@ -43,6 +43,11 @@ void Application::readOrganisationRows(fabrication::MultipleCommand& batch)
         _organisationIdentity = identity.value();
         _organisationIdentifier = identifier.toString();
         _organisationName = name.toString();
+    } else {
+        // A database without its organisation (new, or the row deleted) holds none.
+        _organisationIdentity = 0;
+        _organisationIdentifier = com::String();
+        _organisationName = com::String();
     }
     batch.next();
     _reportTo.clear();

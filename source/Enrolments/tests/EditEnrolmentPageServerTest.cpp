@@ -128,7 +128,7 @@ protected:
         }
         editor.clear();
     }
-    void fillRequired(Editor& edit) { enrolmenttest::fillRequired(edit); }
+    void fillRequired(Editor& edit, bool deliveryMethod = true) { enrolmenttest::fillRequired(edit, deliveryMethod); }
     Editor& openExisting(int enrolment)
     {
         leave();
@@ -540,6 +540,35 @@ TEST_P(EditEnrolmentPageServer, ASaveFailingUnderneathLeavesNothing)
     EXPECT_NE(std::string::npos, failure.find("Could not save Enrolment!")) << failure;
     EXPECT_EQ("5", single("select [tuitionFee] from [Enrolment] where [_identity] = " + std::to_string(stored)));
     EXPECT_EQ("0", single("select count(*) from [Funding]"));
+}
+
+// A required field whose list is empty (no delivery method made yet: the menu is greyed) passes its
+// entry, but the save stops before the server would refuse the row: the form's own message names
+// the field, nothing is stored, and no statement reaches the page.
+TEST_P(EditEnrolmentPageServer, ARequiredFieldLeftEmptyIsAskedForNotRefusedByTheServer)
+{
+    other("delete from [DeliveryMethod]");
+    Editor& edit = openNew(4);
+    fillRequired(edit, false);
+    EXPECT_FALSE(enabled(edit.deliveryMethodEntry));
+    bool saved = true;
+    try {
+        saved = edit.save();
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+    pump();
+    EXPECT_FALSE(saved);
+    const std::string asked = "Default Delivery Method cannot be left blank!";
+    Lines attention;
+    for (const std::string& line : menuLines())
+        if (line.find("blank") != std::string::npos || line.find("insert") != std::string::npos ||
+            line.find("null") != std::string::npos)
+            attention.push_back(line);
+    EXPECT_EQ(attention, Lines{asked}) << ::testing::PrintToString(menuLines());
+    EXPECT_EQ("0", single("select count(*) from [Enrolment]"));
+    EXPECT_EQ("0", single("select count(*) from [Funding]"));
+    EXPECT_TRUE(edit.record.isNew());
 }
 
 // The answer of the recommencement question sets one link or none; a link copies the earlier

@@ -170,6 +170,12 @@ void DeleteReportToPage::beforeDelete(odbc::Transaction&) { refuseUnlessAllowed(
 
 // ---- SelectReportToPage -------------------------------------------------------------------------
 
+namespace {
+
+constexpr const char* OrganisationPage = "ViewTrainingOrganisationPage";
+
+}  // namespace
+
 SelectReportToPage::SelectReportToPage(AddEnrolmentDetail* detail)
     : EntryPage(com::String("{ReportTo}")), _detail(detail)
 {}
@@ -205,6 +211,39 @@ void SelectReportToPage::writeBody(fabrication::SectWriter& writer)
         link->action().bind(this, &SelectReportToPage::bodyClicked);
         _links.emplace_back(link, index);
     }
+    _nothingToChoose = _links.empty();
+    if (_nothingToChoose)
+        writeWhatToSetUp(writer);
+}
+
+// An empty step would leave a new user with nothing to choose and no way on: it says what an
+// enrolment needs first and leads to the page where the organisation and its bodies are made.
+void SelectReportToPage::writeWhatToSetUp(fabrication::SectWriter& writer)
+{
+    writer.openParagraph();
+    if (Application::singleton()->trainingOrganisationIdentity() == 0)
+        writer.writeText(com::String("No {TrainingOrganisation} has been set up yet. A new {Enrolment} reports to one "
+                                     "of its bodies: add the {TrainingOrganisation} and a {ReportTo} first."));
+    else
+        writer.writeText(com::String("The {TrainingOrganisation} reports to no body yet. A new {Enrolment} reports to "
+                                     "one of its bodies: add a {ReportTo} to it first."));
+    writer.endParagraph();
+    writer.openParagraph();
+    writer.link(organisationRights().view != 0 || !PageFactories::has(OrganisationPage),
+                com::String("Manage {TrainingOrganisation}"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &SelectReportToPage::setUpClicked);
+    writer.endParagraph();
+}
+
+void SelectReportToPage::setUpClicked(qv::Link*) { pushPage(PageFactories::makePage(OrganisationPage)); }
+
+void SelectReportToPage::didBecomeFore()
+{
+    EntryPage::didBecomeFore();
+    // Back from setting up: the organisation's page read its bodies again.
+    if (_nothingToChoose && Application::singleton()->reportToBodies().count() > 0)
+        refresh();
 }
 
 void SelectReportToPage::writeActionMenu(fabrication::MenuWriter& writer)

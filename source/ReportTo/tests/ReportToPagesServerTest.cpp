@@ -176,7 +176,7 @@ TEST_P(ReportToPagesServer, DeleteKeepsARowInUse)
 }
 
 // The step lists the organisation's bodies by their states' titles, less the NCVER row kept from
-// choices; a chosen one fills the detail. With no body only "Cancel" is offered.
+// choices; a chosen one fills the detail. With no body it says what to set up (see below).
 TEST_P(ReportToPagesServer, TheStepChoosesAmongTheOrganisationsBodies)
 {
     const int ncver = reportTo(organisation, 9, "90000");
@@ -186,7 +186,6 @@ TEST_P(ReportToPagesServer, TheStepChoosesAmongTheOrganisationsBodies)
     } cases[] = {
         {{{queensland, 3}, {ncver, 9}}, {"Report To", "[Queensland]"}},
         {{{ncver, 9}}, {"Report To", "[NCVER]"}},
-        {{}, {"Report To"}},
     };
     for (const auto& each : cases) {
         application->reportToBodies().clear();
@@ -208,6 +207,61 @@ TEST_P(ReportToPagesServer, TheStepChoosesAmongTheOrganisationsBodies)
         EXPECT_EQ(detail->reportTo()->identity(), each.bodies.front().first);
         EXPECT_EQ(detail->reportToState().value(), each.bodies.front().second);
     }
+}
+
+// A database without the organisation, or with one that reports to no body, gives the step
+// nothing to choose: it says what to set up first and leads to the organisation's page; back from
+// there with a body made, the step lists it.
+TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
+{
+    const bool registered = PageFactories::has("ViewTrainingOrganisationPage");
+    if (!registered)
+        PageFactories::addPage("ViewTrainingOrganisationPage", [](const PageArguments&) -> qv::Page* {
+            return com::autorelease(new qv::Page(com::String("Organisation stand-in")));
+        });
+    other("delete from [ReportTo]");
+    const struct {
+        bool organisation;
+        const char* said;
+    } cases[] = {
+        {false,
+         "No RTO has been set up yet. A new Enrolment reports to one of its bodies: add the RTO and a "
+         "Report To first."},
+        {true,
+         "The RTO reports to no body yet. A new Enrolment reports to one of its bodies: add a Report To to it "
+         "first."},
+    };
+    for (const auto& each : cases) {
+        if (!each.organisation)
+            other("delete from [TrainingOrganisation]");
+        else if (single("select count(*) from [TrainingOrganisation]") == "0")
+            insert(schema::table::TrainingOrganisation, {{"identifier", "'0001'"}, {"name", "'Acme'"}});
+        application->reloadTrainingOrganisation();
+        com::Retained<AddEnrolmentDetail> detail = AddEnrolmentDetail::create();
+        com::Retained<SelectReportToPage> select = SelectReportToPage::create(detail);
+        show(select);
+        EXPECT_EQ(document(), (Lines{"Report To", each.said, "[Manage RTO]"})) << ::testing::PrintToString(document());
+        EXPECT_TRUE(select->links().empty());
+        EXPECT_EQ(link("Cancel"), "on");
+        ASSERT_EQ(link("Manage RTO"), "on");
+        findLink("Manage RTO")->click();
+        pump();
+        ASSERT_NE(fore(), nullptr);
+        EXPECT_EQ(fore()->title(), com::String("Organisation stand-in"));
+    }
+    // The organisation's page reads the bodies again as it shows them; the step then lists them.
+    const int organisationNow = std::stoi(single("select [_identity] from [TrainingOrganisation]"));
+    reportTo(organisationNow, 3, "10000");
+    com::Retained<AddEnrolmentDetail> detail = AddEnrolmentDetail::create();
+    com::Retained<SelectReportToPage> select = SelectReportToPage::create(detail);
+    application->reportToBodies().clear();
+    show(select);
+    application->reloadTrainingOrganisation();
+    select->didBecomeFore();
+    pump();
+    EXPECT_EQ(document(), (Lines{"Report To", "[Queensland]"})) << ::testing::PrintToString(document());
+    if (!registered)
+        PageFactories::remove("ViewTrainingOrganisationPage");
 }
 
 ODBC_ON_BOTH_SERVERS(ReportToPagesServer);

@@ -166,6 +166,8 @@ public:
     void refresh() override;
     void storeAll();
     bool findEntryForField(Entry*& out, qv::Glyph* field);
+    // The entry bound to the value, looked for in composites too.
+    bool findEntryForValue(Entry*& out, const Value* value);
     bool focusedEntry(Entry*& out);
     // The next entry after the given one (the first for none) that takes the focus.
     bool focusAfter(Entry* entry);

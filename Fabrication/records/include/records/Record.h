@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "containers/comContains.h"
+#include "core/comException.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcTransaction.h"
 #include "records/Value.h"
@@ -47,6 +48,19 @@ class RecordParts_;
 class SequenceValue;
 class SubQuery;
 class SuperValue;
+
+// A save stopped before its row reached the server: the value is null and its column takes none.
+// The text is the form's own message naming the field, so that no statement reaches a person for
+// what the page could have asked; an edit page shows it on the value's entry.
+class RequiredValueMissing : public e::Failure {
+public:
+    explicit RequiredValueMissing(const Value& value);
+    RequiredValueMissing(const RequiredValueMissing&) = default;
+    const Value& value() const { return *_value; }
+
+private:
+    const Value* _value;
+};
 
 // The companions of a row go with it: the rows of its child lists and parts, its extensions, its
 // super rows, the rows its save updates in turn (affects) and the rows that refer to it and go
@@ -129,6 +143,9 @@ public:
     // insert as well (a row that continues another one).
     void insert(odbc::Command& command, odbc::Integer* containerIdentity = nullptr,
                 const framework::ModelOfTableField* containerField = nullptr);
+    // RequiredValueMissing for the first value that would write null into a column that takes
+    // none (lacksRequired); an update leaves out the fields it does not write (immutable ones).
+    void refuseMissingRequired(bool updating) const;
     void update(odbc::Command& command, int updateMode, int touchModified);
     void deleteRow(odbc::Command& command);
     void updateValueRow(odbc::Command& command, Value& value);

@@ -41,6 +41,8 @@ class RecordChildren_;
 class ReferValueInChild : public ReferValue {
 public:
     using ReferValue::ReferValue;
+    // Set from the owner as the child is saved.
+    bool lacksRequired() const override { return false; }
 };
 
 class RecordChild_ : public com::Object, public com::Contains<RecordChildren_, RecordChild_>::Item {

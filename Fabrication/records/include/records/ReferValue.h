@@ -139,6 +139,7 @@ public:
     std::int32_t key() const override { return _identity.value(); }
     void clear() override;
     bool isNull() const override { return _identity.isNull(); }
+    bool lacksRequired() const override { return nullInRequiredColumn(); }
     // Identity and every display value null.
     void setNull() override;
     bool containsValue(const Value* value) const override;

@@ -30,6 +30,7 @@ public:
 
     void clear() override { buffer().setNull(); }
     bool isNull() const override { return buffer().isNull(); }
+    bool lacksRequired() const override { return this->nullInRequiredColumn(); }
     void setNull() override { buffer().setNull(); }
     void bindColumn(odbc::Command& command, std::uint16_t& column) override
     {

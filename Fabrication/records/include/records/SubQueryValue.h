@@ -113,6 +113,7 @@ public:
     void bindParameter(odbc::Command& command, std::uint16_t& parameter) override;
     void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
     void writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first) override;
+    bool lacksRequired() const override { return false; }
     void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
     void writeInsertValue(com::String& text) override;
     void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;

@@ -46,6 +46,7 @@ public:
     com::String displayText() const override;
     // From a null value of any kind: remove the mark; else archive now.
     void assign(const Value& value) override;
+    bool lacksRequired() const override { return false; }
     void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
     void writeInsertValue(com::String& text) override;
     void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
@@ -68,6 +69,7 @@ public:
     const odbc::Time& storage() const { return _time; }
 
     com::String displayText() const override;
+    bool lacksRequired() const override { return false; }
     void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
     void writeInsertValue(com::String& text) override;
     void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;

@@ -42,6 +42,8 @@ public:
     com::String displayText() const override;
     // From any value that holds a TimeStorage.
     void assign(const Value& value) override;
+    // A stamped value takes the server's time: never missing.
+    bool lacksRequired() const override { return !_stamp && nullInRequiredColumn(); }
     void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
     void writeInsertValue(com::String& text) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;

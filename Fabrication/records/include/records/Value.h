@@ -151,6 +151,11 @@ public:
     virtual void beforeInsert(odbc::Command& command);
     // True where those two act (numbering, sequences): the row then goes in by an insert of its own.
     virtual bool actsAroundInsert() const { return false; }
+    // True when a save would write this value's null into a column that takes none, so that the
+    // save stops before the server refuses the row. Only the stored kinds and references answer
+    // (through nullInRequiredColumn); a value that fills its column itself (numbering, stamps,
+    // archiving, computed values, the owner's reference of a child) never does.
+    virtual bool lacksRequired() const { return false; }
     // The content of a value of the same kind.
     virtual void assign(const Value& other) = 0;
     virtual void writeJoin(SqlSelect& select);
@@ -165,6 +170,11 @@ public:
     virtual void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
     virtual void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
     virtual void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter);
+
+protected:
+    // Null, in a column of its own that the table declares not null: neither a part of a
+    // composite (which follows its leading part), a special column nor a memory field.
+    bool nullInRequiredColumn() const;
 
 private:
     bool _writeImmutable = false;

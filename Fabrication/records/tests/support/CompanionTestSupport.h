@@ -38,6 +38,8 @@ struct CompanionSchema {
         EXPECT_TRUE(framework->findClassificationByName(kind, schematest::atom("Kind")));
         lineKind = classification(line, "kind");
         eventKind = classification(event, "kind");
+        // The table below takes null there, as a save without the other row writes it.
+        derivedOther->setNullable(true);
     }
     ~CompanionSchema() { framework::ModelOfClassification::setCatalogue(nullptr); }
 

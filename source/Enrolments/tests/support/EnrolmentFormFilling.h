@@ -19,7 +19,7 @@ inline std::string knownCode(fabrication::ClassificationValue& value, std::vecto
     return "";
 }
 // What a new enrolment's form requires beside the state's values, each entry shown again.
-inline void fillRequired(EditEnrolmentPage& edit)
+inline void fillRequired(EditEnrolmentPage& edit, bool deliveryMethod = true)
 {
     if (!edit.record.defaultConcessionType.isKnown()) {
         edit.record.defaultConcessionType.set(
@@ -40,8 +40,10 @@ inline void fillRequired(EditEnrolmentPage& edit)
     edit.brandEntry.refresh();
     edit.record.defaultDeliveryLocation.loadReferred(1);
     edit.deliveryLocationEntry.refresh();
-    edit.record.defaultDeliveryMethod.loadReferred(1);
-    edit.deliveryMethodEntry.refresh();
+    if (deliveryMethod) {
+        edit.record.defaultDeliveryMethod.loadReferred(1);
+        edit.deliveryMethodEntry.refresh();
+    }
     if (edit.record.tuitionFee.isNull()) {
         edit.record.tuitionFee.storage().set(0);
         edit.tuitionFeeEntry.refresh();

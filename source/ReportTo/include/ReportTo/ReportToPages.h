@@ -122,6 +122,7 @@ public:
     void dealloc() override;
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
+    void didBecomeFore() override;
 
     // The links written, in their order, with the index of the body each stands for.
     const std::vector<std::pair<com::Retained<qv::Link>, int>>& links() const { return _links; }
@@ -130,9 +131,12 @@ public:
 private:
     explicit SelectReportToPage(AddEnrolmentDetail* detail);
     void cancelClicked(qv::Link*);
+    void writeWhatToSetUp(fabrication::SectWriter& writer);
+    void setUpClicked(qv::Link*);
 
     com::Retained<AddEnrolmentDetail> _detail;
     std::vector<std::pair<com::Retained<qv::Link>, int>> _links;
+    bool _nothingToChoose = false;
 };
 
 // Registers the four pages with PageFactories: "ViewReportToPage" (the row as the number),
