@@ -17,6 +17,18 @@ AvetmissLineFormat tabFormatOf(avetmiss::AvetmissRelease release, avetmiss::Avet
     return format;
 }
 
+// "5" as "05", "" as "00"; by bytes, so that a NUL the reader reported stays in the text (a
+// formatted copy would end at it) and the writer refuses it rather than write another strategy.
+com::String paddedToTwo(const com::String& read)
+{
+    const int zeros = read.length() < 2 ? 2 - read.length() : 0;
+    com::String::Ref* ref = com::String::Ref::create(zeros + read.length());
+    std::memset(ref->characters(), '0', size_t(zeros));
+    std::memcpy(ref->characters() + zeros, read.text(), size_t(read.length()));
+    ref->setLength(zeros + read.length());
+    return com::String(ref);
+}
+
 // Fields stand in title order, so a field's number in the line is its title index plus one.
 com::String fieldLine(int file, int title)
 {
@@ -107,7 +119,7 @@ public:
     {
         com::String read;
         NatField::readTabText(_line, read, 2, at(title));
-        value = com::String::formatted("%s%s", read.length() == 0 ? "00" : read.length() == 1 ? "0" : "", read.text());
+        value = paddedToTwo(read);
     }
     void glued(int title, com::String& value) { NatField::readGluedCharacter(_line, value, at(title)); }
     template <class Kind>

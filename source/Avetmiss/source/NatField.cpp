@@ -47,6 +47,12 @@ void checkTextBytes(const com::String& text)
 // The bytes of a field as a message quotes them.
 com::String quoted(const com::String& text) { return avetmissVisibleBytes(text); }
 
+e::Failure tooLong(const com::String& text, int maximum)
+{
+    return e::Failure(com::String::formatted("Text \"%s\" longer than %d character%s", quoted(text).text(), maximum,
+                                             maximum == 1 ? "" : "s"));
+}
+
 // com::String's own copies end a text at a NUL and fill the rest with zeros, as C would; a field
 // holding one must keep its bytes (to report them) and above all the fields after it, so the
 // codec moves bytes itself.
@@ -311,10 +317,10 @@ FieldPlace takeFixedField(com::String& line, com::String& text, int width, NatRe
 FieldPlace takeTabField(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
 {
     FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
-    // The last field of a line runs to its end: the maximum does not apply to it.
-    const bool lastField = !std::memchr(line.text(), '\t', size_t(line.length()));
     takeTabbed(line, place.raw);
-    if (!lastField && place.raw.length() > maximumWidth) {
+    // The last field of a line is held to its maximum too: taken whole, it would be more than the
+    // writer can give back.
+    if (place.raw.length() > maximumWidth) {
         setBytes(text, place.raw.text(), maximumWidth);
         place.report(
             AvetmissReadReason::TooLong,
@@ -406,10 +412,9 @@ void NatField::writeDate(com::String& line, const com::Clock& date)
     }
     com::Calendar calendar;
     calendar.setClock(date);
-    if (calendar.year > 9999) {
-        line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
-        return;
-    }
+    // A fifth digit of the year would make the line longer and move every later field.
+    if (calendar.year > 9999)
+        throw e::Failure(com::String::formatted("Year %d wider than 4 digits", calendar.year));
     const int parts[] = {calendar.day / 10,    calendar.day % 10,        calendar.month / 10,     calendar.month % 10,
                          calendar.year / 1000, calendar.year / 100 % 10, calendar.year / 10 % 10, calendar.year % 10};
     for (int digit : parts)
@@ -420,8 +425,10 @@ void NatField::writeState(com::String& line, const com::State& state)
 {
     if (state.isValid())
         line.appendText(state.avetmissCode());
-    else
+    else if (state.value() == 0)
         appendBlanks(line, 2);
+    else
+        throw e::Failure(com::String::formatted("State %d has no code", state.value()));
 }
 
 // Fixed-width readers
@@ -482,8 +489,13 @@ void NatField::readState(com::String& line, com::State& state, NatReadContext* c
     const char* p = text.text();
     if (text.length() == 2 && p[0] >= '0' && p[0] <= '9' && p[1] >= '0' && p[1] <= '9') {
         const int value = (p[0] - '0') * 10 + (p[1] - '0');
-        if (value < 10 || value == 99) {
+        if ((value >= 1 && value < 10) || value == 99) {
             state.setValueUnchecked(value);
+            return;
+        }
+        // "00" is the code of no state: read as none, which the writer gives back as blanks.
+        if (value == 0) {
+            place.report(AvetmissReadReason::NotAStateCode, com::String("\"00\" read as no state"));
             return;
         }
     }
@@ -496,8 +508,10 @@ void NatField::readState(com::String& line, com::State& state, NatReadContext* c
 void NatField::writeTabText(com::String& line, const com::String& text, int maximumWidth)
 {
     checkTextBytes(text);
-    const int n = text.length() < maximumWidth ? text.length() : (maximumWidth > 0 ? maximumWidth : 0);
-    line.appendCharacters(text.text(), n);
+    // Cut to its maximum it would read back as another text (a key as another key).
+    if (text.length() > maximumWidth)
+        throw tooLong(text, maximumWidth);
+    line.appendCharacters(text.text(), text.length());
     appendTab(line);
 }
 
@@ -513,6 +527,9 @@ void NatField::writeTabDate(com::String& line, const com::Clock& date)
     if (!date.isNull()) {
         com::Calendar calendar;
         calendar.setClock(date);
+        // Its reader takes ten characters: a fifth digit of the year would be cut.
+        if (calendar.year > 9999)
+            throw e::Failure(com::String::formatted("Year %d wider than 4 digits", calendar.year));
         line.appendFormat("%02d/%02d/%04d", calendar.day, calendar.month, calendar.year);
     }
     appendTab(line);
@@ -523,11 +540,15 @@ void NatField::writeTabState(com::String& line, const com::State& state)
     // Other (9) and Overseas (99) have no short code in these files: they are written empty.
     if (state.isAustralian())
         line.appendText(state.code());
+    else if (!state.isValid() && state.value() != 0)
+        throw e::Failure(com::String::formatted("State %d has no code", state.value()));
     appendTab(line);
 }
 
 void NatField::writeGluedCharacter(com::String& line, const com::String& text)
 {
+    if (text.length() > 1)
+        throw tooLong(text, 1);
     const unsigned char first = text.isEmpty() ? ' ' : static_cast<unsigned char>(text.text()[0]);
     if (!isTextByte(first))
         throw e::Failure(com::String::formatted("Byte 0x%02X outside the character set", first));

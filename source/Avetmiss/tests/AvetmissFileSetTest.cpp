@@ -975,8 +975,8 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
     }
 }
 
-// What the formats themselves lose, and only that: trailing blanks, a text past its width, a RAPT
-// state without a code and an empty RAPT delivery strategy.
+// What the formats themselves lose, and only that: trailing blanks, a NAT text past its width, a
+// RAPT state without a code and an empty RAPT delivery strategy.
 TEST(AvetmissFileSet, TheFormatsOwnLossesComeBackAsTheFormatsHoldThem)
 {
     const std::string longName(130, 'N');
@@ -999,12 +999,6 @@ TEST(AvetmissFileSet, TheFormatsOwnLossesComeBackAsTheFormatsHoldThem)
         {"trailing blanks of a RAPT text", 12,
          [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->surname = com::String("Ng  "); },
          [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); }, "Ng"},
-        {"a RAPT text past its longest", 12,
-         [&](AvetmissCollection* c) {
-             c->list<AvetmissRAPTStudent>().first()->surname = com::String(longName.c_str());
-         },
-         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); },
-         std::string(64, 'N')},
         {"a RAPT state Other", 12,
          [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->residentialState.setValueUnchecked(9); },
          [](AvetmissCollection* c) {
@@ -1032,5 +1026,146 @@ TEST(AvetmissFileSet, TheFormatsOwnLossesComeBackAsTheFormatsHoldThem)
             AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
         EXPECT_EQ(each.expected, each.read(back));
         EXPECT_EQ("", problemsOf(back));
+    }
+}
+
+// A value the writers could not give back as it is: read from a file, it is a problem of its field
+// and the set exported from what was read reads back the same; held, its export is refused with
+// the field named.
+TEST(AvetmissFileSet, WhatCannotBeWrittenBackIsAProblemOfTheReadOrARefusedExport)
+{
+    using Lines = std::vector<std::string>;
+    const std::string longKey = "ABCDEFGHIJKLMNOPQRS TU";
+    auto replaced = [](std::string data, const std::string& from, const std::string& to) {
+        for (size_t at = data.find(from); at != std::string::npos; at = data.find(from, at + to.size()))
+            data.replace(at, from.size(), to);
+        return data;
+    };
+    auto lastField = [](const std::string& line, const std::string& value) {
+        return line.substr(0, line.rfind('\t') + 1) + value;
+    };
+    using Change = std::function<std::string(const std::string&)>;
+    // A file's bytes with one of its lines changed.
+    auto onLine = [](size_t index, Change change) {
+        return [=](const std::string& data) {
+            Lines l = crLfLines(data);
+            l[index] = change(l[index]);
+            return crLfJoined(l);
+        };
+    };
+    const struct {
+        const char* name;
+        int system;
+        // Each damaged file with its lines' new bytes.
+        std::vector<std::pair<const char*, Change>> damage;
+        int kind, record, title;
+        const char* value;
+        const char* problems;
+    } read[] = {
+        {"a RAPT study reason of four characters",
+         12,
+         {{"RAPT Student.txt", onLine(0, [&](const std::string& l) { return lastField(l, "0199"); })}},
+         10,
+         0,
+         30,
+         "\"01\"",
+         "RAPT Student.txt line 1, Study Reason (field 31): longer than 2 characters: \"0199\"\n"},
+        {"a RAPT line of a long key alone",
+         12,
+         {{"RAPT Student.txt", [&](const std::string& data) { return data + longKey + "\r\n"; }}},
+         10,
+         3,
+         0,
+         "\"ABCDEFGHIJKLMNOPQRS\"",
+         "RAPT Student.txt line 4: 1 fields where the layout has 31\nRAPT Student.txt line 4, Identifier (field 1): "
+         "longer than 20 characters: \"ABCDEFGHIJKLMNOPQRS TU\"\n"},
+        {"a RAPT key of 22 characters in both files",
+         12,
+         {{"RAPT Student.txt", [&](const std::string& data) { return replaced(data, "WA1001", longKey); }},
+          {"RAPT Enrolment.txt", [&](const std::string& data) { return replaced(data, "WA1001", longKey); }}},
+         11,
+         0,
+         13,
+         "\"ABCDEFGHIJKLMNOPQRS\"",
+         "RAPT Student.txt line 1, Identifier (field 1): longer than 20 characters: \"ABCDEFGHIJKLMNOPQRS TU\"\n"
+         "RAPT Enrolment.txt line 1, Student (field 14): longer than 20 characters: \"ABCDEFGHIJKLMNOPQRS TU\"\n"
+         "RAPT Enrolment.txt line 4, Student (field 14): longer than 20 characters: \"ABCDEFGHIJKLMNOPQRS TU\"\n"},
+        {"a location state 00",
+         9,
+         {{"NAT00020.txt", onLine(0, [](std::string l) { return l.replace(124, 2, "00"); })}},
+         1,
+         0,
+         4,
+         "\"\"",
+         "NAT00020.txt line 1, State (columns 125-126): \"00\" read as no state\n"},
+        {"a postal state 00",
+         9,
+         {{"NAT00085.txt", onLine(1, [](std::string l) { return l.replace(335, 2, "00"); })}},
+         5,
+         1,
+         13,
+         "\"\"",
+         "NAT00085.txt line 2, State (columns 336-337): \"00\" read as no state\n"},
+    };
+    for (const auto& each : read) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        streamtest::TemporaryFolder folder, exported;
+        fixture->exportFolder(folder.path(), nullptr);
+        for (const auto& [file, damage] : each.damage) {
+            const std::string path = folder.native() + file;
+            testing_support::writeFile(path, damage(testing_support::readFile(path)));
+        }
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(each.value, dumpedField(back, each.kind, each.record, each.title));
+        EXPECT_EQ(each.problems, problemsOf(back));
+        back->exportFolder(exported.path(), nullptr);
+        AvetmissCollection* again =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, exported.path(), nullptr);
+        expectSameRecords(back, again);
+    }
+
+    auto state = [](int value) {
+        com::State made;
+        made.setValueUnchecked(value);
+        return made;
+    };
+    const struct {
+        const char* name;
+        int system;
+        std::function<void(AvetmissCollection*)> change;
+        const char* refused;
+    } held[] = {
+        {"a RAPT key of 22 characters", 12,
+         [&](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->setIdentifier(longKey.c_str()); },
+         "Could not export RAPT Student.txt\n - Line: 1\n - Field: Identifier (field 1)\nText \"ABCDEFGHIJKLMNOPQRS "
+         "TU\" longer than 20 characters"},
+        {"a RAPT study reason of four characters", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->studyReason = com::String("0199"); },
+         "Could not export RAPT Student.txt\n - Line: 1\n - Field: Study Reason (field 31)\nText \"0199\" longer than "
+         "2 "
+         "characters"},
+        {"a RAPT surname past its longest", 12,
+         [](AvetmissCollection* c) {
+             c->list<AvetmissRAPTEnrolment>().first()->surname = com::String(std::string(65, 'N').c_str());
+         },
+         "Could not export RAPT Enrolment.txt\n - Line: 1\n - Field: Surname (field 15)\nText \"NNNNN"},
+        {"a RAPT state without a code", 12,
+         [&](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->residentialState = state(10); },
+         "Could not export RAPT Student.txt\n - Line: 1\n - Field: Residential State (field 10)\nState 10 has no code"},
+        {"a NAT state without a code", 9,
+         [&](AvetmissCollection* c) { c->list<AvetmissLocation>().first()->state = state(10); },
+         "Could not export NAT00020.txt\n - Line: 1\n - Field: State (columns 125-126)\nState 10 has no code"},
+    };
+    for (const auto& each : held) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        each.change(fixture);
+        streamtest::TemporaryFolder folder;
+        const std::string refused = failureOf([&] { fixture->exportFolder(folder.path(), nullptr); });
+        EXPECT_NE(std::string::npos, refused.find(each.refused)) << refused;
     }
 }

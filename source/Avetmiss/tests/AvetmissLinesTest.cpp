@@ -286,7 +286,7 @@ TEST(AvetmissLines, ReadingLinesGivesValuesAndProblems)
         {3, 9, course, line(130, {{111, "4O12"}}), hours, "null", hoursAt + "not a number: \"4O12\"\n"},
         {3, 9, organisation, line(448, {{267, "02"}}), state, "2", ""},
         {3, 9, organisation, line(448, {{267, "99"}}), state, "99", ""},
-        {3, 9, organisation, line(448, {{267, "00"}}), state, "0", ""},
+        {3, 9, organisation, line(448, {{267, "00"}}), state, "0", stateAt + "\"00\" read as no state\n"},
         {3, 9, organisation, line(448, {{267, "10"}}), state, "0", stateAt + "not a state code: \"10\"\n"},
         {3, 9, organisation, line(448, {{267, "2 "}}), state, "0", stateAt + "not a state code: \"2\"\n"},
         {3, 9, student, line(347, {{74, "@@@@@@@@"}}), birth, "null", ""},

@@ -175,6 +175,19 @@ TEST(AvetmissRAPT, TheDeliveryStrategyIsWrittenWithoutLeadingZerosAndReadPaddedT
         EXPECT_EQ(each.readBack,
                   text(collection->readRAPTEnrolmentLine(com::String(line.c_str()), 1)->deliveryStrategy));
     }
+
+    // A NUL is kept with its problem, and the writer refuses it: dropped, "5" would come back "05".
+    std::vector<std::string> fields = enrolmentFields();
+    fields[5] = std::string("5\0", 2);
+    AvetmissCollection* read = raptOf(2);
+    AvetmissRAPTEnrolment* enrolment = readEnrolment(read, fields);
+    EXPECT_EQ(std::string("5\0", 2), text(enrolment->deliveryStrategy));
+    EXPECT_NE(std::string::npos,
+              problemsOf(read).find("Delivery Strategy (field 6): byte 0x00 outside the character set"))
+        << problemsOf(read);
+    EXPECT_NE(std::string::npos, avetmisstest::failureOf([&] {
+                                     lineOf(enrolment);
+                                 }).find(" - Field: Delivery Strategy (field 6)\nByte 0x00 outside the character set"));
 }
 
 TEST(AvetmissRAPT, SettersStoreTheirRangeAndRefuseTheRestLeavingTheFieldAsItWas)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ com::Clock date(int day, int month, int year)
     calendar.month = uint16_t(month);
     calendar.year = uint16_t(year);
     return com::Clock(calendar);
+}
+
+com::State state(int value)
+{
+    com::State made;
+    made.setValueUnchecked(value);
+    return made;
 }
 
 std::string dateText(const com::Clock& value)
@@ -119,12 +127,16 @@ TEST(NatFieldRead, EveryReaderTakesItsFieldAndReportsWhatItCouldNotRead)
         {Reader::Date, "0703", 0, "null", "", "Postcode (columns 3-10): not a date (ddmmyyyy): \"0703\""},
         {Reader::State, "05NEXT", 0, "5", "NEXT", ""},
         {Reader::State, "99", 0, "99", "", ""},
-        {Reader::State, "00", 0, "0", "", ""},
+        {Reader::State, "00", 0, "0", "", "Postcode (columns 3-4): \"00\" read as no state"},
+        {Reader::State, "00NEXT", 0, "0", "NEXT", "Postcode (columns 3-4): \"00\" read as no state"},
+        {Reader::State, "09", 0, "9", "", ""},
         {Reader::State, "10NEXT", 0, "0", "NEXT", "Postcode (columns 3-4): not a state code: \"10\""},
         {Reader::State, "5 NEXT", 0, "0", "NEXT", "Postcode (columns 3-4): not a state code: \"5\""},
         {Reader::State, "  NEXT", 0, "0", "NEXT", ""},
         {Reader::TabText, "ABCDE\tXY", 3, "ABC", "XY", "Surname (field 2): longer than 3 characters: \"ABCDE\""},
-        {Reader::TabText, "ABCDE", 3, "ABCDE", "", ""},
+        {Reader::TabText, "ABCDE", 3, "ABC", "", "Surname (field 2): longer than 3 characters: \"ABCDE\""},
+        {Reader::TabText, "ABC", 3, "ABC", "", ""},
+        {Reader::TabNumber, "123456", 5, "12345", "", "Surname (field 2): longer than 5 characters: \"123456\""},
         {Reader::TabText, "\tXY", 3, "", "XY", ""},
         {Reader::TabText, "AB  \tXY", 3, "AB", "XY", "Surname (field 2): longer than 3 characters: \"AB  \""},
         {Reader::TabText, "A\rB\tXY", 5, "A\rB", "XY", "Surname (field 2): byte 0x0D outside the character set"},
@@ -202,7 +214,7 @@ TEST(NatFieldWrite, WritersAppendTheFieldsOfTheirWidth)
         {"05", [](com::String& l) { NatField::writeState(l, com::State(5)); }},
         {"99", [](com::String& l) { NatField::writeState(l, com::State(99)); }},
         {"  ", [](com::String& l) { NatField::writeState(l, com::State()); }},
-        {"ABC\t", [](com::String& l) { NatField::writeTabText(l, "ABCDE", 3); }},
+        {"ABC\t", [](com::String& l) { NatField::writeTabText(l, "ABC", 3); }},
         {"\t", [](com::String& l) { NatField::writeTabText(l, "", 3); }},
         {"-12\t", [](com::String& l) { NatField::writeTabNumber(l, -12, false); }},
         {"\t", [](com::String& l) { NatField::writeTabNumber(l, 12, true); }},
@@ -240,6 +252,24 @@ TEST(NatFieldWrite, WritersRefuseWhatWouldBreakTheLineAndAppendNothing)
         EXPECT_NE(failureOf([&] { NatField::writeTabText(line, value, 5); }).find(r.message), std::string::npos)
             << r.message;
     }
+    // What could only be written as another value: read back it would not be what is held.
+    const struct {
+        const char* message;
+        std::function<void()> write;
+    } changed[] = {
+        {"Text \"0199\" longer than 2 characters", [&] { NatField::writeTabText(line, "0199", 2); }},
+        {"Text \"AB\" longer than 1 character", [&] { NatField::writeTabText(line, "AB", 1); }},
+        {"Text \"ABCDEFGHIJKLMNOPQRS TU\" longer than 20 characters",
+         [&] { NatField::writeTabText(line, "ABCDEFGHIJKLMNOPQRS TU", 20); }},
+        {"Text \"AB\" longer than 1 character", [&] { NatField::writeGluedCharacter(line, "AB"); }},
+        {"State 10 has no code", [&] { NatField::writeState(line, state(10)); }},
+        {"State -1 has no code", [&] { NatField::writeState(line, state(-1)); }},
+        {"State 10 has no code", [&] { NatField::writeTabState(line, state(10)); }},
+        {"Year 10000 wider than 4 digits", [&] { NatField::writeDate(line, date(1, 1, 10000)); }},
+        {"Year 10000 wider than 4 digits", [&] { NatField::writeTabDate(line, date(1, 1, 10000)); }},
+    };
+    for (const auto& c : changed)
+        EXPECT_NE(failureOf(c.write).find(c.message), std::string::npos) << c.message;
     EXPECT_EQ(text(line), "<");
     EXPECT_EQ(failureOf([&] { NatField::writeText(line, "\xE9 ", 2); }), "");
     EXPECT_EQ(failureOf([&] { NatField::writeTabText(line, "\xE9 ", 2); }), "");

@@ -306,7 +306,8 @@ void AvetmissExportBaseThread::checkOrganisationWithRegister(const fabrication::
 namespace avetmissexportchecks {
 
 // Walks one record's fields as the writers would write them, noting what they would refuse (a
-// byte outside the character set) or cut (a key or code longer than its field), and the key.
+// byte outside the character set, any RAPT text longer than its field) or cut (a NAT key or code
+// longer than its field), and the key.
 class ValueCheck {
 public:
     struct Fault {
@@ -314,9 +315,14 @@ public:
         std::string message;
     };
 
-    explicit ValueCheck(bool blankKeyAllowed) : _blankKeyAllowed(blankKeyAllowed) {}
+    ValueCheck(bool blankKeyAllowed, bool everyTextWhole)
+        : _blankKeyAllowed(blankKeyAllowed), _everyTextWhole(everyTextWhole)
+    {}
 
-    void text(int title, const com::String& value, int width) { check(title, value, width, width <= 10); }
+    void text(int title, const com::String& value, int width)
+    {
+        check(title, value, width, width <= 10 || _everyTextWhole);
+    }
     void number(int, int32_t, bool, int) {}
     void state(int, const com::State&) {}
     void birthDate(int, const com::Clock&) {}
@@ -361,6 +367,7 @@ private:
     }
 
     bool _blankKeyAllowed;
+    bool _everyTextWhole;
 };
 
 }  // namespace avetmissexportchecks
@@ -380,7 +387,9 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(&collection);
         while (Kind* record = walk.next()) {
             // A program without a code is never written.
-            ValueCheck check(std::is_same_v<Kind, AvetmissCourse>);
+            // The RAPT writers cut no text: a longer one is refused.
+            ValueCheck check(std::is_same_v<Kind, AvetmissCourse>,
+                             std::is_same_v<Kind, AvetmissRAPTStudent> || std::is_same_v<Kind, AvetmissRAPTEnrolment>);
             record->visitFields(format, check);
             const Origin origin = originOf(record);
             for (const ValueCheck::Fault& fault : check.faults)

@@ -710,9 +710,11 @@ TEST_P(AvetmissExportRAPTServer, TheStudentFieldsAsATable)
     };
     const int type = fundingType("'A1'", "'1'");
     const int unitModule = module("UA", 20);
-    int learner = 0;
+    int learner = 0, listed = 0;
     for (const Case& each : cases) {
         learner = student("P" + number(int(&each - cases)), "Smith", "Jo", each.person, each.details);
+        if (!each.lists.empty())
+            listed = learner;
         for (const auto& [table, code] : each.lists) {
             const bool disability = table[7] == 'D';
             row(disability ? schema::table::StudentDisability : schema::table::StudentPriorEducation,
@@ -721,7 +723,11 @@ TEST_P(AvetmissExportRAPTServer, TheStudentFieldsAsATable)
         unit(enrolment(learner, type), unitModule, CHOICE(ModuleEnrolmentStatus, training));
     }
     ASSERT_EQ(run(raptDetail(2)), "");
-    EXPECT_EQ(errors(), (Lines{"student " + number(learner) + " RAPT Student/: AVETMISS details are missing"}));
+    // The mobile as typed is one character past the field: written cut it would be another number.
+    EXPECT_EQ(
+        errors(),
+        (Lines{"student " + number(learner) + " RAPT Student/: AVETMISS details are missing",
+               "student " + number(listed) + " RAPT Student/Mobile: The Mobile cannot be longer than 16 characters"}));
     Lines shown, expected;
     forEach<AvetmissRAPTStudent>(thread->collection(), [&](AvetmissRAPTStudent* each) {
         shown.push_back(std::string(each->languageIsEnglish.text()) + " " + each->language.text() + " " +

@@ -24,7 +24,7 @@ enum class AvetmissReadReason {
     NotANumber,  // not a number: "%s"
     FractionDropped,  // fraction dropped: "%s" read as %d
     NotADate,  // not a date (ddmmyyyy): "%s", not a date (dd/mm/yyyy): "%s"
-    NotAStateCode,  // not a state code: "%s"
+    NotAStateCode,  // not a state code: "%s", "00" read as no state
     OutsideCharacterSet,  // byte 0x%02X outside the character set
     TooLong,  // longer than %d characters: "%s"
     Line,  // whole-line and key problems of the line readers

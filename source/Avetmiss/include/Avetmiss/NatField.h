@@ -7,10 +7,12 @@
 // field never shifts the fields after it. What they could not take as it stood is reported to the
 // context the line reader hands them (NatReadContext), as one AvetmissReadProblem a field.
 //
-// Writers refuse what would break the line for every reader: a number wider than its field (it
-// would move every later field) and a text holding a byte outside the character set (a line break
-// splits the record, a tab shifts every later RAPT field, a NUL cuts the text). They throw
-// e::Failure and append nothing.
+// Writers refuse what would break the line for every reader: a number or a year wider than its
+// field (it would move every later field) and a text holding a byte outside the character set (a
+// line break splits the record, a tab shifts every later RAPT field, a NUL cuts the text). They also
+// refuse what they could only write as another value: a state with no code and, in RAPT files, a
+// text longer than its field's maximum. They throw e::Failure and append nothing. (A NAT text longer
+// than its width is cut: the export cuts long names on purpose and refuses long codes itself.)
 //
 // Texts are Windows-1252, one byte a character; widths count bytes.
 #pragma once
