@@ -158,10 +158,10 @@ void Application::removeTemporaryWrites()
         }
         return empty;
     };
-    if (prune(own)) {
-        (void)sys::unlink(own + "/" + lockName);
+    const bool empty = prune(own);
+    (void)sys::unlink(own + "/" + lockName);
+    if (empty)
         (void)sys::rmdir(own);
-    }
 }
 
 void Application::showAbout(qv::Page*) {}
@@ -260,7 +260,9 @@ void Application::prepareTemporaryFolder()
                     continue;
                 // A folder changed in the last two hours may be one that is being made, unless the
                 // process its name begins with has ended (a killed program's): then all of it goes.
-                const bool ended = ownerEnded(name);
+                // A program that closed took its lock away with what it wrote: what is left there
+                // a person saved, and it goes as any temporary file does, after two hours.
+                const bool ended = ownerEnded(name) && sys::lstat(path + "/" + lockName);
                 if (nowSeconds() - static_cast<int64_t>(info->st_mtim.tv_sec) <= TwoHours && !ended)
                     continue;
                 // Held while the folder is cleared, so its program cannot come back meanwhile.

@@ -321,7 +321,7 @@ TEST_F(ApplicationTest, AKilledProgramsFolderGoesAtOnceAndTheOwnGoesAtTheEnd)
 TEST_F(ApplicationTest, AtTheEndOnlyWhatTheProgramWroteGoes)
 {
     std::string result = inChild([&]() -> std::string {
-        std::string own, kept, document, output, pdf;
+        std::string own, document, output, pdf, kept;
         {
             TestApplication application("Vanto");
             document = text(application.temporaryFileName(".rtf"));
@@ -343,11 +343,21 @@ TEST_F(ApplicationTest, AtTheEndOnlyWhatTheProgramWroteGoes)
         CHECK(!exists(pdf));
         CHECK(exists(kept));
         CHECK(exists(folder + "/elsewhere.txt"));
-        std::filesystem::remove(kept);
+        return std::string();
+    });
+    EXPECT_EQ(result, "");
+    // The next start, in another process, leaves the young file a person saved.
+    result = inChild([&]() -> std::string {
+        std::string own;
         {
             TestApplication application("Vanto");
             (void)application.temporaryFileName(".xls");
             own = text(application.temporaryFolder());
+            bool kept = false;
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(folder + "/data/Tessaveron/Vanto/Temporary"))
+                kept = kept || entry.path().filename() == "letter (my copy).rtf";
+            CHECK(kept);
         }
         CHECK(!exists(own));
         return std::string();
