@@ -120,6 +120,22 @@ TEST_F(FirstStart, HelpAboutOpensTheMakersSite)
     EXPECT_EQ(std::string(Application::website()) + "\n", text);
 }
 
+// With xdg-open there but no browser set (it answers 3), Help > About ends on the window's error
+// page, which names the address and says no program is set to open web addresses.
+TEST_F(FirstStart, HelpAboutWithoutABrowserSaysSo)
+{
+    std::filesystem::create_directories(home + "/bin");
+    std::ofstream(home + "/bin/xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    ASSERT_TRUE(clickForPopup(console, 131, 10)) << "no Help menu";
+    key({"Up", "Return"});
+    EXPECT_EQ("Vanto - Error", waitForTitle(console, "Error", 20));
+    EXPECT_EQ("ok\n", matchesGolden(console, "first-start-about-without-browser"));
+}
+
 // Import Data Source asks through the toolkit's drawn open dialog: a cancelled dialog leaves the
 // page as it was; a file that is no sign-on file is refused with its failure, the page kept.
 TEST_F(FirstStart, ImportingADataSourceAsksForTheFile)

@@ -638,6 +638,49 @@ void Path::setModifiedTime(int64_t fileTime) const
 
 void Path::shellOpen(const char* verb, bool wait) const { shellOpen(verb, wait, com::String()); }
 
+namespace {
+
+// The lines that tell a document the desktop could not open, so that its error page, which sees
+// only the lines once the failure has crossed threads and contexts, can still offer the folder.
+const char* const documentNotOpenedLine = "Could not open document";
+const char* const folderLinePrefix = " - Folder: ";
+
+// A web address or other URI is opened as it is; anything else is a file of this system.
+bool isAddress(const std::string& target)
+{
+    const std::size_t colon = target.find("://");
+    if (colon != std::string::npos && colon > 0 && target.find('/') > colon)
+        return true;
+    return target.rfind("mailto:", 0) == 0;
+}
+
+std::string absolute(const std::string& target)
+{
+    if (!target.empty() && target[0] == '/')
+        return target;
+    try {
+        return platform::currentFolder() + "/" + target;
+    } catch (const std::system_error&) {
+        return target;
+    }
+}
+
+// Why xdg-open gave up, in this system's words. Its exit codes: 1 a bad command line, 2 no such
+// file, 3 no tool for the kind (no handler, no desktop), 4 the opening itself failed, which
+// is how desktops whose "gio open" or "kde-open" finds no application answer.
+com::String reasonForExit(int ended, const char* kind)
+{
+    switch (ended) {
+    case 2: return com::String("the file does not exist");
+    case 3:
+    case 4: return com::String::formatted("no program is set to open %s", kind);
+    default:
+        return com::String::formatted("xdg-open, which opens documents and web addresses, ended with code %d", ended);
+    }
+}
+
+}  // namespace
+
 void Path::shellOpen(const char* verb, bool wait, const com::String& parameters) const
 {
     if (!parameters.isEmpty()) {
@@ -645,30 +688,58 @@ void Path::shellOpen(const char* verb, bool wait, const com::String& parameters)
         startOrFail(*this, parameters, com::String(), false, nullptr);
         return;
     }
-    uint32_t code = 0;
-    bool noOpener = false;
+    const std::string target = native();
+    const bool address = isAddress(target);
+    const bool folder = !address && folderExists();
+    com::String reason;
     try {
-        int ended = platform::openWithDesktop(native(), wait ? 3000 : 0);
-        // xdg-open: 2 means the file was not found; other failures mean no program could open it.
-        if (ended == 2)
-            code = platform::win32::FileNotFound;
-        else if (ended != 0)
-            code = 1155;  // ERROR_NO_ASSOCIATION
+        // A folder is waited for as a document is, so that one no file manager opens says so.
+        int ended = platform::openWithDesktop(target, wait || folder ? 3000 : 0);
+        if (ended == 0)
+            return;
+        reason = reasonForExit(ended, address ? "web addresses" : folder ? "folders" : "this kind of file");
     } catch (const std::system_error& failure) {
-        code = platform::win32FromErrno(failure.code().value());
-        noOpener = failure.code().value() == ENOENT;
+        // "File not found" alone would send the user looking for their own file.
+        if (failure.code().value() == ENOENT)
+            reason = "xdg-open (xdg-utils), which opens documents and web addresses, is not installed";
+        else
+            reason = com::String::formatted("xdg-open could not be started: %s", failure.code().message().c_str());
     }
-    if (code == 0)
-        return;
-    e::Win32 failure(code, "ShellExecuteEx");
-    failure.add("Could not open document");
-    if (verb)
+    const std::string full = address ? target : absolute(target);
+    const com::String shown(com::ansiFromUtf8(full.c_str()).c_str());
+    e::Failure failure(address      ? "Could not open web address"
+                           : folder ? "Could not open folder"
+                                    : documentNotOpenedLine);
+    if (verb && !folder)
         failure.add(" - Verb: %s", verb);
-    failure.add(" - File: %s", cString());
-    // "File not found" alone would send the user looking for their own file.
-    if (noOpener)
-        failure.add(" - Reason: xdg-open (xdg-utils), which opens documents and web addresses, is not installed");
+    if (address)
+        failure.add(" - Address: %s", shown.cString());
+    else if (folder)
+        failure.add("%s%s", folderLinePrefix, shown.cString());
+    else
+        failure.add(" - File: %s", shown.cString());
+    failure.add(" - Reason: %s", reason.cString());
+    if (!address && !folder)
+        failure.add("%s%s", folderLinePrefix, com::ansiFromUtf8(folderOf(full).c_str()).c_str());
     throw failure;
+}
+
+bool Path::folderOfDocumentNotOpened(const e::Trace* lines, Path& folder)
+{
+    for (const e::Trace* line = lines; line != nullptr; line = line->next()) {
+        if (std::string(line->text().cString()) != documentNotOpenedLine)
+            continue;
+        for (const e::Trace* detail = line->next(); detail != nullptr; detail = detail->next()) {
+            const std::string text = detail->text().cString();
+            if (text.rfind(" - ", 0) != 0)
+                break;
+            if (text.rfind(folderLinePrefix, 0) == 0) {
+                folder = Path(com::String(text.substr(std::string(folderLinePrefix).size()).c_str()));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Linux desktops know one action for a document, the opening: editing and printing start from it.

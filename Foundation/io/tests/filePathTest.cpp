@@ -229,6 +229,62 @@ TEST(FilePathRun, OpeningWithoutTheDesktopsOpenerSaysWhy)
         << text;
 }
 
+// An xdg-open that finds no program answers 3 (generic desktops) or 4 (gio, kde-open): the
+// failure says in this system's words what could not be opened, its full path, why, and for a
+// document the folder that holds it, which the lines themselves give back to an error page.
+TEST(FilePathRun, AnOpenerWithNoProgramForTheKindIsToldInPlainWords)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string opener = folder.native() + "xdg-open";
+    const char* path = std::getenv("PATH");
+    const std::string kept = path ? path : "";
+    setenv("PATH", (folder.native() + ":" + kept).c_str(), 1);
+    const std::string holder = folder.native().substr(0, folder.native().size() - 1);
+    file::Path letter = folder.file("letter.rtf");
+    streamtest::writeFile(letter.native(), "{\\rtf1 }");
+    struct Case {
+        int exit;
+        std::string target;
+        std::string expected;
+    } cases[] = {
+        {3, letter.native(),
+         "Could not open document\n - File: " + letter.native() +
+             "\n - Reason: no program is set to open this kind of file\n - Folder: " + holder},
+        {4, letter.native(),
+         "Could not open document\n - File: " + letter.native() +
+             "\n - Reason: no program is set to open this kind of file"},
+        {2, letter.native(), " - Reason: the file does not exist\n"},
+        {1, letter.native(), " - Reason: xdg-open, which opens documents and web addresses, ended with code 1\n"},
+        {3, "https://example.com/about",
+         "Could not open web address\n - Address: https://example.com/about\n - Reason: no program is set to open "
+         "web addresses"},
+        {4, folder.native(),
+         "Could not open folder\n - Folder: " + folder.native() + "\n - Reason: no program is set to open folders"},
+    };
+    for (const Case& test : cases) {
+        streamtest::writeFile(opener, "#!/bin/sh\nexit " + std::to_string(test.exit) + "\n");
+        ASSERT_TRUE(platform::system::chmod(opener, 0700));
+        std::string text;
+        file::Path found;
+        bool offered = false;
+        try {
+            file::Path(test.target.c_str()).openDocument();
+        } catch (const com::Exception& failure) {
+            text = failure.traceText().text();
+            offered = file::Path::folderOfDocumentNotOpened(failure.trace(), found);
+        }
+        EXPECT_NE(text.find(test.expected), std::string::npos) << test.exit << " " << test.target << "\n" << text;
+        EXPECT_EQ(text.find("Win32"), std::string::npos) << text;
+        const bool document = test.target == letter.native();
+        EXPECT_EQ(offered, document) << text;
+        if (document) {
+            EXPECT_EQ(found.native(), holder);
+        }
+    }
+    setenv("PATH", kept.c_str(), 1);
+}
+
 // The dialogs come through the hook; a cancel or a failure leaves the path as it was.
 TEST(FilePathDialogs, TheHookChoosesAndACancelChangesNothing)
 {

@@ -98,22 +98,70 @@ void Application::endLife()
 Application::~Application()
 {
     endLife();
-    // The process's own temporary folder goes with it: its files were made for this run.
-    if (!_temporaryFolder.isEmpty()) {
-        try {
-            if (clearOldFiles(_temporaryFolder, nowSeconds() + EverythingSeconds)) {
-                std::string own = onDisk(_temporaryFolder);
-                while (own.size() > 1 && own.back() == '/')
-                    own.pop_back();
-                (void)sys::rmdir(own);
-            }
-        } catch (const Exception&) {
-            // Gone already, or not ours to clear: the next start clears it.
-        }
-    }
+    // What the program wrote to its own temporary folder goes with it (as its pages tell); a file
+    // a person saved there from a viewer stays, and keeps the folder.
+    if (!_temporaryFolder.isEmpty())
+        removeTemporaryWrites();
     // The singleton must not outlive its object: another may be made once this one is gone.
     if (singletonObject == this)
         singletonObject = nullptr;
+}
+
+void Application::noteTemporaryWrite(const String& path)
+{
+    Critical::Enter enter(_lock);
+    _temporaryWrites.push_back(onDisk(path));
+}
+
+void Application::removeTemporaryWrites()
+{
+    std::string own = onDisk(_temporaryFolder);
+    while (own.size() > 1 && own.back() == '/')
+        own.pop_back();
+    // Only below the own folder, and never through a link: a noted name is a plain file there, or
+    // a folder the program made whose contents are its own.
+    for (auto write = _temporaryWrites.rbegin(); write != _temporaryWrites.rend(); ++write) {
+        std::string path = *write;
+        if (path.rfind(own + "/", 0) != 0 || path.find("/../") != std::string::npos)
+            continue;
+        const bool folder = path.back() == '/';
+        while (path.size() > own.size() && path.back() == '/')
+            path.pop_back();
+        platform::Result<struct stat> info = sys::lstat(path);
+        if (!info)
+            continue;
+        if (folder && S_ISDIR(info->st_mode)) {
+            try {
+                if (clearOldFiles(String(ansiFromUtf8((path + "/").c_str()).c_str()), nowSeconds() + EverythingSeconds))
+                    (void)sys::rmdir(path);
+            } catch (const Exception&) {
+            }
+        } else if (!folder && (S_ISREG(info->st_mode) || S_ISLNK(info->st_mode))) {
+            (void)sys::unlink(path);
+        }
+    }
+    _temporaryWrites.clear();
+    // The folders the names stood in ("00/", "01/"...) go when left empty, then the lock and the
+    // own folder, unless a person's file is still there.
+    std::function<bool(const std::string&)> prune = [&prune](const std::string& folder) {
+        platform::Result<platform::Folder> list = platform::Folder::open(folder);
+        if (!list)
+            return false;
+        bool empty = true;
+        for (std::string name; list->next(name);) {
+            const std::string child = folder + "/" + name;
+            platform::Result<struct stat> info = sys::lstat(child);
+            if (info && S_ISDIR(info->st_mode) && prune(child) && sys::rmdir(child))
+                continue;
+            if (name != lockName)
+                empty = false;
+        }
+        return empty;
+    };
+    const bool empty = prune(own);
+    (void)sys::unlink(own + "/" + lockName);
+    if (empty)
+        (void)sys::rmdir(own);
 }
 
 void Application::showAbout(qv::Page*) {}
@@ -212,7 +260,9 @@ void Application::prepareTemporaryFolder()
                     continue;
                 // A folder changed in the last two hours may be one that is being made, unless the
                 // process its name begins with has ended (a killed program's): then all of it goes.
-                const bool ended = ownerEnded(name);
+                // A program that closed took its lock away with what it wrote: what is left there
+                // a person saved, and it goes as any temporary file does, after two hours.
+                const bool ended = ownerEnded(name) && sys::lstat(path + "/" + lockName);
                 if (nowSeconds() - static_cast<int64_t>(info->st_mtim.tv_sec) <= TwoHours && !ended)
                     continue;
                 // Held while the folder is cleared, so its program cannot come back meanwhile.
@@ -308,8 +358,10 @@ String Application::temporaryFileName(const char* extension)
                 String::formatted("%sTemporary File (%04x).%s", _temporaryFolder.cString(), value & 0xFFFF, suffix);
             platform::Result<platform::FileDescriptor> made =
                 sys::open(onDisk(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-            if (made)
+            if (made) {
+                noteTemporaryWrite(path);
                 return path;
+            }
             if (made.error().code() != EEXIST)
                 throw e::Win32::fromErrno(made.error().code(), String("CreateFile"));
             value = static_cast<unsigned>(random());
@@ -332,8 +384,10 @@ String Application::temporaryOutputFolder()
             std::string onDiskPath = onDisk(path);
             onDiskPath.pop_back();
             platform::Result<void> made = sys::mkdir(onDiskPath, 0700);
-            if (made)
+            if (made) {
+                noteTemporaryWrite(path);
                 return path;
+            }
             if (made.error().code() != EEXIST) {
                 e::Win32 failure = e::Win32::fromErrno(made.error().code(), String("file::Path::createFolder()"));
                 failure.add(" - Folder: %s", path.cString());

@@ -316,6 +316,55 @@ TEST_F(ApplicationTest, AKilledProgramsFolderGoesAtOnceAndTheOwnGoesAtTheEnd)
     EXPECT_EQ(result, "");
 }
 
+// At its end the application takes away what it wrote to its own folder, the output folders with
+// all they hold, but a file a person saved there (from a viewer, say) stays, and keeps the folder.
+TEST_F(ApplicationTest, AtTheEndOnlyWhatTheProgramWroteGoes)
+{
+    std::string result = inChild([&]() -> std::string {
+        std::string own, document, output, pdf, kept;
+        {
+            TestApplication application("Vanto");
+            document = text(application.temporaryFileName(".rtf"));
+            output = text(application.temporaryOutputFolder());
+            touch(output + "NAT00010.txt", 0);
+            own = text(application.temporaryFolder());
+            std::filesystem::create_directories(own + "00");
+            pdf = own + "00/letter.pdf";
+            touch(pdf, 0);
+            application.noteTemporaryWrite(com::String(pdf.c_str()));
+            kept = own + "00/letter (my copy).rtf";
+            touch(kept, 0);
+            // A name outside the own folder is never the program's to take.
+            application.noteTemporaryWrite(com::String((folder + "/elsewhere.txt").c_str()));
+            touch(folder + "/elsewhere.txt", 0);
+        }
+        CHECK(!exists(document));
+        CHECK(!exists(output));
+        CHECK(!exists(pdf));
+        CHECK(exists(kept));
+        CHECK(exists(folder + "/elsewhere.txt"));
+        return std::string();
+    });
+    EXPECT_EQ(result, "");
+    // The next start, in another process, leaves the young file a person saved.
+    result = inChild([&]() -> std::string {
+        std::string own;
+        {
+            TestApplication application("Vanto");
+            (void)application.temporaryFileName(".xls");
+            own = text(application.temporaryFolder());
+            bool kept = false;
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(folder + "/data/Tessaveron/Vanto/Temporary"))
+                kept = kept || entry.path().filename() == "letter (my copy).rtf";
+            CHECK(kept);
+        }
+        CHECK(!exists(own));
+        return std::string();
+    });
+    EXPECT_EQ(result, "");
+}
+
 // The version block of the program file: the title shows its file version. The cases without a
 // block or with version 0 run in copies of this program whose block objcopy has hidden or zeroed.
 TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)

@@ -1,5 +1,6 @@
 #include "toolkit/qvLightbox.h"
 
+#include "system/comApplication.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvWrite.h"
@@ -99,7 +100,11 @@ Error* Error::createFromException(const com::Exception& exception)
     return create(trace);
 }
 
-Error::Error(e::Trace* trace) : Page(com::String("Error")), _trace(trace) {}
+Error::Error(e::Trace* trace) : Page(com::String("Error")), _trace(trace)
+{
+    if (!file::Path::folderOfDocumentNotOpened(trace, _documentFolder))
+        _documentFolder = file::Path();
+}
 
 void Error::dealloc()
 {
@@ -121,8 +126,34 @@ Document* Error::makeDocument(Glyph*& focus)
         if (line == _trace.get())
             write->plainFont(1000);
     }
+    if (!_documentFolder.isEmpty()) {
+        write->newPara(document, false);
+        write->setSpacingBefore(20);
+        write->plainFont(1000);
+        Link* link = write->link();
+        link->action().bind(this, &Error::openFolder);
+        write->text("Open the folder");
+        write->endLink();
+        // Prints and exports are written to the process's own temporary folder, which goes with it.
+        com::Application* application = com::Application::singleton();
+        const std::string temporary = application ? application->temporaryFolder().cString() : "";
+        if (!temporary.empty() && (std::string(_documentFolder.cString()) + "/").rfind(temporary, 0) == 0)
+            write->para(com::String::formatted("The folder is emptied when %s closes: copy the document to keep it.",
+                                               com::Application::name())
+                            .cString());
+        focus = link;
+    }
     write->close();
     return document;
+}
+
+void Error::openFolder(Link*)
+{
+    try {
+        _documentFolder.explore();
+    } catch (const com::Exception& failure) {
+        showException(failure);
+    }
 }
 
 // ---- Page threads -------------------------------------------------------------------------------

@@ -391,7 +391,9 @@ com::FileStream* FrameworkApplication::createTemporaryFile(file::Path& path, con
     for (int number = 0; number < 100; ++number) {
         numberedPath(path, number, fileName);
         try {
-            return com::FileStream::createNew(path);
+            com::FileStream* made = com::FileStream::createNew(path);
+            noteTemporaryWrite(path);
+            return made;
         } catch (e::Win32& failure) {
             // Linux has no sharing violation: a file of that name, whoever holds it, is left
             // alone and the next folder is tried.
@@ -407,8 +409,10 @@ void FrameworkApplication::temporaryFilePath(file::Path& path, const com::String
 {
     for (int number = 0; number < 100; ++number) {
         numberedPath(path, number, fileName);
-        if (!path.exists())
+        if (!path.exists()) {
+            noteTemporaryWrite(path);
             return;
+        }
     }
 }
 

@@ -335,6 +335,27 @@ TEST(ApplicationWebLinks, OpenTheSiteAndItsIndex)
     EXPECT_EQ(std::string(Application::website()) + "\n" + Application::website() + "/index\n", text);
 }
 
+// With xdg-open installed but no browser set, About says which address could not be opened and
+// why, in this system's words (the window shows it on an error page).
+TEST(ApplicationWebLinks, WithoutABrowserAboutSaysWhichAddressAndWhy)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    writeFile(home.folder + "/xdg-open", "#!/bin/sh\nexit 3\n");
+    platform::system::chmod(home.folder + "/xdg-open", 0700).check();
+    home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
+    TestApplication application;
+    std::string text;
+    try {
+        application.showAbout(nullptr);
+    } catch (const com::Exception& failure) {
+        text = failure.traceText().text();
+    }
+    EXPECT_EQ("Could not open web address\n - Address: " + std::string(Application::website()) +
+                  "\n - Reason: no program is set to open web addresses",
+              text);
+}
+
 // The periods of the date choice for several days, each against python's own calendar.
 TEST(ApplicationPeriods, MonthsAndYearsAgreeWithPython)
 {

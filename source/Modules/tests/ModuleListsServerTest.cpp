@@ -489,6 +489,13 @@ TEST_P(ModuleListsServer, ACancelledOrFailedReportSavesNothing)
         ASSERT_NE(notOpened, nullptr);
         EXPECT_NE(std::string::npos,
                   std::string(report->thread()->written().cString()).find(notOpened->folder().cString()));
+        // The workbook lies in the program's own temporary folder, which the page says goes.
+        const Lines shown = document();
+        EXPECT_TRUE(std::find(shown.begin(), shown.end(), "[Open the folder]") != shown.end())
+            << ::testing::PrintToString(shown);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& line) {
+            return line.rfind("The folder is emptied when ", 0) == 0 && line.find("closes") != std::string::npos;
+        })) << ::testing::PrintToString(shown);
         notOpened->previousStep();
         pump();
     }

@@ -95,6 +95,8 @@ void RtfExecutor::finish()
         return;
     file::Path pdf = _path;
     pdf.setExtension(com::String(".pdf"));
+    // Beside the document in the temporary folder, so it goes with it when the program closes.
+    Application::singleton()->noteTemporaryWrite(pdf);
     ole::COMWordApplication::convertToPdf(_path, pdf);
     _path = pdf;
 }

@@ -621,6 +621,25 @@ TEST_P(ExecuteReportServer, AnRtfLetterOpensItsFileInsideTheTemporaryFolder)
     EXPECT_TRUE(has(written, "Dear reader")) << written;
 }
 
+// With no program set for RTF (the desktop's opener answers 4, as "gio open" does), the letter's
+// failure names the file, says why in this system's words and offers the folder it lies in.
+TEST_P(ExecuteReportServer, AnRtfLetterWithNoProgramForItOffersItsFolder)
+{
+    std::ofstream(home.folder + "/xdg-open") << "#!/bin/sh\nexit 4\n";
+    const int version = storeReport("Letter", schema::item::ReportType_rtf,
+                                    "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\pard Dear reader\\par }");
+    run(version);
+    const std::string text = document();
+    file::Path temporary;
+    application->temporaryFolder(temporary);
+    EXPECT_TRUE(has(text, "Could not open document\n - File: " + temporary.native())) << text;
+    EXPECT_TRUE(
+        has(text, ".rtf\n - Reason: no program is set to open this kind of file\n - Folder: " + temporary.native()))
+        << text;
+    EXPECT_TRUE(has(text, "[Open the folder]")) << text;
+    EXPECT_FALSE(has(text, "Win32")) << text;
+}
+
 TEST_P(ExecuteReportServer, AMessageForAnEventIsRecordedAsASentEvent)
 {
     const int event = makeEvent("Welcome letter");

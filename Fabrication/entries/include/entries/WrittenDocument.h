@@ -30,20 +30,15 @@ void openWrittenList(const file::Path& written);
 // error page over the page, any other failure shows on the page, and nothing is opened.
 void openWritten(EntryPage& page, const std::function<void(file::Path&)>& write);
 
-// The error page of a document that was not opened: the failure's lines, then a link that opens
-// the folder holding the document.
+// The error page of a document that was not opened: the failure's lines, then (as every error
+// page whose lines name such a document) a link that opens the folder holding it.
 class DocumentNotOpenedPage : public qv::Error {
 public:
     static DocumentNotOpenedPage* create(const DocumentNotOpened& failure);
-    qv::Document* makeDocument(qv::Glyph*& focus) override;
-    // The folder of the document, with no trailing "/".
-    const file::Path& folder() const { return _folder; }
-    void openFolder(qv::Link* link);
+    const file::Path& folder() const { return documentFolder(); }
 
 private:
-    DocumentNotOpenedPage(e::Trace* trace, const file::Path& folder) : qv::Error(trace), _folder(folder) {}
-
-    file::Path _folder;
+    explicit DocumentNotOpenedPage(e::Trace* trace) : qv::Error(trace) {}
 };
 
 }  // namespace fabrication

@@ -16,6 +16,10 @@
 #include "platform/MessageLoop.h"
 #include "values/comClock.h"
 
+namespace e {
+class Trace;
+}
+
 namespace com {
 class Progress;
 }
@@ -115,6 +119,10 @@ public:
     void edit() const;
     void print() const;
     void explore() const;
+    // A document, folder or web address the desktop could not open fails with lines in this
+    // system's words: what could not be opened, its full path and why, and for a document the
+    // folder that holds it. From such lines (however far they travelled), that folder.
+    static bool folderOfDocumentNotOpened(const e::Trace* lines, Path& folder);
     // Starts the path as a program; the parameter text is split into arguments as a Windows
     // program would read its command line. An empty folder keeps the current one.
     void run(const com::String& parameters) const;

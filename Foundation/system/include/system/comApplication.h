@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/comCritical.h"
@@ -83,6 +84,11 @@ public:
     String temporaryFileName(const char* extension);
     // A new folder "0001/" to "9999/" in the temporary folder.
     String temporaryOutputFolder();
+    // A file or folder (ending in "/") of the temporary folder that the program writes: when the
+    // application ends, these go (a folder with all it holds), and so does the temporary folder
+    // once nothing else is left in it. What a person saved there from a viewer is not the
+    // program's, and stays. The names above are noted already.
+    void noteTemporaryWrite(const String& path);
 
     // Runs `end` as this application ends, the last given first: what was made for its life (the
     // values of ApplicationLocal) goes with it, so that a later application of the process, a test's
@@ -98,6 +104,7 @@ protected:
 
 private:
     void registerSingleton();
+    void removeTemporaryWrites();
 
     Critical _lock;
     const char* _registryName;
@@ -106,6 +113,7 @@ private:
     String _temporaryFolder;
     Retained<VersionInfo> _versionInfo;
     platform::FileDescriptor _temporaryLock;  // held for the process's life: marks the folder as in use
+    std::vector<std::string> _temporaryWrites;
     std::uint64_t _life;
     std::mutex _endsLock;
     std::vector<std::function<void()>> _ends;

@@ -13,6 +13,7 @@
 
 #include "core/comException.h"
 #include "core/comObject.h"
+#include "io/filePath.h"
 #include "system/comClosure.h"
 #include "system/comThread.h"
 #include "toolkit/qvPage.h"
@@ -69,11 +70,18 @@ public:
     static Error* createFromException(const com::Exception& exception);
     explicit Error(e::Trace* trace);
     void dealloc() override;
+    // The lines; below them, for a document the desktop could not open, a link to its folder.
     Document* makeDocument(Glyph*& focus) override;
     e::Trace* trace() const { return _trace; }
+    // The folder of the document the lines say could not be opened (empty when they name none),
+    // with no trailing "/".
+    const file::Path& documentFolder() const { return _documentFolder; }
+    // Opens that folder; a folder that cannot be opened either shows its own error.
+    void openFolder(Link* link);
 
 private:
     com::Retained<e::Trace> _trace;
+    file::Path _documentFolder;
 };
 
 class Thread : public com::Thread {
