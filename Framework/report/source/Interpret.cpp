@@ -22,6 +22,10 @@ namespace {
 namespace a = reportAtom;
 namespace flow = reportFlow;
 
+// A name reader stops at its first stop word without taking it, so "Include Rows As Within ..."
+// reads no table name at all: the statement is refused at that word, before any look-up by name.
+char const* const nameMissing = "Expecting name.";
+
 com::String nameOf(FrameworkType const& type) { return type.title(); }
 
 bool isBoolean(ModelOfValue* value) { return value->type().typeIs(frameworkType::boolean); }
@@ -215,10 +219,16 @@ com::Success* ReportInterpret::interpretAsk(ReportStatement*& out)
     ReportTokenRange nameRange;
     if (expect(a::For) != succeeded || readNameBeforeAsTyped(name, nameRange) != succeeded)
         return failed;
+    if (!name)
+        return errorAtToken(nameMissing);
     com::Atomi::Chain* typeName = name;
     ReportTokenRange typeRange = nameRange;
-    if (accept(a::As) && readNameBeforeTyped(typeName, typeRange) != succeeded)
-        return failed;
+    if (accept(a::As)) {
+        if (readNameBeforeTyped(typeName, typeRange) != succeeded)
+            return failed;
+        if (!typeName)
+            return errorAtToken(nameMissing);
+    }
     com::Atomi::Chain* item = nullptr;
     ReportTokenRange itemRange;
     if (accept(a::Typed) && readName(item, itemRange) != succeeded)
@@ -295,8 +305,11 @@ com::Success* ReportInterpret::interpretDeclare(ReportStatement*& out)
     com::Atomi::Chain* name = nullptr;
     com::Atomi::Chain* typeName = nullptr;
     ReportTokenRange nameRange, typeRange, valueRange;
-    if (readNameBeforeAs(name, nameRange) != succeeded || expect(a::As) != succeeded ||
-        readName(typeName, typeRange) != succeeded)
+    if (readNameBeforeAs(name, nameRange) != succeeded)
+        return failed;
+    if (!name)
+        return errorAtToken(nameMissing);
+    if (expect(a::As) != succeeded || readName(typeName, typeRange) != succeeded)
         return failed;
     ModelOfValue* initial = nullptr;
     if (accept(a::equals) && parseRanged(initial, valueRange) != succeeded)
@@ -537,10 +550,16 @@ com::Success* ReportInterpret::interpretInclude(ReportStatement*& out)
     ReportTokenRange nameRange;
     if (readNameBeforeAsGloballyWithin(name, nameRange) != succeeded)
         return failed;
+    if (!name)
+        return errorAtToken(nameMissing);
     com::Atomi::Chain* tableName = name;
     ReportTokenRange tableRange = nameRange;
-    if (accept(a::As) && readNameBeforeWithin(tableName, tableRange) != succeeded)
-        return failed;
+    if (accept(a::As)) {
+        if (readNameBeforeWithin(tableName, tableRange) != succeeded)
+            return failed;
+        if (!tableName)
+            return errorAtToken(nameMissing);
+    }
 
     struct Part {
         com::Atomi::Chain* field = nullptr;

@@ -207,6 +207,25 @@ TEST_F(ReportInterpretMessages, IncludesAndTheirLines)
     EXPECT_TEMPLATE_CASES(cases);
 }
 
+// A name reader that meets its stop word first reads no name: each such statement is refused at
+// that word instead of looking up no table.
+TEST_F(ReportInterpretMessages, MissingNamesRefusedAtTheWordThatStoppedThem)
+{
+    std::vector<Case> const cases = {
+        {"include as within",
+         {"Ask For Student", "Include Enrolments m As Within Student", "End Include"},
+         {"2: Expecting name. [24,30]"}},
+        {"include within", {"Ask For Student", "Include Within Student", "End Include"}, {"2: Expecting name. [8,14]"}},
+        {"include globally", {"Include Globally", "End Include"}, {"1: Expecting name. [8,16]"}},
+        {"include as", {"Include As Enrolment Globally", "End Include"}, {"1: Expecting name. [8,10]"}},
+        {"ask as", {"Ask For As Date"}, {"1: Expecting name. [8,10]"}},
+        {"ask typed", {"Ask For Typed Local"}, {"1: Expecting name. [8,13]"}},
+        {"ask as typed", {"Ask For Start As Typed Local"}, {"1: Expecting name. [17,22]"}},
+        {"declare as", {"Declare As Money"}, {"1: Expecting name. [8,10]"}},
+    };
+    EXPECT_TEMPLATE_CASES(cases);
+}
+
 TEST_F(ReportInterpretMessages, ValueFormats)
 {
     std::vector<Case> const cases = {

@@ -60,6 +60,26 @@ using reports::ExecuteReportPage;
 std::string bytesOf(com::MemoryStreamBlock* block) { return std::string(block->data(), size_t(block->size())); }
 std::string text(const com::String& string) { return string.text(); }
 
+// The same statements as a template of each kind, where the kind's text would stand.
+struct TemplateKind {
+    const char* name;
+    framework::ModelOfChoiceItem* type;
+    std::string bytes;
+};
+std::vector<TemplateKind> templateKinds(const std::string& statements)
+{
+    return {
+        {"sms", schema::item::ReportType_sms, "Hi " + statements},
+        {"email", schema::item::ReportType_email,
+         bytesOf(reporttest::bodyPackage("<html>{Send From}College {Email 'office@college.example'}{End Send}"
+                                         "{Send To}Jo {Email 'jo@example.org'}{End Send}<p>" +
+                                         statements + "</p></html>"))},
+        {"rtf", schema::item::ReportType_rtf,
+         "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" + reporttest::typedStatements("\\pard Hi " + statements + "\\par ") +
+             "}"},
+    };
+}
+
 // One answer set a listed event, the event's question answered and the run's context set to it,
 // as a search's iterator does for its rows.
 class EventsIterator : public reports::ExecuteReportIterator {
@@ -432,23 +452,7 @@ TEST_P(ExecuteReportServer, ATemplateNamingASecretRunsNothingAndShowsNothingOfIt
          "Pass is not available to reports"},
     };
     for (const Secret& secret : secrets) {
-        const std::string statements = secret.statements;
-        struct Kind {
-            const char* name;
-            framework::ModelOfChoiceItem* type;
-            std::string bytes;
-        };
-        const Kind kinds[] = {
-            {"sms", schema::item::ReportType_sms, "Hi " + statements},
-            {"email", schema::item::ReportType_email,
-             bytesOf(reporttest::bodyPackage("<html>{Send From}College {Email 'office@college.example'}{End Send}"
-                                             "{Send To}Jo {Email 'jo@example.org'}{End Send}<p>" +
-                                             statements + "</p></html>"))},
-            {"rtf", schema::item::ReportType_rtf,
-             "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" +
-                 reporttest::typedStatements("\\pard Hi " + statements + "\\par ") + "}"},
-        };
-        for (const Kind& kind : kinds) {
+        for (const TemplateKind& kind : templateKinds(secret.statements)) {
             const std::string name = std::string(secret.name) + " in " + kind.name;
             SCOPED_TRACE(name);
             const int version = storeReport(name, kind.type, kind.bytes);
@@ -465,6 +469,25 @@ TEST_P(ExecuteReportServer, ATemplateNamingASecretRunsNothingAndShowsNothingOfIt
     }
     EXPECT_EQ(0, fake.requestCount());
     EXPECT_EQ(std::vector<std::string>{}, opened());
+}
+
+// An Include whose table name is missing (its reader stopped at Within) is the template's own
+// error at that word when a stored template of any kind is read for the run: nothing runs.
+TEST_P(ExecuteReportServer, AStoredTemplateIncludingNoTableIsRefusedAtItsWord)
+{
+    storeEmail(true);
+    for (const TemplateKind& kind : templateKinds("{Include Enrolments m As Within Student}{End Include}")) {
+        const std::string name = std::string("Within in ") + kind.name;
+        SCOPED_TRACE(name);
+        ExecuteReportPage* page = run(storeReport(name, kind.type, kind.bytes));
+        EXPECT_NE(page, fore());
+        EXPECT_FALSE(page->runRequested());
+        EXPECT_EQ(0, page->detail()->outputs);
+        const std::string text = document();
+        EXPECT_TRUE(has(text, "Error: Expecting name.")) << text;
+        EXPECT_TRUE(has(text, name + " @ 1:")) << text;
+    }
+    EXPECT_EQ(0, fake.requestCount());
 }
 
 TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)

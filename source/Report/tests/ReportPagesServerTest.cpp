@@ -120,6 +120,23 @@ protected:
             single("select count(*) from [ReportAsk]");
     }
 
+    // Adds a template file as a person does, through the manage page's link; the text of the page
+    // shown then.
+    std::string added(const char* link, const std::string& file, const std::string& bytes)
+    {
+        shelltest::ChosenFiles files;
+        com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
+        show(manage);
+        const std::string path = folder + "/" + file;
+        testing_support::writeFile(path, bytes);
+        files.answers = {path};
+        click(link);
+        std::string text;
+        for (const std::string& line : document())
+            text += line + "\n";
+        return text;
+    }
+
     std::string folder;
 };
 
@@ -323,25 +340,44 @@ TEST_P(ReportPagesServer, AnAddedTemplateNamingASecretIsRefusedAndShowsNothingOf
              reporttest::typedStatements("\\pard Hi " + settings + "\\par") + "}",
          "System Setting is not available to reports"},
     };
-    shelltest::ChosenFiles files;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.file);
-        com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
-        show(manage);
-        const std::string path = folder + "/" + each.file;
-        testing_support::writeFile(path, each.bytes);
-        files.answers = {path};
-        click(each.link);
-        const Lines shown = document();
-        std::string text;
-        for (const std::string& line : shown)
-            text += line + "\n";
+        const std::string text = added(each.link, each.file, each.bytes);
         EXPECT_EQ(nullptr, dynamic_cast<EditReportPage*>(fore())) << text;
         const std::string name = std::string(each.file).substr(0, std::string(each.file).find('.'));
         EXPECT_NE(std::string::npos, text.find(std::string("Error: ") + each.error)) << text;
         EXPECT_NE(std::string::npos, text.find(name + " @ 1:")) << text;
         for (const std::string& secret : hidden)
             EXPECT_EQ(std::string::npos, text.find(secret)) << secret << "\n" << text;
+    }
+    EXPECT_EQ(counts(), "0/0/0");
+}
+
+// A template with an Include whose table name is missing (its reader stopped at Within), added as
+// a person adds one, ends in the template's own error at that word: no report is made.
+TEST_P(ReportPagesServer, AnAddedTemplateIncludingNoTableIsRefusedAtItsWord)
+{
+    const std::string statements = "{Include Enrolments m As Within Student}{End Include}";
+    com::MemoryStreamBlock* package = reporttest::bodyPackage(
+        "<html>{Send From}College {Email 'office@college.example'}{End Send}<p>" + statements + "</p></html>");
+    struct Case {
+        const char* link;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Add a SMS Report", "Within.txt", "Hi " + statements},
+        {"Add an Email Report", "Within.zip", std::string(package->data(), size_t(package->size()))},
+        {"Add a Report", "Within.rtf",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd" +
+             reporttest::typedStatements("\\pard Hi " + statements + "\\par") + "}"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        const std::string text = added(each.link, each.file, each.bytes);
+        EXPECT_EQ(nullptr, dynamic_cast<EditReportPage*>(fore())) << text;
+        EXPECT_NE(std::string::npos, text.find("Error: Expecting name.")) << text;
+        EXPECT_NE(std::string::npos, text.find("Within @ 1:")) << text;
     }
     EXPECT_EQ(counts(), "0/0/0");
 }
