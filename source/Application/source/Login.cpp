@@ -328,6 +328,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     // 17. Default Brand
     progress->nextStep();
     makeDefaultBrand(database->alterCommand());
+    makeDatabaseDefaults();
 
     // 18. Load Preferences
     progress->nextStep();

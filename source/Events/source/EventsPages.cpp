@@ -1,5 +1,6 @@
 #include "Events/EventsPages.h"
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/BulkEventEditPage.h"
@@ -20,6 +21,7 @@
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EditEventVetFeeHelp.h"
+#include "Events/EventTemplateCache.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
@@ -80,6 +82,9 @@ void registerPlacementAndTaskEvents()
 
 void registerEventsPages()
 {
+    // A new database has none of the built-in templates until its first sign-in makes them.
+    Application::addDatabaseDefault(
+        [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });
     PageFactories::addPage("ManageEventTemplatesPage",
                            [](const PageArguments&) { return ManageEventTemplatesPage::create(); });
     // The event's identity, and the opener's context object when it has one.
