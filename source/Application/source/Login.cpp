@@ -325,7 +325,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
             _permissions.makeReadOnly();
     }
 
-    // 17. Default Brand
+    // 17. Default Brand, and what the modules make in a database that lacks it (a new one)
     progress->nextStep();
     makeDefaultBrand(database->alterCommand());
     makeDatabaseDefaults();
