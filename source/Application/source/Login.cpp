@@ -325,10 +325,9 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
             _permissions.makeReadOnly();
     }
 
-    // 17. Default Brand, and what the modules make in a database that lacks it (a new one)
+    // 17. Default Brand
     progress->nextStep();
     makeDefaultBrand(database->alterCommand());
-    makeDatabaseDefaults();
 
     // 18. Load Preferences
     progress->nextStep();

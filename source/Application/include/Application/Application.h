@@ -107,11 +107,13 @@ public:
     // its form). Given by the program's main before the process main runs.
     static void registerPagesWhenDefined(void (*registration)());
     // What a module makes in a database that lacks it (the built-in event templates of a new
-    // database): run at every sign-in after the default brand, each asking the database itself
-    // and making nothing where its rows are there. A function given twice is kept once.
+    // database): run once a sign-in is through, before the home page opens, each asking the
+    // database itself and making nothing where its rows are there. A function given twice is
+    // kept once.
     using DatabaseDefault = void (*)(Application& application);
     static void addDatabaseDefault(DatabaseDefault made);
-    // Runs every database default on the signed-in database (the sign-in's step).
+    // Runs every database default on the signed-in database (the console, before it opens the
+    // first home page).
     void makeDatabaseDefaults();
     // The switches of the application itself, --help and --version among them.
     static std::span<const com::Argument::Help> options();
