@@ -23,11 +23,13 @@ int main(int argc, char** argv)
     // The toolkit demonstration is an application of its own; otherwise the program's application
     // object is made, both before the process main.
     std::unique_ptr<ToolkitDemo> demo;
-    if (ToolkitDemo::isRequested(argc, argv))
+    if (ToolkitDemo::isRequested(argc, argv)) {
         demo = std::make_unique<ToolkitDemo>();
-    else
+        registerProgramPages();
+    } else {
         Application::program();
-    registerProgramPages();
+        registerProgramPagesWhenDefined();
+    }
     // The whole life of the program: the process object, the command line and the
     // application's main, whose result is the exit code.
     return com::Process::main(argc, argv);

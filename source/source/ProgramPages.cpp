@@ -1,6 +1,7 @@
 #include "application/ProgramPages.h"
 
 #include "Accounting/XeroIntegration.h"
+#include "Application/Application.h"
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
@@ -53,3 +54,5 @@ void registerProgramPages()
     // The home page pushes it while built-in reports are pending; it downloads as it opens.
     PageFactories::addPage("BuiltinReportsPage", [](const PageArguments&) { return BuiltinReportsPage::create(); });
 }
+
+void registerProgramPagesWhenDefined() { Application::registerPagesWhenDefined(&registerProgramPages); }

@@ -224,6 +224,8 @@ TEST_F(FirstStart, LocalDBOnThePrivateServer)
                                  "table_schema = 'FirstDb'")));
     // The guest has no session row.
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
+    // The first sign-in gave the new database its built-in event templates.
+    EXPECT_EQ("18\n", localSql("FirstDb", "select count(*) from EventTemplateBuiltin"));
     const std::vector<pid_t> servers = localServers();
     EXPECT_EQ(1u, servers.size());
 
@@ -275,6 +277,9 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
     EXPECT_LT(176,
               std::stoi(runSql(testsupport::Server::PostgreSQL, database,
                                "select count(*) from information_schema.tables where table_schema = 'public'")));
+    EXPECT_EQ(
+        "18",
+        linesOf(runSql(testsupport::Server::PostgreSQL, database, "select count(*) from \"EventTemplateBuiltin\""))[0]);
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
     EXPECT_EQ("0", linesOf(runSql(testsupport::Server::PostgreSQL, database, "select count(*) from \"Session\""))[0]);
     testsupport::dropDatabase(testsupport::Server::PostgreSQL, database);

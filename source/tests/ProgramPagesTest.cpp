@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Events/EditEventDelegate.h"
+#include "Events/ViewEventDelegate.h"
 #include "Home/Links.h"
+#include "ViewServerSupport.h"
 #include "application/ProgramPages.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfChoiceItem.h"
 
 // The home and management pages' targets that no module registers yet, each opening the
 // placeholder page. When a module registers its page (application/ProgramPages.h), its name
@@ -121,4 +127,32 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         if (!PageFactories::has(name))
             placeholders.push_back(name);
     EXPECT_EQ(expected, placeholders);
+}
+
+// The pages registered as the program's main registers them: the start-up runs the registration
+// once it has defined the schema, so each event kind is found by the item its pages hold. Run
+// before the schema exists, every kind was registered under no type, and no type had a form.
+class ProgramStartUp : public viewtest::ViewDesk {
+protected:
+    void SetUp() override
+    {
+        registerProgramPagesWhenDefined();
+        viewtest::ViewDesk::SetUp();
+    }
+    void TearDown() override
+    {
+        viewtest::ViewDesk::TearDown();
+        Application::registerPagesWhenDefined(nullptr);
+    }
+};
+
+TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
+{
+    for (framework::ModelOfChoiceItem* type :
+         {CHOICE(EventType, training), CHOICE(EventType, comment), CHOICE(EventType, certificate),
+          CHOICE(EventType, completeSuccessfully), CHOICE(EventType, invoice), CHOICE(EventType, receivePayment),
+          CHOICE(EventType, statementOfFees), CHOICE(EventType, placementCommencement)}) {
+        EXPECT_NE(nullptr, EditEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
+        EXPECT_NE(nullptr, ViewEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
+    }
 }

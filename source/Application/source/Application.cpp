@@ -1,10 +1,12 @@
 #include "Application/Application.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "Application/ConsolePage.h"
 #include "Application/PageFactories.h"
@@ -330,7 +332,39 @@ bool Application::sharedCatalogue(file::Path& path) const
 
 void Application::programFolder(file::Path& folder) const { folder.executableFolder(); }
 
-void Application::defineFramework(framework::FrameworkBuilder& builder) { defineSchema(builder); }
+namespace {
+
+void (*pagesRegistration)() = nullptr;
+
+std::vector<Application::DatabaseDefault>& databaseDefaults()
+{
+    static std::vector<Application::DatabaseDefault> given;
+    return given;
+}
+
+}  // namespace
+
+void Application::registerPagesWhenDefined(void (*registration)()) { pagesRegistration = registration; }
+
+void Application::addDatabaseDefault(DatabaseDefault made)
+{
+    std::vector<DatabaseDefault>& given = databaseDefaults();
+    if (made != nullptr && std::find(given.begin(), given.end(), made) == given.end())
+        given.push_back(made);
+}
+
+void Application::makeDatabaseDefaults()
+{
+    for (DatabaseDefault made : databaseDefaults())
+        made(*this);
+}
+
+void Application::defineFramework(framework::FrameworkBuilder& builder)
+{
+    defineSchema(builder);
+    if (pagesRegistration != nullptr)
+        pagesRegistration();
+}
 
 void Application::defineSchema(framework::FrameworkBuilder& builder) { schema::define(builder); }
 

@@ -107,6 +107,9 @@ void ConsolePage::writeBody(fabrication::SectWriter& writer)
     writeConsoleInformation(writer);
     if (_firstShow) {
         _firstShow = false;
+        // Once the sign-in is through the application's commands reach the database: what a new
+        // database lacks is made before the first page reads it.
+        application->makeDatabaseDefaults();
         openHomeWindow();
     }
 }

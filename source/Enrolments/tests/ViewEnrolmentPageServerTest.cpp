@@ -36,7 +36,10 @@
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
+#include "Events/EventPrinting.h"
 #include "Events/EventTemplateCache.h"
+#include "Events/EventsPages.h"
+#include "Fees/FeesPages.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
@@ -2857,5 +2860,204 @@ TEST_P(ViewEnrolmentPlacementsServer, TheTabsMatchTheirImages)
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentMoneyServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPlacementsServer);
+
+// ---- A new database -------------------------------------------------------------------------------
+
+// The enrolment of a database as a new installation has it: the event kinds as the program's
+// start-up registers them (each type's real form, fees too), and the defaults its sign-in makes,
+// run once the test has made what it wants made before.
+class ViewEnrolmentNewDatabaseServer : public ViewEnrolmentModulesServer {
+protected:
+    // The program's registration as the start-up runs it, over a table emptied first; what it
+    // registered is kept, since the events tab's fixture gives every type a form of its own after.
+    static void startUpRegistration()
+    {
+        framework::ModelOfChoice::Items::Iterate clear(schema::EventType_);
+        while (framework::ModelOfChoiceItem* type = clear.next())
+            EditEventDelegate::registerFactory(type, nullptr);
+        registerEventsPages();
+        registerFeesPages();
+        registered().clear();
+        framework::ModelOfChoice::Items::Iterate walk(schema::EventType_);
+        while (framework::ModelOfChoiceItem* type = walk.next())
+            registered().emplace_back(type, EditEventDelegate::factoryFor(type));
+    }
+    static std::vector<std::pair<framework::ModelOfChoiceItem*, EditEventDelegate::Factory>>& registered()
+    {
+        static std::vector<std::pair<framework::ModelOfChoiceItem*, EditEventDelegate::Factory>> kinds;
+        return kinds;
+    }
+    void SetUp() override
+    {
+        registered().clear();
+        Application::registerPagesWhenDefined(&startUpRegistration);
+        ViewEnrolmentModulesServer::SetUp();
+        Application::registerPagesWhenDefined(nullptr);
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(registered().empty());
+        for (const auto& [type, factory] : registered())
+            EditEventDelegate::registerFactory(type, factory);
+    }
+    void signIn()
+    {
+        application->makeDatabaseDefaults();
+        EventTemplateCache::reset();
+    }
+    Viewer& openTab(const char* title)
+    {
+        Viewer& shown = open(row);
+        shown.selectTab(shown.tab(title));
+        pump();
+        return shown;
+    }
+    template <class Tab>
+    Tab& current()
+    {
+        return *dynamic_cast<Tab*>(page->currentTab());
+    }
+    static std::string caption(framework::ModelOfChoiceItem* type)
+    {
+        const com::String title = framework::localize(type->title());
+        return title.isNull() ? std::string() : title.cString();
+    }
+    // The editor that came to the fore: its type, and whether it has a form for it.
+    void expectEditor(framework::ModelOfChoiceItem* type, const char* how)
+    {
+        auto* editor = dynamic_cast<EditEventPage*>(fore());
+        ASSERT_NE(nullptr, editor) << how << "\n" << joinedDocument();
+        EXPECT_TRUE(editor->record.type.is(type)) << how;
+        EXPECT_NE(nullptr, editor->delegate()) << how;
+        EXPECT_EQ(std::string::npos, joinedDocument().find("cannot be edited here")) << how << "\n" << joinedDocument();
+        editor->discard();
+        pump();
+    }
+};
+
+// The two templates a user made come after the built-in ones, which the first sign-in made: none
+// hides the others. The built-in training kinds act on selected modules, so this tab lists them
+// disabled; the student contribution fee is withheld outside Queensland.
+TEST_P(ViewEnrolmentNewDatabaseServer, AddEventListsTheBuiltInTemplatesAndTheUsers)
+{
+    addTemplate("Induction call", 1, CHOICE(EventType, contact), CHOICE(EventTemplateModules, none));
+    addTemplate("Site visit", 2, CHOICE(EventType, comment), CHOICE(EventTemplateModules, none));
+    signIn();
+    const std::vector<std::string> listed = templateList(openEvents(row));
+    for (const char* name : {"Induction call", "Site visit", "Training Plan", "(Training)", "(Assessment)",
+                             "(Withdrawn)", "Comment", "Contact", "Certificate", "Invoice"})
+        EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), name)) << name << "\n"
+                                                                               << ::testing::PrintToString(listed);
+    for (const char* name : {"Student Contribution Fee", "Refresher Letter", "Academic Transcript"})
+        EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), name)) << name;
+    // A second sign-in makes nothing more.
+    const std::string templates = single("select count(*) from [EventTemplate]");
+    signIn();
+    EXPECT_EQ(templates, single("select count(*) from [EventTemplate]"));
+    // Choosing one opens its editor with the type's own form.
+    fore()->previousStep();
+    pump();
+    Viewer& shown = openEvents(row);
+    templateList(shown);
+    qv::Elect* elect = shown.shown.get();
+    ASSERT_NE(nullptr, elect);
+    for (int i = 0; i < elect->count(); ++i)
+        if (std::string(elect->item(i).text().text()) == "Comment") {
+            com::Retained<qv::Elect> keep = elect;
+            keep->item(i).run();
+            pump();
+            break;
+        }
+    expectEditor(CHOICE(EventType, comment), "Comment template");
+}
+
+// "Add Other Event" offers every type this enrolment may be given by hand and that has a form;
+// choosing one opens its editor.
+TEST_P(ViewEnrolmentNewDatabaseServer, AddOtherEventOffersTheTypes)
+{
+    signIn();
+    openEvents(row);
+    clickLink("Add Other Event");
+    const std::vector<std::string> lines = shelltest::textLines(window()->pageManager()->lightbox());
+    const std::string box = joinedLines(lines);
+    for (framework::ModelOfChoiceItem* type :
+         {CHOICE(EventType, training), CHOICE(EventType, comment), CHOICE(EventType, contact),
+          CHOICE(EventType, invoice), CHOICE(EventType, receivePayment), CHOICE(EventType, certificate),
+          CHOICE(EventType, completeSuccessfully), CHOICE(EventType, trainingPlan)})
+        EXPECT_NE(std::string::npos, box.find("[" + caption(type) + "]")) << com::Atom::text(type->name()) << "\n"
+                                                                          << box;
+    for (framework::ModelOfChoiceItem* type : {CHOICE(EventType, sent), CHOICE(EventType, taskComplete),
+                                               CHOICE(EventType, attendance), CHOICE(EventType, employerComment)})
+        EXPECT_EQ(std::string::npos, box.find("[" + caption(type) + "]")) << com::Atom::text(type->name()) << "\n"
+                                                                          << box;
+    qv::Link* training = shelltest::findLink(window()->pageManager()->lightbox(), caption(CHOICE(EventType, training)));
+    ASSERT_NE(nullptr, training) << box;
+    training->click();
+    pump();
+    expectEditor(CHOICE(EventType, training), "Add Other Event");
+}
+
+// "Add an Invoice" of the module enrolments not invoiced and "Add a Receive Payment" open their
+// editors with the fee forms.
+TEST_P(ViewEnrolmentNewDatabaseServer, TheInvoicesTabOpensTheFeeEditors)
+{
+    signIn();
+    openTab("{Invoice|s}");
+    ViewEnrolment_invoices& tab = current<ViewEnrolment_invoices>();
+    highlightRows(*page, tab.modules, {held[0]});
+    {
+        com::Retained<qv::Menu> menu = current<ViewEnrolment_invoices>().modules.makeGridMenu(true);
+        qv::Link* add = shelltest::findLink(menu.get(), "Add an Invoice");
+        ASSERT_NE(nullptr, add) << joinedMenus();
+        add->click();
+        pump();
+    }
+    expectEditor(CHOICE(EventType, invoice), "Add an Invoice");
+    fore()->previousStep();
+    pump();
+
+    openTab("{Invoice|s}");
+    current<ViewEnrolment_invoices>().payments.addRecord(var::Identity::create(0));
+    pump();
+    expectEditor(CHOICE(EventType, receivePayment), "Add a Receive Payment");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentNewDatabaseServer);
+
+// The pages registered as the program registers them: handed to the start-up, which runs the
+// registration once the schema is defined. Each event kind is then found by the item the pages
+// hold (registered before, every type would be found without a form, and no list would offer it).
+class ViewEnrolmentStartUp : public viewtest::ViewDesk {
+protected:
+    static void registration()
+    {
+        registerEventsPages();
+        registerFeesPages();
+        registeredWith = CHOICE(EventType, invoice);
+    }
+    void SetUp() override
+    {
+        registeredWith = nullptr;
+        Application::registerPagesWhenDefined(&registration);
+        viewtest::ViewDesk::SetUp();
+    }
+    void TearDown() override
+    {
+        Application::registerPagesWhenDefined(nullptr);
+        viewtest::ViewDesk::TearDown();
+    }
+    static inline framework::ModelOfChoiceItem* registeredWith = nullptr;
+};
+
+TEST_F(ViewEnrolmentStartUp, TheEventKindsAreRegisteredByTheSchemasItems)
+{
+    ASSERT_NE(nullptr, registeredWith);
+    EXPECT_EQ(CHOICE(EventType, invoice), registeredWith);
+    for (framework::ModelOfChoiceItem* type :
+         {CHOICE(EventType, training), CHOICE(EventType, comment), CHOICE(EventType, invoice),
+          CHOICE(EventType, receivePayment), CHOICE(EventType, completeSuccessfully)}) {
+        EXPECT_NE(nullptr, EditEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
+        EXPECT_FALSE(isEventTypeWithheld(type, 4, false)) << com::Atom::text(type->name());
+    }
+}
 
 }  // namespace viewenrolmenttest

@@ -355,3 +355,15 @@ void EventTemplateCache::installBuiltins(framework::FrameworkApplication& applic
         transaction.commit();
     }
 }
+
+void EventTemplateCache::installOnNewDatabase(framework::FrameworkApplication& application)
+{
+    {
+        com::AutoreleaseScope scope;
+        eventtemplates::BuiltinRows every;
+        if (every.countOn(application.queryCommand()) > 0)
+            return;
+    }
+    installBuiltins(application, nullptr);
+    reset();
+}

@@ -1,5 +1,6 @@
 #include "Events/EventsPages.h"
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/BulkEventEditPage.h"
@@ -20,6 +21,7 @@
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EditEventVetFeeHelp.h"
+#include "Events/EventTemplateCache.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ExecuteParchmentRulePage.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
@@ -81,6 +83,9 @@ void registerPlacementAndTaskEvents()
 
 void registerEventsPages()
 {
+    // A new database has none of the built-in templates until its first sign-in makes them.
+    Application::addDatabaseDefault(
+        [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });
     // The event; the kind's table name; the three report requests the page fills.
     PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
         auto* runs = dynamic_cast<ExecuteReports*>(given.object);

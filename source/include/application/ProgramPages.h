@@ -5,3 +5,6 @@
 #pragma once
 
 void registerProgramPages();
+// What the program's main does: registerProgramPages handed to the start-up, which runs it once
+// the schema is defined, since the event kinds' tables are keyed by the schema's choice items.
+void registerProgramPagesWhenDefined();

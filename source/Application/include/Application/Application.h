@@ -101,6 +101,20 @@ public:
     static void describeProgram(const char* versionLine, std::span<const com::Argument::Help> development);
     // "Vanto" until the program describes itself.
     static const char* versionLine();
+    // The program's pages by name and the event kinds' tables, registered by the given function
+    // as soon as the start-up has defined the schema: those tables are keyed by the schema's
+    // choice items, which do not exist before (registered earlier, every event type would lack
+    // its form). Given by the program's main before the process main runs.
+    static void registerPagesWhenDefined(void (*registration)());
+    // What a module makes in a database that lacks it (the built-in event templates of a new
+    // database): run once a sign-in is through, before the home page opens, each asking the
+    // database itself and making nothing where its rows are there. A function given twice is
+    // kept once.
+    using DatabaseDefault = void (*)(Application& application);
+    static void addDatabaseDefault(DatabaseDefault made);
+    // Runs every database default on the signed-in database (the console, before it opens the
+    // first home page).
+    void makeDatabaseDefaults();
     // The switches of the application itself, --help and --version among them.
     static std::span<const com::Argument::Help> options();
     // The synopsis, then one line an option: the application's, the shell's, the development ones.

@@ -107,6 +107,10 @@ public:
     // default's name and "%s (%d)" with 1 to 9 (a default with none free is skipped), in a
     // transaction of its own; switched off when every existing built-in is. Progress may be null.
     static void installBuiltins(framework::FrameworkApplication& application, com::Progress* progress);
+    // A database that has no built-in row (a new one) gets them all, and the set is read afresh;
+    // otherwise nothing. A database default of the application (Application::addDatabaseDefault),
+    // so that the first template a user makes does not hide the defaults.
+    static void installOnNewDatabase(framework::FrameworkApplication& application);
 
     // The eighteen built-in defaults in their order, autoreleased; they have no row and no mark.
     static Set* makeDefaults();
