@@ -9,6 +9,7 @@
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "formats/Json.h"
+#include "schema/Article.h"
 #include "schema/Localize.h"
 #include "values/varVariable.h"
 
@@ -53,9 +54,7 @@ com::String GridEntry::addText(const com::String& name)
     const char first = name.isEmpty() ? 0 : name.text()[0];
     if (first == '{')
         return com::String::formatted("Add {a %s", name.text() + 1);
-    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
-        return com::String::formatted("Add an %s", name.text());
-    return com::String::formatted("Add a %s", name.text());
+    return com::String::formatted("Add %s %s", framework::indefiniteArticle(name.text()), name.text());
 }
 
 com::String GridEntry::addOfKindText(const com::String& kindName, const com::String& name)
@@ -63,9 +62,8 @@ com::String GridEntry::addOfKindText(const com::String& kindName, const com::Str
     const char first = kindName.isEmpty() ? 0 : kindName.text()[0];
     if (first == '{')
         return com::String::formatted("Add {a %s %s", kindName.text() + 1, name.text());
-    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
-        return com::String::formatted("Add an %s %s", kindName.text(), name.text());
-    return com::String::formatted("Add a %s %s", kindName.text(), name.text());
+    return com::String::formatted("Add %s %s %s", framework::indefiniteArticle(kindName.text()), kindName.text(),
+                                  name.text());
 }
 
 com::String GridEntry::patternText(const com::String& pattern, const com::String& name, bool plural)

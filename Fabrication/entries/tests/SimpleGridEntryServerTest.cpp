@@ -311,11 +311,8 @@ TEST_P(SimpleGridEntryServerTest, LinkTextsFollowTheItemNameAndTheSelection)
     struct Case {
         const char* name;
         const char* add;
-    } cases[] = {{"{Agent}", "Add {a Agent}"},
-                 {"Invoice", "Add an Invoice"},
-                 {"Hour", "Add an Hour"},
-                 {"Unit", "Add an Unit"},
-                 {"Student", "Add a Student"}};
+    } cases[] = {{"{Agent}", "Add {a Agent}"}, {"Invoice", "Add an Invoice"}, {"Hour", "Add an Hour"},
+                 {"Unit", "Add a Unit"},       {"Update", "Add an Update"},   {"Student", "Add a Student"}};
     for (const Case& each : cases)
         EXPECT_EQ(each.add, text(fabrication::GridEntry::addText(com::String(each.name))));
     EXPECT_EQ("Select highlighted {Agent|s}",

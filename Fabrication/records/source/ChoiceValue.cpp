@@ -1,5 +1,6 @@
 #include "records/ChoiceValues.h"
 #include "records/Display.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableChoice.h"
@@ -72,7 +73,7 @@ com::String ChoiceValue::displayText() const
     if (_identity.isNull())
         return com::String();
     if (Item* found = item())
-        return found->title();
+        return framework::localize(found->title());
     return com::String::formatted("%s#%d", com::Atom::text(choice()->name()), _identity.value());
 }
 

@@ -6,11 +6,38 @@
 #include <cstring>
 #include <string>
 
+#include "schema/Article.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace framework {
+
+namespace {
+
+// A word in U spoken "you" ("User", "Unit", "Usual") takes "a" although it begins with a vowel.
+bool soundsLikeYou(char const* text)
+{
+    static const char* const beginnings[] = {"uni", "use", "usi", "usu", "uti", "ura", "ure", "uri", "uro"};
+    for (const char* beginning : beginnings)
+        if (strncasecmp(text, beginning, 3) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// An abbreviation (two capitals) by how its first letter is spoken, a word by its first sound.
+const char* indefiniteArticle(char const* text)
+{
+    const char first = text ? text[0] : 0;
+    if (first >= 'A' && first <= 'Z' && text[1] >= 'A' && text[1] <= 'Z')
+        // U is spoken "you": "a USI".
+        return std::strchr("AEFILMNORS", first) ? "an" : "a";
+    if (first && std::strchr("AEHIOUaehiou", first) && !soundsLikeYou(text))
+        return "an";
+    return "a";
+}
 
 namespace {
 
@@ -62,18 +89,9 @@ constexpr unsigned char transitions[17][10] = {
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-// "a " or "an " for a text: an abbreviation (two capitals) by how its first letter is spoken, a
-// word by its first letter.
 void appendArticle(std::string& out, char const* text)
 {
-    out += 'a';
-    const char first = text[0];
-    if (isUpper(first) && isUpper(text[1])) {
-        if (std::strchr("AEFILMNORSU", first))
-            out += 'n';
-    } else if (first && std::strchr("AEHIOUaehiou", first)) {
-        out += 'n';
-    }
+    out += indefiniteArticle(text);
     out += ' ';
 }
 

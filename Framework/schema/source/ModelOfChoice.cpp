@@ -314,9 +314,10 @@ void ModelOfChoice::fillOptions(OptionList& options, bool withNone) const
     if (withNone)
         options.append(0, com::String(), com::String("---"));
     Items::Iterate walk(this);
+    // A title may name a table ("{UnitOfStudy} Assessment"); a person reads its caption.
     while (ModelOfChoiceItem* each = walk.next())
-        options.append(each->identity(), _identifierLength > 0 ? each->identifier() : com::String(), each->title(),
-                       each);
+        options.append(each->identity(), _identifierLength > 0 ? each->identifier() : com::String(),
+                       localize(each->title()), each);
 }
 
 void ModelOfChoice::appendLoadStatement(com::String& batch) const

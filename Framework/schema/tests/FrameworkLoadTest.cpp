@@ -268,7 +268,7 @@ TEST(Framework, BraceMarkersExpandToCaptions)
         {"Add {a Agent}", false, "Add an Agent"},
         {"{Agent|s} and {Enrolment|s}", false, "Agents and Enrolments"},
         {"{a Enrolment}, {a Hour}, {a HRRecord}, {a RTOSite}, {a USIRecord}, {a Unit}", false,
-         "an Enrolment, an Hour, a HR Record, an RTO Site, an USI Record, an Unit"},
+         "an Enrolment, an Hour, a HR Record, an RTO Site, a USI Record, a Unit"},
         {"{Agent-} / {Agent-|s}", false, "Agt / Agts"},
         {"{Agent.active} {Agent.active-}", false, "Active On"},
         {"{Title} {Title.vetFeeHelp} {Title.vetFeeHelp-}", false, "Title VET FEE-HELP VFH"},

@@ -17,8 +17,9 @@ TEST(Localize, ExpandsBraceMarkers)
     struct Table {
         const char* name;
         const char* title;
-    } tables[] = {{"Agent", "Agent"},    {"Rto", "RTO Campus"},  {"Usv", "US Visa"},
-                  {"Hro", "HR Officer"}, {"Hour", "Hour Block"}, {"Course", "Course"}};
+    } tables[] = {{"Agent", "Agent"},    {"Rto", "RTO Campus"},     {"Usv", "US Visa"},
+                  {"Hro", "HR Officer"}, {"Hour", "Hour Block"},    {"Course", "Course"},
+                  {"User", "User"},      {"Unit", "Unit of Study"}, {"Update", "Update"}};
     for (const Table& each : tables)
         schematest::makeTable(each.name)->setTitle(each.title);
     framework::ModelOfTable* agent = schematest::table("Agent");
@@ -37,9 +38,13 @@ TEST(Localize, ExpandsBraceMarkers)
         {"{Agent-|s} list", false, "Agts list"},
         {"{Agent.name}", false, "Name"},
         {"{Agent.name|s}", false, "Names"},
-        // Articles: capitals R then T and U then S take "an", H then R "a"; a word in H takes "an".
+        // Articles: capitals R then T take "an", U then S and H then R "a"; a word in H takes "an",
+        // one in U by how the U is spoken.
         {"{a Rto}", false, "an RTO Campus"},
-        {"{a Usv}", false, "an US Visa"},
+        {"{a Usv}", false, "a US Visa"},
+        {"Add {a User}", false, "Add a User"},
+        {"{a Unit}", false, "a Unit of Study"},
+        {"{a Update}", false, "an Update"},
         {"{a Hro}", false, "a HR Officer"},
         {"{a Hour}", false, "an Hour Block"},
         {"{a Course}", false, "a Course"},

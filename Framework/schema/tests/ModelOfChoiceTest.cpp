@@ -165,6 +165,11 @@ TEST(ModelOfChoice, ResortOptionsAndWrittenForm)
     choice("Scratch")->fillOptions(options, false);
     ASSERT_EQ(1, options.count());
     EXPECT_TRUE(options.at(0).code.isEmpty()) << "no identifier length, no code";
+    // A title that names a table shows the table's caption.
+    schematest::makeTable("UnitOfStudy")->setTitle("Unit of Study");
+    one->setTitle(com::String("{UnitOfStudy} Assessment"));
+    choice("Scratch")->fillOptions(options, false);
+    EXPECT_EQ("Unit of Study Assessment", text(options.at(0).text));
 
     xml::Item* document = xml::Item::createDocument();
     xml::Item* root = document->addElement("application");

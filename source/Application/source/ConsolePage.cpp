@@ -54,6 +54,31 @@ void writeRow(fabrication::FormWriter& form, const char* label, const com::Strin
 
 com::String versionText(const com::Version& version) { return version.isZero() ? com::String("") : version.toString(); }
 
+// The drivers pad each part of the server's version ("10.11.000019"); it reads as the server
+// gives it ("10.11.19").
+com::String serverVersionText(const com::String& padded)
+{
+    std::string out;
+    const char* text = padded.text() ? padded.text() : "";
+    for (const char* at = text; *at; ++at) {
+        const bool partBegins = at == text || at[-1] == '.';
+        if (partBegins && *at == '0' && at[1] >= '0' && at[1] <= '9')
+            while (*at == '0' && at[1] >= '0' && at[1] <= '9')
+                ++at;
+        out += *at;
+    }
+    return com::String(out.c_str());
+}
+
+// The driver's catalogue term is lower case ("database"); a label begins with a capital.
+com::String labelText(const com::String& term)
+{
+    std::string out = term.text() ? term.text() : "";
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z')
+        out[0] = char(out[0] - 'a' + 'A');
+    return com::String(out.c_str());
+}
+
 // The AVETMISS imports: the release each reads, and the files its dialog offers.
 constexpr const char* AvetmissFilter61 =
     "AVETMISS Files|NAT00010.txt;*.zip|AVETMISS File (NAT00010.txt)|NAT00010.txt|AVETMISS Archive (*.zip)|*.zip";
@@ -197,10 +222,12 @@ void ConsolePage::writeDatabase(fabrication::FormWriter& form)
         return text;
     };
     form.writeHeading(com::String("Database"));
-    writeRow(form, "Name", com::String::formatted("%s %s", info(InfoDbmsName).text(), info(InfoDbmsVersion).text()));
+    writeRow(
+        form, "Name",
+        com::String::formatted("%s %s", info(InfoDbmsName).text(), serverVersionText(info(InfoDbmsVersion)).text()));
     writeRow(form, "Server", info(InfoServerName));
     // The catalogue term is the product's own word and never a caption template.
-    form.writeFieldLabel(info(InfoCatalogTerm), true);
+    form.writeFieldLabel(labelText(info(InfoCatalogTerm)), true);
     form.writeText(info(InfoDatabaseName));
     writeRow(form, "User", info(InfoUserName));
 

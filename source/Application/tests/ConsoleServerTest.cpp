@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -306,6 +307,11 @@ TEST_P(ConsoleServerTest, TheConsoleInformation)
         EXPECT_NE(std::string::npos, form.find(rows)) << rows << "\n" << form;
     const std::string name = databaseName;
     EXPECT_NE(std::string::npos, form.find(":|" + name + "|User:|")) << form;
+    // The version reads as the server gives it, unpadded, and the catalogue term is a label.
+    EXPECT_TRUE(std::regex_search(
+        form, std::regex("\\|Database\\|Name:\\|(MariaDB|PostgreSQL) [1-9][0-9]*(\\.(0|[1-9][0-9]*))*\\|")))
+        << form;
+    EXPECT_TRUE(std::regex_search(form, std::regex("\\|[A-Z][a-z]*:\\|" + name + "\\|User:\\|"))) << form;
     EXPECT_EQ(isMariaDB(), form.find("|USER():|") != std::string::npos) << form;
     EXPECT_EQ(isMariaDB(), form.find("|CURRENT_USER():|") != std::string::npos) << form;
     char session[32];

@@ -31,8 +31,7 @@ Lines commonRows(const std::string& reportTo, bool forceRow = false)
     if (forceRow)
         rows.push_back("Force Release?*: {Use Release as appropriate to Year}");
     rows.insert(rows.end(),
-                {"As Of*: {Today} 15/07/2019",
-                 "Proposed*: Extend proposed end dates by up to {=0} months (export as 16/07/2019)",
+                {"As Of*: {Today} 15/07/2019", "Proposed*: Extend proposed end dates by up to {=0} months",
                  "Unmarked*: Allow unmarked modules to be overdue by {=0} days",
                  "National Training Register*: {Raise an error if differences are found}"});
     return rows;
@@ -128,7 +127,7 @@ TEST_P(AvetmissExportSetupPageServer, TheRowsFollowTheReportToTheYearThePolicyAn
          false,
          "AVETMISS Export Setup",
          {"Report To*: {South Australia}", "Year*: {=2018}", "As Of*: End of Year, 31/12/2018",
-          "Proposed*: Extend proposed end dates by up to {=0} months (export as 01/01/2019)",
+          "Proposed*: Extend proposed end dates by up to {=0} months",
           "Unmarked*: Allow unmarked modules to be overdue by {~=0} days",
           "National Training Register*: {Raise an error if differences are found}"}},
     };
@@ -141,6 +140,11 @@ TEST_P(AvetmissExportSetupPageServer, TheRowsFollowTheReportToTheYearThePolicyAn
         EXPECT_EQ(form(), each.rows) << each.name;
         EXPECT_EQ(menuLines().back(), "[Continue Export]") << each.name;
     }
+    // An organisation that reports to no state body has no include rows, nor their heading.
+    application->reportToBodies().clear();
+    application->reportToBodies().add(ncver, 9);
+    openNational();
+    EXPECT_EQ(form(), commonRows("Report To: NCVER"));
 }
 
 TEST_P(AvetmissExportSetupPageServer, TheMarkersShowTheDatesOfTheChosenPeriodAndYear)
@@ -159,6 +163,7 @@ TEST_P(AvetmissExportSetupPageServer, TheMarkersShowTheDatesOfTheChosenPeriodAnd
         // An earlier year is its end, whatever the period.
         {CHOICE(AvetmissSetupAsOf, quarter2), "2017", "End of Year, 31/12/2017", "01/01/2018"},
     };
+    type(shown.extendProposedByMonthsEntry, "2");
     for (const auto& each : cases) {
         type(shown.yearEntry, "2019");
         choose(shown.asOfEntry, each.period);
@@ -167,6 +172,11 @@ TEST_P(AvetmissExportSetupPageServer, TheMarkersShowTheDatesOfTheChosenPeriodAnd
         EXPECT_NE(row("Proposed").find(std::string("(export as ") + each.exportAs + ")"), std::string::npos)
             << row("Proposed");
     }
+    // With no months there is no date to export as.
+    type(shown.extendProposedByMonthsEntry, "0");
+    EXPECT_EQ(std::string::npos, row("Proposed").find("export as")) << row("Proposed");
+    type(shown.extendProposedByMonthsEntry, "2");
+    EXPECT_NE(std::string::npos, row("Proposed").find("export as")) << row("Proposed");
 }
 
 TEST_P(AvetmissExportSetupPageServer, TheEnablingRulesGreyWithoutClearingAndTheReportToRebuildsThePage)

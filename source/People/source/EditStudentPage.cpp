@@ -374,7 +374,7 @@ void EditStudentPage::verify(qv::Link*)
         return;
     if (persons.alter.dob.isNull()) {
         persons.dob.focus();
-        showAttention(com::String("{Person.dob} is requred to verify an USI"));
+        showAttention(com::String("{Person.dob} is required to verify a USI"));
         return;
     }
     if (!usiEntry.check())
@@ -410,11 +410,11 @@ bool EditStudentPage::readyToRequest()
     PersonAlter& person = persons.alter;
     if (person.gender.isNull() || person.gender.is(schema::item::Gender_notSpecified)) {
         persons.gender.focus();
-        return showAttention(com::String("{Person.gender} is requred to create an USI"));
+        return showAttention(com::String("{Person.gender} is required to create a USI"));
     }
     if (person.dob.isNull()) {
         persons.dob.focus();
-        return showAttention(com::String("{Person.dob} is requred to create an USI"));
+        return showAttention(com::String("{Person.dob} is required to create a USI"));
     }
     _located.clear();
     _verification.clear();

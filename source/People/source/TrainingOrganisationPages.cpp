@@ -350,7 +350,8 @@ void ViewTrainingOrganisationPage::writeActionMenu(fabrication::MenuWriter& menu
     else
         menu.link(rights.edit != 0, com::String("Edit {TrainingOrganisation}"));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {TrainingOrganisation}"));
+    // With no organisation yet there is nothing to delete.
+    menu.link(rights.drop != 0 || _identity->identity() == 0, com::String("Delete {TrainingOrganisation}"));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::deleteClicked);
 }
 

@@ -263,8 +263,8 @@ TEST_P(EditStudentServer, TheUsiRowOffersItsLinksByTheField)
     form.locate();
     form.createUsi();
     pump();
-    EXPECT_EQ((std::vector<std::string>{"D.O.B. is requred to verify an USI", "Gender is requred to create an USI",
-                                        "Gender is requred to create an USI"}),
+    EXPECT_EQ((std::vector<std::string>{"D.O.B. is required to verify a USI", "Gender is required to create a USI",
+                                        "Gender is required to create a USI"}),
               form.attention);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(fore(), &form);

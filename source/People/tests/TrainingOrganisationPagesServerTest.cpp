@@ -4,6 +4,7 @@
 // match with the small register of the entries' tests, and the delete. The view is held against
 // its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew, to be looked at).
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -303,12 +304,13 @@ TEST_P(TrainingOrganisationPagesServer, TheTypedNumberIsMatchedWithTheRegister)
     EXPECT_FALSE(editor.nameEntry.editable());
 }
 
-TEST_P(TrainingOrganisationPagesServer, AReferencedOrganisationStaysAndWithoutOneTheDeleteFindsNothing)
+TEST_P(TrainingOrganisationPagesServer, AReferencedOrganisationStaysAndWithoutOneTheDeleteIsGreyed)
 {
-    ViewTrainingOrganisationPage& empty = showPage(ViewTrainingOrganisationPage::create());
-    click("Delete RTO");
-    EXPECT_NE(&empty, fore());
-    EXPECT_TRUE(has(document(), "Record Not Found!")) << ::testing::PrintToString(document());
+    showPage(ViewTrainingOrganisationPage::create());
+    // A greyed link is written as plain text.
+    EXPECT_EQ(nullptr, findLink("Delete RTO"));
+    const std::vector<std::string> lines = menuLines();
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Delete RTO")) << ::testing::PrintToString(lines);
 
     const int ours = organisation("45678", "Harbour Skills");
     reportTo(ours, avetmiss::AvetmissState::Vic, "V123");

@@ -355,7 +355,7 @@ TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
     ManageUsersPage* list = ManageUsersPage::create(com::String());
     open(list);
     // A greyed grid link is written as plain text.
-    EXPECT_NE(std::string::npos, menus().find("\nAdd an User\n[View User]\nEdit User\nDelete User\n")) << menus();
+    EXPECT_NE(std::string::npos, menus().find("\nAdd a User\n[View User]\nEdit User\nDelete User\n")) << menus();
     open(ViewUserPage::create(var::Identity::create(alice), nullptr));
     std::string viewLinks;
     for (const char* name : {"Edit User", "Delete User", "Set Password", "Reset Password"})

@@ -166,7 +166,11 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
         if (by.isNull())
             return;
         form.writeLabelOnSide(0, "by", true);
-        form.writeValueLink(usersHidden, by);
+        // The person's name, as every other name field shows one; a user with no name, the login.
+        com::String full = by.person.isNull() ? com::String() : by.person.name.fullName();
+        full.trimLeft();
+        const bool named = !full.isEmpty();
+        form.writeTextLink(usersHidden, named ? by.person.name.surnameFirst() : by.login.displayText());
         qv::Link* link = nullptr;
         if (!usersHidden && form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
             link->action().bind(this, &ViewPage::userClicked);

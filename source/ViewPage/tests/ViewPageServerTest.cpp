@@ -129,8 +129,20 @@ TEST_P(ViewPageServer, TheByLinksFollowTheViewRightOnUsers)
             if (line.rfind("Created", 0) == 0)
                 details = line;
         // A link is bracketed; greyed, the user is plain text.
-        EXPECT_NE(std::string::npos, details.find(denied ? "by:|admin |" : "by:|[admin ]|")) << details;
+        EXPECT_NE(std::string::npos, details.find(denied ? "by:|admin|" : "by:|[admin]|")) << details;
     }
+    // A user who is a person is named as people are, not by the login before the name (greyed,
+    // as the view right is still denied).
+    const int person =
+        insert(schema::table::Person, {{"_identity", "77"}, {"surname", "'Nguyen'"}, {"givenName", "'Rowan'"}});
+    const int rowan = insert(schema::table::User, {{"login", "'rowan'"}, {"person", std::to_string(person)}});
+    show(com::autorelease(new TrainerView(
+        insert(schema::table::Trainer, {{"person", std::to_string(person)}, {"createdBy", std::to_string(rowan)}}))));
+    std::string details;
+    for (const std::string& line : menuLines())
+        if (line.rfind("Created", 0) == 0)
+            details = line;
+    EXPECT_NE(std::string::npos, details.find("by:|Nguyen, Rowan")) << details;
 }
 
 // A row deleted since the page was shown: the change rolls back and the tick keeps what the user

@@ -183,12 +183,12 @@ TEST_F(ViewPageDesk, TheDetailsMenuShowsTheFactsOfEachQueryBase)
         {DemoView::Modified, false, false, {created + "|" + modified}},
         {DemoView::Archived, false, false, {created + "|" + modified + "|NOT Archived"}},
         {DemoView::Archived, false, true, {created + "|" + modified + "|Archived|at:|01/12/2025 08:00:09"}},
-        {DemoView::ModifiedBy, true, false, {created + "|by:|[admin ]|" + modified}},
+        {DemoView::ModifiedBy, true, false, {created + "|by:|[admin]|" + modified}},
         {DemoView::ModifiedBy, false, false, {created + "|" + modified}},
         {DemoView::ArchivedBy,
          true,
          true,
-         {created + "|by:|[admin ]|" + modified + "|Archived|at:|01/12/2025 08:00:09"}},
+         {created + "|by:|[admin]|" + modified + "|Archived|at:|01/12/2025 08:00:09"}},
     };
     for (const Case& each : cases) {
         DemoView* page = showDemo(each.base, each.creator, each.archived);

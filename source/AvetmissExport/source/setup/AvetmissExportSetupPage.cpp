@@ -157,7 +157,12 @@ void AvetmissExportSetupPage::writePeriodEnd(fabrication::Marker*, fabrication::
 
 void AvetmissExportSetupPage::writeExportAs(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
-    writer.text(avetmisssetup::periodMarks(form.asOf.item(), shownYear(), _today).exportAs);
+    // Extending by no months exports every date as it is: there is nothing to tell.
+    std::int32_t months = 0;
+    if (!extendProposedByMonthsEntry.numberIfSet(months) || months == 0)
+        return;
+    writer.text(com::String::formatted(
+        " (export as %s)", avetmisssetup::periodMarks(form.asOf.item(), shownYear(), _today).exportAs.text()));
 }
 
 void AvetmissExportSetupPage::writeBody(fabrication::SectWriter& writer)
@@ -181,19 +186,22 @@ void AvetmissExportSetupPage::writeBody(fabrication::SectWriter& writer)
     rows.writeEntryLabel(extendProposedByMonthsEntry);
     rows.writeText(com::String("Extend proposed end dates by up to "));
     rows.makeDocument(extendProposedByMonthsEntry);
-    rows.writeText(com::String(" months (export as "));
+    rows.writeText(com::String(" months"));
     rows.writeMarker(exportAsMarker);
-    rows.writeText(com::String(")"));
     writeUnmarkedAndRegister(rows, unmarkedDaysEntry, kadastraErrorEntry);
 
     const avetmiss::AvetmissState state = chosenState();
     if (state.value() == avetmiss::AvetmissState::NCVER) {
-        rows.writeSubheading(com::String("{AvetmissSystem.NCVER} Include"));
         const ReportToTable& bodies = Application::singleton()->reportToBodies();
+        // The heading stands over the state bodies' rows; with none it would head nothing.
+        bool headed = false;
         for (int index = 0; index < bodies.count() && index < AvetmissExportDetail::IncludeCount; ++index) {
             const avetmiss::AvetmissState body = bodies.stateByIndex(index);
             if (body.value() == avetmiss::AvetmissState::NCVER || !_includes[index])
                 continue;
+            if (!headed)
+                rows.writeSubheading(com::String("{AvetmissSystem.NCVER} Include"));
+            headed = true;
             rows.writeFieldLabel(com::String(body.title()), _includes[index]->entry.mayBeEmpty());
             rows.makeDocument(_includes[index]->entry);
         }
@@ -283,6 +291,7 @@ void AvetmissExportSetupPage::entryChangedOwn(fabrication::Entry* entry, bool, b
         exportAsMarker.rewrite(this);
         followPeriod();
     } else if (entry == &extendProposedByMonthsEntry) {
+        exportAsMarker.rewrite(this);
         followPeriod();
     } else if (entry == &industryOfEmploymentErrorEntry) {
         followError(industryOfEmploymentErrorEntry, industryOfEmploymentDefaultEntry);
