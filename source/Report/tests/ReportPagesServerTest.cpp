@@ -254,7 +254,7 @@ TEST_P(ReportPagesServer, AddImportsATemplateOfItsKindAndOpensTheNewReport)
     show(manage);
     const Lines menus = menuLines();
     Lines titles;
-    for (const char* each : {"Add a Report", "Add an Email Report", "Add a SMS Report"}) {
+    for (const char* each : {"Add a Report", "Add an Email Report", "Add an SMS Report"}) {
         files.asked.clear();
         click(each);
         ASSERT_EQ(files.asked.size(), 1u) << each;
@@ -268,7 +268,7 @@ TEST_P(ReportPagesServer, AddImportsATemplateOfItsKindAndOpensTheNewReport)
     const std::string path = folder + "/Reminder.txt";
     testing_support::writeFile(path, "{Ask For Note As String}Hello {Note}\r\n");
     files.answers = {path};
-    click("Add a SMS Report");
+    click("Add an SMS Report");
     auto* edit = dynamic_cast<EditReportPage*>(fore());
     ASSERT_NE(nullptr, edit) << ::testing::PrintToString(document());
     EXPECT_EQ(std::string(edit->report().name.displayText().text()), "Reminder");
@@ -332,7 +332,7 @@ TEST_P(ReportPagesServer, AnAddedTemplateNamingASecretIsRefusedAndShowsNothingOf
         const char* error;
     };
     const Case cases[] = {
-        {"Add a SMS Report", "Settings.txt", "Hi " + settings, "System Setting is not available to reports"},
+        {"Add an SMS Report", "Settings.txt", "Hi " + settings, "System Setting is not available to reports"},
         {"Add an Email Report", "Keys.zip", std::string(package->data(), size_t(package->size())),
          "USI Settings is not available to reports"},
         {"Add a Report", "Letter.rtf",
@@ -366,7 +366,7 @@ TEST_P(ReportPagesServer, AnAddedTemplateIncludingNoTableIsRefusedAtItsWord)
         std::string bytes;
     };
     const Case cases[] = {
-        {"Add a SMS Report", "Within.txt", "Hi " + statements},
+        {"Add an SMS Report", "Within.txt", "Hi " + statements},
         {"Add an Email Report", "Within.zip", std::string(package->data(), size_t(package->size()))},
         {"Add a Report", "Within.rtf",
          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd" +
