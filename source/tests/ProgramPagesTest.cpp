@@ -13,10 +13,31 @@
 #include "definition/schemaHandles.h"
 #include "schema/ModelOfChoiceItem.h"
 
+// The pages registered as the program's main registers them: the start-up runs the registration
+// once it has defined the schema, so each event kind is found by the item its pages hold. Run
+// before the schema exists, every kind was registered under no type, and no type had a form.
+class ProgramStartUp : public viewtest::ViewDesk {
+protected:
+    void SetUp() override
+    {
+        registerProgramPagesWhenDefined();
+        viewtest::ViewDesk::SetUp();
+    }
+    void TearDown() override
+    {
+        viewtest::ViewDesk::TearDown();
+        Application::registerPagesWhenDefined(nullptr);
+    }
+};
+
+// The registration runs with a schema, as in the program: the kinds' pages are filed by the
+// items of the schema alive, never by those of a test's schema gone before.
+using ProgramPages = ProgramStartUp;
+
 // The home and management pages' targets that no module registers yet, each opening the
 // placeholder page. When a module registers its page (application/ProgramPages.h), its name
 // leaves this list; a name that stays behind fails here, as does a new placeholder.
-TEST(ProgramPages, ThePlaceholdersStillInUse)
+TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
         "AddPreEnrolmentProcess",
@@ -121,30 +142,12 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageTasksPage",
         "ManagePreTasksPage",
     };
-    registerProgramPages();
     std::vector<std::string> placeholders;
     for (const std::string& name : home::allTargets())
         if (!PageFactories::has(name))
             placeholders.push_back(name);
     EXPECT_EQ(expected, placeholders);
 }
-
-// The pages registered as the program's main registers them: the start-up runs the registration
-// once it has defined the schema, so each event kind is found by the item its pages hold. Run
-// before the schema exists, every kind was registered under no type, and no type had a form.
-class ProgramStartUp : public viewtest::ViewDesk {
-protected:
-    void SetUp() override
-    {
-        registerProgramPagesWhenDefined();
-        viewtest::ViewDesk::SetUp();
-    }
-    void TearDown() override
-    {
-        viewtest::ViewDesk::TearDown();
-        Application::registerPagesWhenDefined(nullptr);
-    }
-};
 
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
