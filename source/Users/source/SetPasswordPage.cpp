@@ -66,7 +66,10 @@ void requireSignInPossible(bool firstOrSelf, const com::String& login, const com
     const com::String& current = Application::singleton()->loginName();
     if (!asksUserName() && !login.equals(current))
         throw e::Failure(com::String::formatted(
-            "The login must be \"%s\": this data source does not ask for a user name.", current.text()));
+            "The login must be \"%s\": this data source does not ask for a user name. For logins of their own, "
+            "set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit Data Source on the "
+            "login page, then sign in again.",
+            current.text()));
     if (!asksPassword() && !hash.equals(NoPasswordHash))
         throw e::Failure(com::String("This data source does not ask for a password: untick \"Required?\"."));
 }

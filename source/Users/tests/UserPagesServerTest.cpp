@@ -454,8 +454,12 @@ void UserPagesServer::guardCases()
     odbc::SignOn* source = application->dataSource();
     ASSERT_NE(nullptr, source);
     source->setPrompt(odbc::SignOn::Nothing);
+    // It says what to change, and where.
     EXPECT_NE(std::string::npos,
-              saveUser(*editor(0), "root", admins).find("The login must be \"admin\": this data source does not ask"));
+              saveUser(*editor(0), "root", admins)
+                  .find("The login must be \"admin\": this data source does not ask for a user name. For logins of "
+                        "their own, set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
+                        "Data Source on the login page, then sign in again."));
     source->setMode(odbc::SignOn::ServerAuthentication);
     source->setPrompt(odbc::SignOn::UserNameAndPassword);
     com::String hash;
