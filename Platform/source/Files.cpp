@@ -90,6 +90,8 @@ Result<void> moveFile(const std::string& from, const std::string& to) { return s
 
 Result<void> removeFile(const std::string& path) { return system::unlink(path); }
 
+Result<void> makeExecutable(const std::string& path) { return system::chmod(path, 0700); }
+
 Result<void> syncFolder(const std::string& path) { return system::fsyncFolder(path); }
 
 Result<void> syncFile(const std::string& path)

@@ -11,6 +11,7 @@
 #include "StreamTestSupport.h"
 #include "UiTestSupport.h"
 #include "entries/WrittenDocument.h"
+#include "platform/Files.h"
 #include "toolkit/qvSect.h"
 
 namespace {
@@ -78,7 +79,7 @@ protected:
     {
         PageDesk::SetUp();
         streamtest::writeFile(folder.native() + "xdg-open", "#!/bin/sh\nexit 3\n");
-        ASSERT_TRUE(platform::system::chmod(folder.native() + "xdg-open", 0700));
+        ASSERT_TRUE(platform::makeExecutable(folder.native() + "xdg-open"));
         environment.set("PATH", folder.native() + ":" + platform::system::environmentValue("PATH").value_or(""));
         letter = folder.file("letter.rtf");
         streamtest::writeFile(letter.native(), "{\\rtf1 letter}");

@@ -10,6 +10,7 @@
 
 #include "StreamTestSupport.h"
 #include "io/comFileStream.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 using streamtest::failureText;
@@ -198,7 +199,7 @@ TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell)
     streamtest::writeFile(folder.native() + "args.sh",
                           "#!/bin/sh\npwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" + out +
                               "\"; done\nexit 4\n");
-    ASSERT_TRUE(platform::system::chmod(folder.native() + "args.sh", 0700));
+    ASSERT_TRUE(platform::makeExecutable(folder.native() + "args.sh"));
     file::Path program = folder.file("args.sh");
     EXPECT_EQ(program.runAndWait("one \"two three\" $(id) ;x", "/"), 4);
     EXPECT_EQ(streamtest::readFile(out), "/\n[one]\n[two three]\n[$(id)]\n[;x]\n");
@@ -264,7 +265,7 @@ TEST(FilePathRun, AnOpenerWithNoProgramForTheKindIsToldInPlainWords)
     };
     for (const Case& test : cases) {
         streamtest::writeFile(opener, "#!/bin/sh\nexit " + std::to_string(test.exit) + "\n");
-        ASSERT_TRUE(platform::system::chmod(opener, 0700));
+        ASSERT_TRUE(platform::makeExecutable(opener));
         std::string text;
         file::Path found;
         bool offered = false;

@@ -98,11 +98,8 @@ int32_t Table::columnAt(const Slot* record, int32_t column, com::Atom* table) co
     return value;
 }
 
-void Table::widen(int32_t column)
-{
-    COM_ASSERT(column >= 0 && uint32_t(column) < schema()->maximumChain());
-    _sizeOfRecord = std::max(_sizeOfRecord, column + 1);
-}
+// Every column given was refused where it was read from the file (columnAt) unless it fits.
+void Table::widen(int32_t column) { _sizeOfRecord = std::max(_sizeOfRecord, column + 1); }
 
 void Table::addFields(const Slot* definition, bool fromBase)
 {

@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 #include "core/comUnicode.h"
 #include "platform/Files.h"
@@ -137,18 +138,18 @@ void Application::removeTemporaryWrites()
             } catch (const Exception&) {
             }
         } else if (!folder && (S_ISREG(info->st_mode) || S_ISLNK(info->st_mode))) {
-            (void)sys::unlink(path);
+            (void)platform::removeFile(path);
         }
     }
     _temporaryWrites.clear();
     // The folders the names stood in ("00/", "01/"...) go when left empty, then the lock and the
     // own folder, unless a person's file is still there.
     std::function<bool(const std::string&)> prune = [&prune](const std::string& folder) {
-        platform::Result<platform::Folder> list = platform::Folder::open(folder);
-        if (!list)
+        platform::Result<std::vector<std::string>> names = platform::folderNames(folder);
+        if (!names)
             return false;
         bool empty = true;
-        for (std::string name; list->next(name);) {
+        for (const std::string& name : *names) {
             const std::string child = folder + "/" + name;
             platform::Result<struct stat> info = sys::lstat(child);
             if (info && S_ISDIR(info->st_mode) && prune(child) && sys::rmdir(child))
@@ -159,7 +160,7 @@ void Application::removeTemporaryWrites()
         return empty;
     };
     const bool empty = prune(own);
-    (void)sys::unlink(own + "/" + lockName);
+    (void)platform::removeFile(own + "/" + lockName);
     if (empty)
         (void)sys::rmdir(own);
 }

@@ -45,6 +45,8 @@ void removeFolderTree(const std::string& path);
 Result<void> moveFile(const std::string& from, const std::string& to);
 // Removes a file (a folder is refused).
 Result<void> removeFile(const std::string& path);
+// Makes the file a program its owner alone may run, read and write.
+Result<void> makeExecutable(const std::string& path);
 // Writes a folder's names to the disk, so that a file made, moved or removed in it survives a
 // crash.
 Result<void> syncFolder(const std::string& path);

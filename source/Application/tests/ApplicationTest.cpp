@@ -325,7 +325,7 @@ TEST(ApplicationWebLinks, OpenTheSiteAndItsIndex)
     PrivateHome home;
     std::string opened = home.folder + "/opened";
     writeFile(home.folder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
-    platform::system::chmod(home.folder + "/xdg-open", 0700).check();
+    platform::makeExecutable(home.folder + "/xdg-open").check();
     home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
     TestApplication application;
     application.showAbout(nullptr);
@@ -342,7 +342,7 @@ TEST(ApplicationWebLinks, WithoutABrowserAboutSaysWhichAddressAndWhy)
     com::AutoreleaseScope scope;
     PrivateHome home;
     writeFile(home.folder + "/xdg-open", "#!/bin/sh\nexit 3\n");
-    platform::system::chmod(home.folder + "/xdg-open", 0700).check();
+    platform::makeExecutable(home.folder + "/xdg-open").check();
     home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
     TestApplication application;
     std::string text;
