@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@
 #include "XmlPackageSupport.h"
 #include "entries/DeletePage.h"
 #include "entries/TextEntries.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMemo.h"
@@ -636,10 +635,10 @@ TEST_P(ReportPagesServer, DeleteTakesEveryVersionAndRefusesABuiltInReport)
 TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
 {
     // The run opens what it writes with the desktop's opener: a script that keeps the paths.
-    platform::system::mkdir(folder + "/bin", 0700).check();
+    platform::makePrivateFolder(folder + "/bin").check();
     const std::string opener = folder + "/bin/xdg-open";
     testing_support::writeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + folder + "/opened'\n");
-    platform::system::chmod(opener, 0700).check();
+    platform::makeExecutable(opener).check();
     privateHome.environment.set("PATH", folder + "/bin:/usr/bin:/bin");
 
     const int person =
@@ -734,7 +733,7 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                                      << ::testing::PrintToString(document());
         const int current = std::stoi(stored);
 
-        std::remove((folder + "/opened").c_str());
+        (void)platform::removeFile(folder + "/opened");
         com::Retained<ExecuteReportPage> run =
             ExecuteReportPage::createForVersion(current, com::String("Enrolment"), enrolment, false);
         show(run);
