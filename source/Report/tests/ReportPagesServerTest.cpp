@@ -17,6 +17,8 @@
 #include "ViewServerSupport.h"
 #include "XmlPackageSupport.h"
 #include "entries/DeletePage.h"
+#include "entries/TextEntries.h"
+#include "platform/Files.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMemo.h"
@@ -135,6 +137,22 @@ protected:
         for (const std::string& line : document())
             text += line + "\n";
         return text;
+    }
+
+    // The steps after an add's import, as a person takes them: the report page saved as it came,
+    // then its first version with a comment.
+    void saveReportAndFirstVersion()
+    {
+        auto* edit = dynamic_cast<EditReportPage*>(fore());
+        ASSERT_NE(nullptr, edit) << ::testing::PrintToString(document());
+        edit->saveAndFinish();
+        settle();
+        auto* first = dynamic_cast<EditReportVersionPage*>(fore());
+        ASSERT_NE(nullptr, first) << ::testing::PrintToString(document());
+        first->commentEntry().memo()->setString(com::String("First"));
+        pump();
+        first->saveAndFinish();
+        settle();
     }
 
     std::string folder;
@@ -298,15 +316,8 @@ TEST_P(ReportPagesServer, AddImportsATemplateOfItsKindAndOpensTheNewReport)
     testing_support::writeFile(letter, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd\\pard Welcome\\par}");
     files.answers = {letter};
     click("Add a Report");
-    ASSERT_NE(nullptr, dynamic_cast<EditReportPage*>(fore())) << ::testing::PrintToString(document());
-    dynamic_cast<EditReportPage*>(fore())->saveAndFinish();
-    settle();
-    auto* first = dynamic_cast<EditReportVersionPage*>(fore());
-    ASSERT_NE(nullptr, first) << ::testing::PrintToString(document());
-    first->commentEntry().memo()->setString(com::String("First"));
-    pump();
-    first->saveAndFinish();
-    settle();
+    saveReportAndFirstVersion();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(std::to_string(result->identity()), single("select [_identity] from [Report] where [name] = 'Welcome'"));
     EXPECT_EQ(single("select [type] from [Report] where [name] = 'Welcome'"), id(reportTypeItem(RtfKind)->identity()));
     EXPECT_NE(single("select [current] from [Report] where [name] = 'Welcome'"), "");
@@ -612,6 +623,141 @@ TEST_P(ReportPagesServer, DeleteTakesEveryVersionAndRefusesABuiltInReport)
     pump();
     EXPECT_EQ(counts(), "1/1/1");
     EXPECT_EQ(stored("select [name] from [Report]"), (Lines{"Certificate"}));
+}
+
+// ---- The README's examples ----------------------------------------------------------------------
+
+// The template examples the README explains (docs/templates) are added as a person adds them and
+// run for one enrolment, and the README shows each template and what it writes word for word: a
+// changed example, output or README fails here. The letter's template is read as LibreOffice
+// shows it and the letter written back by unrtf; the message, with no SMS service, is the file the
+// run saved under the number the template sent it to.
+TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
+{
+    // The run opens what it writes with the desktop's opener: a script that keeps the paths.
+    platform::makePrivateFolder(folder + "/bin").check();
+    const std::string opener = folder + "/bin/xdg-open";
+    testing_support::writeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + folder + "/opened'\n");
+    platform::makeExecutable(opener).check();
+    privateHome.environment.set("PATH", folder + "/bin:/usr/bin:/bin");
+
+    const int person =
+        insert(schema::table::Person, {{"givenName", "'Jo'"}, {"surname", "'Ames'"}, {"mobile", "'0412 345 678'"}});
+    const int student = insert(schema::table::Student, {{"identifier", "'S1'"}, {"person", id(person)}});
+    const int course =
+        insert(schema::table::Course, {{"identifier", "'BSB30120'"}, {"name", "'Certificate III in Business'"}});
+    const int enrolment = insert(schema::table::Enrolment,
+                                 {{"student", id(student)},
+                                  {"course", id(course)},
+                                  {"proposedCommencementDate", "'2027-02-01'"},
+                                  {"tuitionFee", "125000"}});
+    struct Unit {
+        const char* code;
+        const char* name;
+        const char* start;
+        framework::ModelOfChoiceItem* status;
+    };
+    // Made in an order that is neither their start's nor their codes', and one already assessed.
+    const Unit units[] = {
+        {"BSBWHS311", "Assist with maintaining workplace safety", "'2027-02-15'",
+         CHOICE(ModuleEnrolmentStatus, proposed)},
+        {"BSBCRT311", "Apply critical thinking skills in a team environment", "'2027-02-01'",
+         CHOICE(ModuleEnrolmentStatus, training)},
+        {"BSBTEC301", "Design and produce business documents", "'2027-03-01'", CHOICE(ModuleEnrolmentStatus, assessed)},
+    };
+    for (const Unit& unit : units) {
+        const int module =
+            insert(schema::table::Module,
+                   {{"identifier", std::string("'") + unit.code + "'"}, {"name", std::string("'") + unit.name + "'"}});
+        insert(schema::table::ModuleEnrolment,
+               {{"enrolment", id(enrolment)},
+                {"module", id(module)},
+                {"uuid", std::string("'") + unit.code + "'"},
+                {"proposedStartDate", unit.start},
+                {"status", id(unit.status->identity())}});
+    }
+
+    struct Case {
+        const char* file;
+        const char* link;
+        const char* room;  // the answer to the template's question, or none
+        const char* savedAs;  // how the name of what the run wrote ends
+        std::string written;
+    };
+    const Case cases[] = {
+        {"Welcome letter.rtf", "Add a Report", nullptr, ".rtf",
+         "Dear Jo,\n\nWelcome to Certificate III in Business. Your first class is on 1st February, 2027, and your "
+         "tuition fee is $1,250.00.\n\nYour units, in the order they start:\nBSBCRT311 Apply critical thinking skills "
+         "in a team environment\nBSBWHS311 Assist with maintaining workplace safety\nBSBTEC301 Design and produce "
+         "business documents\nYours sincerely,\n"},
+        {"Class reminder.txt", "Add an SMS Report", "Room 4", " SMS sent to 0412 345 678.txt",
+         "Hi Jo, class is in Room 4 tomorrow. 2 units to go.\n"},
+    };
+    // The README shows each template as a person types it and what it writes, as text blocks.
+    const std::string readme = testing_support::readFile(std::string(VANTO_SOURCE_DIR) + "/README.md");
+    auto shown = [&readme](const std::string& text) {
+        return readme.find("```text\n" + text + "```\n") != std::string::npos;
+    };
+    // unrtf heads the text with lines of its own, down to a rule of dashes.
+    auto rtfText = [](const std::string& path) {
+        platform::CapturedRun read = reporttest::runTool({"unrtf", "--text", "--nopict", path});
+        return read.output.substr(read.output.find("-----\n") + 6);
+    };
+    // A letter's template as its word processor shows it: LibreOffice's text of it, without the
+    // byte order mark it begins with.
+    auto typedText = [this](const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        reporttest::runTool({"soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                             "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder, path},
+                            folder);
+        const std::string text = testing_support::readFile(folder + "/" + name.substr(0, name.rfind('.')) + ".txt");
+        return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        const std::string file = std::string(VANTO_SOURCE_DIR) + "/docs/templates/" + each.file;
+        const std::string asTyped =
+            std::string(each.file).ends_with(".rtf") ? typedText(file) : testing_support::readFile(file);
+        EXPECT_TRUE(shown(asTyped)) << asTyped;
+        EXPECT_TRUE(shown(each.written)) << each.written;
+        shelltest::ChosenFiles files;
+        com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
+        show(manage);
+        files.answers = {file};
+        click(each.link);
+        saveReportAndFirstVersion();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string name = std::string(each.file).substr(0, std::string(each.file).rfind('.'));
+        const std::string stored = single("select [current] from [Report] where [name] = '" + name + "'");
+        ASSERT_FALSE(stored.empty()) << ::testing::PrintToString(rows("select [name], [current] from [Report]"))
+                                     << ::testing::PrintToString(document());
+        const int current = std::stoi(stored);
+
+        (void)platform::removeFile(folder + "/opened");
+        com::Retained<ExecuteReportPage> run =
+            ExecuteReportPage::createForVersion(current, com::String("Enrolment"), enrolment, false);
+        show(run);
+        settle();
+        if (each.room != nullptr) {
+            ASSERT_TRUE(run->asking()) << ::testing::PrintToString(document());
+            // The enrolment's question is the context's; the room's is the one shown to be typed.
+            fabrication::StringEntry* room = nullptr;
+            for (ExecuteReportPage::Ask* ask : run->askRows())
+                if (auto* typed = dynamic_cast<fabrication::StringEntry*>(ask->shownEntry()))
+                    room = typed;
+            ASSERT_NE(nullptr, room);
+            room->buffer().setString(com::String(each.room));
+            pump();
+            click("Execute Report");
+        }
+        ASSERT_TRUE(run->done()) << ::testing::PrintToString(document());
+        const std::string opened = testing_support::readFile(folder + "/opened");
+        ASSERT_FALSE(opened.empty()) << ::testing::PrintToString(document());
+        const std::string path = opened.substr(0, opened.find('\n'));
+        EXPECT_TRUE(path.ends_with(each.savedAs)) << path;
+        const std::string written = path.ends_with(".rtf") ? rtfText(path) : testing_support::readFile(path);
+        EXPECT_EQ(each.written, written);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ReportPagesServer);
