@@ -40,8 +40,10 @@ inline void dumpText(qv::Glyph* glyph, std::string& out, std::vector<char>& clos
         return;
     }
     if (auto* link = dynamic_cast<qv::Link*>(glyph)) {
-        out += link->isEnabled() ? "[" : "[~";
-        closers.push_back(']');
+        // A denied link that says why is drawn as a denied caption.
+        const bool denied = !link->isEnabled() && link->isPlain();
+        out += link->isEnabled() ? "[" : denied ? "{" : "[~";
+        closers.push_back(denied ? '}' : ']');
         return;
     }
     if (dynamic_cast<qv::Label*>(glyph)) {
