@@ -278,9 +278,6 @@ void EmailSettingsPage::threadDidFinish(e::Trace* trace)
         EntryPage::threadDidFinish(trace);
         return;
     }
-    // The domain typed is chosen when the account has it.
-    if (!_listed)
-        _typedDomainEntry.store();
     adt::SortedList<com::String>::Iterate walk(_domains.get());
     for (com::String name; walk.next(name);) {
         _domainEntry.addOption(name);
@@ -301,6 +298,7 @@ void EmailSettingsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
         return;
     _listed = false;
     _domainEntry.clearOptions();
+    _typedDomainEntry.store();
     _marker.rewrite(this);
     _domainMarker.rewrite(this);
 }
@@ -312,6 +310,9 @@ void EmailSettingsPage::checkClicked(qv::Link*)
     _working = std::make_unique<EmailSettings>();
     _working->setKey(_keyEntry.text());
     _listingRequested = true;
+    // The domain typed so far outlives the listing's progress and is chosen if the account has it.
+    if (!_listed)
+        _typedDomainEntry.store();
     refresh();
 }
 

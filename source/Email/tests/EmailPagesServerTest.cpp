@@ -280,6 +280,13 @@ TEST_P(EmailPagesServerTest, WithoutAListingTheDomainIsTypedAndSaved)
     EXPECT_FALSE(page->listed());
     ASSERT_NE(nullptr, page->typedDomainEntry().field());
     EXPECT_STREQ("mg.example.org", page->typedDomainEntry().text().text());
+    // "Check" with the key typed (the focus selected the whole key, so "x" took its place): the
+    // domain typed is chosen among the account's.
+    fake.write("key", "x");
+    click("Check");
+    ASSERT_TRUE(page->listed());
+    ASSERT_NE(nullptr, page->domainEntry().options().selectedItem());
+    EXPECT_STREQ("mg.example.org", page->domainEntry().options().selectedItem()->text().text());
 }
 
 ODBC_ON_BOTH_SERVERS(EmailPagesServerTest);
