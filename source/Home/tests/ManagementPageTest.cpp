@@ -145,29 +145,7 @@ TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
 // nothing. With every switch off and every right given, the links greyed are the switches' alone.
 TEST_F(ManagementPages, EachGreyedLinkSaysWhyAsItsTip)
 {
-    // Each link's tip by its caption, "-" for a link without.
-    auto tips = [this]() {
-        ManagementPage* page = show(ManagementPage::create());
-        std::map<std::string, std::string> found;
-        qv::Link* open = nullptr;
-        std::string caption;
-        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
-            if (auto* link = dynamic_cast<qv::Link*>(each)) {
-                open = link;
-                caption.clear();
-            } else if (auto* text = dynamic_cast<qv::Text*>(each); text != nullptr && open != nullptr) {
-                caption += text->text().text();
-            } else if (dynamic_cast<qv::EndOfLink*>(each) && open != nullptr) {
-                found[caption] = open->tip().isEmpty() ? "-" : open->tip().text();
-                open = nullptr;
-            }
-            if (qv::Glyph::Iterate* children = each->iterate())
-                while (qv::Glyph* child = children->next())
-                    walk(child);
-        };
-        walk(page->findWindow()->document());
-        return found;
-    };
+    auto tips = [this]() { return tipsOf(show(ManagementPage::create())); };
     const std::string policyOff = " (\"%s\"), which cannot be changed yet: Manage Policy is not available yet.";
     auto off = [&](const char* caption) {
         return "Switched off in the Policy" + std::string(com::String::formatted(policyOff.c_str(), caption).text());
