@@ -326,7 +326,13 @@ void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::Mar
     writer.link(com::String("Manage {Mark|s}"));
     if (qv::Link* link = writer.lastLink()) {
         link->action().bind(this, &EditEventTemplatePage::manageMarksClicked);
-        link->setEnabled(Application::singleton()->entryRights("mark").view == 0 && PageFactories::has(MarksPage));
+        const bool mayView = Application::singleton()->entryRights("mark").view == 0;
+        const bool built = PageFactories::has(MarksPage);
+        link->setEnabled(mayView && built);
+        if (!mayView)
+            link->setTip(framework::localize(com::String("Your {Role|s} do not give the right to view {Mark|s}.")));
+        else if (!built)
+            link->setTip(com::String("This page is not available yet."));
     }
     writer.text(com::String(" first."));
 }

@@ -364,6 +364,8 @@ TEST_P(EditEventTemplateServerTest, AnAssessedTemplateSaysWhenThereIsNoMarkToCho
         << note();
     // The marks' list is not built yet: its link is greyed, and following it does nothing.
     EXPECT_EQ("(Manage Marks)", pagestest::linkState(window()->document(), "Manage Marks"));
+    EXPECT_STREQ("This page is not available yet.",
+                 shelltest::findLink(window()->document(), "Manage Marks")->tip().text());
     choose(shownPage.moduleTypeEntry, CHOICE(ModuleEventType, trained));
     pump();
     EXPECT_EQ("-", note());
