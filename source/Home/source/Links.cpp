@@ -1,6 +1,8 @@
 #include "Home/Links.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
@@ -51,6 +53,19 @@ com::String itemTitle(const char* choiceName, const char* itemName)
     return com::String(itemName);
 }
 
+// An entry kind by the plural of its table's title where it names a table ("Agents"), else by
+// its item's title.
+com::String entryKindTitle(const char* itemName)
+{
+    std::string table(itemName);
+    if (!table.empty())
+        table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
+    framework::ModelOfTable* found = nullptr;
+    if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
+        return framework::localize(com::String::formatted("{%s|s}", table.c_str()));
+    return itemTitle("Entry", itemName);
+}
+
 const char* actionWord(Rights::Value value)
 {
     switch (value) {
@@ -71,7 +86,7 @@ com::String deniedRight(const Rights& rights)
         const char* item =
             rights.also != nullptr && entryRight(rights.also, rights.value) != 0 ? rights.also : rights.item;
         return com::String::formatted("Your {Role|s} do not give the right to %s %s.", actionWord(rights.value),
-                                      itemTitle("Entry", item).cString());
+                                      entryKindTitle(item).cString());
     }
     case Rights::Event:
         return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", actionWord(rights.value),

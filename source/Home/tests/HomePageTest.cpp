@@ -200,14 +200,14 @@ TEST_F(HomePages, ADeniedLinkSaysWhichRightItLacks)
     const std::string unbuilt = " This page is not available yet.";
     const std::pair<const char*, std::string> expected[] = {
         {"Certificate Register", "Your Roles do not give the right to view Certificate events." + unbuilt},
-        {"ASQA Electronic Records Export", "Your Roles do not give the right to view Enrolment." + unbuilt},
+        {"ASQA Electronic Records Export", "Your Roles do not give the right to view Enrolments." + unbuilt},
         {"Management", "-"},
     };
     for (const auto& [caption, tip] : expected)
         EXPECT_EQ(tip, tips[caption]) << caption;
     int months = 0;
     for (const auto& [caption, tip] : tips)
-        if (tip == "Your Roles do not give the right to view Trainer." + unbuilt)
+        if (tip == "Your Roles do not give the right to view Trainers." + unbuilt)
             ++months;
     EXPECT_EQ(2, months);
 }

@@ -164,7 +164,7 @@ TEST_F(ManagementPages, EachGreyedLinkSaysWhyAsItsTip)
         {"a right denied and a switch off",
          {{"Entry", "agent", "v"}},
          "Manage {Agent|s}",
-         "Your Roles do not give the right to view Agent. " + off("Agents are enabled?")},
+         "Your Roles do not give the right to view Agents. " + off("Agents are enabled?")},
         {"an event right denied",
          {{"EventType", "invoice", "v"}},
          "Manage {OtherFee|s}",
@@ -172,7 +172,7 @@ TEST_F(ManagementPages, EachGreyedLinkSaysWhyAsItsTip)
         {"a right of one of two denied",
          {{"Entry", "course", "e"}},
          "Apply classifications from Kadastra",
-         "Your Roles do not give the right to edit Course. This page is not available yet."},
+         "Your Roles do not give the right to edit Courses. This page is not available yet."},
         {"live", {}, "Manage {User|s}", "-"},
     };
     // The two pages these cases name as built; every other target is not, in this fixture.
