@@ -7,6 +7,7 @@
 // What the database holds afterwards is read with the server's own client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <regex>
@@ -580,6 +581,23 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
     click(homeWindow, 683, 295 - homeRise);
     ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "bob-management"));
+    // The mouse resting on the greyed "Manage Users" brings its tip below it: the right bob's
+    // role does not give.
+    {
+        const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
+        const std::vector<std::string> before = linesOf(tool(shown));
+        tool({"xdotool", "mousemove", "--window", homeWindow, "351", "245"});
+        std::string tip;
+        for (int look = 0; look < 50 && tip.empty(); ++look) {
+            pause(100);
+            for (const std::string& window : linesOf(tool(shown)))
+                if (std::find(before.begin(), before.end(), window) == before.end())
+                    tip = window;
+        }
+        ASSERT_FALSE(tip.empty());
+        EXPECT_EQ("ok\n", matches(tip, "bob-management-users-tip"));
+        tool({"xdotool", "mousemove", "--window", homeWindow, "900", "600"});
+    }
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
     // The old password no longer signs in, the new one does.

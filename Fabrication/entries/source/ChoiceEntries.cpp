@@ -248,6 +248,17 @@ void ChoiceEntry::removeItem(const framework::ModelOfChoiceItem* item)
     options().removeItem(listed);
 }
 
+void ChoiceEntry::removeNone()
+{
+    qv::OptionItem* listed = nullptr;
+    if (!options().findItemByValue(Empty, listed))
+        return;
+    Filling filling(*this);
+    if (options().selectedItem() == listed)
+        options().selectNothing();
+    options().removeItem(listed);
+}
+
 void ChoiceEntry::takeNumber(const ChoiceValue& other)
 {
     if (other.storage().isNull())

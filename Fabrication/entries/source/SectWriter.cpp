@@ -205,6 +205,23 @@ void SectWriter::writeLink(bool disabled, bool close, const com::String& text, i
     _lastLink = link;
 }
 
+void SectWriter::writeGreyedLink(bool close, const com::String& text, const com::String& tip)
+{
+    ensureParagraph();
+    _lastLink.clear();
+    if (!writing::showItem(true))
+        return;
+    qv::Link* link = _write->link(0);
+    _write->textString(framework::localize(text));
+    _write->endLink();
+    link->setEnabled(false);
+    link->setPlain(true);
+    link->setTip(framework::localize(tip));
+    if (!close)
+        _write->horizontalSkip(LinkGap);
+    _lastLink = link;
+}
+
 void SectWriter::writeLinkLine(bool disabled, bool close, const com::String& text, int shortcut)
 {
     openParagraph();

@@ -70,7 +70,7 @@ void Link::click()
 void Link::pointBelow(win::Point& out)
 {
     origin(out);
-    if (!isEnabled() || _rects == nullptr)
+    if ((!isEnabled() && _tip.isEmpty()) || _rects == nullptr)
         return;
     int left = _rects->rect.left, bottom = _rects->rect.bottom;
     for (RectNode* node = _rects->next; node != nullptr; node = node->next) {
@@ -135,6 +135,8 @@ void Link::paintAlone(Canvas& canvas, int x, int y)
 {
     if (isEnabled())
         paintFollowing(canvas, x, y, _placedCursor.mode, &theme::named::link);
+    else if (_plain)
+        paintFollowing(canvas, x, y, _placedCursor.mode, &theme::named::paperInactive);
     else
         paintFollowing(canvas, x, y, Para::LineCursor::Underline, &theme::named::linkInactive);
 }
@@ -160,6 +162,8 @@ void Link::paintInLine(Canvas& canvas, Para::LineCursor& cursor)
         return;
     if (isEnabled()) {
         canvas.setInk(&theme::named::link);
+    } else if (_plain) {
+        canvas.setInk(&theme::named::paperInactive);
     } else {
         cursor.mode = Para::LineCursor::Underline;
         canvas.setInk(&theme::named::linkInactive);
@@ -187,7 +191,7 @@ void Link::measureInLine(Para::MeasureContext& context)
 
 Glyph* Link::glyphAtInLine(int x, int y)
 {
-    if (isEnabled() && hits(x, y))
+    if ((isEnabled() || (_searches > 0 && !_tip.isEmpty())) && hits(x, y))
         return this;
     return nextGlyphAt(x, y);
 }

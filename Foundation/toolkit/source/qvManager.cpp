@@ -710,6 +710,7 @@ void Manager::hover(int x, int y, bool alsoSetCursor)
         clearHot();
     if (alsoSetCursor)
         setCursor(x, y);
+    hoverTip(x, y);
 }
 
 void Manager::hoverAtCursor()

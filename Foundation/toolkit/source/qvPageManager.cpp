@@ -111,6 +111,7 @@ void PageManager::dealloc()
 {
     lockPaint();
     stopAutoScroll();
+    _tipLink.clear();
     while (_menuFrames != nullptr) {
         MenuFrame* frame = _menuFrames;
         frame->detach(this, _menuFrames);
@@ -655,6 +656,7 @@ void PageManager::scrollTo(int x, int y)
 
 void PageManager::willMouseDown()
 {
+    leaveTip();
     Window* page = window();
     if (page != nullptr && page->handle() != 0 && !page->hasFocus())
         page->setFocus();
@@ -704,6 +706,12 @@ bool PageManager::timer(uintptr_t id)
         runElectAction();
         return true;
     }
+    if (id == TipTimer) {
+        if (window() != nullptr && window()->handle() != 0)
+            window()->killTimer(TipTimer);
+        showTip();
+        return true;
+    }
     if (id != AutoScrollTimer || _autoScrollTimer == 0 || window() == nullptr)
         return true;
     int x = 0, y = 0;
@@ -744,6 +752,7 @@ void PageManager::placeContent()
 {
     setContentReplaced(true);
     forgetHot();
+    leaveTip();
 }
 
 bool PageManager::setDocument(Document* document, Glyph* focusHint)
@@ -924,6 +933,52 @@ void PageManager::showPopup(Link* link, Body* content)
     window()->clientToScreen(below);
     below.y += 1;
     _popupWindow = PopupWindow::create(this, content, below);
+}
+
+// ---- Tips -----------------------------------------------------------------------------------
+
+void PageManager::hoverTip(int x, int y)
+{
+    Link* link = nullptr;
+    {
+        Link::TipSearch search;
+        if (Glyph* glyph = glyphAt(x, y))
+            glyph->asLink(link);
+    }
+    if (link != nullptr && link->tip().isEmpty())
+        link = nullptr;
+    if (link == _tipLink.get())
+        return;
+    leaveTip();
+    if (link == nullptr || window() == nullptr || window()->handle() == 0)
+        return;
+    _tipLink = link;
+    window()->setTimer(TipTimer, TipDelay);
+}
+
+void PageManager::leaveTip()
+{
+    if (!_tipLink)
+        return;
+    if (window() != nullptr && window()->handle() != 0)
+        window()->killTimer(TipTimer);
+    if (_tipShown)
+        closePopup();
+    _tipShown = false;
+    _tipLink.clear();
+}
+
+void PageManager::showTip()
+{
+    // A link gone with its paragraph, or a pop-up of the page's own, shows no tip.
+    if (!_tipLink || _tipShown || _tipLink->para() == nullptr || _popupWindow != nullptr)
+        return;
+    Document* content = Document::create();
+    Para* para = Para::create();
+    para->appendText(win::Font::plain(1000), _tipLink->tip().cString(), -1);
+    content->appendPara(para);
+    showPopup(_tipLink, content);
+    _tipShown = _popupWindow != nullptr;
 }
 
 void PageManager::closePopup()

@@ -73,8 +73,10 @@ win::Capture* Window::mouseDown(int button, unsigned keyFlags, int x, int y)
 
 void Window::mouseLeave()
 {
-    if (hasManager())
-        manager()->clearHot();
+    if (!hasManager())
+        return;
+    manager()->clearHot();
+    manager()->leaveTip();
 }
 
 void Window::mouseMove(int x, int y)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,77 @@ TEST_F(PageWindows, APopupOpensBelowItsLinkWithoutTheActivationAndGrowsWithItsCo
     manager->closePopup();
     pump();
     EXPECT_EQ(manager->popupWindow(), nullptr);
+}
+
+// A link's tip shows in a pop-up once the mouse has rested on it, also on a greyed link, which
+// still takes no press; moving off, or a press, closes it; a link without a tip shows none.
+TEST_F(PageWindows, ARestingMouseShowsTheTipOfALinkGreyedOrNot)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    auto line = [&](const char* caption, bool enabled, const char* tip) {
+        qv::Para* para = qv::Para::create();
+        qv::Link* link = qv::Link::create();
+        link->setEnabled(enabled);
+        link->setPlain(!enabled);
+        if (tip != nullptr)
+            link->setTip(com::String(tip));
+        para->appendPart(link);
+        para->appendText(win::Font::plain(1000), caption, -1);
+        para->appendPart(qv::EndOfLink::create(false));
+        document->appendPara(para);
+        return link;
+    };
+    qv::Link* greyed = line("Manage Agents", false, "Switched off in Manage Policy");
+    qv::Link* live = line("Manage Users", true, "Opens the list of users");
+    qv::Link* silent = line("Manage Trainers", false, nullptr);
+    manager->setDocument(document, nullptr);
+    pump();
+    auto inside = [&](qv::Link* link) {
+        EXPECT_NE(nullptr, link->rects());
+        const win::Rect& piece = link->rects()->rect;
+        win::Point at;
+        link->origin(at);
+        return win::Point(at.x + piece.left + 3, at.y + (piece.top + piece.bottom) / 2);
+    };
+    auto restOn = [&](qv::Link* link) {
+        const win::Point at = inside(link);
+        window->mouseMove(at.x, at.y);
+        manager->timer(qv::PageManager::TipTimer);
+        pump();
+    };
+    auto tipShown = [&]() -> std::string {
+        qv::PopupWindow* popup = manager->popupWindow();
+        if (popup == nullptr || !manager->showsTip())
+            return "-";
+        std::string text;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (auto* shown = dynamic_cast<qv::Text*>(each))
+                text += shown->text().text();
+            if (qv::Glyph::Iterate* children = each->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(popup->popupManager()->content());
+        return text;
+    };
+
+    restOn(greyed);
+    EXPECT_EQ("Switched off in Manage Policy", tipShown());
+    const win::Point onGreyed = inside(greyed);
+    // A press does not reach the greyed link.
+    EXPECT_NE(static_cast<qv::Glyph*>(greyed), manager->glyphAt(onGreyed.x, onGreyed.y));
+    restOn(live);
+    EXPECT_EQ("Opens the list of users", tipShown());
+    restOn(silent);
+    EXPECT_EQ("-", tipShown());
+    EXPECT_EQ(nullptr, manager->tipLink());
+    restOn(greyed);
+    EXPECT_EQ("Switched off in Manage Policy", tipShown());
+    manager->willMouseDown();
+    pump();
+    EXPECT_EQ("-", tipShown());
+    EXPECT_EQ(nullptr, manager->popupWindow());
 }
 
 TEST_F(PageWindows, PopupsLayOutAtTheirNaturalWidthUpTo400)

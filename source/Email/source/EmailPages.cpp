@@ -155,9 +155,10 @@ EmailSettingsPage* EmailSettingsPage::create() { return com::autorelease(new Ema
 EmailSettingsPage::EmailSettingsPage()
     : EntryPage(com::String("Edit Email Settings")), _enabledEntry(*this, _record.enabled),
       _keyEntry(*this, _record.key, true, true), _domainEntry(*this, _record.domain),
-      _domains(com::autorelease(new adt::SortedList<com::String>()))
+      _typedDomainEntry(*this, _record.domain), _domains(com::autorelease(new adt::SortedList<com::String>()))
 {
     _marker.writer().bind(this, &EmailSettingsPage::writeMarker);
+    _domainMarker.writer().bind(this, &EmailSettingsPage::writeDomain);
 }
 
 void EmailSettingsPage::dealloc()
@@ -207,7 +208,31 @@ void EmailSettingsPage::writeBody(fabrication::SectWriter& writer)
     form.writeEntryAutoLabel(_enabledEntry);
     form.writeEntry(_keyEntry);
     form.writeMarker(_marker);
-    form.writeEntry(_domainEntry);
+    form.writeEntryLabel(_domainEntry);
+    form.writeMarker(_domainMarker);
+}
+
+// Only a listing reaches the service: without one (no key yet, no network, a service that
+// answers nothing) the sending domain is typed, so that the settings can be saved all the same.
+void EmailSettingsPage::writeDomain(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    if (_listed) {
+        _typedDomainEntry.releaseFields();
+        writer.write(_domainEntry);
+        _domainEntry.refresh();
+    } else {
+        _domainEntry.releaseFields();
+        writer.write(_typedDomainEntry);
+    }
+}
+
+bool EmailSettingsPage::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &_domainEntry)
+        return !_listed || EntryPage::allowsNull(entry);
+    if (entry == &_typedDomainEntry)
+        return _listed || EntryPage::allowsNull(entry);
+    return EntryPage::allowsNull(entry);
 }
 
 void EmailSettingsPage::writeMarker(fabrication::Marker*, fabrication::MarkerWriter& writer)
@@ -263,12 +288,19 @@ void EmailSettingsPage::threadDidFinish(e::Trace* trace)
 
 void EmailSettingsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 {
+    // The domain typed follows the one chosen, so that it is there again when the choices go.
+    if (entry == &_domainEntry) {
+        _typedDomainEntry.buffer().setString(_record.domain.isNull() ? com::String("") : _record.domain.string());
+        return;
+    }
     // The choices belong to the key they were listed with.
     if (entry != &_keyEntry || !_listed)
         return;
     _listed = false;
     _domainEntry.clearOptions();
+    _typedDomainEntry.store();
     _marker.rewrite(this);
+    _domainMarker.rewrite(this);
 }
 
 void EmailSettingsPage::checkClicked(qv::Link*)
@@ -278,6 +310,9 @@ void EmailSettingsPage::checkClicked(qv::Link*)
     _working = std::make_unique<EmailSettings>();
     _working->setKey(_keyEntry.text());
     _listingRequested = true;
+    // The domain typed so far outlives the listing's progress and is chosen if the account has it.
+    if (!_listed)
+        _typedDomainEntry.store();
     refresh();
 }
 

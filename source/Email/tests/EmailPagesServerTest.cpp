@@ -222,6 +222,73 @@ TEST_P(EmailPagesServerTest, WithoutAKeyTheSettingsPageOffersCheckAndRefusesToSa
     EXPECT_FALSE(page->listingRequested());
 }
 
+// Without a listing the domain is typed, so the settings are saved offline: with no key stored
+// nothing is asked of the service; with a key stored but the service out of reach, the stored
+// domain is kept after the error. A blank domain is refused by its caption.
+TEST_P(EmailPagesServerTest, WithoutAListingTheDomainIsTypedAndSaved)
+{
+    store(false, nullptr, "");
+    EmailSettingsPage* page = EmailSettingsPage::create();
+    open(page);
+    ASSERT_NE(nullptr, page->typedDomainEntry().field());
+    EXPECT_EQ(nullptr, page->domainEntry().field());
+    ASSERT_TRUE(page->keyEntry().focus());
+    pump();
+    typeText(Secret);
+    click("Save Changes");
+    EXPECT_EQ(page, fore());
+    EXPECT_NE(std::string::npos, menus().find("Domain cannot be left blank!")) << menus();
+    ASSERT_TRUE(page->typedDomainEntry().focus());
+    pump();
+    typeText("mg.example.org");
+    click("Save Changes");
+    EXPECT_NE(page, fore());
+    EXPECT_EQ(0, fake.requestCount());
+    application->loadEmailSettings();
+    EXPECT_STREQ(Secret, application->emailSettings()->key().text());
+    EXPECT_STREQ("mg.example.org", application->emailSettings()->domain().text());
+
+    // The service does not answer: the form comes back with the stored domain, which saves.
+    store(true, Secret, "b.example.org");
+    fake.answer("500", "<html>down</html>");
+    page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ(1, fake.requestCount());
+    if (fore() != page)
+        fore()->previousStep();
+    settle();
+    ASSERT_EQ(page, fore()) << document();
+    EXPECT_FALSE(page->listed());
+    EXPECT_STREQ("b.example.org", page->typedDomainEntry().text().text());
+    click("Save Changes");
+    EXPECT_NE(page, fore()) << menus();
+    application->loadEmailSettings();
+    EXPECT_STREQ("b.example.org", application->emailSettings()->domain().text());
+    fake.answerNormally();
+
+    // After a listing the domain is chosen; a key typed again brings the typed domain back with
+    // the one chosen.
+    page = EmailSettingsPage::create();
+    open(page);
+    ASSERT_TRUE(page->listed());
+    EXPECT_EQ(nullptr, page->typedDomainEntry().field());
+    page->domainEntry().options().selectByText(com::String("mg.example.org"));
+    page->domainEntry().selectionChanged(page->domainEntry().menu());
+    ASSERT_TRUE(page->keyEntry().focus());
+    pump();
+    typeText("x");
+    EXPECT_FALSE(page->listed());
+    ASSERT_NE(nullptr, page->typedDomainEntry().field());
+    EXPECT_STREQ("mg.example.org", page->typedDomainEntry().text().text());
+    // "Check" with the key typed (the focus selected the whole key, so "x" took its place): the
+    // domain typed is chosen among the account's.
+    fake.write("key", "x");
+    click("Check");
+    ASSERT_TRUE(page->listed());
+    ASSERT_NE(nullptr, page->domainEntry().options().selectedItem());
+    EXPECT_STREQ("mg.example.org", page->domainEntry().options().selectedItem()->text().text());
+}
+
 ODBC_ON_BOTH_SERVERS(EmailPagesServerTest);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
+#include "Application/PageFactories.h"
 #include "Events/EventTemplateCache.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -19,6 +20,7 @@
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableString.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvLink.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"
 
@@ -292,7 +294,64 @@ EditEventTemplatePage::EditEventTemplatePage()
       proposedStartCountEntry(*this, templateRecord.proposedStartCount),
       proposedStartDateEntry(*this, templateRecord.proposedStartDate),
       markEntry(*this, templateRecord.mark, templateRecord.mark.name)
-{}
+{
+    _markNote.writer().bind(this, &EditEventTemplatePage::writeMarkNote);
+}
+
+namespace {
+
+constexpr const char* MarksPage = "ManageMarksPage";
+
+}  // namespace
+
+bool EditEventTemplatePage::offersNoMark()
+{
+    qv::OptionValue& options = markEntry.options();
+    qv::OptionItem* item = nullptr;
+    for (int at = 0; options.itemAt(at, item); ++at)
+        if (item->value() != 0)
+            return false;
+    return true;
+}
+
+// A list with nothing but "No Assessment" does not even open: the form says why and where marks
+// are made, so an assessed template is not left looking broken.
+void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    _saysNoMarks = templateRecord.moduleType.is(CHOICE(ModuleEventType, assessed)) && offersNoMark();
+    if (!_saysNoMarks)
+        return;
+    writer.breakLine();
+    writer.text(com::String("No {Mark|s} have been set up yet: add them in "));
+    writer.link(com::String("Manage {Mark|s}"));
+    if (qv::Link* link = writer.lastLink()) {
+        link->action().bind(this, &EditEventTemplatePage::manageMarksClicked);
+        const bool mayView = Application::singleton()->entryRights("mark").view == 0;
+        const bool built = PageFactories::has(MarksPage);
+        link->setEnabled(mayView && built);
+        if (!mayView)
+            link->setTip(framework::localize(com::String("Your {Role|s} do not give the right to view {Mark|s}.")));
+        else if (!built)
+            link->setTip(com::String("This page is not available yet."));
+    }
+    writer.text(com::String(" first."));
+}
+
+void EditEventTemplatePage::manageMarksClicked(qv::Link*)
+{
+    if (Application::singleton()->entryRights("mark").view != 0 || !PageFactories::has(MarksPage))
+        return;
+    pushPage(PageFactories::makePage(MarksPage));
+}
+
+void EditEventTemplatePage::didBecomeFore()
+{
+    EditPage::didBecomeFore();
+    if (!_saysNoMarks)
+        return;
+    markEntry.prepare(false);
+    _markNote.rewrite(this);
+}
 
 EditEventTemplatePage* EditEventTemplatePage::create(var::Identity* identity)
 {
@@ -394,6 +453,7 @@ void EditEventTemplatePage::writeForm(fabrication::SectWriter&, fabrication::For
     else
         form.writeEntry(moduleTypeEntry);
     form.writeEntry(markEntry);
+    form.writeMarker(_markNote);
     form.writeLabelOf(templateRecord.proposedStartDate);
     form.makeDocument(proposedStartTypeEntry);
     form.writeText(com::String(" "));
@@ -423,6 +483,13 @@ void EditEventTemplatePage::entryChangedOwn(fabrication::Entry* entry, bool, boo
         }
         modulesEntry.setEnabled(takesModules());
         moduleTypeEntry.setEnabled(templateRecord.type.is(CHOICE(EventType, training)));
+        // Whether the two may stay empty follows the type: "---" is offered only while it may be
+        // kept, so that a box the save would refuse never shows it chosen.
+        for (fabrication::ChoiceEntry* each : {&modulesEntry, &moduleTypeEntry}) {
+            each->prepare(false);
+            if (!allowsNull(each))
+                each->removeNone();
+        }
         if (templateRecord.type.is(CHOICE(EventType, training))) {
         } else if (referencingType()) {
             moduleTypeEntry.setChoice(CHOICE(ModuleEventType, referenced));
@@ -442,6 +509,8 @@ void EditEventTemplatePage::entryChangedOwn(fabrication::Entry* entry, bool, boo
         const bool assessed = templateRecord.moduleType.is(CHOICE(ModuleEventType, assessed));
         markEntry.setEnabled(assessed);
         if (entry == &moduleTypeEntry) {
+            if ((assessed && offersNoMark()) != _saysNoMarks)
+                _markNote.rewrite(this);
             if (!assessed)
                 markEntry.clear();
             const bool scheduled = templateRecord.moduleType.is(CHOICE(ModuleEventType, scheduled));

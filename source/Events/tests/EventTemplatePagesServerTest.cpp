@@ -294,6 +294,93 @@ TEST_P(EditEventTemplateServerTest, EntryRulesAsOneTable)
     }
 }
 
+// "---" in the module boxes only while the type lets them stay empty: a training template's
+// module type must be chosen, so its box shows nothing chosen rather than a "---" the save
+// refuses; a letter's boxes take "---" again.
+TEST_P(EditEventTemplateServerTest, TheModuleBoxesOfferNoneOnlyWhereTheSaveKeepsIt)
+{
+    auto offersNone = [](fabrication::ChoiceEntry& entry) {
+        qv::OptionItem* none = nullptr;
+        return entry.options().findItemByValue(0, none) ? "---" : "no ---";
+    };
+    struct Case {
+        const framework::ModelOfChoiceItem* type;
+        std::string expected;  // modules, module type: offered "---", what is shown
+    } cases[] = {
+        {nullptr, "--- (-) / --- (-)"},
+        {CHOICE(EventType, training), "no --- - / no --- -"},
+        {CHOICE(EventType, letter), "--- (-) / --- (-)"},
+        {CHOICE(EventType, contact), "no --- - / --- (Referenced)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type != nullptr ? com::Atom::text(each.type->name()) : "none");
+        EditEventTemplatePage& shownPage = edit(0);
+        if (each.type != nullptr) {
+            // From another type, so that each case's boxes change under the user's eyes.
+            choose(shownPage.typeEntry, CHOICE(EventType, letter));
+            choose(shownPage.typeEntry, each.type);
+        }
+        pump();
+        EXPECT_EQ(each.expected,
+                  std::string(offersNone(shownPage.modulesEntry)) + " " + shown(shownPage.modulesEntry) + " / " +
+                      offersNone(shownPage.moduleTypeEntry) + " " + shown(shownPage.moduleTypeEntry));
+        shownPage.discard();
+        pump();
+    }
+
+    // The save names the box that shows nothing chosen.
+    EditEventTemplatePage& shownPage = edit(0);
+    shownPage.nameEntry.buffer().setString(com::String("Practical"));
+    choose(shownPage.typeEntry, CHOICE(EventType, training));
+    choose(shownPage.modulesEntry, CHOICE(EventTemplateModules, selected));
+    pump();
+    EXPECT_FALSE(shownPage.save());
+    pump();
+    std::string said;
+    for (const std::string& line : menuLines())
+        said += line + "\n";
+    EXPECT_NE(std::string::npos, said.find("Module Type cannot be left blank!")) << said;
+    EXPECT_EQ("0", single("select count(*) from [EventTemplate]"));
+}
+
+// With no mark made yet the mark list holds "No Assessment" alone and does not open: an assessed
+// template says so beside it and names where marks are made; once a mark exists it says nothing.
+TEST_P(EditEventTemplateServerTest, AnAssessedTemplateSaysWhenThereIsNoMarkToChoose)
+{
+    auto note = [this]() {
+        for (const std::string& line : document())
+            if (line.find("have been set up yet") != std::string::npos)
+                return line;
+        return std::string("-");
+    };
+    EditEventTemplatePage& shownPage = edit(0);
+    choose(shownPage.typeEntry, CHOICE(EventType, training));
+    pump();
+    EXPECT_EQ("-", note());
+    choose(shownPage.moduleTypeEntry, CHOICE(ModuleEventType, assessed));
+    pump();
+    EXPECT_TRUE(shownPage.saysNoMarks());
+    EXPECT_NE(std::string::npos, note().find("No Marks have been set up yet: add them in [Manage Marks] first."))
+        << note();
+    // The marks' list is not built yet: its link is greyed, and following it does nothing.
+    EXPECT_EQ("(Manage Marks)", pagestest::linkState(window()->document(), "Manage Marks"));
+    EXPECT_STREQ("This page is not available yet.",
+                 shelltest::findLink(window()->document(), "Manage Marks")->tip().text());
+    choose(shownPage.moduleTypeEntry, CHOICE(ModuleEventType, trained));
+    pump();
+    EXPECT_EQ("-", note());
+    shownPage.discard();
+    pump();
+
+    insert(schema::table::Mark, {{"name", "'Competent'"}, {"type", number(CHOICE(MarkType, finalAssessment))}});
+    EditEventTemplatePage& again = edit(0);
+    choose(again.typeEntry, CHOICE(EventType, training));
+    choose(again.moduleTypeEntry, CHOICE(ModuleEventType, assessed));
+    pump();
+    EXPECT_FALSE(again.saysNoMarks());
+    EXPECT_EQ("-", note());
+}
+
 // A training plan's end counts from its own start; any other template's from today (pinned to
 // 10 June 2025); a span of one day ends on its first day.
 TEST_P(EditEventTemplateServerTest, PreviewsAgreeWithPython)

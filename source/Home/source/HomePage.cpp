@@ -226,41 +226,57 @@ void HomePage::writeColumns(fabrication::SectWriter& writer)
     links.writeSections(home::homeAfterRegisters());
 }
 
+namespace {
+
+// Why a link the page writes itself is greyed, as the tables' rows say it.
+com::String whyGreyed(const home::Rights& rights, const char* target)
+{
+    const home::Link row{.caption = "", .rights = rights, .target = target};
+    return home::whyGreyed(row);
+}
+
+}  // namespace
+
 void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWriter& writer, int kind)
 {
     const ParchmentKind& parchment = Parchments[kind];
     if (!home::holds(parchment.shown))
         return;
-    const int rights = home::eventRight(parchment.eventType, home::Rights::View);
+    const home::Rights view = home::eventView(parchment.eventType);
+    const int rights = home::rightsValue(view);
+    auto write = [&](const com::String& caption, const char* target) {
+        links.writeTargetLink(caption, rights, target, kind, nullptr, whyGreyed(view, target));
+    };
     writer.openParagraph();
-    links.writeTargetLink(com::String::formatted("{%s} Register", parchment.table), rights,
-                          parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage",
-                          kind);
+    write(com::String::formatted("{%s} Register", parchment.table),
+          parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage");
     if (home::holds(parchment.notSent)) {
         writer.writeCText(" (");
-        links.writeTargetLink(com::String("not Sent"), rights,
-                              parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage",
-                              kind);
+        write(com::String("not Sent"),
+              parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage");
         writer.writeCText(")");
     }
     if (parchment.deferral) {
         writer.writeCText(" (");
-        links.writeTargetLink(com::String("Deferred"), rights, "ManageParchmentDeferredPage", kind);
+        write(com::String("Deferred"), "ManageParchmentDeferredPage");
         writer.writeCText(")");
     }
 }
 
 void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWriter& writer, const com::Calendar& today)
 {
-    const int rights = home::entryRight("trainer", home::Rights::View);
+    constexpr const char* Target = "AnalyseMonthlyTrainerReportPage";
+    const home::Rights view = home::view("trainer");
+    const int rights = home::rightsValue(view);
+    const com::String why = whyGreyed(view, Target);
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
     writer.writeCText("Monthly {Trainer} Report - ");
-    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why);
     writer.writeCText(" - ");
     month.addMonths(1);
-    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)

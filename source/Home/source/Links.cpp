@@ -1,13 +1,18 @@
 #include "Home/Links.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "Application/Application.h"
 #include "Application/Installation.h"
 #include "entries/SectWriter.h"
 #include "schema/Framework.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPage.h"
 #include "toolkit/qvPageWindow.h"
@@ -35,7 +40,101 @@ bool reportsToState(int state)
     return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(state));
 }
 
+constexpr const char* PolicyPage = "ManagePolicyPage";
+
+// The title of the choice's item (its name where the schema gives none), localised.
+com::String itemTitle(const char* choiceName, const char* itemName)
+{
+    framework::ModelOfChoice* choice = nullptr;
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (framework::Framework::current() && framework::findChoice(choice, com::Atom::intern(choiceName)) &&
+        choice->findItemByName(item, com::Atom::intern(itemName)) && !item->title().isEmpty())
+        return framework::localize(item->title());
+    return com::String(itemName);
+}
+
+// An entry kind by the plural of its table's title where it names a table ("Agents"), else by
+// its item's title.
+com::String entryKindTitle(const char* itemName)
+{
+    std::string table(itemName);
+    if (!table.empty())
+        table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
+    framework::ModelOfTable* found = nullptr;
+    if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
+        return framework::localize(com::String::formatted("{%s|s}", table.c_str()));
+    return itemTitle("Entry", itemName);
+}
+
+const char* actionWord(Rights::Value value)
+{
+    switch (value) {
+    case Rights::Add: return "add";
+    case Rights::Drop: return "delete";
+    case Rights::Edit: return "edit";
+    case Rights::View: return "view";
+    }
+    return "use";
+}
+
+// The right the signed-in user's roles do not give, in a person's words.
+com::String deniedRight(const Rights& rights)
+{
+    switch (rights.kind) {
+    case Rights::None: break;
+    case Rights::Entry: {
+        const char* item =
+            rights.also != nullptr && entryRight(rights.also, rights.value) != 0 ? rights.also : rights.item;
+        return com::String::formatted("Your {Role|s} do not give the right to %s %s.", actionWord(rights.value),
+                                      entryKindTitle(item).cString());
+    }
+    case Rights::Event:
+        return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", actionWord(rights.value),
+                                      itemTitle("EventType", rights.item).cString());
+    case Rights::Feature:
+        return com::String::formatted("Your {Role|s} do not give the feature %s.",
+                                      itemTitle("Feature", rights.item).cString());
+    }
+    return com::String();
+}
+
+// The Policy switch that is off, by its caption on the policy page, and where it is turned on.
+com::String switchedOff(Policy::Switch value)
+{
+    const char* name = Policy::name(value);
+    com::String caption(name != nullptr ? name : "");
+    framework::ModelOfTable* table = nullptr;
+    framework::ModelOfTableField* field = nullptr;
+    if (name != nullptr && framework::findTable(table, com::Atom::intern("Policy")) &&
+        table->findFieldByName(field, com::Atom::intern(name)) && !field->title().isEmpty())
+        caption = framework::localize(field->title());
+    if (PageFactories::has(PolicyPage))
+        return com::String::formatted("Switched off in the Policy: tick \"%s\" in Manage Policy.", caption.cString());
+    return com::String::formatted("Switched off in the Policy (\"%s\"), which cannot be changed yet: Manage Policy "
+                                  "is not available yet.",
+                                  caption.cString());
+}
+
 }  // namespace
+
+com::String whyGreyed(const Link& link)
+{
+    com::String why;
+    auto add = [&why](const com::String& reason) {
+        if (reason.isEmpty())
+            return;
+        if (!why.isEmpty())
+            why.append(" ");
+        why.append(reason);
+    };
+    if (rightsValue(link.rights) != 0)
+        add(deniedRight(link.rights));
+    if (link.enabledBy >= 0 && !Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)))
+        add(switchedOff(static_cast<Policy::Switch>(link.enabledBy)));
+    if (!why.isEmpty() && link.target != nullptr && !PageFactories::has(link.target))
+        add(com::String("This page is not available yet."));
+    return why;
+}
 
 int entryRight(const char* item, Rights::Value value)
 {
@@ -135,26 +234,34 @@ void LinkWriter::writeLink(const Link& link)
     if (link.titleOf != nullptr && framework::findTable(table, com::Atom::intern(link.titleOf)) &&
         !table->title().isEmpty())
         caption = table->title();
-    qv::Link* written = writeTargetLink(caption, rightsValue(link.rights), link.target, number, link.fileFilter);
+    const int rights = rightsValue(link.rights);
+    qv::Link* written = writeTargetLink(caption, rights, link.target, number, link.fileFilter, whyGreyed(link));
     if (written != nullptr && link.argument == Argument::PerMonth) {
         LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
         carried->caption = framework::localize(caption);
         written->setParameterObject(carried);
     }
-    if (written != nullptr && link.enabledBy >= 0)
+    if (written != nullptr && link.enabledBy >= 0 && rights == 0)
         written->setEnabled(Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)));
     if (link.after != nullptr)
         _writer.writeCText(link.after);
 }
 
 qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
-                                      const char* fileFilter)
+                                      const char* fileFilter, const com::String& whyGreyed)
 {
-    // Closed, so that the connecting text follows without a gap.
+    // Closed, so that the connecting text follows without a gap. A denied link that can say why
+    // says it as its tip.
+    if (rights != 0 && !whyGreyed.isEmpty()) {
+        _writer.writeGreyedLink(true, caption, whyGreyed);
+        return nullptr;
+    }
     _writer.writeLink(rights != 0, true, caption, 0);
     qv::Link* link = _writer.lastLink();
     if (link == nullptr)
         return nullptr;
+    if (!whyGreyed.isEmpty())
+        link->setTip(framework::localize(whyGreyed));
     LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
     carried->caption = framework::localize(caption);
     link->setParameterObject(carried);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -189,6 +190,26 @@ TEST_F(HomePages, DeniedRightsGreyCaptionsAndNeverHideThem)
     for (const char* caption : {"Add {a PreEnrolment}", "Go", "Bulk"})
         EXPECT_EQ(Shown::Denied, hometest::shownAs(denied, localized(caption))) << caption;
     EXPECT_EQ(Shown::Live, hometest::shownAs(denied, localized("Search {PreEnrolment|s}")));
+}
+
+// A denied link says which right it lacks, also the registers and months the page writes itself.
+TEST_F(HomePages, ADeniedLinkSaysWhichRightItLacks)
+{
+    deny({{"Entry", "enrolment", "v"}, {"EventType", "certificate", "v"}, {"Entry", "trainer", "v"}});
+    std::map<std::string, std::string> tips = tipsOf(show(HomePage::create()));
+    const std::string unbuilt = " This page is not available yet.";
+    const std::pair<const char*, std::string> expected[] = {
+        {"Certificate Register", "Your Roles do not give the right to view Certificate events." + unbuilt},
+        {"ASQA Electronic Records Export", "Your Roles do not give the right to view Enrolments." + unbuilt},
+        {"Management", "-"},
+    };
+    for (const auto& [caption, tip] : expected)
+        EXPECT_EQ(tip, tips[caption]) << caption;
+    int months = 0;
+    for (const auto& [caption, tip] : tips)
+        if (tip == "Your Roles do not give the right to view Trainers." + unbuilt)
+            ++months;
+    EXPECT_EQ(2, months);
 }
 
 // The guest rows and the offer to enforce logins show while logins are not enforced; a signed-in

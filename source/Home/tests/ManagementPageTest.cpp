@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "Home/Links.h"
@@ -11,6 +13,8 @@
 #include "ToolkitTestSupport.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvPartOfPara.h"
 
 namespace {
 
@@ -134,6 +138,73 @@ TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
             EXPECT_STREQ(hometest::name(state), hometest::name(hometest::shownAs(text, localized(caption))))
                 << each.what << ": " << caption;
     }
+}
+
+// Every greyed link says why as its tip: the right the roles do not give, the Policy switch that
+// is off (named by its caption on the policy page) and a page not built yet; a live link says
+// nothing. With every switch off and every right given, the links greyed are the switches' alone.
+TEST_F(ManagementPages, EachGreyedLinkSaysWhyAsItsTip)
+{
+    auto tips = [this]() { return tipsOf(show(ManagementPage::create())); };
+    const std::string policyOff = " (\"%s\"), which cannot be changed yet: Manage Policy is not available yet.";
+    auto off = [&](const char* caption) {
+        return "Switched off in the Policy" + std::string(com::String::formatted(policyOff.c_str(), caption).text());
+    };
+    struct Case {
+        const char* what;
+        std::vector<HomeFixture::Denial> denied;
+        const char* caption;
+        std::string tip;
+    } cases[] = {
+        {"a switch off", {}, "Manage {Subcontractor|s}", off("Subcontractors are enabled?")},
+        {"a switch off, the page not built",
+         {},
+         "Manage {EmployerGroup|s}",
+         off("Employer Groups are enabled?") + " This page is not available yet."},
+        {"a right denied and a switch off",
+         {{"Entry", "agent", "v"}},
+         "Manage {Agent|s}",
+         "Your Roles do not give the right to view Agents. " + off("Agents are enabled?")},
+        {"an event right denied",
+         {{"EventType", "invoice", "v"}},
+         "Manage {OtherFee|s}",
+         "Your Roles do not give the right to view Invoice events. This page is not available yet."},
+        {"a right of one of two denied",
+         {{"Entry", "course", "e"}},
+         "Apply classifications from Kadastra",
+         "Your Roles do not give the right to edit Courses. This page is not available yet."},
+        {"live", {}, "Manage {User|s}", "-"},
+    };
+    // The two pages these cases name as built; every other target is not, in this fixture.
+    for (const char* built : {"ManageSubcontractoresPage", "ManageAgentsPage"})
+        PageFactories::addPage(built, [](const PageFactories::Arguments&) { return PageFactories::placeholder("x"); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        policy("{}");
+        deny({});
+        for (const auto& denial : each.denied)
+            deny({denial});
+        EXPECT_EQ(each.tip, tips()[localized(each.caption)]);
+    }
+    // With the policy page built, the tip says where the switch is ticked.
+    PageFactories::addPage("ManagePolicyPage",
+                           [](const PageFactories::Arguments&) { return PageFactories::placeholder("x"); });
+    EXPECT_EQ("Switched off in the Policy: tick \"Subcontractors are enabled?\" in Manage Policy.",
+              tips()[localized("Manage {Subcontractor|s}")]);
+    for (const char* built : {"ManageSubcontractoresPage", "ManageAgentsPage", "ManagePolicyPage"})
+        PageFactories::remove(built);
+
+    policy("{}");
+    deny({});
+    ManagementPage* page = show(ManagementPage::create());
+    int greyed = 0;
+    for (qv::Link* link : linksOf(page->findWindow()->document())) {
+        if (link->isEnabled())
+            continue;
+        ++greyed;
+        EXPECT_NE(std::string::npos, std::string(link->tip().text()).find("Switched off in the Policy"));
+    }
+    EXPECT_EQ(16, greyed);
 }
 
 // Without student loans the courses and modules section ends with the study modes; with them the

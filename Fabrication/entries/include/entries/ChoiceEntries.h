@@ -100,6 +100,9 @@ public:
     // Takes the item out of the list (nothing selected first where it was); none or an item that is
     // not listed changes nothing.
     void removeItem(const framework::ModelOfChoiceItem* item);
+    // Takes "---" out of the list (nothing selected first where it was), for a page whose rule
+    // needs a choice where the field itself allows none.
+    void removeNone();
     void copyFrom(ChoiceEntry& other);
     void setFromValue(const ChoiceValue& other);
     void clear();

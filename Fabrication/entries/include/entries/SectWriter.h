@@ -73,6 +73,9 @@ public:
     void link(bool disabled, const com::String& text, int shortcut = 0) { writeLink(disabled, false, text, shortcut); }
     void linkFormat(bool disabled, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void writeLink(bool disabled, bool close, const com::String& text, int shortcut);
+    // A greyed caption that says why as its tip (localised): a link that takes no click, drawn
+    // as a denied caption is. It is the last link.
+    void writeGreyedLink(bool close, const com::String& text, const com::String& tip);
     void linkLine(bool disabled, const com::String& text, int shortcut = 0)
     {
         writeLinkLine(disabled, true, text, shortcut);

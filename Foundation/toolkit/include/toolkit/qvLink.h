@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/comString.h"
 #include "system/comClosure.h"
 #include "toolkit/qvField.h"
 
@@ -44,12 +45,26 @@ public:
     explicit Link(int shortCut = 0) : _shortCut(shortCut) {}
     void dealloc() override;
 
+    // While a tip is looked for under the mouse, a greyed link with a tip answers hit tests too:
+    // it takes no click, but it can say why it is greyed.
+    class TipSearch : public com::DisableCopying {
+    public:
+        TipSearch() { ++_searches; }
+        ~TipSearch() override { --_searches; }
+    };
+
     com::Closure<Link*>& action() { return _action; }
+    // What the link says when the mouse rests on it, greyed or not; empty: nothing.
+    void setTip(const com::String& tip) { _tip = tip; }
+    const com::String& tip() const { return _tip; }
+    // Greyed, it is drawn as a greyed caption (no underline), as a denied one is.
+    void setPlain(bool plain) { _plain = plain; }
+    bool isPlain() const { return _plain; }
     void setShortCut(int key) { _shortCut = key; }
     int shortCut() const { return _shortCut; }
     void click();
     // Below the lowest piece, at the leftmost edge, from the link's origin (the origin alone
-    // when disabled or not placed).
+    // when disabled without a tip, or not placed).
     void pointBelow(win::Point& out);
     int firstTextWidth();
     virtual RectNode* addRect(const win::Rect& rect);
@@ -91,6 +106,9 @@ private:
     Para::LineCursor _placedCursor;
     RectNode* _rects = nullptr;
     int32_t _shortCut;
+    com::String _tip;
+    bool _plain = false;
+    static inline int _searches = 0;
 };
 
 class EndOfLink : public ItemOfPara {

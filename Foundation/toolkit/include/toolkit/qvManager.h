@@ -154,6 +154,9 @@ public:
     win::Capture* mouseDown(int button, unsigned keyFlags, int x, int y);
     win::Capture* mouseDoubleClick(int button, unsigned keyFlags, int x, int y);
     void hover(int x, int y, bool alsoSetCursor);
+    // The mouse rests at the point, or has left the window: a manager that shows tips follows it.
+    virtual void hoverTip(int x, int y) {}
+    virtual void leaveTip() {}
     void hoverAtCursor();
     // After a scroll: the focused field's caret moves with it, and goes while the field stands
     // outside its body's view.

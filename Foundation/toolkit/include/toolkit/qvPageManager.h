@@ -59,6 +59,9 @@ public:
     static constexpr uintptr_t AutoScrollTimer = 1;
     // Runs a chosen elect item from the loop, once its window has gone.
     static constexpr uintptr_t ElectTimer = 3;
+    // Shows the tip of the link the mouse rests on, this long after it came there.
+    static constexpr uintptr_t TipTimer = 4;
+    static constexpr int TipDelay = 500;
     static constexpr const char* NavigationText = "First - Prev - Record - Next - Last";
 
     // Recomputes the hot glyph and the cursor at the mouse when a scroll position changed over
@@ -118,6 +121,13 @@ public:
     // The elect window's choice, run once the window has gone.
     void setElectAction(Elect* elect, int row);
     void electWindowDidClose(ElectWindow* window);
+    // A link with a tip under the mouse, greyed or not, shows its tip in a pop-up below it once
+    // the mouse has rested there (TipTimer); moving off, leaving the window, a press or new
+    // content closes it. A pop-up a page opened is left alone.
+    void hoverTip(int x, int y) override;
+    void leaveTip() override;
+    Link* tipLink() const { return _tipLink; }
+    bool showsTip() const { return _tipShown; }
     void startAutoScroll();
     void stopAutoScroll();
     bool isAutoScrollTimer(uintptr_t id) const { return id == AutoScrollTimer; }
@@ -193,6 +203,7 @@ private:
     MenuFrame* frameOfBody(Body* body);
     void dimPage(Canvas& canvas);
     void runElectAction();
+    void showTip();
     int viewportHeight() const { return _vertical->visible(); }
 
     com::Retained<Document> _document;
@@ -219,6 +230,8 @@ private:
     com::Retained<ElectWindow> _electWindow;
     com::Retained<Elect> _electChosen;
     int32_t _electRow = -1;
+    com::Retained<Link> _tipLink;
+    bool _tipShown = false;
     com::Retained<Sizer> _sizer;
     uintptr_t _autoScrollTimer = 0;
     win::Point _autoScrollAccumulator;

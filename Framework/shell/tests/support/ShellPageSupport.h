@@ -64,12 +64,18 @@ inline void collectText(qv::Glyph* glyph, std::string& out, const OwnText& own =
         }
         return;
     }
-    if (dynamic_cast<qv::Link*>(glyph)) {
-        out += "[";
+    // A greyed link drawn as a greyed caption reads as one, without brackets.
+    static bool inPlain = false;
+    if (auto* link = dynamic_cast<qv::Link*>(glyph)) {
+        inPlain = link->isPlain() && !link->isEnabled();
+        if (!inPlain)
+            out += "[";
         return;
     }
     if (dynamic_cast<qv::EndOfLink*>(glyph)) {
-        out += "]";
+        if (!inPlain)
+            out += "]";
+        inPlain = false;
         return;
     }
     if (dynamic_cast<qv::IndentSpace*>(glyph)) {

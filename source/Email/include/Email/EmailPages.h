@@ -1,7 +1,7 @@
 // The pages of the e-mail delivery service: the account page (whether the service is enabled and
 // the last month's delivery totals, read on a page thread) and the settings page (the enabled
 // flag, the API key and the sending domain, chosen among the account's active domains that a page
-// thread lists with the key typed).
+// thread lists with the key typed, or typed by hand while no listing has found one).
 //
 // The key is a secret: its entry is masked and the pages never write it as text. Opening the
 // settings page, "Check" and "Save Changes" need the edit right on users; without it the links are
@@ -91,12 +91,17 @@ public:
     qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    // The domain entry not shown may stay empty.
+    bool allowsNull(fabrication::Entry* entry) override;
+    using fabrication::EntryPage::allowsNull;
 
     void webSiteClicked(qv::Link* link);
     bool listingRequested() const { return _listingRequested; }
     bool listed() const { return _listed; }
     fabrication::StringEntry& keyEntry() { return _keyEntry; }
     fabrication::StringEntryAsOption& domainEntry() { return _domainEntry; }
+    // The domain as typed, while no listing of the key typed has found one.
+    fabrication::StringEntry& typedDomainEntry() { return _typedDomainEntry; }
 
     // "Check", "Save Changes" and "Discard Changes"; the first two refused without the edit right
     // on users.
@@ -107,12 +112,16 @@ public:
 private:
     EmailSettingsPage();
     void writeMarker(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
+    void writeDomain(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
 
     EmailSettingsAlter _record;
     fabrication::BooleanEntry _enabledEntry;
     fabrication::StringEntry _keyEntry;
     fabrication::Marker _marker;
     fabrication::StringEntryAsOption _domainEntry;
+    fabrication::StringEntry _typedDomainEntry;
+    // The domain's field: typed, or chosen among the listed domains.
+    fabrication::Marker _domainMarker;
     // The settings a listing asks with (only the key matters).
     std::unique_ptr<EmailSettings> _working;
     com::Retained<adt::SortedList<com::String>> _domains;

@@ -16,6 +16,7 @@
 #include "entries/DeletePage.h"
 #include "entries/EditPage.h"
 #include "entries/EntryPage.h"
+#include "entries/Marker.h"
 #include "entries/NumberEntries.h"
 #include "entries/ReferOptionEntries.h"
 #include "entries/SimpleGridEntry.h"
@@ -156,9 +157,15 @@ public:
     using fabrication::EditPage::allowsNull;
     bool accepts(fabrication::Entry* entry) override;
 
+    // Back from the marks' list: the marks made there are offered.
+    void didBecomeFore() override;
+
     // The day the previews count from; today unless a test gives another.
     void setToday(const com::Calendar& today) { _today = today; }
     bool isBuiltin() const { return _builtin; }
+    // An assessed template whose mark list holds no mark at all: the form says so beside it.
+    bool saysNoMarks() const { return _saysNoMarks; }
+    void manageMarksClicked(qv::Link* link);
 
     EventTemplateAlter templateRecord;
     fabrication::StringEntry nameEntry;
@@ -177,6 +184,8 @@ public:
 
 private:
     EditEventTemplatePage();
+    bool offersNoMark();
+    void writeMarkNote(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
     bool referencingType() const;
     bool takesModules() const;
     bool endTypeAllowed() const;
@@ -185,6 +194,8 @@ private:
     odbc::Date todayDate() const;
 
     bool _builtin = false;
+    bool _saysNoMarks = false;
+    fabrication::Marker _markNote;
     com::Calendar _today;
 };
 

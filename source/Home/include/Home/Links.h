@@ -130,6 +130,10 @@ std::vector<std::string> allTargets();
 int rightsValue(const Rights& rights);
 int entryRight(const char* item, Rights::Value value);
 int eventRight(const char* item, Rights::Value value);
+// Why the row's link is greyed now, in a person's words: the right the signed-in user's roles do
+// not give, the Policy switch that is off and where it is turned on, and a page not built yet;
+// empty for a live link.
+com::String whyGreyed(const Link& link);
 // Whether the row's condition holds now.
 bool holds(const Shown& shown);
 bool installationSwitch(InstallationSwitch value);
@@ -168,8 +172,9 @@ public:
     void writeLink(const Link& link);
     // A link with a caption of its own, on the writer's current line; the live one carries the
     // target and number and is answered.
+    // A link greyed with a reason carries it as its tip; denied, it is a greyed caption.
     qv::Link* writeTargetLink(const com::String& caption, int rights, const char* target, int number,
-                              const char* fileFilter = nullptr);
+                              const char* fileFilter = nullptr, const com::String& whyGreyed = com::String());
 
 private:
     fabrication::SectWriter& _writer;

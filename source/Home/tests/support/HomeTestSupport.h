@@ -26,6 +26,7 @@
 #include "system/comProcess.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvProcess.h"
 #include "ui/themeTheme.h"
 
@@ -40,8 +41,10 @@ inline void dumpText(qv::Glyph* glyph, std::string& out, std::vector<char>& clos
         return;
     }
     if (auto* link = dynamic_cast<qv::Link*>(glyph)) {
-        out += link->isEnabled() ? "[" : "[~";
-        closers.push_back(']');
+        // A denied link that says why is drawn as a denied caption.
+        const bool denied = !link->isEnabled() && link->isPlain();
+        out += link->isEnabled() ? "[" : denied ? "{" : "[~";
+        closers.push_back(denied ? '}' : ']');
         return;
     }
     if (dynamic_cast<qv::Label*>(glyph)) {
@@ -213,6 +216,29 @@ protected:
     using Denial = hometest::Denial;
     void deny(std::initializer_list<Denial> denials) { hometest::deny(*application, denials); }
 
+    // The tips of the page's links by caption, "-" for a link without.
+    static std::map<std::string, std::string> tipsOf(qv::Page* page)
+    {
+        std::map<std::string, std::string> found;
+        qv::Link* open = nullptr;
+        std::string caption;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (auto* link = dynamic_cast<qv::Link*>(each)) {
+                open = link;
+                caption.clear();
+            } else if (auto* text = dynamic_cast<qv::Text*>(each); text != nullptr && open != nullptr) {
+                caption += text->text().text();
+            } else if (dynamic_cast<qv::EndOfLink*>(each) && open != nullptr) {
+                found[caption] = open->tip().isEmpty() ? "-" : open->tip().text();
+                open = nullptr;
+            }
+            if (qv::Glyph::Iterate* children = each->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(page->findWindow()->document());
+        return found;
+    }
     // Every link of a glyph tree, live or greyed.
     static std::vector<qv::Link*> linksOf(qv::Glyph* glyph)
     {
