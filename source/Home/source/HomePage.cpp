@@ -236,16 +236,20 @@ void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWrit
     links.writeTargetLink(com::String::formatted("{%s} Register", parchment.table), rights,
                           parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage",
                           kind);
+    // "not Sent" and "Deferred" say nothing alone: their pages are titled by the kind.
     if (home::holds(parchment.notSent)) {
         writer.writeCText(" (");
+        const com::String title = com::String::formatted("{%s|s} not Sent", parchment.table);
         links.writeTargetLink(com::String("not Sent"), rights,
                               parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage",
-                              kind);
+                              kind, nullptr, title.cString());
         writer.writeCText(")");
     }
     if (parchment.deferral) {
         writer.writeCText(" (");
-        links.writeTargetLink(com::String("Deferred"), rights, "ManageParchmentDeferredPage", kind);
+        const com::String title = com::String::formatted("{%s} not issued", parchment.table);
+        links.writeTargetLink(com::String("Deferred"), rights, "ManageParchmentDeferredPage", kind, nullptr,
+                              title.cString());
         writer.writeCText(")");
     }
 }
@@ -256,11 +260,14 @@ void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWrit
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
+    const char* const title = "Monthly {Trainer} Report";
     writer.writeCText("Monthly {Trainer} Report - ");
-    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber(),
+                          nullptr, title);
     writer.writeCText(" - ");
     month.addMonths(1);
-    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber(),
+                          nullptr, title);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)

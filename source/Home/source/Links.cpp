@@ -135,10 +135,11 @@ void LinkWriter::writeLink(const Link& link)
     if (link.titleOf != nullptr && framework::findTable(table, com::Atom::intern(link.titleOf)) &&
         !table->title().isEmpty())
         caption = table->title();
-    qv::Link* written = writeTargetLink(caption, rightsValue(link.rights), link.target, number, link.fileFilter);
+    qv::Link* written =
+        writeTargetLink(caption, rightsValue(link.rights), link.target, number, link.fileFilter, link.title);
     if (written != nullptr && link.argument == Argument::PerMonth) {
         LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
-        carried->caption = framework::localize(caption);
+        carried->caption = framework::localize(link.title != nullptr ? com::String(link.title) : caption);
         written->setParameterObject(carried);
     }
     if (written != nullptr && link.enabledBy >= 0)
@@ -148,7 +149,7 @@ void LinkWriter::writeLink(const Link& link)
 }
 
 qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
-                                      const char* fileFilter)
+                                      const char* fileFilter, const char* title)
 {
     // Closed, so that the connecting text follows without a gap.
     _writer.writeLink(rights != 0, true, caption, 0);
@@ -156,7 +157,7 @@ qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, co
     if (link == nullptr)
         return nullptr;
     LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
-    carried->caption = framework::localize(caption);
+    carried->caption = framework::localize(title != nullptr ? com::String(title) : caption);
     link->setParameterObject(carried);
     link->action() = _action;
     return link;
