@@ -164,10 +164,13 @@ TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
         file::Path path(c.start);
         type(c.typed);
         headless->typeKey(platform::VK_RETURN);
+        // Escape ends a dialog that is elsewhere and still open; one that chose leaves it unread.
+        headless->typeKey(platform::VK_ESCAPE);
         const bool chose = c.kind == Kind::Open ? path.requestFileToOpen(0, "Open", "Excel (*.xls)|*.xls", "xls")
                                                 : path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls");
         EXPECT_TRUE(chose) << c.start;
         EXPECT_EQ(path, in(c.chosen)) << c.start;
+        pump();
     }
 
     // No documents folder: the working folder, as before.
