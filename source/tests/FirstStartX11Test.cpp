@@ -468,8 +468,8 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         pause(1000);
         key({"ctrl+s"});
         ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
-        fill(homeWindow, 590, 197, password);
-        fill(homeWindow, 590, 222, password);
+        fill(homeWindow, 590, 193, password);
+        fill(homeWindow, 590, 218, password);
         if (picture) {
             // Only the masks show.
             EXPECT_EQ("ok\n", matches(homeWindow, "password"));
@@ -555,8 +555,8 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
     click(homeWindow, 62, 309);
     ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
     fill(homeWindow, 590, 147, "Wonder-0");
-    fill(homeWindow, 590, 197, typed);
-    fill(homeWindow, 590, 222, typed);
+    fill(homeWindow, 590, 193, typed);
+    fill(homeWindow, 590, 218, typed);
     key({"ctrl+s"});
     pause(1500);
     EXPECT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 5));

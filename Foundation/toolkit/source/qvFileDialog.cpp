@@ -165,7 +165,11 @@ FileDialog::FileDialog(Kind kind, const file::Path& start, const com::String& fi
         if (kind == Kind::SaveAs)
             _typed = lastNameOf(start);
     }
+    // Without a folder of its own a dialog opens where the user keeps documents, as the shell's
+    // dialogs do; the program's working folder means nothing to a person.
     if (_folder.isEmpty() || !askExists(_folder, &file::Path::folderExists))
+        _folder.specialMyDocuments();
+    if (!askExists(_folder, &file::Path::folderExists))
         _folder.currentFolder();
     _folder = withoutTrailingSlash(_folder);
     if (!_defaultExtension.isEmpty() && _defaultExtension.cString()[0] == '.')

@@ -143,7 +143,7 @@ void MenuFrame::layoutColumn(int width, int& y)
         frame->layout(width);
         frame->_body->measure();
         frame->_body->layout(std::max(width, frame->_body->minimumWidth()));
-        y += metrics.titleHeight + Gap + frame->_body->size().height;
+        y += frame->_size.height + Gap + frame->_body->size().height;
     }
 }
 
@@ -163,7 +163,7 @@ void MenuFrame::offsetOfBody(win::Point& point, Menu* menu)
     }
 }
 
-void MenuFrame::advance(win::Point& point) { point.y += _body->size().height + shared().titleHeight + Gap; }
+void MenuFrame::advance(win::Point& point) { point.y += _body->size().height + _size.height + Gap; }
 
 void MenuFrame::bodyRect(win::Rect& out, Menu* menu)
 {
@@ -209,7 +209,40 @@ bool MenuFrame::manager(Manager*& out)
     return true;
 }
 
-void MenuFrame::layout(int width) { _size = win::Size(width, shared().titleHeight); }
+void MenuFrame::layout(int width)
+{
+    Shared& metrics = shared();
+    _titleLines.clear();
+    // The title starts two insets in and keeps as much room on the right.
+    const int room = width - 4 * TitleInset;
+    const com::String& title = _body->title();
+    const char* text = title.cString();
+    const int length = title.length();
+    int start = 0;
+    while (start < length) {
+        // The longest run of whole words from start that fits; a word alone that does not fit
+        // still gets its line.
+        int end = start;
+        int at = start;
+        while (at < length) {
+            int next = at;
+            while (next < length && text[next] != ' ')
+                ++next;
+            if (end > start && metrics.titleFont->width(com::String(text + start, next - start)) > room)
+                break;
+            end = next;
+            at = next + 1;
+        }
+        _titleLines.emplace_back(text + start, end - start);
+        start = end;
+        while (start < length && text[start] == ' ')
+            ++start;
+    }
+    if (_titleLines.empty())
+        _titleLines.emplace_back("");
+    const int lines = static_cast<int>(_titleLines.size());
+    _size = win::Size(width, metrics.titleHeight + (lines - 1) * metrics.titleFont->height());
+}
 
 void MenuFrame::origin(win::Point& out)
 {
@@ -238,15 +271,18 @@ void MenuFrame::paint(Canvas& canvas, int x, int y)
 {
     Shared& metrics = shared();
     canvas.selectFont(metrics.titleFont);
-    win::Rect title(x, y, x + _size.width, y + metrics.titleHeight);
+    win::Rect title(x, y, x + _size.width, y + _size.height);
     {
         Canvas::Push push(canvas, titlePaper(_body->type()), &theme::named::menuInk, false);
         // The top corners are cut: the first row is 3 pixels in, the next two 1 pixel.
         canvas.fillPaper(win::Rect(title.left + 3, title.top, title.right - 3, title.top + 1));
         canvas.fillPaper(win::Rect(title.left + 1, title.top + 1, title.right - 1, title.top + 3));
         canvas.fillPaper(win::Rect(title.left, title.top + 3, title.right, title.bottom));
-        canvas.drawTextClipped(2 * TitleInset, metrics.titleHeight - TitleInset - metrics.titleFont->descent(),
-                               _body->title(), title);
+        int baseline = metrics.titleHeight - TitleInset - metrics.titleFont->descent();
+        for (const com::String& line : _titleLines) {
+            canvas.drawTextClipped(2 * TitleInset, baseline, line, title);
+            baseline += metrics.titleFont->height();
+        }
     }
     win::Rect whole = title;
     whole.bottom += _body->size().height;
@@ -254,7 +290,7 @@ void MenuFrame::paint(Canvas& canvas, int x, int y)
     win::Rect body(title.left, title.bottom, title.right, whole.bottom);
     canvas.fillPaper(body);
     win::Canvas::Clip clip(canvas, body);
-    _body->paint(canvas, x, y + metrics.titleHeight);
+    _body->paint(canvas, x, y + _size.height);
 }
 
 }  // namespace qv

@@ -460,6 +460,20 @@ void OptionMenu::itemSize(Metrics& out)
     out.maximum = w;
 }
 
+void OptionMenu::layoutInLine(Para::LineBuilder& builder)
+{
+    builder.commitWord(this);
+    Metrics metrics;
+    itemSize(metrics);
+    const bool cut = builder.x + builder.pendingSpaceWidth + metrics.desired > builder.rightLimit;
+    if (cut && builder.x > builder.lineStartX && builder.wrapIndent + metrics.desired <= builder.rightLimit) {
+        builder.breakIfNotEmpty(this);
+        builder.unjustifyLine();
+        builder.overflowed = true;
+    }
+    ItemOfPara::layoutInLine(builder);
+}
+
 void OptionMenu::drawMark(Canvas& canvas, int x, int y)
 {
     win::Font* plain = plainFont();

@@ -1153,10 +1153,13 @@ void PageManager::updateTitle()
 
 void PageManager::bodyTitleDidChange(Body* body)
 {
-    if (body != nullptr && body == _document.get())
+    if (body != nullptr && body == _document.get()) {
         updateTitle();
-    else
-        invalidateAll();
+        return;
+    }
+    // A side menu's title may take another number of lines.
+    layoutMenus();
+    invalidateAll();
 }
 
 }  // namespace qv

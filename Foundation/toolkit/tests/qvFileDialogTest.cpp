@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "StreamTestSupport.h"
@@ -140,6 +141,53 @@ TEST_F(FileDialogs, ASaveKeepsAPathOf400CharactersWhole)
     headless->typeKey(platform::VK_RETURN);
     EXPECT_TRUE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls"));
     EXPECT_EQ(path, start);
+}
+
+// A dialog given no folder (nothing, a bare name, a folder that is gone) opens in the user's
+// documents folder; without one it falls back to the working folder.
+TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
+{
+    const char* old = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string kept = old != nullptr ? old : "";
+    ::setenv("XDG_DOCUMENTS_DIR", folder.cString(), 1);
+    const struct {
+        const char* start;
+        Kind kind;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"", Kind::Open, "b.xls", "b.xls"},
+        {"report", Kind::SaveAs, "", "report.xls"},
+        {"/no/such/folder/report.xls", Kind::SaveAs, "", "report.xls"},
+    };
+    for (const auto& c : cases) {
+        file::Path path(c.start);
+        type(c.typed);
+        headless->typeKey(platform::VK_RETURN);
+        // Escape ends a dialog that is elsewhere and still open; one that chose leaves it unread.
+        headless->typeKey(platform::VK_ESCAPE);
+        const bool chose = c.kind == Kind::Open ? path.requestFileToOpen(0, "Open", "Excel (*.xls)|*.xls", "xls")
+                                                : path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls");
+        EXPECT_TRUE(chose) << c.start;
+        EXPECT_EQ(path, in(c.chosen)) << c.start;
+        pump();
+    }
+
+    // No documents folder: the working folder, as before.
+    file::Path missing = in("gone");
+    ::setenv("XDG_DOCUMENTS_DIR", missing.cString(), 1);
+    file::Path working;
+    working.currentFolder();
+    file::Path path("report");
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls"));
+    file::Path expected;
+    expected.setFolderAndName(working, "report.xls");
+    EXPECT_EQ(path, expected);
+    if (old != nullptr)
+        ::setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1);
+    else
+        ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
 TEST_F(FileDialogs, TheFolderPickerChoosesATypedOrTheCurrentFolder)

@@ -7,6 +7,8 @@
 #include "core/comException.h"
 #include "platform/WindowMessages.h"
 #include "toolkit/qvOptionValue.h"
+#include "toolkit/qvPara.h"
+#include "ui/winFont.h"
 
 namespace {
 
@@ -102,6 +104,49 @@ TEST(OptionValues, RemovalsKeepOrMoveTheSelectionAndReportOnlyWhenTheSelectedIte
     qv::OptionItem* foreign = other.addItem(com::String("elsewhere"));
     EXPECT_EQ(expression([&] { value.removeItem(foreign); }), "item->_value==this");
     EXPECT_EQ(expression([&] { value.removeItem(nullptr); }), "item!=0");
+}
+
+// A menu after a label takes a line of its own where one holds it whole, rather than shrink and
+// cut its selected text; where no line would hold it, it stays beside the label and shrinks.
+using OptionMenuLines = ToolkitDesk;
+
+TEST_F(OptionMenuLines, AMenuThatWouldBeCutStartsALineOfItsOwn)
+{
+    win::Font* font = win::Font::plain(1000);
+    const int label = font->width(com::String("Summary: "));
+    auto laidOut = [&](int width, qv::OptionMenu*& menu) {
+        qv::Para* para = qv::Para::create();
+        para->appendText(font, "Summary: ", -1);
+        menu = qv::OptionMenu::create(1);
+        menu->value().addItem(com::String("Dates to the left"));
+        menu->value().select(0);
+        para->appendPart(menu);
+        para->measure();
+        para->layout(width);
+        return para;
+    };
+    qv::OptionMenu* probe = nullptr;
+    laidOut(1000, probe);
+    const int whole = probe->minimalWidth();
+    ASSERT_GT(whole, label);
+    const struct {
+        int width;
+        int lines;
+        int x;  // where the menu stands
+        bool cut;
+    } cases[] = {
+        {label + whole, 1, label, false},
+        {label + whole - 1, 2, 0, false},
+        {whole, 2, 0, false},
+        {whole - 1, 1, label, true},
+    };
+    for (const auto& c : cases) {
+        qv::OptionMenu* menu = nullptr;
+        qv::Para* para = laidOut(c.width, menu);
+        EXPECT_EQ(para->lineCount(), c.lines) << c.width;
+        EXPECT_EQ(menu->position().x, c.x) << c.width;
+        EXPECT_EQ(menu->width() < whole, c.cut) << c.width;
+    }
 }
 
 // Option menus in one paragraph of a shown headless window.

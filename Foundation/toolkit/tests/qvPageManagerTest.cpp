@@ -16,6 +16,7 @@
 #include "toolkit/qvPercent.h"
 #include "toolkit/qvPopupManager.h"
 #include "toolkit/qvPopupWindow.h"
+#include "ui/winFont.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -285,6 +286,49 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     EXPECT_EQ(menus->next(), nullptr);
     manager->removeMenuOfBody(first);
     EXPECT_EQ(manager->firstFrame()->body(), second);
+}
+
+// A side menu's title too wide for its bar breaks at spaces onto further lines, each a title
+// font's height more, and the menu's body and the next frame move down with it.
+TEST_F(PageWindows, ALongMenuTitleBreaksOntoLinesOfItsBar)
+{
+    open();
+    const char* const title = "Program level of education identifier";
+    qv::Menu* first = qv::Menu::create(0);
+    first->appendPara(qv::Para::create());
+    first->lastPara()->appendPart(Box::create(50, 20, 20));
+    first->setTitle(com::String(title));
+    qv::Menu* second = qv::Menu::create(0);
+    second->appendPara(qv::Para::create());
+    second->lastPara()->appendPart(Box::create(50, 20, 20));
+    second->setTitle(com::String("Options"));
+    manager->addMenuAfter(first, nullptr);
+    manager->addMenuAfter(second, first);
+    pump();
+    qv::MenuFrame* frame = manager->firstFrame();
+    ASSERT_NE(frame, nullptr);
+    const std::vector<com::String>& lines = frame->titleLines();
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    com::Retained<win::Font> bold = win::Font::bold(1000);
+    for (const com::String& line : lines) {
+        joined += (joined.empty() ? "" : " ") + std::string(line.cString());
+        EXPECT_LE(bold->width(line), frame->size().width - 4 * qv::MenuFrame::TitleInset) << line.cString();
+    }
+    EXPECT_EQ(joined, title);
+    const int height = qv::MenuFrame::titleHeight() + static_cast<int>(lines.size() - 1) * bold->height();
+    EXPECT_EQ(frame->size().height, height);
+    win::Rect body;
+    frame->bodyRect(body, first);
+    EXPECT_EQ(body.top, 10 + height);
+    EXPECT_EQ(frame->next()->titleLines().size(), 1u);
+    EXPECT_EQ(manager->glyphAt(20, 10 + height + first->size().height + 10 + 2), frame->next());
+
+    // A title that changes takes the lines it needs.
+    first->setTitle(com::String("Options"));
+    pump();
+    EXPECT_EQ(frame->titleLines().size(), 1u);
+    EXPECT_EQ(frame->size().height, qv::MenuFrame::titleHeight());
 }
 
 // The first stripe of a busy bar's pattern sits at its inner left edge plus the phase: a tick

@@ -28,6 +28,7 @@ void XeroIntegrationPage::show(qv::Page* fromPage) { fromPage->pushPage(create()
 namespace {
 
 constexpr int CtrlS = 16467;
+constexpr int CtrlD = 16452;
 
 void setText(fabrication::StringValue& value, const com::String& text)
 {
@@ -115,6 +116,10 @@ void XeroIntegrationPage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.link(!outsidePages::mayEditSettings(), com::String("Save Changes"));
     writer.setShortcut(CtrlS);
     writer.linkAction().bind(this, &XeroIntegrationPage::saveClicked);
+    // As on every page that edits a service's secret: what was typed can be left unsaved.
+    writer.link(false, com::String("Discard Changes"));
+    writer.setShortcut(CtrlD);
+    writer.linkAction().bind(this, &XeroIntegrationPage::discardClicked);
 }
 
 void XeroIntegrationPage::saveClicked(qv::Link*)
@@ -165,6 +170,8 @@ void XeroIntegrationPage::connectClicked(qv::Link*)
 }
 
 void XeroIntegrationPage::cancelClicked(qv::Link*) { previousStep(); }
+
+void XeroIntegrationPage::discardClicked(qv::Link*) { previousStep(); }
 
 void XeroIntegrationPage::webSiteClicked(qv::Link*) { file::Path(XeroService::webSite()).openDocument(); }
 

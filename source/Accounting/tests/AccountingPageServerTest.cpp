@@ -2,7 +2,7 @@
 // in, with the fake service on loopback: a fresh database idle at once and "Connect to Xero"
 // making the key and putting the certificate on the clipboard; a set-up link asking the service
 // first (busy with "Cancel"), a refusal on the error page; the consumer values saved with the
-// secret masked; and both actions greyed and refused without the edit right on users.
+// secret masked, or left with "Discard Changes"; and both actions greyed and refused without the edit right on users.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -182,6 +182,31 @@ TEST_P(AccountingPageServerTest, TheConsumerValuesAreSavedWithTheSecretMasked)
     const std::string stored =
         other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") + " = 'Xero'");
     EXPECT_EQ(std::string::npos, stored.find("77aa1")) << stored;
+}
+
+// What was typed into the key and the secret can be left: "Discard Changes" goes back and keeps
+// the stored values, also for a user who may not save.
+TEST_P(AccountingPageServerTest, DiscardLeavesTheStoredValues)
+{
+    com::AutoreleaseScope scope;
+    setUp();
+    XeroIntegrationPage* page = XeroIntegrationPage::create();
+    open(page);
+    ASSERT_FALSE(page->busy()) << document();
+    EXPECT_EQ("Discard Changes", link("Discard Changes"));
+    ASSERT_TRUE(page->secretEntry().focus());
+    pump();
+    typeText("-typed");
+    click("Discard Changes");
+    EXPECT_NE(page, fore());
+    application->loadAccountingSettings();
+    EXPECT_STREQ("CK-7Q2ZL", application->accountingSettings()->consumerKey().text());
+    EXPECT_STREQ("CS-41d7e-secret", application->accountingSettings()->consumerSecret().text());
+
+    application->permissions().makeReadOnly();
+    page = XeroIntegrationPage::create();
+    open(page);
+    EXPECT_EQ("Discard Changes", link("Discard Changes"));
 }
 
 TEST_P(AccountingPageServerTest, WithoutTheEditRightOnUsersBothActionsAreRefused)

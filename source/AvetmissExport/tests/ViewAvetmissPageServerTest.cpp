@@ -400,6 +400,8 @@ TEST_P(ViewAvetmissPageServer, AfterAnExportTheFilesAreSavedAndBrowsingNeedsNoTh
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].name, "AvetmissExportBrowsePage");
     EXPECT_EQ(asked[0].object, collection.get());
+    // Its title, for as long as the page is not built: not the page's name.
+    EXPECT_EQ(asked[0].caption, "Browse AVETMISS Export");
     follow("Open folder");
     EXPECT_EQ(opened(), folder() + "\n");
 }

@@ -109,7 +109,8 @@ bool EditEventDelegate::checkNoOutstandingModules(fabrication::FormWriter& form)
     if (!_formAllowed) {
         if (_eventType != nullptr)
             form.writeHeading(_eventType->title());
-        form.writeText(com::String("Cannot close enrolment whilst module enrolments are outstanding."));
+        // A row of its own, not the heading's cell, which would run the two together.
+        form.writeWideText(com::String("Cannot close enrolment whilst module enrolments are outstanding."));
     }
     return _formAllowed;
 }

@@ -462,7 +462,8 @@ void EditEventPage::writeForm(fabrication::SectWriter& section, fabrication::For
     if (delegate)
         delegate->writeForm(section, form);
     else
-        form.writeText(com::String("This type of {Event} cannot be edited here."));
+        // A row of its own: written into the heading's cell it ran on from the heading's text.
+        form.writeWideText(com::String("This type of {Event} cannot be edited here."));
 }
 
 void EditEventPage::writeActionMenu(fabrication::MenuWriter& writer)

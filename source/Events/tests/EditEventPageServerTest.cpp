@@ -526,7 +526,7 @@ TEST_P(EditEventPageServer, OutstandingModuleEnrolmentsKeepTheEnrolmentOpen)
         EditEventPage& edit = openNew(CHOICE(EventType, comment));
         const std::string title = framework::localize(each.status->title()).text();
         if (each.outstanding) {
-            EXPECT_EQ(std::string(EnrolmentRows) + "Comment" + notice, form()) << title;
+            EXPECT_EQ(std::string(EnrolmentRows) + "Comment|" + notice, form()) << title;
             EXPECT_EQ("(Save Changes)", saveState()) << title;
             EXPECT_FALSE(edit.save()) << title;
         } else {
@@ -639,7 +639,8 @@ TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
         const std::string title = framework::localize(type->title()).text();
         EditEventPage& edit = openExisting(addEvent(type));
         EXPECT_EQ(nullptr, edit.delegate()) << title;
-        EXPECT_EQ(std::string(EnrolmentRows) + title + "This type of Event cannot be edited here.", form()) << title;
+        // The sentence stands in a cell of its own under the type's heading.
+        EXPECT_EQ(std::string(EnrolmentRows) + title + "|This type of Event cannot be edited here.", form()) << title;
         EXPECT_EQ("(Save Changes)", saveState()) << title;
         EXPECT_FALSE(edit.save()) << title;
         edit.discard();

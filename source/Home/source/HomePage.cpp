@@ -244,21 +244,24 @@ void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWrit
         return;
     const home::Rights view = home::eventView(parchment.eventType);
     const int rights = home::rightsValue(view);
-    auto write = [&](const com::String& caption, const char* target) {
-        links.writeTargetLink(caption, rights, target, kind, nullptr, whyGreyed(view, target));
+    auto write = [&](const com::String& caption, const char* target, const char* title = nullptr) {
+        links.writeTargetLink(caption, rights, target, kind, nullptr, whyGreyed(view, target), title);
     };
     writer.openParagraph();
     write(com::String::formatted("{%s} Register", parchment.table),
           parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage");
+    // "not Sent" and "Deferred" say nothing alone: their pages are titled by the kind.
     if (home::holds(parchment.notSent)) {
         writer.writeCText(" (");
+        const com::String title = com::String::formatted("{%s|s} not Sent", parchment.table);
         write(com::String("not Sent"),
-              parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage");
+              parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage", title.cString());
         writer.writeCText(")");
     }
     if (parchment.deferral) {
         writer.writeCText(" (");
-        write(com::String("Deferred"), "ManageParchmentDeferredPage");
+        const com::String title = com::String::formatted("{%s} not issued", parchment.table);
+        write(com::String("Deferred"), "ManageParchmentDeferredPage", title.cString());
         writer.writeCText(")");
     }
 }
@@ -272,11 +275,12 @@ void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWrit
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
+    const char* const title = "Monthly {Trainer} Report";
     writer.writeCText("Monthly {Trainer} Report - ");
-    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why);
+    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why, title);
     writer.writeCText(" - ");
     month.addMonths(1);
-    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why);
+    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why, title);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)

@@ -235,10 +235,11 @@ void LinkWriter::writeLink(const Link& link)
         !table->title().isEmpty())
         caption = table->title();
     const int rights = rightsValue(link.rights);
-    qv::Link* written = writeTargetLink(caption, rights, link.target, number, link.fileFilter, whyGreyed(link));
+    qv::Link* written =
+        writeTargetLink(caption, rights, link.target, number, link.fileFilter, whyGreyed(link), link.title);
     if (written != nullptr && link.argument == Argument::PerMonth) {
         LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
-        carried->caption = framework::localize(caption);
+        carried->caption = framework::localize(link.title != nullptr ? com::String(link.title) : caption);
         written->setParameterObject(carried);
     }
     if (written != nullptr && link.enabledBy >= 0 && rights == 0)
@@ -248,7 +249,7 @@ void LinkWriter::writeLink(const Link& link)
 }
 
 qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
-                                      const char* fileFilter, const com::String& whyGreyed)
+                                      const char* fileFilter, const com::String& whyGreyed, const char* title)
 {
     // Closed, so that the connecting text follows without a gap. A denied link that can say why
     // says it as its tip.
@@ -263,7 +264,7 @@ qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, co
     if (!whyGreyed.isEmpty())
         link->setTip(framework::localize(whyGreyed));
     LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
-    carried->caption = framework::localize(caption);
+    carried->caption = framework::localize(title != nullptr ? com::String(title) : caption);
     link->setParameterObject(carried);
     link->action() = _action;
     return link;

@@ -378,6 +378,66 @@ TEST_F(HomePages, MonthLinksCarryTheirMonthsAndKinds)
     PageFactories::remove("AnalyseEnrolmentsPerMonthPage_Trainer");
 }
 
+// A link whose caption is only a part of its line ("no Modules", "by Course", a month) promises
+// the page's own title, which the page takes while it is not built; it never opens a page titled
+// with the part.
+TEST_F(HomePages, ALinkThatIsAPartOfItsLineOpensThePageUnderItsOwnTitle)
+{
+    std::string all = "{" + everySwitch();
+    policy(all + R"(,"certificateNotSentSince":"2024-01-01"})");
+    reportTo({1, 2, 3, 5, 9});
+    home.setMachineValue("Recommencement Searches", 1);
+    HomePage* page = show(HomePage::create());
+    std::multimap<std::string, std::string> promised;
+    for (qv::Link* link : linksOf(page->findWindow()->document()))
+        if (auto* target = dynamic_cast<home::LinkTarget*>(link->parameterObject()))
+            promised.emplace(target->target, target->caption.text());
+    const struct {
+        const char* target;
+        const char* title;
+    } cases[] = {
+        {"SearchEnrolmentsByAgentPage", "Search {Enrolment|s} by {Agent}"},
+        {"SearchEnrolmentsNoAgentPage", "{Enrolment|s} with no {Agent} assigned"},
+        {"SearchEnrolmentsApprenticeshipPage", "Search Traineeship/Apprenticeship {Enrolment|s}"},
+        {"SearchEnrolmentsApprenticeshipDueToCompletePage", "Traineeship/Apprenticeship {Enrolment|s} Due to Complete"},
+        {"SearchEnrolmentsWithNoApprenticeshipNumbersPage", "{Enrolment|s} missing Apprenticeship Numbers"},
+        {"SearchEnrolmentsWithNoModulesPage", "{Enrolment|s} with no {Module|s}"},
+        {"SearchEnrolmentsWithNoRemainingModulesPage", "{Enrolment|s} with no remaining {Module|s}"},
+        {"SearchEnrolmentsRecommenceShouldPage", "{Enrolment|s} that should have recommenced"},
+        {"SearchEnrolmentsSupersedeShouldPage", "{Enrolment|s} that should have superseded"},
+        {"ReportTuitionFeeSummaryPage", "Tuition Fee Summary"},
+        {"ReportEnrolmentStatisticsByFundingTypeProcess", "Statistics by {FundingType|s}"},
+        {"ReportEnrolmentStatisticsExcelPage", "{Enrolment} Statistics (Excel)"},
+        {"AnalyseEnrolmentsPerMonthPage_Course", "{Enrolment|s} per Month"},
+        {"AnalyseEnrolmentsPerMonthPage_Course", "{ModuleEnrolment|s} per Month"},
+        {"AnalyseEnrolmentsPerMonthPage_Trainer", "{ModuleEnrolment.scheduledHours} per Month"},
+        {"AnalyseMonthlyTrainerReportPage", "Monthly {Trainer} Report"},
+        {"ManageParchmentNotSentPage", "{Certificate|s} not Sent"},
+    };
+    for (const auto& c : cases) {
+        const std::string title = localized(c.title);
+        bool found = false;
+        auto [from, to] = promised.equal_range(c.target);
+        for (auto each = from; each != to; ++each) {
+            found = found || each->second == title;
+            // Every link to the page promises a whole title, never the part it shows.
+            EXPECT_NE(std::string::npos, each->second.find(' ')) << c.target << ": " << each->second;
+        }
+        EXPECT_TRUE(found) << c.target << ": " << title;
+    }
+
+    qv::Link* noModules = nullptr;
+    for (qv::Link* link : linksOf(page->findWindow()->document()))
+        if (auto* target = dynamic_cast<home::LinkTarget*>(link->parameterObject());
+            target != nullptr && std::string(target->target) == "SearchEnrolmentsWithNoModulesPage")
+            noModules = link;
+    ASSERT_NE(nullptr, noModules);
+    noModules->click();
+    pump();
+    EXPECT_EQ(localized("{Enrolment|s} with no {Module|s}"), childTitle(page));
+    closeChild(page);
+}
+
 // Every live link of the fullest page opens its target (a placeholder titled with the link's caption
 // until its module registers it) as a new child process of the home page.
 TEST_F(HomePages, EveryLiveLinkOpensItsTargetAsAChildProcess)

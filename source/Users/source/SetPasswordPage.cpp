@@ -129,6 +129,9 @@ SetPasswordPage::SetPasswordPage(SetPassword* request)
       _required(*this, _form.isRequired), _change(*this, _form.change), _verify(*this, _form.verify)
 {
     _form.isRequired.storage().setBoolean(true);
+    // The page asks a yes-or-no question that greys the two fields below it: a tick, not a
+    // choice between the field's two long display texts.
+    _required.setForceTick(true);
 }
 
 void SetPasswordPage::dealloc()
@@ -161,7 +164,8 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     form.writeFieldLabel(com::String("Name"), true);
     form.writeText(_request->name);
     form.writeEntry(_confirm);
-    form.writeEntry(_required);
+    // A tick is never empty: a "*" would ask for what it always has.
+    form.writeEntryAutoLabel(_required);
     form.writeEntry(_change);
     form.writeEntry(_verify);
     _confirm.setEnabled(_request->askOld);

@@ -206,6 +206,18 @@ TEST_P(PasswordPageServer, TwoHashesOfOnePasswordDifferAndBothSignIn)
     EXPECT_NE(hashes[0], hashes[1]);
 }
 
+// The labels as a person reads them: the tick asks "Required?" with no "*", the new password's
+// fields are marked as needed.
+TEST_P(PasswordPageServer, TheTickAsksWithoutTheRequiredMark)
+{
+    SetPasswordPage* page = SetPasswordPage::create(SetPassword::forNewUser(com::String("gail"), com::String("G")));
+    open(page);
+    const std::string text = document();
+    EXPECT_NE(std::string::npos, text.find("|Required?:|")) << text;
+    EXPECT_EQ(std::string::npos, text.find("?*")) << text;
+    EXPECT_NE(std::string::npos, text.find("|New Password*:|")) << text;
+}
+
 TEST_P(PasswordPageServer, TheFieldsTakeFortyCharacters)
 {
     SetPasswordPage* page = SetPasswordPage::create(SetPassword::forNewUser(com::String("gail"), com::String("G")));

@@ -4,9 +4,12 @@
 //
 // A frame retains its menu; the manager holds the frames through its list. The title font and the
 // metrics derived from its height are shared by all frames: made with the first frame, measured
-// again at the next column layout after a theme change, released with the last frame. GUI thread
-// only.
+// again at the next column layout after a theme change, released with the last frame. A title
+// wider than the bar breaks at its spaces onto further lines, each a title font's height more,
+// so that the whole title shows; a single word wider than the bar is clipped. GUI thread only.
 #pragma once
+
+#include <vector>
 
 #include "toolkit/qvGlyph.h"
 #include "toolkit/qvMenu.h"
@@ -57,7 +60,10 @@ public:
     PageManager* pageManager() const { return _manager; }
     // The title colour of a menu kind: 1 "Menu Question", 2 "Menu Attention", else "Menu".
     static theme::Color* titlePaper(int kind);
+    // The height of a one-line title bar.
     static int titleHeight();
+    // The lines the title is shown in, from the last layout.
+    const std::vector<com::String>& titleLines() const { return _titleLines; }
 
 private:
     explicit MenuFrame(Menu* menu);
@@ -67,6 +73,7 @@ private:
     com::Retained<Menu> _body;
     MenuFrame* _next = nullptr;
     win::Size _size;
+    std::vector<com::String> _titleLines;
 };
 
 }  // namespace qv

@@ -273,6 +273,9 @@ public:
     bool paintsFocus() override { return isEnabled() && !_value.isNothingSelected(); }
     Glyph* glyphAt(int x, int y) override;
     void itemSize(Metrics& out) override;
+    // Beside what stands before it on a line a menu may be given less than its width, which cuts
+    // the selected text; where a line of its own holds it whole, the menu starts one.
+    void layoutInLine(Para::LineBuilder& builder) override;
     bool glyph(Glyph*& out) override
     {
         out = this;

@@ -4,7 +4,7 @@
 // sends the organisation request on its thread (busy, with "Cancel"); without them it is idle at
 // once, so that a fresh database can be connected. The idle page edits the consumer key and
 // secret the service issued (the secret masked, never written as text) beside the enabled tick,
-// saved with "Save Changes". "Connect to Xero" and "Save Changes" need the edit right on users:
+// saved with "Save Changes" or left with "Discard Changes". "Connect to Xero" and "Save Changes" need the edit right on users:
 // without it they are greyed and their actions refused.
 //
 // The page retains the progress display of its running thread. GUI thread only.
@@ -49,6 +49,8 @@ public:
     fabrication::StringEntry& keyEntry() { return _keyEntry; }
     fabrication::StringEntry& secretEntry() { return _secretEntry; }
     void cancelClicked(qv::Link* link);
+    // Leaves the page with nothing saved.
+    void discardClicked(qv::Link* link);
     void webSiteClicked(qv::Link* link);
 
 private:

@@ -408,6 +408,8 @@ void ViewAvetmissPage::browseFiles()
     }
     PageArguments arguments;
     arguments.object = _collection;
+    // The browse page's own title, which its placeholder takes until the page is built.
+    arguments.caption = "Browse AVETMISS Export";
     PageFactories::makePage(va::BrowsePage, arguments)->startToInteract();
 }
 

@@ -32,6 +32,7 @@ struct Asked {
     std::string name;
     int number = 0;
     com::Object* object = nullptr;
+    std::string caption;
 };
 
 class ViewPageServer : public exporttest::ExportServer {
@@ -54,7 +55,7 @@ protected:
         registerAvetmissExportPages();
         for (const char* name : Fakes)
             PageFactories::addPage(name, [this, name](const PageArguments& given) {
-                asked.push_back({name, given.number, given.object});
+                asked.push_back({name, given.number, given.object, given.caption});
                 return PageFactories::placeholder(name);
             });
         // The shell's opener: a script first on the path that logs what it was given.

@@ -100,6 +100,9 @@ struct Link {
     const char* fileFilter = nullptr;
     // A table whose title in the schema is the caption (the caption above when it has none).
     const char* titleOf = nullptr;
+    // The title of the page the link opens, where the caption is only a part of its line ("no
+    // {Module|s}", "by {Course}"): a page not built yet is titled with it, not with the part.
+    const char* title = nullptr;
 };
 
 struct Section {
@@ -155,7 +158,8 @@ public:
     const int number;
     const char* const fileFilter;
     const bool perMonth;
-    // The link's caption as shown, which a page not built yet takes as its title.
+    // The title of the page as the link promises it (its caption, or the row's own title where the
+    // caption is a part of a line), which a page not built yet takes.
     com::String caption;
 };
 
@@ -174,7 +178,8 @@ public:
     // target and number and is answered.
     // A link greyed with a reason carries it as its tip; denied, it is a greyed caption.
     qv::Link* writeTargetLink(const com::String& caption, int rights, const char* target, int number,
-                              const char* fileFilter = nullptr, const com::String& whyGreyed = com::String());
+                              const char* fileFilter = nullptr, const com::String& whyGreyed = com::String(),
+                              const char* title = nullptr);
 
 private:
     fabrication::SectWriter& _writer;
