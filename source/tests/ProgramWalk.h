@@ -275,6 +275,25 @@ protected:
     {
         return tool({"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "-N", "-B", database, "-e", sql});
     }
+    // The walk's SQL through the server's own client, one text for both servers: identifiers in
+    // double quotes, which MariaDB is told to take as PostgreSQL does.
+    std::string walkSql(const std::string& sql)
+    {
+        if (postgresDatabase.empty())
+            return localSql("FirstDb", "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
+        return testsupport::runSql(testsupport::Server::PostgreSQL, postgresDatabase, sql);
+    }
+    // Whether the walk's SQL answers `expected` within `seconds`.
+    bool sqlAnswers(const std::string& sql, const std::string& expected, int seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            if (walkSql(sql) == expected)
+                return true;
+            pause(200);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     // The first screens up to the data source kind page, which is checked against its image.
     std::string reachKindPage()
     {
@@ -308,6 +327,24 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
     }
 
+    // The user's odbc.ini with the psqlODBC DSN "VantoFirst" for a database of the PostgreSQL test
+    // server; `more`: further lines of its section.
+    void writeDsn(const std::string& database, const std::string& more)
+    {
+        std::ofstream(home + "/.odbc.ini")
+            << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
+            << testsupport::serverAddress(testsupport::Server::PostgreSQL) << "\nDatabase=" << database << "\n"
+            << more;
+    }
+    // From the kind page: an ODBC data source "Postgres" that names the DSN, its editor still open.
+    void nameOdbcSource(const std::string& console)
+    {
+        click(console, 400, 410);
+        type("Postgres");
+        key({"Tab"});
+        type("VantoFirst");
+    }
+
     // The login and the password typed on the log-in page, then Return.
     void typeLogin(const std::string& console, const char* login, const char* password)
     {
@@ -321,6 +358,48 @@ protected:
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
     }
+    // What a walk does on the way through "Add a User": after the surname is typed, and on the
+    // password page once both fields are filled.
+    struct UserSteps {
+        std::function<void()> afterSurname;
+        std::function<void()> onPasswordPage;
+    };
+    // "Add a User" of the users page (its place in the menu as the list shows it): the
+    // identification step first, then the whole form with the role's name, and the password typed
+    // twice; the list again once saved.
+    void addUserThroughPages(const std::string& window, int addY, const char* surname, const char* given,
+                             const char* login, const char* role, const char* password, const UserSteps& steps = {})
+    {
+        click(window, 60, addY);
+        ASSERT_EQ("Vanto - Add User", waitForTitle(window, "Add User", 20));
+        pause(500);
+        type(surname);
+        if (steps.afterSurname)
+            steps.afterSurname();
+        key({"Tab"});
+        type(given);
+        key({"Tab"});
+        // The gender's list opens below its box.
+        ASSERT_TRUE(choose(window, 467, 180, 217));
+        pause(500);
+        // The check's thread finds nobody; nothing but the picture shows the form's change, whose
+        // role entry (white) stands where the identification step has none.
+        key({"ctrl+s"});
+        ASSERT_TRUE(waitForWhite(window, 690, 176, 30)) << "no user form";
+        type(login);
+        fill(window, 690, 176, role);
+        key({"Tab"});
+        pause(1000);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 20));
+        fill(window, 590, 197, password);
+        fill(window, 590, 222, password);
+        if (steps.onPasswordPage)
+            steps.onPasswordPage();
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Users", waitForTitle(window, "Users", 20));
+    }
+
     // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
     // client), of a role of her own that may do everything with every entry.
     void addAlice()

@@ -1,0 +1,150 @@
+// A new RTO's first day as a person walks it in the program, on a new database of each server:
+// the guest makes a role and the first user, who signs in and sets up the RTO with its report to
+// NCVER, and goes on along the road to a first national export. Each step is taken on the pages
+// with keys and clicks; what the database holds afterwards is read with the server's own client.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramWalk.h"
+
+namespace {
+
+using program_walk::linesOf;
+
+class FirstDay : public program_walk::ProgramWalk {
+protected:
+    // From the guest's home page to alice signed in on her own home page, whose window it answers;
+    // the guest's program has ended.
+    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome);
+    // The RTO and its report to NCVER, from alice's home page back to it.
+    void setUpTheRto(const std::string& homeWindow);
+    void walkTheDay(std::size_t guest, const std::string& guestHome);
+
+    // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
+    // no "LocalDB:" line.
+    int homeRise = 0;
+};
+
+std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome)
+{
+    // Management > "Manage User Roles": a role that no rule limits may do everything.
+    click(guestHome, 683, 347 - homeRise);
+    EXPECT_EQ("Vanto - Management", waitForTitle(guestHome, "Management", 20));
+    click(guestHome, 365, 267);
+    EXPECT_EQ("Vanto - Roles", waitForTitle(guestHome, "Roles", 20));
+    click(guestHome, 55, 288);
+    EXPECT_EQ("Vanto - Add Role", waitForTitle(guestHome, "Add Role", 20));
+    pause(500);
+    type("Administrators");
+    key({"ctrl+s"});
+    EXPECT_EQ("Vanto - Roles", waitForTitle(guestHome, "Roles", 20));
+    // Back to Management through "Where am I", then "Manage Users".
+    click(guestHome, 62, 116);
+    EXPECT_EQ("Vanto - Management", waitForTitle(guestHome, "Management", 20));
+    click(guestHome, 351, 245);
+    EXPECT_EQ("Vanto - Users", waitForTitle(guestHome, "Users", 20));
+    pause(500);
+    addUserThroughPages(guestHome, 288, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
+    if (HasFatalFailure())
+        return {};
+    EXPECT_EQ("alice Administrators\n",
+              walkSql("select concat_ws(' ', login, \"Role\".name) from \"User\" join \"Role\" on \"Role\"._identity = "
+                      "\"User\".role"));
+    EXPECT_EQ(0, exitThroughFileMenu(guest, guestHome));
+
+    start();
+    const std::string console = waitForWindow("Log in", 60);
+    EXPECT_FALSE(console.empty());
+    if (console.empty())
+        return {};
+    const std::string homeWindow = signIn(console, "alice", "Wonder-1");
+    EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+    return homeWindow;
+}
+
+void FirstDay::setUpTheRto(const std::string& homeWindow)
+{
+    click(homeWindow, 683, 295 - homeRise);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 346, 157);
+    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
+    click(homeWindow, 49, 218);
+    ASSERT_EQ("Vanto - Add RTO", waitForTitle(homeWindow, "Add RTO", 20));
+    pause(500);
+    type("90001");
+    // "Type": its list opens below the box, "91 Privately operated …" its eleventh item.
+    ASSERT_TRUE(choose(homeWindow, 600, 147, 356));
+    fill(homeWindow, 680, 172, "Walk Training");
+    fill(homeWindow, 620, 222, "1 Main Street");
+    // The suburb line suggests the suburbs of the postcode typed; SYDNEY is the seventh.
+    key({"Tab", "Tab"});
+    type("2000");
+    pause(1500);
+    click(homeWindow, 500, 399);
+    pause(500);
+    fill(homeWindow, 660, 310, "Jo Walker");
+    fill(homeWindow, 500, 335, "02 9000 0000");
+    fill(homeWindow, 680, 385, "office@walk.example");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
+    // "Add Report To NCVER" asks only for the number the body knows the RTO by.
+    click(homeWindow, 88, 347);
+    ASSERT_EQ("Vanto - Add Report To", waitForTitle(homeWindow, "Add Report To", 20));
+    pause(500);
+    type("90001");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
+    EXPECT_EQ("90001 Walk Training SYDNEY 2000\n",
+              walkSql("select concat_ws(' ', identifier, name, suburb, postcode) from \"TrainingOrganisation\""));
+    EXPECT_EQ("90001\n", walkSql("select identifier from \"ReportTo\""));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
+{
+    const std::string homeWindow = guestAddsAlice(guest, guestHome);
+    ASSERT_FALSE(homeWindow.empty());
+    setUpTheRto(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+}
+
+TEST_F(FirstDay, OnLocalDB)
+{
+    const std::size_t guest = start();
+    const std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    addLocalDB(console, true);
+    ASSERT_FALSE(HasFatalFailure());
+    // No user yet: any login name signs in as the guest.
+    const std::string guestHome = signIn(console, "alice", "anything", 180);
+    ASSERT_FALSE(guestHome.empty()) << titleOf(console);
+    walkTheDay(guest, guestHome);
+}
+
+// Through an ODBC data source in shared authentication mode, so that the login page asks for the
+// Vanto user's name and password.
+TEST_F(FirstDay, OnPostgreSQL)
+{
+    postgresDatabase = testsupport::uniqueDatabaseName("day");
+    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+    writeDsn(postgresDatabase, "");
+    homeRise = 21;
+    const std::size_t guest = start();
+    const std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    nameOdbcSource(console);
+    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
+    ASSERT_TRUE(choose(console, 515, 170, 189));
+    fill(console, 600, 216, "postgres");
+    fill(console, 600, 239, "Shared-7");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    const std::string guestHome = signIn(console, "alice", "anything", 180);
+    ASSERT_FALSE(guestHome.empty()) << titleOf(console);
+    walkTheDay(guest, guestHome);
+}
+
+}  // namespace
