@@ -20,6 +20,18 @@ protected:
     std::string guestAddsAlice(std::size_t guest, const std::string& guestHome);
     // The RTO and its report to NCVER, from alice's home page back to it.
     void setUpTheRto(const std::string& homeWindow);
+    // The course with a core module of its own, from alice's home page to the course's page.
+    void addTheCourse(const std::string& homeWindow);
+    // The student, from alice's home page back to it.
+    void addTheStudent(const std::string& homeWindow);
+    // A classification field given the text typed and the first thing it suggests.
+    void classify(const std::string& window, int x, int y, const char* typed)
+    {
+        fill(window, x, y, typed);
+        pause(1500);
+        click(window, x - 180, y + 20);
+        pause(500);
+    }
     void walkTheDay(std::size_t guest, const std::string& guestHome);
 
     // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
@@ -103,11 +115,99 @@ void FirstDay::setUpTheRto(const std::string& homeWindow)
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
 }
 
+void FirstDay::addTheCourse(const std::string& homeWindow)
+{
+    click(homeWindow, 683, 316 - homeRise);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 733, 179);
+    ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
+    click(homeWindow, 62, 288);
+    ASSERT_EQ("Vanto - Add Course", waitForTitle(homeWindow, "Add Course", 20));
+    pause(500);
+    type("BSB40120");
+    fill(homeWindow, 686, 147, "Certificate IV in Business");
+    // "Report As" and "Count As": "This course", the first item of each list.
+    ASSERT_TRUE(choose(homeWindow, 590, 253, 272));
+    ASSERT_TRUE(choose(homeWindow, 525, 278, 297));
+    fill(homeWindow, 450, 334, "600");
+    // "Recognition": "11 Nationally accredited qualification …".
+    ASSERT_TRUE(choose(homeWindow, 680, 359, 378));
+    classify(homeWindow, 680, 386, "514");
+    classify(homeWindow, 680, 426, "Business");
+    classify(homeWindow, 680, 466, "511111");
+    click(homeWindow, 431, 487);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Course", waitForTitle(homeWindow, "Course", 20));
+    // The new course's common modules, "Core" chosen: a module made from there joins that folder.
+    click(homeWindow, 92, 423);
+    ASSERT_EQ("Vanto - Add Modules to Course", waitForTitle(homeWindow, "Add Modules to Course", 20));
+    click(homeWindow, 63, 560);
+    ASSERT_EQ("Vanto - Add Module", waitForTitle(homeWindow, "Add Module", 20));
+    pause(500);
+    type("BSBWHS411");
+    fill(homeWindow, 690, 147, "Implement WHS");
+    ASSERT_TRUE(choose(homeWindow, 535, 253, 272));
+    ASSERT_TRUE(choose(homeWindow, 535, 278, 297));
+    // "Type": "C Unit of competency".
+    ASSERT_TRUE(choose(homeWindow, 515, 334, 353));
+    fill(homeWindow, 455, 359, "40");
+    classify(homeWindow, 690, 409, "Business");
+    click(homeWindow, 436, 432);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Course", waitForTitle(homeWindow, "Course", 20));
+    EXPECT_EQ("BSB40120 600 514 0803 511111 1\n",
+              walkSql("select concat_ws(' ', identifier, \"nominalHours\", \"levelOfEducation\", "
+                      "\"fieldOfEducation\", anzsco, \"isVet\") from \"Course\""));
+    EXPECT_EQ("BSBWHS411 40 Core\n",
+              walkSql("select concat_ws(' ', m.identifier, m.\"nominalHours\", f.name) from \"Module\" m join "
+                      "\"CourseFolderHasModule\" c on c.module = m._identity join \"CourseFolder\" f on "
+                      "f._identity = c.\"courseFolder\""));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::addTheStudent(const std::string& homeWindow)
+{
+    click(homeWindow, 683, 316 - homeRise);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 362, 311);
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    click(homeWindow, 66, 288);
+    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
+    pause(500);
+    type("Nguyen");
+    fill(homeWindow, 570, 130, "Mai");
+    ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
+    fill(homeWindow, 444, 205, "01/02/2000");
+    // "Search for existing" finds nobody and opens the whole form, whose residential address
+    // (white) stands where the first step has nothing.
+    key({"ctrl+s"});
+    ASSERT_TRUE(waitForWhite(homeWindow, 650, 280, 30)) << "no student form";
+    type("S0001");
+    fill(homeWindow, 650, 280, "2 George Street");
+    key({"Tab", "Tab"});
+    type("2000");
+    pause(1500);
+    click(homeWindow, 530, 457);
+    pause(500);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    EXPECT_EQ("S0001 Nguyen Mai SYDNEY\n",
+              walkSql("select concat_ws(' ', s.identifier, p.surname, p.\"givenName\", p.\"residentialSuburb\") from "
+                      "\"Student\" s join \"Person\" p on p._identity = s.person"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
 void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
 {
     const std::string homeWindow = guestAddsAlice(guest, guestHome);
     ASSERT_FALSE(homeWindow.empty());
     setUpTheRto(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    addTheCourse(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    addTheStudent(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
 }
 
