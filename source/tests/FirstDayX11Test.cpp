@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "ProgramWalk.h"
+#include "RecordClassesTestSupport.h"
+#include "ViewServerSupport.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/DeliveryLocationAlter.h"
+#include "recordclasses/alter/DeliveryMethodAlter.h"
+#include "recordclasses/alter/FundingTypeAlter.h"
+#include "recordclasses/alter/MarkAlter.h"
 
 namespace {
 
@@ -24,6 +31,14 @@ protected:
     void addTheCourse(const std::string& homeWindow);
     // The student, from alice's home page back to it.
     void addTheStudent(const std::string& homeWindow);
+    // "Add an Enrolment" from alice's home page: the student found again by the existing-person
+    // check, her AVETMISS answers and the course, up to the enrolment's own page.
+    void enrolTheStudent(const std::string& homeWindow);
+    // The rows of the lookups that no page makes yet: a delivery location, a delivery method, a
+    // funding type reported to NCVER and a passing final mark. They are written through the record
+    // classes by an application of the test's own on the walk's database; once the lookups' pages
+    // exist, the walk makes them there instead.
+    void addLookupsThroughRecords();
     // A classification field given the text typed and the first thing it suggests.
     void classify(const std::string& window, int x, int y, const char* typed)
     {
@@ -199,6 +214,117 @@ void FirstDay::addTheStudent(const std::string& homeWindow)
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
 }
 
+void FirstDay::addLookupsThroughRecords()
+{
+    com::Process process;
+    com::AutoreleaseScope scope;
+    apptest::PrivateHome privateHome;
+    shelltest::CommandLine commandLine("--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\"");
+    platform::WindowSystem::install(std::make_unique<platform::HeadlessWindowSystem>(&process.loop()));
+    win::Display::installServices();
+    testing_support::TestTheme theme;
+    try {
+        viewtest::ViewApplication application;
+        application.initialize();
+        // LocalDB's database is reached through the private server's socket while the program runs.
+        application.connection = postgresDatabase.empty()
+            ? "Driver={MariaDB Unicode};Socket={" + localSocket() + "};User=root;Database=FirstDb;CHARSET=latin1;"
+            : testsupport::connectionString(testsupport::Server::PostgreSQL, postgresDatabase);
+        com::UUID identity;
+        com::Retained<odbc::SignOn> source;
+        source.adopt(new odbc::SignOn(identity));
+        source->setName("Walk Records");
+        application.connect(source, "walk", "");
+        {
+            com::AutoreleaseScope saving;
+            odbc::Transaction transaction(application.database()->alterCommand());
+            DeliveryLocationAlter location;
+            location.identifier.set("CITY");
+            location.name.set("City Campus");
+            location.address.street1.set("1 Main Street");
+            location.address.suburb.set("SYDNEY");
+            location.address.postcode.set("2000");
+            location.address.state.setItemNumber(1);
+            location.address.country.setAustralia();
+            location.save(transaction);
+            DeliveryMethodAlter method;
+            method.name.set("Classroom");
+            method.key.set("classroom");
+            method.internal.storage().setBoolean(true);
+            method.external.storage().setBoolean(false);
+            method.workplace.storage().setBoolean(false);
+            recordclassestest::fillRequiredCodes(method);
+            method.save(transaction);
+            FundingTypeAlter funding;
+            funding.name.set("Fee for service");
+            funding.reportTo.storeIdentity(1);
+            funding.reportToAvetmiss.storage().setBoolean(true);
+            for (fabrication::BooleanValue* flag :
+                 {&funding.isAcquitted, &funding.isApprenticeship, &funding.isDisclosed, &funding.isFundingRemoved})
+                flag->storage().setBoolean(false);
+            recordclassestest::fillRequiredCodes(funding);
+            funding.save(transaction);
+            MarkAlter mark;
+            mark.name.set("Competent");
+            mark.code.set("C");
+            mark.outcome.set("20");
+            mark.isSuccess.storage().setBoolean(true);
+            mark.type.setItem(CHOICE(MarkType, finalAssessment));
+            mark.save(transaction);
+            transaction.commit();
+        }
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+    }
+    platform::WindowSystem::install(nullptr);
+    theme.end();
+    EXPECT_EQ("City Campus Classroom Fee for service Competent\n",
+              walkSql("select concat_ws(' ', l.name, m.name, f.name, k.name) from \"DeliveryLocation\" l, "
+                      "\"DeliveryMethod\" m, \"FundingType\" f, \"Mark\" k"));
+}
+
+void FirstDay::enrolTheStudent(const std::string& homeWindow)
+{
+    // The home page has the RTO's line and "Students with no Enrolments" now.
+    click(homeWindow, 363, 368 - homeRise);
+    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
+    pause(500);
+    type("Nguyen");
+    fill(homeWindow, 570, 130, "Mai");
+    ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
+    fill(homeWindow, 444, 205, "01/02/2000");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Existing Person?", waitForTitle(homeWindow, "Existing Person?", 30));
+    click(homeWindow, 105, 259);
+    ASSERT_EQ("Vanto - Edit Student", waitForTitle(homeWindow, "Edit Student", 20));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Add Student AVETMISS", waitForTitle(homeWindow, "Add Student AVETMISS", 20));
+    pause(500);
+    // "English Speaking Australian" gives the country and the language; then "4 No, neither …",
+    // no disability, "12 Completed Year 12", not at school and no prior education.
+    click(homeWindow, 541, 149);
+    ASSERT_TRUE(choose(homeWindow, 700, 222, 298));
+    ASSERT_TRUE(choose(homeWindow, 595, 247, 285));
+    ASSERT_TRUE(choose(homeWindow, 625, 482, 596));
+    ASSERT_TRUE(choose(homeWindow, 595, 507, 545));
+    ASSERT_TRUE(choose(homeWindow, 595, 532, 570));
+    // The save names the field left below the fold and scrolls to it: "01 Full-time employee".
+    key({"ctrl+s"});
+    pause(1500);
+    ASSERT_TRUE(choose(homeWindow, 707, 663, 682));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Select Course for Enrolment", waitForTitle(homeWindow, "Select Course for Enrolment", 20));
+    pause(500);
+    click(homeWindow, 500, 239);
+    pause(300);
+    click(homeWindow, 112, 495);
+    // The course has no templates: its step is passed over.
+    ASSERT_EQ("Vanto - Add Enrolment", waitForTitle(homeWindow, "Add Enrolment", 20));
+    EXPECT_EQ("4 12\n",
+              walkSql("select concat_ws(' ', \"indigenousStatus\", \"highestSchoolLevel\") from "
+                      "\"StudentAvetmiss\""));
+}
+
 void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
 {
     const std::string homeWindow = guestAddsAlice(guest, guestHome);
@@ -209,6 +335,12 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(HasFatalFailure());
     addTheStudent(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
+    addLookupsThroughRecords();
+    ASSERT_FALSE(HasFatalFailure());
+    enrolTheStudent(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    // The enrolment's page asks for a delivery location, a delivery method and a funding type,
+    // which no page of the program makes yet; the walk stops here until those pages exist.
 }
 
 TEST_F(FirstDay, OnLocalDB)
