@@ -4,7 +4,10 @@
 // with keys and clicks; what the database holds afterwards is read with the server's own client.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramWalk.h"
@@ -15,6 +18,7 @@
 #include "recordclasses/alter/DeliveryMethodAlter.h"
 #include "recordclasses/alter/FundingTypeAlter.h"
 #include "recordclasses/alter/MarkAlter.h"
+#include "recordclasses/alter/PaymentMethodAlter.h"
 
 namespace {
 
@@ -34,11 +38,39 @@ protected:
     // "Add an Enrolment" from alice's home page: the student found again by the existing-person
     // check, her AVETMISS answers and the course, up to the enrolment's own page.
     void enrolTheStudent(const std::string& homeWindow);
+    // On the new enrolment's page: its module enrolment, a training event and an assessment of
+    // the module, an invoice of its hours and the payment of that invoice.
+    void recordTheEnrolmentsEvents(const std::string& homeWindow);
+    // The NCVER export of this year from alice's home page, up to its success page; the files it
+    // wrote and their lines are checked.
+    void exportToNcver(const std::string& homeWindow);
+    // One of the "Add Event" list's items (by its place in the list) opened, its editor saved as it
+    // comes, and the enrolment's page again.
+    void addEvent(const std::string& window, int itemY, const std::function<void()>& fill = {})
+    {
+        ASSERT_TRUE(clickForPopup(window, 54, 354)) << "no Add Event list";
+        click(window, 60, itemY);
+        ASSERT_EQ("Vanto - Add Event", waitForTitle(window, "Add Event", 20));
+        pause(500);
+        if (fill)
+            fill();
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Enrolment", waitForTitle(window, "Enrolment", 20));
+        pause(500);
+    }
     // The rows of the lookups that no page makes yet: a delivery location, a delivery method, a
-    // funding type reported to NCVER and a passing final mark. They are written through the record
+    // funding type reported to NCVER, a passing final mark and a payment method. They are written through the record
     // classes by an application of the test's own on the walk's database; once the lookups' pages
     // exist, the walk makes them there instead.
     void addLookupsThroughRecords();
+    // Today as the date fields take it.
+    static std::string today()
+    {
+        const std::time_t now = std::time(nullptr);
+        char text[16];
+        std::strftime(text, sizeof text, "%d/%m/%Y", std::localtime(&now));
+        return text;
+    }
     // A classification field given the text typed and the first thing it suggests.
     void classify(const std::string& window, int x, int y, const char* typed)
     {
@@ -214,6 +246,81 @@ void FirstDay::addTheStudent(const std::string& homeWindow)
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
 }
 
+void FirstDay::recordTheEnrolmentsEvents(const std::string& homeWindow)
+{
+    // "Add a Module Enrolment": the course's core module, chosen already.
+    click(homeWindow, 97, 446);
+    ASSERT_EQ("Vanto - Add Modules to Enrolment", waitForTitle(homeWindow, "Add Modules to Enrolment", 20));
+    pause(500);
+    click(homeWindow, 114, 474);
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    pause(500);
+    const std::string moduleEnrolment =
+        "select concat_ws(' ', m.identifier, case when me.\"actualStartDate\" is null then 0 else 1 end, k.name) from "
+        "\"ModuleEnrolment\" me "
+        "join \"Module\" m on m._identity = me.module left join \"Mark\" k on k._identity = me.mark";
+    EXPECT_EQ("BSBWHS411 0\n", walkSql(moduleEnrolment));
+    // "Training" (third in the list) starts the module today; "Assessment" (fourth) gives it the
+    // final mark, the only one.
+    addEvent(homeWindow, 414);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("BSBWHS411 1\n", walkSql(moduleEnrolment));
+    addEvent(homeWindow, 433);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("BSBWHS411 1 Competent\n", walkSql(moduleEnrolment));
+    // "Invoice" (last): the module's forty hours at $37.50 an hour.
+    addEvent(homeWindow, 566, [&] {
+        fill(homeWindow, 652, 283, "37.50");
+        key({"Tab"});
+        pause(500);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("150000\n", walkSql("select total from \"Invoice\""));
+    // The invoices tab, its invoice chosen: "Receive Payment" pays it whole, in cash.
+    click(homeWindow, 332, 320);
+    pause(1000);
+    click(homeWindow, 74, 376);
+    ASSERT_EQ("Vanto - Add Event", waitForTitle(homeWindow, "Add Event", 20));
+    pause(500);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    EXPECT_EQ("150000 Cash 150000\n",
+              walkSql("select concat_ws(' ', r.total, m.name, i.amount) from \"ReceivePayment\" r join "
+                      "\"PaymentMethod\" m on m._identity = r.method join \"ReceivePaymentInstallment\" i on "
+                      "i.\"receivePayment\" = r._identity"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::exportToNcver(const std::string& homeWindow)
+{
+    // The student has an enrolment now: the home page has the RTO's line but no "Students with no
+    // Enrolments".
+    click(homeWindow, 720, 468 - homeRise);
+    ASSERT_EQ("Vanto - NCVER AVETMISS Export History", waitForTitle(homeWindow, "NCVER AVETMISS Export History", 20));
+    click(homeWindow, 60, 186);
+    ASSERT_EQ("Vanto - NCVER AVETMISS Export Setup", waitForTitle(homeWindow, "NCVER AVETMISS Export Setup", 20));
+    pause(500);
+    // The test's RTO number is on no national register: "Allow differences", first in the list.
+    ASSERT_TRUE(choose(homeWindow, 620, 226, 207));
+    click(homeWindow, 72, 352);
+    // The run ends on its success page, or on its errors page when it found any.
+    ASSERT_EQ("Vanto - AVETMISS Export ", waitForTitle(homeWindow, "AVETMISS Export ", 120));
+    ASSERT_EQ(0u, titleOf(homeWindow).rfind("Vanto - AVETMISS Export Success", 0)) << titleOf(homeWindow);
+    // One line for each thing the day made, none for what it did not.
+    const std::string folder = home + "/Desktop/Vanto Files/AVETMISS Export/";
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"NAT00010", 1}, {"NAT00020", 1}, {"NAT00030", 1}, {"NAT00060", 1}, {"NAT00080", 1},
+        {"NAT00085", 1}, {"NAT00090", 0}, {"NAT00100", 0}, {"NAT00120", 1}, {"NAT00130", 0}};
+    for (const auto& [file, lines] : counts)
+        EXPECT_EQ(lines, linesOf(testing_support::readFile(folder + file + ".txt")).size()) << file;
+    const std::vector<std::string> enrolment = linesOf(testing_support::readFile(folder + "NAT00120.txt"));
+    ASSERT_EQ(1u, enrolment.size());
+    EXPECT_EQ(0u, enrolment[0].find("90001     CITY      S0001     BSBWHS411   BSB40120  ")) << enrolment[0];
+    EXPECT_EQ("1 0\n",
+              walkSql("select concat_ws(' ', count(*), sum(\"isDraft\")) from \"Avetmiss\" where zip is not null"));
+}
+
 void FirstDay::addLookupsThroughRecords()
 {
     com::Process process;
@@ -253,16 +360,20 @@ void FirstDay::addLookupsThroughRecords()
             method.internal.storage().setBoolean(true);
             method.external.storage().setBoolean(false);
             method.workplace.storage().setBoolean(false);
+            // Internal, as its box says; the other codes are the first of their lists.
+            method.predominant.set("I");
             recordclassestest::fillRequiredCodes(method);
             method.save(transaction);
             FundingTypeAlter funding;
             funding.name.set("Fee for service");
             funding.reportTo.storeIdentity(1);
             funding.reportToAvetmiss.storage().setBoolean(true);
+            // "20" Domestic client – fee for service, nationally and for the body.
+            funding.codeNational.set("20");
+            funding.code.set("20");
             for (fabrication::BooleanValue* flag :
                  {&funding.isAcquitted, &funding.isApprenticeship, &funding.isDisclosed, &funding.isFundingRemoved})
                 flag->storage().setBoolean(false);
-            recordclassestest::fillRequiredCodes(funding);
             funding.save(transaction);
             MarkAlter mark;
             mark.name.set("Competent");
@@ -271,6 +382,9 @@ void FirstDay::addLookupsThroughRecords()
             mark.isSuccess.storage().setBoolean(true);
             mark.type.setItem(CHOICE(MarkType, finalAssessment));
             mark.save(transaction);
+            PaymentMethodAlter payment;
+            payment.name.set("Cash");
+            payment.save(transaction);
             transaction.commit();
         }
     } catch (com::Exception& failure) {
@@ -278,9 +392,9 @@ void FirstDay::addLookupsThroughRecords()
     }
     platform::WindowSystem::install(nullptr);
     theme.end();
-    EXPECT_EQ("City Campus Classroom Fee for service Competent\n",
-              walkSql("select concat_ws(' ', l.name, m.name, f.name, k.name) from \"DeliveryLocation\" l, "
-                      "\"DeliveryMethod\" m, \"FundingType\" f, \"Mark\" k"));
+    EXPECT_EQ("City Campus Classroom Fee for service Competent Cash\n",
+              walkSql("select concat_ws(' ', l.name, m.name, f.name, k.name, p.name) from \"DeliveryLocation\" l, "
+                      "\"DeliveryMethod\" m, \"FundingType\" f, \"Mark\" k, \"PaymentMethod\" p"));
 }
 
 void FirstDay::enrolTheStudent(const std::string& homeWindow)
@@ -320,6 +434,22 @@ void FirstDay::enrolTheStudent(const std::string& homeWindow)
     click(homeWindow, 112, 495);
     // The course has no templates: its step is passed over.
     ASSERT_EQ("Vanto - Add Enrolment", waitForTitle(homeWindow, "Add Enrolment", 20));
+    pause(500);
+    // Today is the enrolment's date; "01 To get a job"; the campus and the funding type from what
+    // their fields suggest, and the only delivery method chosen by itself.
+    type(today());
+    ASSERT_TRUE(choose(homeWindow, 640, 224, 243));
+    classify(homeWindow, 700, 270, "City");
+    fill(homeWindow, 540, 376, "1500");
+    classify(homeWindow, 700, 424, "Fee");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 30));
+    EXPECT_EQ("S0001 BSB40120 City Campus Classroom Fee for service\n",
+              walkSql("select concat_ws(' ', s.identifier, c.identifier, l.name, m.name, t.name) from \"Enrolment\" e "
+                      "join \"Student\" s on s._identity = e.student join \"Course\" c on c._identity = e.course "
+                      "join \"DeliveryLocation\" l on l._identity = e.\"defaultDeliveryLocation\" join "
+                      "\"DeliveryMethod\" m on m._identity = e.\"defaultDeliveryMethod\" join \"Funding\" f on "
+                      "f.enrolment = e._identity join \"FundingType\" t on t._identity = f.type"));
     EXPECT_EQ("4 12\n",
               walkSql("select concat_ws(' ', \"indigenousStatus\", \"highestSchoolLevel\") from "
                       "\"StudentAvetmiss\""));
@@ -339,8 +469,11 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(HasFatalFailure());
     enrolTheStudent(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
-    // The enrolment's page asks for a delivery location, a delivery method and a funding type,
-    // which no page of the program makes yet; the walk stops here until those pages exist.
+    recordTheEnrolmentsEvents(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    exportToNcver(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
 }
 
 TEST_F(FirstDay, OnLocalDB)
