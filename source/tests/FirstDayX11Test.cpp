@@ -1,7 +1,9 @@
 // A new RTO's first day as a person walks it in the program, on a new database of each server:
 // the guest makes a role and the first user, who signs in and sets up the RTO with its report to
-// NCVER, and goes on along the road to a first national export. Each step is taken on the pages
-// with keys and clicks; what the database holds afterwards is read with the server's own client.
+// NCVER, a course with a module and a student; enrols her with a module enrolment, records her
+// training, her assessed result, an invoice and its payment; and exports to NCVER, whose files
+// hold a line for each. Each step is taken on the pages with keys and clicks, but for the lookups
+// that have no pages yet; what the database holds is read with the server's own client.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -29,6 +31,19 @@ protected:
     // From the guest's home page to alice signed in on her own home page, whose window it answers;
     // the guest's program has ended.
     std::string guestAddsAlice(std::size_t guest, const std::string& guestHome);
+    // From alice's home page through Management and its link at x, y to the list page `list`, then
+    // its add link at addX, addY to the page `adding`, ready for typing.
+    void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
+                     const char* adding)
+    {
+        click(homeWindow, 683, managementY - homeRise);
+        ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+        click(homeWindow, x, y);
+        ASSERT_EQ(std::string("Vanto - ") + list, waitForTitle(homeWindow, list, 20));
+        click(homeWindow, addX, addY);
+        ASSERT_EQ(std::string("Vanto - ") + adding, waitForTitle(homeWindow, adding, 20));
+        pause(500);
+    }
     // The RTO and its report to NCVER, from alice's home page back to it.
     void setUpTheRto(const std::string& homeWindow);
     // The course with a core module of its own, from alice's home page to the course's page.
@@ -59,9 +74,9 @@ protected:
         pause(500);
     }
     // The rows of the lookups that no page makes yet: a delivery location, a delivery method, a
-    // funding type reported to NCVER, a passing final mark and a payment method. They are written through the record
-    // classes by an application of the test's own on the walk's database; once the lookups' pages
-    // exist, the walk makes them there instead.
+    // funding type reported to NCVER, a passing final mark and a payment method. They are written
+    // through the record classes by an application of the test's own on the walk's database; once
+    // the lookups' pages exist, the walk makes them there instead.
     void addLookupsThroughRecords();
     // Today as the date fields take it.
     static std::string today()
@@ -84,6 +99,8 @@ protected:
     // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
     // no "LocalDB:" line.
     int homeRise = 0;
+    // Where the home page's "Management" stands on LocalDB: lower once there is an RTO's line.
+    int managementY = 295;
 };
 
 std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome)
@@ -125,13 +142,9 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
 
 void FirstDay::setUpTheRto(const std::string& homeWindow)
 {
-    click(homeWindow, 683, 295 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
-    click(homeWindow, 346, 157);
-    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
-    click(homeWindow, 49, 218);
-    ASSERT_EQ("Vanto - Add RTO", waitForTitle(homeWindow, "Add RTO", 20));
-    pause(500);
+    openAddPage(homeWindow, 346, 157, "RTO", 49, 218, "Add RTO");
+    if (HasFatalFailure())
+        return;
     type("90001");
     // "Type": its list opens below the box, "91 Privately operated …" its eleventh item.
     ASSERT_TRUE(choose(homeWindow, 600, 147, 356));
@@ -164,13 +177,9 @@ void FirstDay::setUpTheRto(const std::string& homeWindow)
 
 void FirstDay::addTheCourse(const std::string& homeWindow)
 {
-    click(homeWindow, 683, 316 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
-    click(homeWindow, 733, 179);
-    ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
-    click(homeWindow, 62, 288);
-    ASSERT_EQ("Vanto - Add Course", waitForTitle(homeWindow, "Add Course", 20));
-    pause(500);
+    openAddPage(homeWindow, 733, 179, "Courses", 62, 288, "Add Course");
+    if (HasFatalFailure())
+        return;
     type("BSB40120");
     fill(homeWindow, 686, 147, "Certificate IV in Business");
     // "Report As" and "Count As": "This course", the first item of each list.
@@ -179,8 +188,9 @@ void FirstDay::addTheCourse(const std::string& homeWindow)
     fill(homeWindow, 450, 334, "600");
     // "Recognition": "11 Nationally accredited qualification …".
     ASSERT_TRUE(choose(homeWindow, 680, 359, 378));
+    // The classifications by their codes, as the national lists give them.
     classify(homeWindow, 680, 386, "514");
-    classify(homeWindow, 680, 426, "Business");
+    classify(homeWindow, 680, 426, "0803");
     classify(homeWindow, 680, 466, "511111");
     click(homeWindow, 431, 487);
     key({"ctrl+s"});
@@ -198,30 +208,26 @@ void FirstDay::addTheCourse(const std::string& homeWindow)
     // "Type": "C Unit of competency".
     ASSERT_TRUE(choose(homeWindow, 515, 334, 353));
     fill(homeWindow, 455, 359, "40");
-    classify(homeWindow, 690, 409, "Business");
+    classify(homeWindow, 690, 409, "080301");
     click(homeWindow, 436, 432);
     key({"ctrl+s"});
     ASSERT_EQ("Vanto - Course", waitForTitle(homeWindow, "Course", 20));
     EXPECT_EQ("BSB40120 600 514 0803 511111 1\n",
               walkSql("select concat_ws(' ', identifier, \"nominalHours\", \"levelOfEducation\", "
                       "\"fieldOfEducation\", anzsco, \"isVet\") from \"Course\""));
-    EXPECT_EQ("BSBWHS411 40 Core\n",
-              walkSql("select concat_ws(' ', m.identifier, m.\"nominalHours\", f.name) from \"Module\" m join "
-                      "\"CourseFolderHasModule\" c on c.module = m._identity join \"CourseFolder\" f on "
-                      "f._identity = c.\"courseFolder\""));
+    EXPECT_EQ("BSBWHS411 40 080301 Core\n",
+              walkSql("select concat_ws(' ', m.identifier, m.\"nominalHours\", m.\"fieldOfEducation\", f.name) from "
+                      "\"Module\" m join \"CourseFolderHasModule\" c on c.module = m._identity join "
+                      "\"CourseFolder\" f on f._identity = c.\"courseFolder\""));
     click(homeWindow, 40, 84);
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
 }
 
 void FirstDay::addTheStudent(const std::string& homeWindow)
 {
-    click(homeWindow, 683, 316 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
-    click(homeWindow, 362, 311);
-    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
-    click(homeWindow, 66, 288);
-    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
-    pause(500);
+    openAddPage(homeWindow, 362, 311, "Students", 66, 288, "Add Student");
+    if (HasFatalFailure())
+        return;
     type("Nguyen");
     fill(homeWindow, 570, 130, "Mai");
     ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
@@ -461,6 +467,7 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(homeWindow.empty());
     setUpTheRto(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
+    managementY = 316;
     addTheCourse(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     addTheStudent(homeWindow);
@@ -478,14 +485,9 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
 
 TEST_F(FirstDay, OnLocalDB)
 {
-    const std::size_t guest = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    addLocalDB(console, true);
-    ASSERT_FALSE(HasFatalFailure());
-    // No user yet: any login name signs in as the guest.
-    const std::string guestHome = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(guestHome.empty()) << titleOf(console);
+    std::size_t guest = 0;
+    const std::string guestHome = guestOnNewLocalDB(guest);
+    ASSERT_FALSE(guestHome.empty());
     walkTheDay(guest, guestHome);
 }
 
@@ -493,22 +495,10 @@ TEST_F(FirstDay, OnLocalDB)
 // Vanto user's name and password.
 TEST_F(FirstDay, OnPostgreSQL)
 {
-    postgresDatabase = testsupport::uniqueDatabaseName("day");
-    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
-    writeDsn(postgresDatabase, "");
     homeRise = 21;
-    const std::size_t guest = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    nameOdbcSource(console);
-    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
-    ASSERT_TRUE(choose(console, 515, 170, 189));
-    fill(console, 600, 216, "postgres");
-    fill(console, 600, 239, "Shared-7");
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    const std::string guestHome = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(guestHome.empty()) << titleOf(console);
+    std::size_t guest = 0;
+    const std::string guestHome = guestOnNewPostgreSQL(guest, "day");
+    ASSERT_FALSE(guestHome.empty());
     walkTheDay(guest, guestHome);
 }
 

@@ -578,12 +578,9 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
 TEST_F(FirstStart, GuestBecomesAUserLocalDB)
 {
     keepOutput = true;
-    const std::size_t first = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    addLocalDB(console, true);
-    const std::string homeWindow = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t first = 0;
+    const std::string homeWindow = guestOnNewLocalDB(first);
+    ASSERT_FALSE(homeWindow.empty());
     guestBecomesAUser(first, homeWindow);
 }
 
@@ -593,28 +590,14 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
 // would reach the server as the system's user and be refused.
 TEST_F(FirstStart, GuestBecomesAUserPostgreSQL)
 {
-    postgresDatabase = testsupport::uniqueDatabaseName("guest");
-    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
-    writeDsn(postgresDatabase, "");
-    const std::string sharedPassword = "Shared-7";
     plainPasswords.push_back(sharedPassword);
     homeRise = 21;
     homePictures = "odbc-";
     keepOutput = true;
-    const std::size_t first = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    nameOdbcSource(console);
-    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
-    ASSERT_TRUE(choose(console, 515, 170, 189));
-    fill(console, 600, 216, "postgres");
-    fill(console, 600, 239, sharedPassword);
-    EXPECT_EQ("ok\n", matches(console, "odbc-shared"));
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    // No user yet: any login name signs in as the guest, the connection as the shared user.
-    const std::string homeWindow = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t first = 0;
+    const std::string homeWindow = guestOnNewPostgreSQL(
+        first, "guest", [&](const std::string& console) { EXPECT_EQ("ok\n", matches(console, "odbc-shared")); });
+    ASSERT_FALSE(homeWindow.empty());
     guestBecomesAUser(first, homeWindow);
 }
 

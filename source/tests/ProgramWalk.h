@@ -345,6 +345,55 @@ protected:
         type("VantoFirst");
     }
 
+    // The password of the shared PostgreSQL user that guestOnNewPostgreSQL keeps in its data source.
+    const std::string sharedPassword = "Shared-7";
+    // The program started (its index in `program`) for its first start: a LocalDB data source that
+    // asks for user name and password and its new database, signed in as the guest (no user yet:
+    // any login name does). The guest's home window, or empty.
+    std::string guestOnNewLocalDB(std::size_t& program)
+    {
+        program = start();
+        const std::string console = reachKindPage();
+        EXPECT_FALSE(console.empty()) << "no data source kind page";
+        if (console.empty())
+            return {};
+        addLocalDB(console, true);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        EXPECT_FALSE(guestHome.empty()) << titleOf(console);
+        return guestHome;
+    }
+    // The same on a new database of the PostgreSQL test server (its name begins with `prefix`),
+    // through an ODBC data source in shared authentication mode: the server's user and password
+    // are kept in the definition and the login page asks for the Vanto user's name and password.
+    // `beforeSave` looks at the definition's page before it is saved.
+    std::string guestOnNewPostgreSQL(std::size_t& program, const std::string& prefix,
+                                     const std::function<void(const std::string&)>& beforeSave = {})
+    {
+        postgresDatabase = testsupport::uniqueDatabaseName(prefix);
+        testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+        writeDsn(postgresDatabase, "");
+        program = start();
+        const std::string console = reachKindPage();
+        EXPECT_FALSE(console.empty()) << "no data source kind page";
+        if (console.empty())
+            return {};
+        nameOdbcSource(console);
+        // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
+        EXPECT_TRUE(choose(console, 515, 170, 189));
+        fill(console, 600, 216, "postgres");
+        fill(console, 600, 239, sharedPassword);
+        if (beforeSave)
+            beforeSave(console);
+        key({"ctrl+s"});
+        EXPECT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+        // The connection is the shared user's.
+        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        EXPECT_FALSE(guestHome.empty()) << titleOf(console);
+        return guestHome;
+    }
+
     // The login and the password typed on the log-in page, then Return.
     void typeLogin(const std::string& console, const char* login, const char* password)
     {
