@@ -28,24 +28,6 @@ protected:
         return matchesGolden(window, "first-start-" + name, masks);
     }
     std::string homeMatches(const std::string& window) { return matches(window, "home", {{385, 145, 300, 22}}); }
-    // The user's odbc.ini with the psqlODBC DSN "VantoFirst" for a database of the PostgreSQL test
-    // server; `more`: further lines of its section.
-    void writeDsn(const std::string& database, const std::string& more)
-    {
-        std::ofstream(home + "/.odbc.ini")
-            << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
-            << testsupport::serverAddress(testsupport::Server::PostgreSQL) << "\nDatabase=" << database << "\n"
-            << more;
-    }
-    // From the kind page: an ODBC data source "Postgres" that names the DSN, its editor still open.
-    void nameOdbcSource(const std::string& console)
-    {
-        click(console, 400, 410);
-        type("Postgres");
-        key({"Tab"});
-        type("VantoFirst");
-    }
-
     // A refused password: the error page as drawn, then back on the log-in page.
     void expectRefused(const std::string& console, const char* login, const char* password)
     {
@@ -56,14 +38,6 @@ protected:
         ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
     }
 
-    // The walk's SQL through the server's own client, one text for both servers: identifiers in
-    // double quotes, which MariaDB is told to take as PostgreSQL does.
-    std::string walkSql(const std::string& sql)
-    {
-        if (postgresDatabase.empty())
-            return localSql("FirstDb", "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
-        return testsupport::runSql(testsupport::Server::PostgreSQL, postgresDatabase, sql);
-    }
     // The walk's database as the server's dump tool writes it (LocalDB's only while the program runs).
     std::string walkDump()
     {
@@ -71,17 +45,6 @@ protected:
             return tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
         return tool({"pg_dump", "-h", testsupport::serverAddress(testsupport::Server::PostgreSQL), "-U", "postgres",
                      postgresDatabase});
-    }
-    // Whether the walk's SQL answers `expected` within `seconds`.
-    bool sqlAnswers(const std::string& sql, const std::string& expected, int seconds)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        do {
-            if (walkSql(sql) == expected)
-                return true;
-            pause(200);
-        } while (std::chrono::steady_clock::now() < end);
-        return false;
     }
     // The guest's walk from alice's guest home page on: the program `first` ends on the way, and
     // the walk's last program has exited when it returns.
@@ -437,54 +400,33 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     // "Guest mode, waiting for successful login" and "Current Login: alice".
     EXPECT_EQ("ok\n", matches(homeWindow, "guest-users"));
+    // Alice's user is added with the pictures on the way: the surname is copied, and copying from
+    // a password field leaves no text on the clipboard.
     const std::vector<std::string> clipboard = {"xclip", "-selection", "clipboard", "-o"};
-    // "Add a User" (its place in the menu as the list shows it), the identification step first,
-    // then the whole form and the password typed twice; the list again once saved. On the way
-    // the surname is copied, and copying from a password field leaves no text on the clipboard.
     auto addUser = [&](int addY, const char* surname, const char* given, const char* login, const char* role,
                        const char* password, bool picture) {
-        click(homeWindow, 60, addY);
-        ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
-        pause(500);
-        type(surname);
+        UserSteps steps;
         if (picture) {
-            key({"ctrl+a", "ctrl+c"});
-            pause(300);
-            EXPECT_EQ(surname, tool(clipboard));
-        }
-        key({"Tab"});
-        type(given);
-        key({"Tab"});
-        // The gender's list opens below its box.
-        ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
-        pause(500);
-        // The check's thread finds nobody; nothing but the picture shows the form's change, whose
-        // role entry (white) stands where the identification step has none.
-        key({"ctrl+s"});
-        ASSERT_TRUE(waitForWhite(homeWindow, 690, 176, 30)) << "no user form";
-        type(login);
-        fill(homeWindow, 690, 176, role);
-        key({"Tab"});
-        pause(1000);
-        key({"ctrl+s"});
-        ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
-        fill(homeWindow, 590, 193, password);
-        fill(homeWindow, 590, 218, password);
-        if (picture) {
-            // Only the masks show.
-            EXPECT_EQ("ok\n", matches(homeWindow, "password"));
-            for (const char* copy : {"ctrl+c", "ctrl+x"}) {
-                key({"ctrl+a", copy});
+            steps.afterSurname = [&] {
+                key({"ctrl+a", "ctrl+c"});
                 pause(300);
-                const std::string copied = tool(clipboard);
-                EXPECT_EQ(std::string::npos, copied.find(password)) << copy;
-                EXPECT_EQ(std::string::npos, copied.find(surname)) << copy << ": the clipboard is not emptied";
-            }
-            // The cut took the verification away.
-            type(password);
+                EXPECT_EQ(surname, tool(clipboard));
+            };
+            steps.onPasswordPage = [&] {
+                // Only the masks show.
+                EXPECT_EQ("ok\n", matches(homeWindow, "password"));
+                for (const char* copy : {"ctrl+c", "ctrl+x"}) {
+                    key({"ctrl+a", copy});
+                    pause(300);
+                    const std::string copied = tool(clipboard);
+                    EXPECT_EQ(std::string::npos, copied.find(password)) << copy;
+                    EXPECT_EQ(std::string::npos, copied.find(surname)) << copy << ": the clipboard is not emptied";
+                }
+                // The cut took the verification away.
+                type(password);
+            };
         }
-        key({"ctrl+s"});
-        ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+        addUserThroughPages(homeWindow, addY, surname, given, login, role, password, steps);
     };
     addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1", true);
     ASSERT_FALSE(HasFatalFailure());
@@ -654,12 +596,9 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
 TEST_F(FirstStart, GuestBecomesAUserLocalDB)
 {
     keepOutput = true;
-    const std::size_t first = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    addLocalDB(console, true);
-    const std::string homeWindow = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t first = 0;
+    const std::string homeWindow = guestOnNewLocalDB(first);
+    ASSERT_FALSE(homeWindow.empty());
     guestBecomesAUser(first, homeWindow);
 }
 
@@ -669,28 +608,14 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
 // would reach the server as the system's user and be refused.
 TEST_F(FirstStart, GuestBecomesAUserPostgreSQL)
 {
-    postgresDatabase = testsupport::uniqueDatabaseName("guest");
-    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
-    writeDsn(postgresDatabase, "");
-    const std::string sharedPassword = "Shared-7";
     plainPasswords.push_back(sharedPassword);
     homeRise = 21;
     homePictures = "odbc-";
     keepOutput = true;
-    const std::size_t first = start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    nameOdbcSource(console);
-    // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
-    ASSERT_TRUE(choose(console, 515, 170, 189));
-    fill(console, 600, 216, "postgres");
-    fill(console, 600, 239, sharedPassword);
-    EXPECT_EQ("ok\n", matches(console, "odbc-shared"));
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    // No user yet: any login name signs in as the guest, the connection as the shared user.
-    const std::string homeWindow = signIn(console, "alice", "anything", 180);
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t first = 0;
+    const std::string homeWindow = guestOnNewPostgreSQL(
+        first, "guest", [&](const std::string& console) { EXPECT_EQ("ok\n", matches(console, "odbc-shared")); });
+    ASSERT_FALSE(homeWindow.empty());
     guestBecomesAUser(first, homeWindow);
 }
 

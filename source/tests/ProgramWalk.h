@@ -275,6 +275,25 @@ protected:
     {
         return tool({"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "-N", "-B", database, "-e", sql});
     }
+    // The walk's SQL through the server's own client, one text for both servers: identifiers in
+    // double quotes, which MariaDB is told to take as PostgreSQL does.
+    std::string walkSql(const std::string& sql)
+    {
+        if (postgresDatabase.empty())
+            return localSql("FirstDb", "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
+        return testsupport::runSql(testsupport::Server::PostgreSQL, postgresDatabase, sql);
+    }
+    // Whether the walk's SQL answers `expected` within `seconds`.
+    bool sqlAnswers(const std::string& sql, const std::string& expected, int seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            if (walkSql(sql) == expected)
+                return true;
+            pause(200);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     // The first screens up to the data source kind page, which is checked against its image.
     std::string reachKindPage()
     {
@@ -308,6 +327,73 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
     }
 
+    // The user's odbc.ini with the psqlODBC DSN "VantoFirst" for a database of the PostgreSQL test
+    // server; `more`: further lines of its section.
+    void writeDsn(const std::string& database, const std::string& more)
+    {
+        std::ofstream(home + "/.odbc.ini")
+            << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
+            << testsupport::serverAddress(testsupport::Server::PostgreSQL) << "\nDatabase=" << database << "\n"
+            << more;
+    }
+    // From the kind page: an ODBC data source "Postgres" that names the DSN, its editor still open.
+    void nameOdbcSource(const std::string& console)
+    {
+        click(console, 400, 410);
+        type("Postgres");
+        key({"Tab"});
+        type("VantoFirst");
+    }
+
+    // The password of the shared PostgreSQL user that guestOnNewPostgreSQL keeps in its data source.
+    const std::string sharedPassword = "Shared-7";
+    // The program started (its index in `program`) for its first start: a LocalDB data source that
+    // asks for user name and password and its new database, signed in as the guest (no user yet:
+    // any login name does). The guest's home window, or empty.
+    std::string guestOnNewLocalDB(std::size_t& program)
+    {
+        program = start();
+        const std::string console = reachKindPage();
+        EXPECT_FALSE(console.empty()) << "no data source kind page";
+        if (console.empty())
+            return {};
+        addLocalDB(console, true);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        EXPECT_FALSE(guestHome.empty()) << titleOf(console);
+        return guestHome;
+    }
+    // The same on a new database of the PostgreSQL test server (its name begins with `prefix`),
+    // through an ODBC data source in shared authentication mode: the server's user and password
+    // are kept in the definition and the login page asks for the Vanto user's name and password.
+    // `beforeSave` looks at the definition's page before it is saved.
+    std::string guestOnNewPostgreSQL(std::size_t& program, const std::string& prefix,
+                                     const std::function<void(const std::string&)>& beforeSave = {})
+    {
+        postgresDatabase = testsupport::uniqueDatabaseName(prefix);
+        testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+        writeDsn(postgresDatabase, "");
+        program = start();
+        const std::string console = reachKindPage();
+        EXPECT_FALSE(console.empty()) << "no data source kind page";
+        if (console.empty())
+            return {};
+        nameOdbcSource(console);
+        // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
+        EXPECT_TRUE(choose(console, 515, 170, 189));
+        fill(console, 600, 216, "postgres");
+        fill(console, 600, 239, sharedPassword);
+        if (beforeSave)
+            beforeSave(console);
+        key({"ctrl+s"});
+        EXPECT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+        // The connection is the shared user's.
+        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        EXPECT_FALSE(guestHome.empty()) << titleOf(console);
+        return guestHome;
+    }
+
     // The login and the password typed on the log-in page, then Return.
     void typeLogin(const std::string& console, const char* login, const char* password)
     {
@@ -321,6 +407,48 @@ protected:
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
     }
+    // What a walk does on the way through "Add a User": after the surname is typed, and on the
+    // password page once both fields are filled.
+    struct UserSteps {
+        std::function<void()> afterSurname;
+        std::function<void()> onPasswordPage;
+    };
+    // "Add a User" of the users page (its place in the menu as the list shows it): the
+    // identification step first, then the whole form with the role's name, and the password typed
+    // twice; the list again once saved.
+    void addUserThroughPages(const std::string& window, int addY, const char* surname, const char* given,
+                             const char* login, const char* role, const char* password, const UserSteps& steps = {})
+    {
+        click(window, 60, addY);
+        ASSERT_EQ("Vanto - Add User", waitForTitle(window, "Add User", 20));
+        pause(500);
+        type(surname);
+        if (steps.afterSurname)
+            steps.afterSurname();
+        key({"Tab"});
+        type(given);
+        key({"Tab"});
+        // The gender's list opens below its box.
+        ASSERT_TRUE(choose(window, 467, 180, 217));
+        pause(500);
+        // The check's thread finds nobody; nothing but the picture shows the form's change, whose
+        // role entry (white) stands where the identification step has none.
+        key({"ctrl+s"});
+        ASSERT_TRUE(waitForWhite(window, 690, 176, 30)) << "no user form";
+        type(login);
+        fill(window, 690, 176, role);
+        key({"Tab"});
+        pause(1000);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 20));
+        fill(window, 590, 193, password);
+        fill(window, 590, 218, password);
+        if (steps.onPasswordPage)
+            steps.onPasswordPage();
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Users", waitForTitle(window, "Users", 20));
+    }
+
     // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
     // client), of a role of her own that may do everything with every entry.
     void addAlice()

@@ -700,19 +700,34 @@ void ModelOfClassification::suggest(com::String const& text, SuggestionList& sug
         if (suggestions.isFull())
             return;
     }
-    cat::Cycle::Iterate codes(entries.byCode);
-    while (codes.next(concrete)) {
+    // Answers whether the list is full.
+    auto offerCode = [&] {
         const com::String code(codeOf(entries));
         if (!code.hasPrefixIgnoringCase(text) || !offered())
-            continue;
+            return false;
         Suggestion suggestion;
         suggestion.clear();
         suggestion.first.set(com::String(descriptionOf(entries)));
         suggestion.second.setHighlighted(code, 0, text.length());
         suggestions.add(suggestion);
-        if (suggestions.isFull())
-            return;
+        return suggestions.isFull();
+    };
+    // A list kept in folders has its codes' cycle under the deepest folders, so that the cycle
+    // alone lists only the codes of the folder it last stood in: the codes come from the index over
+    // every folder instead.
+    if (!_hasBase && _numberOfFolders > 0) {
+        indexCodes();
+        cat::Table* table = _code.byCode->table();
+        for (auto const& [code, address] : _codeIndex)
+            if (com::String(code.c_str()).hasPrefixIgnoringCase(text) && table->moveTo(address, concrete) &&
+                offerCode())
+                return;
+        return;
     }
+    cat::Cycle::Iterate codes(entries.byCode);
+    while (codes.next(concrete))
+        if (offerCode())
+            return;
 }
 
 }  // namespace framework

@@ -87,18 +87,6 @@ std::string studentNumber()
     return "T" + std::to_string(platform::system::processId() % 10000) + "_" + std::to_string(++last);
 }
 
-std::vector<std::string> classificationCodes(framework::ModelOfTableField* field)
-{
-    framework::ModelOfTableClassification* column = nullptr;
-    EXPECT_TRUE(field->asClassification(column));
-    std::vector<std::string> codes;
-    framework::ModelOfClassification::CodeIterate walk(column->classification(), com::State());
-    com::String code, title;
-    while (walk.next(code, title))
-        codes.push_back(text(code));
-    return codes;
-}
-
 // Each value's column with its text, where the value kind shows one.
 std::vector<std::string> valueNames(fabrication::ValueContainer& container)
 {
@@ -113,19 +101,6 @@ std::vector<std::string> valueNames(fabrication::ValueContainer& container)
         names.push_back(text(value->name()->text()) + "=" + shown);
     }
     return names;
-}
-
-// The first code of each classification a row must have and has not.
-void fillRequiredCodes(fabrication::Record& record)
-{
-    for (fabrication::ValueContainer::Values::Iterate walk(&record); fabrication::Value* value = walk.next();) {
-        auto* code = dynamic_cast<fabrication::ClassificationValue*>(value);
-        if (code && code->isNull() && !value->model()->nullable()) {
-            std::vector<std::string> codes = classificationCodes(value->model());
-            ASSERT_FALSE(codes.empty()) << text(value->name()->text());
-            code->set(codes.front().c_str());
-        }
-    }
 }
 
 class PersonServer : public SchemaServerTest {

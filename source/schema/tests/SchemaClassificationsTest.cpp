@@ -16,6 +16,7 @@
 #include "core/comUnicode.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfClassification.h"
+#include "schema/PickList.h"
 #include "values/comState.h"
 
 namespace schema_classifications_test {
@@ -81,6 +82,40 @@ TEST(SchemaClassifications, EveryCodeOfTheFolderedListsIsFoundWithItsTitleInEith
                 EXPECT_EQ(expected, com::utf8FromAnsi(title.text())) << name << " " << code;
             }
         }
+    }
+}
+
+// A code typed into a classification's field suggests the codes that begin with it, first in code
+// order, in the lists kept in folders too (a field of education under its broad field), whatever
+// folder was looked in last.
+TEST(SchemaClassifications, ATypedCodeSuggestsTheEntriesItBegins)
+{
+    framework::Framework* schema = schemadefinitiontest::builtSchema();
+    ASSERT_TRUE(schema);
+    const struct {
+        const char* classification;
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"LevelOfEducation", "514", "514"},      {"Anzsco", "511111", "511111"},
+        {"FieldOfEducation4", "0803", "0803"},   {"FieldOfEducation4", "08", "0801"},
+        {"FieldOfEducation6", "0803", "080301"}, {"Anzsco", "1", "111111"},
+    };
+    for (const auto& each : cases) {
+        com::AutoreleaseScope scope;
+        framework::ModelOfClassification* classification = nullptr;
+        ASSERT_TRUE(schema->findClassificationByName(classification, com::Atom::intern(each.classification)))
+            << each.classification;
+        framework::SuggestionList suggestions;
+        classification->suggest(com::String(each.typed), suggestions, com::String(""), com::State(0));
+        std::vector<std::string> codes;
+        for (int at = 0; at < suggestions.count(); ++at)
+            codes.push_back(suggestions.at(at).second.text.cString());
+        if (codes.empty()) {
+            ADD_FAILURE() << each.classification << " " << each.typed << " suggests nothing";
+            continue;
+        }
+        EXPECT_EQ(each.first, codes.front()) << each.classification << " " << each.typed;
     }
 }
 

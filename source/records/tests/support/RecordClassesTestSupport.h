@@ -34,6 +34,7 @@
 #include "records/SummaryWriter.h"
 #include "records/Value.h"
 #include "schema/Framework.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
@@ -158,6 +159,32 @@ inline void enrolment(EnrolmentRefer& refer, bool withTrainer)
         refer.trainer.storeIdentity(8);
         refer.trainer.person.storeIdentity(9);
         names(refer.trainer.person.name, "Bob", "Jones");
+    }
+}
+
+// The codes of the classification of the column, in its order.
+inline std::vector<std::string> classificationCodes(framework::ModelOfTableField* field)
+{
+    framework::ModelOfTableClassification* column = nullptr;
+    EXPECT_TRUE(field->asClassification(column));
+    std::vector<std::string> codes;
+    framework::ModelOfClassification::CodeIterate walk(column->classification(), com::State());
+    com::String code, title;
+    while (walk.next(code, title))
+        codes.push_back(text(code));
+    return codes;
+}
+
+// The first code of each classification a row must have and has not.
+inline void fillRequiredCodes(fabrication::Record& record)
+{
+    for (fabrication::ValueContainer::Values::Iterate walk(&record); fabrication::Value* value = walk.next();) {
+        auto* code = dynamic_cast<fabrication::ClassificationValue*>(value);
+        if (code && code->isNull() && !value->model()->nullable()) {
+            std::vector<std::string> codes = classificationCodes(value->model());
+            ASSERT_FALSE(codes.empty()) << text(value->name()->text());
+            code->set(codes.front().c_str());
+        }
     }
 }
 

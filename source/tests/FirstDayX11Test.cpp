@@ -1,0 +1,505 @@
+// A new RTO's first day as a person walks it in the program, on a new database of each server:
+// the guest makes a role and the first user, who signs in and sets up the RTO with its report to
+// NCVER, a course with a module and a student; enrols her with a module enrolment, records her
+// training, her assessed result, an invoice and its payment; and exports to NCVER, whose files
+// hold a line for each. Each step is taken on the pages with keys and clicks, but for the lookups
+// that have no pages yet; what the database holds is read with the server's own client.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ProgramWalk.h"
+#include "RecordClassesTestSupport.h"
+#include "ViewServerSupport.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/DeliveryLocationAlter.h"
+#include "recordclasses/alter/DeliveryMethodAlter.h"
+#include "recordclasses/alter/FundingTypeAlter.h"
+#include "recordclasses/alter/MarkAlter.h"
+#include "recordclasses/alter/PaymentMethodAlter.h"
+
+namespace {
+
+using program_walk::linesOf;
+
+class FirstDay : public program_walk::ProgramWalk {
+protected:
+    // From the guest's home page to alice signed in on her own home page, whose window it answers;
+    // the guest's program has ended.
+    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome);
+    // From alice's home page through Management and its link at x, y to the list page `list`, then
+    // its add link at addX, addY to the page `adding`, ready for typing.
+    void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
+                     const char* adding)
+    {
+        click(homeWindow, 683, managementY - homeRise);
+        ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+        click(homeWindow, x, y);
+        ASSERT_EQ(std::string("Vanto - ") + list, waitForTitle(homeWindow, list, 20));
+        click(homeWindow, addX, addY);
+        ASSERT_EQ(std::string("Vanto - ") + adding, waitForTitle(homeWindow, adding, 20));
+        pause(500);
+    }
+    // The RTO and its report to NCVER, from alice's home page back to it.
+    void setUpTheRto(const std::string& homeWindow);
+    // The course with a core module of its own, from alice's home page to the course's page.
+    void addTheCourse(const std::string& homeWindow);
+    // The student, from alice's home page back to it.
+    void addTheStudent(const std::string& homeWindow);
+    // "Add an Enrolment" from alice's home page: the student found again by the existing-person
+    // check, her AVETMISS answers and the course, up to the enrolment's own page.
+    void enrolTheStudent(const std::string& homeWindow);
+    // On the new enrolment's page: its module enrolment, a training event and an assessment of
+    // the module, an invoice of its hours and the payment of that invoice.
+    void recordTheEnrolmentsEvents(const std::string& homeWindow);
+    // The NCVER export of this year from alice's home page, up to its success page; the files it
+    // wrote and their lines are checked.
+    void exportToNcver(const std::string& homeWindow);
+    // One of the "Add Event" list's items (by its place in the list) opened, its editor saved as it
+    // comes, and the enrolment's page again.
+    void addEvent(const std::string& window, int itemY, const std::function<void()>& fill = {})
+    {
+        ASSERT_TRUE(clickForPopup(window, 54, 354)) << "no Add Event list";
+        click(window, 60, itemY);
+        ASSERT_EQ("Vanto - Add Event", waitForTitle(window, "Add Event", 20));
+        pause(500);
+        if (fill)
+            fill();
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Enrolment", waitForTitle(window, "Enrolment", 20));
+        pause(500);
+    }
+    // The rows of the lookups that no page makes yet: a delivery location, a delivery method, a
+    // funding type reported to NCVER, a passing final mark and a payment method. They are written
+    // through the record classes by an application of the test's own on the walk's database; once
+    // the lookups' pages exist, the walk makes them there instead.
+    void addLookupsThroughRecords();
+    // Today as the date fields take it.
+    static std::string today()
+    {
+        const std::time_t now = std::time(nullptr);
+        char text[16];
+        std::strftime(text, sizeof text, "%d/%m/%Y", std::localtime(&now));
+        return text;
+    }
+    // A classification field given the text typed and the first thing it suggests.
+    void classify(const std::string& window, int x, int y, const char* typed)
+    {
+        fill(window, x, y, typed);
+        pause(1500);
+        click(window, x - 180, y + 20);
+        pause(500);
+    }
+    void walkTheDay(std::size_t guest, const std::string& guestHome);
+
+    // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
+    // no "LocalDB:" line.
+    int homeRise = 0;
+    // Where the home page's "Management" stands on LocalDB: lower once there is an RTO's line.
+    int managementY = 295;
+};
+
+std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome)
+{
+    // Management > "Manage User Roles": a role that no rule limits may do everything.
+    click(guestHome, 683, 347 - homeRise);
+    EXPECT_EQ("Vanto - Management", waitForTitle(guestHome, "Management", 20));
+    click(guestHome, 365, 267);
+    EXPECT_EQ("Vanto - Roles", waitForTitle(guestHome, "Roles", 20));
+    click(guestHome, 55, 288);
+    EXPECT_EQ("Vanto - Add Role", waitForTitle(guestHome, "Add Role", 20));
+    pause(500);
+    type("Administrators");
+    key({"ctrl+s"});
+    EXPECT_EQ("Vanto - Roles", waitForTitle(guestHome, "Roles", 20));
+    // Back to Management through "Where am I", then "Manage Users".
+    click(guestHome, 62, 116);
+    EXPECT_EQ("Vanto - Management", waitForTitle(guestHome, "Management", 20));
+    click(guestHome, 351, 245);
+    EXPECT_EQ("Vanto - Users", waitForTitle(guestHome, "Users", 20));
+    pause(500);
+    addUserThroughPages(guestHome, 288, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
+    if (HasFatalFailure())
+        return {};
+    EXPECT_EQ("alice Administrators\n",
+              walkSql("select concat_ws(' ', login, \"Role\".name) from \"User\" join \"Role\" on \"Role\"._identity = "
+                      "\"User\".role"));
+    EXPECT_EQ(0, exitThroughFileMenu(guest, guestHome));
+
+    start();
+    const std::string console = waitForWindow("Log in", 60);
+    EXPECT_FALSE(console.empty());
+    if (console.empty())
+        return {};
+    const std::string homeWindow = signIn(console, "alice", "Wonder-1");
+    EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+    return homeWindow;
+}
+
+void FirstDay::setUpTheRto(const std::string& homeWindow)
+{
+    openAddPage(homeWindow, 346, 157, "RTO", 49, 218, "Add RTO");
+    if (HasFatalFailure())
+        return;
+    type("90001");
+    // "Type": its list opens below the box, "91 Privately operated …" its eleventh item.
+    ASSERT_TRUE(choose(homeWindow, 600, 147, 356));
+    fill(homeWindow, 680, 172, "Walk Training");
+    fill(homeWindow, 620, 222, "1 Main Street");
+    // The suburb line suggests the suburbs of the postcode typed; SYDNEY is the seventh.
+    key({"Tab", "Tab"});
+    type("2000");
+    pause(1500);
+    click(homeWindow, 500, 399);
+    pause(500);
+    fill(homeWindow, 660, 310, "Jo Walker");
+    fill(homeWindow, 500, 335, "02 9000 0000");
+    fill(homeWindow, 680, 385, "office@walk.example");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
+    // "Add Report To NCVER" asks only for the number the body knows the RTO by.
+    click(homeWindow, 88, 347);
+    ASSERT_EQ("Vanto - Add Report To", waitForTitle(homeWindow, "Add Report To", 20));
+    pause(500);
+    type("90001");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - RTO", waitForTitle(homeWindow, "RTO", 20));
+    EXPECT_EQ("90001 Walk Training SYDNEY 2000\n",
+              walkSql("select concat_ws(' ', identifier, name, suburb, postcode) from \"TrainingOrganisation\""));
+    EXPECT_EQ("90001\n", walkSql("select identifier from \"ReportTo\""));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::addTheCourse(const std::string& homeWindow)
+{
+    openAddPage(homeWindow, 733, 179, "Courses", 62, 288, "Add Course");
+    if (HasFatalFailure())
+        return;
+    type("BSB40120");
+    fill(homeWindow, 686, 147, "Certificate IV in Business");
+    // "Report As" and "Count As": "This course", the first item of each list.
+    ASSERT_TRUE(choose(homeWindow, 590, 253, 272));
+    ASSERT_TRUE(choose(homeWindow, 525, 278, 297));
+    fill(homeWindow, 450, 334, "600");
+    // "Recognition": "11 Nationally accredited qualification …".
+    ASSERT_TRUE(choose(homeWindow, 680, 359, 378));
+    // The classifications by their codes, as the national lists give them.
+    classify(homeWindow, 680, 386, "514");
+    classify(homeWindow, 680, 426, "0803");
+    classify(homeWindow, 680, 466, "511111");
+    click(homeWindow, 431, 487);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Course", waitForTitle(homeWindow, "Course", 20));
+    // The new course's common modules, "Core" chosen: a module made from there joins that folder.
+    click(homeWindow, 92, 423);
+    ASSERT_EQ("Vanto - Add Modules to Course", waitForTitle(homeWindow, "Add Modules to Course", 20));
+    click(homeWindow, 63, 560);
+    ASSERT_EQ("Vanto - Add Module", waitForTitle(homeWindow, "Add Module", 20));
+    pause(500);
+    type("BSBWHS411");
+    fill(homeWindow, 690, 147, "Implement WHS");
+    ASSERT_TRUE(choose(homeWindow, 535, 253, 272));
+    ASSERT_TRUE(choose(homeWindow, 535, 278, 297));
+    // "Type": "C Unit of competency".
+    ASSERT_TRUE(choose(homeWindow, 515, 334, 353));
+    fill(homeWindow, 455, 359, "40");
+    classify(homeWindow, 690, 409, "080301");
+    click(homeWindow, 436, 432);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Course", waitForTitle(homeWindow, "Course", 20));
+    EXPECT_EQ("BSB40120 600 514 0803 511111 1\n",
+              walkSql("select concat_ws(' ', identifier, \"nominalHours\", \"levelOfEducation\", "
+                      "\"fieldOfEducation\", anzsco, \"isVet\") from \"Course\""));
+    EXPECT_EQ("BSBWHS411 40 080301 Core\n",
+              walkSql("select concat_ws(' ', m.identifier, m.\"nominalHours\", m.\"fieldOfEducation\", f.name) from "
+                      "\"Module\" m join \"CourseFolderHasModule\" c on c.module = m._identity join "
+                      "\"CourseFolder\" f on f._identity = c.\"courseFolder\""));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::addTheStudent(const std::string& homeWindow)
+{
+    openAddPage(homeWindow, 362, 311, "Students", 66, 288, "Add Student");
+    if (HasFatalFailure())
+        return;
+    type("Nguyen");
+    fill(homeWindow, 570, 130, "Mai");
+    ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
+    fill(homeWindow, 444, 205, "01/02/2000");
+    // "Search for existing" finds nobody and opens the whole form, whose residential address
+    // (white) stands where the first step has nothing.
+    key({"ctrl+s"});
+    ASSERT_TRUE(waitForWhite(homeWindow, 650, 280, 30)) << "no student form";
+    type("S0001");
+    fill(homeWindow, 650, 280, "2 George Street");
+    key({"Tab", "Tab"});
+    type("2000");
+    pause(1500);
+    click(homeWindow, 530, 457);
+    pause(500);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    EXPECT_EQ("S0001 Nguyen Mai SYDNEY\n",
+              walkSql("select concat_ws(' ', s.identifier, p.surname, p.\"givenName\", p.\"residentialSuburb\") from "
+                      "\"Student\" s join \"Person\" p on p._identity = s.person"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::recordTheEnrolmentsEvents(const std::string& homeWindow)
+{
+    // "Add a Module Enrolment": the course's core module, chosen already.
+    click(homeWindow, 97, 446);
+    ASSERT_EQ("Vanto - Add Modules to Enrolment", waitForTitle(homeWindow, "Add Modules to Enrolment", 20));
+    pause(500);
+    click(homeWindow, 114, 474);
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    pause(500);
+    const std::string moduleEnrolment =
+        "select concat_ws(' ', m.identifier, case when me.\"actualStartDate\" is null then 0 else 1 end, k.name) from "
+        "\"ModuleEnrolment\" me "
+        "join \"Module\" m on m._identity = me.module left join \"Mark\" k on k._identity = me.mark";
+    EXPECT_EQ("BSBWHS411 0\n", walkSql(moduleEnrolment));
+    // "Training" (third in the list) starts the module today; "Assessment" (fourth) gives it the
+    // final mark, the only one.
+    addEvent(homeWindow, 414);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("BSBWHS411 1\n", walkSql(moduleEnrolment));
+    addEvent(homeWindow, 433);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("BSBWHS411 1 Competent\n", walkSql(moduleEnrolment));
+    // "Invoice" (last): the module's forty hours at $37.50 an hour.
+    addEvent(homeWindow, 566, [&] {
+        fill(homeWindow, 652, 283, "37.50");
+        key({"Tab"});
+        pause(500);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("150000\n", walkSql("select total from \"Invoice\""));
+    // The invoices tab, its invoice chosen: "Receive Payment" pays it whole, in cash.
+    click(homeWindow, 332, 320);
+    pause(1000);
+    click(homeWindow, 74, 376);
+    ASSERT_EQ("Vanto - Add Event", waitForTitle(homeWindow, "Add Event", 20));
+    pause(500);
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    EXPECT_EQ("150000 Cash 150000\n",
+              walkSql("select concat_ws(' ', r.total, m.name, i.amount) from \"ReceivePayment\" r join "
+                      "\"PaymentMethod\" m on m._identity = r.method join \"ReceivePaymentInstallment\" i on "
+                      "i.\"receivePayment\" = r._identity"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::exportToNcver(const std::string& homeWindow)
+{
+    // The student has an enrolment now: the home page has the RTO's line but no "Students with no
+    // Enrolments".
+    click(homeWindow, 720, 468 - homeRise);
+    ASSERT_EQ("Vanto - NCVER AVETMISS Export History", waitForTitle(homeWindow, "NCVER AVETMISS Export History", 20));
+    click(homeWindow, 60, 186);
+    ASSERT_EQ("Vanto - NCVER AVETMISS Export Setup", waitForTitle(homeWindow, "NCVER AVETMISS Export Setup", 20));
+    pause(500);
+    // The test's RTO number is on no national register: "Allow differences", first in the list.
+    ASSERT_TRUE(choose(homeWindow, 620, 226, 207));
+    click(homeWindow, 72, 352);
+    // The run ends on its success page, or on its errors page when it found any.
+    ASSERT_EQ("Vanto - AVETMISS Export ", waitForTitle(homeWindow, "AVETMISS Export ", 120));
+    ASSERT_EQ(0u, titleOf(homeWindow).rfind("Vanto - AVETMISS Export Success", 0)) << titleOf(homeWindow);
+    // One line for each thing the day made, none for what it did not.
+    const std::string folder = home + "/Desktop/Vanto Files/AVETMISS Export/";
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"NAT00010", 1}, {"NAT00020", 1}, {"NAT00030", 1}, {"NAT00060", 1}, {"NAT00080", 1},
+        {"NAT00085", 1}, {"NAT00090", 0}, {"NAT00100", 0}, {"NAT00120", 1}, {"NAT00130", 0}};
+    for (const auto& [file, lines] : counts)
+        EXPECT_EQ(lines, linesOf(testing_support::readFile(folder + file + ".txt")).size()) << file;
+    const std::vector<std::string> enrolment = linesOf(testing_support::readFile(folder + "NAT00120.txt"));
+    ASSERT_EQ(1u, enrolment.size());
+    EXPECT_EQ(0u, enrolment[0].find("90001     CITY      S0001     BSBWHS411   BSB40120  ")) << enrolment[0];
+    EXPECT_EQ("1 0\n",
+              walkSql("select concat_ws(' ', count(*), sum(\"isDraft\")) from \"Avetmiss\" where zip is not null"));
+}
+
+void FirstDay::addLookupsThroughRecords()
+{
+    com::Process process;
+    com::AutoreleaseScope scope;
+    apptest::PrivateHome privateHome;
+    shelltest::CommandLine commandLine("--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\"");
+    platform::WindowSystem::install(std::make_unique<platform::HeadlessWindowSystem>(&process.loop()));
+    win::Display::installServices();
+    testing_support::TestTheme theme;
+    try {
+        viewtest::ViewApplication application;
+        application.initialize();
+        // LocalDB's database is reached through the private server's socket while the program runs.
+        application.connection = postgresDatabase.empty()
+            ? "Driver={MariaDB Unicode};Socket={" + localSocket() + "};User=root;Database=FirstDb;CHARSET=latin1;"
+            : testsupport::connectionString(testsupport::Server::PostgreSQL, postgresDatabase);
+        com::UUID identity;
+        com::Retained<odbc::SignOn> source;
+        source.adopt(new odbc::SignOn(identity));
+        source->setName("Walk Records");
+        application.connect(source, "walk", "");
+        {
+            com::AutoreleaseScope saving;
+            odbc::Transaction transaction(application.database()->alterCommand());
+            DeliveryLocationAlter location;
+            location.identifier.set("CITY");
+            location.name.set("City Campus");
+            location.address.street1.set("1 Main Street");
+            location.address.suburb.set("SYDNEY");
+            location.address.postcode.set("2000");
+            location.address.state.setItemNumber(1);
+            location.address.country.setAustralia();
+            location.save(transaction);
+            DeliveryMethodAlter method;
+            method.name.set("Classroom");
+            method.key.set("classroom");
+            method.internal.storage().setBoolean(true);
+            method.external.storage().setBoolean(false);
+            method.workplace.storage().setBoolean(false);
+            // Internal, as its box says; the other codes are the first of their lists.
+            method.predominant.set("I");
+            recordclassestest::fillRequiredCodes(method);
+            method.save(transaction);
+            FundingTypeAlter funding;
+            funding.name.set("Fee for service");
+            funding.reportTo.storeIdentity(1);
+            funding.reportToAvetmiss.storage().setBoolean(true);
+            // "20" Domestic client – fee for service, nationally and for the body.
+            funding.codeNational.set("20");
+            funding.code.set("20");
+            for (fabrication::BooleanValue* flag :
+                 {&funding.isAcquitted, &funding.isApprenticeship, &funding.isDisclosed, &funding.isFundingRemoved})
+                flag->storage().setBoolean(false);
+            funding.save(transaction);
+            MarkAlter mark;
+            mark.name.set("Competent");
+            mark.code.set("C");
+            mark.outcome.set("20");
+            mark.isSuccess.storage().setBoolean(true);
+            mark.type.setItem(CHOICE(MarkType, finalAssessment));
+            mark.save(transaction);
+            PaymentMethodAlter payment;
+            payment.name.set("Cash");
+            payment.save(transaction);
+            transaction.commit();
+        }
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+    }
+    platform::WindowSystem::install(nullptr);
+    theme.end();
+    EXPECT_EQ("City Campus Classroom Fee for service Competent Cash\n",
+              walkSql("select concat_ws(' ', l.name, m.name, f.name, k.name, p.name) from \"DeliveryLocation\" l, "
+                      "\"DeliveryMethod\" m, \"FundingType\" f, \"Mark\" k, \"PaymentMethod\" p"));
+}
+
+void FirstDay::enrolTheStudent(const std::string& homeWindow)
+{
+    // The home page has the RTO's line and "Students with no Enrolments" now.
+    click(homeWindow, 363, 368 - homeRise);
+    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
+    pause(500);
+    type("Nguyen");
+    fill(homeWindow, 570, 130, "Mai");
+    ASSERT_TRUE(choose(homeWindow, 467, 180, 217));
+    fill(homeWindow, 444, 205, "01/02/2000");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Existing Person?", waitForTitle(homeWindow, "Existing Person?", 30));
+    click(homeWindow, 105, 259);
+    ASSERT_EQ("Vanto - Edit Student", waitForTitle(homeWindow, "Edit Student", 20));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Add Student AVETMISS", waitForTitle(homeWindow, "Add Student AVETMISS", 20));
+    pause(500);
+    // "English Speaking Australian" gives the country and the language; then "4 No, neither …",
+    // no disability, "12 Completed Year 12", not at school and no prior education.
+    click(homeWindow, 541, 149);
+    ASSERT_TRUE(choose(homeWindow, 700, 222, 298));
+    ASSERT_TRUE(choose(homeWindow, 595, 247, 285));
+    ASSERT_TRUE(choose(homeWindow, 625, 482, 596));
+    ASSERT_TRUE(choose(homeWindow, 595, 507, 545));
+    ASSERT_TRUE(choose(homeWindow, 595, 532, 570));
+    // The save names the field left below the fold and scrolls to it: "01 Full-time employee".
+    key({"ctrl+s"});
+    pause(1500);
+    ASSERT_TRUE(choose(homeWindow, 707, 663, 682));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Select Course for Enrolment", waitForTitle(homeWindow, "Select Course for Enrolment", 20));
+    pause(500);
+    click(homeWindow, 500, 239);
+    pause(300);
+    click(homeWindow, 112, 495);
+    // The course has no templates: its step is passed over.
+    ASSERT_EQ("Vanto - Add Enrolment", waitForTitle(homeWindow, "Add Enrolment", 20));
+    pause(500);
+    // Today is the enrolment's date; "01 To get a job"; the campus and the funding type from what
+    // their fields suggest, and the only delivery method chosen by itself.
+    type(today());
+    ASSERT_TRUE(choose(homeWindow, 640, 224, 243));
+    classify(homeWindow, 700, 270, "City");
+    fill(homeWindow, 540, 376, "1500");
+    classify(homeWindow, 700, 424, "Fee");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 30));
+    EXPECT_EQ("S0001 BSB40120 City Campus Classroom Fee for service\n",
+              walkSql("select concat_ws(' ', s.identifier, c.identifier, l.name, m.name, t.name) from \"Enrolment\" e "
+                      "join \"Student\" s on s._identity = e.student join \"Course\" c on c._identity = e.course "
+                      "join \"DeliveryLocation\" l on l._identity = e.\"defaultDeliveryLocation\" join "
+                      "\"DeliveryMethod\" m on m._identity = e.\"defaultDeliveryMethod\" join \"Funding\" f on "
+                      "f.enrolment = e._identity join \"FundingType\" t on t._identity = f.type"));
+    EXPECT_EQ("4 12\n",
+              walkSql("select concat_ws(' ', \"indigenousStatus\", \"highestSchoolLevel\") from "
+                      "\"StudentAvetmiss\""));
+}
+
+void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
+{
+    const std::string homeWindow = guestAddsAlice(guest, guestHome);
+    ASSERT_FALSE(homeWindow.empty());
+    setUpTheRto(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    managementY = 316;
+    addTheCourse(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    addTheStudent(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    addLookupsThroughRecords();
+    ASSERT_FALSE(HasFatalFailure());
+    enrolTheStudent(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    recordTheEnrolmentsEvents(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    exportToNcver(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
+}
+
+TEST_F(FirstDay, OnLocalDB)
+{
+    std::size_t guest = 0;
+    const std::string guestHome = guestOnNewLocalDB(guest);
+    ASSERT_FALSE(guestHome.empty());
+    walkTheDay(guest, guestHome);
+}
+
+// Through an ODBC data source in shared authentication mode, so that the login page asks for the
+// Vanto user's name and password.
+TEST_F(FirstDay, OnPostgreSQL)
+{
+    homeRise = 21;
+    std::size_t guest = 0;
+    const std::string guestHome = guestOnNewPostgreSQL(guest, "day");
+    ASSERT_FALSE(guestHome.empty());
+    walkTheDay(guest, guestHome);
+}
+
+}  // namespace
