@@ -95,6 +95,12 @@ ViewSimpleTypePage::ViewQuery::ViewQuery(SimpleType& kind) : ArchivedQuery(kind.
 
 ViewSimpleTypePage::ViewQuery::~ViewQuery() = default;
 
+ViewSimpleTypePage::UnarchivedQuery::UnarchivedQuery(SimpleType& kind)
+    : ModifiedQuery(kind.table()), name(*this, kind.nameField())
+{}
+
+ViewSimpleTypePage::UnarchivedQuery::~UnarchivedQuery() = default;
+
 ViewSimpleTypePage::ViewSimpleTypePage(SimpleType& kind, var::Identity* row)
     : SimpleTypeOf(kind), ViewRowPage(family, row)
 {}
@@ -104,17 +110,24 @@ ViewSimpleTypePage* ViewSimpleTypePage::create(SimpleType& kind, var::Identity* 
     return com::autorelease(new ViewSimpleTypePage(kind, identity));
 }
 
-void ViewSimpleTypePage::writeBody(fabrication::SectWriter& section)
+template <class Query>
+void ViewSimpleTypePage::writeName(fabrication::SectWriter& section)
 {
-    ViewQuery query(kind());
+    Query query(kind());
     query.load(shown()->identity());
     loadHeader(query);
-    // A table that keeps no archived flag offers no tick.
-    if (!kind().table()->isArchived())
-        table = nullptr;
     _detail = query.name.displayText();
     fabrication::FormWriter form(section, false);
     form.writeValueWithLabel(query.name);
+}
+
+void ViewSimpleTypePage::writeBody(fabrication::SectWriter& section)
+{
+    // A table that keeps no archived flag has no value for it, and so no tick.
+    if (kind().table()->isArchived())
+        writeName<ViewQuery>(section);
+    else
+        writeName<UnarchivedQuery>(section);
 }
 
 // ---- Edit and delete ----------------------------------------------------------------------------

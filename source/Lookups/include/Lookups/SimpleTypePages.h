@@ -128,6 +128,13 @@ public:
         ~ViewQuery() override;
         fabrication::StringValue name;
     };
+    // The same for a table that keeps no archived flag.
+    class UnarchivedQuery : public ViewPage::ModifiedQuery {
+    public:
+        explicit UnarchivedQuery(SimpleType& kind);
+        ~UnarchivedQuery() override;
+        fabrication::StringValue name;
+    };
 
     // A holder is made when none is given.
     static ViewSimpleTypePage* create(SimpleType& kind, var::Identity* identity);
@@ -137,6 +144,10 @@ public:
 
 protected:
     ViewSimpleTypePage(SimpleType& kind, var::Identity* row);
+
+private:
+    template <class Query>
+    void writeName(fabrication::SectWriter& section);
 };
 
 class EditSimpleTypePage : public SimpleTypeRow, public EditRowPage {
