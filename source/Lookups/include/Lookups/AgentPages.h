@@ -4,15 +4,16 @@
 // (`agentFamily`), whose rights are the user's on the "agent" entry: every grid and view link is
 // greyed by them and every action asks them again.
 //
-// The editor's mailing address can follow the street address ("As Above?", `MailingAsAbove`).
+// The editor's mailing address can follow the street address ("As Above?", `MailingAsAbove` of the
+// shared room).
 //
 // Pages are made autoreleased by their create functions and own their records, entries and grids as
 // members; identities, holders and contexts are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/MailingAsAbove.h"
 #include "Lookups/RowFamily.h"
 #include "Lookups/SimpleTypePages.h"
+#include "Shared/MailingAsAbove.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/TextEntries.h"

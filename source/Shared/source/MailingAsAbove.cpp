@@ -1,7 +1,9 @@
-#include "Lookups/MailingAsAbove.h"
+#include "Shared/MailingAsAbove.h"
 
 #include "core/comString.h"
 #include "entries/FormWriter.h"
+#include "records/NamesValue.h"
+#include "records/ScalarValues.h"
 
 void MailingAsAbove::afterLoad(fabrication::BooleanValue& stored)
 {
