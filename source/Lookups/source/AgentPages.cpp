@@ -4,6 +4,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
+#include "toolkit/qvLink.h"
 
 namespace {
 
@@ -119,9 +120,22 @@ void ViewAgentPage::writeBody(fabrication::SectWriter& section)
     query.load(shown()->identity());
     loadHeader(query);
     _detail = query.name.displayText();
+    _group = query.group.isNull() ? 0 : query.group.identity();
     fabrication::FormWriter form(section, false);
-    form.writeReferValueWithLabel(query.group);
+    form.writeLabelOf(query.group);
+    if (_group != 0) {
+        const bool denied = AgentGroup::instance()->permission().view != 0;
+        form.writeValueLink(denied, query.group.name);
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !denied)
+            link->action().bind(this, &ViewAgentPage::groupClicked);
+    }
     form.writeValueWithLabel(query.name);
+}
+
+void ViewAgentPage::groupClicked(qv::Link*)
+{
+    refuseUnlessAllowed(AgentGroup::instance()->permission().view, "View", "AgentGroup");
+    AgentGroup::instance()->startView(*this, var::Identity::create(_group));
 }
 
 // ---- The editor ---------------------------------------------------------------------------------

@@ -119,7 +119,7 @@ TEST_P(AgentPagesServer, TheFamilysPagesAsOneTable)
           "[Delete Agent]"}},
         {"view",
          [&] { return ViewAgentPage::create(var::Identity::create(smith)); },
-         {"Agent", "Group:|Brokers|Name:|Smith Recruiting"},
+         {"Agent", "Group:|[Brokers]|Name:|Smith Recruiting"},
          {"AgentSmith Recruiting", "[Edit Agent]", "[Delete Agent]", " Archived?"}},
         {"delete",
          [&] { return DeleteAgentPage::create(var::Identity::create(smith)); },
@@ -138,6 +138,13 @@ TEST_P(AgentPagesServer, TheFamilysPagesAsOneTable)
         for (const std::string& link : each.links)
             EXPECT_TRUE(has(menus, link)) << link << "\n" << ::testing::PrintToString(menus);
     }
+    // The view's group is a link to the group's view.
+    showPage(ViewAgentPage::create(var::Identity::create(smith)));
+    click("Brokers");
+    auto* groupView = dynamic_cast<ViewAgentGroupPage*>(fore());
+    ASSERT_NE(nullptr, groupView) << ::testing::PrintToString(document());
+    EXPECT_EQ(brokers, groupView->shown()->identity());
+
     // The list's sorts: by name, and by group then name.
     AgentListQuery query;
     EXPECT_EQ("{Agent.name}", std::string(query.byName.title().cString()));
@@ -426,7 +433,10 @@ TEST_P(AgentPagesServer, EveryLinkAndActionFollowsTheAgentRights)
         if (each.denied == Edit || each.denied == Delete) {
             EXPECT_EQ(each.link, linkShown(each.link)) << ::testing::PrintToString(menuLines());
         }
-
+        // The group's link follows the right to view agent groups, which is the agents'.
+        EXPECT_EQ(each.denied == View ? "Group:|Brokers|Name:|Smith Recruiting"
+                                      : "Group:|[Brokers]|Name:|Smith Recruiting",
+                  document().at(1));
         for (fabrication::SimpleGridEntry* grid :
              std::initializer_list<fabrication::SimpleGridEntry*>{&list.grid(), &picker.grid(), &group.grid()}) {
             auto act = [&] {

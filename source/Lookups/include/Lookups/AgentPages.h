@@ -111,11 +111,15 @@ public:
     static ViewAgentPage* create(var::Identity* identity);
     static void start(fabrication::EntryStart& starter, var::Identity* identity);
 
-    // The group as a link, then the name.
+    // The group as a link to its view (greyed without the right to view agent groups), then the
+    // name.
     void writeBody(fabrication::SectWriter& section) override;
 
 private:
     explicit ViewAgentPage(var::Identity* row);
+    void groupClicked(qv::Link*);
+
+    std::int32_t _group = 0;
 };
 
 class EditAgentPage : public EditRowPage {
