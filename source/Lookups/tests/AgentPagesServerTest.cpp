@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -214,6 +215,24 @@ TEST_P(AgentPagesServer, TheListSearchesByNameAndGroupAndKeepsItsSort)
     auto* view = dynamic_cast<ViewAgentPage*>(fore());
     ASSERT_NE(nullptr, view) << ::testing::PrintToString(document());
     EXPECT_EQ(smith, view->shown()->identity());
+
+    // A hundred rows a page.
+    std::string sql;
+    for (int at = 0; at < 100; ++at) {
+        char name[32];
+        std::snprintf(name, sizeof name, "'Bulk Agent %03d'", at);
+        sql += insertSql(schema::table::Agent, {{"name", name}});
+    }
+    other(sql);
+    ManageAgentsPage& full = showPage(ManageAgentsPage::create());
+    full.grid().sortOption().selectByValue(0);
+    full.grid().sortChanged();
+    pump();
+    EXPECT_EQ(2, full.grid().pageCount());
+    const Lines first = rows();
+    ASSERT_LE(100u, first.size()) << ::testing::PrintToString(first);
+    EXPECT_EQ("Bulk Agent 098|", first.at(99));
+    EXPECT_FALSE(has(first, "Bulk Agent 099|")) << ::testing::PrintToString(first);
 }
 
 // Opened by name as the enrolment editor opens it: the chosen, the selected and the added agent
@@ -383,6 +402,10 @@ TEST_P(AgentPagesServer, AGroupsViewListsAndAddsItsAgents)
     EXPECT_TRUE(has(menuLines(), "[Add an Agent]")) << ::testing::PrintToString(menuLines());
     EXPECT_TRUE(listed(nobody.grid().query).empty());
 
+    // The image's created and modified facts as of a fixed day.
+    other("update [AgentGroup] set [_created] = '2026-01-05 09:00:00', [_modified] = '2026-01-05 09:00:00' "
+          "where [_identity] = " +
+          id(brokers));
     ViewAgentGroupPage& view = showPage(ViewAgentGroupPage::create(var::Identity::create(brokers)));
     EXPECT_EQ("ok\n",
               testing_support::clientMatchesGolden(window(), win::Rect(), "agent-group-view.png",
