@@ -85,7 +85,7 @@ void registerPlacementAndTaskEvents()
 
 void registerEventsPages()
 {
-    registerSimpleTypePages(*EventReferenceType::instance());
+    registerSimpleTypePages<EventReferenceType>("EventReferenceType");
     // A new database has none of the built-in templates until its first sign-in makes them.
     Application::addDatabaseDefault(
         [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });

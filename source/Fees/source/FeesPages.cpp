@@ -14,8 +14,8 @@
 
 void registerFeesPages()
 {
-    registerSimpleTypePages(*OtherFee::instance());
-    registerSimpleTypePages(*PaymentMethod::instance());
+    registerSimpleTypePages<OtherFee>("OtherFee");
+    registerSimpleTypePages<PaymentMethod>("PaymentMethod");
     // The adapters and their captions, before any page reads them.
     invoiceFeesLocal();
     statementOfFeesLocal();

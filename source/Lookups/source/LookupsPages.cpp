@@ -19,11 +19,12 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteAgentPage",
                            [](const PageArguments& given) { return DeleteAgentPage::create(rowHolder(given)); });
 
-    for (SimpleType* kind :
-         std::initializer_list<SimpleType*>{Industry::instance(), Program::instance(), StudyMode::instance(),
-                                            AgentGroup::instance(), EmployerGroup::instance()})
-        registerSimpleTypePages(*kind);
+    registerSimpleTypePages<Industry>("Industry");
+    registerSimpleTypePages<Program>("Program");
+    registerSimpleTypePages<StudyMode>("StudyMode");
+    registerSimpleTypePages<AgentGroup>("AgentGroup");
+    registerSimpleTypePages<EmployerGroup>("EmployerGroup");
     // An agent group's view is its own.
-    PageFactories::addPage(AgentGroup::instance()->pageName("ViewSimpleTypePage"),
+    PageFactories::addPage("ViewSimpleTypePage.AgentGroup",
                            [](const PageArguments& given) { return ViewAgentGroupPage::create(rowHolder(given)); });
 }

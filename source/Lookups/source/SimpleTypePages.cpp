@@ -166,23 +166,22 @@ void DeleteSimpleTypePage::writeQuestion(fabrication::SectWriter&, fabrication::
 
 // ---- Names --------------------------------------------------------------------------------------
 
-void registerSimpleTypePages(SimpleType& kind)
+void registerSimpleTypePages(const char* table, SimpleType* (*kind)())
 {
-    // The registrations end with the application, as the kind's descriptor does.
-    SimpleType* described = &kind;
-    PageFactories::addPage(kind.pageName("ManageSimpleTypesPage"),
-                           [described](const PageArguments&) { return ManageSimpleTypesPage::create(*described); });
-    PageFactories::addPage(kind.pageName("SelectSimpleTypePage"), [described](const PageArguments& given) {
-        return SelectSimpleTypePage::create(*described, dynamic_cast<var::Identity*>(given.object),
+    const auto name = [table](const char* page) { return std::string(page) + "." + table; };
+    PageFactories::addPage(name("ManageSimpleTypesPage"),
+                           [kind](const PageArguments&) { return ManageSimpleTypesPage::create(*kind()); });
+    PageFactories::addPage(name("SelectSimpleTypePage"), [kind](const PageArguments& given) {
+        return SelectSimpleTypePage::create(*kind(), dynamic_cast<var::Identity*>(given.object),
                                             com::String(given.text.c_str()));
     });
-    PageFactories::addPage(kind.pageName("ViewSimpleTypePage"), [described](const PageArguments& given) {
-        return ViewSimpleTypePage::create(*described, rowHolder(given));
+    PageFactories::addPage(name("ViewSimpleTypePage"), [kind](const PageArguments& given) {
+        return ViewSimpleTypePage::create(*kind(), rowHolder(given));
     });
-    PageFactories::addPage(kind.pageName("EditSimpleTypePage"), [described](const PageArguments& given) {
-        return EditSimpleTypePage::create(*described, rowHolder(given));
+    PageFactories::addPage(name("EditSimpleTypePage"), [kind](const PageArguments& given) {
+        return EditSimpleTypePage::create(*kind(), rowHolder(given));
     });
-    PageFactories::addPage(kind.pageName("DeleteSimpleTypePage"), [described](const PageArguments& given) {
-        return DeleteSimpleTypePage::create(*described, rowHolder(given));
+    PageFactories::addPage(name("DeleteSimpleTypePage"), [kind](const PageArguments& given) {
+        return DeleteSimpleTypePage::create(*kind(), rowHolder(given));
     });
 }

@@ -35,9 +35,9 @@ protected:
         if (HasFatalFailure())
             return;
         registerLookupsPages();
-        for (SimpleType* kind : std::initializer_list<SimpleType*>{EventReferenceType::instance(), OtherFee::instance(),
-                                                                   PaymentMethod::instance()})
-            registerSimpleTypePages(*kind);
+        registerSimpleTypePages<EventReferenceType>("EventReferenceType");
+        registerSimpleTypePages<OtherFee>("OtherFee");
+        registerSimpleTypePages<PaymentMethod>("PaymentMethod");
     }
     static std::string shown(const com::String& caption) { return framework::localize(caption).cString(); }
     template <class Page>

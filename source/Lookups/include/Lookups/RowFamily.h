@@ -17,8 +17,9 @@
 // (e::AccessDenied "<action> <Table>", nothing written): a greyed link can still be reached through a
 // short cut or a page left standing since the rights changed.
 //
-// A family is a long-lived description (a constant table or a kind's descriptor) that the pages
-// keep by reference; pages retain the identity holders they are given. GUI thread only.
+// The pages keep their family by reference: a constant table's lives for the program, a kind's is a
+// base of the page made before the family's bases. Pages retain the identity holders they are
+// given. GUI thread only.
 #pragma once
 
 #include <cstdint>

@@ -173,5 +173,12 @@ private:
     DeleteSimpleTypePage(SimpleType& kind, var::Identity* identity);
 };
 
-// The five pages of the kind under their "<Page>.<Table>" names.
-void registerSimpleTypePages(SimpleType& kind);
+// The five pages of a kind under their "<Page>.<Table>" names, for the table's schema name. The
+// kind's descriptor is asked for when a page is made, not here: the program registers its pages
+// before a schema is made (and without one for "--help").
+void registerSimpleTypePages(const char* table, SimpleType* (*kind)());
+template <class Kind>
+void registerSimpleTypePages(const char* table)
+{
+    registerSimpleTypePages(table, []() -> SimpleType* { return Kind::instance(); });
+}
