@@ -271,17 +271,8 @@ TEST_P(AgentPagesServer, ThePickerAnswersWithTheChosenOrAddedAgent)
             EXPECT_EQ(&picker, fore());
             EXPECT_EQ((std::vector<int>{smith}), listed(picker.grid().query));
             break;
-        case Chosen:
-            picker.picker().suggestionChosen(smith);
-            picker.advanceFrom(&picker.picker());
-            pump();
-            expected = smith;
-            break;
-        case Selected:
-            picker.grid().openRecord(var::Identity::create(smith));
-            pump();
-            expected = smith;
-            break;
+        case Chosen: expected = take(picker, true, smith); break;
+        case Selected: expected = take(picker, false, smith); break;
         case Added: {
             picker.grid().add();
             pump();

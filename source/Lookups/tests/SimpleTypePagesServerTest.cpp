@@ -163,17 +163,8 @@ TEST_P(SimpleTypePagesServer, ThePickerAnswersWithTheChosenOrAddedRow)
         SelectSimpleTypePage& picker = showPage(open<SelectSimpleTypePage>(kind, "SelectSimpleTypePage", 0, holder));
         int expected = 0;
         switch (way) {
-        case Chosen:
-            picker.searching.box.suggestionChosen(alpha);
-            picker.advanceFrom(&picker.searching.box);
-            pump();
-            expected = alpha;
-            break;
-        case Selected:
-            picker.grid().openRecord(var::Identity::create(alpha));
-            pump();
-            expected = alpha;
-            break;
+        case Chosen: expected = take(picker, true, alpha); break;
+        case Selected: expected = take(picker, false, alpha); break;
         case Added: {
             picker.grid().add();
             pump();

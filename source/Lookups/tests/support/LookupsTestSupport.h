@@ -8,6 +8,7 @@
 
 #include "Application/Permissions.h"
 #include "RowPagesTestSupport.h"
+#include "Shared/SelectRowPage.h"
 #include "definition/schemaHandles.h"
 
 namespace lookupstest {
@@ -47,6 +48,19 @@ protected:
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     }
     void allowEverything() { application->permissions().resolve({1}, PermissionTables::schemaItems(), {}); }
+    // The row taken in a picker page as a user takes it: named in its search entry and accepted, or
+    // opened in its grid; the row.
+    int take(SelectRowPage& picker, bool named, int row)
+    {
+        if (named) {
+            picker.picker().suggestionChosen(row);
+            picker.advanceFrom(&picker.picker());
+        } else {
+            picker.grid().openRecord(var::Identity::create(row));
+        }
+        pump();
+        return row;
+    }
     void click(const std::string& text)
     {
         qv::Link* link = findLink(text);
