@@ -14,6 +14,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
 #include "Report/ExecutePage.h"
@@ -31,6 +32,7 @@ void registerProgramPages()
     registerHomePages();
     registerCoursesPages();
     registerPeoplePages();
+    registerLookupsPages();
     registerEventsPages();
     registerFeesPages();
     registerEnrolmentsPages();

@@ -551,7 +551,9 @@ qv::Page* EditCoursePage::pageFor(fabrication::Entry* entry, int action, int arg
 {
     if (entry == &_basedOn)
         return selectCoursePage(_basedOn.selectionAnswer(), _basedOn.text(), com::String("Select {} to Edit"), false);
-    const char* name = entry == &_industry ? "Industry.selectPage" : entry == &_package ? "SelectPackagePage" : nullptr;
+    const char* name = entry == &_industry ? "SelectSimpleTypePage.Industry"
+        : entry == &_package               ? "SelectPackagePage"
+                                           : nullptr;
     if (name == nullptr)
         return EditPage::pageFor(entry, action, argument);
     auto& refer = static_cast<fabrication::ReferEntry&>(*entry);

@@ -420,6 +420,23 @@ TEST_P(EditCoursePageServer, ACourseOfAModuleIsAllOrNothing)
     EXPECT_EQ("0", count("CourseFolder"));
 }
 
+// The industry picker is the simple lookup's, asked for by the name it is registered under with what
+// was typed.
+TEST_P(EditCoursePageServer, TheIndustryPickerIsAskedForByItsRegisteredName)
+{
+    std::vector<std::string> asked;
+    PageFactories::addPage("SelectSimpleTypePage.Industry", [&asked](const PageArguments& given) -> qv::Page* {
+        asked.push_back(given.text);
+        return PageFactories::placeholder("SelectSimpleTypePage.Industry");
+    });
+    EditCoursePage* page = open(EditCoursePage::create(var::Identity::create(0)));
+    page->industryEntry().editText().setString(com::String("Min"));
+    page->industryEntry().textChanged();
+    EXPECT_NE(nullptr, page->pageFor(&page->industryEntry(), 0, 0));
+    EXPECT_EQ(Lines{"Min"}, asked);
+    PageFactories::remove("SelectSimpleTypePage.Industry");
+}
+
 ODBC_ON_BOTH_SERVERS(EditCoursePageServer);
 
 }  // namespace

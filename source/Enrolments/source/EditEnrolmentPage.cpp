@@ -1122,7 +1122,7 @@ qv::Page* EditEnrolmentPage::pageFor(fabrication::Entry* entry, int action, int 
         {&employerEntry, &record.employer, "SelectEmployerPage"},
         {&employmentAgencyEntry, &record.employmentAgency, "SelectEmployerPage"},
         {&employerContactEntry, &record.employerContact, "SelectContactPage"},
-        {&programEntry, &record.program, "SelectProgramPage"},
+        {&programEntry, &record.program, "SelectSimpleTypePage.Program"},
         {&schoolEntry, &record.school, "SelectSchoolPage"},
         {&intakeEntry, &record.intake, "SelectIntakePage"},
     };

@@ -1038,6 +1038,26 @@ TEST_P(EditEnrolmentPageServer, TheFormOfFourStatesMatchesItsImages)
     }
 }
 
+// The agent and program pickers are the lookups' pages, asked for by the names they are registered
+// under with the current row and what was typed.
+TEST_P(EditEnrolmentPageServer, TheAgentAndProgramPickersAreAskedForByTheirRegisteredNames)
+{
+    Editor& edit = openNew(2);
+    std::vector<std::string> asked;
+    for (const char* name : {"SelectAgentPage", "SelectSimpleTypePage.Program"})
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) -> qv::Page* {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number) + " " + given.text);
+            return nullptr;
+        });
+    edit.agentEntry.editText().setString(com::String("Smi"));
+    edit.agentEntry.textChanged();
+    edit.pageFor(&edit.agentEntry, 0, 0);
+    edit.pageFor(&edit.programEntry, 0, 0);
+    PageFactories::remove("SelectAgentPage");
+    PageFactories::remove("SelectSimpleTypePage.Program");
+    EXPECT_EQ((Lines{"SelectAgentPage 0 Smi", "SelectSimpleTypePage.Program 0 "}), asked);
+}
+
 ODBC_ON_BOTH_SERVERS(EditEnrolmentPageServer);
 
 }  // namespace editenrolmenttest

@@ -21,6 +21,7 @@
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EditEventVetFeeHelp.h"
+#include "Events/EventReferenceType.h"
 #include "Events/EventTemplateCache.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ExecuteParchmentRulePage.h"
@@ -31,6 +32,7 @@
 #include "Events/TrainingPlanRevisedGeneratePage.h"
 #include "Events/ViewEventPage.h"
 #include "Events/ViewEventRefresherLetter.h"
+#include "Lookups/SimpleTypePages.h"
 #include "containers/comAtom.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -83,6 +85,7 @@ void registerPlacementAndTaskEvents()
 
 void registerEventsPages()
 {
+    registerSimpleTypePages<EventReferenceType>("EventReferenceType");
     // A new database has none of the built-in templates until its first sign-in makes them.
     Application::addDatabaseDefault(
         [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });

@@ -42,7 +42,7 @@ PaymentMethod* PaymentMethod::instance()
 
 const PermissionEntry& PaymentMethod::permission()
 {
-    return Application::singleton()->permissions().eventPermission(CHOICE(EventType, receivePayment));
+    return Application::singleton()->permissions().eventPermission(CHOICE(EventType, invoice));
 }
 
 // ---- The invoices ----------------------------------------------------------------------------------

@@ -2,16 +2,20 @@
 
 #include "Application/PageFactories.h"
 #include "Fees/DueToInvoicePage.h"
+#include "Fees/EditEventFeeGrids.h"
 #include "Fees/EditEventInvoice.h"
 #include "Fees/EditEventReceivePayment.h"
 #include "Fees/EditEventStudentContributionFee.h"
 #include "Fees/SearchInvoicesPage.h"
 #include "Fees/ViewEventFees.h"
+#include "Lookups/SimpleTypePages.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
 void registerFeesPages()
 {
+    registerSimpleTypePages<OtherFee>("OtherFee");
+    registerSimpleTypePages<PaymentMethod>("PaymentMethod");
     // The adapters and their captions, before any page reads them.
     invoiceFeesLocal();
     statementOfFeesLocal();

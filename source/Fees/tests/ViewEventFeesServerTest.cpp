@@ -442,8 +442,8 @@ TEST_P(ViewEventPaymentServer, TheInstalmentsByInvoiceDateThenNumberWithoutLinks
     ASSERT_FALSE(caught.empty());
     EXPECT_EQ("ViewSimpleTypePage.PaymentMethod", caught.back().name);
     EXPECT_EQ(1, caught.back().number);
-    // Without the view right on payments the method is greyed.
-    denyEvent(CHOICE(EventType, receivePayment), false, false, false, true);
+    // Without the view right on payment methods (the invoices' rights) the method is greyed.
+    denyEvent(CHOICE(EventType, invoice), false, false, false, true);
     page.clear();
     const std::string greyed = shown(paid);
     EXPECT_NE(std::string::npos, greyed.find("|Method:|Cash|")) << greyed;

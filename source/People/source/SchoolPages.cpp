@@ -42,7 +42,8 @@ EditSchoolPage::EditSchoolPage(var::Identity* identity)
     : EditPage(row, com::String("{Add} {School}")), nameEntry(*this, row.name), typeEntry(*this, row.type),
       addressEntry(*this, row.address, 0, true), mailingAsAboveEntry(*this, row.mailingAsAbove),
       mailingEntry(*this, row.mailingAddress, 1, false), phoneEntry(*this, row.phone),
-      facsimileEntry(*this, row.facsimile), emailEntry(*this, row.email), waSchoolNumberEntry(*this, row.waSchoolNumber)
+      facsimileEntry(*this, row.facsimile), emailEntry(*this, row.email),
+      waSchoolNumberEntry(*this, row.waSchoolNumber), _asAbove(addressEntry, mailingAsAboveEntry, mailingEntry)
 {
     setIdentity(identity);
 }
@@ -64,9 +65,7 @@ void EditSchoolPage::dealloc() { EditPage::dealloc(); }
 void EditSchoolPage::afterLoad()
 {
     EditPage::afterLoad();
-    // Every part counts (street lines, suburb, state, postcode, country): ticked on less, the
-    // mailing address would be greyed while it differs and the save would store the tick for it.
-    row.mailingAsAbove.storage().set(row.mailingAddress.sameAs(row.address) ? 1 : 0);
+    _asAbove.afterLoad(row.mailingAsAbove);
 }
 
 void EditSchoolPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -74,43 +73,22 @@ void EditSchoolPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter
     form.writeEntry(nameEntry);
     form.writeEntry(typeEntry);
     form.writeContainer(addressEntry);
-    form.writeContainerHead(mailingEntry);
-    form.writeField(mailingAsAboveEntry);
-    form.writeText(com::String(" As Above?"));
-    form.breakLine();
-    form.writeContainerBody(mailingEntry);
+    _asAbove.writeMailing(form);
     form.writeEntry(phoneEntry);
     form.writeEntry(facsimileEntry);
     form.writeEntry(emailEntry);
     form.writeEntry(waSchoolNumberEntry);
-    mailingEntry.setEnabled(!mailingAsAboveEntry.booleanValue());
 }
 
 void EditSchoolPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
 {
-    // Part by part, and only on a change: a school opened with both addresses equal is not
-    // changed by being opened.
-    const bool ticked = mailingAsAboveEntry.booleanValue();
-    if (entry == &mailingAsAboveEntry) {
-        mailingEntry.setEnabled(!ticked);
-        if (ticked)
-            mailingEntry.copyFrom(addressEntry);
-    } else if (ticked && entry == &addressEntry.line1) {
-        mailingEntry.line1.copyFrom(addressEntry.line1);
-    } else if (ticked && entry == &addressEntry.line2) {
-        mailingEntry.line2.copyFrom(addressEntry.line2);
-    } else if (ticked && entry == &addressEntry.suburb) {
-        mailingEntry.suburb.copyFrom(row.address.suburb);
-    } else if (ticked && entry == &addressEntry.country) {
-        mailingEntry.country.copyFrom(addressEntry.country);
-    }
+    _asAbove.entryChanged(entry);
     EditPage::entryChanged(entry, empty, valid);
 }
 
 void EditSchoolPage::advanceFrom(fabrication::Entry* entry)
 {
-    if (entry == &addressEntry.suburb && mailingEntry.suburb.text().length() == 0)
-        mailingEntry.suburb.copyFrom(row.address.suburb);
+    _asAbove.advanceFrom(entry);
     EditPage::advanceFrom(entry);
 }
 

@@ -229,7 +229,7 @@ qv::Page* SearchPlacementsPage::pageFor(fabrication::Entry* entry, int action, i
     } else if (entry == &employerGroupEntry) {
         picker = &employerGroupEntry;
         chosen = &searchRecord.employerGroup;
-        name = "EmployerGroup.selectPage";
+        name = "SelectSimpleTypePage.EmployerGroup";
     }
     // Until the pickers are registered the entries search as the user types.
     if (name == nullptr || !PageFactories::has(name))

@@ -294,8 +294,13 @@ protected:
         application->permissions().resolve({1}, PermissionTables::schemaItems(), given);
     }
 
-    static constexpr const char* Recorded[] = {"ViewEventPage", "EditEventPage", "DeleteEventPage",
-                                               "EditEventPage.openForPlacement", "ViewEmployerPage"};
+    static constexpr const char* Recorded[] = {"ViewEventPage",
+                                               "EditEventPage",
+                                               "DeleteEventPage",
+                                               "EditEventPage.openForPlacement",
+                                               "ViewEmployerPage",
+                                               "SelectEmployerPage",
+                                               "SelectSimpleTypePage.EmployerGroup"};
     entriestest::RecordingOpener opener;
     com::Retained<SearchPlacementsPage> search;
     com::Retained<ViewPlacementPage> view;
@@ -765,6 +770,16 @@ TEST_P(PlacementServer, TheViewAgainstItsImage)
     EXPECT_EQ(
         "ok\n",
         testing_support::clientMatchesGolden(window(), win::Rect(), "placement-view.png", "source/People/tests/data"));
+}
+
+// The search's pickers are other modules' pages, asked for by the names they are registered under
+// with the current choice.
+TEST_P(PlacementServer, TheSearchAsksForItsPickersByTheirRegisteredNames)
+{
+    showSearch();
+    search->pageFor(&search->employerEntry, 0, 0);
+    search->pageFor(&search->employerGroupEntry, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"SelectEmployerPage 0", "SelectSimpleTypePage.EmployerGroup 0"}), opened);
 }
 
 ODBC_ON_BOTH_SERVERS(PlacementServer);

@@ -24,7 +24,7 @@ class Identity;
 }
 
 // The payment methods (cash, card...), a simple lookup list whose pages follow the user's event
-// permission for payments.
+// permission for invoices, as the other fees' do.
 class PaymentMethod : public SimpleType {
 public:
     static PaymentMethod* instance();

@@ -2,11 +2,7 @@
 // pages open, the view, the editor and the delete. A school's name is unique; the editor refuses a
 // second one of the same name as a duplicate.
 //
-// The editor's mailing address can follow the address ("As Above?"): while ticked the mailing
-// address is greyed and takes each change of the address's street lines, suburb and country;
-// ticking copies the whole address. On load the tick says whether the two addresses are equal in
-// every part, whatever was stored, so that a mailing address differing only in state, postcode or
-// country is never greyed and overwritten.
+// The editor's mailing address can follow the address ("As Above?", `MailingAsAbove`).
 //
 // Every link, grid and action follows the signed-in user's rights on the "school" entry, and each
 // action asks them again when it runs (e::AccessDenied). Pages are made autoreleased by their
@@ -14,6 +10,7 @@
 // retained. GUI thread only.
 #pragma once
 
+#include "Shared/MailingAsAbove.h"
 #include "Shared/SelectRowPage.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/AddressEntry.h"
@@ -57,6 +54,8 @@ public:
 
 private:
     explicit EditSchoolPage(var::Identity* identity);
+
+    MailingAsAbove _asAbove;
 };
 
 class DeleteSchoolPage : public fabrication::DeletePage {

@@ -9,7 +9,7 @@
 // the enrolment ("ViewEnrolmentPage" through PageFactories, the enrolment's number).
 //
 // The pickers are other modules' pages, found by name: "SelectEmployerPage" and
-// "EmployerGroup.selectPage", each given the entry's answer (a var::Identity) as the object and
+// "SelectSimpleTypePage.EmployerGroup", each given the entry's answer (a var::Identity) as the object and
 // the current choice as the number; without them the entries search as the user types.
 //
 // The grid and the workbook are one column table. The workbook goes into the application's

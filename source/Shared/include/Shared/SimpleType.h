@@ -7,8 +7,8 @@
 //
 // The generic pages (list, picker, view, edit, delete) are opened by name through the page
 // factories, "<Page>.<Table>" ("ManageSimpleTypesPage.EventReferenceType"), with the identity
-// holder as the arguments' object and a typed text as their text; until they are built the
-// placeholder page stands in for them. GUI thread only.
+// holder as the arguments' object and a typed text as their text; the lookups module registers
+// them for a kind (registerSimpleTypePages). GUI thread only.
 #pragma once
 
 #include <string>

@@ -142,8 +142,9 @@ public:
     // edit right on the entry denies it (an unknown entry, null, denies too), and a tick that
     // reaches the page anyway changes nothing.
     void writeArchivedToggle(fabrication::MenuWriter& writer, framework::ModelOfChoiceItem* entry);
-    // The edit right that governs the tick now: 0 allows, anything else denies.
-    int archiveRights() const;
+    // The edit right that governs the tick now: 0 allows, anything else denies. A page whose
+    // rights are not an entry's (a lookup following an event type) answers its own.
+    virtual int archiveRights() const;
     // Inside the tick's transaction: before the row is read, and once it is saved (where a
     // guarded table asks its guard, whose failure rolls the change back).
     virtual void archiveBegun(odbc::Transaction& transaction) {}

@@ -1,0 +1,30 @@
+#include "Lookups/LookupsPages.h"
+
+#include "Application/PageFactories.h"
+#include "Lookups/AgentPages.h"
+#include "Lookups/SimpleTypePages.h"
+#include "Lookups/SimpleTypes.h"
+
+void registerLookupsPages()
+{
+    PageFactories::addPage("ManageAgentsPage", [](const PageArguments&) { return ManageAgentsPage::create(); });
+    // The asking entry's answer is the holder; the page asserts one.
+    PageFactories::addPage("SelectAgentPage", [](const PageArguments& given) {
+        return SelectAgentPage::create(dynamic_cast<var::Identity*>(given.object), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewAgentPage",
+                           [](const PageArguments& given) { return ViewAgentPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditAgentPage",
+                           [](const PageArguments& given) { return EditAgentPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteAgentPage",
+                           [](const PageArguments& given) { return DeleteAgentPage::create(rowHolder(given)); });
+
+    registerSimpleTypePages<Industry>("Industry");
+    registerSimpleTypePages<Program>("Program");
+    registerSimpleTypePages<StudyMode>("StudyMode");
+    registerSimpleTypePages<AgentGroup>("AgentGroup");
+    registerSimpleTypePages<EmployerGroup>("EmployerGroup");
+    // An agent group's view is its own.
+    PageFactories::addPage("ViewSimpleTypePage.AgentGroup",
+                           [](const PageArguments& given) { return ViewAgentGroupPage::create(rowHolder(given)); });
+}

@@ -1,0 +1,264 @@
+#include "Lookups/RowFamily.h"
+
+#include "Shared/SimpleType.h"
+#include "entries/Entry.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "records/Query.h"
+#include "schema/ModelOfTable.h"
+#include "toolkit/qvLink.h"
+
+// ---- The family ---------------------------------------------------------------------------------
+
+com::String RowFamily::caption(Caption which) const
+{
+    static const char* const patterns[] = {"{%s}",         "{%s|s}",    "Select {a %s}", "{Add} {%s}",
+                                           "Delete {%s}?", "Edit {%s}", "Delete {%s}",   "{%s.name}"};
+    return com::String::formatted(patterns[which], table());
+}
+
+void RowFamily::refuseUnlessAllowed(int right, const char* action) const
+{
+    ::refuseUnlessAllowed(right, action, table());
+}
+
+void RowFamily::add(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    refuseUnlessAllowed(rights().add, "Add");
+    startAdd(starter, identity);
+}
+
+void RowFamily::edit(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    refuseUnlessAllowed(rights().edit, "Edit");
+    startEdit(starter, identity);
+}
+
+void RowFamily::remove(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    refuseUnlessAllowed(rights().drop, "Delete");
+    startDelete(starter, identity);
+}
+
+void RowFamily::removeFromPage(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    refuseUnlessAllowed(rights().drop, "Delete");
+    startDeleteFromPage(starter, identity);
+}
+
+void RowFamily::view(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    refuseUnlessAllowed(rights().view, "View");
+    startView(starter, identity);
+}
+
+const PermissionEntry& RowTableFamily::rights() const { return entryPermission(*_described.entry); }
+
+void RowTableFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    starter.startPageInProcess(_described.createEdit(identity));
+}
+
+void RowTableFamily::startEdit(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    starter.startPageInProcess(_described.createEdit(identity));
+}
+
+void RowTableFamily::startDelete(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    starter.startPageInProcess(_described.createDelete(identity));
+}
+
+void RowTableFamily::startDeleteFromPage(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    starter.startPage(_described.createDelete(identity));
+}
+
+void RowTableFamily::startView(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    starter.startPageInProcess(_described.createView(identity));
+}
+
+const char* SimpleTypeFamily::table() const { return _kind.table()->name()->text(); }
+
+com::String SimpleTypeFamily::caption(Caption which) const
+{
+    // The kind's own twelve, of which the list's and the view's are the same texts.
+    static const SimpleType::Caption kinds[] = {
+        SimpleType::ManageItem,  SimpleType::ManageTitle, SimpleType::SelectTitle, SimpleType::EditTitle,
+        SimpleType::DeleteTitle, SimpleType::EditLink,    SimpleType::DeleteLink,  SimpleType::ManageSort};
+    return _kind.caption(kinds[which]);
+}
+
+const PermissionEntry& SimpleTypeFamily::rights() const { return _kind.permission(); }
+
+void SimpleTypeFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    _kind.startAdd(starter, identity);
+}
+
+void SimpleTypeFamily::startEdit(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    _kind.startEdit(starter, identity);
+}
+
+void SimpleTypeFamily::startDelete(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    _kind.startDelete(starter, identity);
+}
+
+void SimpleTypeFamily::startDeleteFromPage(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    _kind.startDeleteFromPage(starter, identity);
+}
+
+void SimpleTypeFamily::startView(fabrication::EntryStart& starter, var::Identity* identity) const
+{
+    _kind.startView(starter, identity);
+}
+
+// ---- Grids --------------------------------------------------------------------------------------
+
+FamilyGrid::FamilyGrid(fabrication::EntryContainer& page, const RowFamily& family, fabrication::Query& query)
+    : FamilyActions(family, page, family.caption(RowFamily::Item), query, fabrication::GridLinkRights::allLinks, 1, 0)
+{}
+
+FamilyPickerGrid::FamilyPickerGrid(SelectRowPage& page, const RowFamily& family, fabrication::Query& query)
+    : FamilyActions(family, page, family.caption(RowFamily::Item), query)
+{}
+
+// ---- Search -------------------------------------------------------------------------------------
+
+void RowSearch::writeSearchRow(fabrication::FormWriter& form) { form.writeEntry(picker()); }
+
+void RowSearch::writeSearch(fabrication::SectWriter& writer, const com::String& heading)
+{
+    writer.heading(com::String("Search for"));
+    {
+        fabrication::FormWriter form(writer, false);
+        writeSearchRow(form);
+        writeCriteria(form);
+    }
+    writer.heading(heading);
+    fabrication::Query& query = grid().query();
+    query.Where::clear();
+    picker().fillRecord(query);
+    restrict(query);
+    writer.writeGridEntry(grid());
+}
+
+ManageRowsPage::ManageRowsPage(const RowFamily& family) : EntryPage(family.caption(RowFamily::Plural)), _family(family)
+{}
+
+void ManageRowsPage::advanceFrom(fabrication::Entry* entry)
+{
+    if (entry != &picker() && !refreshesOn(entry)) {
+        EntryPage::advanceFrom(entry);
+        return;
+    }
+    const std::int32_t chosen = entry == &picker() ? picker().identityChosen() : 0;
+    if (chosen == 0)
+        refresh();
+    else
+        _family.view(*this, var::Identity::create(chosen));
+}
+
+void ManageRowsPage::writeBody(fabrication::SectWriter& writer)
+{
+    writeSearch(writer, _family.caption(RowFamily::Plural));
+}
+
+void ManageRowsPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Search"));
+    writer.linkAction().bind(this, &ManageRowsPage::searchClicked);
+}
+
+PickRowPage::PickRowPage(const RowFamily& family, var::Identity* holder)
+    : SelectRowPage(family.caption(RowFamily::SelectTitle), holder), _family(family)
+{}
+
+void PickRowPage::advanceFrom(fabrication::Entry* entry)
+{
+    if (refreshesOn(entry))
+        refresh();
+    else
+        SelectRowPage::advanceFrom(entry);
+}
+
+void PickRowPage::writeBody(fabrication::SectWriter& writer) { writeSearch(writer, com::String("Select from")); }
+
+void PickRowPage::openOn(var::Identity* holder, const com::String& typed)
+{
+    // Both bases name the subclass's picker and grid.
+    SelectRowPage& page = *this;
+    const std::int32_t held = holder != nullptr ? holder->identity() : 0;
+    if (held != 0) {
+        page.grid().select(held, 0);
+        page.grid().setKeptIdentity(held);
+        setFocusGrid(&page.grid(), false);
+    } else if (!typed.isEmpty()) {
+        page.picker().setSearchText(typed);
+    }
+}
+
+// ---- View, edit, delete -------------------------------------------------------------------------
+
+ViewRowPage::ViewRowPage(const RowFamily& family, var::Identity* row)
+    : ViewPage(family.caption(RowFamily::Item)), _family(family),
+      _identity(row != nullptr ? row : var::Identity::create(0))
+{}
+
+void ViewRowPage::dealloc()
+{
+    _identity.clear();
+    ViewPage::dealloc();
+}
+
+void ViewRowPage::writeActionMenu(fabrication::MenuWriter& menu)
+{
+    const PermissionEntry& rights = _family.rights();
+    menu.link(rights.edit != 0, _family.caption(RowFamily::EditLink));
+    menu.linkAction().bind(this, &ViewRowPage::editClicked);
+    menu.link(rights.drop != 0, _family.caption(RowFamily::DeleteLink));
+    menu.linkAction().bind(this, &ViewRowPage::deleteClicked);
+    // The tick follows archiveRights below, so the entry it is given is not read.
+    writeArchivedToggle(menu, nullptr);
+}
+
+int ViewRowPage::archiveRights() const { return _family.rights().edit; }
+
+void ViewRowPage::editClicked(qv::Link*) { _family.edit(*this, var::Identity::create(_identity->identity())); }
+
+void ViewRowPage::deleteClicked(qv::Link*) { _family.removeFromPage(*this, _identity); }
+
+EditRowPage::EditRowPage(const RowFamily& family, fabrication::Record& record)
+    : EditPage(record, family.caption(RowFamily::EditTitle)), _family(family)
+{}
+
+bool EditRowPage::canSave()
+{
+    if (isAdding())
+        _family.refuseUnlessAllowed(_family.rights().add, "Add");
+    else
+        _family.refuseUnlessAllowed(_family.rights().edit, "Edit");
+    return EditPage::canSave();
+}
+
+DeleteRowPage::DeleteRowPage(const RowFamily& family, fabrication::Record& record)
+    : DeletePage(record, family.caption(RowFamily::DeleteTitle)), _family(family)
+{}
+
+bool DeleteRowPage::canDelete()
+{
+    _family.refuseUnlessAllowed(_family.rights().drop, "Delete");
+    return DeletePage::canDelete();
+}
+
+var::Identity* rowHolder(const PageArguments& given)
+{
+    if (auto* holder = dynamic_cast<var::Identity*>(given.object))
+        return holder;
+    return var::Identity::create(given.number);
+}

@@ -1,0 +1,82 @@
+// The fixture of the lookup pages' tests: the row pages' fixture of the people tests (the page shown
+// kept until the test ends, the rows a grid's query selects, the document's lines) with agents and
+// groups written through the server's own client, and the user's rights denied one at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Application/Permissions.h"
+#include "RowPagesTestSupport.h"
+#include "Shared/SelectRowPage.h"
+#include "definition/schemaHandles.h"
+
+namespace lookupstest {
+
+class LookupsServer : public peopletest::RowPagesServer {
+protected:
+    // A row of a table of names; archived when asked.
+    int named(framework::ModelOfTable* table, const std::string& name, bool archived = false)
+    {
+        const int row = insert(table, {{"name", "'" + name + "'"}});
+        if (archived)
+            other("update [" + std::string(table->name()->text()) +
+                  "] set [_archived] = CURRENT_TIMESTAMP where [_identity] = " + id(row));
+        return row;
+    }
+    int group(const std::string& name, bool archived = false)
+    {
+        return named(schema::table::AgentGroup, name, archived);
+    }
+    int agent(const std::string& name, int group = 0, bool archived = false)
+    {
+        const int row = named(schema::table::Agent, name, archived);
+        if (group != 0)
+            other("update [Agent] set [group] = " + id(group) + " where [_identity] = " + id(row));
+        return row;
+    }
+    // The user's rights on the entry item or the event type with the one right denied, every other
+    // right allowed.
+    enum Right { Add, Delete, Edit, View };
+    void deny(framework::ModelOfChoiceItem* item, bool isEvent, Right right)
+    {
+        const Permission denied[4] = {
+            right == Add ? Permission::Deny : Permission::Skip, right == Delete ? Permission::Deny : Permission::Skip,
+            right == Edit ? Permission::Deny : Permission::Skip, right == View ? Permission::Deny : Permission::Skip};
+        PermissionTables::Rows rows;
+        (isEvent ? rows.event : rows.entry).push_back({item, 1, denied[0], denied[1], denied[2], denied[3]});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+    void allowEverything() { application->permissions().resolve({1}, PermissionTables::schemaItems(), {}); }
+    // The row taken in a picker page as a user takes it: named in its search entry and accepted, or
+    // opened in its grid; the row.
+    int take(SelectRowPage& picker, bool named, int row)
+    {
+        if (named) {
+            picker.picker().suggestionChosen(row);
+            picker.advanceFrom(&picker.picker());
+        } else {
+            picker.grid().openRecord(var::Identity::create(row));
+        }
+        pump();
+        return row;
+    }
+    void click(const std::string& text)
+    {
+        qv::Link* link = findLink(text);
+        ASSERT_NE(link, nullptr) << text << "\n"
+                                 << ::testing::PrintToString(document()) << ::testing::PrintToString(menuLines());
+        link->click();
+        pump();
+    }
+    // A link's text as the menus show it: "[text]" enabled, "text" greyed; empty when absent.
+    std::string linkShown(const std::string& text)
+    {
+        for (const std::string& line : menuLines())
+            if (line == text || line == "[" + text + "]")
+                return line;
+        return std::string();
+    }
+};
+
+}  // namespace lookupstest
