@@ -239,7 +239,11 @@ TEST_F(HostedSignIn, SignsInGeneratesAKeyAndRequestsTheCertificate)
     settle(page);
     ASSERT_EQ(EditDataSourcePage::HostedEditing, page->state()) << joined(document());
     ASSERT_EQ(page, fore()) << joined(document());
-    EXPECT_EQ(R"({"code":"123456","email":"ann@example.com","request-token":"RT-1"})", body(2));
+    // The members in any order: the writer keeps them in the order of their names' atoms, which
+    // depends on what the process interned first.
+    EXPECT_EQ("[('code', '123456'), ('email', 'ann@example.com'), ('request-token', 'RT-1')]\n",
+              testing_support::runPython("import json\nprint(sorted(json.loads(open('" + server.folder +
+                                         "/request-2', 'rb').read().split(b'\\r\\n\\r\\n', 1)[1]).items()))\n"));
     EXPECT_NE(std::string::npos, server.request(3).find("POST /api/data-source "));
     EXPECT_NE(std::string::npos, server.request(3).find("Authorization: Bearer AT-1"));
     EXPECT_EQ("null", body(3));

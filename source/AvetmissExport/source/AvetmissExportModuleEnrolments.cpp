@@ -453,13 +453,13 @@ void AvetmissExportThread::fillDeliveryMode(AvetmissModuleEnrolmentRows& rows, A
         const com::String& code = method.predominant.code();
         if (code.equalsText("I") && isUnticked(method.internal))
             addError(type, identity, combination, "%s",
-                     "{DeliveryMethod} {DeliveryMethod.Internal} must ticked when {DeliveryMethod.Predominant}");
+                     "{DeliveryMethod} {DeliveryMethod.internal} must be ticked when {DeliveryMethod.predominant}");
         if (code.equalsText("E") && isUnticked(method.external))
             addError(type, identity, combination, "%s",
-                     "{DeliveryMethod} {DeliveryMethod.External} must ticked when {DeliveryMethod.Predominant}");
+                     "{DeliveryMethod} {DeliveryMethod.external} must be ticked when {DeliveryMethod.predominant}");
         if (code.equalsText("W") && isUnticked(method.workplace))
             addError(type, identity, combination, "%s",
-                     "{DeliveryMethod} {DeliveryMethod.Workplace} must ticked when {DeliveryMethod.Predominant}");
+                     "{DeliveryMethod} {DeliveryMethod.workplace} must be ticked when {DeliveryMethod.predominant}");
     }
     com::String boxes("");
     boxes.appendText(method.internal.storage().isTrue() ? "Y" : "N");
