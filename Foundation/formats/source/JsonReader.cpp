@@ -136,6 +136,8 @@ struct Row {
 struct Tables {
     unsigned char classOf[256];
     Row rows[StateCount];
+    // The bytes a string takes as they are: printable ASCII but the quote and the backslash.
+    bool plain[256];
 };
 
 void whiteSpace(Row& row, int target)
@@ -181,6 +183,8 @@ const Tables& tables()
         unsigned char* k = t.classOf;
         for (int b = 0; b < 256; ++b)
             k[b] = CControl;
+        for (int b = 0; b < 256; ++b)
+            t.plain[b] = b >= 0x20 && b <= 0x7E && b != '"' && b != '\\';
         for (int b = 0x21; b <= 0x7E; ++b)
             k[b] = COther;
         k['\t'] = CTab;
@@ -538,11 +542,22 @@ void JsonReader::feed(const unsigned char* data, int length)
             ++i;
             continue;
         }
-        if (byte >= 0x80 && inRun(_state)) {
-            appendRun(data, i);
-            beginUtf8(byte);
-            ++i;
-            continue;
+        if (inRun(_state)) {
+            if (byte >= 0x80) {
+                appendRun(data, i);
+                beginUtf8(byte);
+                ++i;
+                continue;
+            }
+            // Plain bytes of a string only lengthen its run: they pass without a step of the
+            // machine each, which was most of the time a document of short strings took.
+            if (t.plain[byte]) {
+                do
+                    ++i;
+                while (i < length && t.plain[data[i]]);
+                _state = S2;
+                continue;
+            }
         }
         const Row& row = t.rows[_state];
         int target = row.target[t.classOf[byte]];
