@@ -138,6 +138,8 @@ struct Tables {
     Row rows[StateCount];
     // The bytes a string takes as they are: printable ASCII but the quote and the backslash.
     bool plain[256];
+    // The states that white space leaves where they are, with nothing to do or to stack.
+    bool blankStays[StateCount];
 };
 
 void whiteSpace(Row& row, int target)
@@ -331,6 +333,9 @@ const Tables& tables()
         hexDigits(r[S7], S8);
         hexDigits(r[S8], S9);
         stringBody(r[S9]);
+        for (int state = 0; state < StateCount; ++state)
+            t.blankStays[state] = r[state].stack == None && r[state].target[CTab] == state &&
+                r[state].target[CLineFeed] == state && r[state].target[CSpace] == state;
     });
     return t;
 }
@@ -558,6 +563,13 @@ void JsonReader::feed(const unsigned char* data, int length)
                 _state = S2;
                 continue;
             }
+        }
+        // White space between the parts of a value only waits for the next part.
+        if (t.blankStays[_state] && (byte == ' ' || byte == '\n' || byte == '\t')) {
+            do
+                ++i;
+            while (i < length && (data[i] == ' ' || data[i] == '\n' || data[i] == '\t' || data[i] == '\r'));
+            continue;
         }
         const Row& row = t.rows[_state];
         int target = row.target[t.classOf[byte]];
