@@ -1,9 +1,10 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: an export run that stores 20,000 located
-// errors against the same run without them. Each round runs both through the whole frame (clear,
-// collect a small collection, the pass before the save, the save); the errors go in with the
-// history row in one transaction. Prints the medians and their difference. The servers are those
-// tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
-#include <algorithm>
+// errors. Each round runs the whole frame (clear, collect a small collection, the pass before the
+// save, the save); the errors go in with the history row in one transaction. The figure is the
+// median of the save step alone, timed on the export's thread: the difference of two whole runs
+// (with and without the errors) was the difference of two noisy figures and came out below zero.
+// The whole runs' medians, with and without the errors, are printed beside it. The servers are
+// those tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,8 +32,13 @@ void addOrganisationAndStudent(TestExportThread& thread)
     student->setIdentifier(com::String("S0001"));
 }
 
-// One whole run: its seconds.
-double exportOnce(com::Process& process, platform::HeadlessWindowSystem* headless, int reportTo, int errors)
+struct Timed {
+    double run = 0;
+    double save = 0;
+};
+
+// One whole run: its seconds, and those of its save step.
+Timed exportOnce(com::Process& process, platform::HeadlessWindowSystem* headless, int reportTo, int errors)
 {
     AvetmissExportDetail* detail = AvetmissExportDetail::createForYearAndReportTo(2019, reportTo);
     detail->system.setIdentity(5);
@@ -53,13 +59,7 @@ double exportOnce(com::Process& process, platform::HeadlessWindowSystem* headles
     const double took = bench::seconds(start);
     if (!thread->trace_.empty())
         throw e::Failure(com::String(thread->trace_.c_str()));
-    return took;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return {took, thread->saveSeconds};
 }
 
 void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, testsupport::Server server,
@@ -82,17 +82,20 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         }
         application->reportToBodies().clear();
         application->reportToBodies().add(1, 5);
-        std::vector<double> plain, located;
+        std::vector<double> plain, located, stored;
         exportOnce(process, headless, 1, 0);  // prepares the statements: not counted
+        exportOnce(process, headless, 1, Errors);
         for (int round = 0; round < Rounds; ++round) {
-            plain.push_back(exportOnce(process, headless, 1, 0));
-            located.push_back(exportOnce(process, headless, 1, Errors));
+            plain.push_back(exportOnce(process, headless, 1, 0).run);
+            const Timed withErrors = exportOnce(process, headless, 1, Errors);
+            located.push_back(withErrors.run);
+            stored.push_back(withErrors.save);
         }
-        const double extra = median(located) - median(plain);
-        std::printf(
-            "%-10s export run: median of %d %.3f s without errors, %.3f s with %d located errors, %.3f s more\n", name,
-            Rounds, median(plain), median(located), Errors, extra);
-        std::printf("%s-avetmiss-errors-extra-seconds %.6f\n", name, extra);  // tools/bench
+        const double storing = bench::median(stored);
+        std::printf("%-10s export run: median of %d %.3f s without errors, %.3f s with %d located errors, their save "
+                    "step %.3f s\n",
+                    name, Rounds, bench::median(plain), bench::median(located), Errors, storing);
+        std::printf("%s-avetmiss-errors-stored-seconds %.6f\n", name, storing);  // tools/bench
         scope.pool()->drain();
         application.reset();
     }

@@ -119,13 +119,6 @@ inline void pushAndShow(com::Process& process, platform::HeadlessWindowSystem* h
     throw e::Failure(com::String::formatted("%s did not open:%s", what, shown.c_str()));
 }
 
-// The median of the times (sorted in place, so the best is first after it).
-inline double median(std::vector<double>& times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // A page that runs on its own thread pushed on the home page, started, and run until its thread has
 // ended and the home page is fore again; the seconds it took. A failure with the shown page's text
 // when another page (an error) stands there instead.

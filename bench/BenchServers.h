@@ -3,12 +3,14 @@
 // they listen.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/comCritical.h"
 #include "core/comException.h"
@@ -106,6 +108,14 @@ void withFilledDatabase(const Server& server, const std::string& address, const 
         run(database.get());
     }
     dropDatabase(server, address, name);
+}
+
+// The median of the times (sorted in place, so the best is first after it): on a shared machine the
+// least of a few runs flatters a search that is slow as often as not.
+inline double median(std::vector<double>& times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 // The least time of ours and of the peer over the rounds, each going first every other round: on

@@ -52,7 +52,8 @@ public:
 };
 
 // One enrolment with a module enrolment for each of the event's module rows, and the training
-// event with its rows trained, dated and marked.
+// event with its rows trained, dated and marked. The event is dated today: an event more than the
+// policy's days in the past waits for its warning to be acknowledged, and the save would refuse.
 void fill(odbc::Command* command, bool postgres)
 {
     bench::Filler filler(command, postgres);
@@ -87,7 +88,7 @@ void fill(odbc::Command* command, bool postgres)
     filler.fill("Event", 1,
                 {{"enrolment", "1"},
                  {"type", item(CHOICE(EventType, training))},
-                 {"date", "date '2025-03-04'"},
+                 {"date", "current_date"},
                  {"subject", "'Week 4 training'"},
                  {"comment", "'Workplace visit with the supervisor; evidence collected for the cluster.'"}});
     filler.fill("ModuleEvent", ModuleRows,

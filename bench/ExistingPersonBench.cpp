@@ -155,28 +155,28 @@ ExistingPerson* smithJ(bool withDate)
     return probe;
 }
 
-// The best time of the search over the rounds, and how many candidates it kept.
+// The median time of the search over the rounds, and how many candidates it kept.
 double timeSearch(const Server& server, const char* what, bool withDate, const char* key)
 {
-    double best = 1e9;
+    std::vector<double> times;
     int listed = 0;
     for (int round = 0; round < Rounds; ++round) {
         com::AutoreleaseScope scope;
         ExistingPersonList* list = ExistingPersonList::create();
         auto start = bench::Clock::now();
         ExistingPersonThread::search(*smithJ(withDate), 0, *list, nullptr);
-        const double took = bench::seconds(start);
-        best = took < best ? took : best;
+        times.push_back(bench::seconds(start));
         listed = 0;
         ExistingPersonList::List::Iterate walk(&list->list());
         ExistingPerson* each = nullptr;
         while (walk.next(each))
             ++listed;
     }
-    std::printf("%-10s \"Smith, J\"%s: %d listed in %.1f ms, best of %d\n", server.name, what, listed, best * 1000,
+    const double typical = bench::median(times);
+    std::printf("%-10s \"Smith, J\"%s: %d listed in %.1f ms, median of %d\n", server.name, what, listed, typical * 1000,
                 Rounds);
-    std::printf("%s-%s-seconds %.6f\n", server.name, key, best);  // tools/bench
-    return best;
+    std::printf("%s-%s-seconds %.6f\n", server.name, key, typical);  // tools/bench
+    return typical;
 }
 
 // How many persons the bracket of the probe's words lets through: what the search reads and scores.

@@ -11,6 +11,7 @@
 //     foundation_bench json-write IN OUT    the same, written compact (the writing timed)
 //     foundation_bench csv-read IN          every record of a UTF-8 CSV file
 //     foundation_bench base64-encode IN OUT one unbroken line of base-64 (OUT "-": standard output)
+//     foundation_bench base64-encode-lines IN OUT  lines of 76 characters and CR LF
 //     foundation_bench base64-decode IN OUT
 //     foundation_bench md5 IN               prints the digest as md5sum does
 //     foundation_bench atoms N NAMES        interns the first N names, then looks each up again
@@ -138,14 +139,16 @@ int run(int argc, char** argv)
         }
         return fields > 0 && characters > 0 ? 0 : 1;
     }
-    if (mode == "base64-encode" || mode == "base64-decode") {
+    if (mode == "base64-encode" || mode == "base64-encode-lines" || mode == "base64-decode") {
         need(2);
         com::FileStream* in = com::FileStream::openForRead(path(argv[2]));
-        // "-" writes to standard output (a file or a pipe the caller chose).
+        // "-" writes to standard output (a file, a pipe or a device the caller chose).
         com::FileStream* out = std::string(argv[3]) == "-" ? com::FileStream::standardOutput()
                                                            : com::FileStream::createAlways(path(argv[3]));
         if (mode == "base64-encode")
             base64::Base64::encodeStreamToStream(out, base64::Base64Encoder::SingleLine, in);
+        else if (mode == "base64-encode-lines")
+            base64::Base64::encodeStreamToStream(out, base64::Base64Encoder::Lines76, in);
         else
             base64::Base64::decodeStreamToStream(out, in);
         out->close();

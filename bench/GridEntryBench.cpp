@@ -8,11 +8,12 @@
 // - the 100-row page laid out and painted in a page manager of 1280 x 1024;
 // - a folder grid of 200 offices with 20 agents each written (one item select per office).
 //
-// Each figure is the best of eleven rounds in wall time (the servers' time is part of it). The
+// Each figure is the median of eleven rounds in wall time (the servers' time is part of it). The
 // servers are those tools/test-servers starts (export the two lines it prints); tools/bench does
 // all of it. With VANTO_BENCH_KEEP set the databases stay.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BenchServers.h"
 #include "GridTestSupport.h"
@@ -100,17 +101,16 @@ void fill(odbc::Command* command, bool postgres)
 }
 
 template <class Work>
-double best(Work work)
+double typical(Work work)
 {
-    double fastest = 1e9;
+    std::vector<double> times;
     for (int round = 0; round < Rounds; ++round) {
         com::AutoreleaseScope scope;
         auto start = bench::Clock::now();
         work();
-        const double took = bench::seconds(start);
-        fastest = took < fastest ? took : fastest;
+        times.push_back(bench::seconds(start));
     }
-    return fastest;
+    return bench::median(times);
 }
 
 int recordRows(qv::Grid* grid)
@@ -143,7 +143,7 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         int rows = 0;
 
         // A new grid each round: the first write learns the pages from its full first page.
-        const double first = best([&] {
+        const double first = typical([&] {
             fabrication::SimpleGridEntry grid(root, com::String("{Agent}"), agents, GridLinkRights::allLinks, 1, 0);
             grid.addColumn(agents.name);
             grid.addColumn(agents.note);
@@ -158,7 +158,7 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         grid.addColumn(agents.name);
         grid.addColumn(agents.note);
         grid.setGrid(qv::Grid::create(1), true);
-        const double last = best([&] {
+        const double last = typical([&] {
             grid.goToPage(Agents);
             grid.setGrid(qv::Grid::create(1), true);
             rows = recordRows(grid.grid());
@@ -181,13 +181,13 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         }
         manager->paint(dc);  // the first paint makes the bitmap and the fonts' width tables
         // The manager keeps a layout it has made: the grid is measured and laid out anew each round.
-        const double layout = best([&] {
+        const double layout = typical([&] {
             grid.grid()->setNeedsLayout();
             grid.grid()->measure();
             grid.grid()->layout(1240);
             manager->relayout();
         });
-        const double paint = best([&] {
+        const double paint = typical([&] {
             manager->invalidateAll();
             manager->paint(dc);
         });
@@ -201,7 +201,7 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         fabrication::Sort byAgent(officeAgents);
         fabrication::SortBy agentTerm(byAgent, officeAgents.name);
         entriestest::OfficeFolders folders(root, offices, officeAgents);
-        const double folder = best([&] {
+        const double folder = typical([&] {
             folders.setGrid(qv::Grid::create(0), true);
             rows = recordRows(folders.grid());
             folders.releaseGrid();
@@ -209,8 +209,8 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         if (rows != Offices * (AgentsAnOffice + 1))
             throw e::Failure("the folder grid has not every office and agent");
 
-        std::printf("%-10s first page of %d agents (select, count, 100 rows built): %.2f ms, best of %d\n", server.name,
-                    Agents, first * 1000, Rounds);
+        std::printf("%-10s first page of %d agents (select, count, 100 rows built): %.2f ms, median of %d\n",
+                    server.name, Agents, first * 1000, Rounds);
         std::printf("%-10s last page (count, select skipping 99,900 rows, 100 rows built): %.2f ms\n", server.name,
                     last * 1000);
         std::printf("%-10s the 100-row page laid out %.2f ms and painted %.2f ms (1280 x 1024)\n", server.name,

@@ -1,7 +1,7 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the person search of the reference
 // entries over 100,000 persons whose names have 1,300 distinct words, indexed on Word.word and
 // PersonNames(person, word), and on PersonNames(word, person) for the words' side of the join.
-// Each two-word search asks for its first 10 rows; the least elapsed time of eleven runs counts
+// Each two-word search asks for its first 10 rows; the median elapsed time of eleven runs counts
 // (the server's time is the point here, so it is wall time). The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it. With
 // VANTO_BENCH_KEEP set the databases stay for a look at the plans.
@@ -142,18 +142,18 @@ void runServer(Person& holder, const Server& server, const std::string& address)
         fill(database->queryCommand(), bench::isPostgreSQL(server));
         double slowest = 0;
         for (const char* typed : {"smi jo", "MAR SA", "wil chr"}) {
-            double best = 1e9;
+            std::vector<double> times;
             int rows = 0;
             std::string first;
             for (int round = 0; round < Rounds; ++round) {
-                double took = bench::personSearch(database, holder, holder.names, typed, rows, first);
-                best = took < best ? took : best;
+                times.push_back(bench::personSearch(database, holder, holder.names, typed, rows, first));
             }
+            const double typical = bench::median(times);
             if (rows != 10)
                 throw e::Failure("fewer than 10 rows found");
-            std::printf("%-10s \"%s\" over %d persons: first %d rows (from %s) in %.2f ms, best of %d\n", server.name,
-                        typed, Persons, rows, first.c_str(), best * 1000, Rounds);
-            slowest = best > slowest ? best : slowest;
+            std::printf("%-10s \"%s\" over %d persons: first %d rows (from %s) in %.2f ms, median of %d\n", server.name,
+                        typed, Persons, rows, first.c_str(), typical * 1000, Rounds);
+            slowest = typical > slowest ? typical : slowest;
         }
         std::printf("%s-search-seconds %.6f\n", server.name, slowest);  // tools/bench
     }

@@ -2,7 +2,7 @@
 // person's record class, 1,000 a transaction, each save rebuilding the person's name words (the
 // Word look-up and insert of each new word, the PersonNames rows); the names are drawn from 2,000
 // surnames and 1,000 given names. Then the person search of the reference entries over what the
-// saves made: two words, the first 10 rows, the least elapsed time of eleven runs. The database
+// saves made: two words, the first 10 rows, the median elapsed time of eleven runs. The database
 // is the application's, made by the creation job over the schema defined in memory; the servers
 // are those tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
@@ -101,18 +101,18 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
         PersonAlter holder;
         double slowest = 0;
         for (const char* typed : {"smi jo", "MAR SA", "wil ch"}) {
-            double best = 1e9;
+            std::vector<double> times;
             int rows = 0;
             std::string first;
             for (int round = 0; round < Rounds; ++round) {
-                double took = bench::personSearch(database, holder, holder.name, typed, rows, first);
-                best = took < best ? took : best;
+                times.push_back(bench::personSearch(database, holder, holder.name, typed, rows, first));
             }
+            const double typical = bench::median(times);
             if (rows != 10)
                 throw e::Failure("fewer than 10 rows found");
-            std::printf("%-10s \"%s\": first %d rows (from %s) in %.2f ms, best of %d\n", server.name, typed, rows,
-                        first.c_str(), best * 1000, Rounds);
-            slowest = best > slowest ? best : slowest;
+            std::printf("%-10s \"%s\": first %d rows (from %s) in %.2f ms, median of %d\n", server.name, typed, rows,
+                        first.c_str(), typical * 1000, Rounds);
+            slowest = typical > slowest ? typical : slowest;
         }
         std::printf("%s-word-search-seconds %.6f\n", server.name, slowest);  // tools/bench
     });

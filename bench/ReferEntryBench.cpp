@@ -2,7 +2,7 @@
 // entry over 100,000 persons. Each keystroke replaces the field's text the way typing does, so
 // the entry drops its row and the field asks it for suggestions: one query of the word index,
 // limited to 10 rows. The typed texts grow a letter at a time ("w", "wi", ... "wil chr"); each
-// keystroke counts with the least elapsed time of eleven runs (wall time: the server's part is
+// keystroke counts with the median elapsed time of eleven runs (wall time: the server's part is
 // the point), and the slowest keystroke is the figure. The servers are those tools/test-servers
 // starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
@@ -195,20 +195,20 @@ void runServer(Schema& schema, const Server& server, const std::string& address)
         double slowest = 0;
         for (size_t length = 1; length <= typed.size(); ++length) {
             const com::String text(typed.substr(0, length).c_str());
-            double best = 1e9;
+            std::vector<double> times;
             for (int round = 0; round < Rounds; ++round) {
                 com::AutoreleaseScope keystroke;
                 entry.editText().setString(com::String(""));
                 auto start = bench::Clock::now();
                 entry.editText().setString(text);
-                const double took = bench::seconds(start);
-                best = took < best ? took : best;
+                times.push_back(bench::seconds(start));
             }
-            std::printf("%-10s \"%s\": %d suggestions in %.2f ms, best of %d\n", server.name, text.cString(),
-                        edit->suggestionCount(), best * 1000, Rounds);
+            const double typical = bench::median(times);
+            std::printf("%-10s \"%s\": %d suggestions in %.2f ms, median of %d\n", server.name, text.cString(),
+                        edit->suggestionCount(), typical * 1000, Rounds);
             if (length >= 2 && edit->suggestionCount() == 0)
                 throw e::Failure("no suggestions");
-            slowest = best > slowest ? best : slowest;
+            slowest = typical > slowest ? typical : slowest;
         }
         std::printf("%s-keystroke-seconds %.6f\n", server.name, slowest);  // tools/bench
         entry.releaseFields();

@@ -8,7 +8,7 @@
 // - address book: the cards of the first 10,000 students (identifier up to S010000) written to a
 //   file in memory, as the export writes them.
 //
-// Each figure is the best of eleven rounds in wall time (the servers' time is part of it). The
+// Each figure is the median of eleven rounds in wall time (the servers' time is part of it). The
 // database is the application's, made by the creation job; the servers are those tools/test-servers
 // starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
@@ -124,7 +124,7 @@ double timeFirstPage(const Server& server, odbc::Database* database, int& found,
         command->reset();
         std::printf("%-10s %s\n", server.name, select.text().cString());
     }
-    double best = 1e9;
+    std::vector<double> times;
     for (int round = 0; round < Rounds; ++round) {
         com::AutoreleaseScope scope;
         SearchStudentsPage::Grid::StudentQuery query;
@@ -135,18 +135,18 @@ double timeFirstPage(const Server& server, odbc::Database* database, int& found,
         shown = 0;
         while (query.fetch())
             ++shown;
-        const double took = bench::seconds(start);
-        best = took < best ? took : best;
+        times.push_back(bench::seconds(start));
     }
-    std::printf("%-10s first page of \"smith jo\": %d of %d found in %.1f ms, best of %d\n", server.name, shown, found,
-                best * 1000, Rounds);
-    std::printf("%s-first-page-seconds %.6f\n", server.name, best);  // tools/bench
-    return best;
+    const double typical = bench::median(times);
+    std::printf("%-10s first page of \"smith jo\": %d of %d found in %.1f ms, median of %d\n", server.name, shown,
+                found, typical * 1000, Rounds);
+    std::printf("%s-first-page-seconds %.6f\n", server.name, typical);  // tools/bench
+    return typical;
 }
 
 double timeCards(const Server& server)
 {
-    double best = 1e9;
+    std::vector<double> times;
     std::int64_t octets = 0;
     for (int round = 0; round < Rounds; ++round) {
         com::AutoreleaseScope scope;
@@ -155,14 +155,14 @@ double timeCards(const Server& server)
         com::MemoryStream* out = com::MemoryStream::create(4 << 20);
         auto start = bench::Clock::now();
         SearchStudentsPage::writeCards(query, *out);
-        const double took = bench::seconds(start);
-        best = took < best ? took : best;
+        times.push_back(bench::seconds(start));
         octets = out->getSize();
     }
-    std::printf("%-10s address book of %d students: %lld octets in %.1f ms, best of %d\n", server.name, Cards,
-                static_cast<long long>(octets), best * 1000, Rounds);
-    std::printf("%s-cards-seconds %.6f\n", server.name, best);  // tools/bench
-    return best;
+    const double typical = bench::median(times);
+    std::printf("%-10s address book of %d students: %lld octets in %.1f ms, median of %d\n", server.name, Cards,
+                static_cast<long long>(octets), typical * 1000, Rounds);
+    std::printf("%s-cards-seconds %.6f\n", server.name, typical);  // tools/bench
+    return typical;
 }
 
 void runServer(framework::Framework* schema, const Server& server, const std::string& address)

@@ -23,6 +23,8 @@ Result<FileKind> fileKindOf(int fd)
         return FileKind::Pipe;
     if (S_ISSOCK(mode))
         return FileKind::Socket;
+    if (S_ISCHR(mode))
+        return system::isTerminal(fd) ? FileKind::Terminal : FileKind::Device;
     return FileKind::Other;
 }
 

@@ -311,6 +311,8 @@ Result<struct stat> fstat(int fd)
     return info;
 }
 
+bool isTerminal(int fd) { return ::isatty(fd) == 1; }
+
 Result<void> mkdir(const std::string& path, mode_t mode) { return done(::mkdir(path.c_str(), mode), "mkdir"); }
 
 Result<void> rmdir(const std::string& path) { return done(::rmdir(path.c_str()), "rmdir"); }

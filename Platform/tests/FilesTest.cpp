@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -68,6 +69,12 @@ TEST_F(FilesTest, KindsNamesAndNewFiles)
     EXPECT_EQ(FileKind::Folder, fileKindOf(listing.get()).value());
     PipeEnds ends = system::pipe().value();
     EXPECT_EQ(FileKind::Pipe, fileKindOf(ends.read.get()).value());
+    // Character devices: a terminal, and one that is none.
+    FileDescriptor null = system::open("/dev/null", O_WRONLY).value();
+    EXPECT_EQ(FileKind::Device, fileKindOf(null.get()).value());
+    FileDescriptor terminal(posix_openpt(O_RDWR | O_NOCTTY));
+    ASSERT_GE(terminal.get(), 0) << "no pseudo-terminal";
+    EXPECT_EQ(FileKind::Terminal, fileKindOf(terminal.get()).value());
 
     ASSERT_TRUE(system::symlink(folder + "/nowhere", folder + "/dangling"));
     EXPECT_TRUE(pathExists(folder + "/dangling"));

@@ -159,6 +159,42 @@ Value& deepValue(ValueContainer& holder, const Value& of, const char* expression
     return *found;
 }
 
+// The rows of a typed search over identifier and person names, as a union of its two sides: those
+// whose identifier contains the text (the same case-blind "like" as the condition), and those whose
+// person has every word. Each side reads what it finds: as one "or", every row of the table was
+// tested against both, and a page of a large table cost as much as the whole of it.
+class IdentifierOrNamesDriver : public WhereDriver {
+public:
+    IdentifierOrNamesDriver(const com::Atom* table, const com::Atom* identifier, const com::Atom* person,
+                            const com::String& typed)
+        : _table(table), _identifier(identifier), _person(person), _typed(typed), _pattern(typed.length() + 2)
+    {
+        _pattern.set("%");
+        _pattern.appendString(typed);
+        _pattern.appendCharacter('%');
+    }
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
+    {
+        const std::int32_t kind = command.dbmsKind();
+        text.appendFormat("select [_contains].[_identity] from [%s] [_contains] where ", atomText(_table));
+        appendLikeIgnoringCase(text, kind, com::String::formatted("[_contains].[%s]", atomText(_identifier)).cString(),
+                               "?");
+        command.bindCharParameter(nextNumber(parameter), InputParameter, _pattern);
+        text.appendFormat(" union select [_named].[_identity] from [%s] [_named] where ", atomText(_table));
+        Names words;
+        words.set(_typed);
+        NamesValue::writePersonsOfWords(text, words,
+                                        com::String::formatted("[_named].[%s]", atomText(_person)).cString(), kind);
+    }
+
+private:
+    const com::Atom* _table;
+    const com::Atom* _identifier;
+    const com::Atom* _person;
+    com::String _typed;
+    odbc::CharN _pattern;
+};
+
 }  // namespace
 
 // ---- By name ------------------------------------------------------------------------------------
@@ -519,9 +555,19 @@ void ReferEntryWithIdentifierAndNames::addTextRules(Where& where, ValueContainer
         where.addLikeContains(identifier, typed);
         return;
     }
+    ValueContainer& person = personIn(holder, names());
+    // The query's own rows, their person a column of theirs: a union of the two sides drives it.
+    Query* query = nullptr;
+    auto* personColumn = dynamic_cast<ReferValue*>(&person);
+    if (inQuery && holder.asQuery(query) && where.isQuery(query) && identifier.container() == &holder &&
+        personColumn != nullptr && personColumn->container() == &holder) {
+        where.driveBy(
+            new IdentifierOrNamesDriver(query->Record::table(), identifier.name(), personColumn->name(), typed));
+        return;
+    }
     where.open(false);
     where.addLikeContains(identifier, typed);
-    addWordRules(where, personIn(holder, names()), words);
+    addWordRules(where, person, words);
     where.close();
 }
 

@@ -208,6 +208,19 @@ void NamesValue::writeWordSearchByPersons(com::String& text, const Names& names,
         text.appendText(orElse ? ")" : "))");
 }
 
+void NamesValue::writePersonsOfWords(com::String& text, const Names& names, const char* person, std::int32_t dbmsKind)
+{
+    Names::Iterate walk(names);
+    com::String word;
+    bool first = true;
+    while (walk.next(word)) {
+        text.appendFormat(first ? "%s in (" : " and %s in (", person);
+        first = false;
+        appendOwnersOfWord(text, dbmsKind, PersonNameWords, com::String::formatted("'%s%%'", word.text()).text());
+        text.appendCharacter(')');
+    }
+}
+
 void NamesValue::writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     given.writeWhereEquals(select, command, parameter);

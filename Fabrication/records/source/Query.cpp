@@ -143,7 +143,7 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
             value->writeSelectColumn(select, command, parameter);
     }
     _headColumnCount = select.columnCount();
-    select.from(Record::table());
+    writeFrom(select, command, parameter);
     select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
     if (_selected) {
@@ -153,6 +153,21 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
             value->writeGroupByIfSelected(select, *_selected, first);
     }
     writeOrder(select, command, parameter, sort, sortExtra, tieBreak && !_selected);
+}
+
+void Query::writeFrom(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    WhereDriver* driving = driver();
+    if (driving == nullptr) {
+        select.from(Record::table());
+        return;
+    }
+    com::String identities;
+    driving->write(identities, command, parameter);
+    // MariaDB cannot tell how few rows a union of "like" conditions finds: guessing the table's
+    // whole size for it, it read every row of the table in its order and looked each up among
+    // the few.
+    select.fromIdentities(Record::table(), identities, "_driven", command.dbmsKind() == odbc::MySql);
 }
 
 void Query::writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* sortExtra,
@@ -344,7 +359,7 @@ void Query::writeNamedJoinsAndConditions(SqlSelect& select, odbc::Command& comma
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeJoin(select);
-    select.from(Record::table());
+    writeFrom(select, command, parameter);
     select.writeDeferredJoins(command, parameter);
     Where::write(select.text(), command, parameter, false);
 }
@@ -433,7 +448,7 @@ void Query::writeInSelect(SqlSelect& select, Value& value, const SelectedValues&
     Values::Iterate walk(this);
     while (Value* each = walk.next())
         each->writeSelectColumnIfSelected(select, selected);
-    select.from(Record::table());
+    writeFrom(select, command, parameter);
     Where::write(select.text(), command, parameter, false);
 }
 

@@ -178,12 +178,14 @@ void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)
     writeJoins();
 }
 
-void SqlSelect::fromPage(const com::Atom* table, const com::String& page)
+void SqlSelect::fromPage(const com::Atom* table, const com::String& page) { fromIdentities(table, page, "_page"); }
+
+void SqlSelect::fromIdentities(const com::Atom* table, const com::String& identities, const char* alias, bool first)
 {
     const char* name = com::Atom::text(table);
     _text.append(_trailing);
-    _text.appendFormat(" from (%s) [_page] inner join [%s] on [%s].[_identity] = [_page].[_identity]", page.text(),
-                       name, name);
+    _text.appendFormat(" from (%s) [%s] %s [%s] on [%s].[_identity] = [%s].[_identity]", identities.text(), alias,
+                       first ? "straight_join" : "inner join", name, name, alias);
     writeJoins();
 }
 

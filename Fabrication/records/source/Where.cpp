@@ -43,7 +43,10 @@ void Where::clear()
     Rules::removeAll();
     _depth = 0;
     _identity.setNull();
+    _driver.clear();
 }
+
+void Where::driveBy(WhereDriver* driver) { _driver.adopt(driver); }
 
 void Where::setIdentity(std::int32_t identity) { _identity.setOrNull(identity); }
 

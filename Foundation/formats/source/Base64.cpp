@@ -238,6 +238,26 @@ void Base64Decoder::write(const void* data, int count, int& written)
     const signed char* table = decodingTable();
     const unsigned char* in = static_cast<const unsigned char*>(data);
     for (int i = 0; i < count; ++i) {
+        // Between chunks, whole chunks of four alphabet characters go at once; anything else (a
+        // line end, a pad, a chunk cut by the end of the data) goes through the states below.
+        if (_state == 0) {
+            while (i + 4 <= count) {
+                const signed char a = table[in[i]], b = table[in[i + 1]], c = table[in[i + 2]], d = table[in[i + 3]];
+                if ((a | b | c | d) < 0)
+                    break;
+                const uint32_t bits = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+                _buffer[_bufferAt] = static_cast<unsigned char>(bits >> 16);
+                _buffer[_bufferAt + 1] = static_cast<unsigned char>(bits >> 8);
+                _buffer[_bufferAt + 2] = static_cast<unsigned char>(bits);
+                _bufferAt += 3;
+                i += 4;
+                // As after every chunk: room is left for the next one.
+                if (_bufferAt > BufferSize - 3)
+                    flush();
+            }
+            if (i == count)
+                break;
+        }
         signed char v = table[in[i]];
         switch (_state) {
         case 0:
@@ -273,7 +293,7 @@ void Base64Decoder::write(const void* data, int count, int& written)
                 _bits = _bits * 64 + uint32_t(v);
                 emit(_bits, 3);
                 _state = 0;
-                if (_bufferAt > 60)
+                if (_bufferAt > BufferSize - 3)
                     flush();
             } else if (v == Skip) {
                 throw e::Failure("Skip character at forth of base 64 chunk");

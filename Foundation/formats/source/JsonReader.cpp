@@ -136,6 +136,10 @@ struct Row {
 struct Tables {
     unsigned char classOf[256];
     Row rows[StateCount];
+    // The bytes a string takes as they are: printable ASCII but the quote and the backslash.
+    bool plain[256];
+    // The states that white space leaves where they are, with nothing to do or to stack.
+    bool blankStays[StateCount];
 };
 
 void whiteSpace(Row& row, int target)
@@ -181,6 +185,8 @@ const Tables& tables()
         unsigned char* k = t.classOf;
         for (int b = 0; b < 256; ++b)
             k[b] = CControl;
+        for (int b = 0; b < 256; ++b)
+            t.plain[b] = b >= 0x20 && b <= 0x7E && b != '"' && b != '\\';
         for (int b = 0x21; b <= 0x7E; ++b)
             k[b] = COther;
         k['\t'] = CTab;
@@ -327,6 +333,9 @@ const Tables& tables()
         hexDigits(r[S7], S8);
         hexDigits(r[S8], S9);
         stringBody(r[S9]);
+        for (int state = 0; state < StateCount; ++state)
+            t.blankStays[state] = r[state].stack == None && r[state].target[CTab] == state &&
+                r[state].target[CLineFeed] == state && r[state].target[CSpace] == state;
     });
     return t;
 }
@@ -538,10 +547,28 @@ void JsonReader::feed(const unsigned char* data, int length)
             ++i;
             continue;
         }
-        if (byte >= 0x80 && inRun(_state)) {
-            appendRun(data, i);
-            beginUtf8(byte);
-            ++i;
+        if (inRun(_state)) {
+            if (byte >= 0x80) {
+                appendRun(data, i);
+                beginUtf8(byte);
+                ++i;
+                continue;
+            }
+            // Plain bytes of a string only lengthen its run: they pass without a step of the
+            // machine each, which was most of the time a document of short strings took.
+            if (t.plain[byte]) {
+                do
+                    ++i;
+                while (i < length && t.plain[data[i]]);
+                _state = S2;
+                continue;
+            }
+        }
+        // White space between the parts of a value only waits for the next part.
+        if (t.blankStays[_state] && (byte == ' ' || byte == '\n' || byte == '\t')) {
+            do
+                ++i;
+            while (i < length && (data[i] == ' ' || data[i] == '\n' || data[i] == '\t' || data[i] == '\r'));
             continue;
         }
         const Row& row = t.rows[_state];

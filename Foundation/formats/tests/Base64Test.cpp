@@ -137,6 +137,13 @@ TEST(Base64Test, WritingInPiecesGivesTheSameText)
             decoder.writeAll(&c, 1);
         decoder.finish();
         EXPECT_EQ(bytesOut.bytes, bytes);
+        // Pieces of one to seven characters cut chunks and line ends at every place.
+        BytesSink piecesOut;
+        Base64Decoder pieces(piecesOut);
+        for (size_t i = 0; i < text.size(); i += (i % 7) + 1)
+            pieces.writeAll(text.data() + i, int(std::min(text.size() - i, (i % 7) + 1)));
+        pieces.finish();
+        EXPECT_EQ(piecesOut.bytes, bytes) << style;
     }
 }
 

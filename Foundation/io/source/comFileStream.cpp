@@ -59,12 +59,14 @@ FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t a
 }
 
 // The written bytes of a pipe, socket or FIFO may wait in the buffer: whoever reads the other end
-// sees them at the latest when the stream is flushed, closed or released.
+// sees them at the latest when the stream is flushed, closed or released. A device that is no
+// terminal (/dev/null above all) takes them as a file does; a terminal shows each write as it
+// comes, as a person watching it expects.
 bool buffersWrites(platform::Result<platform::FileKind> kind)
 {
     return kind &&
         (*kind == platform::FileKind::Regular || *kind == platform::FileKind::Pipe ||
-         *kind == platform::FileKind::Socket);
+         *kind == platform::FileKind::Socket || *kind == platform::FileKind::Device);
 }
 
 // Writes every byte, raising as a failed write to the file does.
@@ -207,8 +209,8 @@ FileStream* FileStream::standardStream(int fd, const char* name, const char* cal
     stream->_handle = platform::FileDescriptor(fd);
     stream->_path.setText(name);
     stream->_standard = true;
-    // Output into a file or a pipe is buffered as a file's is (a terminal's is not): one system
-    // call a buffer, not one a piece.
+    // Output into a file, a pipe or a device is buffered as a file's is (a terminal's is not): one
+    // system call a buffer, not one a piece.
     if ((access & Write) != 0 && buffersWrites(platform::fileKindOf(fd))) {
         stream->_writeBuffered = true;
         static std::once_flag registered;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -244,6 +246,54 @@ TEST(FileStreamStandardChild, ClosesOutput)
     EXPECT_ANY_THROW(put(output, "<lost>"));
     // The box writes what is held to a descriptor now closed: only the close could have written it.
     platform::messageBox("Caption", "<after close>", platform::MB_OK);
+}
+
+// Standard output into /dev/null, a device that is no terminal, is held back as output into a file
+// is: the child writes 10,000 pieces of 10 bytes and counts its writes to the descriptor.
+TEST(FileStreamStandard, OutputIntoADeviceLeavesInBuffersNotPieces)
+{
+    platform::CapturedRun run;
+    {
+        testing_support::EnvironmentScope child;
+        child.set("VANTO_STANDARD_CHILD", "1");
+        run = testing_support::runTool(
+            {"/bin/sh", "-c", "\"$0\" --gtest_filter=FileStreamStandardChild.CountsItsOutputWrites 2>&1 >/dev/null",
+             platform::executableFile()});
+    }
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    const size_t at = run.output.find("writes ");
+    ASSERT_NE(std::string::npos, at) << run.output;
+    const int writes = std::atoi(run.output.c_str() + at + 7);
+    EXPECT_GE(writes, 1) << run.output;
+    EXPECT_LE(writes, 10) << run.output;
+}
+
+namespace {
+
+std::atomic<int> outputWrites{0};
+
+ssize_t countingWrite(int fd, const void* data, size_t size)
+{
+    if (fd == 1)
+        ++outputWrites;
+    return ::write(fd, data, size);
+}
+
+}  // namespace
+
+TEST(FileStreamStandardChild, CountsItsOutputWrites)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    {
+        InjectedCalls calls({countingWrite, nullptr, nullptr});
+        com::AutoreleaseScope scope;
+        com::FileStream* output = com::FileStream::standardOutput();
+        for (int piece = 0; piece < 10000; ++piece)
+            put(output, "0123456789");
+        com::FileStream::flushStandardStreams();
+    }
+    std::fprintf(stderr, "writes %d\n", outputWrites.load());
 }
 
 // Threads writing through streams of their own over standard output, one of them with message

@@ -42,6 +42,9 @@ bool Transaction::add(InTransaction* participant)
     if (participant->_transaction)
         throw e::Assertion("rollback->_transaction==0", __FILE__, __LINE__);
     participant->_next = _headOfParticipantList;
+    participant->_previous = nullptr;
+    if (_headOfParticipantList)
+        _headOfParticipantList->_previous = participant;
     participant->_transaction = this;
     _headOfParticipantList = participant;
     return true;
@@ -53,13 +56,19 @@ void Transaction::remove(InTransaction* participant)
         return;
     if (participant->_transaction != this)
         throw e::Assertion("rollback->_transaction==this", __FILE__, __LINE__);
-    for (InTransaction** link = &_headOfParticipantList; *link; link = &(*link)->_next) {
-        if (*link == participant) {
-            *link = participant->_next;
-            break;
-        }
-    }
+    unlink(participant);
+}
+
+void Transaction::unlink(InTransaction* participant)
+{
+    if (participant->_previous)
+        participant->_previous->_next = participant->_next;
+    else
+        _headOfParticipantList = participant->_next;
+    if (participant->_next)
+        participant->_next->_previous = participant->_previous;
     participant->_next = nullptr;
+    participant->_previous = nullptr;
     participant->_transaction = nullptr;
 }
 
@@ -74,16 +83,12 @@ void Transaction::commit()
         // The server work of an inner transaction stays part of the outer one, so its
         // participants must still be called back should the outer transaction roll back.
         // They move oldest first, so that the outer list stays newest first.
-        InTransaction* oldestFirst = nullptr;
-        while (InTransaction* participant = _headOfParticipantList) {
-            _headOfParticipantList = participant->_next;
-            participant->_next = oldestFirst;
-            oldestFirst = participant;
-        }
-        while (InTransaction* participant = oldestFirst) {
-            oldestFirst = participant->_next;
-            participant->_next = nullptr;
-            participant->_transaction = nullptr;
+        InTransaction* oldest = _headOfParticipantList;
+        while (oldest && oldest->_next)
+            oldest = oldest->_next;
+        while (InTransaction* participant = oldest) {
+            oldest = participant->_previous;
+            unlink(participant);
             outer->add(participant);
         }
         return;
@@ -93,11 +98,8 @@ void Transaction::commit()
 
 void Transaction::releaseParticipants()
 {
-    while (InTransaction* participant = _headOfParticipantList) {
-        _headOfParticipantList = participant->_next;
-        participant->_next = nullptr;
-        participant->_transaction = nullptr;
-    }
+    while (InTransaction* participant = _headOfParticipantList)
+        unlink(participant);
 }
 
 Command* Transaction::newCommand()
@@ -138,11 +140,8 @@ Transaction::~Transaction()
         } catch (...) {
         }
         // The participant may have left during its call back.
-        if (_headOfParticipantList == participant) {
-            _headOfParticipantList = participant->_next;
-            participant->_next = nullptr;
-            participant->_transaction = nullptr;
-        }
+        if (_headOfParticipantList == participant)
+            unlink(participant);
     }
 }
 

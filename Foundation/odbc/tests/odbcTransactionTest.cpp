@@ -111,6 +111,38 @@ TEST_P(OdbcTransactionServer, RollbackCallsParticipantsNewestFirstIncludingCommi
     EXPECT_EQ(nullptr, b.transaction());
 }
 
+// Participants that leave from the oldest end, the middle and the newest end, some of them handed
+// over by an inner commit: the rest are still called back, each once, newest first.
+TEST_P(OdbcTransactionServer, ParticipantsLeavingFromAnyPlaceLeaveTheRestInOrder)
+{
+    std::vector<std::string> log;
+    Record a(log, "a"), b(log, "b"), c(log, "c"), d(log, "d"), e(log, "e"), f(log, "f");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction outer(command);
+        outer.add(&a);
+        outer.add(&b);
+        {
+            odbc::Transaction inner(outer.newCommand());
+            inner.add(&c);
+            inner.add(&d);
+            inner.add(&e);
+            inner.remove(&d);
+            inner.commit();
+        }
+        outer.add(&f);
+        outer.remove(&a);
+        outer.remove(&f);
+        outer.remove(&c);
+        EXPECT_EQ(nullptr, c.transaction());
+        outer.add(&d);
+    }
+    EXPECT_EQ((std::vector<std::string>{"d", "e", "b"}), log);
+    for (const Record* each : {&a, &b, &c, &d, &e, &f})
+        EXPECT_EQ(nullptr, each->transaction()) << each->name;
+}
+
 TEST_P(OdbcTransactionServer, MisuseIsAnAssertion)
 {
     std::vector<std::string> log;

@@ -14,8 +14,9 @@
 
 namespace platform {
 
-// What an open descriptor names, as far as the program tells kinds apart.
-enum class FileKind { Regular, Folder, Pipe, Socket, Other };
+// What an open descriptor names, as far as the program tells kinds apart: a character device is a
+// terminal or another device (/dev/null, a tape); a block device is Other.
+enum class FileKind { Regular, Folder, Pipe, Socket, Terminal, Device, Other };
 Result<FileKind> fileKindOf(int fd);
 
 // Whether anything (a file, a folder, a link, even a dangling one) stands at the path.

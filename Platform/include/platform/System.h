@@ -198,6 +198,8 @@ Result<PipeEnds> pipe();
 Result<struct stat> stat(const std::string& path);
 Result<struct stat> lstat(const std::string& path);
 Result<struct stat> fstat(int fd);
+// Whether the descriptor is a terminal (isatty): false for any other file and for a closed one.
+bool isTerminal(int fd);
 Result<void> mkdir(const std::string& path, mode_t mode);
 Result<void> rmdir(const std::string& path);
 Result<void> unlink(const std::string& path);

@@ -170,6 +170,35 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
     EXPECT_EQ(nullptr, view->pageContext());
 }
 
+// A typed search reads the union of its two sides, the identifiers that hold the text and the
+// persons with every word, rather than testing each student against an "or" of both: a student
+// that both sides find is listed once, in identifier order, and the page's count and archived
+// tick hold.
+TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
+{
+    const int smith = student("S003", "Smith", "John");
+    const int coded = student("ASMI2", "Jones", "Ann");
+    const int both = student("SMI9", "Smithers", "Mary");
+    student("S004", "Brown", "Paul");
+    SearchStudentsPage& search = showPage(SearchStudentsPage::create());
+    enter(search, search.studentEntry(), "smi");
+    EXPECT_EQ((std::vector<int>{coded, smith, both}), listed(search.grid().query));
+    EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
+    const std::string sql = selectForEveryProduct(search.grid().query, &search.grid().query.byIdentifier);
+    for (const char* part : {" from (select [_contains].[_identity] from [Student] [_contains] where ",
+                             " union select [_named].[_identity] from [Student] [_named] where [_named].[person] in (",
+                             ") [_driven] ", " [Student] on [Student].[_identity] = [_driven].[_identity] "})
+        EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+    archive(coded);
+    search.grid().archivedTick().setTicked(false);
+    search.refresh();
+    pump();
+    EXPECT_TRUE(mentions(document(), ", 2 records.")) << ::testing::PrintToString(document());
+    // An emptied field leaves no union behind.
+    enter(search, search.studentEntry(), "");
+    EXPECT_EQ(std::string::npos, selectForEveryProduct(search.grid().query, nullptr).find("[_driven]"));
+}
+
 // Only enrolments in "enrolled" or "training" make a student active.
 TEST_P(StudentListServer, OnlyActiveKeepsStudentsWithAnEnrolmentEnrolledOrTraining)
 {

@@ -76,6 +76,9 @@ public:
     // so they hold no quote.
     static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind,
                                 bool orElse = false);
+    // "<person> in (<the persons of the first word>) and <person> in (...)": the rows whose person
+    // (the column given, qualified) has every word, each word's persons read from the word index.
+    static void writePersonsOfWords(com::String& text, const Names& names, const char* person, std::int32_t dbmsKind);
 
     // The Value face: null with the family name; the three equalities in turn.
     bool isNull() const override { return family.isNull(); }

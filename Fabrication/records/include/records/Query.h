@@ -126,6 +126,8 @@ private:
     // The joins of the values into the probe, on MariaDB and PostgreSQL for a select that is not
     // grouped; false elsewhere, with nothing written.
     bool probeJoins(odbc::Command& command, SqlSelect& probe);
+    // The from clause: the table, or the table joined to its driver's identities (Where::driveBy).
+    void writeFrom(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
     // The order by of the sorts; with tieBreak the identity ends it when the sort does not already.
     void writeOrder(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra,
                     bool tieBreak);

@@ -74,6 +74,9 @@ public:
     // The trailing columns, then the rows of the table whose identities the page select (its first
     // column "_identity") lists, and the joins.
     void fromPage(const com::Atom* table, const com::String& page);
+    // The same over any select of identities, under the alias given; with `first` they are read
+    // before the table whatever the server guesses of their number (MariaDB's straight_join).
+    void fromIdentities(const com::Atom* table, const com::String& identities, const char* alias, bool first = false);
 
     const com::String& text() const { return _text; }
     com::String& text() { return _text; }

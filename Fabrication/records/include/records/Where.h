@@ -79,6 +79,13 @@ using Comparison = std::int32_t;
 // One condition of a Where, one class per kind of condition.
 class WhereRule;
 
+// The identities among which a query's rows must be (Where::driveBy): a select of one column,
+// "_identity", written with its parameters bound as it stands in the statement.
+class WhereDriver : public com::Object {
+public:
+    virtual void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+};
+
 class Where : public com::Contains<Where, WhereRule> {
 public:
     using Rules = com::Contains<Where, WhereRule>;
@@ -120,8 +127,14 @@ public:
     // Whether the value may take part in a condition of this Where.
     virtual bool whereValueIsValid(const Value* value) const = 0;
 
-    // Releases every rule; no bracket open, no identity.
+    // Releases every rule and the driver; no bracket open, no identity.
     void clear();
+    // A query reads the driver's identities first and joins its table to them by identity, ahead
+    // of its own joins and conditions: an "or" of two conditions that each an index answers, as a
+    // union of its sides, finds the few rows they choose where the "or" tested every row. Made for
+    // this Where (reference count 1), which becomes its only owner; it replaces any driver before.
+    void driveBy(WhereDriver* driver);
+    WhereDriver* driver() const { return _driver.get(); }
     // The row with this identity alone; 0 lifts the restriction.
     void setIdentity(std::int32_t identity);
     const odbc::Integer& whereIdentity() const { return _identity; }
@@ -378,6 +391,7 @@ private:
 
     std::int32_t _depth = 0;
     odbc::Integer _identity;
+    com::Retained<WhereDriver> _driver;
 };
 
 class WhereRule : public com::Object, public com::Contains<Where, WhereRule>::Item {

@@ -68,7 +68,10 @@ private:
     void emit(uint32_t bits, int count);
 
     int _state = 0;
-    unsigned char _buffer[64];
+    // Decoded bytes wait here for the sink: a sink pays one write for each buffer, not for each
+    // few chunks.
+    static constexpr int BufferSize = 3072;
+    unsigned char _buffer[BufferSize];
     com::Sink& _sink;
     int _bufferAt = 0;
     uint32_t _bits = 0;

@@ -31,7 +31,10 @@ public:
 
 private:
     friend class Transaction;
+    // Linked both ways: a save of many rows drops each from its transaction as it goes, and a walk
+    // to find each one made that save grow with the square of its rows.
     InTransaction* _next = nullptr;
+    InTransaction* _previous = nullptr;
     Transaction* _transaction = nullptr;
 };
 
@@ -57,6 +60,8 @@ private:
     void begin(Command* command);
     // Releases every participant without calling it.
     void releaseParticipants();
+    // Takes the participant out of the list and out of this transaction.
+    void unlink(InTransaction* participant);
 
     com::Retained<Command> _command;
     com::Retained<Connection> _connection;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -71,7 +72,9 @@ public:
             com::Progress* own = progress->nextStep();
             if (_body)
                 _body(*this, own);
+            const auto saving = std::chrono::steady_clock::now();
             save(progress);
+            saveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - saving).count();
         } catch (e::ThreadTerminated&) {
             stopped = true;
             return 0;
@@ -83,6 +86,9 @@ public:
         return 0;
     }
     std::atomic<bool> stopped{false};
+    // The save step's seconds (the checks, the history row with the errors, the files), on the
+    // thread: what a benchmark of the storage reads, free of the collection's and the page's time.
+    double saveSeconds = 0;
 
 private:
     Body _body;
