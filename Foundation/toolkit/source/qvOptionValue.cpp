@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "core/comException.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
+#include "platform/WindowSystem.h"
 #include "system/comClipboard.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvManager.h"
@@ -615,9 +617,19 @@ bool OptionMenu::character(char c)
     if (!(std::isalnum(u) || std::ispunct(u) || std::isblank(u)))
         return false;
     com::Retained<OptionMenu> keep(this);
-    if (!_popup && !openPopup())
+    if (_popup)
+        return _popup->handleCharacter(c);
+    // Closed, the menu chooses as it is typed, without opening its list: a person who types a
+    // letter and then Tab has chosen what the box shows.
+    const std::vector<OptionItem*>& items = _value.value()->items;
+    if (items.empty())
         return false;
-    return _popup->handleCharacter(c);
+    const int row = _typeAhead.find(items, _value.selectedIndex(), c);
+    if (row < 0)
+        platform::WindowSystem::current().beep(platform::MB_OK);
+    else
+        _value.select(row);
+    return true;
 }
 
 bool OptionMenu::focusRect(win::Rect& out)
