@@ -591,14 +591,11 @@ bool OptionMenu::keyDown(int key)
 {
     com::Retained<OptionMenu> keep(this);
     if (_popup) {
+        // Enter in the open list only chooses and closes it: the menu keeps the focus, so that
+        // Tab goes on from it. Running enter as well moved the focus on unseen, and the Tab that
+        // followed went a field too far (past the last field, round to the first).
         com::Retained<Window> popup = _popup;
-        if (key != platform::VK_RETURN)
-            return popup->handleKey(key);
-        popup->handleKey(key);
-        // The change callback may have rebuilt the page: only a menu still written runs enter.
-        if (para() != nullptr)
-            _enter.call(this);
-        return true;
+        return popup->handleKey(key);
     }
     switch (key) {
     case platform::VK_RETURN: _enter.call(this); return true;

@@ -271,6 +271,43 @@ TEST_F(OptionMenus, TypingInAClosedMenuChoosesWithoutOpeningIt)
     EXPECT_FALSE(empty->character('a'));
 }
 
+// An entry's enter moves the focus on; Enter that closes the open list only chooses, so Tab goes
+// from the menu to the field after it, not one further (round to the first field).
+TEST_F(OptionMenus, EnterInTheOpenListChoosesAndTheMenuKeepsTheFocusForTab)
+{
+    qv::OptionMenu* first = menu({"a", "b"}, 0);
+    qv::OptionMenu* m = menu({"Female", "Male", "Other"});
+    qv::OptionMenu* next = menu({"x", "y"}, 0);
+    int entered = 0;
+    struct Advance {
+        void entered(qv::OptionMenu* menu)
+        {
+            ++*count;
+            menu->focusNext();
+        }
+        int* count;
+    } advance{&entered};
+    m->enter().bind(&advance, &Advance::entered);
+    m->setFocus();
+    ASSERT_TRUE(m->keyDown(platform::VK_DOWN));
+    ASSERT_TRUE(m->popup());
+    m->keyDown(platform::VK_DOWN);
+    EXPECT_TRUE(m->keyDown(platform::VK_RETURN));
+    pump();
+    EXPECT_EQ(m->value().selectedText(), com::String("Male"));
+    EXPECT_EQ(m->popup(), nullptr);
+    EXPECT_EQ(entered, 0);
+    EXPECT_TRUE(m->hasFocus());
+    manager->keyDown(9);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_FALSE(first->hasFocus());
+    // Closed, Enter is the entry's.
+    m->setFocus();
+    EXPECT_TRUE(m->keyDown(platform::VK_RETURN));
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(next->hasFocus());
+}
+
 TEST_F(OptionMenus, AQuickClickStaysOpenAndAPressDragAndReleaseChooses)
 {
     qv::OptionMenu* m = menu({"One", "Two", "Three"});

@@ -1,0 +1,76 @@
+// Keys as a person presses them in the program's real window, on a private Xvfb (the program walk
+// of ProgramWalk.h): what the fields hold is read back through the clipboard with xclip, and the
+// pages reached by their titles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramWalk.h"
+
+namespace {
+
+class Keys : public program_walk::ProgramWalk {
+protected:
+    // The focused field's text, through Ctrl+A and Ctrl+C (a page without a Ctrl+A link).
+    std::string focusedText()
+    {
+        key({"ctrl+a", "ctrl+c"});
+        pause(300);
+        return tool({"xclip", "-selection", "clipboard", "-o"});
+    }
+};
+
+// Alice on the add student page, from Management > "Manage Students" and its "Add a Student"
+// (Ctrl+A, with the student search holding the focus): the gender's list opened with Down and
+// closed with Enter leaves the focus on the gender, so Tab goes on to the date of birth and the
+// surname keeps what was typed.
+TEST_F(Keys, TabAfterAnOptionListClosedWithEnterGoesToTheNextField)
+{
+    makeAlicesDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    // "Manage Users": its "Add a User" shows Ctrl+A, which the search field does not take.
+    click(homeWindow, 351, 245);
+    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    pause(500);
+    key({"ctrl+a"});
+    ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
+    pause(500);
+    key({"ctrl+d"});
+    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    click(homeWindow, 62, 116);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 362, 311);
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    pause(500);
+    key({"ctrl+a"});
+    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
+    pause(500);
+    type("Smith");
+    key({"Tab"});
+    type("John");
+    key({"Tab", "Tab"});
+    // Down opens the gender's list over its box; a second Down highlights "Male".
+    key({"Down"});
+    pause(800);
+    key({"Down", "Return"});
+    pause(800);
+    key({"Tab"});
+    type("1/2/2000");
+    // Back past the gender, the middle and the given names: the surname as typed. (Had the Tab
+    // gone round to the surname, the date would stand there, and this would be the given name.)
+    key({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"});
+    EXPECT_EQ("Smith", focusedText());
+    key({"ctrl+d"});
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+}  // namespace
