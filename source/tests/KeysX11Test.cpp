@@ -73,4 +73,36 @@ TEST_F(Keys, TabAfterAnOptionListClosedWithEnterGoesToTheNextField)
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
+// Alice on the add course page (Management > "Manage Courses", its Ctrl+A): the ANZSCO field takes
+// a typed code on Enter and shows its title, which it then holds.
+TEST_F(Keys, AClassificationFieldTakesATypedCode)
+{
+    makeAlicesDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 734, 179);
+    ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
+    pause(500);
+    key({"ctrl+a"});
+    ASSERT_EQ("Vanto - Add Course", waitForTitle(homeWindow, "Add Course", 20));
+    pause(500);
+    click(homeWindow, 680, 464);
+    pause(300);
+    type("241411");
+    key({"Return"});
+    pause(800);
+    // Enter moved on to "Is VET?"; back on the field, its text is the title.
+    key({"shift+Tab"});
+    EXPECT_EQ("Secondary School Teacher", focusedText());
+    key({"ctrl+d"});
+    ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
 }  // namespace
