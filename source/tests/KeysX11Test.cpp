@@ -105,4 +105,53 @@ TEST_F(Keys, AClassificationFieldTakesATypedCode)
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
+// A student added on the pages and opened from the home search's suggestion: back home, the
+// search holds the student's name selected, and what is typed replaces it.
+TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
+{
+    makeAlicesDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 362, 311);
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
+    pause(500);
+    key({"ctrl+a"});
+    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
+    pause(500);
+    type("Smith");
+    key({"Tab"});
+    type("John");
+    key({"Tab", "Tab"});
+    // A typed letter chooses the gender in its closed box.
+    type("m");
+    key({"Tab"});
+    type("1/2/2000");
+    // "Search for existing" finds nobody; the whole form asks for the identifier first.
+    key({"ctrl+s"});
+    pause(3000);
+    type("S1");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 30));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    type("Smi");
+    pause(1500);
+    key({"Down", "Return"});
+    ASSERT_EQ("Vanto - Student", waitForTitle(homeWindow, "Student", 20));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    type("Jo");
+    pause(500);
+    EXPECT_EQ("Jo", focusedText());
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
 }  // namespace
