@@ -12,6 +12,19 @@ namespace {
 
 class Keys : public program_walk::ProgramWalk {
 protected:
+    // Alice signed in on a new LocalDB database, on the Management page of her home window.
+    void toManagement()
+    {
+        makeAlicesDatabase();
+        ASSERT_FALSE(HasFatalFailure());
+        program = start();
+        const std::string console = waitForWindow("Log in", 60);
+        ASSERT_FALSE(console.empty());
+        homeWindow = signIn(console, "alice", "secret");
+        ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+        click(homeWindow, 683, 295);
+        ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    }
     // The focused field's text, through Ctrl+A and Ctrl+C (a page without a Ctrl+A link).
     std::string focusedText()
     {
@@ -19,6 +32,9 @@ protected:
         pause(300);
         return tool({"xclip", "-selection", "clipboard", "-o"});
     }
+
+    std::size_t program = 0;
+    std::string homeWindow;
 };
 
 // Alice on the add student page, from Management > "Manage Students" and its "Add a Student"
@@ -27,15 +43,8 @@ protected:
 // surname keeps what was typed.
 TEST_F(Keys, TabAfterAnOptionListClosedWithEnterGoesToTheNextField)
 {
-    makeAlicesDatabase();
+    toManagement();
     ASSERT_FALSE(HasFatalFailure());
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     // "Manage Users": its "Add a User" shows Ctrl+A, which the search field does not take.
     click(homeWindow, 351, 245);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
@@ -77,15 +86,8 @@ TEST_F(Keys, TabAfterAnOptionListClosedWithEnterGoesToTheNextField)
 // a typed code on Enter and shows its title, which it then holds.
 TEST_F(Keys, AClassificationFieldTakesATypedCode)
 {
-    makeAlicesDatabase();
+    toManagement();
     ASSERT_FALSE(HasFatalFailure());
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     click(homeWindow, 734, 179);
     ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
     pause(500);
@@ -109,15 +111,8 @@ TEST_F(Keys, AClassificationFieldTakesATypedCode)
 // search holds the student's name selected, and what is typed replaces it.
 TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
 {
-    makeAlicesDatabase();
+    toManagement();
     ASSERT_FALSE(HasFatalFailure());
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     click(homeWindow, 362, 311);
     ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
     pause(500);
