@@ -341,11 +341,18 @@ bool ClassificationEntry::validate(bool enter)
         return parent()->accepts(this);
     }
     com::String code = _value.isNull() ? com::String("") : _value.code();
-    if (!classification()->findCodeForText(_text.text(), code, state())) {
-        openSelectionPage();
-        return false;
-    }
     const com::String before = _text.message();
+    if (!classification()->findCodeForText(_text.text(), code, state())) {
+        // People who know the code type it (an occupation's six digits): it stands for itself,
+        // and the field then shows its title.
+        com::String title;
+        if (!classification()->findTitle(_text.text(), title, state())) {
+            openSelectionPage();
+            return false;
+        }
+        code = _text.text();
+        setTextQuietly(title);
+    }
     _text.setMessage(code);
     _value.set(code);
     report(before);

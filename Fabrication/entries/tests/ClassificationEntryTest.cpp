@@ -163,18 +163,27 @@ TEST_F(ClassificationEntryTest, SixteenCodesGiveAMenuSeventeenASearchField)
     EXPECT_TRUE(longer.check());
     EXPECT_EQ("12", text(longer.editText().message()));
     EXPECT_EQ("12", text(enrolment->longer.code()));
-    // A code is not a title: the selection page opens, whatever the flag.
+    // A typed code stands for itself: the field shows its title, the code is the message and the
+    // value, and the change is reported once.
     type(longer, "07");
+    root.forget();
+    EXPECT_TRUE(longer.check());
+    EXPECT_EQ("Long 07", text(longer.editText().text()));
+    EXPECT_EQ("07", text(longer.editText().message()));
+    EXPECT_EQ("07", text(enrolment->longer.code()));
+    EXPECT_EQ((std::vector<Report>{{false, true}}), root.reports);
+    // Neither a title nor a code: the selection page opens, whatever the flag.
+    type(longer, "Long 99");
     EXPECT_FALSE(longer.check());
     ASSERT_NE(nullptr, longer.page());
     // The page's answer is taken; an answer without a code changes nothing.
     bool accepted = true;
     longer.pickerClosed(nullptr, var::Classification::create(com::String(""), com::String("")), accepted);
-    EXPECT_EQ("12", text(enrolment->longer.code()));
-    root.forget();
-    longer.pickerClosed(nullptr, var::Classification::create(com::String("07"), com::String("Long 07")), accepted);
     EXPECT_EQ("07", text(enrolment->longer.code()));
-    EXPECT_EQ("Long 07", text(longer.editText().text()));
+    root.forget();
+    longer.pickerClosed(nullptr, var::Classification::create(com::String("09"), com::String("Long 09")), accepted);
+    EXPECT_EQ("09", text(enrolment->longer.code()));
+    EXPECT_EQ("Long 09", text(longer.editText().text()));
     EXPECT_EQ((std::vector<Report>{{false, true}}), root.reports);
     // Suggestions: titles that hold the text.
     qv::Edit* edit = nullptr;

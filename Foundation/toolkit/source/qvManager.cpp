@@ -610,11 +610,24 @@ bool Manager::keyDown(int key)
         focusPrevious();
         return true;
     }
+    // A Ctrl+letter that a link shows beside itself is that link's, even where the focus has a
+    // use of its own for the key (an edit's Ctrl+A): the page says what the key does.
+    const int letter = key & ~(ShiftKey | ControlKey);
+    const bool commandKey = (key & ControlKey) != 0 && letter >= 'A' && letter <= 'Z';
+    if (commandKey && clickShortCut(key))
+        return false;
     if (_focus) {
         com::Retained<Glyph> focus = _focus;
         if (focus->keyDown(key))
             return true;
     }
+    if (!commandKey)
+        clickShortCut(key);
+    return false;
+}
+
+bool Manager::clickShortCut(int key)
+{
     com::Retained<adt::Set<Link>> links;
     links.adopt(new adt::Set<Link>());
     collectShortCuts(links, key);
@@ -625,7 +638,7 @@ bool Manager::keyDown(int key)
     } else if (links->count() > 1) {
         beep();
     }
-    return false;
+    return links->count() > 0;
 }
 
 bool Manager::character(char c)

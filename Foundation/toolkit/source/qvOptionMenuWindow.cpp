@@ -13,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int TypeAheadBurst = 500;
 constexpr int ClickTime = 1000;
 // Rows are painted, and hit, from this far below the list's top.
 constexpr int RowsTop = 4;
@@ -172,21 +171,22 @@ bool OptionMenu::Window::handleKey(int key)
     }
 }
 
-int OptionMenu::Window::search(bool codes) const
+int OptionTypeAhead::search(const std::vector<OptionItem*>& items, bool codes) const
 {
+    const int count = static_cast<int>(items.size());
     auto matches = [&](int row) {
-        const OptionItem* item = _items[static_cast<size_t>(row)];
+        const OptionItem* item = items[static_cast<size_t>(row)];
         const com::String& key = codes ? item->code() : item->text();
         return !key.isEmpty() && key.length() >= _typed.length() &&
             com::String(key.cString(), _typed.length()).equalsIgnoringCase(_typed);
     };
     if (_searchFrom == -1) {
-        for (int row = 0; row < count(); ++row)
+        for (int row = 0; row < count; ++row)
             if (matches(row))
                 return row;
         return -1;
     }
-    for (int row = _searchFrom + 1; row < count(); ++row)
+    for (int row = _searchFrom + 1; row < count; ++row)
         if (matches(row))
             return row;
     for (int row = 0; row < _searchFrom; ++row)
@@ -195,18 +195,22 @@ int OptionMenu::Window::search(bool codes) const
     return -1;
 }
 
-bool OptionMenu::Window::handleCharacter(char c)
+int OptionTypeAhead::find(const std::vector<OptionItem*>& items, int current, char c)
 {
     const uint64_t now = platform::tickCount();
-    if (_lastKeyTime == 0 || now - _lastKeyTime > TypeAheadBurst) {
+    if (_lastKeyTime == 0 || now - _lastKeyTime > Burst) {
         _typed = com::String();
-        _searchFrom = _hot;
+        _searchFrom = current;
     }
     _lastKeyTime = now;
     _typed.appendCharacter(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    int row = search(false);
-    if (row < 0)
-        row = search(true);
+    const int row = search(items, false);
+    return row >= 0 ? row : search(items, true);
+}
+
+bool OptionMenu::Window::handleCharacter(char c)
+{
+    const int row = _typeAhead.find(_items, _hot, c);
     if (row < 0) {
         platform::WindowSystem::current().beep(platform::MB_OK);
         return true;

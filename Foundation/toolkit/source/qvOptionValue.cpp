@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "core/comException.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
+#include "platform/WindowSystem.h"
 #include "system/comClipboard.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvManager.h"
@@ -603,14 +605,11 @@ bool OptionMenu::keyDown(int key)
 {
     com::Retained<OptionMenu> keep(this);
     if (_popup) {
+        // Enter in the open list only chooses and closes it: the menu keeps the focus, so that
+        // Tab goes on from it. Running enter as well moved the focus on unseen, and the Tab that
+        // followed went a field too far (past the last field, round to the first).
         com::Retained<Window> popup = _popup;
-        if (key != platform::VK_RETURN)
-            return popup->handleKey(key);
-        popup->handleKey(key);
-        // The change callback may have rebuilt the page: only a menu still written runs enter.
-        if (para() != nullptr)
-            _enter.call(this);
-        return true;
+        return popup->handleKey(key);
     }
     switch (key) {
     case platform::VK_RETURN: _enter.call(this); return true;
@@ -629,9 +628,19 @@ bool OptionMenu::character(char c)
     if (!(std::isalnum(u) || std::ispunct(u) || std::isblank(u)))
         return false;
     com::Retained<OptionMenu> keep(this);
-    if (!_popup && !openPopup())
+    if (_popup)
+        return _popup->handleCharacter(c);
+    // Closed, the menu chooses as it is typed, without opening its list: a person who types a
+    // letter and then Tab has chosen what the box shows.
+    const std::vector<OptionItem*>& items = _value.value()->items;
+    if (items.empty())
         return false;
-    return _popup->handleCharacter(c);
+    const int row = _typeAhead.find(items, _value.selectedIndex(), c);
+    if (row < 0)
+        platform::WindowSystem::current().beep(platform::MB_OK);
+    else
+        _value.select(row);
+    return true;
 }
 
 bool OptionMenu::focusRect(win::Rect& out)

@@ -68,7 +68,8 @@ TEST_F(FontChoosers, AChoiceIsSetStoredAndToldOnce)
     const auto current = std::find(sizes.begin(), sizes.end(), font.pointSize() / 100);
     ASSERT_TRUE(current != sizes.end() && current + 1 != sizes.end());
     const int next = *(current + 1) * 100;
-    for (int key : {platform::VK_TAB, platform::VK_DOWN, platform::VK_RETURN})
+    // The first Enter chooses in the open list and closes it, the second takes the choice.
+    for (int key : {platform::VK_TAB, platform::VK_DOWN, platform::VK_RETURN, platform::VK_RETURN})
         headless->typeKey(key);
     font.choose(owner.get());
     EXPECT_EQ(font.pointSize(), next);

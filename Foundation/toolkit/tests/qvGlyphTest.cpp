@@ -384,6 +384,52 @@ TEST_F(GlyphManager, AKeyTheFocusLeavesClicksTheOneLinkWithThatShortcutAndTwoBee
     EXPECT_EQ(clicks, 2);
 }
 
+// A focus that takes every key (an edit takes Ctrl+A for select all and Delete for the character
+// after the cursor) still leaves a Ctrl+letter to the link that shows it; other keys stay its own.
+TEST_F(GlyphManager, ALinksCtrlLetterWinsOverTheFocusButOtherKeysStayWithIt)
+{
+    int clicks = 0;
+    struct Counter {
+        int* clicks;
+        void clicked(qv::Link*) { ++*clicks; }
+    } counter{&clicks};
+    for (int key : {qv::ControlKey | 'A', int(platform::VK_DELETE), qv::ControlKey | platform::VK_UP}) {
+        qv::Link* link = qv::Link::create(key);
+        link->action().bind(&counter, &Counter::clicked);
+        para->appendPart(link);
+    }
+    ASSERT_TRUE(first->setFocus());
+    first->handlesKeys = true;
+    first->log.clear();
+    const struct {
+        int key;
+        int clicks;
+        std::vector<std::string> focusSaw;
+    } cases[] = {
+        {qv::ControlKey | 'A', 1, {}},
+        {int(platform::VK_DELETE), 0, {"key 46"}},
+        {qv::ControlKey | platform::VK_UP, 0, {"key 16422"}},
+        {qv::ControlKey | 'C', 0, {"key 16451"}},  // no link shows it
+    };
+    for (const auto& c : cases) {
+        clicks = 0;
+        first->log.clear();
+        manager->keyDown(c.key);
+        EXPECT_EQ(clicks, c.clicks) << c.key;
+        EXPECT_EQ(first->log, c.focusSaw) << c.key;
+    }
+    // Two links with one Ctrl+letter: a beep, and the focus does not take the key either.
+    qv::Link* twice = qv::Link::create(qv::ControlKey | 'A');
+    para->appendPart(twice);
+    clicks = 0;
+    first->log.clear();
+    const size_t beeps = headless->beeps().size();
+    manager->keyDown(qv::ControlKey | 'A');
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(headless->beeps().size(), beeps + 1);
+    EXPECT_TRUE(first->log.empty());
+}
+
 // ---- Key caps -------------------------------------------------------------------------------
 
 TEST(KeyCaps, TheMarginMakesTheCapAtLeastSquareAndEven)

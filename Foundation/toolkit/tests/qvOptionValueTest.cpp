@@ -254,6 +254,7 @@ TEST_F(OptionMenus, TypeAheadFindsTheTextAfterTheHighlightWithinHalfASecond)
 {
     qv::OptionMenu* m = menu({"apple", "Beetroot", "banana", "berry", "cherry"}, 2);
     m->setFocus();
+    ASSERT_TRUE(m->openPopup());
     EXPECT_TRUE(m->character('b'));
     qv::OptionMenu::Window* list = m->popup();
     ASSERT_TRUE(list);
@@ -273,6 +274,83 @@ TEST_F(OptionMenus, TypeAheadFindsTheTextAfterTheHighlightWithinHalfASecond)
     pump();
     EXPECT_EQ(m->value().selectedText(), com::String("Beetroot"));
     EXPECT_EQ(m->popup(), nullptr);
+}
+
+// Closed, the menu chooses as it is typed, by the same bursts, and its list stays closed; Tab
+// then leaves the choice made.
+TEST_F(OptionMenus, TypingInAClosedMenuChoosesWithoutOpeningIt)
+{
+    qv::OptionMenu* m = menu({"apple", "Beetroot", "banana", "berry", "cherry"}, 2);
+    qv::OptionMenu* after = menu({"x", "y"}, 0);
+    std::vector<std::string> chosen;
+    struct Log {
+        void changed(qv::OptionMenu* menu) { chosen->push_back(menu->value().selectedText().text()); }
+        std::vector<std::string>* chosen;
+    } log{&chosen};
+    m->changed().bind(&log, &Log::changed);
+    m->setFocus();
+    const size_t beeps = headless->beeps().size();
+    const struct {
+        char typed;
+        int wait;
+        const char* selected;
+    } cases[] = {
+        {'b', 0, "berry"},  // after "banana", the selection when the burst began
+        {'E', 300, "berry"},  // "be" within the burst: "berry" still
+        {'b', 600, "Beetroot"},  // a new burst from "berry": round to "Beetroot"
+        {'C', 600, "cherry"},   {'z', 600, "cherry"},  // nothing starts with "z": a beep, the choice stays
+    };
+    for (const auto& c : cases) {
+        clock.advance(c.wait);
+        EXPECT_TRUE(m->character(c.typed)) << c.typed;
+        EXPECT_EQ(m->value().selectedText(), com::String(c.selected)) << c.typed;
+        EXPECT_EQ(m->popup(), nullptr) << c.typed;
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"berry", "Beetroot", "cherry"}));
+    EXPECT_EQ(headless->beeps().size(), beeps + 1);
+    manager->keyDown(9);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(m->value().selectedText(), com::String("cherry"));
+    // An empty menu leaves the character to others.
+    qv::OptionMenu* empty = menu({});
+    EXPECT_FALSE(empty->character('a'));
+}
+
+// An entry's enter moves the focus on; Enter that closes the open list only chooses, so Tab goes
+// from the menu to the field after it, not one further (round to the first field).
+TEST_F(OptionMenus, EnterInTheOpenListChoosesAndTheMenuKeepsTheFocusForTab)
+{
+    qv::OptionMenu* first = menu({"a", "b"}, 0);
+    qv::OptionMenu* m = menu({"Female", "Male", "Other"});
+    qv::OptionMenu* next = menu({"x", "y"}, 0);
+    int entered = 0;
+    struct Advance {
+        void entered(qv::OptionMenu* menu)
+        {
+            ++*count;
+            menu->focusNext();
+        }
+        int* count;
+    } advance{&entered};
+    m->enter().bind(&advance, &Advance::entered);
+    m->setFocus();
+    ASSERT_TRUE(m->keyDown(platform::VK_DOWN));
+    ASSERT_TRUE(m->popup());
+    m->keyDown(platform::VK_DOWN);
+    EXPECT_TRUE(m->keyDown(platform::VK_RETURN));
+    pump();
+    EXPECT_EQ(m->value().selectedText(), com::String("Male"));
+    EXPECT_EQ(m->popup(), nullptr);
+    EXPECT_EQ(entered, 0);
+    EXPECT_TRUE(m->hasFocus());
+    manager->keyDown(9);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_FALSE(first->hasFocus());
+    // Closed, Enter is the entry's.
+    m->setFocus();
+    EXPECT_TRUE(m->keyDown(platform::VK_RETURN));
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST_F(OptionMenus, AQuickClickStaysOpenAndAPressDragAndReleaseChooses)

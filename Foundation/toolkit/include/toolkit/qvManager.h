@@ -208,6 +208,8 @@ private:
     void clearQueue() { _dirtyCount = 0; }
     bool focusBackwardsFrom(Glyph* glyph, bool& stop);
     win::Capture* press(int button, unsigned keyFlags, int x, int y, bool doubleClick);
+    // Clicks the one enabled link with the short cut, beeps for several; whether any has it.
+    bool clickShortCut(int key);
     static void beep();
 
     com::Retained<win::Bitmap> _bitmap;

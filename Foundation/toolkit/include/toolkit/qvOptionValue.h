@@ -142,6 +142,23 @@ private:
     Value* _value;  // retained
 };
 
+// Typing the start of an item's text (or, failing that, its code) finds it; characters that
+// come within half a second of each other make one burst, searched from the row that was current
+// when the burst began.
+class OptionTypeAhead {
+public:
+    static constexpr int Burst = 500;
+    // The row the character leads to from `current` (-1 for none), or -1 when nothing matches.
+    int find(const std::vector<OptionItem*>& items, int current, char c);
+
+private:
+    int search(const std::vector<OptionItem*>& items, bool codes) const;
+
+    com::String _typed;
+    int _searchFrom = -1;
+    uint64_t _lastKeyTime = 0;
+};
+
 class OptionMenu : public Field, public CanBeTheFocus, public OptionValueOwner {
 public:
     static constexpr int ArrowRoom = 13;
@@ -206,7 +223,6 @@ public:
     private:
         Window(OptionMenu* menu, win::Point screenOrigin, win::Rect margins, int width);
         void setHot(int row);
-        int search(bool codes) const;
 
         std::vector<OptionItem*> _items;  // retained
         bool _codeAfterText = false;
@@ -214,13 +230,11 @@ public:
         int _rowHeight = 0;
         bool _ignoreNextMove = true;
         int _selectedIndex = -1;
-        int _searchFrom = -1;
         int _hot = -1;
-        com::String _typed;
+        OptionTypeAhead _typeAhead;
         win::Rect _margins;
         com::Retained<OptionMenu> _menu;
         win::Point _screenOrigin;
-        uint64_t _lastKeyTime = 0;
         int _width = 0;
         int _top = 0;
     };
@@ -299,6 +313,7 @@ private:
     int _minimalWidth = 0;
     OptionValue _value;
     int _width = 0;
+    OptionTypeAhead _typeAhead;
 };
 
 }  // namespace qv
