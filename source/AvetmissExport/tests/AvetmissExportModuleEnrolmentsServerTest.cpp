@@ -351,9 +351,8 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, DeliveryModeChecksOnceForASharedMet
             moduleEnrolment(own, unit("O" + std::to_string(at)), {{"deliveryMethod", std::to_string(unticked)}}));
     }
     EXPECT_EQ(runOwn(exportOf(9, 3)), "");
-    // The box columns have no titles of their own: the names stay as the text gives them.
-    const std::string message = "NAT00120/Delivery Mode: Delivery Method {DeliveryMethod.External} must ticked when "
-                                "{DeliveryMethod.Predominant}";
+    // The boxes are named by their columns' titles.
+    const std::string message = "NAT00120/Delivery Mode: Delivery Method External must be ticked when Predominant";
     EXPECT_EQ(heldAt(CHOICE(AvetmissErrorType, enrolment), shared), (Lines{message}));
     for (int each : owns)
         EXPECT_EQ(heldAt(CHOICE(AvetmissErrorType, moduleEnrolment), each), (Lines{message})) << each;

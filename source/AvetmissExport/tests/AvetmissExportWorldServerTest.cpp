@@ -157,8 +157,8 @@ const char* const SeededRows[] = {
     "when Withdrawn",
     "Qld-8.0 enrolment 100003 NAT00120 Full Time Attendance E The Attendance must not be blank",
     "NSW-7.0 moduleEnrolment 100008 NAT00120 Delivery Mode E The Delivery Mode must not be blank",
-    "Vic-8.0 moduleEnrolment 100028 NAT00120 Delivery Mode E Delivery Method {DeliveryMethod.Workplace} must ticked "
-    "when {DeliveryMethod.Predominant}",
+    "Vic-8.0 moduleEnrolment 100028 NAT00120 Delivery Mode E Delivery Method Workplace-based must be ticked when "
+    "Predominant",
     "WA-8.0 moduleEnrolment 100006 NAT00120 Delivery Mode WA E The RAPT Delivery Strategy must not be blank",
     "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Strategy E The RAPT Delivery Strategy must not be blank",
     "RAPT-8.0 moduleEnrolment 100006 RAPT Enrolment Delivery Mode Predominant E The RAPT Predominant must not be blank",
