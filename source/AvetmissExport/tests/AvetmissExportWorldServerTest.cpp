@@ -388,12 +388,26 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
             nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), set.string()}, &status);
         EXPECT_EQ(status, 0) << read;
     }
-    // The client names in Windows-1252 as stored, the longest filling the field's 60 characters.
+    // The client names stored in Windows-1252 are written in their ASCII forms (the layout script
+    // read every set as printable ASCII above), the longest filling the field's 60 characters, and
+    // each changed text is a warning at its record and field.
     bool found = false;
     const std::string clients = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00080.txt").string(), found);
-    for (const char* name :
-         {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Fran\xE7ois Marc", "Beaupr\xE9, Jos\xE9", "Okafor, Ren\xE9"})
+    for (const char* name : {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Francois Marc", "Cafe, Zoe",
+                             "O'Brien, Sean", "Gross, Jurgen", "Beaupre, Sean"})
         EXPECT_NE(clients.find(name), std::string::npos) << name;
+    const std::string postal = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00085.txt").string(), found);
+    for (const char* name : {"Zoe", "Sean", "Jurgen", "O'Brien", "Cafe", "Gross"})
+        EXPECT_NE(postal.find(name), std::string::npos) << name;
+    const std::string rows = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "rows.txt").string(), found);
+    for (const char* warning : {"NAT00080 Name W The Name \"Caf\xE9, Zo\xEB\" is written as \"Cafe, Zoe\"\n",
+                                "NAT00080 Name W The Name \"O\x92"
+                                "Brien, Se\xE1n\" is written as \"O'Brien, Sean\"\n",
+                                "NAT00080 Name W The Name \"Gro\xDF, J\xFCrgen\" is written as \"Gross, Jurgen\"\n",
+                                "NAT00085 Given Name W The Given Name \"Zo\xEB\" is written as \"Zoe\"\n",
+                                "NAT00085 Surname W The Surname \"O\x92"
+                                "Brien\" is written as \"O'Brien\"\n"})
+        EXPECT_NE(rows.find(warning), std::string::npos) << warning;
     const std::string faults = nationaltest::fileBytes((maria / "faults.txt").string(), found);
     EXPECT_TRUE(found);
     for (const char* row : SeededRows)
