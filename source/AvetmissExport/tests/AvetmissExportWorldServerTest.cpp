@@ -179,8 +179,6 @@ const char* const SeededRows[] = {
 };
 
 bool isRapt(const Case& each) { return each.system == 12; }
-// Western Australia's exports store the two fields' errors; they write no files.
-bool writesFiles(const Case& each) { return each.system != 5; }
 
 using RaptThread = exporttest::WithoutPage<AvetmissExportRAPTThread>;
 
@@ -298,14 +296,8 @@ TEST_P(AvetmissExportWorldChild, ExportsEveryCaseAndItsFaultsIntoItsFolder)
             errors += row.isWarning ? 0 : 1;
         }
         write(mine / each.name / "rows.txt", rows);
-        if (!writesFiles(each)) {
-            // Only the two fields without codes fail.
-            for (const AvetmissHeldError& row : held) {
-                const std::string field = row.natField.text();
-                EXPECT_TRUE(row.isWarning || field == "Training Type" || field == "Enrolment Category") << rowText(row);
-            }
-            continue;
-        }
+        // Western Australia's training types and enrolment categories cannot be checked against
+        // their empty lists: warnings, and the files are written.
         EXPECT_EQ(errors, 0) << rows;
         if (errors != 0)
             continue;
@@ -374,8 +366,6 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
             << file << " differs between the servers";
     }
     for (const Case& each : Cases) {
-        if (!writesFiles(each))
-            continue;
         SCOPED_TRACE(each.name);
         const fs::path set = maria / each.name;
         ASSERT_TRUE(fs::exists(set / "history.zip"));

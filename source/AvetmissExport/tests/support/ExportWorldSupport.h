@@ -542,6 +542,11 @@ protected:
             enrolment.attendance.set("F");
             enrolment.trainingPlanDeveloped.set("Y");
             enrolment.eligibilityExemption.set("N");
+            if (body.state == 5) {
+                // Codes as the state gives them to the RTO: the catalogue's lists hold none.
+                enrolment.trainingType.set("X");
+                enrolment.enrolmentCategory.set("X");
+            }
             enrolment.tuitionFee.storage().set(pick(500000));
             enrolment.uuid.set(com::String(("E-WORLD-" + std::to_string(at)).c_str()));
             setDay(enrolment.enrolmentDate, "2019-01-" + std::to_string(10 + (at + round) % 18));
