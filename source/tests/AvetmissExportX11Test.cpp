@@ -65,7 +65,8 @@ TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
     // The year and the exported time are the clock's.
     const std::vector<Mask> viewTimes = {{365, 95, 60, 18}, {365, 179, 160, 18}};
     EXPECT_EQ("ok\n", matches(homeWindow, "view", viewTimes));
-    EXPECT_EQ("1\t1\t" + year + "\t3\t0\t0\t5\n",
+    // Five errors, and the warning that the period has no training activity.
+    EXPECT_EQ("1\t1\t" + year + "\t3\t0\t0\t6\n",
               sql("select reportTo, system, year, `release`, isDraft, zipSize, (select count(*) from AvetmissError "
                   "where avetmiss = Avetmiss._identity) from Avetmiss"));
     EXPECT_EQ("NULL\n", sql("select zip from Avetmiss"));
@@ -73,7 +74,7 @@ TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
     // Back in the history, the export's row (its year and exported time masked) counts its errors.
     click(homeWindow, 98, 116);
     ASSERT_EQ("Vanto - AVETMISS Export History", waitForTitle(homeWindow, "AVETMISS Export History", 20));
-    EXPECT_EQ("ok\n", matches(homeWindow, "history-row", {historyYear, {286, 231, 50, 18}, {608, 231, 160, 18}}));
+    EXPECT_EQ("ok\n", matches(homeWindow, "history-row", {historyYear, {286, 231, 50, 18}, {574, 231, 160, 18}}));
     // Opened from its row (no collection handed over), the view page shows the same errors.
     tool({"xdotool", "mousemove", "--window", homeWindow, "400", "240", "click", "--repeat", "2", "1"});
     ASSERT_EQ("Vanto - AVETMISS Export Errors", waitForTitle(homeWindow, "AVETMISS Export Errors", 20));

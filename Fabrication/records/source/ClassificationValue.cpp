@@ -76,6 +76,24 @@ bool ClassificationValue::isKnownCode(const com::String& code) const
     return findState(state) && classification()->findTitle(code, title, state);
 }
 
+bool ClassificationValue::listIsEmpty() const
+{
+    framework::ModelOfClassification* list = classification();
+    if (list == nullptr)
+        return false;
+    com::State state;
+    if (findState(state))
+        return list->isEmpty(state);
+    // A list empty for every state is empty whatever state the record would give.
+    for (int value : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
+        com::State each;
+        each.setValueUnchecked(value);
+        if (!list->isEmpty(each))
+            return false;
+    }
+    return true;
+}
+
 bool ClassificationValue::set(const com::String& code)
 {
     _code.setString(code);

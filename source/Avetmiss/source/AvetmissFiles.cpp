@@ -222,6 +222,7 @@ void writeKind(const AvetmissCollection* collection, AvetmissLineOutput& output,
         if (step)
             step->nextItem();
     }
+    collection->counts(Kind::File).written = lineNumber;
 }
 
 void writeFile(const AvetmissCollection* collection, int file, com::Stream* target, com::Progress* step)

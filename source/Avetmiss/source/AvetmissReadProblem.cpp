@@ -9,7 +9,7 @@ com::String avetmissVisibleBytes(const char* data, int length)
     text.reserve(length);
     for (int i = 0; i < length; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
-        if (NatField::isTextByte(byte))
+        if (NatField::isReadableByte(byte))
             text.appendCharacter(char(byte));
         else
             text.appendFormat("\\x%02X", byte);

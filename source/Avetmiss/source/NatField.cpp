@@ -295,7 +295,7 @@ struct FieldPlace {
         const char* data = raw.text();
         for (int i = 0; i < raw.length(); ++i) {
             const unsigned char byte = static_cast<unsigned char>(data[i]);
-            if (!NatField::isTextByte(byte)) {
+            if (!NatField::isReadableByte(byte)) {
                 report(AvetmissReadReason::OutsideCharacterSet,
                        com::String::formatted("byte 0x%02X outside the character set", byte));
                 return;
@@ -358,9 +358,11 @@ void appendTab(com::String& line) { line.appendCharacter('\t'); }
 
 }  // namespace
 
-bool NatField::isTextByte(unsigned char byte)
+bool NatField::isTextByte(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
+
+bool NatField::isReadableByte(unsigned char byte)
 {
-    if (byte >= 0x20 && byte <= 0x7E)
+    if (isTextByte(byte))
         return true;
     return byte >= 0x80 && byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
 }
@@ -442,7 +444,7 @@ void NatField::readText(com::String& line, com::String& text, int width, NatRead
     const char* data = line.text();
     for (int i = 0; i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
-        if (!isTextByte(byte)) {
+        if (!isReadableByte(byte)) {
             if (context) {
                 FieldPlace place{context, context->columnOf(line), width, false, com::String()};
                 setBytes(place.raw, data, n);

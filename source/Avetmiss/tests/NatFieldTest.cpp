@@ -203,7 +203,6 @@ TEST(NatFieldWrite, WritersAppendTheFieldsOfTheirWidth)
         {"ABC  ", [](com::String& l) { NatField::writeText(l, "ABC", 5); }},
         {"ABCDE", [](com::String& l) { NatField::writeText(l, "ABCDEFG", 5); }},
         {"   ", [](com::String& l) { NatField::writeText(l, "", 3); }},
-        {"\xE9t\xE9 ", [](com::String& l) { NatField::writeText(l, "\xE9t\xE9", 4); }},
         {"0042", [](com::String& l) { NatField::writeNumber(l, 42, false, 4); }},
         {"-005", [](com::String& l) { NatField::writeNumber(l, -5, false, 4); }},
         {"    ", [](com::String& l) { NatField::writeNumber(l, 42, true, 4); }},
@@ -244,7 +243,8 @@ TEST(NatFieldWrite, WritersRefuseWhatWouldBreakTheLineAndAppendNothing)
     } refused[] = {{'\r', "Byte 0x0D outside the character set"},   {'\n', "Byte 0x0A outside the character set"},
                    {'\t', "Byte 0x09 outside the character set"},   {'\0', "Byte 0x00 outside the character set"},
                    {'\x07', "Byte 0x07 outside the character set"}, {'\x7F', "Byte 0x7F outside the character set"},
-                   {'\x81', "Byte 0x81 outside the character set"}};
+                   {'\x81', "Byte 0x81 outside the character set"}, {'\x80', "Byte 0x80 outside the character set"},
+                   {'\xE9', "Byte 0xE9 outside the character set"}, {'\xA0', "Byte 0xA0 outside the character set"}};
     for (const auto& r : refused) {
         const com::String value = avetmisstest::bytes(std::string("A") + r.byte + "B");
         EXPECT_NE(failureOf([&] { NatField::writeText(line, value, 5); }).find(r.message), std::string::npos)
@@ -271,9 +271,13 @@ TEST(NatFieldWrite, WritersRefuseWhatWouldBreakTheLineAndAppendNothing)
     for (const auto& c : changed)
         EXPECT_NE(failureOf(c.write).find(c.message), std::string::npos) << c.message;
     EXPECT_EQ(text(line), "<");
-    EXPECT_EQ(failureOf([&] { NatField::writeText(line, "\xE9 ", 2); }), "");
-    EXPECT_EQ(failureOf([&] { NatField::writeTabText(line, "\xE9 ", 2); }), "");
-    EXPECT_EQ(text(line), "<\xE9 \xE9 \t");
+    // A letter of Windows-1252 is the export's to give its ASCII form: the codec changes nothing.
+    EXPECT_NE(
+        failureOf([&] { NatField::writeGluedCharacter(line, "\xE9"); }).find("Byte 0xE9 outside the character set"),
+        std::string::npos);
+    EXPECT_EQ(failureOf([&] { NatField::writeText(line, "~ ", 2); }), "");
+    EXPECT_EQ(failureOf([&] { NatField::writeTabText(line, "~ ", 2); }), "");
+    EXPECT_EQ(text(line), "<~ ~ \t");
 }
 
 TEST(NatFieldRoundTrip, ALineWrittenFieldByFieldReadsBackTheSameValues)
@@ -285,7 +289,7 @@ TEST(NatFieldRoundTrip, ALineWrittenFieldByFieldReadsBackTheSameValues)
         int width;
     } numbers[] = {{0, false, 4}, {0, true, 4}, {1234, false, 4}, {-12, false, 4}, {7, false, 1}, {99999, false, 5}};
     const int states[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 99};
-    const char* texts[] = {"ABC", "", "  lead", "\xC9mile", "0123456789"};
+    const char* texts[] = {"ABC", "", "  lead", "O'Brien~", "0123456789"};
 
     com::String fixed, tabbed;
     for (const char* t : texts) {

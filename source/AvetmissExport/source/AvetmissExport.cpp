@@ -1,5 +1,8 @@
 #include "AvetmissExport/AvetmissExport.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "AvetmissExportFiles.h"
 
 #include "Application/Application.h"
@@ -147,4 +150,70 @@ bool beforeMarch2018()
     march.setMonth(3);
     march.setDay(1);
     return com::todayDayNumber() < march.dayNumber();
+}
+
+namespace {
+
+// What the lines of each file are, by file index.
+const char* const FileHolds[AvetmissCollection::FileCount] = {"training organisation",
+                                                              "delivery locations",
+                                                              "programs",
+                                                              "subjects",
+                                                              "clients",
+                                                              "client postal details",
+                                                              "disabilities",
+                                                              "prior educational achievements",
+                                                              "training activities",
+                                                              "programs completed",
+                                                              "students",
+                                                              "enrolments"};
+
+}  // namespace
+
+com::String avetmissLineCounts(const AvetmissCollection& collection)
+{
+    const bool rapt = collection.system.identity() == 12;
+    com::String text;
+    for (int file = rapt ? 10 : 0; file < (rapt ? 12 : 10); ++file) {
+        com::String name = collection.fileName(file);
+        if (name.hasSuffix(".txt"))
+            name.setLeft(com::String(name), name.length() - 4);
+        if (!text.isEmpty())
+            text.appendText(", ");
+        text.appendFormat("%s %d", name.text(), collection.counts(file).written);
+    }
+    return text;
+}
+
+std::vector<AvetmissFileLines> avetmissFileLines(const com::String& lineCounts)
+{
+    std::vector<AvetmissFileLines> files;
+    // The names of every file, in both forms of the two files that have an A form.
+    AvetmissCollection* names[2] = {AvetmissCollection::create(), AvetmissCollection::create()};
+    for (const bool formA : {false, true}) {
+        names[formA]->organisationFileA = formA;
+        names[formA]->courseFileA = formA;
+    }
+    const std::string text = lineCounts.text();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(", ", at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(at, end - at);
+        at = end + 2;
+        const size_t blank = part.rfind(' ');
+        if (blank == std::string::npos)
+            continue;
+        AvetmissFileLines file;
+        file.file = com::String(part.substr(0, blank).c_str());
+        file.lines = int32_t(std::strtol(part.c_str() + blank + 1, nullptr, 10));
+        const std::string named = std::string(file.file.text()) + ".txt";
+        for (int index = 0; index < AvetmissCollection::FileCount; ++index)
+            for (AvetmissCollection* form : names)
+                if (form->fileName(index).equalsText(named.c_str()))
+                    file.holds = FileHolds[index];
+        files.push_back(file);
+    }
+    return files;
 }

@@ -376,10 +376,36 @@ void AvetmissExportBaseThread::setHistory(com::MemoryStream* zip)
         zip->seekFromBeginning(0);
         _history->zip.set(zip);
         _history->zipSize.storage().set(zip->size());
+        // The zip was just written from the collection: its files hold these lines.
+        _history->lineCounts.set(avetmissLineCounts(*_collection));
     } else {
         _history->zip.setNull();
         _history->zipSize.storage().set(0);
+        _history->lineCounts.setNull();
     }
+}
+
+void AvetmissExportBaseThread::warnOfNoActivity()
+{
+    // The files of a period without training activity are valid, but all but the organisation's
+    // are empty, which nothing else would say.
+    const bool rapt = _collection->system.identity() == 12;
+    const int activities = rapt ? 11 : 8;
+    if (_collection->counts(activities).records != 0)
+        return;
+    std::vector<com::String> empty;
+    for (int file = rapt ? 10 : 1; file < (rapt ? 12 : 10); ++file)
+        if (_collection->counts(file).records == 0)
+            empty.push_back(fileNameOf(_collection, file));
+    com::String names;
+    for (size_t at = 0; at < empty.size(); ++at) {
+        if (at > 0)
+            names.appendText(at + 1 == empty.size() ? " and " : ", ");
+        names.appendText(empty[at].text());
+    }
+    addWarning(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{activities, -1},
+               "No training activity in the export's period: %s %s no lines", names.text(),
+               empty.size() == 1 ? "holds" : "hold");
 }
 
 void AvetmissExportBaseThread::commitRun(avetmissfiles::Staging* staging, com::MemoryStream* zip)

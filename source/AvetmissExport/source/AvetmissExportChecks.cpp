@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Avetmiss/AvetmissLayout.h"
+#include "Avetmiss/NatText.h"
 #include "AvetmissExport/AvetmissExportBaseThread.h"
+#include "containers/comAtom.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
@@ -19,6 +21,7 @@
 #include "records/NamesValue.h"
 #include "records/ScalarValues.h"
 #include "records/SuburbValue.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
 #include "system/comProgress.h"
@@ -58,6 +61,23 @@ bool isYes(const fabrication::Value& value)
 
 const char* tableName(framework::ModelOfTable* table) { return table->title().text(); }
 
+// A code list of the catalogue that holds no code for the record's state: whatever the record
+// holds cannot be checked, and nothing can be picked, until the catalogue carries the codes.
+const fabrication::ClassificationValue* emptyList(const fabrication::Value& value)
+{
+    const auto* code = dynamic_cast<const fabrication::ClassificationValue*>(&value);
+    return code != nullptr && code->listIsEmpty() ? code : nullptr;
+}
+
+const char* listName(const fabrication::ClassificationValue& code)
+{
+    return com::Atom::text(code.classification()->name());
+}
+
+// How the codes reach the list: through the catalogue's data, which the catalogue is built from.
+constexpr const char* AddCodes = "(add its codes to lists/%s.csv of the catalogue data and install the rebuilt "
+                                 "catalogue)";
+
 }  // namespace avetmissexportchecks
 
 using namespace avetmissexportchecks;
@@ -76,6 +96,12 @@ bool AvetmissExportBaseThread::requireText(const framework::ModelOfChoiceItem* t
 {
     if (!textOf(value).isEmpty())
         return true;
+    if (const fabrication::ClassificationValue* code = emptyList(value)) {
+        const std::string format =
+            std::string("The %s must not be blank, and the catalogue's %s list is empty ") + AddCodes;
+        addError(type, identity, target, format.c_str(), nameOf(value), listName(*code), listName(*code));
+        return false;
+    }
     addError(type, identity, target, "The %s must not be blank", nameOf(value));
     return false;
 }
@@ -109,8 +135,24 @@ void AvetmissExportBaseThread::requireValidCode(const framework::ModelOfChoiceIt
                                                 AvetmissTarget target, const fabrication::Value& code)
 {
     const auto* classification = dynamic_cast<const fabrication::ClassificationValue*>(&code);
-    if (classification != nullptr && !classification->code().isEmpty() && !classification->isKnown())
-        addError(type, identity, target, "The %s must be valid", nameOf(code));
+    if (classification == nullptr || classification->code().isEmpty() || classification->isKnown())
+        return;
+    if (reportEmptyList(type, identity, target, nameOf(code), *classification))
+        return;
+    addError(type, identity, target, "The %s must be valid", nameOf(code));
+}
+
+bool AvetmissExportBaseThread::reportEmptyList(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                               AvetmissTarget target, const char* name,
+                                               const fabrication::ClassificationValue& code)
+{
+    if (!code.listIsEmpty())
+        return false;
+    // Not an error: the code may well be right, and the files hold it as entered.
+    const std::string format =
+        std::string("The %s \"%s\" cannot be checked: the catalogue's %s list is empty ") + AddCodes;
+    addWarning(type, identity, target, format.c_str(), name, code.code().text(), listName(code), listName(code));
+    return true;
 }
 
 void AvetmissExportBaseThread::requireValidCode(const framework::ModelOfChoiceItem* type, int32_t identity,
@@ -118,8 +160,12 @@ void AvetmissExportBaseThread::requireValidCode(const framework::ModelOfChoiceIt
                                                 const fabrication::Value& code)
 {
     const auto* classification = dynamic_cast<const fabrication::ClassificationValue*>(&code);
-    if (classification != nullptr && !classification->code().isEmpty() && !classification->isKnown())
-        addError(type, identity, target, "The %s %s must be valid", owner.text(), nameOf(code));
+    if (classification == nullptr || classification->code().isEmpty() || classification->isKnown())
+        return;
+    const com::String name = com::String::formatted("%s %s", owner.text(), nameOf(code));
+    if (reportEmptyList(type, identity, target, name.text(), *classification))
+        return;
+    addError(type, identity, target, "The %s %s must be valid", owner.text(), nameOf(code));
 }
 
 void AvetmissExportBaseThread::requireValidEmail(const framework::ModelOfChoiceItem* type, int32_t identity,
@@ -279,7 +325,13 @@ void AvetmissExportBaseThread::checkOrganisationWithRegister(const fabrication::
     const std::string differs = std::string("%s differs from ") + RegisterName;
     const com::String national = textOf(identifier);
     if (!_tgaTrainingOrganisation->find(national)) {
-        addError(type, 0, AvetmissTarget{0, 0}, (std::string("%s not found on ") + RegisterName).c_str(),
+        // The register comes with the catalogue, so the data cannot mend this: the message says
+        // where it can be mended.
+        addError(type, 0, AvetmissTarget{0, 0},
+                 (std::string("%s not found on ") + RegisterName +
+                  ": bring it up to date (install the newer catalogue offered at start-up) or set National "
+                  "Training Register to \"Allow differences\" in the setup")
+                     .c_str(),
                  nameOf(identifier));
         return;
     }
@@ -307,21 +359,40 @@ namespace avetmissexportchecks {
 
 // Walks one record's fields as the writers would write them, noting what they would refuse (a
 // byte outside the character set, any RAPT text longer than its field) or cut (a NAT key or code
-// longer than its field), and the key.
+// longer than its field), and the key. A text holding Windows-1252 letters is given its ASCII form
+// in the record, so that what is written is what the warning names; a key or a code that the
+// layout writes whole keeps its bytes and is refused, for another key would name another record.
 class ValueCheck {
 public:
     struct Fault {
         int field;
         std::string message;
     };
+    struct Change {
+        int field;
+        com::String stored;
+        com::String written;
+    };
 
     ValueCheck(bool blankKeyAllowed, bool everyTextWhole)
         : _blankKeyAllowed(blankKeyAllowed), _everyTextWhole(everyTextWhole)
     {}
 
-    void text(int title, const com::String& value, int width)
+    void text(int title, com::String& value, int width)
     {
-        check(title, value, width, width <= 10 || _everyTextWhole);
+        const bool isCode = width <= 10 || _everyTextWhole;
+        if (!NatText::isAscii(value)) {
+            com::String ascii;
+            unsigned char refused = 0;
+            if (!NatText::asciiForm(value, ascii, &refused)) {
+                refuse(title, refused);
+                checkLength(title, value, width, isCode);
+                return;
+            }
+            changes.push_back({title, value, ascii});
+            value = ascii;
+        }
+        check(title, value, width, isCode);
     }
     void number(int, int32_t, bool, int) {}
     void state(int, const com::State&) {}
@@ -346,6 +417,7 @@ public:
     {}
 
     std::vector<Fault> faults;
+    std::vector<Change> changes;
     int keyTitle = -1;
     com::String keyText;
 
@@ -355,13 +427,20 @@ private:
         for (int at = 0; at < value.length(); ++at) {
             const auto byte = static_cast<unsigned char>(value.characterAtIndex(at));
             if (!NatField::isTextByte(byte)) {
-                char code[8];
-                std::snprintf(code, sizeof code, "%02X", unsigned(byte));
-                faults.push_back(
-                    {title, std::string("The %s contains a character that cannot be exported (0x") + code + ")"});
+                refuse(title, byte);
                 break;
             }
         }
+        checkLength(title, value, width, isCode);
+    }
+    void refuse(int title, unsigned char byte)
+    {
+        char code[8];
+        std::snprintf(code, sizeof code, "%02X", unsigned(byte));
+        faults.push_back({title, std::string("The %s contains a character that cannot be exported (0x") + code + ")"});
+    }
+    void checkLength(int title, const com::String& value, int width, bool isCode)
+    {
         if (isCode && value.length() > width)
             faults.push_back({title, "The %s cannot be longer than " + std::to_string(width) + " characters"});
     }
@@ -395,6 +474,10 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             for (const ValueCheck::Fault& fault : check.faults)
                 addError(origin.type, origin.identity, AvetmissTarget{Kind::File, fault.field}, fault.message.c_str(),
                          AvetmissCollection::field(Kind::File, fault.field));
+            for (const ValueCheck::Change& change : check.changes)
+                addWarning(origin.type, origin.identity, AvetmissTarget{Kind::File, change.field},
+                           "The %s \"%s\" is written as \"%s\"", AvetmissCollection::field(Kind::File, change.field),
+                           change.stored.text(), change.written.text());
             if (keyed && !check.keyText.isEmpty()) {
                 auto& holders = keys[check.keyText.text()];
                 if (holders.empty())

@@ -297,6 +297,7 @@ int32_t AvetmissExportRAPTThread::run(com::Progress* progress)
         _students.clear();
         collectEnrolments(progress->nextStepOfItems(com::String("#"), 1));
         _collection->collectRAPTFundings(progress->nextStep());
+        warnOfNoActivity();
         save(progress);
     } catch (e::ThreadTerminated&) {
         return 0;

@@ -206,6 +206,7 @@ int32_t AvetmissExportThread::run(com::Progress* progress)
         simplify();
         _collection->collectFundings(progress->nextStep());
         _collection->collectOutcomes(progress->nextStep());
+        warnOfNoActivity();
         save(progress);
     } catch (e::ThreadTerminated&) {
         return 0;

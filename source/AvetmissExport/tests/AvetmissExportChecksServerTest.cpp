@@ -30,7 +30,8 @@ Lines heldLines(const TestExportThread& thread)
 {
     Lines lines;
     for (const AvetmissHeldError& held : thread.held())
-        lines.push_back(std::string(held.natFile.text()) + "/" + held.natField.text() + ": " + held.message.text());
+        lines.push_back(std::string(held.natFile.text()) + "/" + held.natField.text() + ": " +
+                        (held.isWarning ? "warning: " : "") + held.message.text());
     return lines;
 }
 
@@ -126,6 +127,22 @@ TEST_P(AvetmissExportChecksServer, EachFieldCheckStoresItsMessageOrNothing)
              t.requireValidCode(course(), 1, Name, row.recognition);
          },
          {}},
+        // A list the catalogue holds no codes of, for the enrolment's Western Australian body: a
+        // code cannot be checked (a warning) and none can be picked (the blank error says why).
+        {"code of an empty list",
+         [&](TestExportThread& t) {
+             enrolment.reportTo.loadReferred(reportTo);
+             enrolment.trainingType.set(com::String("A"));
+             t.requireValidCode(CHOICE(AvetmissErrorType, enrolment), 3, AvetmissTarget{8, 48}, enrolment.trainingType);
+             enrolment.trainingType.set(com::String(""));
+             EXPECT_FALSE(
+                 t.requireText(CHOICE(AvetmissErrorType, enrolment), 3, AvetmissTarget{8, 48}, enrolment.trainingType));
+         },
+         {"NAT00120/Training Type: warning: The Training Type \"A\" cannot be checked: the catalogue's TrainingType "
+          "list is "
+          "empty (add its codes to lists/TrainingType.csv of the catalogue data and install the rebuilt catalogue)",
+          "NAT00120/Training Type: The Training Type must not be blank, and the catalogue's TrainingType list is empty "
+          "(add its codes to lists/TrainingType.csv of the catalogue data and install the rebuilt catalogue)"}},
         {"e-mail a@",
          [&](TestExportThread& t) {
              text(organisation.email, "a@");
@@ -269,7 +286,9 @@ TEST_P(AvetmissExportChecksServer, TheRegisterComparisons)
          "9999",
          "9999",
          "Acme Training",
-         {"NAT00010/RTO #: National RTO # not found on the national training register"}},
+         {"NAT00010/RTO #: National RTO # not found on the national training register: bring it up to date "
+          "(install the newer catalogue offered at start-up) or set National Training Register to \"Allow "
+          "differences\" in the setup"}},
         {"found", 5, "0001", "0001", "Beta College", {}},
         {"state number differs, Victoria", 2, "0001", "7777", "Acme Training", {"NAT00010/: State RTO #" + differs}},
         {"state number differs, Queensland", 3, "0001", "7777", "Acme Training", {}},
@@ -323,7 +342,9 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
     const struct {
         const char* name;
         unsigned char byte;
-    } bytes[] = {{"CR", 0x0D}, {"LF", 0x0A}, {"TAB", 0x09}, {"NUL", 0x00}, {"BEL", 0x07}, {"0x81", 0x81}};
+    } bytes[] = {{"CR", 0x0D},  {"LF", 0x0A},        {"TAB", 0x09},       {"NUL", 0x00},
+                 {"BEL", 0x07}, {"0x81", 0x81},      {"euro sign", 0x80}, {"copyright sign", 0xA9},
+                 {"DEL", 0x7F}, {"times sign", 0xD7}};
     for (const auto& each : bytes) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", unsigned(each.byte));
@@ -350,12 +371,30 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
                          {"NAT00030/Code: The Code" + suffix, "NAT00080/Name: The Name" + suffix,
                           "NAT00085/Street Name: The Street Name" + suffix}});
     }
-    cases.push_back({"0xE9 passes",
-                     [base](TestExportThread& thread) {
-                         AvetmissStudent* student = base(thread);
-                         student->nameText = com::String("Ren\xE9");
-                     },
-                     {}});
+    // A letter of Windows-1252 is written as its ASCII form, each changed text a warning at its
+    // field; a key keeps its bytes and is refused.
+    cases.push_back(
+        {"letters with diacritics",
+         [base](TestExportThread& thread) {
+             AvetmissStudent* student = base(thread);
+             student->nameText = com::String("GRO\xDF, J\xDCRGEN");
+             auto* postal = thread.addRecord<AvetmissPostal>(CHOICE(AvetmissErrorType, student), 11);
+             postal->setStudent(student);
+             postal->givenNames = com::String("Se\xE1n");
+             postal->surname = com::String("O\x92"
+                                           "Brien");
+             postal->streetName = com::String("Rue B\xE9nard");
+             auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+             course->setIdentifier(com::String("AB\xC9"));
+             course->nameText = com::String("Caf\xE9 \x96 Barista");
+         },
+         {"NAT00030/Code: The Code contains a character that cannot be exported (0xC9)",
+          "NAT00030/Name: warning: The Name \"Caf\xE9 \x96 Barista\" is written as \"Cafe - Barista\"",
+          "NAT00080/Name: warning: The Name \"GRO\xDF, J\xDCRGEN\" is written as \"GROSS, JURGEN\"",
+          "NAT00085/Given Name: warning: The Given Name \"Se\xE1n\" is written as \"Sean\"",
+          "NAT00085/Surname: warning: The Surname \"O\x92"
+          "Brien\" is written as \"O'Brien\"",
+          "NAT00085/Street Name: warning: The Street Name \"Rue B\xE9nard\" is written as \"Rue Benard\""}});
     cases.push_back({"11-character program code",
                      [base](TestExportThread& thread) {
                          base(thread);
@@ -419,10 +458,13 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
     other("insert into [AvetmissError] ([_ordinal], [avetmiss], [type], [message], [student]) values (1, " +
           std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
           ", 'Kept', 11)");
+    // The history row's line counts came later still (214).
+    other("alter table [Avetmiss] drop column [lineCounts]");
     other("update [Framework] set [version] = 212");
     auto columns = [&] {
-        return single("select count(*) from information_schema.columns where table_name = 'AvetmissError' and "
-                      "column_name in ('natFile', 'natField', 'isWarning')" +
+        return single("select count(*) from information_schema.columns where (table_name = 'AvetmissError' and "
+                      "column_name in ('natFile', 'natField', 'isWarning') or table_name = 'Avetmiss' and "
+                      "column_name = 'lineCounts')" +
                       std::string(isMariaDB() ? " and table_schema = '" + databaseName + "'" : ""));
     };
     ASSERT_EQ(columns(), "0");
@@ -444,8 +486,8 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
         return worker->trace_;
     };
     ASSERT_EQ(login(), "");
-    EXPECT_EQ(columns(), "3");
-    EXPECT_EQ(single("select [version] from [Framework]"), "213");
+    EXPECT_EQ(columns(), "4");
+    EXPECT_EQ(single("select [version] from [Framework]"), "214");
     EXPECT_EQ(single("select [message] from [AvetmissError]"), "Kept");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] is null and [natField] is null and "
                      "[isWarning] is null"),
@@ -455,7 +497,7 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
           std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
           ", 'Second', 'NAT00080')");
     ASSERT_EQ(login(), "");
-    EXPECT_EQ(single("select [version] from [Framework]"), "213");
+    EXPECT_EQ(single("select [version] from [Framework]"), "214");
     EXPECT_EQ(single("select count(*) from [AvetmissError]"), "2");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] = 'NAT00080'"), "1");
 }

@@ -700,7 +700,8 @@ TEST_P(AvetmissExportLookupsServer, PlannedStudentsAreReadTogetherAndAnswerAsAlo
 TEST_P(AvetmissExportLookupsServer, TheLookedUpRecordsOfAnActivityAreWrittenWithoutAnError)
 {
     // What the look-ups fill must be what the writers take: a national release 8.0 run of one
-    // activity over them ends with its files and no error.
+    // activity over them ends with its files and no error. The location's name, upper-cased to
+    // "CAF\xC9 CAMPUS", is written in its ASCII form with a warning that says so.
     const int place = location("mel01", "Caf\xE9 Campus", "12 Collins Street");
     const int program = course({{"isVet", "0"}});
     const int unit = module({});
@@ -716,7 +717,8 @@ TEST_P(AvetmissExportLookupsServer, TheLookedUpRecordsOfAnActivityAreWrittenWith
         activity->setStudent(thread.lookupStudent(person)->_student);
         activity->outcomeNational.setText("70");
     });
-    EXPECT_EQ(nationaltest::heldLines(*national_), Lines{});
+    EXPECT_EQ(nationaltest::heldLines(*national_),
+              Lines{"(w) NAT00020/Name: The Name \"CAF\xC9 CAMPUS\" is written as \"CAFE CAMPUS\""});
     EXPECT_TRUE(national_->saved);
     auto file = [&](const char* name) {
         std::ifstream in(folder() + "/" + name, std::ios::binary);
@@ -725,7 +727,7 @@ TEST_P(AvetmissExportLookupsServer, TheLookedUpRecordsOfAnActivityAreWrittenWith
         return bytes.str();
     };
     EXPECT_NE(file("NAT00020.txt").find("MEL01"), std::string::npos);
-    EXPECT_NE(file("NAT00020.txt").find("CAF\xC9 CAMPUS"), std::string::npos);
+    EXPECT_NE(file("NAT00020.txt").find("CAFE CAMPUS"), std::string::npos);
     EXPECT_NE(file("NAT00080.txt").find("OSPC"), std::string::npos);
     EXPECT_NE(file("NAT00080.txt").find("BNGH7C75FN"), std::string::npos);
     EXPECT_NE(file("NAT00030.txt").find("NONVET"), std::string::npos);

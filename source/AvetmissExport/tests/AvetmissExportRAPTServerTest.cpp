@@ -347,7 +347,12 @@ TEST_P(AvetmissExportRAPTServer, NoMatchingRowGivesTwoEmptyFiles)
 {
     ASSERT_EQ(run(raptDetail(3)), "");
     EXPECT_EQ(thread->collection()->counts(10).records, 0);
-    EXPECT_EQ(thread->held().size(), 0u);
+    // Valid files all the same: a warning, no error.
+    ASSERT_EQ(thread->held().size(), 1u);
+    EXPECT_TRUE(thread->held()[0].isWarning);
+    EXPECT_EQ(std::string(thread->held()[0].message.text()),
+              "No training activity in the export's period: RAPT Student and RAPT Enrolment hold no lines");
+    EXPECT_EQ(single("select [lineCounts] from [Avetmiss]"), "RAPT Student 0, RAPT Enrolment 0");
     for (const char* name : {"RAPT Student.txt", "RAPT Enrolment.txt"}) {
         std::ifstream file(folder() + "/" + name, std::ios::binary);
         ASSERT_TRUE(file.good()) << name;

@@ -20,6 +20,9 @@ namespace avetmissexportthreadtest {
 using nationaltest::TestNationalThread;
 using Lines = std::vector<std::string>;
 
+const char* const NoActivity = "No training activity in the export's period: NAT00020, NAT00030, NAT00060, NAT00080, "
+                               "NAT00085, NAT00090, NAT00100, NAT00120 and NAT00130 hold no lines";
+
 class AvetmissExportThreadServer : public nationaltest::NationalServer {
 protected:
     // A run whose collector does what the test gives it; the run must end normally.
@@ -437,8 +440,8 @@ TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecord
     EXPECT_EQ(made->counts(8).records, 2);
     EXPECT_EQ(made->counts(9).records, 1);
 
-    // Records nothing uses, each warned at its own row in the pass's order; a run with nothing
-    // removed stores no warning.
+    // Records nothing uses, each warned at its own row in the pass's order, then the run's want of
+    // training activity; a run with nothing removed stores that warning alone.
     collect(national(5), [&](TestNationalThread& thread) {
         AvetmissLocation* location =
             thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
@@ -460,9 +463,48 @@ TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecord
                      "100 NAT00030: Removed by Simplify: program without training activities or programs completed",
                      "103 NAT00060: Removed by Simplify: subject without training activities",
                      "105 NAT00080: Removed by Simplify: client without training activities or programs completed",
-                     "105 NAT00085: Removed by Simplify with its client"}));
+                     "105 NAT00085: Removed by Simplify with its client", "0 NAT00120: " + std::string(NoActivity)}));
     collect(national(5), [](TestNationalThread&) {});
-    EXPECT_TRUE(national_->held().empty());
+    EXPECT_EQ(nationaltest::heldLines(*national_), Lines{"(w) NAT00120/: " + std::string(NoActivity)});
+}
+
+// A finished run's row keeps the lines of each of its files, which the view page shows; a run that
+// collected no training activity says so in a warning and is saved all the same.
+TEST_P(AvetmissExportThreadServer, TheRowKeepsEachFilesLinesAndARunWithoutActivitySaysSo)
+{
+    collect(national(5), [](TestNationalThread& thread) {
+        AvetmissLocation* location =
+            thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 21);
+        location->setIdentifier(com::String("L1"));
+        location->setOrganisation(thread.organisation());
+        AvetmissModule* module = thread.addRecord<AvetmissModule>(CHOICE(AvetmissErrorType, module), 41);
+        module->setIdentifier(com::String("BSBOPS401"));
+        AvetmissStudent* student = thread.addRecord<AvetmissStudent>(CHOICE(AvetmissErrorType, student), 11);
+        student->setIdentifier(com::String("S11"));
+        thread.addRecord<AvetmissPostal>(CHOICE(AvetmissErrorType, student), 11)->setStudent(student);
+        for (int identity : {51, 52}) {
+            AvetmissActivity* activity =
+                thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), identity);
+            activity->setOrganisation(thread.organisation());
+            activity->setLocation(location);
+            activity->setStudent(student);
+            activity->setModule(module);
+        }
+    });
+    EXPECT_EQ(nationaltest::heldLines(*national_), Lines{});
+    const std::string row = single("select max([_identity]) from [Avetmiss]");
+    EXPECT_EQ(single("select [lineCounts] from [Avetmiss] where [_identity] = " + row),
+              "NAT00010 1, NAT00020 1, NAT00030 0, NAT00060 1, NAT00080 1, NAT00085 1, NAT00090 0, NAT00100 0, "
+              "NAT00120 2, NAT00130 0");
+
+    collect(national(5), [](TestNationalThread&) {});
+    EXPECT_TRUE(national_->saved);
+    EXPECT_EQ(nationaltest::heldLines(*national_), Lines{"(w) NAT00120/: " + std::string(NoActivity)});
+    EXPECT_EQ(single("select count(*) from [AvetmissError] where [isWarning] = 1 and [natFile] = 'NAT00120'"), "1");
+    EXPECT_EQ(single("select [lineCounts] from [Avetmiss] where [_identity] = (select max([_identity]) from "
+                     "[Avetmiss])"),
+              "NAT00010 1, NAT00020 0, NAT00030 0, NAT00060 0, NAT00080 0, NAT00085 0, NAT00090 0, NAT00100 0, "
+              "NAT00120 0, NAT00130 0");
 }
 
 TEST_P(AvetmissExportThreadServer, AStopDuringACollectStepEndsTheThreadQuietlyWithNothingStored)

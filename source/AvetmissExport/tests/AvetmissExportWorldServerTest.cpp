@@ -179,8 +179,6 @@ const char* const SeededRows[] = {
 };
 
 bool isRapt(const Case& each) { return each.system == 12; }
-// Western Australia's exports store the two fields' errors; they write no files.
-bool writesFiles(const Case& each) { return each.system != 5; }
 
 using RaptThread = exporttest::WithoutPage<AvetmissExportRAPTThread>;
 
@@ -298,14 +296,8 @@ TEST_P(AvetmissExportWorldChild, ExportsEveryCaseAndItsFaultsIntoItsFolder)
             errors += row.isWarning ? 0 : 1;
         }
         write(mine / each.name / "rows.txt", rows);
-        if (!writesFiles(each)) {
-            // Only the two fields without codes fail.
-            for (const AvetmissHeldError& row : held) {
-                const std::string field = row.natField.text();
-                EXPECT_TRUE(row.isWarning || field == "Training Type" || field == "Enrolment Category") << rowText(row);
-            }
-            continue;
-        }
+        // Western Australia's training types and enrolment categories cannot be checked against
+        // their empty lists: warnings, and the files are written.
         EXPECT_EQ(errors, 0) << rows;
         if (errors != 0)
             continue;
@@ -374,8 +366,6 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
             << file << " differs between the servers";
     }
     for (const Case& each : Cases) {
-        if (!writesFiles(each))
-            continue;
         SCOPED_TRACE(each.name);
         const fs::path set = maria / each.name;
         ASSERT_TRUE(fs::exists(set / "history.zip"));
@@ -388,12 +378,26 @@ TEST(AvetmissExportWorld, BothServersGiveTheSameBytesAndRows)
             nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), set.string()}, &status);
         EXPECT_EQ(status, 0) << read;
     }
-    // The client names in Windows-1252 as stored, the longest filling the field's 60 characters.
+    // The client names stored in Windows-1252 are written in their ASCII forms (the layout script
+    // read every set as printable ASCII above), the longest filling the field's 60 characters, and
+    // each changed text is a warning at its record and field.
     bool found = false;
     const std::string clients = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00080.txt").string(), found);
-    for (const char* name :
-         {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Fran\xE7ois Marc", "Beaupr\xE9, Jos\xE9", "Okafor, Ren\xE9"})
+    for (const char* name : {"Wolfeschlegelsteinhausenbergerdorffvoral, Jean-Francois Marc", "Cafe, Zoe",
+                             "O'Brien, Sean", "Gross, Jurgen", "Beaupre, Sean"})
         EXPECT_NE(clients.find(name), std::string::npos) << name;
+    const std::string postal = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "NAT00085.txt").string(), found);
+    for (const char* name : {"Zoe", "Sean", "Jurgen", "O'Brien", "Cafe", "Gross"})
+        EXPECT_NE(postal.find(name), std::string::npos) << name;
+    const std::string rows = nationaltest::fileBytes((maria / "NCVER-all-8.0" / "rows.txt").string(), found);
+    for (const char* warning : {"NAT00080 Name W The Name \"Caf\xE9, Zo\xEB\" is written as \"Cafe, Zoe\"\n",
+                                "NAT00080 Name W The Name \"O\x92"
+                                "Brien, Se\xE1n\" is written as \"O'Brien, Sean\"\n",
+                                "NAT00080 Name W The Name \"Gro\xDF, J\xFCrgen\" is written as \"Gross, Jurgen\"\n",
+                                "NAT00085 Given Name W The Given Name \"Zo\xEB\" is written as \"Zoe\"\n",
+                                "NAT00085 Surname W The Surname \"O\x92"
+                                "Brien\" is written as \"O'Brien\"\n"})
+        EXPECT_NE(rows.find(warning), std::string::npos) << warning;
     const std::string faults = nationaltest::fileBytes((maria / "faults.txt").string(), found);
     EXPECT_TRUE(found);
     for (const char* row : SeededRows)

@@ -156,6 +156,8 @@ protected:
     {
         // A finished export keeps the rows an earlier failed run left: its zip says it has none.
         ncverFinished = exportRow(ncver, 9, 2018, "2019-02-01 09:00:00", 2, false, 1200);
+        other("update [Avetmiss] set [lineCounts] = 'NAT00010 1, NAT00020 0, NAT00120 0' where [_identity] = " +
+              std::to_string(ncverFinished));
         errorRows(ncverFinished, 2);
         ncverFailed = exportRow(ncver, 9, 2018, "2019-02-03 09:00:00");
         errorRows(ncverFailed, 2, 1);
@@ -283,36 +285,37 @@ TEST_P(HistoryServer, EachPageAsWrittenWithItsColumnsSortLinksAndActions)
     } cases[] = {
         {&ManageAvetmissPage::National,
          {"NCVER AVETMISS Export History", "Search for", "Report To:|NCVER|Year*:|{2018}", "NCVER AVETMISS Exports",
-          "Year|Report To|Exported|Error(s)", "2018|NCVER|03/02/2019 09:00:00|2",
-          "2018|NCVER|01/02/2019 09:00:00|None"},
+          "Year|Report To|Exported|Error(s)|Lines", "2018|NCVER|03/02/2019 09:00:00|2|",
+          "2018|NCVER|01/02/2019 09:00:00|None|NAT00010 1, NAT00020 0, NAT00120 0"},
          {"[Home]", "NCVER AVETMISS Export History", "[Start Export]", "(*View NCVER AVETMISS Export*)",
           "(Delete NCVER AVETMISS Export)"}},
         {&ManageAvetmissPage::BERT,
          {"Queensland BERT History", "Search for", "Funding Type:|{=}", "Queensland BERT Exports",
-          "Exported|Is Draft|Error(s)", "05/01/2019 09:00:00|No|None", "05/01/2018 09:00:00|No|None",
-          "01/07/2019 09:00:00|Yes|0"},
+          "Exported|Is Draft|Error(s)|Lines", "05/01/2019 09:00:00|No|None|", "05/01/2018 09:00:00|No|None|",
+          "01/07/2019 09:00:00|Yes|0|"},
          {"[Home]", "Queensland BERT History", "[Search]", "[Start Export]", "(Continue AVETMISS Export)",
           "(*View Queensland BERT Export*)", "(Delete Queensland BERT Export)"}},
         {&ManageAvetmissPage::CSQ,
          {"Queensland CSQ History", "Search for", "Funding Type:|{=}", "Queensland CSQ Exports",
-          "Exported|Is Draft|Error(s)", "06/01/2019 09:00:00|No|None", "01/06/2019 09:00:00|Yes|0"},
+          "Exported|Is Draft|Error(s)|Lines", "06/01/2019 09:00:00|No|None|", "01/06/2019 09:00:00|Yes|0|"},
          {"[Home]", "Queensland CSQ History", "[Search]", "[Start Export]", "(Continue AVETMISS Export)",
           "(*View Queensland CSQ Export*)", "(Delete Queensland CSQ Export)"}},
         {&ManageAvetmissPage::EReporting,
-         {"New South Wales eReporting History", "New South Wales eReporting Exports", "Year|Release|Exported|Error(s)",
-          "2018|Release 8.0|01/12/2018 09:00:00|0", "2016|Release 7.0|01/03/2017 09:00:00|None"},
+         {"New South Wales eReporting History", "New South Wales eReporting Exports",
+          "Year|Release|Exported|Error(s)|Lines", "2018|Release 8.0|01/12/2018 09:00:00|0|",
+          "2016|Release 7.0|01/03/2017 09:00:00|None|"},
          {"[Home]", "New South Wales eReporting History", "[Search]", "[Start Export]",
           "[*View New South Wales eReporting Export*]", "[Delete New South Wales eReporting Export]"}},
         {&ManageAvetmissPage::RAPT,
-         {"Western Australia RAPT History", "Western Australia RAPT Exports", "Year|Release|Exported|Error(s)",
-          "2019|Release 8.0|02/07/2019 09:00:00|None", "2018|Release 8.0|02/01/2019 09:00:00|0"},
+         {"Western Australia RAPT History", "Western Australia RAPT Exports", "Year|Release|Exported|Error(s)|Lines",
+          "2019|Release 8.0|02/07/2019 09:00:00|None|", "2018|Release 8.0|02/01/2019 09:00:00|0|"},
          {"[Home]", "Western Australia RAPT History", "[Start Export]", "[*View Western Australia RAPT Export*]",
           "[Delete Western Australia RAPT Export]"}},
         // "Start Export" is written and greyed: APL exports go on from their drafts.
         {&ManageAvetmissPage::APL,
          {"New South Wales APL History", "Search for", "Funding Type:|{=}|Student:|{=}", "New South Wales APL Exports",
-          "Exported|Is Draft|Error(s)", "01/11/2018 09:00:00|No|None", "01/10/2018 09:00:00|No|None",
-          "01/05/2019 09:00:00|Yes|0"},
+          "Exported|Is Draft|Error(s)|Lines", "01/11/2018 09:00:00|No|None|", "01/10/2018 09:00:00|No|None|",
+          "01/05/2019 09:00:00|Yes|0|"},
          {"[Home]", "New South Wales APL History", "[Search]", "(Start Export)", "(Continue AVETMISS Export)",
           "(*View New South Wales APL  Export*)", "(Delete New South Wales APL  Export)"}},
     };
@@ -342,7 +345,7 @@ TEST_P(HistoryServer, TheStatePageFollowsTheChosenBodyAndItsYear)
         const char* year;
         Lines rows;
     } bodies[] = {
-        {qld, "2017", {"2017|Queensland|10/01/2018 09:00:00|0"}},
+        {qld, "2017", {"2017|Queensland|10/01/2018 09:00:00|0|"}},
         {nsw, "2019", {}},
     };
     for (const auto& each : bodies) {
@@ -359,11 +362,11 @@ TEST_P(HistoryServer, TheStatePageFollowsTheChosenBodyAndItsYear)
     pump();
     page->reportToEntry()->options().selectByValue(qld);
     pump();
-    EXPECT_EQ((Lines{"2017|Queensland|10/01/2018 09:00:00|0"}), gridRows("AVETMISS Exports"))
+    EXPECT_EQ((Lines{"2017|Queensland|10/01/2018 09:00:00|0|"}), gridRows("AVETMISS Exports"))
         << "a body chosen again takes its year again";
     page->yearEntry()->options().selectByValue(2016);
     pump();
-    EXPECT_EQ((Lines{"2016|Queensland|10/01/2017 09:00:00|None"}), gridRows("AVETMISS Exports"));
+    EXPECT_EQ((Lines{"2016|Queensland|10/01/2017 09:00:00|None|"}), gridRows("AVETMISS Exports"));
 }
 
 // An organisation with one body has it chosen at once, with its year.
@@ -376,7 +379,7 @@ TEST_P(HistoryServer, TheOnlyBodyIsChosenAtOnce)
     const Lines shown = document();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ("Report To*:|{Queensland}|Year*:|{2017}", shown[2]);
-    EXPECT_EQ((Lines{"2017|Queensland|10/01/2018 09:00:00|0"}), gridRows("AVETMISS Exports"));
+    EXPECT_EQ((Lines{"2017|Queensland|10/01/2018 09:00:00|0|"}), gridRows("AVETMISS Exports"));
 }
 
 // BERT and CSQ list every export of their system, any year; a funding type lists the exports
@@ -394,22 +397,22 @@ TEST_P(HistoryServer, TheFundingTypeAndStudentListOnlyTheExportsThatClaimedThem)
          "Queensland BERT Exports",
          feeForService,
          0,
-         {"05/01/2018 09:00:00|No|None", "01/07/2019 09:00:00|Yes|0"}},
-        {&ManageAvetmissPage::BERT, "Queensland BERT Exports", userChoice, 0, {"05/01/2019 09:00:00|No|None"}},
+         {"05/01/2018 09:00:00|No|None|", "01/07/2019 09:00:00|Yes|0|"}},
+        {&ManageAvetmissPage::BERT, "Queensland BERT Exports", userChoice, 0, {"05/01/2019 09:00:00|No|None|"}},
         {&ManageAvetmissPage::CSQ, "Queensland CSQ Exports", feeForService, 0, {}},
-        {&ManageAvetmissPage::CSQ, "Queensland CSQ Exports", userChoice, 0, {"06/01/2019 09:00:00|No|None"}},
+        {&ManageAvetmissPage::CSQ, "Queensland CSQ Exports", userChoice, 0, {"06/01/2019 09:00:00|No|None|"}},
         {&ManageAvetmissPage::APL,
          "New South Wales APL Exports",
          aplFunding,
          0,
-         {"01/11/2018 09:00:00|No|None", "01/10/2018 09:00:00|No|None"}},
+         {"01/11/2018 09:00:00|No|None|", "01/10/2018 09:00:00|No|None|"}},
         {&ManageAvetmissPage::APL,
          "New South Wales APL Exports",
          0,
          12,
-         {"01/10/2018 09:00:00|No|None", "01/05/2019 09:00:00|Yes|0"}},
-        {&ManageAvetmissPage::APL, "New South Wales APL Exports", aplFunding, 11, {"01/11/2018 09:00:00|No|None"}},
-        {&ManageAvetmissPage::APL, "New South Wales APL Exports", aplOther, 12, {"01/05/2019 09:00:00|Yes|0"}},
+         {"01/10/2018 09:00:00|No|None|", "01/05/2019 09:00:00|Yes|0|"}},
+        {&ManageAvetmissPage::APL, "New South Wales APL Exports", aplFunding, 11, {"01/11/2018 09:00:00|No|None|"}},
+        {&ManageAvetmissPage::APL, "New South Wales APL Exports", aplOther, 12, {"01/05/2019 09:00:00|Yes|0|"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.heading) + " " + std::to_string(each.type) + "/" + std::to_string(each.student));
@@ -687,7 +690,7 @@ TEST_P(HistoryServer, AContinuedDraftRunUpdatesItsRowOnThePage)
     bertDraft = exportRow(qld, 13, 2019, "2019-07-01 09:00:00", 3, true);
     other(insertSql(schema::table::AvetmissFunding, {{"avetmiss", id(bertDraft)}, {"type", id(feeForService)}}));
     ManageAvetmissPage* page = open(ManageAvetmissPage::BERT);
-    EXPECT_EQ((Lines{"01/07/2019 09:00:00|Yes|0"}), gridRows("Queensland BERT Exports"));
+    EXPECT_EQ((Lines{"01/07/2019 09:00:00|Yes|0|"}), gridRows("Queensland BERT Exports"));
     selectRow(bertDraft);
     page->grid().activate();
     pump();

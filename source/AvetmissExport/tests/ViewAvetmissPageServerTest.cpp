@@ -156,6 +156,23 @@ TEST_P(ViewAvetmissPageServer, ASuccessShowsItsFilesThenTheGridsOfItsWarnings)
     EXPECT_TRUE(has(lines, "[Save to Desktop]")) << joined(lines);
     EXPECT_EQ(lines.back(), "[Save to Desktop]") << "no grid, no BERT section, no claims: " << joined(lines);
 
+    // The lines the row keeps for each file, under the browse link; a name of no known file shows
+    // as it is.
+    other("update [Avetmiss] set [lineCounts] = 'NAT00010A 1, NAT00030 4, NAT00080 120, NAT00120 0, RAPT "
+          "Enrolment 2, NAT00099 3' where [_identity] = " +
+          std::to_string(done));
+    open(done);
+    lines = body();
+    const Lines counted = {"NAT00010A (training organisation): 1 line",
+                           "NAT00030 (programs): 4 lines",
+                           "NAT00080 (clients): 120 lines",
+                           "NAT00120 (training activities): 0 lines",
+                           "RAPT Enrolment (enrolments): 2 lines",
+                           "NAT00099: 3 lines"};
+    const auto browse = std::find(lines.begin(), lines.end(), "[Browse AVETMISS files]");
+    ASSERT_NE(browse, lines.end()) << joined(lines);
+    EXPECT_EQ(Lines(browse + 1, browse + 1 + std::min<long>(6, lines.end() - browse - 1)), counted) << joined(lines);
+
     error(done, "student", 12, "The USI is missing", true, "NAT00080.txt", "Unique Student Identifier");
     error(done, "student", 11, "The client was simplified away", true, "NAT00080.txt", "Client Identifier");
     error(done, "moduleEnrolment", 51, "The activity has no delivery location", true, "NAT00120.txt",

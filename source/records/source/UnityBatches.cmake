@@ -34,9 +34,9 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultEventPermissionAlter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultFeaturePermissionAlter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultReportPermissionAlter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/alter/DeliveryLocationAlter.cpp
   PROPERTIES UNITY_GROUP made2)
 set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DeliveryLocationAlter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alter/DeliveryMethodAlter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alter/EmailSettingsAlter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alter/EmployerAlter.cpp

@@ -695,6 +695,7 @@ framework::ModelOfTableBinary* Locadex_data = nullptr;
 framework::ModelOfTableTime* Locadex_updated = nullptr;
 framework::ModelOfTableTime* Avetmiss_exported = nullptr;
 framework::ModelOfTableBoolean* Avetmiss_isDraft = nullptr;
+framework::ModelOfTableString* Avetmiss_lineCounts = nullptr;
 framework::ModelOfTableChoice* Avetmiss_release = nullptr;
 framework::ModelOfTableRefer* Avetmiss_reportTo = nullptr;
 framework::ModelOfTableChoice* Avetmiss_system = nullptr;
@@ -2233,7 +2234,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 213;
+const int version = 214;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -2980,6 +2981,7 @@ const KeyRow keys_Locadex[] = {
 const ColumnRow columns_Avetmiss[] = {
     {"exported", KindTime, 0, &column::Avetmiss_exported, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"isDraft", KindBoolean, 0, &column::Avetmiss_isDraft, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"lineCounts", KindString, FlagNull, &column::Avetmiss_lineCounts, nullptr, &framework::frameworkType::string, 200, "NAT00080 120, NAT00120 1500", 20, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Lines", "Lines", "Lines"},
     {"release", KindChoice, 0, &column::Avetmiss_release, &AvetmissRelease_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, 0, &column::Avetmiss_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
     {"system", KindChoice, 0, &column::Avetmiss_system, &AvetmissSystem_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -7293,6 +7295,7 @@ const char* const names[] = {
     "letterType",
     "levelOfEducation",
     "licenceReminderSent",
+    "lineCounts",
     "list-credentials",
     "load",
     "loan",

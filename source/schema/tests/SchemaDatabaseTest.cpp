@@ -175,7 +175,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("213\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("214\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -563,7 +563,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("213\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("214\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,

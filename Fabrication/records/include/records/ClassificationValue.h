@@ -35,6 +35,9 @@ public:
     // Whether the code has a title for the record's state (false when the state cannot be found).
     bool isKnownCode(const com::String& code) const;
     bool isKnown() const { return isKnownCode(code()); }
+    // Whether the list has no code at all for the record's state, so that no code can be known
+    // (where the state cannot be found: whether it has none for any state).
+    bool listIsEmpty() const;
     // As StringValue::set; each answers whether the code was cut to the code length.
     bool set(const com::String& code);
     void setIfChanged(bool& changed, const com::String& code);

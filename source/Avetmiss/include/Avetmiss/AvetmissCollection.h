@@ -135,7 +135,8 @@ public:
     enum Mark { NoMark = 0, Added = 1, Changed = 2, Deleted = 3 };
 
     // The tallies of one file: a comparison fills the first four on the newer collection; records
-    // and lastSequence are kept by add and remove.
+    // and lastSequence are kept by add and remove; written is the count of lines the last export of
+    // the file wrote (a placeholder record is no line).
     struct FileCounts {
         int32_t added = 0;
         std::vector<int32_t> fieldChanges;
@@ -143,6 +144,7 @@ public:
         int32_t deleted = 0;
         int32_t records = 0;
         int32_t lastSequence = 0;
+        mutable int32_t written = 0;
     };
 
     // New empty collections, autoreleased: Release 8.0 and NCVER unless given.

@@ -8,13 +8,16 @@
 // context the line reader hands them (NatReadContext), as one AvetmissReadProblem a field.
 //
 // Writers refuse what would break the line for every reader: a number or a year wider than its
-// field (it would move every later field) and a text holding a byte outside the character set (a
-// line break splits the record, a tab shifts every later RAPT field, a NUL cuts the text). They also
+// field (it would move every later field) and a text holding a byte outside the character set,
+// printable ASCII (a line break splits the record, a tab shifts every later RAPT field, a NUL cuts
+// the text, and a Windows-1252 letter can have the file refused where it is lodged). They also
 // refuse what they could only write as another value: a state with no code and, in RAPT files, a
 // text longer than its field's maximum. They throw e::Failure and append nothing. (A NAT text longer
 // than its width is cut: the export cuts long names on purpose and refuses long codes itself.)
 //
-// Texts are Windows-1252, one byte a character; widths count bytes.
+// Texts are Windows-1252, one byte a character; widths count bytes. The export gives its texts their
+// ASCII form before they reach the writers (NatText); the readers keep the letters of older files
+// as they stand.
 #pragma once
 
 #include <cstdint>
@@ -69,8 +72,11 @@ public:
     // No field is wider than the blank fill it is cut from.
     static constexpr int MaximumWidth = 1000;
 
-    // Windows-1252 text: 0x20-0x7E and 0x80-0xFF but for the five bytes 1252 leaves undefined.
+    // The character set of the files: printable ASCII, 0x20-0x7E.
     static bool isTextByte(unsigned char byte);
+    // What a reader keeps without a word: the character set and the letters of Windows-1252
+    // (0x80-0xFF but for the five bytes 1252 leaves undefined), which older files may hold.
+    static bool isReadableByte(unsigned char byte);
 
     // Fixed-width fields.
     static void writeText(com::String& line, const com::String& text, int width);

@@ -19,8 +19,9 @@ A collection in JSON is {"<file index>": [record, ...], ...}; files 0 to 9 are t
   natfiles.py project RELEASE SYSTEM JSON       the collection as the files can hold it
   natfiles.py lengths                           the line length of every file, release, system
 
-Reading checks every line: it ends with CR LF, has the layout's length, holds only bytes of
-Windows-1252, and its numbers, dates and states are in their forms; a fault ends the program
+Reading checks every line: it ends with CR LF, has the layout's length, holds only printable
+ASCII (0x20-0x7E, the character set of text fields; RAPT lines also their tabs), and its
+numbers, dates and states are in their forms; a fault ends the program
 with status 1 and names the file, line and column. RAPT lines have the layout's number of
 tab-separated fields (the first supplementary delivery mode is one character glued to the next
 field), no field longer than its longest text, dates "dd/mm/yyyy" and states "NSW" ... "ACT".
@@ -326,16 +327,14 @@ def rapt_enrolment(release, system):
 LAYOUTS = {0: organisation, 1: location, 2: course, 3: subject, 4: client, 5: postal, 6: disability,
            7: prior_education, 8: activity, 9: program_completed, 10: rapt_student, 11: rapt_enrolment}
 
-# Windows-1252 leaves these five bytes undefined.
-UNDEFINED = (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-
-
 class Fault(Exception):
     pass
 
 
+# Text fields hold printable ASCII: a letter of Windows-1252 can have the file refused where it is
+# lodged, so the writer gives it its ASCII form.
 def text_byte(b):
-    return 0x20 <= b <= 0x7E or (b >= 0x80 and b not in UNDEFINED)
+    return 0x20 <= b <= 0x7E
 
 
 def empty_value(kind):
@@ -460,7 +459,7 @@ def read_rapt_lines(name, data, file, release, system):
             raise Fault("%s: a line end other than CR LF" % where)
         for column, b in enumerate(line, 1):
             if b != 0x09 and not text_byte(b):
-                raise Fault("%s byte %d: byte 0x%02X outside the character set" % (where, column, b))
+                raise Fault("%s byte %d: byte 0x%02X outside printable ASCII" % (where, column, b))
         parts = line.split(b"\t")
         if len(parts) != len(layout) - len(glued):
             raise Fault("%s: %d tabs where the layout has %d" % (where, len(parts) - 1, len(layout) - len(glued) - 1))
@@ -501,7 +500,7 @@ def read_data(name, data, file, release, system):
             raise Fault("%s: %d characters where the layout has %d" % (where, len(line), length))
         for column, b in enumerate(line, 1):
             if not text_byte(b):
-                raise Fault("%s column %d: byte 0x%02X outside the character set" % (where, column, b))
+                raise Fault("%s column %d: byte 0x%02X outside printable ASCII" % (where, column, b))
         record = {}
         at = 0
         for title, width, kind in layout:

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -99,3 +100,16 @@ void avetmissExportFolder(file::Path& folder, file::Path& zipFile);
 void avetmissExportFolderText(com::String& text);
 // Whether today is before 1 March 2018.
 bool beforeMarch2018();
+
+// The lines of each file of the collection's form as its last export wrote them, in writing order:
+// "NAT00010 1, NAT00020 2, ..., NAT00130 0" ("RAPT Student 3, RAPT Enrolment 7" for RAPT), the text
+// the history row keeps.
+com::String avetmissLineCounts(const AvetmissCollection& collection);
+// One file of such a text: its name, what its lines are ("clients", "training activities"; empty
+// for a name of no known file) and their count.
+struct AvetmissFileLines {
+    com::String file;
+    const char* holds = "";
+    int32_t lines = 0;
+};
+std::vector<AvetmissFileLines> avetmissFileLines(const com::String& lineCounts);

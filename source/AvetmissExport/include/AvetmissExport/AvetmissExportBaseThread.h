@@ -41,6 +41,7 @@ class MemoryStream;
 
 namespace fabrication {
 class AddressValue;
+class ClassificationValue;
 class ReferValue;
 class Value;
 class Where;
@@ -194,8 +195,10 @@ public:
                                        const fabrication::Value& name, const fabrication::Value& type);
 
     // The pass over the finished collection before anything is written: what the writers would
-    // refuse or cut, each at its record and field.
+    // refuse or cut, each at its record and field, and each text given its ASCII form (a warning).
     void checkValues(com::Progress* step);
+    // A run that collected no training activity says so (a warning: its files are valid).
+    void warnOfNoActivity();
 
     // The dates of the run.
     com::Clock _moduleEnd;
@@ -209,6 +212,11 @@ public:
     com::Clock _january2018;
 
 protected:
+    // A code of a list that holds no codes is a warning that says so and how the codes are added;
+    // answers whether the list was empty.
+    bool reportEmptyList(const framework::ModelOfChoiceItem* type, int32_t identity, AvetmissTarget target,
+                         const char* name, const fabrication::ClassificationValue& code);
+
     struct Origin {
         const framework::ModelOfChoiceItem* type = nullptr;
         int32_t identity = 0;

@@ -31,6 +31,7 @@
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 #include "records/TimeValue.h"
 
@@ -84,6 +85,7 @@ public:
         fabrication::CountOf errorCount;
         fabrication::TimeValue exported;
         fabrication::BooleanValue isDraft;
+        fabrication::StringValue lineCounts;
         fabrication::AvetmissReleaseValue release;
         ReportToRefer reportTo;
         fabrication::AvetmissSystemValue system;

@@ -24,6 +24,7 @@
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/TimeValue.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPageController.h"
@@ -104,6 +105,7 @@ public:
         AvetmissQuery();
         ~AvetmissQuery() override;
         fabrication::TimeValue exported;
+        fabrication::StringValue lineCounts;
         fabrication::AvetmissReleaseValue release;
         fabrication::AvetmissSystemValue system;
         ReportToRefer reportTo;

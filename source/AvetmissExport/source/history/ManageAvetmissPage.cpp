@@ -118,9 +118,9 @@ HistoryPage::History::Errors::Errors(fabrication::ValueContainer& history)
 HistoryPage::History::History()
     : Query(schema::table::Avetmiss), errors(*this), errorCount(errors, errors.type),
       exported(*this, schema::column::Avetmiss_exported), isDraft(*this, schema::column::Avetmiss_isDraft),
-      release(*this, schema::column::Avetmiss_release), reportTo(*this, schema::column::Avetmiss_reportTo),
-      system(*this, schema::column::Avetmiss_system), year(*this, schema::column::Avetmiss_year),
-      zipSize(*this, schema::column::Avetmiss_zipSize),
+      lineCounts(*this, schema::column::Avetmiss_lineCounts), release(*this, schema::column::Avetmiss_release),
+      reportTo(*this, schema::column::Avetmiss_reportTo), system(*this, schema::column::Avetmiss_system),
+      year(*this, schema::column::Avetmiss_year), zipSize(*this, schema::column::Avetmiss_zipSize),
       byYear(*this, com::String("{Avetmiss.year}"), com::Atom::intern("year"))
 {}
 
@@ -184,6 +184,8 @@ HistoryPage::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
         if (fabrication::Value* value = page.history.valueOf(column))
             addColumn(*value);
     addCustomColumn(errors);
+    // The lines of each file a finished export wrote: an empty file shows in the list.
+    addColumn(page.history.lineCounts);
 }
 
 void HistoryPage::AvetmissGrid::deleteRecord(var::Identity* identity)

@@ -222,9 +222,9 @@ void ViewAvetmissThread::exportToExcel(com::Progress*)
 
 ViewAvetmissPage::AvetmissQuery::AvetmissQuery()
     : Query(schema::table::Avetmiss), exported(*this, schema::column::Avetmiss_exported),
-      release(*this, schema::column::Avetmiss_release), system(*this, schema::column::Avetmiss_system),
-      reportTo(*this, schema::column::Avetmiss_reportTo), year(*this, schema::column::Avetmiss_year),
-      zipSize(*this, schema::column::Avetmiss_zipSize)
+      lineCounts(*this, schema::column::Avetmiss_lineCounts), release(*this, schema::column::Avetmiss_release),
+      system(*this, schema::column::Avetmiss_system), reportTo(*this, schema::column::Avetmiss_reportTo),
+      year(*this, schema::column::Avetmiss_year), zipSize(*this, schema::column::Avetmiss_zipSize)
 {}
 
 ViewAvetmissPage::AvetmissQuery::~AvetmissQuery() = default;
@@ -319,6 +319,13 @@ void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
         writer.heading(com::String("AVETMISS Files"));
         writeLinkLine(writer, Application::singleton()->entryRights("avetmiss").view != 0, "Browse AVETMISS files",
                       &ViewAvetmissPage::browseClicked);
+        // What each file holds, so that an empty one is seen before the files are lodged.
+        for (const AvetmissFileLines& file : avetmissFileLines(_query.lineCounts.storage().toString())) {
+            writer.openParagraph();
+            writer.writeText(com::String::formatted("%s%s%s%s: %d line%s", file.file.text(), *file.holds ? " (" : "",
+                                                    file.holds, *file.holds ? ")" : "", file.lines,
+                                                    file.lines == 1 ? "" : "s"));
+        }
         com::String folder;
         avetmissExportFolderText(folder);
         writer.openParagraph();

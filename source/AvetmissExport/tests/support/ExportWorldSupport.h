@@ -201,8 +201,16 @@ protected:
     // A person and student with AVETMISS details of the kind; the student's identity.
     int studentOf(int at, std::mt19937& seed)
     {
-        static const char* const Surnames[] = {"Smith", "Nguyen", "Beaupr\xE9", "Okafor", "Papadopoulos", "Lee"};
-        static const char* const Given[] = {"Ann", "Ren\xE9", "Bob", "Mai", "Jos\xE9", "Kim"};
+        // Names in Windows-1252, which the files hold in their ASCII forms.
+        static const char* const Surnames[] = {"Smith",
+                                               "Caf\xE9",
+                                               "Beaupr\xE9",
+                                               "O\x92"
+                                               "Brien",
+                                               "Gro\xDF",
+                                               "Lee"};
+        // Among them Zoë Café, Seán O’Brien and Jürgen Groß (the second, fourth and fifth students).
+        static const char* const Given[] = {"Zo\xEB", "Se\xE1n", "J\xFCrgen", "Ann", "Bob", "Kim"};
         const int kind = at % 12;
         RawPerson person;
         std::string surname = Surnames[at % 6];
@@ -534,6 +542,11 @@ protected:
             enrolment.attendance.set("F");
             enrolment.trainingPlanDeveloped.set("Y");
             enrolment.eligibilityExemption.set("N");
+            if (body.state == 5) {
+                // Codes as the state gives them to the RTO: the catalogue's lists hold none.
+                enrolment.trainingType.set("X");
+                enrolment.enrolmentCategory.set("X");
+            }
             enrolment.tuitionFee.storage().set(pick(500000));
             enrolment.uuid.set(com::String(("E-WORLD-" + std::to_string(at)).c_str()));
             setDay(enrolment.enrolmentDate, "2019-01-" + std::to_string(10 + (at + round) % 18));

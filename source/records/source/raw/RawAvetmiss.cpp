@@ -18,6 +18,7 @@ RawAvetmiss::RawAvetmiss()
     : Record(schema::table::Avetmiss),
       exported(*this, schema::column::Avetmiss_exported),
       isDraft(*this, schema::column::Avetmiss_isDraft),
+      lineCounts(*this, schema::column::Avetmiss_lineCounts),
       release(*this, schema::column::Avetmiss_release),
       reportTo(*this, schema::column::Avetmiss_reportTo),
       system(*this, schema::column::Avetmiss_system),

@@ -345,7 +345,7 @@ inline const std::vector<ClassTable>& classTables()
          {},
          {}},
         {"AvetmissAlter", [] { return std::make_unique<AvetmissAlter>(); },
-         {{"exported", typeid(fabrication::TimeValue)}, {"isDraft", typeid(fabrication::BooleanValue)}, {"release", typeid(fabrication::AvetmissReleaseValue)}, {"reportTo", typeid(ReportToRefer)}, {"system", typeid(fabrication::AvetmissSystemValue)}, {"year", typeid(fabrication::NumberValue)}, {"zip", typeid(fabrication::BinaryValue)}, {"zipSize", typeid(fabrication::NumberValue)}},
+         {{"exported", typeid(fabrication::TimeValue)}, {"isDraft", typeid(fabrication::BooleanValue)}, {"lineCounts", typeid(fabrication::StringValue)}, {"release", typeid(fabrication::AvetmissReleaseValue)}, {"reportTo", typeid(ReportToRefer)}, {"system", typeid(fabrication::AvetmissSystemValue)}, {"year", typeid(fabrication::NumberValue)}, {"zip", typeid(fabrication::BinaryValue)}, {"zipSize", typeid(fabrication::NumberValue)}},
          {},
          {}},
         {"AvetmissSetupAlter", [] { return std::make_unique<AvetmissSetupAlter>(); },

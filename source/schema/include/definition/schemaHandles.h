@@ -731,6 +731,7 @@ extern framework::ModelOfTableBinary* Locadex_data;
 extern framework::ModelOfTableTime* Locadex_updated;
 extern framework::ModelOfTableTime* Avetmiss_exported;
 extern framework::ModelOfTableBoolean* Avetmiss_isDraft;
+extern framework::ModelOfTableString* Avetmiss_lineCounts;
 extern framework::ModelOfTableChoice* Avetmiss_release;
 extern framework::ModelOfTableRefer* Avetmiss_reportTo;
 extern framework::ModelOfTableChoice* Avetmiss_system;

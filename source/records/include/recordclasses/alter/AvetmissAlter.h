@@ -6,6 +6,7 @@
 #include "records/LongValues.h"
 #include "records/Record.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/TimeValue.h"
 
 // A row of Avetmiss.
@@ -16,6 +17,7 @@ public:
 
     fabrication::TimeValue exported;
     fabrication::BooleanValue isDraft;
+    fabrication::StringValue lineCounts;
     fabrication::AvetmissReleaseValue release;
     ReportToRefer reportTo;
     fabrication::AvetmissSystemValue system;

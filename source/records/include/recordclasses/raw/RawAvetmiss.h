@@ -7,6 +7,7 @@
 #include "records/Record.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/TimeValue.h"
 
 // A row of Avetmiss with its values as plain as they are stored.
@@ -17,6 +18,7 @@ public:
 
     fabrication::TimeValue exported;
     fabrication::BooleanValue isDraft;
+    fabrication::StringValue lineCounts;
     fabrication::AvetmissReleaseValue release;
     fabrication::ReferValue reportTo;
     fabrication::AvetmissSystemValue system;
