@@ -276,7 +276,7 @@ ssize_t countingWrite(int fd, const void* data, size_t size)
 {
     if (fd == 1)
         ++outputWrites;
-    return ::write(fd, data, size);
+    return platform::system::systemCalls().write(fd, data, size);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "EnvironmentScope.h"
 #include "StreamTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "platform/WindowMessages.h"
@@ -147,9 +147,8 @@ TEST_F(FileDialogs, ASaveKeepsAPathOf400CharactersWhole)
 // documents folder; without one it falls back to the working folder.
 TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
 {
-    const char* old = std::getenv("XDG_DOCUMENTS_DIR");
-    const std::string kept = old != nullptr ? old : "";
-    ::setenv("XDG_DOCUMENTS_DIR", folder.cString(), 1);
+    testing_support::EnvironmentScope environment;
+    environment.set("XDG_DOCUMENTS_DIR", folder.cString());
     const struct {
         const char* start;
         Kind kind;
@@ -175,7 +174,7 @@ TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
 
     // No documents folder: the working folder, as before.
     file::Path missing = in("gone");
-    ::setenv("XDG_DOCUMENTS_DIR", missing.cString(), 1);
+    environment.set("XDG_DOCUMENTS_DIR", missing.cString());
     file::Path working;
     working.currentFolder();
     file::Path path("report");
@@ -184,10 +183,6 @@ TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
     file::Path expected;
     expected.setFolderAndName(working, "report.xls");
     EXPECT_EQ(path, expected);
-    if (old != nullptr)
-        ::setenv("XDG_DOCUMENTS_DIR", kept.c_str(), 1);
-    else
-        ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
 TEST_F(FileDialogs, TheFolderPickerChoosesATypedOrTheCurrentFolder)
