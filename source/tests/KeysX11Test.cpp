@@ -25,6 +25,16 @@ protected:
         click(homeWindow, 683, 295);
         ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
     }
+    // A list from its link at (x, y) and its add page through the Ctrl+A its add link shows.
+    void toAddPage(int x, int y, const std::string& list, const std::string& add)
+    {
+        click(homeWindow, x, y);
+        ASSERT_EQ("Vanto - " + list, waitForTitle(homeWindow, list, 20));
+        pause(500);
+        key({"ctrl+a"});
+        ASSERT_EQ("Vanto - " + add, waitForTitle(homeWindow, add, 20));
+        pause(500);
+    }
     // The focused field's text, through Ctrl+A and Ctrl+C (a page without a Ctrl+A link).
     std::string focusedText()
     {
@@ -46,22 +56,14 @@ TEST_F(Keys, TabAfterAnOptionListClosedWithEnterGoesToTheNextField)
     toManagement();
     ASSERT_FALSE(HasFatalFailure());
     // "Manage Users": its "Add a User" shows Ctrl+A, which the search field does not take.
-    click(homeWindow, 351, 245);
-    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
-    pause(500);
-    key({"ctrl+a"});
-    ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
-    pause(500);
+    toAddPage(351, 245, "Users", "Add User");
+    ASSERT_FALSE(HasFatalFailure());
     key({"ctrl+d"});
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     click(homeWindow, 62, 116);
     ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
-    click(homeWindow, 362, 311);
-    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
-    pause(500);
-    key({"ctrl+a"});
-    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
-    pause(500);
+    toAddPage(362, 311, "Students", "Add Student");
+    ASSERT_FALSE(HasFatalFailure());
     type("Smith");
     key({"Tab"});
     type("John");
@@ -88,12 +90,8 @@ TEST_F(Keys, AClassificationFieldTakesATypedCode)
 {
     toManagement();
     ASSERT_FALSE(HasFatalFailure());
-    click(homeWindow, 734, 179);
-    ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));
-    pause(500);
-    key({"ctrl+a"});
-    ASSERT_EQ("Vanto - Add Course", waitForTitle(homeWindow, "Add Course", 20));
-    pause(500);
+    toAddPage(734, 179, "Courses", "Add Course");
+    ASSERT_FALSE(HasFatalFailure());
     click(homeWindow, 680, 464);
     pause(300);
     type("241411");
@@ -113,12 +111,8 @@ TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
 {
     toManagement();
     ASSERT_FALSE(HasFatalFailure());
-    click(homeWindow, 362, 311);
-    ASSERT_EQ("Vanto - Students", waitForTitle(homeWindow, "Students", 20));
-    pause(500);
-    key({"ctrl+a"});
-    ASSERT_EQ("Vanto - Add Student", waitForTitle(homeWindow, "Add Student", 20));
-    pause(500);
+    toAddPage(362, 311, "Students", "Add Student");
+    ASSERT_FALSE(HasFatalFailure());
     type("Smith");
     key({"Tab"});
     type("John");
