@@ -124,7 +124,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageAssessmentMethodsPage",
         "ManageDeliveryMethodsPage",
         "ManageUnitsOfStudyPage",
-        "ManageApprenticeshipCentresPage",
         "ManageArchiveBoxesPage",
         "ManageCancellationReasonsPage",
         "ManageFundingTypesPage",

@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
+#include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 
@@ -18,6 +19,22 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditAgentPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteAgentPage",
                            [](const PageArguments& given) { return DeleteAgentPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageApprenticeshipCentresPage",
+                           [](const PageArguments&) { return ManageApprenticeshipCentresPage::create(); });
+    PageFactories::addPage("SelectApprenticeshipCentrePage", [](const PageArguments& given) {
+        return SelectApprenticeshipCentrePage::create(dynamic_cast<var::Identity*>(given.object),
+                                                      com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewApprenticeshipCentrePage", [](const PageArguments& given) {
+        return ViewApprenticeshipCentrePage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditApprenticeshipCentrePage", [](const PageArguments& given) {
+        return EditApprenticeshipCentrePage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteApprenticeshipCentrePage", [](const PageArguments& given) {
+        return DeleteApprenticeshipCentrePage::create(rowHolder(given));
+    });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");

@@ -134,13 +134,22 @@ void RowSearch::writeSearchRow(fabrication::FormWriter& form) { form.writeEntry(
 
 void RowSearch::writeSearch(fabrication::SectWriter& writer, const com::String& heading)
 {
-    writer.heading(com::String("Search for"));
+    writeSearchUnder(writer, &heading);
+}
+
+void RowSearch::writeSearch(fabrication::SectWriter& writer) { writeSearchUnder(writer, nullptr); }
+
+void RowSearch::writeSearchUnder(fabrication::SectWriter& writer, const com::String* heading)
+{
+    if (heading != nullptr)
+        writer.heading(com::String("Search for"));
     {
         fabrication::FormWriter form(writer, false);
         writeSearchRow(form);
         writeCriteria(form);
     }
-    writer.heading(heading);
+    if (heading != nullptr)
+        writer.heading(*heading);
     fabrication::Query& query = grid().query();
     query.Where::clear();
     picker().fillRecord(query);

@@ -182,6 +182,11 @@ public:
 protected:
     // "Search for", the form, the heading, then the grid with its rules rebuilt from the form.
     void writeSearch(fabrication::SectWriter& writer, const com::String& heading);
+    // The form and the grid alone, for a list with no headings.
+    void writeSearch(fabrication::SectWriter& writer);
+
+private:
+    void writeSearchUnder(fabrication::SectWriter& writer, const com::String* heading);
 };
 
 // The list page: "Search for", the form, "{T|s}", the grid; "Search" lists anew, and a row named in

@@ -3,6 +3,7 @@
 // groups written through the server's own client, and the user's rights denied one at a time.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,31 @@ protected:
             if (line == text || line == "[" + text + "]")
                 return line;
         return std::string();
+    }
+    // The denied right's action driven directly on each grid, past its greyed link: refused.
+    void expectGridsRefuse(std::initializer_list<fabrication::SimpleGridEntry*> grids, Right denied, int row)
+    {
+        for (fabrication::SimpleGridEntry* grid : grids) {
+            var::Identity* identity = var::Identity::create(row);
+            auto act = [&] {
+                switch (denied) {
+                case Add: grid->add(); break;
+                case Delete: grid->deleteRecord(identity); break;
+                case Edit: grid->editRecord(identity); break;
+                case View: grid->viewRecord(identity); break;
+                }
+            };
+            EXPECT_THROW(act(), e::AccessDenied);
+        }
+    }
+    // The page shown: its document, and each of the links among its menus.
+    void expectShown(qv::Page* made, const std::vector<std::string>& lines, const std::vector<std::string>& links)
+    {
+        showPage(made);
+        EXPECT_EQ(lines, document());
+        const std::vector<std::string> menus = menuLines();
+        for (const std::string& link : links)
+            EXPECT_TRUE(has(menus, link)) << link << "\n" << ::testing::PrintToString(menus);
     }
 };
 
