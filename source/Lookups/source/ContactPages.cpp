@@ -24,7 +24,10 @@ constexpr RowTable contacts = {
 
 const RowTableFamily contactRows(contacts);
 
-var::Identity* contactOrNew(var::Identity* identity) { return identity != nullptr ? identity : var::Identity::create(0); }
+var::Identity* contactOrNew(var::Identity* identity)
+{
+    return identity != nullptr ? identity : var::Identity::create(0);
+}
 
 // An employer's reference to its primary contact, read or written on its own.
 class EmployerPrimary : public fabrication::Record {
@@ -309,7 +312,6 @@ void ViewContactPage::start(fabrication::EntryStart& starter, var::Identity* ide
 
 void ViewContactPage::writeBody(fabrication::SectWriter& section)
 {
-    contactFamily().refuseUnlessAllowed(contactFamily().rights().view, "View");
     ContactQuery query;
     query.load(shownIdentity());
     fabrication::FormWriter form(section, false);

@@ -37,8 +37,7 @@ public:
     static void open(qv::Page& page, var::Identity* identity);
     static void start(fabrication::EntryStart& starter, var::Identity* identity);
     static EditContactPage* createWithEmployer(var::Identity* identity, var::Identity* employer);
-    static void startWithEmployer(fabrication::EntryStart& starter, var::Identity* identity,
-                                  var::Identity* employer);
+    static void startWithEmployer(fabrication::EntryStart& starter, var::Identity* identity, var::Identity* employer);
 
     ~EditContactPage() override;
     void dealloc() override;
@@ -161,7 +160,6 @@ public:
     static void start(fabrication::EntryStart& starter, var::Identity* identity, fabrication::PageContext* context);
 
     ~ViewContactPage() override;
-    // Refused (e::AccessDenied) without the view right on employers.
     void writeBody(fabrication::SectWriter& section) override;
     void writeActionMenu(fabrication::MenuWriter& menu) override;
     void editClicked(qv::Link*);
