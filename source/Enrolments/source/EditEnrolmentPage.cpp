@@ -1141,6 +1141,12 @@ qv::Page* EditEnrolmentPage::pageFor(fabrication::Entry* entry, int action, int 
             arguments.number = record.course.isNull() ? 0 : record.course.identity();
             arguments.caption = framework::localize(com::String("Select {}")).cString();
         }
+        if (entry == &employerContactEntry) {
+            // The contacts of the enrolment's employer; none without one.
+            if (record.employer.isNull())
+                return nullptr;
+            arguments.number = record.employer.identity();
+        }
         return PageFactories::makePage(picker.name, arguments);
     }
     return EditPage::pageFor(entry, action, argument);

@@ -1058,6 +1058,37 @@ TEST_P(EditEnrolmentPageServer, TheAgentAndProgramPickersAreAskedForByTheirRegis
     EXPECT_EQ((Lines{"SelectAgentPage 0 Smi", "SelectSimpleTypePage.Program 0 "}), asked);
 }
 
+// The contact picker lists the contacts of the enrolment's employer: it is asked for with that
+// employer, not with the contact held (whose number may well be another employer's), and without
+// an employer there is no picker to ask for.
+TEST_P(EditEnrolmentPageServer, TheContactPickerIsTheEnrolmentsEmployers)
+{
+    policy(R"({"employer":true,"employerContact":true})");
+    std::string sql;
+    for (int person = 11; person <= 12; ++person)
+        sql += insertSql(schema::table::Person,
+                         {{"_identity", std::to_string(person)},
+                          {"surname", "'Contact" + std::to_string(person) + "'"},
+                          {"givenName", "'Cy'"}});
+    sql += insertSql(schema::table::Employer, {{"_identity", "1"}, {"name", "'Acme'"}});
+    sql += insertSql(schema::table::Employer, {{"_identity", "2"}, {"name", "'Bolt'"}});
+    sql += insertSql(schema::table::Contact, {{"_identity", "1"}, {"person", "11"}, {"employer", "2"}});
+    sql += insertSql(schema::table::Contact, {{"_identity", "2"}, {"person", "12"}, {"employer", "1"}});
+    other(sql);
+    Editor& edit = openNew(4);
+    std::vector<std::string> asked;
+    PageFactories::addPage("SelectContactPage", [&asked](const PageArguments& given) -> qv::Page* {
+        asked.push_back("SelectContactPage " + std::to_string(given.number));
+        return nullptr;
+    });
+    EXPECT_EQ(nullptr, edit.pageFor(&edit.employerContactEntry, 0, 0));
+    edit.record.employer.loadReferred(1);
+    edit.record.employerContact.loadReferred(2);
+    edit.pageFor(&edit.employerContactEntry, 0, 0);
+    PageFactories::remove("SelectContactPage");
+    EXPECT_EQ((Lines{"SelectContactPage 1"}), asked);
+}
+
 ODBC_ON_BOTH_SERVERS(EditEnrolmentPageServer);
 
 }  // namespace editenrolmenttest

@@ -3,6 +3,8 @@
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
+
+#include "Lookups/ContactPages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 
@@ -35,6 +37,22 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteApprenticeshipCentrePage", [](const PageArguments& given) {
         return DeleteApprenticeshipCentrePage::create(rowHolder(given));
     });
+
+    // The contacts of the employer given as the number: without one, no picker.
+    PageFactories::addPage("SelectContactPage", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return SelectContactPage::create(dynamic_cast<var::Identity*>(given.object), com::String(given.text.c_str()),
+                                         given.number);
+    });
+    PageFactories::addPage("ViewContactPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewContactPage::create(var::Identity::create(given.number),
+                                       dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("EditContactPage",
+                           [](const PageArguments& given) { return EditContactPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteContactPage",
+                           [](const PageArguments& given) { return DeleteContactPage::create(rowHolder(given)); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");

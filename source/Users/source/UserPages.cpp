@@ -35,14 +35,6 @@ const PermissionEntry& userRights() { return entryPermission(schema::item::Entry
 
 void requireUserRight(int right, const char* action) { refuseUnlessAllowed(right, action, "User"); }
 
-void executeAndClose(odbc::Command& command, const com::String& sql)
-{
-    if (sql.isEmpty())
-        return;
-    command.execute(sql);
-    command.reset();
-}
-
 bool databaseHasUsers(odbc::Command& command)
 {
     command.execute(com::String("select count(*) from [User]"));
@@ -410,22 +402,7 @@ void DeleteUserPage::afterDeleteInTransaction(odbc::Transaction& transaction)
         guard->check();
     const std::int32_t personIdentity = _person;
     _person = 0;
-    if (personIdentity == 0)
-        return;
-    // The person goes too unless other rows still refer to it; that refusal is the database's,
-    // and PostgreSQL aborts the whole transaction on a failed statement without a savepoint.
-    odbc::Command& command = *transaction.command();
-    const std::int32_t kind = command.dbmsKind();
-    PersonAlter person;
-    person.loadInTransaction(transaction, personIdentity);
-    executeAndClose(command, PersonWords::savepoint(kind));
-    try {
-        person.remove(transaction);
-    } catch (const e::StillReferenced&) {
-        executeAndClose(command, PersonWords::rollbackToSavepoint(kind));
-        return;
-    }
-    executeAndClose(command, PersonWords::releaseSavepoint(kind));
+    removePersonIfUnused(transaction, personIdentity);
 }
 
 // ---- The view -------------------------------------------------------------------------------------

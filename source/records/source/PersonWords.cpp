@@ -10,6 +10,7 @@
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "recordclasses/alter/WordAlter.h"
 #include "records/Names.h"
@@ -202,4 +203,36 @@ void PersonAlter::beforeSave(odbc::Transaction& transaction)
         row->word.set(*scratch);
         names.add(row.get());
     }
+}
+
+namespace {
+
+void executeUnlessEmpty(odbc::Command& command, const com::String& sql)
+{
+    if (sql.isEmpty())
+        return;
+    command.execute(sql);
+    command.reset();
+}
+
+}  // namespace
+
+void removePersonIfUnused(odbc::Transaction& transaction, std::int32_t personIdentity)
+{
+    if (personIdentity == 0)
+        return;
+    // PostgreSQL aborts the whole transaction on a refused statement unless a savepoint is rolled
+    // back to.
+    odbc::Command& command = *transaction.command();
+    const std::int32_t kind = command.dbmsKind();
+    PersonAlter person;
+    person.loadInTransaction(transaction, personIdentity);
+    executeUnlessEmpty(command, PersonWords::savepoint(kind));
+    try {
+        person.remove(transaction);
+    } catch (const e::StillReferenced&) {
+        executeUnlessEmpty(command, PersonWords::rollbackToSavepoint(kind));
+        return;
+    }
+    executeUnlessEmpty(command, PersonWords::releaseSavepoint(kind));
 }

@@ -13,6 +13,10 @@
 
 #include "core/comString.h"
 
+namespace odbc {
+class Transaction;
+}
+
 struct PersonWords {
     // Empty where the product has no such statement (SQL Server releases nothing).
     static com::String savepoint(std::int32_t dbmsKind);
@@ -21,3 +25,9 @@ struct PersonWords {
     // The word's identity, row version and text, the word bound as the one parameter.
     static com::String lockingRead(std::int32_t dbmsKind);
 };
+
+// Removes the person of a role row just deleted in the transaction, unless other rows still refer
+// to it (a student, trainer, user or another contact): the database's refusal is undone under a
+// savepoint and the person stays. Any other failure goes to the caller, whose rollback takes the
+// role row's delete back too, so a role is never half deleted. A person 0 does nothing.
+void removePersonIfUnused(odbc::Transaction& transaction, std::int32_t person);
