@@ -3,7 +3,6 @@
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
-
 #include "Lookups/ContactPages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
