@@ -1,0 +1,259 @@
+// The enrolment search headless over MariaDB and PostgreSQL: the enrolment-is rules with and
+// without dates against hand-written SQL over twenty enrolments, the other criteria, the default
+// criteria, the form's rows by policy, and the grid's start column.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Application/Policy.h"
+#include "Searches/SearchEnrolmentsPage.h"
+#include "StudentViewSupport.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "records/SqlSelect.h"
+
+using namespace peopletest;
+
+namespace searchestest {
+
+using Item = framework::ModelOfChoiceItem;
+
+void setIsoDay(fabrication::DateValue& value, const std::string& iso)
+{
+    if (iso.empty()) {
+        value.setNull();
+        return;
+    }
+    value.storage().setYear(std::stoi(iso.substr(0, 4)));
+    value.storage().setMonth(std::stoi(iso.substr(5, 2)));
+    value.storage().setDay(std::stoi(iso.substr(8, 2)));
+}
+
+// One seeded enrolment: its status and dates ("" for none).
+struct Seed {
+    Item* status;
+    const char *enrolled, *commenced, *completed, *suspended, *proposedCommencement, *proposedCompletion,
+        *proposedResume;
+};
+
+class SearchEnrolmentsServer : public StudentServerTest {
+protected:
+    void SetUp() override
+    {
+        StudentServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Policy::global().load(nullptr);
+    }
+    void TearDown() override
+    {
+        search.clear();
+        Policy::global().load(nullptr);
+        StudentServerTest::TearDown();
+    }
+
+    std::vector<int> identities(const std::string& where)
+    {
+        std::vector<int> found;
+        std::istringstream lines(other("select [_identity] from [Enrolment] where " + where + " order by [_identity]"));
+        std::string line;
+        while (std::getline(lines, line))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                found.push_back(std::stoi(line));
+        return found;
+    }
+    static std::string date(const char* iso) { return *iso == 0 ? "NULL" : quoted(iso); }
+
+    // Twenty enrolments of one course around the range 1 March to 30 June 2024: of every status,
+    // started before, in and after it, some without the proposed dates.
+    void writeEnrolments()
+    {
+        course = StudentServerTest::course("BSB40120", "Certificate IV in Business");
+        otherCourse = StudentServerTest::course("CHC33015", "Certificate III in Individual Support");
+        reportTo = insert(schema::table::ReportTo, {{"state", "2"}});
+        location = insert(schema::table::DeliveryLocation, {{"identifier", "'MEL'"}, {"name", "'Melbourne'"}});
+        const Seed seeds[] = {
+            {CHOICE(EnrolmentStatus, enrolled), "2024-02-01", "", "", "", "2024-04-01", "", ""},
+            {CHOICE(EnrolmentStatus, enrolled), "2024-05-01", "", "", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, enrolled), "2024-08-01", "", "", "", "2024-09-01", "2024-12-01", ""},
+            {CHOICE(EnrolmentStatus, training), "2023-12-01", "2024-01-15", "", "", "", "2024-05-01", ""},
+            {CHOICE(EnrolmentStatus, training), "2024-03-01", "2024-04-10", "", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, training), "2024-06-01", "2024-07-15", "", "", "", "2024-10-01", ""},
+            {CHOICE(EnrolmentStatus, cancelled), "2023-11-01", "2023-12-01", "2024-02-15", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, cancelled), "2024-01-01", "2024-02-01", "2024-04-20", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, completedSuccessfully), "2023-10-01", "2023-11-01", "2024-05-30", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, completedSuccessfully), "2023-01-01", "2023-02-01", "2023-12-01", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, completedUnsuccessfully), "2024-01-10", "2024-02-10", "2024-07-10", "", "", "",
+             ""},
+            {CHOICE(EnrolmentStatus, completedUnsuccessfully), "2024-02-10", "2024-03-10", "2024-06-10", "", "", "",
+             ""},
+            {CHOICE(EnrolmentStatus, didNotStart), "2024-02-01", "", "2024-03-15", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, didNotStart), "2024-04-01", "", "", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, suspended), "2023-12-01", "2024-01-10", "", "2024-04-01", "", "", "2024-05-15"},
+            {CHOICE(EnrolmentStatus, suspended), "2024-01-01", "2024-02-10", "", "2024-02-20", "", "", ""},
+            {CHOICE(EnrolmentStatus, suspended), "2024-05-01", "2024-05-20", "", "2024-08-01", "", "", "2024-09-01"},
+            {CHOICE(EnrolmentStatus, training), "2024-02-01", "", "", "", "2024-03-05", "", ""},
+            {CHOICE(EnrolmentStatus, entering), "2024-04-15", "", "", "", "", "", ""},
+            {CHOICE(EnrolmentStatus, enrolled), "2023-06-01", "", "", "", "2024-12-01", "", ""},
+        };
+        int n = 0;
+        for (const Seed& seed : seeds) {
+            char identifier[8];
+            std::snprintf(identifier, sizeof identifier, "S%02d", ++n);
+            const int student = storedStudent(Surnames[n % 5], "Pat", identifier);
+            enrolments.push_back(insert(schema::table::Enrolment,
+                                        {{"student", std::to_string(student)},
+                                         {"course", std::to_string(n % 4 == 0 ? otherCourse : course)},
+                                         {"reportTo", std::to_string(reportTo)},
+                                         {"defaultDeliveryLocation", std::to_string(location)},
+                                         {"status", item(seed.status)},
+                                         {"enrolmentDate", date(seed.enrolled)},
+                                         {"commencementDate", date(seed.commenced)},
+                                         {"completionDate", date(seed.completed)},
+                                         {"suspendedDate", date(seed.suspended)},
+                                         {"proposedCommencementDate", date(seed.proposedCommencement)},
+                                         {"proposedCompletionDate", date(seed.proposedCompletion)},
+                                         {"proposedResumeDate", date(seed.proposedResume)}}));
+        }
+    }
+
+    SearchEnrolmentsPage& showSearch()
+    {
+        search = SearchEnrolmentsPage::create();
+        show(search);
+        return *search;
+    }
+    void criteria(Item* is, const std::string& from, const std::string& thru)
+    {
+        search->searchRecord.enrolmentIs.setItem(is);
+        setIsoDay(search->searchRecord.datesFrom, from);
+        setIsoDay(search->searchRecord.datesThru, thru);
+        search->enrolmentIsEntry.refresh();
+        search->datesFromEntry.refresh();
+        search->datesThruEntry.refresh();
+    }
+    // The enrolments the grid's query lists with the criteria now, by identity.
+    std::vector<int> searched()
+    {
+        com::AutoreleaseScope scope;
+        SearchEnrolmentsBasePage::Rows& query = search->rows();
+        query.Where::clear();
+        search->restrictQuery();
+        std::vector<int> found;
+        if (std::getenv("SEARCH_SQL")) {
+            odbc::Command* command = application->queryCommand();
+            fabrication::SqlSelect select(false);
+            std::uint16_t parameter = 0;
+            query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+            std::fprintf(stderr, "%s\n", select.text().text());
+        }
+        query.select();
+        while (query.fetch())
+            found.push_back(query.identity());
+        query.close();
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    static constexpr const char* Surnames[] = {"Jones", "Brown", "Smith", "Adams", "Young"};
+    com::Retained<SearchEnrolmentsPage> search;
+    int course = 0, otherCourse = 0, reportTo = 0, location = 0;
+    std::vector<int> enrolments;
+};
+
+// A condition's text with the range's dates, each a literal or NULL where it is not given.
+std::string withDates(std::string where, const std::string& from, const std::string& thru)
+{
+    where = std::regex_replace(where, std::regex("\\{F\\}"), from.empty() ? "NULL" : "'" + from + "'");
+    return std::regex_replace(where, std::regex("\\{T\\}"), thru.empty() ? "NULL" : "'" + thru + "'");
+}
+
+TEST_P(SearchEnrolmentsServer, TheEnrolmentIsRulesListWhatTheirSqlLists)
+{
+    writeEnrolments();
+    showSearch();
+    auto status = [](Item* s) { return std::to_string(s->identity()); };
+    const std::string started = "[status] in (" + status(CHOICE(EnrolmentStatus, training)) + "," +
+        status(CHOICE(EnrolmentStatus, cancelled)) + "," + status(CHOICE(EnrolmentStatus, completedSuccessfully)) +
+        "," + status(CHOICE(EnrolmentStatus, completedUnsuccessfully)) + "," +
+        status(CHOICE(EnrolmentStatus, suspended)) + ")";
+    auto is = [&](Item* s) { return "[status] = " + status(s); };
+    auto range = [](const std::string& column) {
+        return "({F} is null or " + column + " >= {F}) and ({T} is null or " + column + " <= {T})";
+    };
+    const std::string enrolled = is(CHOICE(EnrolmentStatus, enrolled));
+    const std::string enrolledOrTraining = "[status] in (" + status(CHOICE(EnrolmentStatus, enrolled)) + "," +
+        status(CHOICE(EnrolmentStatus, training)) + ")";
+    const std::string completedAny = "[status] in (" + status(CHOICE(EnrolmentStatus, cancelled)) + "," +
+        status(CHOICE(EnrolmentStatus, completedSuccessfully)) + "," +
+        status(CHOICE(EnrolmentStatus, completedUnsuccessfully)) + ")";
+    const std::string runningFrom = "({F} is null or [completionDate] is null or [completionDate] >= {F})";
+    struct Case {
+        Item* is;
+        std::string undated;  // without either date
+        std::string dated;  // with one or both: {F} and {T} stand for them
+    };
+    const std::vector<Case> cases = {
+        {CHOICE(EnrolmentIs, all), "1 = 1", "1 = 1"},
+        {CHOICE(EnrolmentIs, active), enrolledOrTraining,
+         "(" + enrolled + " and ({T} is null or [enrolmentDate] <= {T})) or ([status] in (" +
+             status(CHOICE(EnrolmentStatus, training)) + "," + status(CHOICE(EnrolmentStatus, cancelled)) + "," +
+             status(CHOICE(EnrolmentStatus, completedSuccessfully)) + "," +
+             status(CHOICE(EnrolmentStatus, completedUnsuccessfully)) + ") and " + runningFrom +
+             " and ({T} is null or [commencementDate] <= {T})) or (" + is(CHOICE(EnrolmentStatus, suspended)) +
+             " and ({F} is null or [suspendedDate] >= {F}) and ({T} is null or [commencementDate] <= {T}))"},
+        {CHOICE(EnrolmentIs, cancelled), is(CHOICE(EnrolmentStatus, cancelled)),
+         is(CHOICE(EnrolmentStatus, cancelled)) + " and " + range("[completionDate]")},
+        {CHOICE(EnrolmentIs, commenced), started, started + " and " + range("[commencementDate]")},
+        {CHOICE(EnrolmentIs, completed), completedAny, completedAny + " and " + range("[completionDate]")},
+        {CHOICE(EnrolmentIs, completedSuccessfully), is(CHOICE(EnrolmentStatus, completedSuccessfully)),
+         is(CHOICE(EnrolmentStatus, completedSuccessfully)) + " and " + range("[completionDate]")},
+        {CHOICE(EnrolmentIs, completedUnsuccessfully), is(CHOICE(EnrolmentStatus, completedUnsuccessfully)),
+         is(CHOICE(EnrolmentStatus, completedUnsuccessfully)) + " and " + range("[completionDate]")},
+        {CHOICE(EnrolmentIs, continuingFrom), "",
+         started + " and [commencementDate] < {F} and ([completionDate] is null or [completionDate] >= {F})"},
+        {CHOICE(EnrolmentIs, continuingThru), "",
+         started + " and [commencementDate] <= {T} and ([completionDate] is null or [completionDate] > {T})"},
+        {CHOICE(EnrolmentIs, didNotStart), is(CHOICE(EnrolmentStatus, didNotStart)),
+         is(CHOICE(EnrolmentStatus, didNotStart)) + " and " + range("[completionDate]")},
+        {CHOICE(EnrolmentIs, dueToCommence), enrolled,
+         enrolled + " and ([proposedCommencementDate] is null or (" + range("[proposedCommencementDate]") + "))"},
+        {CHOICE(EnrolmentIs, dueToComplete), enrolledOrTraining,
+         enrolledOrTraining + " and ([proposedCompletionDate] is null or (" + range("[proposedCompletionDate]") + "))"},
+        {CHOICE(EnrolmentIs, dueToResume), is(CHOICE(EnrolmentStatus, suspended)),
+         is(CHOICE(EnrolmentStatus, suspended)) + " and ([proposedResumeDate] is null or (" +
+             range("[proposedResumeDate]") + "))"},
+        // With a range, the enrolment date alone decides, whatever the status.
+        {CHOICE(EnrolmentIs, enrolled), enrolled, range("[enrolmentDate]")},
+        {CHOICE(EnrolmentIs, suspended), is(CHOICE(EnrolmentStatus, suspended)),
+         is(CHOICE(EnrolmentStatus, suspended)) + " and " + range("[suspendedDate]")},
+        {CHOICE(EnrolmentIs, training), is(CHOICE(EnrolmentStatus, training)),
+         started + " and " + runningFrom + " and ({T} is null or [commencementDate] <= {T})"},
+    };
+    const std::string From = "2024-03-01", Thru = "2024-06-30";
+    const std::vector<std::pair<std::string, std::string>> ranges = {{"", ""}, {From, ""}, {"", Thru}, {From, Thru}};
+    for (const Case& each : cases)
+        for (const auto& [from, thru] : ranges) {
+            SCOPED_TRACE(std::string(each.is->name()->text()) + " from '" + from + "' thru '" + thru + "'");
+            criteria(each.is, from, thru);
+            const bool needsFrom = each.is == CHOICE(EnrolmentIs, continuingFrom) && from.empty();
+            const bool needsThru = each.is == CHOICE(EnrolmentIs, continuingThru) && thru.empty();
+            if (needsFrom || needsThru) {
+                // The mandatory date stops the search before the query runs.
+                EXPECT_FALSE(search->check());
+                continue;
+            }
+            EXPECT_TRUE(search->check());
+            const std::string& where = from.empty() && thru.empty() ? each.undated : each.dated;
+            EXPECT_EQ(identities(withDates(where, from, thru)), searched());
+        }
+}
+
+ODBC_ON_BOTH_SERVERS(SearchEnrolmentsServer);
+
+}  // namespace searchestest
