@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Searches/SearchEnrolmentsPage.h"
 #include "StudentViewSupport.h"
@@ -252,6 +254,162 @@ TEST_P(SearchEnrolmentsServer, TheEnrolmentIsRulesListWhatTheirSqlLists)
             const std::string& where = from.empty() && thru.empty() ? each.undated : each.dated;
             EXPECT_EQ(identities(withDates(where, from, thru)), searched());
         }
+}
+
+TEST_P(SearchEnrolmentsServer, TheOtherCriteriaListWhatTheirSqlLists)
+{
+    writeEnrolments();
+    auto id = [](int identity) { return std::to_string(identity); };
+    auto at = [&](int n) { return id(enrolments[n]); };
+    const int secondBody = insert(schema::table::ReportTo, {{"state", "3"}});
+    const int group = insert(schema::table::IntakeGroup, {{"identifier", "'G1'"}, {"name", "'Group'"}});
+    const int intake =
+        insert(schema::table::Intake,
+               {{"course", id(course)}, {"identifier", "'I1'"}, {"name", "'March'"}, {"group", id(group)}});
+    const int otherIntake =
+        insert(schema::table::Intake,
+               {{"course", id(otherCourse)}, {"identifier", "'I2'"}, {"name", "'May'"}, {"group", id(group)}});
+    const int fundingType = insert(schema::table::FundingType, {{"name", "'Fee for service'"}});
+    const int employerGroup = insert(schema::table::EmployerGroup, {{"name", "'Builders'"}});
+    const int acme = insert(schema::table::Employer, {{"name", "'Acme'"}, {"group", id(employerGroup)}});
+    const int bolt = insert(schema::table::Employer, {{"name", "'Bolt'"}});
+    const int school = insert(schema::table::School, {{"name", "'High'"}});
+    const int trainer = insert(schema::table::Trainer, {{"person", id(person("Teach", "Terry"))}});
+    const int sydney = insert(schema::table::DeliveryLocation, {{"identifier", "'SYD'"}, {"name", "'Sydney'"}});
+    // The funding rows: the second funding of an enrolment counts as much as its default one.
+    other(insertSql(schema::table::Funding, {{"enrolment", at(1)}, {"type", id(fundingType)}}) +
+          insertSql(schema::table::Funding, {{"enrolment", at(6)}, {"type", id(fundingType)}}) +
+          "update [Enrolment] set [intake] = " + id(intake) + " where [_identity] in (" + at(0) + "," + at(2) + ");" +
+          "update [Enrolment] set [intake] = " + id(otherIntake) + " where [_identity] = " + at(3) + ";" +
+          "update [Enrolment] set [reportTo] = " + id(secondBody) + " where [_identity] in (" + at(4) + "," + at(5) +
+          ");" + "update [Enrolment] set [employer] = " + id(acme) + " where [_identity] in (" + at(7) + "," + at(8) +
+          ");" + "update [Enrolment] set [employer] = " + id(bolt) + " where [_identity] = " + at(9) + ";" +
+          "update [Student] set [currentEmployer] = " + id(bolt) +
+          " where [_identity] in (select [student] from [Enrolment] where [_identity] in (" + at(8) + "," + at(10) +
+          "));" + "update [Enrolment] set [school] = " + id(school) + ", [vetInSchools] = 1 where [_identity] in (" +
+          at(11) + "," + at(12) + ");" + "update [Enrolment] set [vetInSchools] = 0 where [_identity] = " + at(13) +
+          ";" + "update [Enrolment] set [trainer] = " + id(trainer) + " where [_identity] in (" + at(14) + "," +
+          at(15) + ");" + "update [Enrolment] set [defaultDeliveryLocation] = " + id(sydney) +
+          " where [_identity] = " + at(16) + ";");
+    showSearch();
+    SearchEnrolmentsPage& searching = *search;
+    auto reset = [&]() {
+        const std::vector<fabrication::ReferEntry*> entries = {
+            &searching.courseEntry,           &searching.intakeEntry,   &searching.intakeGroupEntry,
+            &searching.fundingTypeEntry,      &searching.employerEntry, &searching.employerGroupEntry,
+            &searching.deliveryLocationEntry, &searching.schoolEntry,   &searching.trainerEntry};
+        for (fabrication::ReferEntry* entry : entries)
+            entry->setIdentity(0);
+        searching.searchRecord.reportTo.setNull();
+        searching.reportToEntry.refresh();
+        searching.searchRecord.employerCurrent.storage().set(0);
+        searching.searchRecord.vetInSchools.setNull();
+        criteria(CHOICE(EnrolmentIs, all), "", "");
+    };
+    auto yes = [](fabrication::BooleanValue& flag, bool on) { flag.storage().set(on ? 1 : 0); };
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        std::string where;
+    };
+    const std::vector<Case> cases = {
+        {"course", [&] { searching.courseEntry.setIdentity(otherCourse); }, "[course] = " + id(otherCourse)},
+        {"intake", [&] { searching.intakeEntry.setIdentity(intake); }, "[intake] = " + id(intake)},
+        {"intake group, through the intake", [&] { searching.intakeGroupEntry.setIdentity(group); },
+         "[intake] in (" + id(intake) + "," + id(otherIntake) + ")"},
+        {"report-to",
+         [&] {
+             searching.searchRecord.reportTo.storeIdentity(secondBody);
+             searching.reportToEntry.refresh();
+         },
+         "[reportTo] = " + id(secondBody)},
+        {"funding type, through any funding", [&] { searching.fundingTypeEntry.setIdentity(fundingType); },
+         "[_identity] in (select [enrolment] from [Funding] where [type] = " + id(fundingType) + ")"},
+        {"employer of the enrolment", [&] { searching.employerEntry.setIdentity(bolt); }, "[employer] = " + id(bolt)},
+        {"current employer of the student",
+         [&] {
+             searching.employerEntry.setIdentity(bolt);
+             yes(searching.searchRecord.employerCurrent, true);
+         },
+         "[student] in (select [_identity] from [Student] where [currentEmployer] = " + id(bolt) + ")"},
+        {"an employer group over the employer",
+         [&] {
+             searching.employerEntry.setIdentity(bolt);
+             searching.employerGroupEntry.setIdentity(employerGroup);
+         },
+         "[employer] in (select [_identity] from [Employer] where [group] = " + id(employerGroup) + ")"},
+        {"delivery location", [&] { searching.deliveryLocationEntry.setIdentity(sydney); },
+         "[defaultDeliveryLocation] = " + id(sydney)},
+        {"school", [&] { searching.schoolEntry.setIdentity(school); }, "[school] = " + id(school)},
+        {"trainer", [&] { searching.trainerEntry.setIdentity(trainer); }, "[trainer] = " + id(trainer)},
+        {"VET in schools", [&] { yes(searching.searchRecord.vetInSchools, true); }, "[vetInSchools] = 1"},
+        {"not VET in schools", [&] { yes(searching.searchRecord.vetInSchools, false); }, "[vetInSchools] = 0"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        reset();
+        each.choose();
+        const std::vector<int> expected = identities(each.where);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(expected, searched());
+    }
+}
+
+TEST_P(SearchEnrolmentsServer, TheDefaultsTakeTheOnlyReportingBodyAndAll)
+{
+    reportTo = insert(schema::table::ReportTo, {{"state", "2"}});
+    // The bodies as the sign-in reads them.
+    application->reportToBodies().clear();
+    application->reportToBodies().add(reportTo, 2);
+    showSearch();
+    EXPECT_TRUE(search->searchRecord.enrolmentIs.is(CHOICE(EnrolmentIs, all)));
+    EXPECT_EQ(reportTo, search->searchRecord.reportTo.identity());
+    EXPECT_EQ(0, search->searchRecord.employerCurrent.storage().value());
+    EXPECT_EQ(1, search->searchRecord.employerIs.storage().value());
+    // With two bodies none is the obvious one.
+    application->reportToBodies().add(insert(schema::table::ReportTo, {{"state", "3"}}), 3);
+    search = SearchEnrolmentsPage::create();
+    EXPECT_TRUE(search->searchRecord.reportTo.isNull() || search->searchRecord.reportTo.identity() == 0);
+    application->reportToBodies().clear();
+}
+
+TEST_P(SearchEnrolmentsServer, TheFundingTypePickerIsTheChosenBodysAndNoneWithout)
+{
+    std::vector<int> asked;
+    PageFactories::addPage("SelectFundingTypePage", [&](const PageArguments& given) -> qv::Page* {
+        asked.push_back(given.number);
+        return com::autorelease(new FakeViewPage("SelectFundingTypePage", given));
+    });
+    reportTo = insert(schema::table::ReportTo, {{"state", "2"}});
+    const int secondBody = insert(schema::table::ReportTo, {{"state", "3"}});
+    showSearch();
+    // No body chosen: no picker, rather than a picker that cannot know its funding types.
+    EXPECT_EQ(nullptr, search->pageFor(&search->fundingTypeEntry, 0, 0));
+    EXPECT_TRUE(asked.empty());
+    search->searchRecord.reportTo.storeIdentity(secondBody);
+    EXPECT_NE(nullptr, search->pageFor(&search->fundingTypeEntry, 0, 0));
+    EXPECT_EQ(std::vector<int>{secondBody}, asked);
+    PageFactories::remove("SelectFundingTypePage");
+}
+
+TEST_P(SearchEnrolmentsServer, AGroupGreysTheEmployerAndTheCurrentEmployerTick)
+{
+    setPolicy(R"({"employer": true, "employerGroup": true, "currentEmployer": true})");
+    const int employerGroup = insert(schema::table::EmployerGroup, {{"name", "'Builders'"}});
+    showSearch();
+    ASSERT_NE(nullptr, search->employerEntry.field());
+    ASSERT_NE(nullptr, search->employerCurrentEntry.field());
+    EXPECT_TRUE(search->employerEntry.field()->isEnabled());
+    search->employerGroupEntry.setIdentity(employerGroup);
+    search->refresh();
+    pump();
+    EXPECT_FALSE(search->employerEntry.field()->isEnabled());
+    EXPECT_FALSE(search->employerCurrentEntry.field()->isEnabled());
+    search->employerGroupEntry.setIdentity(0);
+    search->refresh();
+    pump();
+    EXPECT_TRUE(search->employerEntry.field()->isEnabled());
+    EXPECT_TRUE(search->employerCurrentEntry.field()->isEnabled());
 }
 
 ODBC_ON_BOTH_SERVERS(SearchEnrolmentsServer);
