@@ -18,6 +18,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "records/SqlSelect.h"
+#include "schema/Localize.h"
 
 using namespace peopletest;
 
@@ -410,6 +411,90 @@ TEST_P(SearchEnrolmentsServer, AGroupGreysTheEmployerAndTheCurrentEmployerTick)
     pump();
     EXPECT_TRUE(search->employerEntry.field()->isEnabled());
     EXPECT_TRUE(search->employerCurrentEntry.field()->isEnabled());
+}
+
+TEST_P(SearchEnrolmentsServer, TheGridCountsOnOnePageAndShowsTheDatesOfItsView)
+{
+    course = StudentServerTest::course("BSB40120", "Certificate IV in Business");
+    reportTo = insert(schema::table::ReportTo, {{"state", "2"}});
+    location = insert(schema::table::DeliveryLocation, {{"identifier", "'MEL'"}, {"name", "'Melbourne'"}});
+    // Commenced; only proposed to commence; neither, and suspended with a resume date.
+    const char* dates[][4] = {{"'2024-02-03'", "'2024-03-04'", "NULL", "NULL"},
+                              {"'2024-02-05'", "NULL", "'2024-04-06'", "NULL"},
+                              {"'2024-02-07'", "NULL", "NULL", "'2024-05-08'"}};
+    int n = 0;
+    for (const auto& each : dates) {
+        char identifier[8];
+        std::snprintf(identifier, sizeof identifier, "S%02d", ++n);
+        insert(schema::table::Enrolment,
+               {{"student", std::to_string(storedStudent(Surnames[n], "Pat", identifier))},
+                {"course", std::to_string(course)},
+                {"reportTo", std::to_string(reportTo)},
+                {"defaultDeliveryLocation", std::to_string(location)},
+                {"status", item(CHOICE(EnrolmentStatus, suspended))},
+                {"enrolmentDate", each[0]},
+                {"commencementDate", each[1]},
+                {"proposedCommencementDate", each[2]},
+                {"suspendedDate", "'2024-06-01'"},
+                {"proposedResumeDate", each[3]}});
+    }
+    showSearch();
+    pump();
+    const std::vector<std::string> lines = document();
+    EXPECT_TRUE(holdsText(lines, "Page 1 of 1: First Previous 1 Next Last, 3 records.")) << joined(lines);
+    // The start column: the commencement, else the proposed commencement, else the enrolment date.
+    for (const char* start : {"04/03/2024", "06/04/2024", "07/02/2024"})
+        EXPECT_TRUE(holdsText(lines, start)) << start << "\n" << joined(lines);
+    EXPECT_FALSE(holdsText(lines, "01/06/2024"));
+    // Suspended: the suspension's dates under their own headings.
+    criteria(CHOICE(EnrolmentIs, suspended), "", "");
+    search->refresh();
+    pump();
+    const std::vector<std::string> suspended = document();
+    EXPECT_TRUE(holdsText(suspended, framework::localize(com::String("{Enrolment.suspendedDate}")).cString()))
+        << joined(suspended);
+    EXPECT_TRUE(holdsText(suspended, "01/06/2024"));
+    EXPECT_TRUE(holdsText(suspended, "08/05/2024"));
+    EXPECT_FALSE(holdsText(suspended, "04/03/2024"));
+}
+
+TEST_P(SearchEnrolmentsServer, TheFormFollowsThePolicies)
+{
+    struct Case {
+        const char* policy;
+        bool intakeGroup, intake, school, vetInSchools;
+    };
+    const Case cases[] = {
+        {R"({"intakeGroup": false, "intakeNotGroup": true, "school": false, "vetInSchools": false})", false, true,
+         false, false},
+        {R"({"intakeGroup": true, "intakeNotGroup": true, "school": true, "vetInSchools": true})", true, true, true,
+         true},
+        {R"({"intakeGroup": true, "intakeNotGroup": false, "school": false, "vetInSchools": true})", true, false, false,
+         true},
+    };
+    const std::string intakeGroup = framework::localize(com::String("{IntakeGroup}")).cString();
+    const std::string intake = framework::localize(com::String("{Intake}")).cString();
+    const std::string school = framework::localize(com::String("{School}")).cString();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.policy);
+        setPolicy(each.policy);
+        showSearch();
+        pump();
+        // The form is one line of labels and fields, each label after a field's end.
+        std::string form = "|" + joined(document());
+        std::replace(form.begin(), form.end(), '\n', '|');
+        auto at = [&](const std::string& label) {
+            const std::size_t found = form.find("|" + label + ":");
+            return found == std::string::npos ? -1 : int(found);
+        };
+        EXPECT_EQ(each.intakeGroup, at(intakeGroup) >= 0) << form;
+        EXPECT_EQ(each.intake, at(intake) >= 0) << form;
+        EXPECT_EQ(each.school, at(school) >= 0) << form;
+        EXPECT_EQ(each.vetInSchools, at("VET in Schools?") >= 0) << form;
+        if (each.intakeGroup && each.intake) {
+            EXPECT_LT(at(intakeGroup), at(intake));
+        }
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(SearchEnrolmentsServer);
