@@ -299,8 +299,11 @@ TEST_P(SearchEnrolmentsServer, TheOtherCriteriaListWhatTheirSqlLists)
             &searching.courseEntry,           &searching.intakeEntry,   &searching.intakeGroupEntry,
             &searching.fundingTypeEntry,      &searching.employerEntry, &searching.employerGroupEntry,
             &searching.deliveryLocationEntry, &searching.schoolEntry,   &searching.trainerEntry};
-        for (fabrication::ReferEntry* entry : entries)
+        for (fabrication::ReferEntry* entry : entries) {
             entry->setIdentity(0);
+            entry->editText().setString(com::String(""));
+            entry->textChanged();
+        }
         searching.searchRecord.reportTo.setNull();
         searching.reportToEntry.refresh();
         searching.searchRecord.employerCurrent.storage().set(0);
@@ -315,6 +318,12 @@ TEST_P(SearchEnrolmentsServer, TheOtherCriteriaListWhatTheirSqlLists)
     };
     const std::vector<Case> cases = {
         {"course", [&] { searching.courseEntry.setIdentity(otherCourse); }, "[course] = " + id(otherCourse)},
+        {"a course only typed, by the entry's own rule",
+         [&] {
+             searching.courseEntry.editText().setString(com::String("Individual"));
+             searching.courseEntry.textChanged();
+         },
+         "[course] = " + id(otherCourse)},
         {"intake", [&] { searching.intakeEntry.setIdentity(intake); }, "[intake] = " + id(intake)},
         {"intake group, through the intake", [&] { searching.intakeGroupEntry.setIdentity(group); },
          "[intake] in (" + id(intake) + "," + id(otherIntake) + ")"},
