@@ -455,6 +455,15 @@ TEST_P(SearchEnrolmentsServer, TheGridCountsOnOnePageAndShowsTheDatesOfItsView)
     for (const char* start : {"04/03/2024", "06/04/2024", "07/02/2024"})
         EXPECT_TRUE(holdsText(lines, start)) << start << "\n" << joined(lines);
     EXPECT_FALSE(holdsText(lines, "01/06/2024"));
+    // "Show {Employer}" shows the employer column at once.
+    other("update [Enrolment] set [employer] = " + std::to_string(employer("Acme Builders")));
+    search->refresh();
+    pump();
+    EXPECT_FALSE(holdsText(document(), "Acme Builders"));
+    search->grid().showEmployer.setTicked(true);
+    search->grid().showEmployerChanged();
+    pump();
+    EXPECT_TRUE(holdsText(document(), "Acme Builders")) << joined(document());
     // Suspended: the suspension's dates under their own headings.
     criteria(CHOICE(EnrolmentIs, suspended), "", "");
     search->refresh();
