@@ -16,8 +16,6 @@
 #include "Searches/SearchEnrolmentsPage.h"
 #include "StudentViewSupport.h"
 #include "definition/schemaHandles.h"
-#include "odbc/odbcCommand.h"
-#include "records/SqlSelect.h"
 #include "schema/Localize.h"
 
 using namespace peopletest;
@@ -42,6 +40,21 @@ struct Seed {
     Item* status;
     const char *enrolled, *commenced, *completed, *suspended, *proposedCommencement, *proposedCompletion,
         *proposedResume;
+};
+
+// A search whose employer criterion asks whether the enrolment has an employer at all.
+class EmployerIsSearch : public SearchEnrolmentsBasePage {
+public:
+    EmployerIsSearch()
+        : SearchEnrolmentsBasePage(_grid, com::String("Search {Enrolment|s} by Employer"), true), _grid(*this, _rows)
+    {
+        prepareEntries();
+        setDefaultCriteria();
+    }
+
+private:
+    Rows _rows;
+    BaseGrid _grid;
 };
 
 class SearchEnrolmentsServer : public StudentServerTest {
@@ -141,20 +154,14 @@ protected:
         search->datesThruEntry.refresh();
     }
     // The enrolments the grid's query lists with the criteria now, by identity.
-    std::vector<int> searched()
+    std::vector<int> searched() { return searched(*search); }
+    static std::vector<int> searched(SearchEnrolmentsBasePage& searching)
     {
         com::AutoreleaseScope scope;
-        SearchEnrolmentsBasePage::Rows& query = search->rows();
+        SearchEnrolmentsBasePage::Rows& query = searching.rows();
         query.Where::clear();
-        search->restrictQuery();
+        searching.restrictQuery();
         std::vector<int> found;
-        if (std::getenv("SEARCH_SQL")) {
-            odbc::Command* command = application->queryCommand();
-            fabrication::SqlSelect select(false);
-            std::uint16_t parameter = 0;
-            query.writeSelectText(select, *command, parameter, nullptr, nullptr);
-            std::fprintf(stderr, "%s\n", select.text().text());
-        }
         query.select();
         while (query.fetch())
             found.push_back(query.identity());
@@ -513,6 +520,37 @@ TEST_P(SearchEnrolmentsServer, TheFormFollowsThePolicies)
             EXPECT_LT(at(intakeGroup), at(intake));
         }
     }
+}
+
+TEST_P(SearchEnrolmentsServer, InEmployerIsModeTheTickAsksForAnEmployerAtAll)
+{
+    writeEnrolments();
+    const int acme = employer("Acme");
+    other("update [Enrolment] set [employer] = " + std::to_string(acme) + " where [_identity] in (" +
+          std::to_string(enrolments[2]) + "," + std::to_string(enrolments[5]) + ")");
+    com::Retained<EmployerIsSearch> byEmployer = com::autorelease(new EmployerIsSearch());
+    show(byEmployer);
+    EXPECT_TRUE(byEmployer->employerIsMode());
+    EXPECT_EQ(1, byEmployer->searchRecord.employerIs.storage().value());
+    struct Case {
+        const char* name;
+        int employerIs;  // -1 for null
+        int chosen;
+        std::string where;
+    };
+    const std::vector<Case> cases = {
+        {"no employer", 0, 0, "[employer] is null"},
+        {"no employer, one chosen before", 0, acme, "[employer] is null"},
+        {"an employer, none chosen", 1, 0, "1 = 1"},
+        {"that employer", 1, acme, "[employer] = " + std::to_string(acme)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        byEmployer->searchRecord.employerIs.storage().set(each.employerIs);
+        byEmployer->employerEntry.setIdentity(each.chosen);
+        EXPECT_EQ(identities(each.where), searched(*byEmployer));
+    }
+    byEmployer.clear();
 }
 
 ODBC_ON_BOTH_SERVERS(SearchEnrolmentsServer);
