@@ -22,6 +22,7 @@
 #include "ReportTo/ReportToPages.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
+#include "Searches/SearchesPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
 #include "odbc/odbcDatabase.h"
@@ -47,6 +48,7 @@ void registerProgramPages()
     registerUsersPages();
     registerReportToPages();
     registerAvetmissExportPages();
+    registerSearchesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -43,7 +43,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AddPreEnrolmentProcess",
         "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
-        "SearchEnrolmentsPage",
         "SearchEnrolmentsByAgentPage",
         "SearchEnrolmentsNoAgentPage",
         "SearchTasksCompletePage",

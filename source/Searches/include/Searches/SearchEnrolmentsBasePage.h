@@ -1,0 +1,209 @@
+// The base of the enrolment searches: criteria above ("Search for"), the matching enrolments in a
+// grid below, and the action menu. A search page changes the base only through the virtual
+// operations below: it adds criteria, conditions and columns, or changes its title.
+//
+// The criteria live in a search record that is never stored. Every build of the page clears the
+// grid's conditions and sets them again from the criteria on the screen (restrictQuery), every
+// date a bound parameter, so the grid always shows what the form asks for.
+//
+// The pickers are other modules' pages, found by name: without a registered one an entry searches
+// as the user types. The funding types are those of a chosen reporting body: with none chosen the
+// entry has no picker.
+//
+// The page owns its entries and search record; the grid and its query belong to the derived page,
+// which hands the grid over as it is made. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Shared/ListPage.h"
+#include "entries/ChoiceEntries.h"
+#include "entries/DateEntries.h"
+#include "entries/ListGrid.h"
+#include "pickers/Pickers.h"
+#include "recordclasses/References.h"
+#include "recordclasses/alter/SearchAlter.h"
+#include "records/ChoiceValues.h"
+#include "records/Query.h"
+#include "records/ScalarValues.h"
+#include "records/SubQueryValue.h"
+#include "toolkit/qvTick.h"
+
+class SearchEnrolmentsBasePage : public ListPage {
+public:
+    // The enrolments with what the grid, the conditions and the sorts read of them.
+    class Rows : public fabrication::Query {
+    public:
+        // The module enrolments of the enrolment not yet started, or not yet ended.
+        class OpenModules : public fabrication::SubQuery {
+        public:
+            explicit OpenModules(fabrication::ValueContainer& enrolments);
+            fabrication::DateValue actualStartDate;
+            fabrication::DateValue actualEndDate;
+            fabrication::DateValue proposedStartDate;
+            fabrication::DateValue proposedEndDate;
+        };
+        class Employer : public EmployerRefer {
+        public:
+            explicit Employer(fabrication::ValueContainer& container);
+            fabrication::ReferValue group;
+        };
+        class Student : public StudentRefer {
+        public:
+            explicit Student(fabrication::ValueContainer& container);
+            fabrication::ReferValue currentEmployer;
+        };
+
+        Rows();
+        ~Rows() override;
+
+        OpenModules notStarted;
+        OpenModules notEnded;
+        fabrication::DateMinOf firstOpenStart;
+        fabrication::DateMaxOf lastOpenEnd;
+        fabrication::DateValue commencementDate;
+        fabrication::DateValue completionDate;
+        CourseRefer course;
+        DeliveryLocationRefer deliveryLocation;
+        FundingRefer funding;
+        Employer employer;
+        fabrication::DateValue enrolmentDate;
+        IntakeRefer intake;
+        fabrication::DateValue proposedCommencementDate;
+        fabrication::DateValue proposedCompletionDate;
+        fabrication::DateValue proposedResumeDate;
+        fabrication::ReferValue reportTo;
+        SchoolRefer school;
+        fabrication::ChoiceValue status;
+        Student student;
+        fabrication::DateValue suspendedDate;
+        TrainerRefer trainer;
+        fabrication::BooleanValue vetInSchools;
+        // Set by the page before the grid is written: the enrolment-is choice is suspended or due
+        // to resume, and the start and finish columns show the suspension's dates.
+        bool suspensionView = false;
+    };
+
+    // The grid over the enrolments, without sort orders: a derived grid gives its own.
+    class BaseGridNotSorted : public fabrication::ListGrid<Rows> {
+    public:
+        BaseGridNotSorted(SearchEnrolmentsBasePage& page, Rows& query);
+
+        void addRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        // The row's student.
+        bool rowObject(com::Object*& out) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        const fabrication::GridLinkRights& linkRights() override;
+
+        void viewStudentClicked(qv::Link* link = nullptr);
+        void showEmployerChanged(qv::Tick* tick = nullptr);
+        // The start and finish columns of the view the page is in.
+        void showSuspensionView(bool suspension);
+
+        // Unticked whenever the grid is made; all but "Show {Employer}" change only the next export.
+        qv::TickValue exportDeliveryLocation, exportEmploymentStatus, showEmployer, exportFundingType, exportIntake,
+            exportSms, exportTrainer;
+
+    protected:
+        SearchEnrolmentsBasePage& page() const { return _page; }
+
+    private:
+        SearchEnrolmentsBasePage& _page;
+        fabrication::GridLinkRights _rights;
+    };
+
+    // The same grid in the four sorts of the searches.
+    class BaseGrid : public BaseGridNotSorted {
+    public:
+        BaseGrid(SearchEnrolmentsBasePage& page, Rows& query);
+
+        fabrication::Sort byIdentifier, byName, byCommencementDate, byCompletionDate;
+
+    private:
+        fabrication::SortBy _identifier, _identifierCommencement;
+        fabrication::SortByNames _names;
+        fabrication::SortBy _namesIdentifier, _namesCommencement;
+        fabrication::SortByCoalesce3 _commencement;
+        fabrication::SortByNames _commencementNames;
+        fabrication::SortBy _commencementIdentifier;
+        fabrication::SortByCoalesce2 _completion;
+        fabrication::SortByNames _completionNames;
+        fabrication::SortBy _completionIdentifier;
+    };
+
+    ~SearchEnrolmentsBasePage() override;
+
+    // "Current Employer?" no, "Employer Is?" yes, the organisation's only reporting body, and
+    // "all" for an empty enrolment-is choice: every search's factory calls it.
+    void setDefaultCriteria();
+
+    void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+    void advanceFrom(fabrication::Entry* after) override;
+
+    // The form's rows; a derived page usually writes a form of its own out of the parts.
+    void writeCriteria(fabrication::FormWriter& form) override;
+    virtual void writeReportToCriterion(fabrication::FormWriter& form);
+    virtual void writeDateCriteria(fabrication::FormWriter& form);
+    virtual void writeTrainerCriterion(fabrication::FormWriter& form);
+    virtual void writeVetInSchoolsCriterion(fabrication::FormWriter& form);
+
+    // The grid's conditions from every criterion; a derived page adds its own after the base's.
+    virtual void restrictQuery();
+    virtual void restrictByDates();
+    virtual void restrictByTrainer();
+    virtual void restrictByVetInSchools();
+
+    // Checks the criteria entries; when they pass, the page is written again and searched.
+    void search();
+    // The identities of every enrolment the grid's query selects now, in the grid's sort, without
+    // paging.
+    void collectIdentities(std::vector<std::int32_t>& identities);
+
+    // No document of the list page's own: the searches' exports are links of their own.
+    void writeTo(fabrication::TableWriter&) override {}
+
+    bool employerIsMode() const { return _employerIsMode; }
+    // The enrolment-is choice is suspended or due to resume.
+    bool suspensionView() const;
+    BaseGridNotSorted& grid() const { return _grid; }
+    Rows& rows() const { return _grid.list(); }
+
+    SearchAlter searchRecord;
+    CourseEntry courseEntry;
+    IntakeEntry intakeEntry;
+    IntakeGroupEntry intakeGroupEntry;
+    ReportToEntry reportToEntry;
+    FundingTypeEntry fundingTypeEntry;
+    fabrication::ChoiceEntry enrolmentIsEntry;
+    fabrication::DateEntry datesFromEntry;
+    fabrication::DateEntry datesThruEntry;
+    EmployerEntry employerEntry;
+    fabrication::BooleanEntry employerCurrentEntry;
+    EmployerGroupEntry employerGroupEntry;
+    fabrication::BooleanEntry employerIsEntry;
+    DeliveryLocationEntry deliveryLocationEntry;
+    fabrication::BooleanEntry vetInSchoolsEntry;
+    SchoolEntry schoolEntry;
+    TrainerEntry trainerEntry;
+
+protected:
+    // The grid is the derived page's member, made before the base is: only its address is kept.
+    SearchEnrolmentsBasePage(BaseGridNotSorted& grid, const com::String& title, bool employerIsMode = false);
+
+    void writeIntroduction(fabrication::SectWriter& writer) override;
+    void writeList(fabrication::SectWriter& writer) override;
+
+    static bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+
+private:
+    // The employer and "Current Employer?" follow the group: greyed while one is chosen.
+    void followEmployerGroup(bool enable);
+
+    BaseGridNotSorted& _grid;
+    bool _employerIsMode;
+};

@@ -1,0 +1,4 @@
+// The enrolment searches the program opens by name.
+#pragma once
+
+void registerSearchesPages();
