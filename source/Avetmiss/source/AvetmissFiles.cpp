@@ -553,10 +553,10 @@ AvetmissCollection* AvetmissCollection::createFromZipStream(avetmiss::AvetmissRe
 
 namespace {
 
-// The files of the collection's form in writing order, each written into the stream `open` gives
-// for its name, then handed to `done`.
-template <class Open, class Done>
-void exportSet(const AvetmissCollection* collection, com::Progress* progress, Open open, Done done)
+// The files of the collection's form in writing order, one step each: `write` is called with each
+// file's index, name and step.
+template <class Write>
+void forEachExportFile(const AvetmissCollection* collection, com::Progress* progress, Write write)
 {
     const bool rapt = collection->system.identity() == RaptSystem;
     if (rapt) {
@@ -570,15 +570,24 @@ void exportSet(const AvetmissCollection* collection, com::Progress* progress, Op
         com::Progress* step = progress->nextStepOfItems(com::String("Record"), collection->counts(file).records);
         try {
             com::AutoreleaseScope scope;
-            com::Stream* target = open(name);
-            writeFile(collection, file, target, step);
-            done(name, target, step);
+            write(file, name, step);
         } catch (com::Exception& failure) {
             failure.beginContext();
             failure.add("Could not export %s.txt", baseName(name).text());
             throw;
         }
     }
+}
+
+// Each file written into the stream `open` gives for its name, then handed to `done`.
+template <class Open, class Done>
+void exportSet(const AvetmissCollection* collection, com::Progress* progress, Open open, Done done)
+{
+    forEachExportFile(collection, progress, [&](int file, const com::String& name, com::Progress* step) {
+        com::Stream* target = open(name);
+        writeFile(collection, file, target, step);
+        done(name, target, step);
+    });
 }
 
 }  // namespace
@@ -598,6 +607,29 @@ void AvetmissCollection::exportFolder(const file::Path& folder, com::Progress* p
             [](const com::String&, com::Stream* target, com::Progress*) {
                 static_cast<com::FileStream*>(target)->close();
             });
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Cannot export AVETMISS Files to folder");
+        failure.add(" - Folder: %s", folder.text());
+        throw;
+    }
+}
+
+void AvetmissCollection::exportStoredFolder(ZipReader* zip, const file::Path& folder, com::Progress* progress) const
+{
+    try {
+        com::Object::assertValid(zip, "zip", __FILE__, __LINE__);
+        forEachExportFile(this, orSilent(progress), [&](int file, const com::String& name, com::Progress* step) {
+            // Found as the reader found it: the A names are in the name, the older RAPT names are
+            // the alternatives.
+            const char* older = file >= 10 ? RaptReadSteps[file - 10].alternative : nullptr;
+            const com::String alternative(older ? older : "");
+            ZipReaderFile* entry = nullptr;
+            findZipEntry(zip, entry, name, older ? &alternative : nullptr);
+            file::Path path;
+            path.setFolderAndName(folder, name);
+            entry->extractToFile(path, step);
+        });
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Cannot export AVETMISS Files to folder");

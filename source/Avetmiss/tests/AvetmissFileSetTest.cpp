@@ -12,6 +12,7 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "StreamTestSupport.h"
+#include "archives/ZipReader.h"
 #include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
 #include "platform/ProcessStart.h"
@@ -613,6 +614,56 @@ TEST(AvetmissFileSet, OlderRaptNamesAreReadAndWrittenBackUnderTheSetsNames)
     EXPECT_EQ(fileOf(folder, com::String("Student.txt")), fileOf(again, com::String("RAPT Student.txt")));
     EXPECT_EQ(fileOf(folder, com::String("Enrol.txt")), fileOf(again, com::String("RAPT Enrolment.txt")));
     EXPECT_FALSE(std::filesystem::exists(again.native() + "Student.txt"));
+}
+
+// A stored set is written back as its zip holds it, byte for byte, under the set's own names: a
+// Windows-1252 letter the writers refuse today, LF line ends, an entry found in another letter
+// case or under an older or "A" name.
+TEST(AvetmissFileSet, AStoredSetIsWrittenBackAsItsZipHoldsIt)
+{
+    com::AutoreleaseScope scope;
+    const struct {
+        int release, system;
+        // The entry that is stored under another name, the name, and the file that holds 0xE9.
+        int renamed;
+        const char* entry;
+        int lettered;
+        const char* written;
+    } cases[] = {{3, 9, 0, "nat00010a.txt", 4, "NAT00010A.txt"}, {2, 12, 10, "Student.txt", 11, "RAPT Student.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        AvetmissCollection* fixture = fixtureOf(c.release, c.system);
+        streamtest::TemporaryFolder folder, zips, again;
+        fixture->exportFolder(folder.path(), nullptr);
+        std::vector<std::pair<std::string, std::string>> stored;
+        ZipWriter* writer = ZipWriter::createFile(zips.file("stored.zip"));
+        for (int index : filesOf(fixture)) {
+            std::string bytes = fileOf(folder, fixture->fileName(index));
+            if (index == c.lettered) {
+                bytes[12] = '\xE9';
+                // Line ends a rewrite would make CR LF again.
+                bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
+            }
+            const std::string entry = index == c.renamed ? c.entry : fixture->fileName(index).text();
+            testing_support::writeFile(zips.native() + "entry", bytes);
+            writer->addFile(zips.file("entry"), com::String(entry.c_str()), com::Clock(), 0, nullptr);
+            stored.emplace_back(index == c.renamed ? c.written : entry, bytes);
+        }
+        writer->close();
+        AvetmissCollection* back =
+            AvetmissCollection::createFromZipFile(fixture->release, fixture->system, zips.file("stored.zip"), nullptr);
+        EXPECT_EQ("", problemsOf(back));
+        const std::string refused = failureOf([&] { back->exportFolder(again.path(), nullptr); });
+        EXPECT_NE(std::string::npos, refused.find("Byte 0xE9 outside the character set")) << refused;
+        AvetmissCollection::clearFolder(again.path());
+        back->exportStoredFolder(ZipReader::open(zips.file("stored.zip")), again.path(), nullptr);
+        std::vector<std::pair<std::string, std::string>> written;
+        for (const auto& entry : std::filesystem::directory_iterator(again.native()))
+            written.emplace_back(entry.path().filename().string(), testing_support::readFile(entry.path().string()));
+        std::sort(written.begin(), written.end());
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(stored, written);
+    }
 }
 
 // A placeholder that a blank key made is left out, so that the set writes back unchanged; a

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "archives/ZipReader.h"
 #include "core/comException.h"
 #include "io/filePath.h"
 #include "platform/Files.h"
@@ -83,6 +84,18 @@ Staging::~Staging() { platform::removeFolderTree(_path); }
 void Staging::writeFiles(const AvetmissCollection& collection, com::Progress* progress)
 {
     collection.exportFolder(file::Path::fromNative(_path), progress);
+    syncFiles();
+}
+
+void Staging::writeStoredFiles(const AvetmissCollection& collection, com::MemoryBlock* zip, com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    collection.exportStoredFolder(ZipReader::openInMemory(zip), file::Path::fromNative(_path), progress);
+    syncFiles();
+}
+
+void Staging::syncFiles()
+{
     for (const std::string& name : namesIn(_path))
         checked(platform::syncFile(_path + "/" + name), "Cannot write AVETMISS file", _path + "/" + name);
 }

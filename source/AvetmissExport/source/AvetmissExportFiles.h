@@ -18,8 +18,9 @@
 class AvetmissCollection;
 
 namespace com {
+class MemoryBlock;
 class Progress;
-}
+}  // namespace com
 
 namespace platform {
 class Error;
@@ -49,6 +50,8 @@ public:
 
     // The collection's files, each synced.
     void writeFiles(const AvetmissCollection& collection, com::Progress* progress);
+    // The collection's files as the stored zip it was read from holds them, each synced.
+    void writeStoredFiles(const AvetmissCollection& collection, com::MemoryBlock* zip, com::Progress* progress);
     // The zip's bytes, synced, then the staging folder synced.
     void writeZip(const char* bytes, std::size_t size);
     // The caller holds the export folder's lock. The folder's AVETMISS files and zip are set aside,
@@ -59,6 +62,8 @@ public:
     void undoMoveIn() noexcept;
 
 private:
+    void syncFiles();
+
     std::string _exportFolder;
     std::string _path;
     std::string _aside;

@@ -1,7 +1,8 @@
 // The view of one saved export on MariaDB and PostgreSQL: its title and body by what the row holds
 // (errors or files, claims by system, the BERT section), the error and warning grids with their
 // columns, order, view links and rights, the files loaded, browsed and saved (whole, or the
-// folder left as it was), and the repeat of an APL or CSQ export as a new draft.
+// folder left as it was; an older export's as stored), and the repeat of an APL or CSQ export as a
+// new draft.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "ViewPageSupport.h"
 #include "definition/schemaHandles.h"
 #include "io/comMemoryStream.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "recordclasses/alter/AvetmissAlter.h"
 #include "schema/Localize.h"
@@ -84,16 +87,7 @@ protected:
     // the folder holds exactly the members and the zip, each member's bytes as the file's.
     std::string folderIsTheStoredZip(int avetmiss)
     {
-        AvetmissAlter row;
-        row.load(avetmiss);
-        const std::string stored = std::string(privateHome.folder) + "/stored.zip";
-        {
-            com::Retained<com::MemoryStream> bytes = com::MemoryStream::create(0);
-            com::Stream::Sink into(bytes);
-            row.zip.stream()->seekFromBeginning(0);
-            row.zip.stream()->writeTo(into, nullptr);
-            std::ofstream(stored, std::ios::binary).write(bytes->bytes(), bytes->size());
-        }
+        const std::string stored = storedZipFile(avetmiss);
         const char* script = R"(
 import os, sys, zipfile
 stored, folder = sys.argv[1], sys.argv[2]
@@ -107,6 +101,54 @@ ok = ok and sorted(saved.namelist()) == sorted(members) and saved.testzip() is N
 print('ok' if ok else 'differs: %s against %s' % (names, members))
 )";
         return testing_support::runTool({"/usr/bin/python3", "-c", script, stored, folder()}).output;
+    }
+    // The row's stored zip written to a file; answers its path.
+    std::string storedZipFile(int avetmiss)
+    {
+        AvetmissAlter row;
+        row.load(avetmiss);
+        const std::string stored = std::string(privateHome.folder) + "/stored.zip";
+        com::Retained<com::MemoryStream> bytes = com::MemoryStream::create(0);
+        com::Stream::Sink into(bytes);
+        row.zip.stream()->seekFromBeginning(0);
+        row.zip.stream()->writeTo(into, nullptr);
+        std::ofstream(stored, std::ios::binary).write(bytes->bytes(), bytes->size());
+        return stored;
+    }
+    // Makes the row's stored zip one of an export written before the files were held to ASCII:
+    // byte `at` of the member's first line becomes 0xE9, "é" in Windows-1252. Answers the zip's
+    // bytes as now stored.
+    std::string storeOlderZip(int avetmiss, const char* member, int at)
+    {
+        const std::string older = std::string(privateHome.folder) + "/older.zip";
+        const char* script = R"(
+import sys, zipfile
+stored, older, member, at = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+with zipfile.ZipFile(stored) as source, zipfile.ZipFile(older, 'w') as target:
+    if member not in source.namelist():
+        print('no member', member)
+    for info in source.infolist():
+        data = source.read(info)
+        if info.filename == member:
+            data = data[:at] + b'\xe9' + data[at + 1:]
+        target.writestr(info, data)
+)";
+        EXPECT_EQ(testing_support::runTool(
+                      {"/usr/bin/python3", "-c", script, storedZipFile(avetmiss), older, member, std::to_string(at)})
+                      .output,
+                  "");
+        const std::string bytes = exporttest::readAll(older);
+        AvetmissAlter row;
+        row.load(avetmiss);
+        com::Retained<com::MemoryStream> zip = com::MemoryStream::create(0);
+        zip->writeAll(bytes.data(), int32_t(bytes.size()));
+        zip->seekFromBeginning(0);
+        row.zip.set(zip);
+        row.zipSize.storage().set(int32_t(bytes.size()));
+        odbc::Transaction transaction(Application::singleton()->database()->alterCommand());
+        row.save(transaction);
+        transaction.commit();
+        return bytes;
     }
     // Stands in for the folder before a save: an old file of the set and one of another set.
     void oldFolder()
@@ -537,6 +579,40 @@ TEST_P(ViewAvetmissPageServer, AStopAtAnyStepOfTheSaveLeavesTheFolderAsItWas)
     EXPECT_EQ(folderIsTheStoredZip(done), "ok\n");
 }
 
+TEST_P(ViewAvetmissPageServer, AnOlderExportIsSavedAsItWasStored)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    // In the client's name: the client identifier takes the first ten bytes.
+    const std::string older = storeOlderZip(done, "NAT00080.txt", 12);
+    for (const char* first : {"Save to Desktop", "Browse AVETMISS files"}) {
+        SCOPED_TRACE(first);
+        com::AutoreleaseScope each;
+        oldFolder();
+        std::remove(openedLog.c_str());
+        open(done);
+        // Browsing first loads the zip, and the save then works from memory.
+        if (std::string(first) != "Save to Desktop") {
+            follow(first);
+            ASSERT_NE(page->collection(), nullptr) << joined(body());
+            // The reader keeps the letter as it stands, without a problem.
+            com::Contains<AvetmissCollection, AvetmissStudent>::Iterate clients(page->collection());
+            AvetmissStudent* client = clients.next();
+            ASSERT_NE(client, nullptr);
+            EXPECT_NE(std::string(client->name().text()).find('\xE9'), std::string::npos) << client->name().text();
+            EXPECT_TRUE(page->collection()->readProblems().empty());
+        }
+        follow("Save to Desktop");
+        ASSERT_TRUE(page->saved()) << joined(body());
+        EXPECT_EQ(opened(), folder() + "\n");
+        EXPECT_EQ(folderIsTheStoredZip(done), "ok\n");
+        EXPECT_EQ(exporttest::readAll(folder() + "/AVETMISS Files.zip"), older);
+        const std::string clients = exporttest::readAll(folder() + "/NAT00080.txt");
+        ASSERT_GT(clients.size(), 13u);
+        EXPECT_EQ(clients[12], '\xE9') << clients.substr(0, 40);
+    }
+}
+
 TEST_P(ViewAvetmissPageServer, CancelStopsTheRunAndItsEndOpensNothing)
 {
     com::AutoreleaseScope scope;
@@ -662,6 +738,25 @@ print(book.sheet_names(), book.sheet_by_index(1).cell_value(3, 1))
     const std::string nextOf = second.substr(0, second.find_last_of('/'));
     EXPECT_EQ(folderOf.substr(folderOf.size() - 3), "/00") << folderOf;
     EXPECT_EQ(nextOf.substr(nextOf.size() - 3), "/01") << nextOf;
+}
+
+TEST_P(ViewAvetmissPageServer, AnOlderBertExportGivesItsWorkbookTheLettersAsStored)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(13);
+    // In the program's name, after its identifier (ten bytes): "Certificate" becomes "Cértificate".
+    storeOlderZip(done, "NAT00030.txt", 11);
+    open(done);
+    follow("Export to Excel");
+    const std::string log = opened();
+    const char* script = R"(
+import sys, xlrd
+sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_name('Applicants')
+print([value for row in range(sheet.nrows) for value in sheet.row_values(row) if '\u00e9' in str(value)])
+)";
+    EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", "-c", script, log.substr(0, log.size() - 1)}).output,
+              "['C\u00e9rtificate III in Retail']\n")
+        << log;
 }
 
 TEST_P(ViewAvetmissPageServer, TheErrorAndSuccessViewsAsDrawn)

@@ -332,6 +332,10 @@ public:
     static AvetmissCollection* createFromZipStream(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
                                                    com::Stream* stream, com::Progress* progress);
     void exportFolder(const file::Path& folder, com::Progress* progress) const;
+    // The files of this collection's form written into the folder as the zip it was read from
+    // holds them, byte for byte, under the names exportFolder gives them: a set made before the
+    // writers took their present rules is saved again as it was made, not refused or changed.
+    void exportStoredFolder(ZipReader* zip, const file::Path& folder, com::Progress* progress) const;
     void exportZip(ZipWriter* writer, com::Progress* progress) const;
     void exportZipFile(const file::Path& path, com::Progress* progress) const;
     void exportZipStream(com::Stream* stream, com::Progress* progress) const;

@@ -11,7 +11,9 @@
 // Files are read and written on a page thread, ViewAvetmissThread, which hands back only through
 // its ViewAvetmissDetail, read when the thread has ended. "Cancel" asks the thread to stop; a run
 // that stopped changes nothing and opens nothing. Saving stages the whole file set and moves it
-// into the export folder only when it is complete, so the folder keeps what it had until then.
+// into the export folder only when it is complete, so the folder keeps what it had until then. An
+// export opened from the history is saved as its stored zip holds it, byte for byte: what an older
+// export wrote is neither refused nor changed by today's writers.
 //
 // Ownership: the page retains its identity, collection, detail and progress display; the grids
 // are members. GUI thread only, apart from the thread's run.
@@ -21,6 +23,7 @@
 #include <memory>
 
 #include "ViewPage/ViewPage.h"
+#include "io/comMemoryBlock.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/ScalarValues.h"
@@ -35,7 +38,7 @@ class AvetmissCollection;
 
 namespace com {
 class Progress;
-}
+}  // namespace com
 
 namespace qv {
 class Link;
@@ -46,20 +49,24 @@ class GridEntry;
 }
 
 // What one run of the view page's thread hands back: the collection it loaded (or the page's
-// own, given to it) and whether it wrote the files; `stopped` when a stop ended it.
+// own, given to it), the stored zip it was read from (none for a collection an export handed
+// over) and whether it wrote the files; `stopped` when a stop ended it.
 class ViewAvetmissDetail : public com::Object {
 public:
-    static ViewAvetmissDetail* create(AvetmissCollection* collection);
+    static ViewAvetmissDetail* create(AvetmissCollection* collection, com::MemoryBlock* storedZip = nullptr);
     void dealloc() override;
 
     AvetmissCollection* collection() const { return _collection; }
     void setCollection(AvetmissCollection* collection) { _collection = collection; }
+    com::MemoryBlock* storedZip() const { return _storedZip; }
+    void setStoredZip(com::MemoryBlock* zip) { _storedZip = zip; }
 
     bool saved = false;
     bool stopped = false;
 
 private:
     com::Retained<AvetmissCollection> _collection;
+    com::Retained<com::MemoryBlock> _storedZip;
 };
 
 class ViewAvetmissThread : public qv::Thread {
@@ -164,6 +171,8 @@ private:
 
     com::Retained<var::Identity> _identity;
     com::Retained<AvetmissCollection> _collection;
+    // The bytes the collection was read from, when it came from the history: saving writes them.
+    com::Retained<com::MemoryBlock> _storedZip;
     com::Retained<ViewAvetmissDetail> _detail;
     com::Retained<com::Progress> _progressDisplay;
     AvetmissQuery _query;

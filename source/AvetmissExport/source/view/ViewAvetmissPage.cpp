@@ -14,6 +14,7 @@
 #include "AvetmissExport/DeleteAvetmissPage.h"
 #include "AvetmissExportFiles.h"
 #include "ViewAvetmissGrids.h"
+#include "archives/ZipReader.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -106,16 +107,18 @@ ViewAvetmissPage::FundingGrid::~FundingGrid() = default;
 
 // ---- ViewAvetmissDetail -------------------------------------------------------------------------
 
-ViewAvetmissDetail* ViewAvetmissDetail::create(AvetmissCollection* collection)
+ViewAvetmissDetail* ViewAvetmissDetail::create(AvetmissCollection* collection, com::MemoryBlock* storedZip)
 {
     auto* detail = com::autorelease(new ViewAvetmissDetail());
     detail->_collection = collection;
+    detail->_storedZip = storedZip;
     return detail;
 }
 
 void ViewAvetmissDetail::dealloc()
 {
     _collection.clear();
+    _storedZip.clear();
     com::Object::dealloc();
 }
 
@@ -188,7 +191,13 @@ void ViewAvetmissThread::loadCollection(com::Progress* progress)
     if (zip == nullptr || row.zipSize.storage().value() <= 0)
         throw e::Failure("The AVETMISS Export has no zip file");
     com::Progress* step = progress->nextStep();
-    _detail->setCollection(AvetmissCollection::createFromZipStream(_release, _system, zip, step));
+    // Kept as stored: an older export may hold what today's writers refuse (the letters of
+    // Windows-1252), and saving it again must give the files that were made, not refuse them.
+    com::MemoryBlock* stored = zip->cloneAsMemoryStream(nullptr)->takeBlock();
+    AvetmissCollection* collection = AvetmissCollection::create(_release, _system);
+    collection->importZip(ZipReader::openInMemory(stored), false, step);
+    _detail->setCollection(collection);
+    _detail->setStoredZip(stored);
 }
 
 void ViewAvetmissThread::saveFiles(com::Progress* progress)
@@ -198,11 +207,18 @@ void ViewAvetmissThread::saveFiles(com::Progress* progress)
     avetmissExportFolder(folder, zipFile);
     // The whole set is staged first: until it moves in, the folder keeps what it had.
     avetmissfiles::Staging staging(folder.native());
-    staging.writeFiles(collection, progress->nextStep());
-    com::Progress* step = progress->nextStep();
-    com::Retained<com::MemoryStream> zip = com::MemoryStream::create(0);
-    collection.exportZipStream(zip, step);
-    staging.writeZip(zip->bytes(), size_t(zip->size()));
+    com::Progress* step = nullptr;
+    if (com::MemoryBlock* stored = _detail->storedZip()) {
+        staging.writeStoredFiles(collection, stored, progress->nextStep());
+        step = progress->nextStep();
+        staging.writeZip(stored->data(), size_t(stored->size()));
+    } else {
+        staging.writeFiles(collection, progress->nextStep());
+        step = progress->nextStep();
+        com::Retained<com::MemoryStream> zip = com::MemoryStream::create(0);
+        collection.exportZipStream(zip, step);
+        staging.writeZip(zip->bytes(), size_t(zip->size()));
+    }
     // The last stop request counts here: after it nothing of the run is left to stop.
     step->checkTerminated();
     platform::FolderLock lock = avetmissfiles::lockFolder(folder.native(), true);
@@ -263,6 +279,7 @@ void ViewAvetmissPage::dealloc()
     _enrolments.reset();
     _fundings.reset();
     _collection.clear();
+    _storedZip.clear();
     _detail.clear();
     _identity.clear();
     _progressDisplay.clear();
@@ -486,7 +503,7 @@ qv::Thread* ViewAvetmissPage::makeThread()
     if (!_busy)
         return nullptr;
     _busy = false;
-    _detail = ViewAvetmissDetail::create(_collection);
+    _detail = ViewAvetmissDetail::create(_collection, _storedZip);
     return ViewAvetmissThread::create(this, _progressDisplay, _detail, _identity, _release, _system, _mode);
 }
 
@@ -504,8 +521,10 @@ void ViewAvetmissPage::threadDidFinish(e::Trace* trace)
         if (detail->saved)
             _saved = true;
         if (!_cancelled) {
-            if (detail->collection() != nullptr)
+            if (detail->collection() != nullptr) {
                 _collection = detail->collection();
+                _storedZip = detail->storedZip();
+            }
             if (_mode == ViewAvetmissThread::Open && _collection)
                 browseFiles();
             else if (_mode == ViewAvetmissThread::Save && detail->saved)
