@@ -937,6 +937,8 @@ int Reader::plainRun(const unsigned char* bytes, int length)
     if (_state == machine.textOpen && _depth < 128)
         if (const int used = tagRun(bytes, length))
             return used;
+    if (_state == machine.textStart && _whitespace == 1 && bytes[0] == '\n')
+        return indentRun(bytes, length);
     com::String* gathered;
     switch (machine.gather[_state]) {
     case NoRun: return 0;
@@ -1006,6 +1008,31 @@ void Reader::takeName(const unsigned char* bytes, int length)
         gather(_nameText, bytes + 1, length - 1);
     _column += length - 1;
     _nameAtom = internName(_nameText.cString(), _nameText.length());
+}
+
+int Reader::indentRun(const unsigned char* bytes, int length)
+{
+    // The line end and indentation between two tags, skipped as the machine skips them, and the
+    // "<" of the next tag.
+    const Machine& m = machine;
+    ++_line;
+    _column = 0;
+    const bool* stays = m.stays[m.space];
+    int end = 1;
+    while (end < length && stays[bytes[end]])
+        ++end;
+    _column += end - 1;
+    if (end >= length || bytes[end] != '<') {
+        _state = m.space;
+        return end;
+    }
+    ++_column;
+    if (!_text.isEmpty())
+        add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
+    _tokenLine = _line;
+    _tokenColumn = _column;
+    _state = m.textOpen;
+    return end + 1;
 }
 
 int Reader::tagRun(const unsigned char* bytes, int length)

@@ -64,6 +64,7 @@ private:
     int plainRun(const unsigned char* bytes, int length);
     int attributeRun(const unsigned char* bytes, int length);
     int tagRun(const unsigned char* bytes, int length);
+    int indentRun(const unsigned char* bytes, int length);
     int nameLength(const unsigned char* bytes, int length) const;
     void takeName(const unsigned char* bytes, int length);
     com::Atom* internName(const char* text, int length);
