@@ -939,6 +939,14 @@ int Reader::plainRun(const unsigned char* bytes, int length)
             return used;
     if (_state == machine.textStart && _whitespace == 1 && bytes[0] == '\n')
         return indentRun(bytes, length);
+    if (_state == machine.textStart && machine.stays[machine.text][bytes[0]] && !isWhitespace(bytes[0])) {
+        // The first character of a text moves the machine into the text state, which then goes
+        // on below.
+        ++_column;
+        _text.appendCharacters(reinterpret_cast<const char*>(bytes), 1);
+        _state = machine.text;
+        return 1 + plainRun(bytes + 1, length - 1);
+    }
     com::String* gathered;
     switch (machine.gather[_state]) {
     case NoRun: return 0;
@@ -957,6 +965,16 @@ int Reader::plainRun(const unsigned char* bytes, int length)
         if (gathered)
             gather(*gathered, bytes, run);
         _column += run;
+    }
+    if (_state == machine.text && run < length && bytes[run] == '<') {
+        // The "<" that ends a text, as the machine takes it.
+        ++_column;
+        if (!_text.isEmpty())
+            add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
+        _tokenLine = _line;
+        _tokenColumn = _column;
+        _state = machine.textOpen;
+        return run + 1;
     }
     return run;
 }

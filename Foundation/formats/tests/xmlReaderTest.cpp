@@ -307,6 +307,7 @@ TEST(XmlReader, TagsTakenWholeMatchTagsTakenByTheByte)
         {"<a>\n  <b x=\"1\"y=\"2\"/>\n</a>", false},
         {"<a>\n  <b x=\"1\" y=\"2\" z/>\n</a>", false},
         {"<a>\n  <1b/>\n</a>", false},
+        {"<a>x<b/>y &amp; z\n<c>t\t</c> <d>\xC3\xA9t</d>\n  u<e/></a>", false},
         {"<ul>\n  <li>one\n  <li>two\n</ul>\n<p>x</p>", true},
         {"<div>\n  <i a=\"1\">x</p>\n</div>", true},
     };
