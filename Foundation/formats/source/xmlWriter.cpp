@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "core/comException.h"
@@ -184,9 +185,11 @@ void Writer::write(const Item* item, bool asDocument)
 void Writer::writeRaw(const char* bytes, int length)
 {
     int start = 0;
-    for (int i = 0; i < length; ++i) {
-        if (bytes[i] != '\n')
-            continue;
+    while (start < length) {
+        const void* found = std::memchr(bytes + start, '\n', size_t(length - start));
+        if (!found)
+            break;
+        const int i = int(static_cast<const char*>(found) - bytes);
         if (i > start)
             _sink->writeAll(bytes + start, i - start);
         _sink->writeAll("\r\n", 2);
