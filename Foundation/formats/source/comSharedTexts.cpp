@@ -31,6 +31,7 @@ String SharedTexts::shared(const String& text)
     // one (its texts then start again).
     if (_slots.empty() || (_misses > 2 * _slots.size() && _slots.size() < most)) {
         _slots.assign(_slots.empty() ? fewest : 2 * _slots.size(), String());
+        _keys.assign(_slots.size(), 0);
         _misses = 0;
     }
     // FNV-1a; a text takes the place of the one before it in its slot.
@@ -38,9 +39,12 @@ String SharedTexts::shared(const String& text)
     const char* characters = text.cString();
     for (int i = 0; i < length; ++i)
         hash = (hash ^ static_cast<unsigned char>(characters[i])) * 16777619u;
-    String& slot = _slots[hash & (_slots.size() - 1)];
-    if (slot.length() != length || std::memcmp(slot.cString(), characters, size_t(length)) != 0) {
+    const size_t index = hash & (_slots.size() - 1);
+    const uint64_t key = uint64_t(hash) << 32 | uint32_t(length);
+    String& slot = _slots[index];
+    if (_keys[index] != key || std::memcmp(slot.cString(), characters, size_t(length)) != 0) {
         slot = fitted(text);
+        _keys[index] = key;
         ++_misses;
     }
     return slot;

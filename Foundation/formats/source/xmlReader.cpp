@@ -417,9 +417,18 @@ constexpr int Columns = 129 + 9;
 struct Machine {
     short next[StateCount][Columns];  // state number + 1; 0 for no transition
     short otherwise[StateCount];  // state number + 1; 0 for none
+    // What a run of plain characters adds to in each state (a Gather), and which bytes keep the
+    // state in it as part of such a run.
+    signed char gather[StateCount];
+    bool stays[StateCount][256];
     int start;
     int tail, space, textStart, text, valueBad;
+    int tagSpace, nameNext, tagName, quotedValue, afterValue;
+    int textOpen, openTag, endTag, endTagName, endTagClosed;
 };
+
+// The texts a run of plain characters adds to.
+enum Gather : signed char { NoRun, GatherValue, GatherReference, GatherMarkup, GatherText, GatherName, GatherNothing };
 
 Machine machine;
 std::once_flag machineBuilt;
@@ -486,6 +495,39 @@ void buildMachine()
     machine.textStart = stateNumber("text-start");
     machine.text = stateNumber("text");
     machine.valueBad = stateNumber("value-bad");
+    machine.tagSpace = stateNumber("<name_");
+    machine.nameNext = stateNumber("name-next");
+    machine.tagName = stateNumber("<name_name");
+    machine.quotedValue = stateNumber("\"_");
+    machine.afterValue = stateNumber("<name_name=_");
+    machine.textOpen = stateNumber("text<");
+    machine.openTag = stateNumber("<name");
+    machine.endTag = stateNumber("</");
+    machine.endTagName = stateNumber("</name");
+    machine.endTagClosed = stateNumber("</name>");
+    // Line ends and carriage returns are left to the machine, which counts the lines, and so are
+    // zero bytes: a text takes its characters up to the first zero in any one append.
+    for (int s = 0; s < StateCount; ++s) {
+        Gather gather = NoRun;
+        if (rows[s].mode == 0) {
+            switch (rows[s].action) {
+            case 1: gather = GatherValue; break;
+            case 5: gather = GatherReference; break;
+            case 12: gather = GatherMarkup; break;
+            case 16: gather = GatherText; break;
+            case 22: gather = GatherName; break;
+            // Text that goes on where it is; from elsewhere the action moves into the text state.
+            case 36: gather = s == machine.text ? GatherText : NoRun; break;
+            case 2:
+            case 33: gather = GatherNothing; break;
+            default: break;
+            }
+        }
+        machine.gather[s] = gather;
+        for (int c = 0; c < 256; ++c)
+            machine.stays[s][c] =
+                gather != NoRun && c > 0 && c < 0x80 && c != '\n' && c != '\r' && machine.next[s][c] - 1 == s;
+    }
 }
 
 const Machine& theMachine()
@@ -887,52 +929,203 @@ int Reader::plainRun(const unsigned char* bytes, int length)
     // Most of a document is runs of characters that keep the machine in its state and only add
     // to the text it gathers (a value, a text, a name). Such a run goes in one piece: the steps
     // that each of its characters would take, without the trip through the machine for each.
-    // Line ends and carriage returns are left to the machine, which counts the lines, and so are
-    // zero bytes: a text takes its characters up to the first zero in any one append.
     if (_carriageReturn)
         return 0;
-    const StateRow& row = rows[_state];
-    if (row.mode != 0)
-        return 0;
+    if (_state == machine.tagSpace && _depth < 128)
+        if (const int used = attributeRun(bytes, length))
+            return used;
+    if (_state == machine.textOpen && _depth < 128)
+        if (const int used = tagRun(bytes, length))
+            return used;
+    if (_state == machine.textStart && _whitespace == 1 && bytes[0] == '\n')
+        return indentRun(bytes, length);
+    if (_state == machine.textStart && machine.stays[machine.text][bytes[0]] && !isWhitespace(bytes[0])) {
+        // The first character of a text moves the machine into the text state, which then goes
+        // on below.
+        ++_column;
+        _text.appendCharacters(reinterpret_cast<const char*>(bytes), 1);
+        _state = machine.text;
+        return 1 + plainRun(bytes + 1, length - 1);
+    }
     com::String* gathered;
-    switch (row.action) {
-    case 1: gathered = &_value; break;
-    case 5: gathered = &_referenceText; break;
-    case 12: gathered = &_markup; break;
-    case 16: gathered = &_text; break;
-    case 22: gathered = &_nameText; break;
-    case 36:
-        // Text that goes on where it is; from elsewhere the action moves into the text state.
-        if (_state != machine.text)
-            return 0;
-        gathered = &_text;
-        break;
-    case 2:
-    case 33: gathered = nullptr; break;
-    default: return 0;
+    switch (machine.gather[_state]) {
+    case NoRun: return 0;
+    case GatherValue: gathered = &_value; break;
+    case GatherReference: gathered = &_referenceText; break;
+    case GatherMarkup: gathered = &_markup; break;
+    case GatherText: gathered = &_text; break;
+    case GatherName: gathered = &_nameText; break;
+    default: gathered = nullptr; break;
     }
-    const short* next = machine.next[_state];
+    const bool* stays = machine.stays[_state];
     int run = 0;
-    while (run < length) {
-        const unsigned char byte = bytes[run];
-        if (byte >= 0x80 || byte == 0 || byte == '\n' || byte == '\r' || next[byte] - 1 != _state)
-            break;
+    while (run < length && stays[bytes[run]])
         ++run;
-    }
     if (run > 0) {
-        if (gathered) {
-            // A long text comes in many runs, one for each piece the stream hands over. A string
-            // grows by what an append needs, so without room to spare each run would copy all the
-            // text before it (a helper's answer of 16 MiB took seconds): past a page the room
-            // grows by half again.
-            const int need = gathered->length() + run;
-            if (need > gathered->capacity() && need > 4096)
-                gathered->reserve(std::max(need, gathered->length() + gathered->length() / 2));
-            gathered->appendCharacters(reinterpret_cast<const char*>(bytes), run);
-        }
+        if (gathered)
+            gather(*gathered, bytes, run);
         _column += run;
     }
+    if (_state == machine.text && run < length && bytes[run] == '<') {
+        // The "<" that ends a text, as the machine takes it.
+        ++_column;
+        if (!_text.isEmpty())
+            add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
+        _tokenLine = _line;
+        _tokenColumn = _column;
+        _state = machine.textOpen;
+        return run + 1;
+    }
     return run;
+}
+
+void Reader::gather(com::String& gathered, const unsigned char* bytes, int run)
+{
+    // A long text comes in many runs, one for each piece the stream hands over. A string grows by
+    // what an append needs, so without room to spare each run would copy all the text before it
+    // (a helper's answer of 16 MiB took seconds): past a page the room grows by half again.
+    const int need = gathered.length() + run;
+    if (need > gathered.capacity() && need > 4096)
+        gathered.reserve(std::max(need, gathered.length() + gathered.length() / 2));
+    gathered.appendCharacters(reinterpret_cast<const char*>(bytes), run);
+}
+
+com::Atom* Reader::internName(const char* text, int length)
+{
+    // A document uses a few names over and over: the last atom of a small bucket is tried before
+    // the table of every atom.
+    if (length <= 0)
+        return com::Atom::intern(text, length);
+    const unsigned first = static_cast<unsigned char>(text[0]);
+    const unsigned last = static_cast<unsigned char>(text[length - 1]);
+    com::Atom*& recent = _recentNames[(unsigned(length) * 31 + first + last * 7) % RecentNames];
+    if (recent && recent->length() == length && std::memcmp(recent->text(), text, size_t(length)) == 0)
+        return recent;
+    recent = com::Atom::intern(text, length);
+    return recent;
+}
+
+int Reader::nameLength(const unsigned char* bytes, int length) const
+{
+    if (!isNameStart(bytes[0]))
+        return 0;
+    const bool* stays = machine.stays[machine.nameNext];
+    int end = 1;
+    while (end < length && stays[bytes[end]])
+        ++end;
+    return end;
+}
+
+void Reader::takeName(const unsigned char* bytes, int length)
+{
+    ++_column;
+    _nameText.setCharacters(reinterpret_cast<const char*>(bytes), 1);
+    _attributeLine = _line;
+    _attributeColumn = _column;
+    if (length > 1)
+        gather(_nameText, bytes + 1, length - 1);
+    _column += length - 1;
+    _nameAtom = internName(_nameText.cString(), _nameText.length());
+}
+
+int Reader::indentRun(const unsigned char* bytes, int length)
+{
+    // The line end and indentation between two tags, skipped as the machine skips them, and the
+    // "<" of the next tag.
+    const Machine& m = machine;
+    ++_line;
+    _column = 0;
+    const bool* stays = m.stays[m.space];
+    int end = 1;
+    while (end < length && stays[bytes[end]])
+        ++end;
+    _column += end - 1;
+    if (end >= length || bytes[end] != '<') {
+        _state = m.space;
+        return end;
+    }
+    ++_column;
+    if (!_text.isEmpty())
+        add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
+    _tokenLine = _line;
+    _tokenColumn = _column;
+    _state = m.textOpen;
+    return end + 1;
+}
+
+int Reader::tagRun(const unsigned char* bytes, int length)
+{
+    // After a "<" in text, the name of a start tag, or the whole of an end tag, lying in this
+    // piece, takes in one go the steps its characters would take one by one.
+    const Machine& m = machine;
+    if (bytes[0] != '/') {
+        const int end = nameLength(bytes, length);
+        if (end == 0 || end >= length || (bytes[end] != ' ' && bytes[end] != '>'))
+            return 0;
+        takeName(bytes, end);
+        Item* element = _current->addElement(_nameAtom);
+        add(element, _tokenLine, _tokenColumn);
+        _current = element;
+        // The open tag keeps the state it was opened from, for its end to return to.
+        _stack[_depth++] = m.textOpen;
+        _state = m.openTag;
+        return end;
+    }
+    if (length < 3 || _depth == 0)
+        return 0;
+    const int end = nameLength(bytes + 1, length - 1) + 1;
+    if (end == 1 || end >= length || bytes[end] != '>')
+        return 0;
+    const int back = _stack[_depth - 1];
+    const int after = m.next[back][ModeBase + 54] - 1;
+    if (after < 0 || rows[after].mode != 0)
+        return 0;
+    ++_column;
+    takeName(bytes + 1, end - 1);
+    _state = m.endTagName;
+    ++_column;
+    checkEndTag();
+    close(m.endTagClosed);
+    --_depth;
+    _state = back;
+    int next = after;
+    action(rows[after].action, next, '>', ">", 1);
+    _state = next;
+    return end + 1;
+}
+
+int Reader::attributeRun(const unsigned char* bytes, int length)
+{
+    // Most of a start tag is attributes written name="value" in plain characters. One that lies
+    // whole in this piece takes, in one go, the steps its characters would take one by one: the
+    // same texts, positions, items and state.
+    const Machine& m = machine;
+    const int equals = nameLength(bytes, length);
+    if (equals == 0 || equals + 1 >= length || bytes[equals] != '=' || bytes[equals + 1] != '"')
+        return 0;
+    const int value = equals + 2;
+    int quote = value;
+    while (quote < length && m.stays[m.quotedValue][bytes[quote]])
+        ++quote;
+    if (quote >= length || bytes[quote] != '"')
+        return 0;
+    const char* text = reinterpret_cast<const char*>(bytes);
+    takeName(bytes, equals);
+    Item* attribute = _current->addAttribute(_nameAtom, com::String());
+    add(attribute, _attributeLine, _attributeColumn);
+    _current = attribute;
+    _column += 2;
+    _value.clear();
+    if (quote > value) {
+        _value.appendCharacters(text + value, 1);
+        if (quote > value + 1)
+            gather(_value, bytes + value + 1, quote - value - 1);
+    }
+    _column += quote - value + 1;
+    _current->setValue(_values.shared(_value));
+    close(m.afterValue);
+    _state = m.afterValue;
+    return quote + 1;
 }
 
 void Reader::step(int code, const char* text, int length)
@@ -1156,7 +1349,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         checkEndTag();
         close(next);
         break;
-    case 19: _nameAtom = com::Atom::intern(_nameText.cString(), _nameText.length()); break;
+    case 19: _nameAtom = internName(_nameText.cString(), _nameText.length()); break;
     case 20: {
         if (_charset == Automatic)
             _charset = ASCII;

@@ -1,7 +1,10 @@
 // The XML writer: formats, escaping and line ends; the entity table.
 #include "formats/xmlWriter.h"
 
+#include <charconv>
+
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "core/comException.h"
@@ -182,9 +185,11 @@ void Writer::write(const Item* item, bool asDocument)
 void Writer::writeRaw(const char* bytes, int length)
 {
     int start = 0;
-    for (int i = 0; i < length; ++i) {
-        if (bytes[i] != '\n')
-            continue;
+    while (start < length) {
+        const void* found = std::memchr(bytes + start, '\n', size_t(length - start));
+        if (!found)
+            break;
+        const int i = int(static_cast<const char*>(found) - bytes);
         if (i > start)
             _sink->writeAll(bytes + start, i - start);
         _sink->writeAll("\r\n", 2);
@@ -212,6 +217,23 @@ void Writer::writeFormatted(const char* format, ...)
     writeRaw(text.cString(), text.length());
 }
 
+void Writer::writeReference(int code)
+{
+    // A reference is written for every character beyond ASCII: printf for each would be most of
+    // the writer's time.
+    char text[16] = "&#";
+    const std::to_chars_result end = std::to_chars(text + 2, text + sizeof text - 1, code);
+    *end.ptr = ';';
+    writeRaw(text, int(end.ptr + 1 - text));
+}
+
+void Writer::writeEndTag(const Item* item, bool lineEnd)
+{
+    writeRaw("</", 2);
+    writeText(item->nameText());
+    writeRaw(lineEnd ? ">\n" : ">", lineEnd ? 2 : 1);
+}
+
 void Writer::writeIndent(int depth)
 {
     static const char spaces[] = "                                ";  // 32
@@ -236,7 +258,7 @@ void Writer::writeEscaped(const char* bytes, int length, bool attributeMode)
     if (!attributeMode && length > 0 && (bytes[0] == '\n' || bytes[0] == '\r')) {
         // A line end at the very start would read back as indentation and be dropped, in every
         // format: mixed content is written compact.
-        writeFormatted("&#%d;", bytes[0]);
+        writeReference(bytes[0]);
         i = 1;
     }
     int run = i;
@@ -266,7 +288,7 @@ void Writer::writeEscaped(const char* bytes, int length, bool attributeMode)
         switch (kind) {
         case Line:
             if (attributeMode)
-                writeFormatted("&#%d;", byte);
+                writeReference(byte);
             else if (byte == '\r' && i + 1 < length && bytes[i + 1] == '\n')
                 ;  // the LF that follows leaves as CR LF: one line end, not CR CR LF
             else if (byte == '\r')
@@ -278,10 +300,12 @@ void Writer::writeEscaped(const char* bytes, int length, bool attributeMode)
         case Ampersand: {
             com::Atom* name = nullptr;
             entityName(static_cast<char>(byte), name);
-            writeFormatted("&%s;", com::Atom::text(name));
+            writeRaw("&", 1);
+            writeText(com::Atom::text(name));
+            writeRaw(";", 1);
             break;
         }
-        case Reference: writeFormatted("&#%d;", static_cast<int>(com::windows1252ToUnicode(byte))); break;
+        case Reference: writeReference(static_cast<int>(com::windows1252ToUnicode(byte))); break;
         case Forbidden:
             // XML 1.0 has no form for these characters, not even a reference.
             writeText("&#65533;");
@@ -310,8 +334,9 @@ bool Writer::writeAttributes(const Item* item)
             content = true;
             continue;
         }
-        writeFormatted(" %s=", child->nameText());
-        writeRaw("\"", 1);
+        writeRaw(" ", 1);
+        writeText(child->nameText());
+        writeRaw("=\"", 2);
         const com::String& value = child->value();
         if (item->type() == Prolog && child->name() == encoding &&
             (value.hasPrefixIgnoringCase("utf-16") || value.hasPrefixIgnoringCase("ucs-2") ||
@@ -365,7 +390,8 @@ void Writer::writeItem(const Item* item, int depth)
     case Element: {
         if (_format == 1)
             writeIndent(depth);
-        writeFormatted("<%s", item->nameText());
+        writeRaw("<", 1);
+        writeText(item->nameText());
         if (!writeAttributes(item)) {
             endLine("/>");
             break;
@@ -375,7 +401,7 @@ void Writer::writeItem(const Item* item, int depth)
             for (const Item* child = item->first(); child; child = child->next())
                 if (child->type() != Attribute)
                     writeItem(child, depth + 1);
-            writeFormatted("</%s>", item->nameText());
+            writeEndTag(item, false);
             break;
         }
         bool hasText = false;
@@ -395,14 +421,14 @@ void Writer::writeItem(const Item* item, int depth)
                 throw;
             }
             _format = 1;
-            writeFormatted("</%s>\n", item->nameText());
+            writeEndTag(item, true);
         } else {
             writeRaw(">\n", 2);
             for (const Item* child = item->first(); child; child = child->next())
                 if (child->type() != Attribute)
                     writeItem(child, depth + 1);
             writeIndent(depth);
-            writeFormatted("</%s>\n", item->nameText());
+            writeEndTag(item, true);
         }
         break;
     }

@@ -290,6 +290,47 @@ TEST(XmlReader, LongRunsKeepValuesAndPositions)
     EXPECT_EQ(11, name->first()->column());
 }
 
+// Attributes, start and end tags and the indentation between tags are taken whole when a piece
+// holds them: every item, every failure and its place are those of reading one byte at a time.
+TEST(XmlReader, TagsTakenWholeMatchTagsTakenByTheByte)
+{
+    struct Case {
+        const char* text;
+        bool lenient;
+    };
+    const Case cases[] = {
+        {"<export system=\"Vanto\" v=\"\" a-b.c:d=\"x y\">\n  <s id=\"S1\" n='q'>\n    <name>Ann</name>\n"
+         "    <e unit=\"BSB1\" r=\"C\"/>\n\t\n  </s>\n  <t a=\"&amp;\xC3\xA9\" b=\"1\r\n2\"></t>\n</export>\n",
+         false},
+        {"<a>\n  <b x=\"1\" x=\"2\"/>\n  </c>\n</a>", false},
+        {"<a>\n  <b>\n  </a>\n</b>", false},
+        {"<a>\n  <b x=\"1\"y=\"2\"/>\n</a>", false},
+        {"<a>\n  <b x=\"1\" y=\"2\" z/>\n</a>", false},
+        {"<a>\n  <1b/>\n</a>", false},
+        {"<a>x<b/>y &amp; z\n<c>t\t</c> <d>\xC3\xA9t</d>\n  u<e/></a>", false},
+        {"<ul>\n  <li>one\n  <li>two\n</ul>\n<p>x</p>", true},
+        {"<div>\n  <i a=\"1\">x</p>\n</div>", true},
+    };
+    for (const Case& c : cases)
+        for (int whitespace : {0, 1}) {
+            auto read = [&](int block) {
+                com::AutoreleaseScope scope;
+                std::string out;
+                try {
+                    describeTree(parse(c.text, whitespace, c.lenient, block), out);
+                } catch (com::Exception& ex) {
+                    out = ex.traceText().cString();
+                }
+                return out;
+            };
+            const std::string byByte = read(1);
+            EXPECT_EQ(byByte, read(16384)) << c.text << " " << whitespace;
+            EXPECT_EQ(byByte, read(5)) << c.text << " " << whitespace;
+        }
+    com::AutoreleaseScope scope;
+    EXPECT_NE(std::string::npos, parseFailure(cases[2].text).find("Missmatched tags <b></a>."));
+}
+
 TEST(XmlReader, ErrorTexts)
 {
     struct Case {

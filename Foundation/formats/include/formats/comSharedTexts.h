@@ -21,6 +21,9 @@ public:
 
 private:
     std::vector<String> _slots;
+    // Each slot's hash and length, beside the slots: a text that differs from its slot's is told
+    // so without reaching into the slot's buffer, which in a large table is seldom in the cache.
+    std::vector<uint64_t> _keys;
     uint32_t _misses = 0;
 };
 

@@ -62,6 +62,13 @@ private:
     int pendingBytes() const;
     void decode(const unsigned char* bytes, int length);
     int plainRun(const unsigned char* bytes, int length);
+    int attributeRun(const unsigned char* bytes, int length);
+    int tagRun(const unsigned char* bytes, int length);
+    int indentRun(const unsigned char* bytes, int length);
+    int nameLength(const unsigned char* bytes, int length) const;
+    void takeName(const unsigned char* bytes, int length);
+    com::Atom* internName(const char* text, int length);
+    static void gather(com::String& gathered, const unsigned char* bytes, int run);
     void emit(int code, const char* text, int length);
     void emitCodePoint(int code);
     void step(int code, const char* text, int length);
@@ -109,6 +116,8 @@ private:
     unsigned char _prefix[3] = {};
     int _prefixLength = 0;
     com::SharedTexts _values;
+    static constexpr int RecentNames = 64;
+    com::Atom* _recentNames[RecentNames] = {};
 };
 
 }  // namespace xml

@@ -47,6 +47,8 @@ public:
 private:
     void writeComment(const com::String& value);
     void endLine(const char* text);
+    void writeReference(int code);
+    void writeEndTag(const Item* item, bool lineEnd);
 
     int _format;
     com::Sink* _sink;
