@@ -2,10 +2,12 @@
 // by 80,000 instalments of 40,000 payments, and 100,000 module enrolments of those enrolments, one
 // in four assessed within the last six months, some on an invoice. The invoice search ("Due?"
 // ticked) and the enrolments due to be invoiced drawn as the pages show them (the first hundred
-// rows and their count). Prints the median and the best (elapsed). The servers are those
+// rows and their count). Prints the median and the best (elapsed). An argument of the number of
+// invoices scales every table. The servers are those
 // tools/test-servers starts; tools/bench does all of it.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +24,15 @@
 
 namespace {
 
-constexpr int Enrolments = 20000;
-constexpr int Invoices = 50000;
-constexpr int Payments = 40000;
-constexpr int Installments = 80000;
-constexpr int ModuleEnrolments = 100000;
+// Set by the program's first argument, the number of invoices: every table grows in proportion.
+int Enrolments = 20000;
+int Invoices = 50000;
+int Payments = 40000;
+int Installments = 80000;
+int ModuleEnrolments = 100000;
 constexpr int Rounds = 5;
+// With --keep the filled database stays for a look at the plans, and its name is printed.
+bool Keep = false;
 
 void fill(odbc::Command* command, bool postgres)
 {
@@ -121,26 +126,39 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         {
             com::Retained<SearchInvoicesPage> search = SearchInvoicesPage::create();
             search->search.invoiceDue.storage().setBoolean(true);
-            measure(process, headless, home.get(), search.get(), name,
-                    "invoice search, Due?, over 50,000 invoices and 80,000 instalments", "invoice-search-page");
+            const std::string what = "invoice search, Due?, over " + std::to_string(Invoices) + " invoices and " +
+                std::to_string(Installments) + " instalments";
+            measure(process, headless, home.get(), search.get(), name, what.c_str(), "invoice-search-page");
         }
         {
             com::Retained<DueToInvoicePage> due = DueToInvoicePage::create();
-            measure(process, headless, home.get(), due.get(), name,
-                    "enrolments due to be invoiced over 20,000 enrolments and 100,000 module enrolments",
-                    "due-to-invoice-page");
+            const std::string what = "enrolments due to be invoiced over " + std::to_string(Enrolments) +
+                " enrolments and " + std::to_string(ModuleEnrolments) + " module enrolments";
+            measure(process, headless, home.get(), due.get(), name, what.c_str(), "due-to-invoice-page");
         }
         bench::closeHomePage(process, &headless, home);
         scope.pool()->drain();
         application.reset();
     }
-    testsupport::dropDatabase(server, database);
+    if (Keep)
+        std::printf("%s kept %s\n", name, database.c_str());
+    else
+        testsupport::dropDatabase(server, database);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--keep")
+            Keep = true;
+        else if (const int invoices = std::atoi(argv[i]); invoices >= 5000) {
+            const double scale = invoices / 50000.0;
+            for (int* count : {&Enrolments, &Payments, &Installments, &ModuleEnrolments})
+                *count = static_cast<int>(*count * scale);
+            Invoices = invoices;
+        }
     // Today is 30 June 2025: the module enrolments end over the year before and after it.
     com::Calendar today;
     today.setYear(2025);

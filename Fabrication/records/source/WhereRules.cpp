@@ -144,6 +144,15 @@ void WhereDateMaxOfValue::write(com::String& out, odbc::Command& command, std::u
     appendColumn(out, *_other);
 }
 
+void WhereSubQueryValueNull::write(com::String& out, odbc::Command& command, std::uint16_t& parameter,
+                                   Where::Stack*& level)
+{
+    level->beginCondition(out);
+    com::String sub;
+    _value->writeSubSelect(sub, command, parameter);
+    out.appendFormat("(%s) is null", sub.text());
+}
+
 void WhereDateMax::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
@@ -835,6 +844,12 @@ void Where::addSubQueryValueNotExists(SubQueryValue& value)
 {
     checkValue(&value);
     addSubQueryNotExists(value.subQuery());
+}
+
+void Where::addSubQueryValueNull(SubQueryValue& value)
+{
+    checkValue(&value);
+    addRule(new WhereSubQueryValueNull(value));
 }
 
 }  // namespace fabrication

@@ -79,11 +79,14 @@ void SearchInvoicesPage::Invoices::applyCriteria(const SearchAlter& criteria)
         addDateCompare(event.date, searchinvoices::AtMost, criteria.datesThru.storage().clock());
     if (!criteria.invoiceDue.isNull() && criteria.invoiceDue.storage().value() != 0) {
         // No instalment and a total other than 0, or instalments summing to less than the total
-        // (the brackets are the Where's: a query's own close ends its selection).
+        // (the brackets are the Where's: a query's own close ends its selection). An instalment's
+        // amount is never null, so the joined sum is null exactly when no instalment names the
+        // invoice: a "not exists" beside it read the instalments a second time, once an invoice
+        // on PostgreSQL when its set outgrew the server's memory for it.
         Where::open(false);
         Where::open(true);
         addMoneyNotEquals(total, 0);
-        addSubQueryNotExists(installments);
+        addSubQueryValueNull(paid);
         Where::close();
         addMoneySumOfCompare(paid, searchinvoices::Below, total);
         Where::close();

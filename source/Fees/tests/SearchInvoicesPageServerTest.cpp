@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +167,48 @@ TEST_P(SearchInvoicesServer, TheDatesAndDueSelectTheInvoices)
         "ok\n");
 }
 
+// "Due?" tells an invoice without instalments from one whose instalments sum to nothing: an
+// instalment of 0.00 is a payment, so only the total's comparison with 0.00 decides.
+TEST_P(SearchInvoicesServer, DueTellsNoInstalmentFromInstalmentsOfNothing)
+{
+    struct Case {
+        const char* name;
+        int total;
+        std::vector<int> shares;
+        bool due;
+    };
+    const Case cases[] = {
+        {"100.00 unpaid", 10000, {}, true},
+        {"0.00 unpaid", 0, {}, false},
+        {"a credit of 50.00 unpaid", -5000, {}, true},
+        {"100.00 with 0.00 paid", 10000, {0}, true},
+        {"0.00 with 0.00 paid", 0, {0}, false},
+        {"a credit of 50.00 with 0.00 paid", -5000, {0}, false},
+        {"100.00 paid in full in two", 10000, {6000, 4000}, false},
+        {"100.00 overpaid", 10000, {15000}, false},
+        {"100.00 with 99.99 paid", 10000, {9999}, true},
+    };
+    std::map<int, const Case*> invoices;
+    for (const Case& each : cases) {
+        const int event = invoice("2025-03-04", each.total);
+        for (int share : each.shares)
+            payment({{event, share}});
+        invoices[event] = &each;
+    }
+    SearchInvoicesPage& list = showPage();
+    list.search.invoiceDue.storage().setBoolean(true);
+    SearchInvoicesPage::Invoices& query = list.query;
+    query.applyCriteria(list.search);
+    query.selectSorted(&query.byDate);
+    std::set<int> listed;
+    while (query.fetch())
+        listed.insert(query.event.identity());
+    query.close();
+    for (const auto& [event, each] : invoices)
+        EXPECT_EQ(listed.count(event) == 1, each->due) << each->name;
+    EXPECT_EQ(listed.size(), 4u);
+}
+
 // What is owed of 500 generated invoices, paid by up to three instalments each (some paying more
 // than the total), as python3's decimal works it out from the amounts alone.
 TEST_P(SearchInvoicesServer, TheDueAgreesWithDecimalOverGeneratedInvoices)
@@ -296,7 +340,7 @@ TEST_P(SearchInvoicesServer, TheSubjectTickIsRememberedAndTheNumberFollowsThePol
     EXPECT_NE(first.find("Fees 2025-07-01"), std::string::npos) << first;
 }
 
-// The one select holds the paid sum and the not-exists test as sub-queries, in every dialect.
+// The one select holds the paid sum as a joined grouped sub-query, in every dialect.
 TEST_P(SearchInvoicesServer, TheQueryInTheOtherDialects)
 {
     if (!isMariaDB())
@@ -318,7 +362,9 @@ TEST_P(SearchInvoicesServer, TheQueryInTheOtherDialects)
               std::string::npos)
         << sql;
     EXPECT_NE(sql.find("([ReceivePaymentInstallment_sum].[_value]) < [Invoice].[total]"), std::string::npos) << sql;
-    EXPECT_NE(sql.find("not exists (select"), std::string::npos) << sql;
+    // Without instalments the joined sum is null: they are not read a second time.
+    EXPECT_NE(sql.find("([ReceivePaymentInstallment_sum].[_value]) is null"), std::string::npos) << sql;
+    EXPECT_EQ(sql.find("exists (select"), std::string::npos) << sql;
     testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 

@@ -158,6 +158,9 @@ public:
     void addSubQueryNotExists(SubQuery& subQuery);
     void addSubQueryValueExists(SubQueryValue& value);
     void addSubQueryValueNotExists(SubQueryValue& value);
+    // "(sub-select) is null" over the value of a sub-query: with a joined grouped sum, no row of
+    // the sub-query (when the summed column is never null) read from the join already made.
+    void addSubQueryValueNull(SubQueryValue& value);
 
     // Conditions about one value of this Where's query. Each checks first that the value (and a
     // second value or sub-query it names) belongs to this Where: e::Assertion

@@ -302,6 +302,16 @@ class WhereMoneySumOf : public WhereDateMaxOfValue {
 public:
     using WhereDateMaxOfValue::WhereDateMaxOfValue;
 };
+// "(sub-select) is null": an aggregate over no row, where a joined grouped sub-select already
+// tells it without reading the rows again.
+class WhereSubQueryValueNull : public WhereRule {
+public:
+    explicit WhereSubQueryValueNull(SubQueryValue& value) : _value(&value) {}
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
+
+private:
+    SubQueryValue* _value;
+};
 
 // The latest-date aggregate's sub-select "<op> ?".
 class WhereDateMax : public WhereRule {
