@@ -118,7 +118,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportStatementOfAttainmentNumbersPage",
         "ManagePackagesPage",
         "ManageModuleRefreshersPage",
-        "ManageIntakesPage",
         "ManageIntakeGroupsPage",
         "ApplyKadastraPage",
         "ManageAssessmentMethodsPage",

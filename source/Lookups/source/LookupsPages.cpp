@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
+#include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 
@@ -18,6 +19,14 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditAgentPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteAgentPage",
                            [](const PageArguments& given) { return DeleteAgentPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
+    PageFactories::addPage("ViewIntakePage",
+                           [](const PageArguments& given) { return ViewIntakePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditIntakePage",
+                           [](const PageArguments& given) { return EditIntakePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteIntakePage",
+                           [](const PageArguments& given) { return DeleteIntakePage::create(rowHolder(given)); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");
