@@ -150,7 +150,36 @@ void SelectIntakePage::Grid::startAdd(const char* name)
 
 void SelectIntakePage::Grid::addIntake(qv::Link*) { startAdd("EditIntakePage"); }
 
-void SelectIntakePage::Grid::addIntakeGroup(qv::Link*) { startAdd("EditIntakeGroupPage"); }
+void SelectIntakePage::Grid::addIntakeGroup(qv::Link*)
+{
+    // The group's number comes back, not an intake's: it must not reach selectRecord.
+    var::Identity* added = var::Identity::create(0);
+    PageArguments arguments;
+    arguments.object = added;
+    startPageWithReturn(PageFactories::makePage("EditIntakeGroupPage", arguments),
+                        qv::Page::Completion(this, &Grid::groupAdded), added);
+}
+
+void SelectIntakePage::Grid::groupAdded(qv::Page*, com::Object* answer, bool&)
+{
+    auto* group = dynamic_cast<var::Identity*>(answer);
+    if (group == nullptr || group->identity() == 0)
+        return;
+    fabrication::Query intakes(schema::table::Intake);
+    fabrication::ReferValue ofGroup(intakes, schema::column::Intake_group);
+    fabrication::ReferValue ofCourse(intakes, schema::column::Intake_course);
+    ofGroup.whereEquals(group->identity());
+    ofCourse.whereEquals(selectintake::identityOf(_page.searchRecord.course));
+    intakes.select();
+    const std::int32_t intake = intakes.fetch() ? intakes.identity() : 0;
+    intakes.close();
+    if (intake == 0) {
+        _page.refresh();
+        return;
+    }
+    // Settled as for any grouped row: from the intake's own template.
+    _page.choose(intake, nullptr);
+}
 
 void SelectIntakePage::Grid::startRowPage(const char* action, var::Identity* identity)
 {

@@ -231,6 +231,60 @@ TEST_P(SelectIntakePageServer, TheEnrolmentFormFollowsTheCourseAndPassesByAnEmpt
     EXPECT_FALSE(page->canBeRevisited());
 }
 
+// A group added with "Add {a IntakeGroup}" answers its intake of the picker's course, never the
+// intake that happens to have the group's number; a group without one lists anew and chooses
+// nothing; an editor left without saving changes nothing.
+TEST_P(SelectIntakePageServer, AGroupAddedFromThePickerChoosesItsIntakeOfTheCourse)
+{
+    com::Retained<var::Identity> handed;
+    PageFactories::addPage("EditIntakeGroupPage", [&handed](const PageArguments& given) {
+        handed = dynamic_cast<var::Identity*>(given.object);
+        return PageFactories::placeholder("EditIntakeGroupPage");
+    });
+    // Group 2 holds intake 5 of course 1 (template 2); group 3 only intake 6 of course 2. Intakes 2
+    // and 3 carry those groups' numbers.
+    other(insertSql(schema::table::IntakeGroup, {{"_identity", "2"}, {"identifier", "'G2'"}, {"name", "'Two'"}}) +
+          insertSql(schema::table::IntakeGroup, {{"_identity", "3"}, {"identifier", "'G3'"}, {"name", "'Three'"}}) +
+          insertSql(schema::table::Intake,
+                    {{"_identity", "5"},
+                     {"course", "1"},
+                     {"identifier", "'G2'"},
+                     {"startDate", "'2025-05-05'"},
+                     {"courseTemplate", "2"},
+                     {"group", "2"}}) +
+          insertSql(schema::table::Intake,
+                    {{"_identity", "6"},
+                     {"course", "2"},
+                     {"identifier", "'G3'"},
+                     {"startDate", "'2025-06-06'"},
+                     {"group", "3"}}));
+    const struct {
+        int group;
+        int answered;
+        int courseTemplate;
+    } cases[] = {{2, 5, 2}, {3, 9, 0}, {0, 9, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.group);
+        AddEnrolmentDetail* detail = detailOf(1, 2);
+        detail->intake()->setIdentity(9);
+        SelectIntakePage* picker = SelectIntakePage::createForEnrolment(detail, com::String("Select {}"), false);
+        startInProcess(picker);
+        ASSERT_EQ(picker, fore());
+        picker->grid.addIntakeGroup();
+        pump();
+        ASSERT_TRUE(handed);
+        ASSERT_NE(picker, fore());
+        handed->setIdentity(each.group);
+        fore()->nextStep();
+        pump();
+        EXPECT_EQ(each.answered, detail->intake()->identity());
+        EXPECT_EQ(each.courseTemplate, detail->courseTemplate()->identity());
+        EXPECT_EQ(each.group == 2 ? after : picker, fore()) << joinedDocument();
+        handed.clear();
+    }
+    PageFactories::remove("EditIntakeGroupPage");
+}
+
 TEST_P(SelectIntakePageServer, BothFormsOpenByName)
 {
     com::Retained<var::Identity> answer = var::Identity::create(0);
