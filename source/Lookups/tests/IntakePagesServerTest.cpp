@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Courses/CourseTemplatePages.h"
+#include "Courses/ListCoursesPage.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/LookupsPages.h"
 #include "LookupsTestSupport.h"
@@ -211,6 +213,22 @@ TEST_P(IntakePagesServer, TheViewAndTheDeletePageOfAnIntakeInUse)
             << ::testing::PrintToString(lines);
         EXPECT_TRUE(mentions(lines, "[C1 Welding]")) << ::testing::PrintToString(lines);
         EXPECT_TRUE(has(menuLines(), "[Edit Intake]")) << ::testing::PrintToString(menuLines());
+        EditIntakePage& editor = showPage(EditIntakePage::create(var::Identity::create(morning)));
+        EXPECT_EQ(studyModes, mentions(document(), localized("{Intake.studyMode}") + ":"))
+            << ::testing::PrintToString(document());
+        // The pickers of the form: the course's, and the templates of the intake's course.
+        editor.courseEntry.openPicker();
+        pump();
+        EXPECT_NE(nullptr, dynamic_cast<SelectCoursePage*>(fore())) << ::testing::PrintToString(document());
+        fore()->previousStep();
+        pump();
+        editor.courseTemplateEntry.openPicker();
+        pump();
+        EXPECT_NE(nullptr, dynamic_cast<SelectCourseTemplatePage*>(fore())) << ::testing::PrintToString(document());
+        fore()->previousStep();
+        pump();
+        ASSERT_EQ(&editor, fore());
+        leave(editor);
     }
     for (const char* date : {"'2025-03-10'", "'2025-03-11'"})
         insert(schema::table::Enrolment, {{"course", id(welding)}, {"intake", id(morning)}, {"enrolmentDate", date}});
