@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/SelectIntakePage.h"
 #include "Shared/AddEnrolmentDetail.h"
@@ -283,6 +284,41 @@ TEST_P(SelectIntakePageServer, AGroupAddedFromThePickerChoosesItsIntakeOfTheCour
         handed.clear();
     }
     PageFactories::remove("EditIntakeGroupPage");
+}
+
+// Each action of the picker's grid asks the intake rights again, for a grouped row too, and opens
+// nothing when refused.
+TEST_P(SelectIntakePageServer, EveryGridActionAsksTheIntakeRights)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    enum Right { Add, Delete, Edit, View };
+    for (Right denied : {Add, Delete, Edit, View}) {
+        for (int row : {1, 3}) {
+            SCOPED_TRACE(std::to_string(denied) + " on " + std::to_string(row));
+            const Permission rights[4] = {denied == Add ? Permission::Deny : Permission::Skip,
+                                          denied == Delete ? Permission::Deny : Permission::Skip,
+                                          denied == Edit ? Permission::Deny : Permission::Skip,
+                                          denied == View ? Permission::Deny : Permission::Skip};
+            PermissionTables::Rows rows;
+            rows.entry.push_back({schema::item::Entry_intake, 1, rights[0], rights[1], rights[2], rights[3]});
+            application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+            SelectIntakePage* picker = SelectIntakePage::create(answer, 1, com::String("Select {}"), false);
+            show(picker);
+            picker->grid.select(row, 0);
+            var::Identity* chosen = var::Identity::create(row);
+            auto act = [&] {
+                switch (denied) {
+                case Add: row == 1 ? picker->grid.addIntake() : picker->grid.addIntakeGroup(); break;
+                case Delete: picker->grid.deleteRecord(chosen); break;
+                case Edit: picker->grid.editRecord(chosen); break;
+                case View: picker->grid.viewRecord(chosen); break;
+                }
+            };
+            EXPECT_THROW(act(), e::AccessDenied);
+            EXPECT_EQ(picker, fore());
+        }
+    }
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
 }
 
 TEST_P(SelectIntakePageServer, BothFormsOpenByName)
