@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
@@ -140,8 +142,22 @@ void SelectIntakePage::Grid::selectRecord(var::Identity* identity)
     _page.choose(identity->identity(), row);
 }
 
+// A greyed link can still be reached through a short cut or a page left standing since the rights
+// changed: every action asks the intake rights again, a group's too.
+void SelectIntakePage::Grid::refuseUnlessAllowed(const char* action)
+{
+    const PermissionEntry& rights = entryPermission(schema::item::Entry_intake);
+    const std::string named = action;
+    const int right = named == "Add" ? rights.add
+        : named == "Edit"            ? rights.edit
+        : named == "Delete"          ? rights.drop
+                                     : rights.view;
+    ::refuseUnlessAllowed(right, action, "Intake");
+}
+
 void SelectIntakePage::Grid::startAdd(const char* name)
 {
+    refuseUnlessAllowed("Add");
     var::Identity* added = var::Identity::create(0);
     PageArguments arguments;
     arguments.object = added;
@@ -150,7 +166,37 @@ void SelectIntakePage::Grid::startAdd(const char* name)
 
 void SelectIntakePage::Grid::addIntake(qv::Link*) { startAdd("EditIntakePage"); }
 
-void SelectIntakePage::Grid::addIntakeGroup(qv::Link*) { startAdd("EditIntakeGroupPage"); }
+void SelectIntakePage::Grid::addIntakeGroup(qv::Link*)
+{
+    refuseUnlessAllowed("Add");
+    // The group's number comes back, not an intake's: it must not reach selectRecord.
+    var::Identity* added = var::Identity::create(0);
+    PageArguments arguments;
+    arguments.object = added;
+    startPageWithReturn(PageFactories::makePage("EditIntakeGroupPage", arguments),
+                        qv::Page::Completion(this, &Grid::groupAdded), added);
+}
+
+void SelectIntakePage::Grid::groupAdded(qv::Page*, com::Object* answer, bool&)
+{
+    auto* group = dynamic_cast<var::Identity*>(answer);
+    if (group == nullptr || group->identity() == 0)
+        return;
+    fabrication::Query intakes(schema::table::Intake);
+    fabrication::ReferValue ofGroup(intakes, schema::column::Intake_group);
+    fabrication::ReferValue ofCourse(intakes, schema::column::Intake_course);
+    ofGroup.whereEquals(group->identity());
+    ofCourse.whereEquals(selectintake::identityOf(_page.searchRecord.course));
+    intakes.select();
+    const std::int32_t intake = intakes.fetch() ? intakes.identity() : 0;
+    intakes.close();
+    if (intake == 0) {
+        _page.refresh();
+        return;
+    }
+    // Settled as for any grouped row: from the intake's own template.
+    _page.choose(intake, nullptr);
+}
 
 void SelectIntakePage::Grid::startRowPage(const char* action, var::Identity* identity)
 {
@@ -158,6 +204,7 @@ void SelectIntakePage::Grid::startRowPage(const char* action, var::Identity* ide
     const Detail* row = selectedObject(object) ? dynamic_cast<const Detail*>(object) : nullptr;
     if (row == nullptr || identity == nullptr || identity->identity() == 0)
         return;
+    refuseUnlessAllowed(action);
     qv::Page* page = row->group != 0
         ? selectintake::lookupPage(std::string(action) + "IntakeGroupPage", var::Identity::create(row->group))
         : selectintake::lookupPage(std::string(action) + "IntakePage", identity);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/SelectIntakePage.h"
 #include "Shared/AddEnrolmentDetail.h"
@@ -229,6 +230,95 @@ TEST_P(SelectIntakePageServer, TheEnrolmentFormFollowsTheCourseAndPassesByAnEmpt
     EXPECT_EQ(0, detail->courseTemplate()->identity());
     EXPECT_FALSE(detail->courseTemplateKnown()->value());
     EXPECT_FALSE(page->canBeRevisited());
+}
+
+// A group added with "Add {a IntakeGroup}" answers its intake of the picker's course, never the
+// intake that happens to have the group's number; a group without one lists anew and chooses
+// nothing; an editor left without saving changes nothing.
+TEST_P(SelectIntakePageServer, AGroupAddedFromThePickerChoosesItsIntakeOfTheCourse)
+{
+    com::Retained<var::Identity> handed;
+    PageFactories::addPage("EditIntakeGroupPage", [&handed](const PageArguments& given) {
+        handed = dynamic_cast<var::Identity*>(given.object);
+        return PageFactories::placeholder("EditIntakeGroupPage");
+    });
+    // Group 2 holds intake 5 of course 1 (template 2); group 3 only intake 6 of course 2. Intakes 2
+    // and 3 carry those groups' numbers.
+    other(insertSql(schema::table::IntakeGroup, {{"_identity", "2"}, {"identifier", "'G2'"}, {"name", "'Two'"}}) +
+          insertSql(schema::table::IntakeGroup, {{"_identity", "3"}, {"identifier", "'G3'"}, {"name", "'Three'"}}) +
+          insertSql(schema::table::Intake,
+                    {{"_identity", "5"},
+                     {"course", "1"},
+                     {"identifier", "'G2'"},
+                     {"startDate", "'2025-05-05'"},
+                     {"courseTemplate", "2"},
+                     {"group", "2"}}) +
+          insertSql(schema::table::Intake,
+                    {{"_identity", "6"},
+                     {"course", "2"},
+                     {"identifier", "'G3'"},
+                     {"startDate", "'2025-06-06'"},
+                     {"group", "3"}}));
+    const struct {
+        int group;
+        int answered;
+        int courseTemplate;
+    } cases[] = {{2, 5, 2}, {3, 9, 0}, {0, 9, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.group);
+        AddEnrolmentDetail* detail = detailOf(1, 2);
+        detail->intake()->setIdentity(9);
+        SelectIntakePage* picker = SelectIntakePage::createForEnrolment(detail, com::String("Select {}"), false);
+        startInProcess(picker);
+        ASSERT_EQ(picker, fore());
+        picker->grid.addIntakeGroup();
+        pump();
+        ASSERT_TRUE(handed);
+        ASSERT_NE(picker, fore());
+        handed->setIdentity(each.group);
+        fore()->nextStep();
+        pump();
+        EXPECT_EQ(each.answered, detail->intake()->identity());
+        EXPECT_EQ(each.courseTemplate, detail->courseTemplate()->identity());
+        EXPECT_EQ(each.group == 2 ? after : picker, fore()) << joinedDocument();
+        handed.clear();
+    }
+    PageFactories::remove("EditIntakeGroupPage");
+}
+
+// Each action of the picker's grid asks the intake rights again, for a grouped row too, and opens
+// nothing when refused.
+TEST_P(SelectIntakePageServer, EveryGridActionAsksTheIntakeRights)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    enum Right { Add, Delete, Edit, View };
+    for (Right denied : {Add, Delete, Edit, View}) {
+        for (int row : {1, 3}) {
+            SCOPED_TRACE(std::to_string(denied) + " on " + std::to_string(row));
+            const Permission rights[4] = {denied == Add ? Permission::Deny : Permission::Skip,
+                                          denied == Delete ? Permission::Deny : Permission::Skip,
+                                          denied == Edit ? Permission::Deny : Permission::Skip,
+                                          denied == View ? Permission::Deny : Permission::Skip};
+            PermissionTables::Rows rows;
+            rows.entry.push_back({schema::item::Entry_intake, 1, rights[0], rights[1], rights[2], rights[3]});
+            application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+            SelectIntakePage* picker = SelectIntakePage::create(answer, 1, com::String("Select {}"), false);
+            show(picker);
+            picker->grid.select(row, 0);
+            var::Identity* chosen = var::Identity::create(row);
+            auto act = [&] {
+                switch (denied) {
+                case Add: row == 1 ? picker->grid.addIntake() : picker->grid.addIntakeGroup(); break;
+                case Delete: picker->grid.deleteRecord(chosen); break;
+                case Edit: picker->grid.editRecord(chosen); break;
+                case View: picker->grid.viewRecord(chosen); break;
+                }
+            };
+            EXPECT_THROW(act(), e::AccessDenied);
+            EXPECT_EQ(picker, fore());
+        }
+    }
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
 }
 
 TEST_P(SelectIntakePageServer, BothFormsOpenByName)

@@ -242,7 +242,9 @@ qv::Page* ManageEventReferenceRegisterPage::pageFor(fabrication::Entry* entry, i
         // The module picker is the modules module's, found by name.
         PageArguments arguments;
         arguments.object = moduleEntry.selectionAnswer();
-        arguments.text = "Select {}";
+        // What was typed goes on as the picker's search text.
+        arguments.text = moduleEntry.text().isNull() ? std::string() : std::string(moduleEntry.text().text());
+        arguments.caption = "Select {}";
         return PageFactories::makePage("SelectModulePage", arguments);
     }
     return EntryPage::pageFor(entry, action, argument);

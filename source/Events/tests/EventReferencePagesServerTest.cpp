@@ -17,6 +17,8 @@
 #include "Events/EventsPages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "EventsTestSupport.h"
+#include "Modules/ModulesPages.h"
+#include "Modules/SelectModulePage.h"
 #include "OutsideTool.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
@@ -236,6 +238,26 @@ TEST_P(ReferencePagesTest, TheRegisterListsEachPairOfModuleEventAndReference)
     for (const std::string& line : document())
         counted = counted || line.find("8 records.") != std::string::npos;
     EXPECT_TRUE(counted);
+}
+
+// The module entry's picker opens on what was typed, and is titled as before.
+TEST_P(ReferencePagesTest, TheModulePickerSearchesForWhatWasTyped)
+{
+    registerModulesPages();
+    Register& shown = openRegister();
+    for (const char* typed : {"mod", ""}) {
+        SCOPED_TRACE(typed);
+        shown.moduleEntry.editText().setString(com::String(typed));
+        shown.moduleEntry.textChanged();
+        pump();
+        com::Retained<qv::Page> made = shown.pageFor(&shown.moduleEntry, 0, 0);
+        auto* picker = dynamic_cast<SelectModulePage*>(made.get());
+        ASSERT_NE(nullptr, picker);
+        EXPECT_EQ(std::string(typed), std::string(picker->moduleEntry().text().cString()));
+        com::String title;
+        picker->title(title);
+        EXPECT_EQ("Select {Module|s}", std::string(title.cString()));
+    }
 }
 
 // The number is found anywhere in the reference's number as typed: "%" and "_" match themselves.

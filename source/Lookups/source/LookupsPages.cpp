@@ -4,6 +4,7 @@
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/ContactPages.h"
+#include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 
@@ -52,6 +53,14 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditContactPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteContactPage",
                            [](const PageArguments& given) { return DeleteContactPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
+    PageFactories::addPage("ViewIntakePage",
+                           [](const PageArguments& given) { return ViewIntakePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditIntakePage",
+                           [](const PageArguments& given) { return EditIntakePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteIntakePage",
+                           [](const PageArguments& given) { return DeleteIntakePage::create(rowHolder(given)); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");

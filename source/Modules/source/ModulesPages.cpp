@@ -23,10 +23,18 @@
 
 namespace {
 
-// The picker's answer and wording as the caller gave them.
+// The picker's answer and wording as the caller gave them. A caller hands the title pattern (the
+// text or the caption that holds "{}") and may hand, as the text, what was typed in its entry,
+// which becomes the picker's search text.
 qv::Page* modulePicker(const PageArguments& given, int restriction)
 {
-    const com::String pattern(given.text.c_str());
+    const bool textIsPattern = given.text.find("{}") != std::string::npos;
+    const bool captionIsPattern = given.caption.find("{}") != std::string::npos;
+    const com::String pattern(textIsPattern            ? given.text.c_str()
+                                  : captionIsPattern   ? given.caption.c_str()
+                                  : given.text.empty() ? ""
+                                                       : "Select {}");
+    const com::String typed(textIsPattern ? "" : given.text.c_str());
     const bool keepTitle = restriction == 0 && given.number != 0;
     if (auto* several = dynamic_cast<adt::Set<unsigned int>*>(given.object))
         return restriction < 0 ? SelectModulePage::createIntoSet(several, pattern, keepTitle)
@@ -38,7 +46,7 @@ qv::Page* modulePicker(const PageArguments& given, int restriction)
         return SelectModulePage::createForIntake(answer, given.number, pattern, false);
     if (restriction == 2)
         return SelectModulePage::createForIntakeGroup(answer, given.number, pattern, false);
-    return SelectModulePage::create(answer, com::String(), pattern, keepTitle);
+    return SelectModulePage::create(answer, typed, pattern, keepTitle);
 }
 
 }  // namespace

@@ -182,6 +182,14 @@ SelectModulePage* SelectModulePage::createMany(adt::Set<unsigned int>* answer, c
     return com::autorelease(new SelectModulePage(nullptr, nullptr, answer, pattern, keepTitle));
 }
 
+void SelectModulePage::startMultiple(fabrication::SimpleGridEntry& grid, adt::Set<unsigned int>* answer,
+                                     const com::String& pattern, bool keepTitle)
+{
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(createMany(answer, pattern, keepTitle));
+    grid.startProcessWithAnswer(answer, process);
+}
+
 SelectModulePage::SelectModulePage(var::Identity* answer, adt::Set<unsigned int>* oneSet,
                                    adt::Set<unsigned int>* severalSet, const com::String& pattern, bool keepTitle)
     : EntryPage(com::String("Select {a Module}")), _pattern(pattern), _keepTitle(keepTitle), _answer(answer),

@@ -11,6 +11,7 @@
 
 #include "Application/Policy.h"
 #include "Modules/EditModulePage.h"
+#include "Modules/ListModulesPages.h"
 #include "Modules/ModulePages.h"
 #include "Modules/SelectModulePage.h"
 #include "ModulesTestSupport.h"
@@ -407,6 +408,69 @@ TEST_P(ModulePagesServer, ThePagesOpenByName)
     auto* several = dynamic_cast<SelectModulePage*>(PageFactories::makePage("SelectModulePage", arguments));
     ASSERT_NE(several, nullptr);
     EXPECT_TRUE(several->several());
+}
+
+// Asked for by name, the picker takes its title from the text or the caption that holds "{}" and
+// searches for any other text, as typed.
+TEST_P(ModulePagesServer, ThePickerByNameTakesItsPatternAndWhatWasTyped)
+{
+    const struct {
+        const char* text;
+        const char* caption;
+        const char* searched;
+        const char* title;
+    } cases[] = {
+        {"SIRX", "", "SIRX", "Select Modules"},
+        {"SIRX", "Select {}", "SIRX", "Select Modules"},
+        {"Select {}", "", "", "Select Modules"},
+        {"Add {Course} from single {}", "Add {Course} from single {Module}", "", "Add Course from single Modules"},
+        {"", "", "", "Select a Module"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        com::Retained<var::Identity> answer = var::Identity::create(0);
+        PageArguments arguments;
+        arguments.object = answer;
+        arguments.text = each.text;
+        arguments.caption = each.caption;
+        com::Retained<SelectModulePage> picker =
+            dynamic_cast<SelectModulePage*>(PageFactories::makePage("SelectModulePage", arguments));
+        ASSERT_NE(picker.get(), nullptr);
+        show(picker);
+        EXPECT_EQ(each.title, title());
+        EXPECT_EQ(each.searched, std::string(picker->moduleEntry().text().cString()));
+        if (std::string(each.searched) == "SIRX") {
+            EXPECT_EQ(listed(*picker), (Lines{"SIRXSLS001", "SIRXSLS002"}));
+        }
+    }
+}
+
+// Started from a grid, the picker of several modules hands the grid's completion the set with
+// every module highlighted in it.
+TEST_P(ModulePagesServer, SeveralModulesStartedFromAGridComeBackToIt)
+{
+    class Returning : public fabrication::SimpleGridEntry {
+    public:
+        Returning(ManageModulesPage& page)
+            : SimpleGridEntry(page, com::String("{Module}"), page.grid.query, fabrication::GridLinkRights(), 2, 0)
+        {}
+        void recordsReturned(adt::Set<unsigned int>* identities) override { returned = members(*identities); }
+        std::vector<int> returned;
+    };
+    com::Retained<ManageModulesPage> list = ManageModulesPage::create();
+    show(list);
+    Returning grid(*list);
+    adt::Set<unsigned int>* chosen = setOf({safety});
+    SelectModulePage::startMultiple(grid, chosen, com::String("Add {} to {Course}"), false);
+    pump();
+    auto* picker = dynamic_cast<SelectModulePage*>(fore());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(title(), "Add Modules to Course");
+    picker->grid().selectRecords(setOf({sell, advise}));
+    pump();
+    EXPECT_EQ(fore(), list.get());
+    EXPECT_EQ(members(*chosen), (std::vector<int>{sell, advise}));
+    EXPECT_EQ(grid.returned, (std::vector<int>{sell, advise}));
 }
 
 ODBC_ON_BOTH_SERVERS(ModulePagesServer);

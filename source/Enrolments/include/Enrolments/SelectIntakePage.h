@@ -92,6 +92,11 @@ public:
         // a grouped intake, else the intake's own.
         void startRowPage(const char* action, var::Identity* identity);
         void startAdd(const char* name);
+        // e::AccessDenied "<action> Intake" unless the user's intake rights allow it now.
+        void refuseUnlessAllowed(const char* action);
+        // A group added from the picker: its intake of the picker's course is the choice, when it
+        // holds one; otherwise the list shows what the group brought and nothing is chosen.
+        void groupAdded(qv::Page* page, com::Object* answer, bool& accepted);
 
         SelectIntakePage& _page;
         fabrication::GridLinkRights _rights;

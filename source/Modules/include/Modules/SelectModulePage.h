@@ -106,6 +106,10 @@ public:
     static SelectModulePage* createIntoSet(adt::Set<unsigned int>* answer, const com::String& pattern, bool keepTitle);
     // Several modules, replacing the set's contents.
     static SelectModulePage* createMany(adt::Set<unsigned int>* answer, const com::String& pattern, bool keepTitle);
+    // createMany in a process of its own whose completion is the grid's: the grid receives the set
+    // with the chosen modules (they come back highlighted).
+    static void startMultiple(fabrication::SimpleGridEntry& grid, adt::Set<unsigned int>* answer,
+                              const com::String& pattern, bool keepTitle);
 
     ~SelectModulePage() override;
     void dealloc() override;
