@@ -455,7 +455,7 @@ void Policy::save(json::JsonObject* object)
     COM_ASSERT(object);
     auto policy = std::make_shared<Policy>();
     policy->load(object);
-    Application::program().settingSave(com::String("Policy"), object);
+    Application::singleton()->settingSave(com::String("Policy"), object);
     install(std::move(policy));
 }
 
