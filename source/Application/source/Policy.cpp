@@ -398,7 +398,9 @@ Policy::Policy()
             }
             break;
         case Kind::choice:
-            (member.index ? _usiToIssue : _usiToEnrol) = new PolicyChoice(*this, member.key, PolicyChoice::verified);
+            // An award asks nothing of the identifier until the organisation says so.
+            (member.index ? _usiToIssue : _usiToEnrol) =
+                new PolicyChoice(*this, member.key, member.index ? PolicyChoice::no : PolicyChoice::verified);
             break;
         case Kind::text:
             _texts[member.index] = new PolicyString(
@@ -463,19 +465,9 @@ const char* Policy::name(Switch value) { return SwitchNames[value]; }
 
 bool Policy::defaultOf(Switch value)
 {
-    switch (value) {
-    case academicTranscriptNumbers:
-    case certificateNumbers:
-    case certificatePrintOnSave:
-    case employer:
-    case employerContact:
-    case preFundingRequired:
-    case statementOfAttainmentNumbers:
-    case studentAddressesAreMandatory:
-    case suspendActiveWithdrawn:
-    case suspendRemainingDidNotStart: return true;
-    default: return false;
-    }
+    // Certificates, transcripts and statements of attainment are numbered unless the organisation
+    // says otherwise; every other switch is off until it says so.
+    return value == certificateNumbers || value == academicTranscriptNumbers || value == statementOfAttainmentNumbers;
 }
 
 const char* Policy::name(Date value) { return DateNames[value]; }
@@ -486,8 +478,10 @@ void Policy::load(const json::JsonObject* object)
         each->load(object);
     for (PolicyValue* each = _first; each; each = each->next())
         each->afterLoad();
-    // The older form: two switches in place of the choice.
-    if (object && _usiToIssue->cameFromDefault()) {
+    // The older form: two switches in place of the choice, each true when the other alone is
+    // stored.
+    if (object && _usiToIssue->cameFromDefault() &&
+        (object->contains("usiRequired") || object->contains("usiVerified"))) {
         bool required = true, verified = true;
         if (!object->findBoolean(required, "usiRequired"))
             required = true;

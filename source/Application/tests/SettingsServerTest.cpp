@@ -441,7 +441,7 @@ TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
         EXPECT_EQ(edited.get(Policy::invoiceDueSince), policy.get(Policy::invoiceDueSince)) << when;
         EXPECT_EQ(0, policy.get(Policy::certificateNotSentSince)) << when;
         EXPECT_EQ(Policy::UsiRequired::no, policy.usiToEnrol()) << when;
-        EXPECT_EQ(Policy::UsiRequired::verified, policy.usiToIssue()) << when;
+        EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue()) << when;
     };
     check(Policy::global(), "after the save");
     // A worker that took its snapshot before keeps the policy it had, whole.
@@ -457,7 +457,7 @@ TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
                                   "| type), (.invoiceDueDays | type)"},
                                  stored)
             .output;
-    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nverified\nboolean\nnumber\n", read)
+    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nno\nboolean\nnumber\n", read)
         << stored;
 
     Policy::global().load(nullptr);

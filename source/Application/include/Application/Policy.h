@@ -270,7 +270,8 @@ public:
     std::int32_t get(Date value) const { return date(value).value(); }
     const com::String& get(Text value) const { return text(value).value(); }
     int invoiceDueDays() const { return number(Number::invoiceDueDays).value(); }
-    // An item name the choice lacks, or none, asks for a verified identifier.
+    // An item name the choice lacks, or none, asks for nothing to issue, a verified identifier to
+    // enrol.
     UsiRequired usiToIssue() const { return required(_usiToIssue); }
     UsiRequired usiToEnrol() const { return required(_usiToEnrol); }
     // How many days an event may be dated before today without a warning; 0 warns of none.
