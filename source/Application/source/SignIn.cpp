@@ -29,9 +29,12 @@ e::Failure refusal(const char* message, const com::String& login)
 void Application::takeLoginSettings(const std::vector<LoginSetting>& rows)
 {
     com::AutoreleaseScope scope;
-    bool policyLoaded = false;
     bool tuitionGiven = false, tuition = false;
     _loginEnforced = false;
+    // The rows come in no order the select states: "Features", the older name, is applied first, so
+    // that "Policy" wins where both are stored.
+    const json::JsonObject* features = nullptr;
+    const json::JsonObject* stored = nullptr;
     for (const LoginSetting& row : rows) {
         json::JsonObject* object = nullptr;
         try {
@@ -40,20 +43,25 @@ void Application::takeLoginSettings(const std::vector<LoginSetting>& rows)
         } catch (com::Exception&) {
             continue;
         }
-        if (row.name.equals("Policy") || row.name.equals("Features")) {
-            Policy::global().load(object);
-            policyLoaded = true;
-        } else if (row.name.equals("Login")) {
+        if (row.name.equals("Policy"))
+            stored = object;
+        else if (row.name.equals("Features"))
+            features = object;
+        else if (row.name.equals("Login")) {
             bool enforced = false;
             _loginEnforced = object->findBoolean(enforced, "enforced") && enforced;
         } else if (row.name.equals("AvetmissExportSetupPage")) {
             tuitionGiven = object->findBoolean(tuition, "tuitionFeeRatePerYear");
         }
     }
-    if (!policyLoaded)
-        Policy::global().load(nullptr);
+    auto policy = std::make_shared<Policy>();
+    if (features)
+        policy->load(features);
+    if (stored)
+        policy->load(stored);
     if (tuitionGiven)
-        Policy::global().offerTuitionFeeRateEachYear(tuition);
+        policy->offerTuitionFeeRateEachYear(tuition);
+    Policy::install(std::move(policy));
 }
 
 void Application::logInUser(const UserRow* row, const com::String& loginName, const com::String* password,

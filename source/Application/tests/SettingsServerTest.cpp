@@ -414,6 +414,98 @@ TEST_P(SettingsServerTest, TheFirstBatchReadsTheSettingsAndThePostcodeDate)
     Policy::global().load(nullptr);
 }
 
+// The policy page's last step: the whole object stored as "Policy" and installed at once, read back
+// by jq and by a second sign-in; a store that fails leaves the policy in use as it was.
+TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
+{
+    com::AutoreleaseScope scope;
+    Policy::global().load(nullptr);
+    Policy edited;
+    edited.load(object(R"({"agent": true, "employer": false, "smsDomain": "sms.example.com.au", "eventBackDated": 0,
+                           "invoiceDueSince": "2026-02-28", "usiToEnrol": "no", "vetFeeHelpNumber": "4123"})"));
+    json::JsonObject* written = json::JsonObject::create();
+    edited.store(written);
+    const std::shared_ptr<const Policy> before = Policy::snapshot();
+    try {
+        Policy::save(written);
+    } catch (com::Exception& failure) {
+        FAIL() << traceOf(failure);
+    }
+    auto check = [&](const Policy& policy, const char* when) {
+        EXPECT_TRUE(policy.get(Policy::agent)) << when;
+        EXPECT_FALSE(policy.get(Policy::employer)) << when;
+        EXPECT_TRUE(policy.isSet(Policy::employerContact)) << when;
+        EXPECT_STREQ("sms.example.com.au", policy.get(Policy::smsDomain).text()) << when;
+        EXPECT_STREQ("4123", policy.get(Policy::vetFeeHelpNumber).text()) << when;
+        EXPECT_EQ(0, policy.eventBackDated()) << when;
+        EXPECT_EQ(edited.get(Policy::invoiceDueSince), policy.get(Policy::invoiceDueSince)) << when;
+        EXPECT_EQ(0, policy.get(Policy::certificateNotSentSince)) << when;
+        EXPECT_EQ(Policy::UsiRequired::no, policy.usiToEnrol()) << when;
+        EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue()) << when;
+    };
+    check(Policy::global(), "after the save");
+    // A worker that took its snapshot before keeps the policy it had, whole.
+    EXPECT_FALSE(before->get(Policy::agent));
+    EXPECT_TRUE(before->get(Policy::smsDomain).isEmpty());
+
+    const std::string stored =
+        other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") + " = 'Policy'");
+    const std::string read =
+        testing_support::runTool({"jq", "-r",
+                                  "(keys | length), .agent, .employer, .smsDomain, .eventBackDated, .invoiceDueSince, "
+                                  "(.certificateNotSentSince | tojson), .usiToEnrol, .usiToIssue, (.academicTranscript "
+                                  "| type), (.invoiceDueDays | type)"},
+                                 stored)
+            .output;
+    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nno\nboolean\nnumber\n", read)
+        << stored;
+
+    Policy::global().load(nullptr);
+    application.readLoginSettings(application.database()->batchCommand());
+    check(Policy::global(), "after a second sign-in");
+
+    // The store fails (its table is gone): the error passes and the policy in use stays.
+    other("drop table " + quoted("Setting"));
+    json::JsonObject* changed = json::JsonObject::create();
+    Policy::global().store(changed);
+    changed->replaceBoolean("agent", false);
+    changed->replaceString("smsDomain", com::String("other.example.com.au"));
+    EXPECT_THROW(Policy::save(changed), com::Exception);
+    check(Policy::global(), "after a failed save");
+    Policy::global().load(nullptr);
+}
+
+// Both settings stored: "Policy" wins in whichever order the rows come.
+TEST_P(SettingsServerTest, TheNewerPolicySettingWinsOverTheOlder)
+{
+    com::AutoreleaseScope scope;
+    application.settingSave("Features", object(R"({"agent": true, "letter": true})"));
+    application.settingSave("Policy", object(R"({"agent": false})"));
+    for (const char* order : {"asc", "desc"}) {
+        std::vector<Application::LoginSetting> rows;
+        std::string lines =
+            other("select " + quoted("name") + ", " + quoted("json") + " from " + quoted("Setting") + " where " +
+                  quoted("name") + " in ('Features', 'Policy') order by " + quoted("name") + " " + order);
+        for (size_t at = 0; at < lines.size();) {
+            size_t end = lines.find('\n', at);
+            if (end == std::string::npos)
+                end = lines.size();
+            const std::string text = lines.substr(at, end - at);
+            const size_t tab = text.find_first_of("\t|");
+            if (tab != std::string::npos)
+                rows.push_back({com::String(text.substr(0, tab).c_str()), com::String(text.substr(tab + 1).c_str())});
+            at = end + 1;
+        }
+        ASSERT_EQ(2u, rows.size()) << lines;
+        EXPECT_STREQ(order[0] == 'a' ? "Features" : "Policy", rows[0].name.text());
+        Policy::global().load(object(R"({"agent": true})"));
+        application.takeLoginSettings(rows);
+        EXPECT_FALSE(Policy::global().get(Policy::agent)) << order;
+        EXPECT_FALSE(Policy::global().get(Policy::letter)) << order;
+    }
+    Policy::global().load(nullptr);
+}
+
 // The organisation with any number of report-to bodies and brands; a brand "Default" is made
 // once for an organisation without brands.
 TEST_P(SettingsServerTest, TheOrganisationItsBodiesAndItsBrands)

@@ -2,7 +2,9 @@
 // a login names, with password hashes made by openssl.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,10 +39,6 @@ TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
     EXPECT_EQ(30, policy.invoiceDueDays());
     EXPECT_EQ(0, policy.get(Policy::invoiceDueSince));
     EXPECT_FALSE(policy.intakesEnabled());
-    // Only the document numbers of certificates, transcripts and statements of attainment are on
-    // while the organisation says nothing.
-    EXPECT_TRUE(policy.get(Policy::certificateNumbers));
-    EXPECT_FALSE(policy.get(Policy::statementOfAttendanceNumbers));
     EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue());
     for (auto [text, required] : {std::pair{"\"verified\"", Policy::UsiRequired::verified},
                                   {"\"exist\"", Policy::UsiRequired::exist},
@@ -71,6 +69,113 @@ TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
     EXPECT_TRUE(policy.get(Policy::vetFeeHelp));
 }
 
+// Each stored object against every value it loads: the defaults, the followed switches, the older
+// keys and forms, and members of the wrong kind.
+TEST(ApplicationPolicy, LoadingTakesDefaultsFollowersAndOlderKeys)
+{
+    const std::vector<Policy::Switch> defaultOn = {Policy::academicTranscriptNumbers, Policy::certificateNumbers,
+                                                   Policy::statementOfAttainmentNumbers};
+    struct Case {
+        const char* stored;  // null: no object
+        std::vector<Policy::Switch> on;
+        std::vector<Policy::Switch> off;
+        Policy::UsiRequired usiToIssue;
+    } cases[] = {
+        {nullptr, defaultOn, {}, Policy::UsiRequired::no},
+        {"{}", defaultOn, {}, Policy::UsiRequired::no},
+        {R"({"moduleRefresher": true})", {Policy::email, Policy::sms}, {}, Policy::UsiRequired::no},
+        {R"({"moduleRefresher": true, "email": false})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::no},
+        {R"({"moduleRefresher": false, "sms": true})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::no},
+        {R"({"vetInSchools": true})", {Policy::school}, {}, Policy::UsiRequired::no},
+        {R"({"vetInSchools": true, "school": false})", {}, {Policy::school}, Policy::UsiRequired::no},
+        {R"({"broker": true, "intake": true})", {Policy::agent, Policy::intakeGroup}, {}, Policy::UsiRequired::no},
+        {R"({"broker": true, "agent": false, "intake": true, "intakeGroup": false})",
+         {},
+         {Policy::agent, Policy::intakeGroup},
+         Policy::UsiRequired::no},
+        {R"({"usiVerified": false, "usiRequired": true})", {}, {}, Policy::UsiRequired::exist},
+        {R"({"usiVerified": false, "usiRequired": false})", {}, {}, Policy::UsiRequired::no},
+        {R"({"usiRequired": false})", {}, {}, Policy::UsiRequired::verified},
+        {R"({"usiVerified": false})", {}, {}, Policy::UsiRequired::exist},
+        {R"({"usiToIssue": "no", "usiVerified": true})", {}, {}, Policy::UsiRequired::no},
+        {R"({"usiToIssue": "exist"})", {}, {}, Policy::UsiRequired::exist},
+        {R"({"usiToIssue": "never", "usiVerified": false})", {}, {}, Policy::UsiRequired::exist},
+        {R"({"certificateNumbers": 0, "agent": "true"})",
+         {Policy::certificateNumbers},
+         {Policy::agent},
+         Policy::UsiRequired::no},
+    };
+    for (const Case& each : cases) {
+        com::AutoreleaseScope scope;
+        const char* shown = each.stored ? each.stored : "(none)";
+        Policy policy;
+        policy.load(each.stored ? object(each.stored) : nullptr);
+        if (!each.stored || std::string(each.stored) == "{}")
+            for (int value = 0; value < Policy::SwitchCount; ++value) {
+                const auto which = Policy::Switch(value);
+                const bool on = std::find(defaultOn.begin(), defaultOn.end(), which) != defaultOn.end();
+                EXPECT_EQ(on, policy.get(which)) << shown << " " << Policy::name(which);
+            }
+        for (Policy::Switch value : each.on)
+            EXPECT_TRUE(policy.get(value)) << shown << " " << Policy::name(value);
+        for (Policy::Switch value : each.off)
+            EXPECT_FALSE(policy.get(value)) << shown << " " << Policy::name(value);
+        EXPECT_EQ(each.usiToIssue, policy.usiToIssue()) << shown;
+        EXPECT_EQ(Policy::UsiRequired::verified, policy.usiToEnrol()) << shown;
+        EXPECT_EQ(30, policy.invoiceDueDays()) << shown;
+        EXPECT_EQ(30, policy.eventBackDated()) << shown;
+        EXPECT_EQ(1, policy.generateTrainingPlanRevisedMonths()) << shown;
+        EXPECT_TRUE(policy.get(Policy::smsDomain).isEmpty()) << shown;
+        EXPECT_TRUE(policy.get(Policy::vetFeeHelpNumber).isEmpty()) << shown;
+    }
+}
+
+TEST(ApplicationPolicy, ChoicesDatesAndTextsOfTheStoredObject)
+{
+    com::AutoreleaseScope scope;
+    Policy policy;
+    policy.load(object(R"({"usiToEnrol": "exist", "usiToIssue": "maybe", "smsDomain": "sms.example.com.au",
+                           "vetFeeHelpNumber": 4123, "certificateNotSentSince": "2026-02-30",
+                           "invoiceDueSince": "2026-02-28", "evidenceVerifiedSince": true,
+                           "academicTranscriptNotSentSince": "", "eventBackDated": -4})"));
+    EXPECT_EQ(Policy::UsiRequired::exist, policy.usiToEnrol());
+    EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue());
+    EXPECT_STREQ("sms.example.com.au", policy.get(Policy::smsDomain).text());
+    EXPECT_TRUE(policy.get(Policy::vetFeeHelpNumber).isEmpty());
+    EXPECT_EQ(0, policy.get(Policy::certificateNotSentSince));
+    EXPECT_EQ(0, policy.get(Policy::evidenceVerifiedSince));
+    EXPECT_EQ(0, policy.get(Policy::academicTranscriptNotSentSince));
+    EXPECT_NE(0, policy.get(Policy::invoiceDueSince));
+    EXPECT_EQ(0, policy.eventBackDated());
+    for (auto [notGroup, group, enabled] :
+         {std::tuple{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}}) {
+        std::string stored = std::string(R"({"intakeNotGroup": )") + (notGroup ? "true" : "false") +
+            R"(, "intakeGroup": )" + (group ? "true" : "false") + "}";
+        policy.load(object(stored.c_str()));
+        EXPECT_EQ(enabled, policy.intakesEnabled()) << stored;
+    }
+
+    // The stored form gives back what it was loaded from, one member a value.
+    policy.load(object(R"({"invoiceDueSince": "2026-02-28", "smsDomain": "sms.example.com.au"})"));
+    json::JsonObject* written = json::JsonObject::create();
+    policy.store(written);
+    com::String text;
+    written->writeToString(text);
+    const std::string all = text.text();
+    EXPECT_NE(std::string::npos, all.find(R"("invoiceDueSince":"2026-02-28")")) << all;
+    EXPECT_NE(std::string::npos, all.find(R"("academicTranscriptNotSentSince":"")")) << all;
+    EXPECT_NE(std::string::npos, all.find(R"("usiToIssue":"no")")) << all;
+    int values = 0;
+    for (const PolicyValue* each = policy.first(); each; each = each->next(), ++values)
+        EXPECT_TRUE(written->contains(each->key())) << each->key();
+    EXPECT_EQ(83, values);
+    EXPECT_EQ(values, std::count(all.begin(), all.end(), ':')) << all;
+    Policy again;
+    again.load(written);
+    EXPECT_EQ(policy.get(Policy::invoiceDueSince), again.get(Policy::invoiceDueSince));
+    EXPECT_STREQ("sms.example.com.au", again.get(Policy::smsDomain).text());
+}
+
 TEST(ApplicationSignIn, TheSettingsSetThePolicyAndTheLoginRule)
 {
     struct Case {
@@ -84,6 +189,9 @@ TEST(ApplicationSignIn, TheSettingsSetThePolicyAndTheLoginRule)
         {{{"Login", R"({"enforced": false})"}}, false, false, false},
         {{{"Login", "[true]"}, {"Policy", "not json"}}, false, false, false},
         {{{"Features", R"({"agent": true})"}}, false, true, false},
+        // The newer setting wins, whichever row comes first.
+        {{{"Policy", R"({"agent": false})"}, {"Features", R"({"agent": true})"}}, false, false, false},
+        {{{"Features", R"({"agent": true})"}, {"Policy", R"({"agent": false})"}}, false, false, false},
         {{{"Policy", R"({"agent": true})"}, {"AvetmissExportSetupPage", R"({"tuitionFeeRatePerYear": true})"}},
          false,
          true,

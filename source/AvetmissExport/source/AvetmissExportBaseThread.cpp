@@ -100,6 +100,7 @@ void AvetmissExportBaseThread::begin(com::Progress* progress)
     if (!_detail)
         throw e::Assertion("_detail", __FILE__, __LINE__);
     _command = Application::singleton()->database()->alterCommand();
+    _policy = Policy::snapshot();
     openTrainingRegister();
     progress->nextStep();
     clearHistory();

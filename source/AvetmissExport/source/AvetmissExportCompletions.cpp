@@ -201,8 +201,8 @@ void AvetmissExportThread::settleEnrolmentDates(Enrolment* state, const Dates& d
 
 bool AvetmissExportThread::singleDayExemptionAllowed()
 {
-    // The organisation's policy as the sign-in loaded it: the policy table holds no rows.
-    return Policy::global().get(Policy::usiAllowSingleDayExemption);
+    // The organisation's policy as the run began: the policy table holds no rows.
+    return policy().get(Policy::usiAllowSingleDayExemption);
 }
 
 std::set<int32_t> AvetmissExportThread::storedForExport(bool enrolments)

@@ -418,7 +418,7 @@ AvetmissExportBaseThread::InvoiceVic::InvoiceVic(AvetmissExportBaseThread& threa
                                                  ModuleEnrolmentQuery& moduleEnrolments,
                                                  const fabrication::MoneyValue& enrolmentRate)
     : Invoice(thread, moduleEnrolments, false, thread.detail()->tuitionFeeRateDelayDays,
-              Policy::global().get(Policy::tuitionFeeRateEachYear), thread.detail()->tuitionFeeRateError),
+              thread.policy().get(Policy::tuitionFeeRateEachYear), thread.detail()->tuitionFeeRateError),
       _enrolmentRate(enrolmentRate)
 {
     addTotal(_otherFee, OtherFees);

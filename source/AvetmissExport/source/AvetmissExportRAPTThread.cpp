@@ -322,7 +322,7 @@ void AvetmissExportRAPTThread::collectEnrolments(com::Progress* step)
         const framework::ModelOfChoiceItem* enrolmentType = CHOICE(AvetmissErrorType, enrolment);
         const framework::ModelOfChoiceItem* locationType = CHOICE(AvetmissErrorType, deliveryLocation);
         const bool release8 = isRelease8();
-        const bool evidenceViaInterimMark = Policy::global().get(Policy::raptEvidenceViaInterimMark);
+        const bool evidenceViaInterimMark = policy().get(Policy::raptEvidenceViaInterimMark);
 
         AvetmissRAPTRows rows;
         rows.type.reportTo.whereEquals(_detail->reportTo);

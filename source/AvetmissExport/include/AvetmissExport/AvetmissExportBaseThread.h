@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/Policy.h"
 #include "Avetmiss/AvetmissCollection.h"
 #include "AvetmissExport/AvetmissExport.h"
 #include "core/comObject.h"
@@ -111,6 +112,9 @@ public:
     // The run's command on the application database, from its begin.
     odbc::Command* command() const { return _command.get(); }
     const std::vector<AvetmissHeldError>& held() const { return _held; }
+    // The policy as the run began: a save on the policy page meanwhile installs another and
+    // leaves this one whole.
+    const Policy& policy() const { return *_policy; }
 
     // The frame of a run, in this order: the clear steps announced, the derived thread's own,
     // the save steps; then begin, the collection, save.
@@ -227,6 +231,7 @@ protected:
     com::Retained<fabrication::TgaAccreditedCourse> _tgaAccreditedCourse;
     com::Retained<fabrication::TgaAccreditedModule> _tgaAccreditedModule;
     com::Retained<odbc::Command> _command;
+    std::shared_ptr<const Policy> _policy = Policy::snapshot();
     std::unique_ptr<AvetmissAlter> _history;
     com::Retained<AvetmissCollection> _collection;
     com::Retained<AvetmissExportDetail> _detail;
