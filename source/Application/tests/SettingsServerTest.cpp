@@ -457,8 +457,7 @@ TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
                                   "| type), (.invoiceDueDays | type)"},
                                  stored)
             .output;
-    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nno\nboolean\nnumber\n", read)
-        << stored;
+    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nno\nboolean\nnumber\n", read) << stored;
 
     Policy::global().load(nullptr);
     application.readLoginSettings(application.database()->batchCommand());

@@ -142,7 +142,6 @@ TEST_P(ContactPagesServer, ThePickerListsOneEmployersContactsAndAnswersTheChosen
     }
     EXPECT_EQ(id(jones), primaryOf(acme));
     (void)smithy;
-
 }
 
 // The view: the employer, the person's and the contact's details (not the position), the person's
@@ -165,8 +164,8 @@ TEST_P(ContactPagesServer, TheViewShowsTheContactAndHasNoLinksWithAContext)
         for (const std::string& line : lines)
             text += line + "\n";
         EXPECT_EQ(std::string::npos, text.find("Manager")) << text;
-        for (const char* expected : {"Employer", "Acme Pty Ltd", "Personal Details", "Contact Details", "07 3000 0000",
-                                  "Other Co", "S100"})
+        for (const char* expected :
+             {"Employer", "Acme Pty Ltd", "Personal Details", "Contact Details", "07 3000 0000", "Other Co", "S100"})
             EXPECT_NE(std::string::npos, text.find(expected)) << expected << "\n" << text;
         EXPECT_EQ(withContext ? "" : "[Edit Contact]", linkShown("Edit Contact"));
         EXPECT_EQ(withContext ? "" : "[Delete Contact]", linkShown("Delete Contact"));
@@ -199,8 +198,8 @@ TEST_P(ContactPagesServer, AddingSetsTheFirstPrimaryContactAndReusesAnExistingPe
         SCOPED_TRACE(each.what);
         const int contactsBefore = std::stoi(count("Contact"));
         const int peopleBefore = std::stoi(count("Person"));
-        EditContactPage& editor = showPage(
-            EditContactPage::createWithEmployer(var::Identity::create(0), var::Identity::create(acme)));
+        EditContactPage& editor =
+            showPage(EditContactPage::createWithEmployer(var::Identity::create(0), var::Identity::create(acme)));
         ExistingPerson* answer = nullptr;
         if (each.person != 0) {
             answer = ExistingPerson::create(0);
@@ -301,8 +300,8 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
     } cases[] = {
         {Add, nullptr,
          [&] {
-             EditContactPage& editor = showPage(
-                 EditContactPage::createWithEmployer(var::Identity::create(0), var::Identity::create(acme)));
+             EditContactPage& editor =
+                 showPage(EditContactPage::createWithEmployer(var::Identity::create(0), var::Identity::create(acme)));
              const std::string refused = add(editor, "Refused");
              EXPECT_NE(std::string::npos, refused.find("Add Contact")) << refused;
              leave(editor);
@@ -333,9 +332,9 @@ TEST_P(ContactPagesServer, EveryActionAsksTheEmployerRightsAgain)
         com::Retained<var::Identity> holder = var::Identity::create(0);
         SelectContactPage& picker = showPage(SelectContactPage::create(holder, com::String(), acme));
         var::Identity* row = var::Identity::create(smith);
-        EXPECT_THROW(each.denied == Add    ? picker.grid().add()
-                     : each.denied == Edit ? picker.grid().editRecord(row)
-                                           : picker.grid().deleteRecord(row),
+        EXPECT_THROW(each.denied == Add        ? picker.grid().add()
+                         : each.denied == Edit ? picker.grid().editRecord(row)
+                                               : picker.grid().deleteRecord(row),
                      e::AccessDenied);
         each.act();
         allowEverything();
