@@ -56,10 +56,10 @@ void Transaction::remove(InTransaction* participant)
         return;
     if (participant->_transaction != this)
         throw e::Assertion("rollback->_transaction==this", __FILE__, __LINE__);
-    unlink(participant);
+    dropParticipant(participant);
 }
 
-void Transaction::unlink(InTransaction* participant)
+void Transaction::dropParticipant(InTransaction* participant)
 {
     if (participant->_previous)
         participant->_previous->_next = participant->_next;
@@ -88,7 +88,7 @@ void Transaction::commit()
             oldest = oldest->_next;
         while (InTransaction* participant = oldest) {
             oldest = participant->_previous;
-            unlink(participant);
+            dropParticipant(participant);
             outer->add(participant);
         }
         return;
@@ -99,7 +99,7 @@ void Transaction::commit()
 void Transaction::releaseParticipants()
 {
     while (InTransaction* participant = _headOfParticipantList)
-        unlink(participant);
+        dropParticipant(participant);
 }
 
 Command* Transaction::newCommand()
@@ -141,7 +141,7 @@ Transaction::~Transaction()
         }
         // The participant may have left during its call back.
         if (_headOfParticipantList == participant)
-            unlink(participant);
+            dropParticipant(participant);
     }
 }
 

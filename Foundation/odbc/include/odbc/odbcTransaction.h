@@ -61,7 +61,7 @@ private:
     // Releases every participant without calling it.
     void releaseParticipants();
     // Takes the participant out of the list and out of this transaction.
-    void unlink(InTransaction* participant);
+    void dropParticipant(InTransaction* participant);
 
     com::Retained<Command> _command;
     com::Retained<Connection> _connection;
