@@ -320,8 +320,8 @@ EditDeliveryMethodPage::EditDeliveryMethodPage(var::Identity* identity)
       raptSupplementary1Entry(*this, row.raptSupplementary1), raptSupplementary2Entry(*this, row.raptSupplementary2),
       rapt7Entry(*this, row.rapt7), helpEntry(*this, row.help), keyEntry(*this, row.key)
 {
-    // The predominant RAPT mode is a mode: "not applicable" and "not stated" are for the
-    // supplementary ones.
+    // The predominant RAPT mode is one of the list's ordinary codes; the other code entries offer
+    // the special ones too.
     raptPredominantEntry.setWithSpecial(false);
     for (fabrication::BooleanEntry* tick : {&internalEntry, &externalEntry, &workplaceEntry})
         tick->setForceTick(true);

@@ -211,7 +211,8 @@ public:
 
 private:
     explicit EditDeliveryMethodPage(var::Identity* identity);
-    // The additional-mode ticks after the predominant mode: its own letter's ticked and greyed.
+    // The additional-mode ticks after the predominant mode: its own letter's greyed (and ticked,
+    // when asked), the others enabled with their ticks as they are.
     void followPredominant(bool tickOwn);
     void followRaptPredominant();
     void followFirstSupplementary();
