@@ -245,8 +245,8 @@ TEST_P(DeliveryMethodPagesServer, TheEntriesFollowEachChange)
 }
 
 // The list counts each method's enrolments with the first and last enrolment date, greys archived
-// methods, archives and restores the one selected (read back) and opens the search of the
-// enrolments that use it.
+// methods, archives and restores the one selected (read back), fails on a method gone meanwhile,
+// and opens the search of the enrolments that use it.
 TEST_P(DeliveryMethodPagesServer, TheListCountsArchivesAndOpensTheEnrolmentSearch)
 {
     // With no row to select, the archive link reads as for an archived one and is greyed.
@@ -255,7 +255,7 @@ TEST_P(DeliveryMethodPagesServer, TheListCountsArchivesAndOpensTheEnrolmentSearc
     ASSERT_NE(nullptr, none) << ::testing::PrintToString(menuLines());
     EXPECT_FALSE(none->isEnabled());
     const int classroom = method("Classroom");
-    method("Online");
+    const int online = method("Online");
     const int old = method("Old Way", true);
     enrolment(classroom, "2025-04-03");
     enrolment(classroom, "2024-02-01");
@@ -295,6 +295,13 @@ TEST_P(DeliveryMethodPagesServer, TheListCountsArchivesAndOpensTheEnrolmentSearc
         pump();
         ASSERT_EQ(&list, fore());
     }
+    // A method deleted by another user since the list was made: the archive fails and writes nothing.
+    list.grid().select(online, 0);
+    list.refresh();
+    pump();
+    other("delete from [DeliveryMethod] where [_identity] = " + id(online));
+    EXPECT_THROW(list.grid().toggleArchived(), com::Exception);
+    EXPECT_EQ("0", count("DeliveryMethod", "[_identity] = " + id(online)));
 }
 
 // Opened by name as the module editor opens it (its held method as the answer, the pattern as the
