@@ -307,7 +307,7 @@ TEST_P(DeliveryMethodPagesServer, TheListCountsArchivesAndOpensTheEnrolmentSearc
 // Opened by name as the module editor opens it (its held method as the answer, the pattern as the
 // caption), the picker is titled by the pattern, holds the method selected even when archived and
 // the keyboard on the grid, and its select link follows the pattern; a typed text searches, and a
-// chosen method comes back in the holder.
+// chosen method comes back in the holder. The family's other pages open by name too.
 TEST_P(DeliveryMethodPagesServer, ThePickerAsTheModuleEditorOpensIt)
 {
     const int classroom = method("Classroom");
@@ -349,6 +349,17 @@ TEST_P(DeliveryMethodPagesServer, ThePickerAsTheModuleEditorOpensIt)
         showPage(SelectDeliveryMethodPage::create(holder, com::String(), com::String(), true));
     EXPECT_EQ("Select a Delivery Method", document().at(0));
     EXPECT_THROW(own.grid().selectRecord(nullptr), e::Assertion);
+
+    // The other pages by their names, the method as the number.
+    PageArguments row;
+    row.number = classroom;
+    EXPECT_NE(nullptr, dynamic_cast<ManageDeliveryMethodsPage*>(PageFactories::makePage("ManageDeliveryMethodsPage")));
+    auto* view = dynamic_cast<ViewDeliveryMethodPage*>(PageFactories::makePage("ViewDeliveryMethodPage", row));
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(classroom, view->shown()->identity());
+    EXPECT_NE(nullptr, dynamic_cast<EditDeliveryMethodPage*>(PageFactories::makePage("EditDeliveryMethodPage", row)));
+    EXPECT_NE(nullptr,
+              dynamic_cast<DeleteDeliveryMethodPage*>(PageFactories::makePage("DeleteDeliveryMethodPage", row)));
 }
 
 // Each right of the "fundingType" entry denied in turn: the matching links greyed on the list, the
