@@ -2,8 +2,9 @@
 // own: the pages as one table with and without the RAPT and student loan sections, the editor's
 // entry changes as a table, the codes a save stores for the hidden sections, the list's counts and
 // its archive link, the picker as the module editor opens it, and the rights of the "fundingType"
-// entry on every link and action. The editor is held against its reference images with and without
-// RAPT (VANTO_UPDATE_GOLDEN=1 makes them anew, to be looked at).
+// entry on every link and action. The editor with and without RAPT and the list with an archived
+// method are held against their reference images (VANTO_UPDATE_GOLDEN=1 makes them anew, to be
+// looked at).
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,10 @@ TEST_P(DeliveryMethodPagesServer, TheListCountsArchivesAndOpensTheEnrolmentSearc
     pump();
     EXPECT_EQ((Lines{"Classroom|2|01/02/2024|03/04/2025", "Old Way|1|15/07/2019|15/07/2019", "Online|0||"}),
               gridRows());
+    // The archived method greyed.
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "delivery-method-list.png",
+                                                   "source/Lookups/tests/data"));
 
     viewtest::OpenedPages search({"SearchEnrolmentsDeliveryMethodPage"});
     struct Case {
