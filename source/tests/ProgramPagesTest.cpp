@@ -120,7 +120,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageIntakeGroupsPage",
         "ApplyKadastraPage",
         "ManageAssessmentMethodsPage",
-        "ManageDeliveryMethodsPage",
         "ManageUnitsOfStudyPage",
         "ManageArchiveBoxesPage",
         "ManageCancellationReasonsPage",

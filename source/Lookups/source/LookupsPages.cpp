@@ -4,6 +4,7 @@
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/ContactPages.h"
+#include "Lookups/DeliveryMethodPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
@@ -53,6 +54,20 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditContactPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteContactPage",
                            [](const PageArguments& given) { return DeleteContactPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageDeliveryMethodsPage",
+                           [](const PageArguments&) { return ManageDeliveryMethodsPage::create(); });
+    PageFactories::addPage("SelectDeliveryMethodPage", [](const PageArguments& given) {
+        const PickerWording wording = pickerWording(given);
+        return SelectDeliveryMethodPage::create(pickerHolder(given), wording.typed, wording.pattern, false);
+    });
+    PageFactories::addPage("ViewDeliveryMethodPage",
+                           [](const PageArguments& given) { return ViewDeliveryMethodPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditDeliveryMethodPage",
+                           [](const PageArguments& given) { return EditDeliveryMethodPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteDeliveryMethodPage", [](const PageArguments& given) {
+        return DeleteDeliveryMethodPage::create(rowHolder(given));
+    });
 
     PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
     PageFactories::addPage("ViewIntakePage",

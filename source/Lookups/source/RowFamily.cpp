@@ -271,3 +271,20 @@ var::Identity* rowHolder(const PageArguments& given)
         return holder;
     return var::Identity::create(given.number);
 }
+
+var::Identity* pickerHolder(const PageArguments& given)
+{
+    if (auto* holder = dynamic_cast<var::Identity*>(given.object))
+        return holder;
+    return var::Identity::create(0);
+}
+
+PickerWording pickerWording(const PageArguments& given)
+{
+    const bool textIsPattern = given.text.find("{}") != std::string::npos;
+    const bool captionIsPattern = given.caption.find("{}") != std::string::npos;
+    return {.pattern = com::String(textIsPattern          ? given.text.c_str()
+                                       : captionIsPattern ? given.caption.c_str()
+                                                          : "Select {}"),
+            .typed = com::String(textIsPattern ? "" : given.text.c_str())};
+}

@@ -280,6 +280,19 @@ private:
 // of the number.
 var::Identity* rowHolder(const PageArguments& given);
 
+// The holder of a picker opened by name: the object the caller gave, else a new empty one (the
+// number means nothing to a picker).
+var::Identity* pickerHolder(const PageArguments& given);
+
+// How a picker opened by name is worded: the caller hands the title pattern as the text or the
+// caption that holds "{}" ("Select {}" when neither does), and any other text is what was typed in
+// its entry, the picker's search text.
+struct PickerWording {
+    com::String pattern;
+    com::String typed;
+};
+PickerWording pickerWording(const PageArguments& given);
+
 template <class Grid>
 const fabrication::GridLinkRights& FamilyActions<Grid>::linkRights()
 {
