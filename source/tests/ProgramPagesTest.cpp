@@ -117,7 +117,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportStatementOfAttainmentNumbersPage",
         "ManagePackagesPage",
         "ManageModuleRefreshersPage",
-        "ManageIntakeGroupsPage",
         "ApplyKadastraPage",
         "ManageAssessmentMethodsPage",
         "ManageDeliveryMethodsPage",

@@ -1,9 +1,12 @@
 #include "Lookups/LookupsPages.h"
 
+#include <string>
+
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/ContactPages.h"
+#include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
@@ -61,6 +64,29 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditIntakePage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteIntakePage",
                            [](const PageArguments& given) { return DeleteIntakePage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageIntakeGroupsPage",
+                           [](const PageArguments&) { return ManageIntakeGroupsPage::create(); });
+    // The course as the number (none: every group); the pattern is the text or the caption that
+    // holds "{}", else "Select {}", and any other text is what was typed in the asking entry.
+    PageFactories::addPage("SelectIntakeGroupPage", [](const PageArguments& given) -> qv::Page* {
+        auto* answer = dynamic_cast<var::Identity*>(given.object);
+        const bool textIsPattern = given.text.find("{}") != std::string::npos;
+        const std::string pattern = textIsPattern           ? given.text
+            : given.caption.find("{}") != std::string::npos ? given.caption
+                                                            : std::string("Select {}");
+        const com::String typed(textIsPattern ? "" : given.text.c_str());
+        var::Identity* holder = answer != nullptr ? answer : var::Identity::create(0);
+        if (given.number == 0)
+            return SelectIntakeGroupPage::createPlain(holder, typed, com::String(pattern.c_str()), false);
+        return SelectIntakeGroupPage::create(holder, given.number, typed, com::String(pattern.c_str()), false);
+    });
+    PageFactories::addPage("ViewIntakeGroupPage",
+                           [](const PageArguments& given) { return ViewIntakeGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditIntakeGroupPage",
+                           [](const PageArguments& given) { return EditIntakeGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteIntakeGroupPage",
+                           [](const PageArguments& given) { return DeleteIntakeGroupPage::create(rowHolder(given)); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");
