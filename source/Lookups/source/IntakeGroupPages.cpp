@@ -502,8 +502,7 @@ DeleteIntakeGroupPage::DeleteIntakeGroupPage() : DeleteRowPage(intakeGroupFamily
 DeleteIntakeGroupPage* DeleteIntakeGroupPage::create(var::Identity* identity)
 {
     DeleteIntakeGroupPage* page = com::autorelease(new DeleteIntakeGroupPage());
-    page->_shown = orNewGroup(identity);
-    page->setIdentity(page->_shown);
+    page->setIdentity(orNewGroup(identity));
     return page;
 }
 
@@ -515,12 +514,6 @@ void DeleteIntakeGroupPage::start(fabrication::EntryStart& starter, var::Identit
 void DeleteIntakeGroupPage::startFromPage(fabrication::EntryStart& starter, var::Identity* identity)
 {
     starter.startPage(create(identity));
-}
-
-void DeleteIntakeGroupPage::dealloc()
-{
-    _shown.clear();
-    DeleteRowPage::dealloc();
 }
 
 void DeleteIntakeGroupPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -535,7 +528,7 @@ void DeleteIntakeGroupPage::writeInUse(fabrication::SectWriter& section, fabrica
     writeQuestion(section, form);
     fabrication::Query enrolments(schema::table::Enrolment);
     IntakeRefer intake(enrolments, schema::column::Enrolment_intake);
-    enrolments.addReferEquals(intake.group, _shown->identity());
+    enrolments.addReferEquals(intake.group, dynamic_cast<var::Identity*>(pageIdentity())->identity());
     const int held = enrolments.count(false);
     form.closeBlock();
     section.heading(com::String::formatted("Unable to delete while %d enrolments exist.", held));

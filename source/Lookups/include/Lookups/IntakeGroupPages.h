@@ -290,7 +290,6 @@ public:
     // delete.
     static void startFromPage(fabrication::EntryStart& starter, var::Identity* identity);
 
-    void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The question's rows, then the enrolments in the group's intakes.
     void writeInUse(fabrication::SectWriter& section, fabrication::FormWriter& form,
@@ -300,6 +299,4 @@ public:
 
 private:
     DeleteIntakeGroupPage();
-
-    com::Retained<var::Identity> _shown;
 };
