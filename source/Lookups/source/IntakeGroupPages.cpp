@@ -97,23 +97,15 @@ qv::Page* ManageIntakeGroupsPage::pageFor(fabrication::Entry* entry, int action,
     return ManageRowsPage::pageFor(entry, action, argument);
 }
 
-SelectIntakeGroupPage::Grid::Grid(SelectIntakeGroupPage& page)
-    : FamilyPickerGrid(page, intakeGroupFamily(), query), _page(page)
+SelectIntakeGroupPage::Grid::Grid(SelectIntakeGroupPage& page) : PatternPickerGrid(page, intakeGroupFamily(), query)
 {
     addColumn(query.identifier);
     addColumn(query.name);
 }
 
-void SelectIntakeGroupPage::Grid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
-                                             bool focused, int selectionState)
-{
-    writeSelectLink(writer, focused, selectionState, false, _page.pattern());
-    writeStandardLinks(writer, rights, focused, selectionState, true);
-}
-
 SelectIntakeGroupPage::SelectIntakeGroupPage(var::Identity* answer, const com::String& pattern, bool ownTitle)
-    : PickRowPage(intakeGroupFamily(), answer), _group(*this, search.intakeGroup), _course(*this, search), _grid(*this),
-      _pattern(pattern), _ownTitle(ownTitle)
+    : PatternPickRowPage(intakeGroupFamily(), answer, pattern, ownTitle, com::String("{IntakeGroup}")),
+      _group(*this, search.intakeGroup), _course(*this, search), _grid(*this)
 {
     _group.setFilter(true);
 }
@@ -137,14 +129,6 @@ SelectIntakeGroupPage* SelectIntakeGroupPage::create(var::Identity* answer, std:
     return page;
 }
 
-void SelectIntakeGroupPage::title(com::String& out)
-{
-    if (_ownTitle || _pattern.isEmpty())
-        PickRowPage::title(out);
-    else
-        fillTitle(out, _pattern, com::String("{IntakeGroup}"));
-}
-
 void SelectIntakeGroupPage::writeSearchRow(fabrication::FormWriter& form)
 {
     form.writeEntry(_group);
@@ -155,7 +139,7 @@ qv::Page* SelectIntakeGroupPage::pageFor(fabrication::Entry* entry, int action, 
 {
     if (entry == &_course.entry())
         return _course.picker();
-    return PickRowPage::pageFor(entry, action, argument);
+    return PatternPickRowPage::pageFor(entry, action, argument);
 }
 
 // ---- The view -----------------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
+#include "Lookups/ArchiveBoxPages.h"
+#include "Lookups/AssessmentMethodPages.h"
+#include "Lookups/CancellationReasonPages.h"
 #include "Lookups/ContactPages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
@@ -67,19 +70,14 @@ void registerLookupsPages()
 
     PageFactories::addPage("ManageIntakeGroupsPage",
                            [](const PageArguments&) { return ManageIntakeGroupsPage::create(); });
-    // The course as the number (none: every group); the pattern is the text or the caption that
-    // holds "{}", else "Select {}", and any other text is what was typed in the asking entry.
+    // The course as the number (none: every group).
     PageFactories::addPage("SelectIntakeGroupPage", [](const PageArguments& given) -> qv::Page* {
         auto* answer = dynamic_cast<var::Identity*>(given.object);
-        const bool textIsPattern = given.text.find("{}") != std::string::npos;
-        const std::string pattern = textIsPattern           ? given.text
-            : given.caption.find("{}") != std::string::npos ? given.caption
-                                                            : std::string("Select {}");
-        const com::String typed(textIsPattern ? "" : given.text.c_str());
         var::Identity* holder = answer != nullptr ? answer : var::Identity::create(0);
+        const PickerRequest asked = pickerRequest(given);
         if (given.number == 0)
-            return SelectIntakeGroupPage::createPlain(holder, typed, com::String(pattern.c_str()), false);
-        return SelectIntakeGroupPage::create(holder, given.number, typed, com::String(pattern.c_str()), false);
+            return SelectIntakeGroupPage::createPlain(holder, asked.typed, asked.pattern, false);
+        return SelectIntakeGroupPage::create(holder, given.number, asked.typed, asked.pattern, false);
     });
     PageFactories::addPage("ViewIntakeGroupPage",
                            [](const PageArguments& given) { return ViewIntakeGroupPage::create(rowHolder(given)); });
@@ -87,6 +85,52 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditIntakeGroupPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteIntakeGroupPage",
                            [](const PageArguments& given) { return DeleteIntakeGroupPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageArchiveBoxesPage",
+                           [](const PageArguments&) { return ManageArchiveBoxesPage::create(); });
+    // The answer as the object, the box held now as the number: the picker opens on it. The answer
+    // reaches the asking entry only when a box is chosen.
+    PageFactories::addPage("SelectArchiveBoxPage", [](const PageArguments& given) {
+        var::Identity* holder = rowHolder(given);
+        if (holder->identity() == 0 && given.number != 0)
+            holder->setIdentity(given.number);
+        return SelectArchiveBoxPage::create(holder, com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("EditArchiveBoxPage",
+                           [](const PageArguments& given) { return EditArchiveBoxPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteArchiveBoxPage",
+                           [](const PageArguments& given) { return DeleteArchiveBoxPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageAssessmentMethodsPage",
+                           [](const PageArguments&) { return ManageAssessmentMethodsPage::create(); });
+    // The number means nothing to the picker (the enrolment view hands its enrolment).
+    PageFactories::addPage("SelectAssessmentMethodPage", [](const PageArguments& given) {
+        auto* answer = dynamic_cast<var::Identity*>(given.object);
+        const PickerRequest asked = pickerRequest(given);
+        return SelectAssessmentMethodPage::create(answer != nullptr ? answer : var::Identity::create(0), asked.typed,
+                                                  asked.pattern, false);
+    });
+    PageFactories::addPage("ViewAssessmentMethodPage", [](const PageArguments& given) {
+        return ViewAssessmentMethodPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditAssessmentMethodPage", [](const PageArguments& given) {
+        return EditAssessmentMethodPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteAssessmentMethodPage", [](const PageArguments& given) {
+        return DeleteAssessmentMethodPage::create(rowHolder(given));
+    });
+
+    PageFactories::addPage("ManageCancellationReasonsPage",
+                           [](const PageArguments&) { return ManageCancellationReasonsPage::create(); });
+    PageFactories::addPage("ViewCancellationReasonPage", [](const PageArguments& given) {
+        return ViewCancellationReasonPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditCancellationReasonPage", [](const PageArguments& given) {
+        return EditCancellationReasonPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteCancellationReasonPage", [](const PageArguments& given) {
+        return DeleteCancellationReasonPage::create(rowHolder(given));
+    });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");

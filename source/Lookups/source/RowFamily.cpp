@@ -1,5 +1,7 @@
 #include "Lookups/RowFamily.h"
 
+#include <string>
+
 #include "Shared/SimpleType.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -210,6 +212,39 @@ void PickRowPage::openOn(var::Identity* holder, const com::String& typed)
     } else if (!typed.isEmpty()) {
         page.picker().setSearchText(typed);
     }
+}
+
+PatternPickRowPage::PatternPickRowPage(const RowFamily& family, var::Identity* holder, const com::String& pattern,
+                                       bool ownTitle, const com::String& titleName)
+    : PickRowPage(family, holder), _pattern(pattern), _ownTitle(ownTitle), _titleName(titleName)
+{}
+
+void PatternPickRowPage::title(com::String& out)
+{
+    if (_ownTitle || _pattern.isEmpty())
+        PickRowPage::title(out);
+    else
+        fillTitle(out, _pattern, _titleName);
+}
+
+PatternPickerGrid::PatternPickerGrid(PatternPickRowPage& page, const RowFamily& family, fabrication::Query& query)
+    : FamilyPickerGrid(page, family, query), _page(page)
+{}
+
+void PatternPickerGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
+                                   bool focused, int selectionState)
+{
+    writeSelectLink(writer, focused, selectionState, false, _page.pattern());
+    writeStandardLinks(writer, rights, focused, selectionState, true);
+}
+
+PickerRequest pickerRequest(const PageArguments& given)
+{
+    const bool textIsPattern = given.text.find("{}") != std::string::npos;
+    const std::string& pattern = textIsPattern          ? given.text
+        : given.caption.find("{}") != std::string::npos ? given.caption
+                                                        : std::string("Select {}");
+    return {com::String(pattern.c_str()), com::String(textIsPattern ? "" : given.text.c_str())};
 }
 
 // ---- View, edit, delete -------------------------------------------------------------------------

@@ -94,18 +94,12 @@ private:
     Grid _grid;
 };
 
-class SelectIntakeGroupPage : public PickRowPage {
+class SelectIntakeGroupPage : public PatternPickRowPage {
 public:
-    class Grid : public FamilyPickerGrid {
+    class Grid : public PatternPickerGrid {
     public:
         explicit Grid(SelectIntakeGroupPage& page);
-        // The select link from the page's pattern, then the standard links with View and Edit tight.
-        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
-                        int selectionState) override;
         IntakeGroupListQuery query;
-
-    private:
-        SelectIntakeGroupPage& _page;
     };
 
     // The groups of every course into the answer (assertion "holder" without one); a typed text
@@ -120,8 +114,6 @@ public:
     IntakeGroupEntry& picker() override { return _group; }
     Grid& grid() override { return _grid; }
     CourseEntry& courseEntry() { return _course.entry(); }
-    const com::String& pattern() const { return _pattern; }
-    void title(com::String& out) override;
     // The group picker, then the course.
     void writeSearchRow(fabrication::FormWriter& form) override;
     void restrict(fabrication::Query& query) override { _course.restrict(query); }
@@ -134,8 +126,6 @@ private:
     IntakeGroupEntry _group;
     IntakeGroupCourseCriterion _course;
     Grid _grid;
-    com::String _pattern;
-    bool _ownTitle;
 };
 
 class ViewIntakeGroupPage : public ViewRowPage {
