@@ -83,23 +83,6 @@ protected:
         return rows;
     }
     static std::string localized(const char* text) { return framework::localize(com::String(text)).cString(); }
-    void type(fabrication::IdentifierEntry& entry, const std::string& text)
-    {
-        auto* edit = dynamic_cast<qv::Edit*>(entry.field());
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        for (char c : text)
-            edit->character(c);
-        pump();
-    }
-    using LookupsServer::type;
-    void leave(EditIntakeGroupPage& editor)
-    {
-        editor.discard();
-        pump();
-        if (findLink("Discard Changes") != nullptr)
-            click("Discard Changes");
-    }
     // The editor's course rows as drawn: the cells, and " (greyed)" for a row written greyed.
     Lines courseRows(EditIntakeGroupPage& editor)
     {
@@ -131,17 +114,6 @@ protected:
         editor.courseGrid().applySelection();
         editor.courseGrid().focusGrid();
         pump();
-    }
-    // A link's state among the menus: "on", "off" (greyed) or "-" (not written).
-    std::string menu(const std::string& text)
-    {
-        for (const std::string& line : menuLines()) {
-            if (line == "[" + text + "]")
-                return "on";
-            if (line == text)
-                return "off";
-        }
-        return "-";
     }
 
     int welding = 0;

@@ -40,35 +40,6 @@ protected:
         return insert(schema::table::CancellationReason, {{"name", "'" + name + "'"}, {"formal", formal ? "1" : "0"}});
     }
     static std::string localized(const char* text) { return framework::localize(com::String(text)).cString(); }
-    void type(fabrication::IdentifierEntry& entry, const std::string& text)
-    {
-        auto* edit = dynamic_cast<qv::Edit*>(entry.field());
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        for (char c : text)
-            edit->character(c);
-        pump();
-    }
-    using LookupsServer::type;
-    // A link's state among the menus: "on", "off" (greyed) or "-" (not written).
-    std::string menu(const std::string& text)
-    {
-        for (const std::string& line : menuLines()) {
-            if (line == "[" + text + "]")
-                return "on";
-            if (line == text)
-                return "off";
-        }
-        return "-";
-    }
-    // The editor left unsaved, its question answered.
-    void leave(fabrication::EditPage& editor)
-    {
-        editor.discard();
-        pump();
-        if (findLink("Discard Changes") != nullptr)
-            click("Discard Changes");
-    }
     void focus(fabrication::SimpleGridEntry& grid, int row)
     {
         grid.select(row, 0);
