@@ -1,7 +1,5 @@
 #include "Lookups/LookupsPages.h"
 
-#include <string>
-
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
@@ -13,6 +11,7 @@
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
+#include "Shared/PickerRequest.h"
 
 void registerLookupsPages()
 {

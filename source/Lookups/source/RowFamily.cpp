@@ -1,7 +1,5 @@
 #include "Lookups/RowFamily.h"
 
-#include <string>
-
 #include "Shared/SimpleType.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -236,15 +234,6 @@ void PatternPickerGrid::writeLinks(fabrication::MenuWriter& writer, const fabric
 {
     writeSelectLink(writer, focused, selectionState, false, _page.pattern());
     writeStandardLinks(writer, rights, focused, selectionState, true);
-}
-
-PickerRequest pickerRequest(const PageArguments& given)
-{
-    const bool textIsPattern = given.text.find("{}") != std::string::npos;
-    const std::string& pattern = textIsPattern          ? given.text
-        : given.caption.find("{}") != std::string::npos ? given.caption
-                                                        : std::string("Select {}");
-    return {com::String(pattern.c_str()), com::String(textIsPattern ? "" : given.text.c_str())};
 }
 
 // ---- View, edit, delete -------------------------------------------------------------------------

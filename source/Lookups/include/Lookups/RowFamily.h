@@ -256,14 +256,6 @@ private:
     PatternPickRowPage& _page;
 };
 
-// What a picker asked for by name is given: the title pattern is the text or the caption that
-// holds "{}", else "Select {}"; any other text is what was typed in the asking entry.
-struct PickerRequest {
-    com::String pattern;
-    com::String typed;
-};
-PickerRequest pickerRequest(const PageArguments& given);
-
 // The view page: the row's title, "Edit {T}" and "Delete {T}" greyed by the rights, and the
 // "Archived?" tick for an archivable table, following the edit right. The subclass writes the body
 // and sets the detail text.
