@@ -143,9 +143,10 @@ TEST_P(ReferenceListPagesServer, ArchiveBoxActionsAskTheirRightsAndTheViewIsFoun
     EXPECT_EQ("Shelf", single("select [name] from [ArchiveBox] where [_identity] = " + id(shelf)));
 }
 
-// The method picker asked for by name, as the enrolment view's module grid asks (its answer holding
-// the row's method, the enrolment as the number): opened on the held method, archived or not, with
-// the keyboard on the grid, titled by the pattern with the plural caption; the method chosen is the
+// The method picker asked for by name as its callers ask: the module editor (its answer holding the
+// module's method, the pattern as the caption) and the enrolment view's module grid (an empty
+// answer, the enrolment as the number, no text). Opened on the held method, archived or not, with
+// the keyboard on the grid; titled by the pattern with the plural caption; the method chosen is the
 // answer.
 TEST_P(ReferenceListPagesServer, TheMethodPickerOpensOnTheHeldMethodAndAnswersTheChoice)
 {
@@ -153,25 +154,40 @@ TEST_P(ReferenceListPagesServer, TheMethodPickerOpensOnTheHeldMethodAndAnswersTh
     const int observed = method("Observation", true);
     const int written = method("Written test");
     method("Oral questions");
-    com::Retained<var::Identity> answer = var::Identity::create(observed);
-    PageArguments arguments;
-    arguments.object = answer;
-    arguments.number = 99;
-    arguments.text = "Select {}";
-    auto* picker =
-        dynamic_cast<SelectAssessmentMethodPage*>(PageFactories::makePage("SelectAssessmentMethodPage", arguments));
-    ASSERT_NE(nullptr, picker);
-    showPage(picker);
-    EXPECT_EQ(localized("Select {AssessmentMethod|s}"), document().at(0));
-    int selected = 0;
-    EXPECT_TRUE(picker->grid().selectedIdentityNumber(selected));
-    EXPECT_EQ(observed, selected);
-    EXPECT_TRUE(mentions(document(), "Observation")) << ::testing::PrintToString(document());
-    // Enabled only with a row highlighted and the keyboard on the grid.
-    EXPECT_EQ("on", menu(localized("Select highlighted {AssessmentMethod}"))) << ::testing::PrintToString(menuLines());
-    take(*picker, false, written);
-    EXPECT_EQ(written, answer->identity());
-    EXPECT_NE(picker, fore());
+    const struct {
+        const char* caller;
+        int held;
+        int number;
+        const char* caption;
+    } callers[] = {{"module editor", observed, 0, "Select {}"}, {"enrolment view", 0, 99, ""}};
+    for (const auto& each : callers) {
+        SCOPED_TRACE(each.caller);
+        com::Retained<var::Identity> answer = var::Identity::create(each.held);
+        PageArguments arguments;
+        arguments.object = answer;
+        arguments.number = each.number;
+        arguments.caption = each.caption;
+        auto* picker =
+            dynamic_cast<SelectAssessmentMethodPage*>(PageFactories::makePage("SelectAssessmentMethodPage", arguments));
+        ASSERT_NE(nullptr, picker);
+        showPage(picker);
+        EXPECT_EQ(localized("Select {AssessmentMethod|s}"), document().at(0));
+        if (each.held != 0) {
+            int selected = 0;
+            EXPECT_TRUE(picker->grid().selectedIdentityNumber(selected));
+            EXPECT_EQ(each.held, selected);
+            EXPECT_TRUE(mentions(document(), "Observation")) << ::testing::PrintToString(document());
+            // Enabled only with a row highlighted and the keyboard on the grid.
+            EXPECT_EQ("on", menu(localized("Select highlighted {AssessmentMethod}")))
+                << ::testing::PrintToString(menuLines());
+        } else {
+            // Archived and not held: left out.
+            EXPECT_FALSE(mentions(document(), "Observation")) << ::testing::PrintToString(document());
+        }
+        take(*picker, false, written);
+        EXPECT_EQ(written, answer->identity());
+        EXPECT_NE(picker, fore());
+    }
     // Typed text with no held method is the search; without a pattern, or with the own title, the
     // page's own title.
     SelectAssessmentMethodPage& typed = showPage(
