@@ -3,11 +3,16 @@
 #include "Application/PageFactories.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
+#include "Lookups/ArchiveBoxPages.h"
+#include "Lookups/AssessmentMethodPages.h"
+#include "Lookups/CancellationReasonPages.h"
 #include "Lookups/ContactPages.h"
 #include "Lookups/DeliveryMethodPages.h"
+#include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
+#include "Shared/PickerRequest.h"
 
 void registerLookupsPages()
 {
@@ -58,8 +63,8 @@ void registerLookupsPages()
     PageFactories::addPage("ManageDeliveryMethodsPage",
                            [](const PageArguments&) { return ManageDeliveryMethodsPage::create(); });
     PageFactories::addPage("SelectDeliveryMethodPage", [](const PageArguments& given) {
-        const PickerWording wording = pickerWording(given);
-        return SelectDeliveryMethodPage::create(pickerHolder(given), wording.typed, wording.pattern, false);
+        const PickerRequest asked = pickerRequest(given);
+        return SelectDeliveryMethodPage::create(pickerHolder(given), asked.typed, asked.pattern, false);
     });
     PageFactories::addPage("ViewDeliveryMethodPage",
                            [](const PageArguments& given) { return ViewDeliveryMethodPage::create(rowHolder(given)); });
@@ -76,6 +81,67 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditIntakePage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteIntakePage",
                            [](const PageArguments& given) { return DeleteIntakePage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageIntakeGroupsPage",
+                           [](const PageArguments&) { return ManageIntakeGroupsPage::create(); });
+    // The course as the number (none: every group).
+    PageFactories::addPage("SelectIntakeGroupPage", [](const PageArguments& given) -> qv::Page* {
+        var::Identity* holder = pickerHolder(given);
+        const PickerRequest asked = pickerRequest(given);
+        if (given.number == 0)
+            return SelectIntakeGroupPage::createPlain(holder, asked.typed, asked.pattern, false);
+        return SelectIntakeGroupPage::create(holder, given.number, asked.typed, asked.pattern, false);
+    });
+    PageFactories::addPage("ViewIntakeGroupPage",
+                           [](const PageArguments& given) { return ViewIntakeGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditIntakeGroupPage",
+                           [](const PageArguments& given) { return EditIntakeGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteIntakeGroupPage",
+                           [](const PageArguments& given) { return DeleteIntakeGroupPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageArchiveBoxesPage",
+                           [](const PageArguments&) { return ManageArchiveBoxesPage::create(); });
+    // The answer as the object, the box held now as the number: the picker opens on it. The answer
+    // reaches the asking entry only when a box is chosen.
+    PageFactories::addPage("SelectArchiveBoxPage", [](const PageArguments& given) {
+        var::Identity* holder = rowHolder(given);
+        if (holder->identity() == 0 && given.number != 0)
+            holder->setIdentity(given.number);
+        return SelectArchiveBoxPage::create(holder, com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("EditArchiveBoxPage",
+                           [](const PageArguments& given) { return EditArchiveBoxPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteArchiveBoxPage",
+                           [](const PageArguments& given) { return DeleteArchiveBoxPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageAssessmentMethodsPage",
+                           [](const PageArguments&) { return ManageAssessmentMethodsPage::create(); });
+    // The number means nothing to the picker (the enrolment view hands its enrolment).
+    PageFactories::addPage("SelectAssessmentMethodPage", [](const PageArguments& given) {
+        const PickerRequest asked = pickerRequest(given);
+        return SelectAssessmentMethodPage::create(pickerHolder(given), asked.typed, asked.pattern, false);
+    });
+    PageFactories::addPage("ViewAssessmentMethodPage", [](const PageArguments& given) {
+        return ViewAssessmentMethodPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditAssessmentMethodPage", [](const PageArguments& given) {
+        return EditAssessmentMethodPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteAssessmentMethodPage", [](const PageArguments& given) {
+        return DeleteAssessmentMethodPage::create(rowHolder(given));
+    });
+
+    PageFactories::addPage("ManageCancellationReasonsPage",
+                           [](const PageArguments&) { return ManageCancellationReasonsPage::create(); });
+    PageFactories::addPage("ViewCancellationReasonPage", [](const PageArguments& given) {
+        return ViewCancellationReasonPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditCancellationReasonPage", [](const PageArguments& given) {
+        return EditCancellationReasonPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteCancellationReasonPage", [](const PageArguments& given) {
+        return DeleteCancellationReasonPage::create(rowHolder(given));
+    });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");

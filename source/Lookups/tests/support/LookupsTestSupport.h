@@ -11,11 +11,44 @@
 #include "RowPagesTestSupport.h"
 #include "Shared/SelectRowPage.h"
 #include "definition/schemaHandles.h"
+#include "entries/EditPage.h"
+#include "entries/TextEntries.h"
+#include "toolkit/qvEdit.h"
 
 namespace lookupstest {
 
 class LookupsServer : public peopletest::RowPagesServer {
 protected:
+    using peopletest::RowPagesServer::type;
+    // The text typed over what the identifier field holds.
+    void type(fabrication::IdentifierEntry& entry, const std::string& text)
+    {
+        auto* edit = dynamic_cast<qv::Edit*>(entry.field());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        for (char c : text)
+            edit->character(c);
+        pump();
+    }
+    // The editor left unsaved, its question answered.
+    void leave(fabrication::EditPage& editor)
+    {
+        editor.discard();
+        pump();
+        if (findLink("Discard Changes") != nullptr)
+            click("Discard Changes");
+    }
+    // A link's state among the menus: "on", "off" (greyed) or "-" (not written).
+    std::string menu(const std::string& text)
+    {
+        for (const std::string& line : menuLines()) {
+            if (line == "[" + text + "]")
+                return "on";
+            if (line == text)
+                return "off";
+        }
+        return "-";
+    }
     // A row of a table of names; archived when asked.
     int named(framework::ModelOfTable* table, const std::string& name, bool archived = false)
     {
