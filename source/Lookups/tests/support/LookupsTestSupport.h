@@ -1,6 +1,7 @@
 // The fixture of the lookup pages' tests: the row pages' fixture of the people tests (the page shown
 // kept until the test ends, the rows a grid's query selects, the document's lines) with agents and
-// groups written through the server's own client, and the user's rights denied one at a time.
+// groups written through the server's own client, the user's rights denied one at a time, and a
+// policy in force until the test ends.
 #pragma once
 
 #include <initializer_list>
@@ -8,14 +9,28 @@
 #include <vector>
 
 #include "Application/Permissions.h"
+#include "Application/Policy.h"
 #include "RowPagesTestSupport.h"
 #include "Shared/SelectRowPage.h"
 #include "definition/schemaHandles.h"
+#include "formats/Json.h"
 
 namespace lookupstest {
 
 class LookupsServer : public peopletest::RowPagesServer {
 protected:
+    void TearDown() override
+    {
+        Policy::global().load(nullptr);
+        peopletest::RowPagesServer::TearDown();
+    }
+    // The policy of the JSON text, in force until the test ends.
+    void policy(const char* json)
+    {
+        json::JsonObject* object = nullptr;
+        ASSERT_TRUE(json::Json::parse(com::String(json))->isObject(object));
+        Policy::global().load(object);
+    }
     // A row of a table of names; archived when asked.
     int named(framework::ModelOfTable* table, const std::string& name, bool archived = false)
     {
@@ -77,6 +92,18 @@ protected:
             if (line == text || line == "[" + text + "]")
                 return line;
         return std::string();
+    }
+    // A link as the user meets it: "greyed" by the rights, "off" until a row it acts on is
+    // chosen, "on", or "" when the menus have none.
+    std::string linkState(const std::string& text)
+    {
+        const std::string menu = linkShown(text);
+        if (menu.empty())
+            return menu;
+        if (menu == text)
+            return "greyed";
+        qv::Link* link = findLink(text);
+        return link != nullptr && link->isEnabled() ? "on" : "off";
     }
     // The denied right's action driven directly on each grid, past its greyed link: refused.
     void expectGridsRefuse(std::initializer_list<fabrication::SimpleGridEntry*> grids, Right denied, int row)
