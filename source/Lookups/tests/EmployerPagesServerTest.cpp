@@ -476,6 +476,42 @@ TEST_P(EmployerPagesServer, AGroupsViewListsAndAddsItsEmployers)
     EXPECT_THROW(denied.grid().add(), e::AccessDenied);
 }
 
+// Opened by name as the enrolment editor and the report prompts open it: the typed text is the
+// search, the held employer is not preselected, a group chosen lists its employers, and a row
+// chosen comes back in the holder. The view opens by the number.
+TEST_P(EmployerPagesServer, ThePickerOpenedByNameSearchesTheTypedText)
+{
+    const int builders = named(schema::table::EmployerGroup, "Builders");
+    const int acme = placed("Acme Building", "12 Main Street", builders);
+    const int plumbing = placed("Acme Plumbing");
+    placed("Bolt Electrical");
+    policy(R"({"employerGroup":true})");
+    registerLookupsPages();
+    com::Retained<var::Identity> holder = var::Identity::create(plumbing);
+    PageArguments arguments;
+    arguments.object = holder;
+    arguments.number = plumbing;
+    arguments.text = "Acme";
+    auto* made = dynamic_cast<SelectEmployerPage*>(PageFactories::makePage("SelectEmployerPage", arguments));
+    ASSERT_NE(nullptr, made);
+    SelectEmployerPage& picker = showPage(made);
+    EXPECT_EQ((std::vector<int>{acme, plumbing}), listed(picker.grid().query));
+    int selected = 0;
+    EXPECT_FALSE(picker.grid().selectedIdentityNumber(selected) && selected == plumbing);
+    picker.groupPicker().suggestionChosen(builders);
+    picker.advanceFrom(&picker.groupPicker());
+    pump();
+    EXPECT_EQ((std::vector<int>{acme}), listed(picker.grid().query));
+    take(picker, false, acme);
+    EXPECT_EQ(acme, holder->identity());
+
+    PageArguments byNumber;
+    byNumber.number = acme;
+    auto* view = dynamic_cast<ViewEmployerPage*>(PageFactories::makePage("ViewEmployerPage", byNumber));
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(acme, view->shown()->identity());
+}
+
 // Each right of the "employer" entry denied in turn: the list's, the picker's and the contact
 // grid's actions and the editor's and the delete's own are refused, nothing written.
 TEST_P(EmployerPagesServer, EveryActionAsksTheEmployerRightsAgain)
