@@ -13,7 +13,6 @@
 #include "Lookups/EmployerPages.h"
 #include "Lookups/LookupsPages.h"
 #include "LookupsTestSupport.h"
-#include "odbc/odbcTransaction.h"
 
 using namespace lookupstest;
 
@@ -23,36 +22,6 @@ using Lines = std::vector<std::string>;
 
 class DeliveryLocationPagesServer : public LookupsServer {
 protected:
-    int employer(const char* name)
-    {
-        com::AutoreleaseScope scope;
-        EmployerAlter row;
-        row.name.set(com::String(name));
-        peopletest::placeInSydney(row.address, "12 Main Street", "2000");
-        peopletest::placeInSydney(row.mailingAddress, "12 Main Street", "2000");
-        odbc::Transaction transaction(application->database()->alterCommand());
-        row.save(transaction);
-        transaction.commit();
-        return row.identity();
-    }
-    // A delivery location at 3 Dock Road, Sydney, linked to the employer when one is given (with
-    // the employer's name, as the employer's editor saves it).
-    int location(const char* identifier, const char* name, int employer = 0)
-    {
-        com::AutoreleaseScope scope;
-        DeliveryLocationAlter row;
-        row.identifier.set(com::String(identifier));
-        row.name.set(com::String(name));
-        peopletest::placeInSydney(row.address, "3 Dock Road", "2000");
-        if (employer != 0) {
-            row.isEmployer.setPresent(true);
-            row.isEmployer.employer.storeIdentity(employer);
-        }
-        odbc::Transaction transaction(application->database()->alterCommand());
-        row.save(transaction);
-        transaction.commit();
-        return row.identity();
-    }
     std::string linkOf(int location)
     {
         return single("select [employer] from [DeliveryLocationIsEmployer] where [deliveryLocation] = " + id(location));
@@ -89,9 +58,9 @@ protected:
 // employer actions are live as the row allows, and each does what its link says.
 TEST_P(DeliveryLocationPagesServer, TheListsEmployerActionsFollowTheRowHighlighted)
 {
-    const int acme = employer("Acme Building");
-    const int linked = location("DL1", "Acme Building", acme);
-    const int plain = location("DL2", "Spare Yard");
+    const int acme = placedEmployer("Acme Building");
+    const int linked = deliveryLocation("DL1", "Acme Building", acme);
+    const int plain = deliveryLocation("DL2", "Spare Yard");
     showPage(ManageDeliveryLocationsPage::create());
     EXPECT_EQ((Lines{"Delivery Locations", "Delivery Location:|", "Identifier|Name|Employer?", "DL1|Acme Building|Yes",
                      "DL2|Spare Yard|No"}),
@@ -148,8 +117,8 @@ TEST_P(DeliveryLocationPagesServer, TheListsEmployerActionsFollowTheRowHighlight
 // refused, the link kept.
 TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
 {
-    const int acme = employer("Acme Building");
-    const int linked = location("DL1", "Acme Building", acme);
+    const int acme = placedEmployer("Acme Building");
+    const int linked = deliveryLocation("DL1", "Acme Building", acme);
     deny(schema::item::Entry_deliveryLocation, false, Edit);
     ManageDeliveryLocationsPage& list = listOn(linked);
     EXPECT_EQ("greyed", linkState("Separate from Employer"));
@@ -170,7 +139,7 @@ TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
     EXPECT_EQ(id(acme), linkOf(linked));
 
     // Adding employers denied: "Save as {Employer}" greyed and refused on both.
-    const int plain = location("DL2", "Spare Yard");
+    const int plain = deliveryLocation("DL2", "Spare Yard");
     deny(schema::item::Entry_employer, false, Add);
     ManageDeliveryLocationsPage& denied = listOn(plain);
     EXPECT_EQ("greyed", linkState("Save as Employer"));
@@ -187,8 +156,8 @@ TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
 // now editable. Deleting a linked one deletes its link and keeps the employer.
 TEST_P(DeliveryLocationPagesServer, ALinkedDeliveryLocationFollowsItsEmployerUntilSeparated)
 {
-    const int acme = employer("Acme Building");
-    const int linked = location("DL1", "Acme Building", acme);
+    const int acme = placedEmployer("Acme Building");
+    const int linked = deliveryLocation("DL1", "Acme Building", acme);
     ViewDeliveryLocationPage& view = showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
     EXPECT_EQ(
         (Lines{"Delivery Location", "Identifier:|DL1|Employer:|Acme Building|Address:|3 Dock RoadSYDNEY NSW 2000"}),
@@ -222,7 +191,7 @@ TEST_P(DeliveryLocationPagesServer, ALinkedDeliveryLocationFollowsItsEmployerUnt
     EXPECT_EQ(0u, document().at(1).find("Identifier*:||Name*:||Address*:|")) << document().at(1);
     leave(plain);
 
-    const int other = location("DL2", "Acme Construction", acme);
+    const int other = deliveryLocation("DL2", "Acme Construction", acme);
     DeleteDeliveryLocationPage& remove = showPage(DeleteDeliveryLocationPage::create(var::Identity::create(other)));
     EXPECT_EQ((Lines{"Delete Delivery Location?", "Name:|Acme Construction"}), document());
     remove.confirmDelete();
@@ -236,9 +205,9 @@ TEST_P(DeliveryLocationPagesServer, ALinkedDeliveryLocationFollowsItsEmployerUnt
 // searches the typed text and does not preselect the held row, and the view opens by number.
 TEST_P(DeliveryLocationPagesServer, ThePickersSortAndThePagesOpenedByName)
 {
-    const int depot = location("B2", "Depot");
-    const int first = location("A1", "Depot");
-    location("C3", "Wharf");
+    const int depot = deliveryLocation("B2", "Depot");
+    const int first = deliveryLocation("A1", "Depot");
+    deliveryLocation("C3", "Wharf");
     ManageDeliveryLocationsPage& list = showPage(ManageDeliveryLocationsPage::create());
     EXPECT_NE(std::string::npos,
               orderOf(selectForEveryProduct(list.grid().query, &list.grid().query.byName)).find("identifier"));

@@ -38,38 +38,6 @@ protected:
             return;
         peopletest::recordOpenedDocuments(privateHome);
     }
-    // An employer at a street of Sydney 2000, its mailing address the same; in the group given.
-    int placed(const char* name, const char* street = "12 Main Street", int group = 0)
-    {
-        com::AutoreleaseScope scope;
-        EmployerAlter row;
-        row.name.set(com::String(name));
-        peopletest::placeInSydney(row.address, street, "2000");
-        peopletest::placeInSydney(row.mailingAddress, street, "2000");
-        if (group != 0)
-            row.group.storeIdentity(group);
-        odbc::Transaction transaction(application->database()->alterCommand());
-        row.save(transaction);
-        transaction.commit();
-        return row.identity();
-    }
-    // A delivery location at a street of Sydney 2000, linked to the employer when one is given.
-    int location(const char* identifier, const char* name, int employer = 0, const char* street = "3 Dock Road")
-    {
-        com::AutoreleaseScope scope;
-        DeliveryLocationAlter row;
-        row.identifier.set(com::String(identifier));
-        row.name.set(com::String(name));
-        peopletest::placeInSydney(row.address, street, "2000");
-        if (employer != 0) {
-            row.isEmployer.setPresent(true);
-            row.isEmployer.employer.storeIdentity(employer);
-        }
-        odbc::Transaction transaction(application->database()->alterCommand());
-        row.save(transaction);
-        transaction.commit();
-        return row.identity();
-    }
     int staff(int employer, const char* surname, const char* given)
     {
         const int row = contact(person(surname, given), employer);
@@ -185,8 +153,8 @@ protected:
 // ticking it asks for the identifier.
 TEST_P(EmployerPagesServer, ANewEmployerIsMadeADeliveryLocationInOneTransaction)
 {
-    const int sydney = placed("Sydney Works");
-    location("DL1", "Taken Place");
+    const int sydney = placedEmployer("Sydney Works");
+    deliveryLocation("DL1", "Taken Place");
     policy(R"({"employerAsDeliveryLocation":true})");
     ManageEmployersPage& list = showPage(ManageEmployersPage::create());
     list.grid().add();
@@ -239,7 +207,7 @@ TEST_P(EmployerPagesServer, ANewEmployerIsMadeADeliveryLocationInOneTransaction)
 // delivery location renames it on save, and clearing its tick neither unlinks nor deletes it.
 TEST_P(EmployerPagesServer, TheEmployerKeepsItsDeliveryLocationsNameAndAddress)
 {
-    const int dock = location("DL7", "Dock Workshop");
+    const int dock = deliveryLocation("DL7", "Dock Workshop");
     EditEmployerPage& made =
         showPage(EditEmployerPage::createForDeliveryLocation(var::Identity::create(0), var::Identity::create(dock)));
     EXPECT_EQ("Dock Workshop", text(made.nameEntry));
@@ -277,7 +245,7 @@ TEST_P(EmployerPagesServer, TheEmployerKeepsItsDeliveryLocationsNameAndAddress)
 TEST_P(EmployerPagesServer, TheGroupFollowsThePolicyAndTheContext)
 {
     const int builders = named(schema::table::EmployerGroup, "Builders");
-    const int acme = placed("Acme Building", "12 Main Street", builders);
+    const int acme = placedEmployer("Acme Building", "12 Main Street", builders);
     com::Retained<var::Identity> holder = var::Identity::create(0);
     for (const bool groups : {true, false}) {
         SCOPED_TRACE(groups);
@@ -311,9 +279,9 @@ TEST_P(EmployerPagesServer, TheGroupFollowsThePolicyAndTheContext)
 // the employer together; an employer with contacts gets the in-use page and nothing goes.
 TEST_P(EmployerPagesServer, TheDeleteTakesTheDeliveryLocationAlong)
 {
-    const int acme = placed("Acme Building");
-    location("DL3", "Acme Building", acme);
-    const int spare = location("DL4", "Spare Yard");
+    const int acme = placedEmployer("Acme Building");
+    deliveryLocation("DL3", "Acme Building", acme);
+    const int spare = deliveryLocation("DL4", "Spare Yard");
     DeleteEmployerPage& remove = showPage(DeleteEmployerPage::create(var::Identity::create(acme)));
     EXPECT_EQ((Lines{"Delete Employer?",
                      "Name:|Acme Building|Delivery Location|The following Delivery Location will "
@@ -325,8 +293,8 @@ TEST_P(EmployerPagesServer, TheDeleteTakesTheDeliveryLocationAlong)
     EXPECT_EQ("0", count("DeliveryLocationIsEmployer"));
     EXPECT_EQ(id(spare), single("select [_identity] from [DeliveryLocation]"));
 
-    const int bolt = placed("Bolt Electrical");
-    location("DL5", "Bolt Electrical", bolt);
+    const int bolt = placedEmployer("Bolt Electrical");
+    deliveryLocation("DL5", "Bolt Electrical", bolt);
     staff(bolt, "Nguyen", "Lan");
     DeleteEmployerPage& used = showPage(DeleteEmployerPage::create(var::Identity::create(bolt)));
     used.confirmDelete();
@@ -341,15 +309,15 @@ TEST_P(EmployerPagesServer, TheDeleteTakesTheDeliveryLocationAlong)
 // details or empty cells, the state as its code; opened once.
 TEST_P(EmployerPagesServer, TheContactExportListsTheSearchedEmployers)
 {
-    const int acme = placed("Acme Building", "1 Queen Street");
+    const int acme = placedEmployer("Acme Building", "1 Queen Street");
     other("update [Employer] set [email] = 'office@acme.example', [phone] = '07 3000 1111', [mailingAddress1] = "
           "'PO Box 9', [mailingSuburb] = 'Brisbane', [mailingPostcode] = '4000', [mailingState] = " +
           std::to_string(com::State::QLD) + " where [_identity] = " + id(acme));
     const int lee = staff(acme, "Lee", "Ann");
     other("update [Person] set [title] = 'Ms', [middleNames] = 'Maree' where [_identity] = " + personOf(lee));
     makePrimary(acme, lee);
-    placed("Acme Plumbing");
-    placed("Bolt Electrical");
+    placedEmployer("Acme Plumbing");
+    placedEmployer("Bolt Electrical");
     std::string sql;
     for (int at = 0; at < 101; ++at)
         sql += insertSql(schema::table::Employer, {{"name", "'Acme Unit " + std::to_string(100 + at) + "'"}});
@@ -389,8 +357,8 @@ TEST_P(EmployerPagesServer, TheContactExportListsTheSearchedEmployers)
 // of the employer's reports.
 TEST_P(EmployerPagesServer, TheViewListsTheContactsAndSetsThePrimaryOne)
 {
-    const int acme = placed("Acme Building");
-    location("DL3", "Acme Building", acme);
+    const int acme = placedEmployer("Acme Building");
+    deliveryLocation("DL3", "Acme Building", acme);
     const int lee = staff(acme, "Lee", "Ann");
     const int nguyen = staff(acme, "Nguyen", "Lan");
     makePrimary(acme, lee);
@@ -440,10 +408,10 @@ TEST_P(EmployerPagesServer, TheViewListsTheContactsAndSetsThePrimaryOne)
 TEST_P(EmployerPagesServer, AGroupsViewListsAndAddsItsEmployers)
 {
     const int builders = named(schema::table::EmployerGroup, "Builders");
-    const int sydney = placed("Sydney Works", "12 Main Street", builders);
+    const int sydney = placedEmployer("Sydney Works", "12 Main Street", builders);
     const int old = named(schema::table::Employer, "Old Works", true);
     other("update [Employer] set [group] = " + id(builders) + " where [_identity] = " + id(old));
-    placed("Other Works");
+    placedEmployer("Other Works");
     registerLookupsPages();
     PageArguments arguments;
     arguments.number = builders;
@@ -482,9 +450,9 @@ TEST_P(EmployerPagesServer, AGroupsViewListsAndAddsItsEmployers)
 TEST_P(EmployerPagesServer, ThePickerOpenedByNameSearchesTheTypedText)
 {
     const int builders = named(schema::table::EmployerGroup, "Builders");
-    const int acme = placed("Acme Building", "12 Main Street", builders);
-    const int plumbing = placed("Acme Plumbing");
-    placed("Bolt Electrical");
+    const int acme = placedEmployer("Acme Building", "12 Main Street", builders);
+    const int plumbing = placedEmployer("Acme Plumbing");
+    placedEmployer("Bolt Electrical");
     policy(R"({"employerGroup":true})");
     registerLookupsPages();
     com::Retained<var::Identity> holder = var::Identity::create(plumbing);
@@ -516,7 +484,7 @@ TEST_P(EmployerPagesServer, ThePickerOpenedByNameSearchesTheTypedText)
 // grid's actions and the editor's and the delete's own are refused, nothing written.
 TEST_P(EmployerPagesServer, EveryActionAsksTheEmployerRightsAgain)
 {
-    const int acme = placed("Acme Building");
+    const int acme = placedEmployer("Acme Building");
     const int lee = staff(acme, "Lee", "Ann");
     com::Retained<var::Identity> holder = var::Identity::create(0);
     for (const Right denied : {Add, Delete, Edit, View}) {

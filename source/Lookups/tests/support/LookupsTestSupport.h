@@ -1,6 +1,7 @@
 // The fixture of the lookup pages' tests: the row pages' fixture of the people tests (the page shown
 // kept until the test ends, the rows a grid's query selects, the document's lines) with agents and
-// groups written through the server's own client, the user's rights denied one at a time, and a
+// groups written through the server's own client, employers and delivery locations through their
+// records, the user's rights denied one at a time, and a
 // policy in force until the test ends.
 #pragma once
 
@@ -14,6 +15,9 @@
 #include "Shared/SelectRowPage.h"
 #include "definition/schemaHandles.h"
 #include "formats/Json.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/DeliveryLocationAlter.h"
+#include "recordclasses/alter/EmployerAlter.h"
 
 namespace lookupstest {
 
@@ -50,6 +54,38 @@ protected:
         if (group != 0)
             other("update [Agent] set [group] = " + id(group) + " where [_identity] = " + id(row));
         return row;
+    }
+    // An employer at a street of Sydney 2000, its mailing address the same; in the group given.
+    int placedEmployer(const char* name, const char* street = "12 Main Street", int group = 0)
+    {
+        com::AutoreleaseScope scope;
+        EmployerAlter row;
+        row.name.set(com::String(name));
+        peopletest::placeInSydney(row.address, street, "2000");
+        peopletest::placeInSydney(row.mailingAddress, street, "2000");
+        if (group != 0)
+            row.group.storeIdentity(group);
+        odbc::Transaction transaction(application->database()->alterCommand());
+        row.save(transaction);
+        transaction.commit();
+        return row.identity();
+    }
+    // A delivery location at 3 Dock Road, Sydney 2000, linked to the employer when one is given.
+    int deliveryLocation(const char* identifier, const char* name, int employer = 0)
+    {
+        com::AutoreleaseScope scope;
+        DeliveryLocationAlter row;
+        row.identifier.set(com::String(identifier));
+        row.name.set(com::String(name));
+        peopletest::placeInSydney(row.address, "3 Dock Road", "2000");
+        if (employer != 0) {
+            row.isEmployer.setPresent(true);
+            row.isEmployer.employer.storeIdentity(employer);
+        }
+        odbc::Transaction transaction(application->database()->alterCommand());
+        row.save(transaction);
+        transaction.commit();
+        return row.identity();
     }
     // The user's rights on the entry item or the event type with the one right denied, every other
     // right allowed.
