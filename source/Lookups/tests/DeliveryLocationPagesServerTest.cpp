@@ -102,7 +102,15 @@ TEST_P(DeliveryLocationPagesServer, TheListsEmployerActionsFollowTheRowHighlight
     ASSERT_NE(nullptr, made) << ::testing::PrintToString(document());
     EXPECT_TRUE(made->fromLocation());
     EXPECT_EQ("Spare Yard", std::string(made->nameEntry.text().cString()));
-    leave(*made);
+    made->mailingAsAboveEntry.tickState().setTicked(true);
+    made->mailingAsAboveEntry.tickChanged();
+    made->addressEntry.setPassedCheck(true);
+    made->mailingEntry.setPassedCheck(true);
+    control('S');
+    ASSERT_NE(made, fore()) << ::testing::PrintToString(document());
+    EXPECT_EQ("DL2|Spare Yard|Yes", document().back());
+    const std::string spare = single("select [_identity] from [Employer] where [name] = 'Spare Yard'");
+    EXPECT_EQ(spare, linkOf(plain));
     listOn(linked).grid().separateFromEmployer();
     pump();
     auto* separating = dynamic_cast<EditDeliveryLocationPage*>(fore());

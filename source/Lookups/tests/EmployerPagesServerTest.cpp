@@ -198,8 +198,18 @@ TEST_P(EmployerPagesServer, ANewEmployerIsMadeADeliveryLocationInOneTransaction)
     EXPECT_EQ("", text(plain.locationNameEntry));
     save(plain);
     ASSERT_NE(&plain, fore()) << ::testing::PrintToString(document());
-    EXPECT_EQ("", linkedTo(employerNamed("Coogee Works")));
+    const std::string coogee = employerNamed("Coogee Works");
+    EXPECT_EQ("", linkedTo(coogee));
     EXPECT_EQ("2", count("DeliveryLocation"));
+
+    // Ticked later, on the employer's own editor: its delivery location is made and linked then.
+    EditEmployerPage& later = showPage(EditEmployerPage::create(var::Identity::create(std::stoi(coogee))));
+    EXPECT_FALSE(later.locationEntry.booleanValue());
+    tick(later.locationEntry, true);
+    identify(later, "DL3");
+    save(later);
+    ASSERT_NE(&later, fore()) << ::testing::PrintToString(document());
+    EXPECT_EQ("DL3/Coogee Works/1 Beach Road", linkedTo(coogee));
 }
 
 // Made from a delivery location: the employer takes its name and street address, the greyed
