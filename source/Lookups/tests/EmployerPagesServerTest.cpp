@@ -19,6 +19,7 @@
 #include "LookupsTestSupport.h"
 #include "SpreadsheetTestSupport.h"
 #include "ToolkitTestSupport.h"
+#include "ViewPage/ReportContext.h"
 #include "entries/DeletePage.h"
 #include "odbc/odbcTransaction.h"
 #include "toolkit/qvLink.h"
@@ -381,6 +382,13 @@ TEST_P(EmployerPagesServer, TheViewListsTheContactsAndSetsThePrimaryOne)
     EXPECT_NE(std::string::npos, document().at(1).find("Delivery Location|Identifier:|DL3|Name:|Acme Building"))
         << document().at(1);
     EXPECT_TRUE(has(menuLines(), "[Print Employer] as [PDF]")) << ::testing::PrintToString(menuLines());
+    // The reports it lists are the employer's.
+    qv::Link* print = findLink("Print Employer");
+    ASSERT_NE(nullptr, print);
+    auto* context = dynamic_cast<ReportContext*>(print->parameterObject());
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ("Employer", std::string(context->contextName().cString()));
+    EXPECT_EQ(acme, context->identity());
     view.grid().select(lee, 0);
     view.refresh();
     pump();
