@@ -146,6 +146,19 @@ TEST_P(DeliveryLocationPagesServer, SeparatingNeedsTheEditRightOnBoth)
     leave(separating);
     EXPECT_EQ(id(acme), linkOf(linked));
 
+    // Editing employers denied: "Edit {Employer}" and the separation greyed and refused on both.
+    deny(schema::item::Entry_employer, false, Edit);
+    ManageDeliveryLocationsPage& noEmployers = listOn(linked);
+    EXPECT_EQ("greyed", linkState("Edit Employer"));
+    EXPECT_EQ("greyed", linkState("Separate from Employer"));
+    EXPECT_THROW(noEmployers.grid().editEmployer(), e::AccessDenied);
+    EXPECT_THROW(noEmployers.grid().separateFromEmployer(), e::AccessDenied);
+    ViewDeliveryLocationPage& linkedView = showPage(ViewDeliveryLocationPage::create(var::Identity::create(linked)));
+    EXPECT_EQ("greyed", linkState("Edit Employer"));
+    EXPECT_THROW(linkedView.editEmployer(), e::AccessDenied);
+    EXPECT_THROW(linkedView.separateFromEmployer(), e::AccessDenied);
+    allowEverything();
+
     // Adding employers denied: "Save as {Employer}" greyed and refused on both.
     const int plain = deliveryLocation("DL2", "Spare Yard");
     deny(schema::item::Entry_employer, false, Add);
