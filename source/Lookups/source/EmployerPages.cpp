@@ -451,7 +451,7 @@ bool EditEmployerPage::fromLocation() const { return _fromLocation && _fromLocat
 void EditEmployerPage::afterLoad()
 {
     EditRowPage::afterLoad();
-    row.useAsDeliveryLocation.storage().set(0);
+    // The tick says what the page will save, whatever was stored.
     bool wanted = false;
     if (isAdding()) {
         if (fromLocation()) {
@@ -472,7 +472,7 @@ void EditEmployerPage::afterLoad()
     }
     row.useAsDeliveryLocation.storage().set(wanted ? 1 : 0);
     if (!wanted)
-        identifierEntry.setUsed(false, true);
+        identifierEntry.setUsed(false, isAdding());
     _asAbove.afterLoad(row.mailingAsAbove);
 }
 
