@@ -96,6 +96,27 @@ EmployerListQuery::EmployerListQuery()
 
 EmployerListQuery::~EmployerListQuery() = default;
 
+EmployerGroupCriterion::EmployerGroupCriterion(fabrication::EntryContainer& page, EmployerGroupRefer& searched)
+    : _searched(searched), _entry(page, searched)
+{}
+
+void EmployerGroupCriterion::write(fabrication::FormWriter& form)
+{
+    if (groupsShown())
+        form.writeEntry(_entry);
+}
+
+void EmployerGroupCriterion::restrict(EmployerGroupRefer& listed)
+{
+    if (!_searched.isNull())
+        listed.whereEquals(_searched.identity());
+}
+
+qv::Page* EmployerGroupCriterion::pageFor(fabrication::Entry* entry)
+{
+    return entry == &_entry ? groupPickerPage(_entry) : nullptr;
+}
+
 ManageEmployersPage::EmployerGrid::Employers::Employers()
     : primaryContact(*this, schema::column::Employer_primaryContact), email(*this, schema::column::Employer_email),
       phone(*this, schema::column::Employer_phone), mailingAddress(*this, schema::column::Employer_mailingAddress),
@@ -125,22 +146,14 @@ ManageEmployersPage* ManageEmployersPage::create() { return com::autorelease(new
 
 void ManageEmployersPage::open(qv::Page& page) { page.pushPage(create()); }
 
-void ManageEmployersPage::writeCriteria(fabrication::FormWriter& form)
-{
-    if (groupsShown())
-        form.writeEntry(_group);
-}
+void ManageEmployersPage::writeCriteria(fabrication::FormWriter& form) { _group.write(form); }
 
-void ManageEmployersPage::restrict(fabrication::Query&)
-{
-    if (!_search.employerGroup.isNull())
-        _grid.query.group.whereEquals(_search.employerGroup.identity());
-}
+void ManageEmployersPage::restrict(fabrication::Query&) { _group.restrict(_grid.query.group); }
 
 qv::Page* ManageEmployersPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &_group)
-        return groupPickerPage(_group);
+    if (qv::Page* picker = _group.pageFor(entry))
+        return picker;
     return ManageRowsPage::pageFor(entry, action, argument);
 }
 
@@ -194,22 +207,14 @@ SelectEmployerPage* SelectEmployerPage::create(var::Identity* holder, const com:
     return page;
 }
 
-void SelectEmployerPage::writeCriteria(fabrication::FormWriter& form)
-{
-    if (groupsShown())
-        form.writeEntry(_group);
-}
+void SelectEmployerPage::writeCriteria(fabrication::FormWriter& form) { _group.write(form); }
 
-void SelectEmployerPage::restrict(fabrication::Query&)
-{
-    if (!search.employerGroup.isNull())
-        _grid.query.group.whereEquals(search.employerGroup.identity());
-}
+void SelectEmployerPage::restrict(fabrication::Query&) { _group.restrict(_grid.query.group); }
 
 qv::Page* SelectEmployerPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &_group)
-        return groupPickerPage(_group);
+    if (qv::Page* picker = _group.pageFor(entry))
+        return picker;
     return PickRowPage::pageFor(entry, action, argument);
 }
 

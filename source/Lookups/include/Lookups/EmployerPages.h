@@ -52,6 +52,24 @@ public:
     fabrication::SortBy byNameTerm;
 };
 
+// The group criterion of both employer searches: its row while the `employerGroup` policy shows
+// groups, the rule of the group chosen and the employer group picker. The page owns it.
+class EmployerGroupCriterion {
+public:
+    EmployerGroupCriterion(fabrication::EntryContainer& page, EmployerGroupRefer& searched);
+
+    EmployerGroupEntry& entry() { return _entry; }
+    void write(fabrication::FormWriter& form);
+    // The employers of the group chosen, through the list's own reference to their group.
+    void restrict(EmployerGroupRefer& listed);
+    // The employer group picker for the criterion's entry; null for any other.
+    qv::Page* pageFor(fabrication::Entry* entry);
+
+private:
+    EmployerGroupRefer& _searched;
+    EmployerGroupEntry _entry;
+};
+
 class ManageEmployersPage : public ManageRowsPage {
 public:
     class EmployerGrid : public FamilyGrid {
@@ -79,11 +97,11 @@ public:
 
     EmployerEntry& picker() override { return _employer; }
     EmployerGrid& grid() override { return _grid; }
-    EmployerGroupEntry& groupPicker() { return _group; }
+    EmployerGroupEntry& groupPicker() { return _group.entry(); }
     // The group row when the policy shows groups, and its rule.
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrict(fabrication::Query& query) override;
-    bool refreshesOn(fabrication::Entry* entry) override { return entry == &_group; }
+    bool refreshesOn(fabrication::Entry* entry) override { return entry == &_group.entry(); }
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     // "Search", then "Export Contact Details to Excel".
     void writeActionMenu(fabrication::MenuWriter& writer) override;
@@ -98,7 +116,7 @@ private:
 
     SearchAlter _search;
     EmployerEntry _employer;
-    EmployerGroupEntry _group;
+    EmployerGroupCriterion _group;
     EmployerGrid _grid;
 };
 
@@ -116,17 +134,17 @@ public:
 
     EmployerEntry& picker() override { return _employer; }
     EmployerGrid& grid() override { return _grid; }
-    EmployerGroupEntry& groupPicker() { return _group; }
+    EmployerGroupEntry& groupPicker() { return _group.entry(); }
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrict(fabrication::Query& query) override;
-    bool refreshesOn(fabrication::Entry* entry) override { return entry == &_group; }
+    bool refreshesOn(fabrication::Entry* entry) override { return entry == &_group.entry(); }
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
 
 private:
     explicit SelectEmployerPage(var::Identity* holder);
 
     EmployerEntry _employer;
-    EmployerGroupEntry _group;
+    EmployerGroupCriterion _group;
     EmployerGrid _grid;
 };
 
