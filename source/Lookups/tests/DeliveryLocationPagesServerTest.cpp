@@ -2,7 +2,8 @@
 // test's own: the list's "{Employer}?" column and its employer actions as one table of rows
 // selected, the rights the separation needs on both entries, the editor of a linked delivery
 // location (its employer's name taken anew), the separation saved or cancelled, the delete of a
-// linked one, the pickers' sorts and the pages opened by name.
+// linked one, the pickers' sorts, the pages opened by name and the rights of the "deliveryLocation"
+// entry on every action.
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,40 @@ TEST_P(DeliveryLocationPagesServer, ThePickersSortAndThePagesOpenedByName)
     auto* view = dynamic_cast<ViewDeliveryLocationPage*>(PageFactories::makePage("ViewDeliveryLocationPage", byNumber));
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(first, view->shown()->identity());
+}
+
+// Each right of the "deliveryLocation" entry denied in turn: the list's and the picker's actions
+// and the editor's and the delete's own are refused past their greyed links, nothing written.
+TEST_P(DeliveryLocationPagesServer, EveryActionAsksTheDeliveryLocationRightsAgain)
+{
+    const int depot = deliveryLocation("DL1", "Depot");
+    com::Retained<var::Identity> holder = var::Identity::create(0);
+    for (const Right denied : {Add, Delete, Edit, View}) {
+        SCOPED_TRACE(denied);
+        deny(schema::item::Entry_deliveryLocation, false, denied);
+        ManageDeliveryLocationsPage& list = showPage(ManageDeliveryLocationsPage::create());
+        SelectDeliveryLocationPage& picker = showPage(SelectDeliveryLocationPage::create(holder, com::String()));
+        expectGridsRefuse({&list.grid(), &picker.grid()}, denied, depot);
+        allowEverything();
+        if (denied == Edit || denied == Add) {
+            EditDeliveryLocationPage& editor =
+                showPage(EditDeliveryLocationPage::create(var::Identity::create(denied == Edit ? depot : 0)));
+            type(editor.nameEntry, "Changed");
+            deny(schema::item::Entry_deliveryLocation, false, denied);
+            EXPECT_THROW(editor.save(), e::AccessDenied);
+            allowEverything();
+            leave(editor);
+        }
+        if (denied == Delete) {
+            DeleteDeliveryLocationPage& remove =
+                showPage(DeleteDeliveryLocationPage::create(var::Identity::create(depot)));
+            deny(schema::item::Entry_deliveryLocation, false, Delete);
+            EXPECT_THROW(remove.confirmDelete(), e::AccessDenied);
+            allowEverything();
+        }
+    }
+    EXPECT_EQ("Depot/3 Dock Road", stored(depot));
+    EXPECT_EQ("1", count("DeliveryLocation"));
 }
 
 ODBC_ON_BOTH_SERVERS(DeliveryLocationPagesServer);
