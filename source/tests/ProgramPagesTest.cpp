@@ -105,8 +105,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ManagePolicyPage",
-        "ManageDeliveryLocationsPage",
-        "ManageEmployersPage",
         "ManageParchmentRulesPage",
         "ManageLetterTypesPage",
         "ImportEDUonGoPage",

@@ -7,7 +7,9 @@
 #include "Lookups/AssessmentMethodPages.h"
 #include "Lookups/CancellationReasonPages.h"
 #include "Lookups/ContactPages.h"
+#include "Lookups/DeliveryLocationPages.h"
 #include "Lookups/DeliveryMethodPages.h"
+#include "Lookups/EmployerPages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
@@ -72,6 +74,35 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditDeliveryMethodPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteDeliveryMethodPage", [](const PageArguments& given) {
         return DeleteDeliveryMethodPage::create(rowHolder(given));
+    });
+
+    PageFactories::addPage("ManageEmployersPage", [](const PageArguments&) { return ManageEmployersPage::create(); });
+    // The asking entry's answer is the holder; the employer it holds is not preselected.
+    PageFactories::addPage("SelectEmployerPage", [](const PageArguments& given) {
+        return SelectEmployerPage::create(dynamic_cast<var::Identity*>(given.object), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewEmployerPage", [](const PageArguments& given) {
+        return ViewEmployerPage::create(rowHolder(given), dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("EditEmployerPage",
+                           [](const PageArguments& given) { return EditEmployerPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteEmployerPage",
+                           [](const PageArguments& given) { return DeleteEmployerPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageDeliveryLocationsPage",
+                           [](const PageArguments&) { return ManageDeliveryLocationsPage::create(); });
+    PageFactories::addPage("SelectDeliveryLocationPage", [](const PageArguments& given) {
+        return SelectDeliveryLocationPage::create(dynamic_cast<var::Identity*>(given.object),
+                                                  com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewDeliveryLocationPage", [](const PageArguments& given) {
+        return ViewDeliveryLocationPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("EditDeliveryLocationPage", [](const PageArguments& given) {
+        return EditDeliveryLocationPage::create(rowHolder(given));
+    });
+    PageFactories::addPage("DeleteDeliveryLocationPage", [](const PageArguments& given) {
+        return DeleteDeliveryLocationPage::create(rowHolder(given));
     });
 
     PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
@@ -148,7 +179,11 @@ void registerLookupsPages()
     registerSimpleTypePages<StudyMode>("StudyMode");
     registerSimpleTypePages<AgentGroup>("AgentGroup");
     registerSimpleTypePages<EmployerGroup>("EmployerGroup");
-    // An agent group's view is its own.
+    // An agent group's view and an employer group's are their own.
     PageFactories::addPage("ViewSimpleTypePage.AgentGroup",
                            [](const PageArguments& given) { return ViewAgentGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("ViewSimpleTypePage.EmployerGroup",
+                           [](const PageArguments& given) { return ViewEmployerGroupPage::create(rowHolder(given)); });
+    PageFactories::addPage("ViewEmployerGroupPage",
+                           [](const PageArguments& given) { return ViewEmployerGroupPage::create(rowHolder(given)); });
 }
