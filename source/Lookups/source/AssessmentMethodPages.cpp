@@ -16,11 +16,6 @@ constexpr RowTable assessmentMethods = {
 
 const RowTableFamily assessmentMethodRows(assessmentMethods);
 
-var::Identity* orNewMethod(var::Identity* identity)
-{
-    return identity != nullptr ? identity : var::Identity::create(0);
-}
-
 }  // namespace assessmentmethodpages
 
 using namespace assessmentmethodpages;
@@ -124,7 +119,7 @@ EditAssessmentMethodPage::EditAssessmentMethodPage(var::Identity* identity)
 
 EditAssessmentMethodPage* EditAssessmentMethodPage::create(var::Identity* identity)
 {
-    return com::autorelease(new EditAssessmentMethodPage(orNewMethod(identity)));
+    return com::autorelease(new EditAssessmentMethodPage(orNewRow(identity)));
 }
 
 void EditAssessmentMethodPage::start(fabrication::EntryStart& starter, var::Identity* identity)
@@ -145,7 +140,7 @@ DeleteAssessmentMethodPage::DeleteAssessmentMethodPage() : DeleteRowPage(assessm
 DeleteAssessmentMethodPage* DeleteAssessmentMethodPage::create(var::Identity* identity)
 {
     DeleteAssessmentMethodPage* page = com::autorelease(new DeleteAssessmentMethodPage());
-    page->setIdentity(orNewMethod(identity));
+    page->setIdentity(orNewRow(identity));
     return page;
 }
 

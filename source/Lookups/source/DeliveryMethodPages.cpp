@@ -34,11 +34,6 @@ constexpr int WesternAustralia = 5;
 // RAPT's "Not stated": a supplementary mode that is none.
 const char* const NotStated = "@";
 
-var::Identity* orNewMethod(var::Identity* identity)
-{
-    return identity != nullptr ? identity : var::Identity::create(0);
-}
-
 com::String codeOf(const fabrication::ClassificationValue& value)
 {
     return value.isNull() ? com::String("") : value.code();
@@ -331,7 +326,7 @@ EditDeliveryMethodPage::EditDeliveryMethodPage(var::Identity* identity)
 
 EditDeliveryMethodPage* EditDeliveryMethodPage::create(var::Identity* identity)
 {
-    return com::autorelease(new EditDeliveryMethodPage(orNewMethod(identity)));
+    return com::autorelease(new EditDeliveryMethodPage(orNewRow(identity)));
 }
 
 void EditDeliveryMethodPage::start(fabrication::EntryStart& starter, var::Identity* identity)
@@ -462,7 +457,7 @@ DeleteDeliveryMethodPage::DeleteDeliveryMethodPage() : DeleteRowPage(deliveryMet
 DeleteDeliveryMethodPage* DeleteDeliveryMethodPage::create(var::Identity* identity)
 {
     DeleteDeliveryMethodPage* page = com::autorelease(new DeleteDeliveryMethodPage());
-    page->setIdentity(orNewMethod(identity));
+    page->setIdentity(orNewRow(identity));
     return page;
 }
 

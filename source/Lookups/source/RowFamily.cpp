@@ -296,6 +296,8 @@ var::Identity* rowHolder(const PageArguments& given)
     return var::Identity::create(given.number);
 }
 
+var::Identity* orNewRow(var::Identity* identity) { return identity != nullptr ? identity : var::Identity::create(0); }
+
 var::Identity* pickerHolder(const PageArguments& given)
 {
     if (auto* holder = dynamic_cast<var::Identity*>(given.object))

@@ -310,6 +310,9 @@ private:
 // of the number.
 var::Identity* rowHolder(const PageArguments& given);
 
+// The identity an editor or a delete page is made with, else a new one of no row (an editor's add).
+var::Identity* orNewRow(var::Identity* identity);
+
 // The holder of a picker opened by name: the object the caller gave, else a new empty one (the
 // number means nothing to a picker).
 var::Identity* pickerHolder(const PageArguments& given);
