@@ -5,7 +5,7 @@
 #include "Application/LinkRights.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
-#include "Enrolments/EnrolmentRules.h"
+#include "Application/FundingRules.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "Events/ViewEventPage.h"

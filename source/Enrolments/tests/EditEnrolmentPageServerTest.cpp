@@ -20,7 +20,7 @@
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
-#include "Enrolments/EnrolmentRules.h"
+#include "Application/FundingRules.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
@@ -996,7 +996,7 @@ TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
     first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
     PageFactories::remove("SelectFundingTypePage");
     PageFactories::remove("SelectApprenticeshipCentrePage");
-    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select ", "SelectApprenticeshipCentrePage 0 "}),
+    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select {}", "SelectApprenticeshipCentrePage 0 "}),
               asked);
 
     auto overrides = [this]() {
