@@ -124,7 +124,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageUnitsOfStudyPage",
         "ManageArchiveBoxesPage",
         "ManageCancellationReasonsPage",
-        "ManageFundingTypesPage",
         "ManageHearAboutUssPage",
         "ManageMarksPage",
         "ManageTasksPage",

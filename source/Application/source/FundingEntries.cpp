@@ -7,6 +7,7 @@
 #include "entries/NumberEntries.h"
 #include "entries/TextEntries.h"
 #include "recordclasses/References.h"
+#include "records/FixedPointValues.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
@@ -22,10 +23,13 @@ com::String textOf(const fabrication::StringValue& value)
     return value.isNull() ? com::String("") : value.displayText();
 }
 
-// The rate's amount: false for an empty entry; `held` false for a text that holds no amount.
+// The rate's amount: false for an empty entry; `held` false for a text that holds no amount. The
+// value follows the text as it is typed, null for a text that does not read as an amount.
 bool amountOf(fabrication::MoneyEntry& rate, std::int32_t& cents, bool& held)
 {
-    held = rate.amountIfSet(cents);
+    const auto& value = static_cast<const fabrication::MoneyValue&>(rate.value());
+    held = !value.isNull();
+    cents = held ? value.storage().value() : 0;
     return held || !rate.buffer().isEmpty();
 }
 

@@ -265,8 +265,9 @@ qv::Page* EditEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int act
                                               : nullptr;
     if (name == nullptr)
         return EntryRecord::pageFor(entry, action, argument);
-    // Until the picker is registered its entry searches as the user types.
-    if (!PageFactories::has(name))
+    // Until the picker is registered its entry searches as the user types. The funding types are
+    // a report-to body's: without one there is nothing to pick from.
+    if (!PageFactories::has(name) || (entry == &typeEntry && enrolmentReportTo.isNull()))
         return nullptr;
     auto* typed = static_cast<fabrication::ReferEntry*>(entry);
     PageArguments arguments;

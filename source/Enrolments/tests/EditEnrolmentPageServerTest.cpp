@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "Application/FundingRules.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
-#include "Application/FundingRules.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
@@ -954,6 +954,18 @@ TEST_P(EditEnrolmentFundingServer, VictorianRateAndSupervisedHours)
         std::find(edit.attention.begin(), edit.attention.end(), "Tuition Fee Rate must be between $0.00 and $99.99"),
         edit.attention.end())
         << joined(edit);
+    // A text that holds no amount is refused as an amount out of range is, and reported so.
+    edit.attention.clear();
+    first.tuitionFeeRateEntry.buffer().setString(com::String("1.2.3"));
+    first.tuitionFeeRateEntry.textChanged();
+    pump();
+    EXPECT_TRUE(first.child.tuitionFeeRate.isNull());
+    EXPECT_NE(std::string::npos, joinedDocument().find("Reported as cents / hour (ERROR)")) << joinedDocument();
+    EXPECT_FALSE(first.accepts(&first.tuitionFeeRateEntry));
+    EXPECT_NE(
+        std::find(edit.attention.begin(), edit.attention.end(), "Tuition Fee Rate must be between $0.00 and $99.99"),
+        edit.attention.end())
+        << joined(edit);
     first.child.tuitionFeeRate.storage().set(1234);
     first.tuitionFeeRateEntry.refresh();
 
@@ -994,6 +1006,9 @@ TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
         });
     first.pageFor(&first.typeEntry, 0, 0);
     first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
+    // Without a report-to body the type's entry has no page to offer.
+    first.enrolmentReportTo.setNull();
+    EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
     PageFactories::remove("SelectFundingTypePage");
     PageFactories::remove("SelectApprenticeshipCentrePage");
     EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select {}", "SelectApprenticeshipCentrePage 0 "}),

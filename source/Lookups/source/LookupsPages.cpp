@@ -4,6 +4,7 @@
 #include "Lookups/AgentPages.h"
 #include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/ContactPages.h"
+#include "Lookups/FundingTypePages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
@@ -53,6 +54,20 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditContactPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteContactPage",
                            [](const PageArguments& given) { return DeleteContactPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageFundingTypesPage",
+                           [](const PageArguments&) { return ManageFundingTypesPage::create(); });
+    // One report-to body's types, given as the number: without one, no picker.
+    PageFactories::addPage("SelectFundingTypePage",
+                           [](const PageArguments& given) { return makeSelectFundingTypePage(given, false); });
+    PageFactories::addPage("SelectFundingTypePage.onlyUnreported",
+                           [](const PageArguments& given) { return makeSelectFundingTypePage(given, true); });
+    PageFactories::addPage("ViewFundingTypePage",
+                           [](const PageArguments& given) { return ViewFundingTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditFundingTypePage",
+                           [](const PageArguments& given) { return EditFundingTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteFundingTypePage",
+                           [](const PageArguments& given) { return DeleteFundingTypePage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
     PageFactories::addPage("ViewIntakePage",
