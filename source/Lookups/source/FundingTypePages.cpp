@@ -211,8 +211,11 @@ qv::Page* makeSelectFundingTypePage(const PageArguments& given, bool onlyUnrepor
     if (given.number == 0)
         return nullptr;
     auto* holder = dynamic_cast<var::Identity*>(given.object);
+    // A caption without "{}" is a placeholder's finished title, not a pattern: the default one
+    // stands in for it.
+    const bool captionIsPattern = given.caption.find("{}") != std::string::npos;
     const bool textIsPattern = given.caption.empty() && given.text.find("{}") != std::string::npos;
-    const std::string& pattern = !given.caption.empty() ? given.caption : textIsPattern ? given.text : std::string();
+    const std::string& pattern = captionIsPattern ? given.caption : textIsPattern ? given.text : std::string();
     return SelectFundingTypePage::create(holder != nullptr ? holder : var::Identity::create(0),
                                          com::String(textIsPattern ? "" : given.text.c_str()), given.number,
                                          com::String(pattern.c_str()), onlyUnreported);

@@ -288,9 +288,9 @@ TEST_P(FundingTypePagesServer, TheListsColumnsFollowTheBodyAndTheTick)
 {
     const int nsw = body(1);
     const int wa = body(5);
-    fundingType(nsw, "Smart and Skilled", {{"code", "'S'"}, {"isApprenticeship", "1"}});
-    fundingType(wa, "User Choice", {{"isAcquitted", "1"}});
-    fundingType(wa, "Fee for service");
+    fundingType(nsw, "Smart and Skilled", {{"code", "'S'"}, {"isApprenticeship", "1"}, {"isAcquitted", "0"}});
+    fundingType(wa, "User Choice", {{"isAcquitted", "0"}});
+    fundingType(wa, "Fee for service", {{"isAcquitted", "1"}});
     ManageFundingTypesPage& list = showPage(ManageFundingTypesPage::create());
     EXPECT_EQ("FundingTypeGrid", std::string(list.grid().classKey().cString()));
     EXPECT_EQ(localized("{FundingType|s}"), document().at(0));
@@ -300,6 +300,27 @@ TEST_P(FundingTypePagesServer, TheListsColumnsFollowTheBodyAndTheTick)
     const std::string code = localized("{FundingType.code}");
     EXPECT_EQ((Lines{reportTo, "Name", "Apprenticeship?", "Disclosed?"}), headings());
     EXPECT_EQ(3u, listed(list.grid().query).size());
+    // The names in the order the grid shows them.
+    auto shownOrder = [this] {
+        Lines names;
+        for (const std::string& line : document())
+            for (const char* name : {"Fee for service", "Smart and Skilled", "User Choice"})
+                if (line.find(name) != std::string::npos)
+                    names.push_back(name);
+        return names;
+    };
+    // By name; by the body's state, then name; by acquitted, then name.
+    const Lines orders[] = {{"Fee for service", "Smart and Skilled", "User Choice"},
+                            {"Smart and Skilled", "Fee for service", "User Choice"},
+                            {"Smart and Skilled", "User Choice", "Fee for service"}};
+    for (int sort = 2; sort >= 0; --sort) {
+        SCOPED_TRACE(sort);
+        list.grid().sortOption().selectByValue(sort);
+        list.grid().sortChanged();
+        pump();
+        EXPECT_EQ(orders[sort], shownOrder());
+    }
+    EXPECT_EQ(&list.grid().query.byName, list.grid().currentSort());
 
     choose(list.reportToEntry(), wa);
     EXPECT_EQ((Lines{"Name", "Apprenticeship?", "Disclosed?", acquitted}), headings());
@@ -398,6 +419,15 @@ TEST_P(FundingTypePagesServer, ThePickerAsItsCallersOpenIt)
          "SelectFundingTypePage",
          "Smart",
          "Select {}",
+         0,
+         "Select " + items,
+         "Select highlighted " + item,
+         {smart}},
+        // The course template hands a finished title: the default pattern stands in.
+        {"course template",
+         "SelectFundingTypePage",
+         "Smart",
+         "Select Funding Type",
          0,
          "Select " + items,
          "Select highlighted " + item,

@@ -254,5 +254,6 @@ private:
 
 // The picker as callers ask for it by name: the holder as the object, the report-to body as the
 // number, and the title pattern in the caption, or in the text when it holds "{}" (any other text
-// is the typed search). No page without a body.
+// is the typed search); a caption without "{}" is a finished title and "Select {}" stands in. No
+// page without a body.
 qv::Page* makeSelectFundingTypePage(const PageArguments& given, bool onlyUnreported);
