@@ -999,19 +999,30 @@ TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
     EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
     EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
     std::vector<std::string> asked;
-    for (const char* name : {"SelectFundingTypePage", "SelectApprenticeshipCentrePage"})
+    const char* const names[] = {"SelectFundingTypePage", "SelectFundingTypePage.onlyUnreported",
+                                 "SelectApprenticeshipCentrePage"};
+    for (const char* name : names)
         PageFactories::addPage(name, [&asked, name](const PageArguments& given) -> qv::Page* {
             asked.push_back(std::string(name) + " " + std::to_string(given.number) + " " + given.caption);
             return nullptr;
         });
     first.pageFor(&first.typeEntry, 0, 0);
     first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
-    // Without a report-to body the type's entry has no page to offer.
+    // A row kept out of the AVETMISS files offers only the types kept out too.
+    first.nonAvetmiss = true;
+    first.pageFor(&first.typeEntry, 0, 0);
+    first.nonAvetmiss = false;
+    // Without a report-to body the type's entry has no page to offer, and says so.
     first.enrolmentReportTo.setNull();
     EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
-    PageFactories::remove("SelectFundingTypePage");
-    PageFactories::remove("SelectApprenticeshipCentrePage");
-    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select {}", "SelectApprenticeshipCentrePage 0 "}),
+    edit.attention.clear();
+    first.typeEntry.buttonClicked();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Selection page not available"}), edit.attention);
+    for (const char* name : names)
+        PageFactories::remove(name);
+    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select {}", "SelectApprenticeshipCentrePage 0 ",
+                                        "SelectFundingTypePage.onlyUnreported 2 Select {}"}),
               asked);
 
     auto overrides = [this]() {
