@@ -265,6 +265,10 @@ TEST(FundingRules, ConcessionByState)
 // type or no body), its codes and its course site ID.
 TEST(FundingRules, ThroughAFundingTypesReference)
 {
+    // The schema goes with the test: the program's later tests start without one.
+    struct Release {
+        ~Release() { schemadefinitiontest::releaseBuiltSchema(); }
+    } const release;
     ASSERT_TRUE(schemadefinitiontest::builtSchema());
     SearchAlter search;
     FundingTypeRefer& type = search.fundingType;
