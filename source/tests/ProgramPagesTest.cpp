@@ -117,7 +117,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",
-        "ManageFundingTypesPage",
         "ManageHearAboutUssPage",
         "ManageMarksPage",
         "ManageTasksPage",

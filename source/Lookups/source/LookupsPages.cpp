@@ -10,6 +10,7 @@
 #include "Lookups/DeliveryLocationPages.h"
 #include "Lookups/DeliveryMethodPages.h"
 #include "Lookups/EmployerPages.h"
+#include "Lookups/FundingTypePages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/SimpleTypePages.h"
@@ -104,6 +105,20 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteDeliveryLocationPage", [](const PageArguments& given) {
         return DeleteDeliveryLocationPage::create(rowHolder(given));
     });
+
+    PageFactories::addPage("ManageFundingTypesPage",
+                           [](const PageArguments&) { return ManageFundingTypesPage::create(); });
+    // One report-to body's types, given as the number: without one, no picker.
+    PageFactories::addPage("SelectFundingTypePage",
+                           [](const PageArguments& given) { return makeSelectFundingTypePage(given, false); });
+    PageFactories::addPage("SelectFundingTypePage.onlyUnreported",
+                           [](const PageArguments& given) { return makeSelectFundingTypePage(given, true); });
+    PageFactories::addPage("ViewFundingTypePage",
+                           [](const PageArguments& given) { return ViewFundingTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditFundingTypePage",
+                           [](const PageArguments& given) { return EditFundingTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteFundingTypePage",
+                           [](const PageArguments& given) { return DeleteFundingTypePage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManageIntakesPage", [](const PageArguments&) { return ManageIntakesPage::create(); });
     PageFactories::addPage("ViewIntakePage",
