@@ -30,7 +30,7 @@ constexpr RowTable deliveryMethods = {
 const RowTableFamily deliveryMethodRows(deliveryMethods);
 
 // The state number of Western Australia, whose reporting system is RAPT.
-constexpr int WesternAustralia = 5;
+constexpr int RaptState = 5;
 // RAPT's "Not stated": a supplementary mode that is none.
 const char* const NotStated = "@";
 
@@ -88,10 +88,7 @@ using namespace deliverymethodpages;
 
 const RowFamily& deliveryMethodFamily() { return deliveryMethodRows; }
 
-bool raptInUse()
-{
-    return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(WesternAustralia));
-}
+bool raptInUse() { return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(RaptState)); }
 
 bool studentLoansInUse() { return Policy::global().get(Policy::vetFeeHelp); }
 
