@@ -1,6 +1,7 @@
 #include "Modules/ModuleEnrolmentsDueForContactPage.h"
 
 #include "Application/Application.h"
+#include "Application/DueType.h"
 #include "Application/LinkRights.h"
 #include "ModuleEnrolmentColumns.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
@@ -164,7 +165,7 @@ com::Clock ModuleEnrolmentsDueForContactPage::sinceDateFrom(const com::Calendar&
                                                             const framework::ModelOfChoiceItem* unit)
 {
     // Back as the due pages count overdue: weeks of seven days, months and years day-clamped.
-    return ModuleEnrolmentsBySheetDuePage::dueDateFrom(today, false, count, unit);
+    return dueDateFrom(today, false, count, unit);
 }
 
 std::int32_t ModuleEnrolmentsDueForContactPage::count() const

@@ -1,6 +1,8 @@
 #include "Searches/SearchEnrolmentsPage.h"
 
 #include "Application/PageFactories.h"
+#include "Searches/SearchEnrolmentsByReferencePages.h"
+#include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -29,4 +31,6 @@ void registerSearchesPages()
 {
     PageFactories::addPage(SearchEnrolmentsPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return SearchEnrolmentsPage::create(); });
+    registerSearchesDuePages();
+    registerSearchesByReferencePages();
 }

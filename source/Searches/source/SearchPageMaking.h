@@ -1,0 +1,35 @@
+// What the search pages share: a page made autoreleased with the default criteria, its page name
+// registered to make it so, and a fixed line of the form (a label and what the page searches for).
+#pragma once
+
+#include "Application/PageFactories.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "entries/FormWriter.h"
+
+namespace searchmaking {
+
+// The new page autoreleased, with the default criteria after the page's own.
+template <class Page>
+Page* made(Page* page)
+{
+    com::autorelease(page);
+    page->setDefaultCriteria();
+    return page;
+}
+
+// The page's name opens the page its create makes.
+template <class Page>
+void addPage()
+{
+    PageFactories::addPage(Page::FactoryName, [](const PageArguments&) -> qv::Page* { return Page::create(); });
+}
+
+// A line of the form that says what the page searches for: a label (localized) and a text.
+inline void fixedLine(fabrication::FormWriter& form, const char* label, const com::String& text)
+{
+    form.writeFieldLabel(com::String(label), true);
+    form.writeText(text);
+}
+
+}  // namespace searchmaking
