@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
+#include "Searches/SearchEnrolmentsFollowUpPages.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -33,4 +34,5 @@ void registerSearchesPages()
                            [](const PageArguments&) -> qv::Page* { return SearchEnrolmentsPage::create(); });
     registerSearchesDuePages();
     registerSearchesByReferencePages();
+    registerSearchesFollowUpPages();
 }
