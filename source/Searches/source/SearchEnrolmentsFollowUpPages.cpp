@@ -39,9 +39,8 @@ bool SearchEnrolmentsDueForContactPage::ContactRows::dueDate(com::Clock& due)
 
 SearchEnrolmentsDueForContactPage::Grid::Grid(SearchEnrolmentsDueForContactPage& page, ContactRows& query)
     : BaseGrid(page, query), byDue(query, com::String("Due"), com::Atom::intern("due")),
-      _due(byDue, query.latestContact),
-      _dueNames(byDue, query.student.person.name.family, query.student.person.name.given,
-                query.student.person.name.middle),
+      _due(byDue, query.latestContact), _dueNames(byDue, query.student.person.name.family,
+                                                  query.student.person.name.given, query.student.person.name.middle),
       _dueIdentifier(byDue, query.student.identifier)
 {
     showDueColumn(true);
@@ -151,8 +150,7 @@ void SearchEnrolmentsRecommencePage::start(fabrication::EntryStart& start) { sta
 
 void SearchEnrolmentsRecommencePage::writeCriteria(fabrication::FormWriter& form)
 {
-    searchmaking::fixedLine(form, _supersede ? "{Enrolment.supersede}" : "{Enrolment.recommence}",
-                            com::String("Yes"));
+    searchmaking::fixedLine(form, _supersede ? "{Enrolment.supersede}" : "{Enrolment.recommence}", com::String("Yes"));
     SearchEnrolmentsBasePage::writeCriteria(form);
 }
 
@@ -221,10 +219,7 @@ SearchEnrolmentsRecommenceShouldPage* SearchEnrolmentsRecommenceShouldPage::crea
     return searchmaking::made(new SearchEnrolmentsRecommenceShouldPage());
 }
 
-void SearchEnrolmentsRecommenceShouldPage::start(fabrication::EntryStart& start)
-{
-    start.startPageInProcess(create());
-}
+void SearchEnrolmentsRecommenceShouldPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 void SearchEnrolmentsRecommenceShouldPage::writeCriteria(fabrication::FormWriter& form)
 {
