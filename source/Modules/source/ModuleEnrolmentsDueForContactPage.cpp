@@ -6,6 +6,7 @@
 #include "ModuleEnrolmentColumns.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesPickers.h"
+#include "Shared/NoContactPeriod.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -233,12 +234,7 @@ void ModuleEnrolmentsDueForContactPage::applyConditions()
 
 void ModuleEnrolmentsDueForContactPage::writeCriteria(fabrication::FormWriter& form)
 {
-    form.writeFieldLabel(com::String("No contact"), true);
-    form.writeText(com::String("for "));
-    form.makeDocument(dueCountEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(dueTypeEntry);
-    form.writeMarker(sinceMarker);
+    writeNoContactPeriod(form, dueCountEntry, dueTypeEntry, sinceMarker);
     form.writeEntry(employerEntry);
     form.writeEntry(trainerEntry);
 }

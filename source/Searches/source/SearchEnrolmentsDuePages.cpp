@@ -22,6 +22,12 @@ bool dayOf(const fabrication::DateValue& date, com::Clock& day)
 
 // ---- The due frame ------------------------------------------------------------------------------
 
+SearchEnrolmentsDuePage::Modules::Modules(fabrication::ValueContainer& enrolments)
+    : SubQuery(enrolments, schema::column::ModuleEnrolment_enrolment),
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      status(*this, schema::column::ModuleEnrolment_status)
+{}
+
 SearchEnrolmentsDuePage::DueGrid::DueGrid(SearchEnrolmentsDuePage& page, Rows& query) : BaseGrid(page, query)
 {
     showDueColumn();
@@ -89,12 +95,6 @@ void SearchEnrolmentsDuePage::writeCriteria(fabrication::FormWriter& form)
 
 // ---- Due for assessment -------------------------------------------------------------------------
 
-SearchEnrolmentsDueForAssessmentPage::DueRows::Modules::Modules(fabrication::ValueContainer& enrolments)
-    : SubQuery(enrolments, schema::column::ModuleEnrolment_enrolment),
-      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
-      status(*this, schema::column::ModuleEnrolment_status)
-{}
-
 SearchEnrolmentsDueForAssessmentPage::DueRows::DueRows() : modules(*this), earliestEnd(modules, modules.proposedEndDate)
 {}
 
@@ -136,7 +136,7 @@ void SearchEnrolmentsDueForAssessmentPage::restrictQuery()
 {
     SearchEnrolmentsDuePage::restrictQuery();
     const com::Clock due = dueByDate();
-    DueRows::Modules& modules = _rows.modules;
+    Modules& modules = _rows.modules;
     modules.Where::clear();
     modules.addChoiceEquals(modules.status, CHOICE(ModuleEnrolmentStatus, training));
     modules.Where::open(false);
@@ -185,12 +185,6 @@ void SearchEnrolmentsDueToCommencePage::restrictQuery()
 
 // ---- Due to complete ----------------------------------------------------------------------------
 
-SearchEnrolmentsDueToCompletePage::DueRows::Modules::Modules(fabrication::ValueContainer& enrolments)
-    : SubQuery(enrolments, schema::column::ModuleEnrolment_enrolment),
-      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
-      status(*this, schema::column::ModuleEnrolment_status)
-{}
-
 SearchEnrolmentsDueToCompletePage::DueRows::DueRows() : modules(*this), latestEnd(modules, modules.proposedEndDate) {}
 
 bool SearchEnrolmentsDueToCompletePage::DueRows::dueDate(com::Clock& due)
@@ -226,7 +220,7 @@ void SearchEnrolmentsDueToCompletePage::restrictQuery()
 {
     SearchEnrolmentsDuePage::restrictQuery();
     const com::Clock due = dueByDate();
-    DueRows::Modules& modules = _rows.modules;
+    Modules& modules = _rows.modules;
     modules.Where::clear();
     modules.addChoiceIn2(modules.status, CHOICE(ModuleEnrolmentStatus, training),
                          CHOICE(ModuleEnrolmentStatus, proposed));

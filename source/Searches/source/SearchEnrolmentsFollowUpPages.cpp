@@ -2,6 +2,7 @@
 
 #include "Application/DueType.h"
 #include "SearchPageMaking.h"
+#include "Shared/NoContactPeriod.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -100,12 +101,7 @@ void SearchEnrolmentsDueForContactPage::advanceFrom(fabrication::Entry* after)
 
 void SearchEnrolmentsDueForContactPage::writeCriteria(fabrication::FormWriter& form)
 {
-    form.writeFieldLabel(com::String("No contact"), true);
-    form.writeText(com::String("for "));
-    form.makeDocument(dueCountEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(dueTypeEntry);
-    form.writeMarker(sinceMarker);
+    writeNoContactPeriod(form, dueCountEntry, dueTypeEntry, sinceMarker);
     SearchEnrolmentsBasePage::writeCriteria(form);
 }
 

@@ -23,6 +23,15 @@ class EntryStart;
 
 class SearchEnrolmentsDuePage : public SearchEnrolmentsBasePage {
 public:
+    // The module enrolments of an enrolment with their proposed ends and states, which the rules
+    // of the page narrow.
+    class Modules : public fabrication::SubQuery {
+    public:
+        explicit Modules(fabrication::ValueContainer& enrolments);
+        fabrication::DateValue proposedEndDate;
+        fabrication::ChoiceValue status;
+    };
+
     // The base grid with its due column shown.
     class DueGrid : public BaseGrid {
     public:
@@ -65,17 +74,11 @@ public:
 
     class DueRows : public Rows {
     public:
-        // The module enrolments the rule keeps: in training, ending before the due-by date or
-        // with no end proposed.
-        class Modules : public fabrication::SubQuery {
-        public:
-            explicit Modules(fabrication::ValueContainer& enrolments);
-            fabrication::DateValue proposedEndDate;
-            fabrication::ChoiceValue status;
-        };
         DueRows();
         bool dueDate(com::Clock& due) override;
 
+        // Those the rule keeps: in training, ending before the due-by date or with no end
+        // proposed.
         Modules modules;
         fabrication::DateMinOf earliestEnd;
     };
@@ -135,16 +138,10 @@ public:
 
     class DueRows : public Rows {
     public:
-        // The module enrolments in training or proposed.
-        class Modules : public fabrication::SubQuery {
-        public:
-            explicit Modules(fabrication::ValueContainer& enrolments);
-            fabrication::DateValue proposedEndDate;
-            fabrication::ChoiceValue status;
-        };
         DueRows();
         bool dueDate(com::Clock& due) override;
 
+        // Those in training or proposed.
         Modules modules;
         fabrication::DateMaxOf latestEnd;
     };
