@@ -88,6 +88,27 @@ void SearchEnrolmentsByAgentPage::restrictQuery()
     SearchEnrolmentsBasePage::restrictQuery();
 }
 
+void SearchEnrolmentsByAgentPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    if (chosen(searchRecord.agent))
+        writer.criterion(framework::localize(com::String("{Agent}:")), searchRecord.agent.name.displayText());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
+}
+
+void SearchEnrolmentsByAgentPage::writeExcelHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
+    if (_grid.exportAgent.isTicked())
+        columns.add(com::String("Agent"), 20);
+}
+
+void SearchEnrolmentsByAgentPage::writeExcelRow(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsBasePage::writeExcelRow(writer);
+    if (_grid.exportAgent.isTicked())
+        writer.text(_rows.agent.name.displayText());
+}
+
 // ---- With no agent ------------------------------------------------------------------------------
 
 SearchEnrolmentsNoAgentPage::AgentRows::AgentRows() : agent(*this, schema::column::Enrolment_agent) {}
@@ -119,6 +140,12 @@ void SearchEnrolmentsNoAgentPage::restrictQuery()
 {
     _rows.addNull(_rows.agent);
     SearchEnrolmentsBasePage::restrictQuery();
+}
+
+void SearchEnrolmentsNoAgentPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    writer.criterion(com::String("Agent:"), com::String("None assigned"));
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
 // ---- By status ----------------------------------------------------------------------------------
@@ -170,6 +197,13 @@ void SearchEnrolmentsByStatusPage::restrictQuery()
     _rows.modules.Where::clear();
     _rows.modules.addChoiceEquals(_rows.modules.status, _moduleStatus);
     _rows.addSubQueryExists(_rows.modules);
+}
+
+void SearchEnrolmentsByStatusPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    writer.criterion(framework::localize(com::String("{EnrolmentStatus}:")), _status->title());
+    writer.criterion(framework::localize(com::String("{ModuleEnrolmentStatus}:")), _moduleStatus->title());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
 // ---- By delivery method -------------------------------------------------------------------------
@@ -303,6 +337,26 @@ void SearchEnrolmentsSubcontractorPage::restrictQuery()
     _rows.addSubQueryExists(modules);
 }
 
+void SearchEnrolmentsSubcontractorPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    if (chosen(searchRecord.subcontractor))
+        writer.criterion(framework::localize(com::String("{Subcontractor}:")),
+                         searchRecord.subcontractor.name.displayText());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
+}
+
+void SearchEnrolmentsSubcontractorPage::writeExcelHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
+    columns.add(framework::localize(com::String("{Module|s}")), 10);
+}
+
+void SearchEnrolmentsSubcontractorPage::writeExcelRow(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsBasePage::writeExcelRow(writer);
+    writer.count(_rows.subcontracted.isNull() ? 0 : _rows.subcontracted.storage().value());
+}
+
 // ---- With no trainer ----------------------------------------------------------------------------
 
 SearchEnrolmentsWithNoTrainerPage::SearchEnrolmentsWithNoTrainerPage()
@@ -328,6 +382,11 @@ void SearchEnrolmentsWithNoTrainerPage::writeCriteria(fabrication::FormWriter& f
 }
 
 void SearchEnrolmentsWithNoTrainerPage::restrictByTrainer() { rows().addNull(rows().trainer); }
+
+void SearchEnrolmentsWithNoTrainerPage::writeExcelTrainerCriterion(fabrication::TableWriter& writer)
+{
+    writer.criterion(com::String("Trainer:"), com::String("None assigned"));
+}
 
 // ---- With a placement ---------------------------------------------------------------------------
 
@@ -366,6 +425,14 @@ void SearchEnrolmentsWithPlacementPage::restrictQuery()
     const bool placement =
         !searchRecord.employerIsPlacement.isNull() && searchRecord.employerIsPlacement.storage().value() != 0;
     _rows.addBooleanEquals(_rows.employerIsPlacement, placement);
+}
+
+void SearchEnrolmentsWithPlacementPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    if (!searchRecord.employerIsPlacement.isNull())
+        writer.criterion(framework::localize(com::String("{Search.employerIsPlacement}:")),
+                         searchRecord.employerIsPlacement.displayText());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
 void registerSearchesByReferencePages()

@@ -1,6 +1,7 @@
 #include "Searches/SearchEnrolmentsDuePages.h"
 
 #include "Application/DueType.h"
+#include "Application/Policy.h"
 #include "SearchPageMaking.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -91,6 +92,31 @@ void SearchEnrolmentsDuePage::writeCriteria(fabrication::FormWriter& form)
     form.makeDocument(dueTypeEntry);
     form.writeMarker(dueMarker);
     SearchEnrolmentsBasePage::writeCriteria(form);
+}
+
+void SearchEnrolmentsDuePage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    searchmaking::dayCriterion(writer, "Due by:", dueByDate());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
+}
+
+void SearchEnrolmentsDuePage::writeExcelDateHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
+    columns.add(com::String("Days"), 16);
+    columns.add(com::String("Due"), 10);
+}
+
+void SearchEnrolmentsDuePage::writeExcelDateCells(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
+    com::Clock due;
+    if (!rowDueDate(due)) {
+        writer.skip(2);
+        return;
+    }
+    writer.days(due.days() - _today.dayNumber());
+    writer.date(due);
 }
 
 // ---- Due for assessment -------------------------------------------------------------------------
@@ -278,6 +304,24 @@ void SearchEnrolmentsApprenticeshipDueToCompletePage::restrictQuery()
     _rows.addBooleanEquals(_rows.funding.type.isApprenticeship, true);
     _rows.addChoiceIn2(_rows.status, CHOICE(EnrolmentStatus, training), CHOICE(EnrolmentStatus, suspended));
     _rows.addDateCompare(_rows.apprenticeshipCompletionDate, duesearch::Before, dueByDate());
+}
+
+void SearchEnrolmentsApprenticeshipDueToCompletePage::writeExcelDateHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsDuePage::writeExcelDateHeadings(columns);
+    if (Policy::global().get(Policy::apprenticeshipDates)) {
+        columns.add(com::String("AAC Commencement"), 10);
+        columns.add(com::String("AAC Completion"), 10);
+    }
+}
+
+void SearchEnrolmentsApprenticeshipDueToCompletePage::writeExcelDateCells(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsDuePage::writeExcelDateCells(writer);
+    if (Policy::global().get(Policy::apprenticeshipDates)) {
+        searchmaking::dateCell(writer, _rows.apprenticeshipCommencementDate);
+        searchmaking::dateCell(writer, _rows.apprenticeshipCompletionDate);
+    }
 }
 
 void registerSearchesDuePages()

@@ -6,6 +6,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace followup {
@@ -121,6 +122,31 @@ void SearchEnrolmentsDueForContactPage::restrictQuery()
     _rows.addDateMaxOfCompare(_rows.latestContact, followup::Before, since);
     _rows.Where::close();
     _rows.Where::close();
+}
+
+void SearchEnrolmentsDueForContactPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    searchmaking::dayCriterion(writer, "Due by:", referenceDate());
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
+}
+
+void SearchEnrolmentsDueForContactPage::writeExcelDateHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
+    columns.add(com::String("Days"), 16);
+    columns.add(com::String("Recent"), 10);
+}
+
+void SearchEnrolmentsDueForContactPage::writeExcelDateCells(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
+    com::Clock latest;
+    if (!_rows.dueDate(latest)) {
+        writer.skip(2);
+        return;
+    }
+    writer.days(latest.days() - _today.dayNumber());
+    writer.date(latest);
 }
 
 // ---- Recommenced and superseded -----------------------------------------------------------------
@@ -415,6 +441,32 @@ void SearchEnrolmentsThatHaveStalledPage::restrictQuery()
     events.addChoiceEquals(events.moduleEvents.type, CHOICE(ModuleEventType, assessed));
     _rows.addSubQueryNotExists(events);
     _rows.addDateCompare(_rows.commencementDate, followup::AtMost, cut);
+}
+
+void SearchEnrolmentsThatHaveStalledPage::writeExcelCriteria(fabrication::TableWriter& writer)
+{
+    writer.criterion(com::String("Stalled with:"), searchRecord.onlyAssessments.displayText());
+    const std::int32_t n = months();
+    writer.criterion(com::String("Stalled for:"), com::String::formatted("%d month%s", n, n == 1 ? "" : "s"));
+    SearchEnrolmentsBasePage::writeExcelCriteria(writer);
+}
+
+void SearchEnrolmentsThatHaveStalledPage::writeExcelDateCriteria(fabrication::TableWriter& writer)
+{
+    writer.criterion(framework::localize(com::String("{EnrolmentStatus}:")),
+                     CHOICE(EnrolmentStatus, training)->title());
+}
+
+void SearchEnrolmentsThatHaveStalledPage::writeExcelDateHeadings(ExcelColumns& columns)
+{
+    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
+    columns.add(com::String("Recent Date"), 10);
+}
+
+void SearchEnrolmentsThatHaveStalledPage::writeExcelDateCells(fabrication::TableWriter& writer)
+{
+    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
+    searchmaking::dateCell(writer, _rows.recentDate);
 }
 
 void registerSearchesFollowUpPages()

@@ -19,6 +19,8 @@
 #include "Searches/SearchesPages.h"
 #include "StudentViewSupport.h"
 #include "definition/schemaHandles.h"
+#include "records/TableWriter.h"
+#include "schema/Localize.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -37,6 +39,54 @@ com::Calendar dayOf(int year, int month, int day)
     calendar.setMonth(month);
     calendar.setDay(day);
     return calendar;
+}
+
+// What a page's export hooks write: the criteria as "label=text", the headings with their widths,
+// and the cells of the rows as text ("#n" a count, "days:n" days away, "" an empty cell).
+class RecordingWriter : public fabrication::TableWriter {
+public:
+    Output output() const override { return Workbook; }
+    void begin(const com::String&) override {}
+    void criterion(const com::String& label, const com::String& text) override
+    {
+        criteria.push_back(std::string(label.cString()) + "=" + text.cString());
+    }
+    void period(const com::String& label, const com::Clock&, const com::Clock&) override
+    {
+        criteria.push_back(std::string(label.cString()) + "=period");
+    }
+    void columns(std::span<const Column>) override {}
+    void headings(std::span<const Heading>) override {}
+    void row(std::int32_t) override { cells.clear(); }
+    void totalRow(const com::String&) override {}
+    void text(const com::String& text) override { cells.push_back(text.isNull() ? "" : text.cString()); }
+    void count(std::int32_t count) override { cells.push_back("#" + std::to_string(count)); }
+    void date(const com::Clock& date) override { cells.push_back(date.dateText()); }
+    void money(std::int32_t) override {}
+    void percent(std::int32_t) override {}
+    void days(std::int32_t days) override { cells.push_back("days:" + std::to_string(days)); }
+    void skip(int columns) override { cells.insert(cells.end(), columns, ""); }
+    void end() override {}
+
+    std::vector<std::string> criteria, cells;
+};
+
+// The headings of an export as "caption/width".
+std::vector<std::string> headingsOf(SearchEnrolmentsBasePage& page)
+{
+    SearchEnrolmentsBasePage::ExcelColumns columns;
+    page.writeExcelHeadings(columns);
+    std::vector<std::string> written;
+    for (std::size_t at = 0; at < columns.headings.size(); ++at)
+        written.push_back(std::string(columns.headings[at].caption.cString()) + "/" +
+                          std::to_string(columns.columns[at].workbookWidth));
+    return written;
+}
+
+// The last n of them.
+std::vector<std::string> last(const std::vector<std::string>& all, std::size_t n)
+{
+    return std::vector<std::string>(all.end() - std::min(n, all.size()), all.end());
 }
 
 class SearchPagesServer : public StudentServerTest {
@@ -153,6 +203,30 @@ protected:
         if (sorted)
             std::sort(found.begin(), found.end());
         return found;
+    }
+    // The page's export of each listed enrolment by the student's surname: its row's cells.
+    std::map<std::string, std::vector<std::string>> exported(SearchEnrolmentsBasePage& searching)
+    {
+        com::AutoreleaseScope scope;
+        SearchEnrolmentsBasePage::Rows& query = searching.rows();
+        query.Where::clear();
+        searching.restrictQuery();
+        std::map<std::string, std::vector<std::string>> rows;
+        RecordingWriter writer;
+        query.selectSortedOrFirst(nullptr);
+        while (query.fetch()) {
+            writer.row(query.identity());
+            searching.writeExcelRow(writer);
+            rows[names[query.identity()]] = writer.cells;
+        }
+        query.close();
+        return rows;
+    }
+    static std::vector<std::string> criteriaOf(SearchEnrolmentsBasePage& searching)
+    {
+        RecordingWriter writer;
+        searching.writeExcelCriteria(writer);
+        return writer.criteria;
     }
     std::string form()
     {
@@ -486,6 +560,97 @@ TEST_P(SearchPagesServer, TheStalledSearchByItsCutOff)
     search.monthsEntry.clear();
     EXPECT_EQ(99, search.months());
     EXPECT_STREQ("15/12/2015", search.cutOff().dateText());
+}
+
+// The due search's export: "Due by:" first; "Days" and "Due" after the base's dates, empty for an
+// enrolment with nothing due; the traineeship one's contract dates after them by the policy.
+TEST_P(SearchPagesServer, TheDueExportsAddTheDueByDateTheDaysAndTheDue)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    enrolment("Complete14", training, {{"proposedCompletionDate", "'2024-02-14'"}});
+    enrolment("Bare", training);
+    SearchEnrolmentsDueToCompletePage& complete = showing(SearchEnrolmentsDueToCompletePage::create());
+    const std::vector<std::string> criteria = criteriaOf(complete);
+    ASSERT_FALSE(criteria.empty());
+    EXPECT_EQ("Due by:=15/02/2024", criteria.front());
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10"}), last(headingsOf(complete), 2));
+    // Counted from the day the page was made, even after midnight.
+    pinToday(2024, 3, 16);
+    auto rows = exported(complete);
+    EXPECT_EQ((std::vector<std::string>{"days:-30", "14/02/2024"}), last(rows["Complete14"], 2));
+    EXPECT_EQ((std::vector<std::string>{"", ""}), last(rows["Bare"], 2));
+
+    const int apprenticeship =
+        insert(schema::table::FundingType, {{"name", "'Apprenticeship'"}, {"isApprenticeship", "1"}});
+    defaultFunding(
+        enrolment("Contract", training), apprenticeship,
+        {{"apprenticeshipCommencementDate", "'2023-05-01'"}, {"apprenticeshipCompletionDate", "'2024-04-15'"}});
+    SearchEnrolmentsApprenticeshipDueToCompletePage& contracts =
+        showing(SearchEnrolmentsApprenticeshipDueToCompletePage::create());
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10"}), last(headingsOf(contracts), 2));
+    setPolicy(R"({"apprenticeshipDates": true})");
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10", "AAC Commencement/10", "AAC Completion/10"}),
+              last(headingsOf(contracts), 4));
+    rows = exported(contracts);
+    EXPECT_EQ((std::vector<std::string>{"days:30", "15/04/2024", "01/05/2023", "15/04/2024"}),
+              last(rows["Contract"], 4));
+}
+
+TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int agent = insert(schema::table::Agent, {{"name", "'Agency'"}});
+    const int subcontractor = insert(schema::table::Subcontractor, {{"name", "'Sub One'"}});
+    const int trainer = insert(schema::table::Trainer, {{"person", id(person("Teach", "Terry"))}});
+    const int agented = enrolment("Agented", training, {{"agent", id(agent)}, {"recentDate", "'2023-01-01'"}});
+    moduleEnrolment(agented, CHOICE(ModuleEnrolmentStatus, training), {{"subcontractor", id(subcontractor)}});
+    moduleEnrolment(agented, CHOICE(ModuleEnrolmentStatus, assessed), {{"subcontractor", id(subcontractor)}});
+    event(agented, CHOICE(EventType, contact), "2024-03-05");
+
+    SearchEnrolmentsByAgentPage& byAgent = showing(SearchEnrolmentsByAgentPage::create());
+    byAgent.agentEntry.setIdentity(agent);
+    EXPECT_EQ(framework::localize(com::String("{Agent}:=Agency")).cString(), criteriaOf(byAgent).front());
+    EXPECT_EQ(std::string::npos, joined(headingsOf(byAgent)).find("Agent/20"));
+    dynamic_cast<SearchEnrolmentsByAgentPage::Grid&>(byAgent.grid()).exportAgent.setTicked(true);
+    EXPECT_EQ((std::vector<std::string>{"Agent/20"}), last(headingsOf(byAgent), 1));
+    EXPECT_EQ((std::vector<std::string>{"Agency"}), last(exported(byAgent)["Agented"], 1));
+
+    EXPECT_EQ("Agent:=None assigned", criteriaOf(showing(SearchEnrolmentsNoAgentPage::create())).front());
+
+    SearchEnrolmentsSubcontractorPage& subcontracted = showing(SearchEnrolmentsSubcontractorPage::create());
+    EXPECT_EQ(framework::localize(com::String("{Module|s}/10")).cString(), last(headingsOf(subcontracted), 1).front());
+    EXPECT_EQ((std::vector<std::string>{"#2"}), last(exported(subcontracted)["Agented"], 1));
+
+    SearchEnrolmentsWithNoTrainerPage& noTrainer = showing(SearchEnrolmentsWithNoTrainerPage::create());
+    noTrainer.trainerEntry.setIdentity(trainer);
+    EXPECT_EQ((std::vector<std::string>{"Trainer:=None assigned"}), last(criteriaOf(noTrainer), 1));
+
+    SearchEnrolmentsWithPlacementPage& placement = showing(SearchEnrolmentsWithPlacementPage::create());
+    EXPECT_EQ(framework::localize(com::String("{Search.employerIsPlacement}:=Placement")).cString(),
+              criteriaOf(placement).front());
+
+    // A contact ten days ago: -10 days, and its date as the recent one.
+    SearchEnrolmentsDueForContactPage& contact = showing(SearchEnrolmentsDueForContactPage::create());
+    contact.searchRecord.dueCount.storage().set(0);
+    EXPECT_EQ("Due by:=15/03/2024", criteriaOf(contact).front());
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Recent/10"}), last(headingsOf(contact), 2));
+    EXPECT_EQ((std::vector<std::string>{"days:-10", "05/03/2024"}), last(exported(contact)["Agented"], 2));
+
+    SearchEnrolmentsThatHaveStalledPage& stalled = showing(SearchEnrolmentsThatHaveStalledPage::create());
+    const std::vector<std::string> stalledFor = criteriaOf(stalled);
+    ASSERT_LE(3u, stalledFor.size());
+    EXPECT_EQ("Stalled with:=No training or assessments", stalledFor[0]);
+    EXPECT_EQ("Stalled for:=6 months", stalledFor[1]);
+    stalled.monthsEntry.setNumber(1);
+    EXPECT_EQ("Stalled for:=1 month", criteriaOf(stalled)[1]);
+    stalled.monthsEntry.clear();
+    EXPECT_EQ("Stalled for:=99 months", criteriaOf(stalled)[1]);
+    EXPECT_EQ(std::string(framework::localize(com::String("{EnrolmentStatus}:")).cString()) + "=" +
+                  CHOICE(EnrolmentStatus, training)->title().cString(),
+              criteriaOf(stalled)[2]);
+    EXPECT_EQ((std::vector<std::string>{"Recent Date/10"}), last(headingsOf(stalled), 1));
+    stalled.monthsEntry.setNumber(6);
+    EXPECT_EQ((std::vector<std::string>{"01/01/2023"}), last(exported(stalled)["Agented"], 1));
 }
 
 TEST_P(SearchPagesServer, TheHomePageTargetsOpenByName)

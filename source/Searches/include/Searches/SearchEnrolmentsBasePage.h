@@ -28,6 +28,7 @@
 #include "records/Query.h"
 #include "records/ScalarValues.h"
 #include "records/SubQueryValue.h"
+#include "records/TableWriter.h"
 #include "toolkit/qvTick.h"
 
 class SearchEnrolmentsBasePage : public ListPage {
@@ -173,6 +174,24 @@ public:
 
     // No document of the list page's own: the searches' exports are links of their own.
     void writeTo(fabrication::TableWriter&) override {}
+
+    // The columns of an export, each its caption and width in characters.
+    struct ExcelColumns {
+        void add(const com::String& caption, int width);
+        std::vector<fabrication::TableWriter::Column> columns;
+        std::vector<fabrication::TableWriter::Heading> headings;
+    };
+
+    // The criteria block; its enrolment-is and dates row; its trainer row.
+    virtual void writeExcelCriteria(fabrication::TableWriter& writer);
+    virtual void writeExcelDateCriteria(fabrication::TableWriter& writer);
+    virtual void writeExcelTrainerCriterion(fabrication::TableWriter& writer);
+    // The columns of the enrolments and the cells of one, in the same order: a page that adds to
+    // the one adds to the other.
+    virtual void writeExcelHeadings(ExcelColumns& columns);
+    virtual void writeExcelDateHeadings(ExcelColumns& columns);
+    virtual void writeExcelRow(fabrication::TableWriter& writer);
+    virtual void writeExcelDateCells(fabrication::TableWriter& writer);
 
     bool employerIsMode() const { return _employerIsMode; }
     // The enrolment-is choice is suspended or due to resume.

@@ -48,6 +48,10 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
+    // The chosen agent first; the agent column only while "Export {Agent}" is ticked.
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelHeadings(ExcelColumns& columns) override;
+    void writeExcelRow(fabrication::TableWriter& writer) override;
 
     AgentEntry agentEntry;
 
@@ -76,6 +80,7 @@ public:
 
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
 
 private:
     SearchEnrolmentsNoAgentPage();
@@ -112,6 +117,9 @@ public:
     void writeDateCriteria(fabrication::FormWriter&) override {}
     void restrictQuery() override;
     void restrictByDates() override {}
+    // The two statuses first, and no enrolment-is row.
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelDateCriteria(fabrication::TableWriter&) override {}
 
 private:
     SearchEnrolmentsByStatusPage(const framework::ModelOfChoiceItem* status,
@@ -193,6 +201,10 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
+    // The chosen subcontractor first; the count of the modules last.
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelHeadings(ExcelColumns& columns) override;
+    void writeExcelRow(fabrication::TableWriter& writer) override;
 
     SubcontractorEntry subcontractorEntry;
 
@@ -217,6 +229,7 @@ public:
     void writeCriteria(fabrication::FormWriter& form) override;
     void writeTrainerCriterion(fabrication::FormWriter&) override {}
     void restrictByTrainer() override;
+    void writeExcelTrainerCriterion(fabrication::TableWriter& writer) override;
 
 private:
     SearchEnrolmentsWithNoTrainerPage();
@@ -245,6 +258,7 @@ public:
 
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry employerIsPlacementEntry;
 

@@ -51,6 +51,13 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     // The direction, the count, the unit and the due-by date on one row, then the base form.
     void writeCriteria(fabrication::FormWriter& form) override;
+    // "Due by:" and the due-by date first, then the base's rows.
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    // After the base's dates, "Days" and "Due".
+    void writeExcelDateHeadings(ExcelColumns& columns) override;
+    // The days from the page's day to the row's due date (negative when past), and the date;
+    // both empty without one.
+    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry dueEntry;
     fabrication::NumberEntry dueCountEntry;
@@ -190,6 +197,10 @@ public:
     ~SearchEnrolmentsApprenticeshipDueToCompletePage() override;
 
     void restrictQuery() override;
+    // After the due columns, with the apprenticeship dates policy on, "AAC Commencement" and
+    // "AAC Completion".
+    void writeExcelDateHeadings(ExcelColumns& columns) override;
+    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
 private:
     SearchEnrolmentsApprenticeshipDueToCompletePage();

@@ -75,6 +75,11 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
+    // "Due by:" and the reference date first; after the base's dates, "Days" (from the page's day
+    // to the latest contact, negative for one past) and "Recent" (the latest contact).
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelDateHeadings(ExcelColumns& columns) override;
+    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::NumberEntry dueCountEntry;
     fabrication::ChoiceEntry dueTypeEntry;
@@ -320,6 +325,12 @@ public:
     void writeDateCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
     void restrictByDates() override {}
+    // What stalled and for how long first; in training rather than the enrolment-is row; the
+    // recent date after the base's dates.
+    void writeExcelCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelDateCriteria(fabrication::TableWriter& writer) override;
+    void writeExcelDateHeadings(ExcelColumns& columns) override;
+    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry onlyAssessmentsEntry;
     fabrication::NumberEntry monthsEntry;
