@@ -151,12 +151,11 @@ void SearchEnrolmentsDueForContactPage::writeExcelDateCells(fabrication::TableWr
 
 // ---- Recommenced and superseded -----------------------------------------------------------------
 
-SearchEnrolmentsRecommencePage::LinkRows::LinkRows()
-    : recommence(*this, schema::column::Enrolment_recommence), supersede(*this, schema::column::Enrolment_supersede)
-{}
+SearchEnrolmentsRecommencePage::LinkRows::LinkRows(framework::ModelOfTableRefer* column) : link(*this, column) {}
 
-SearchEnrolmentsRecommencePage::SearchEnrolmentsRecommencePage(const char* title, bool supersede)
-    : SearchEnrolmentsBasePage(_grid, com::String(title)), _supersede(supersede), _grid(*this, _rows)
+SearchEnrolmentsRecommencePage::SearchEnrolmentsRecommencePage()
+    : SearchEnrolmentsBasePage(_grid, com::String(Title)), _rows(schema::column::Enrolment_recommence),
+      _grid(*this, _rows)
 {
     prepareEntries();
 }
@@ -165,24 +164,29 @@ SearchEnrolmentsRecommencePage::~SearchEnrolmentsRecommencePage() = default;
 
 SearchEnrolmentsRecommencePage* SearchEnrolmentsRecommencePage::create()
 {
-    return searchmaking::made(new SearchEnrolmentsRecommencePage(Title, false));
+    return searchmaking::made(new SearchEnrolmentsRecommencePage());
 }
 
 void SearchEnrolmentsRecommencePage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 void SearchEnrolmentsRecommencePage::writeCriteria(fabrication::FormWriter& form)
 {
-    searchmaking::fixedLine(form, _supersede ? "{Enrolment.supersede}" : "{Enrolment.recommence}", com::String("Yes"));
+    searchmaking::fixedLine(form, "{Enrolment.recommence}", com::String("Yes"));
     SearchEnrolmentsBasePage::writeCriteria(form);
 }
 
 void SearchEnrolmentsRecommencePage::restrictQuery()
 {
     SearchEnrolmentsBasePage::restrictQuery();
-    _rows.addNotNull(_supersede ? _rows.supersede : _rows.recommence);
+    _rows.addNotNull(_rows.link);
 }
 
-SearchEnrolmentsSupersedePage::SearchEnrolmentsSupersedePage() : SearchEnrolmentsRecommencePage(Title, true) {}
+SearchEnrolmentsSupersedePage::SearchEnrolmentsSupersedePage()
+    : SearchEnrolmentsBasePage(_grid, com::String(Title)), _rows(schema::column::Enrolment_supersede),
+      _grid(*this, _rows)
+{
+    prepareEntries();
+}
 
 SearchEnrolmentsSupersedePage::~SearchEnrolmentsSupersedePage() = default;
 
@@ -192,6 +196,18 @@ SearchEnrolmentsSupersedePage* SearchEnrolmentsSupersedePage::create()
 }
 
 void SearchEnrolmentsSupersedePage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
+
+void SearchEnrolmentsSupersedePage::writeCriteria(fabrication::FormWriter& form)
+{
+    searchmaking::fixedLine(form, "{Enrolment.supersede}", com::String("Yes"));
+    SearchEnrolmentsBasePage::writeCriteria(form);
+}
+
+void SearchEnrolmentsSupersedePage::restrictQuery()
+{
+    SearchEnrolmentsBasePage::restrictQuery();
+    _rows.addNotNull(_rows.link);
+}
 
 // ---- Should have recommenced --------------------------------------------------------------------
 

@@ -71,11 +71,18 @@ public:
     std::vector<std::string> criteria, cells;
 };
 
-// The headings of an export as "caption/width".
-std::vector<std::string> headingsOf(SearchEnrolmentsBasePage& page)
+// The headings of an export as "caption/width": all of them, or the date columns alone, the page's
+// or the base's.
+enum class Headings { All, Dates, BaseDates };
+std::vector<std::string> headingsOf(SearchEnrolmentsBasePage& page, Headings which = Headings::All)
 {
     SearchEnrolmentsBasePage::ExcelColumns columns;
-    page.writeExcelHeadings(columns);
+    if (which == Headings::All)
+        page.writeExcelHeadings(columns);
+    else if (which == Headings::Dates)
+        page.writeExcelDateHeadings(columns);
+    else
+        page.SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
     std::vector<std::string> written;
     for (std::size_t at = 0; at < columns.headings.size(); ++at)
         written.push_back(std::string(columns.headings[at].caption.cString()) + "/" +
@@ -204,8 +211,10 @@ protected:
             std::sort(found.begin(), found.end());
         return found;
     }
-    // The page's export of each listed enrolment by the student's surname: its row's cells.
-    std::map<std::string, std::vector<std::string>> exported(SearchEnrolmentsBasePage& searching)
+    // The page's export of each listed enrolment by the student's surname: its row's cells, or
+    // those of its date columns alone.
+    std::map<std::string, std::vector<std::string>> exported(SearchEnrolmentsBasePage& searching,
+                                                             bool datesOnly = false)
     {
         com::AutoreleaseScope scope;
         SearchEnrolmentsBasePage::Rows& query = searching.rows();
@@ -216,7 +225,10 @@ protected:
         query.selectSortedOrFirst(nullptr);
         while (query.fetch()) {
             writer.row(query.identity());
-            searching.writeExcelRow(writer);
+            if (datesOnly)
+                searching.writeExcelDateCells(writer);
+            else
+                searching.writeExcelRow(writer);
             rows[names[query.identity()]] = writer.cells;
         }
         query.close();
@@ -251,10 +263,6 @@ TEST_P(SearchPagesServer, TheDueByDateMovesTodayByTheUnit)
         const Item* unit;
         const char* due;
     } cases[] = {
-        {dayOf(2024, 3, 15), true, 0, schema::item::DueType_days, "15/03/2024"},
-        {dayOf(2024, 3, 15), false, 0, schema::item::DueType_weeks, "15/03/2024"},
-        {dayOf(2024, 3, 15), true, 0, schema::item::DueType_months, "15/03/2024"},
-        {dayOf(2024, 3, 15), false, 0, schema::item::DueType_years, "15/03/2024"},
         {dayOf(2023, 3, 31), false, 1, schema::item::DueType_months, "28/02/2023"},
         {dayOf(2024, 3, 31), false, 1, schema::item::DueType_months, "29/02/2024"},
         {dayOf(2024, 3, 15), true, 2, schema::item::DueType_weeks, "29/03/2024"},
@@ -263,6 +271,12 @@ TEST_P(SearchPagesServer, TheDueByDateMovesTodayByTheUnit)
     };
     for (const auto& each : cases)
         EXPECT_STREQ(dueDateFrom(each.today, each.within, each.count, each.unit).dateText(), each.due) << each.due;
+    // None of any unit either way is today.
+    for (const bool within : {true, false})
+        for (const Item* kind : {schema::item::DueType_days, schema::item::DueType_weeks, schema::item::DueType_months,
+                                 schema::item::DueType_years})
+            EXPECT_STREQ("15/03/2024", dueDateFrom(dayOf(2024, 3, 15), within, 0, kind).dateText())
+                << kind->title().cString();
     // The page's own: "Overdue by 1 years" is a year back, not today; the form follows a change.
     SearchEnrolmentsDueToCompletePage& search = showing(SearchEnrolmentsDueToCompletePage::create());
     EXPECT_STREQ("15/02/2024", search.dueByDate().dateText());
@@ -573,10 +587,20 @@ TEST_P(SearchPagesServer, TheDueExportsAddTheDueByDateTheDaysAndTheDue)
     const std::vector<std::string> criteria = criteriaOf(complete);
     ASSERT_FALSE(criteria.empty());
     EXPECT_EQ("Due by:=15/02/2024", criteria.front());
-    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10"}), last(headingsOf(complete), 2));
+    // Straight after the base's date columns (the suspension ones among them when the enrolment-is
+    // choice asks for them), which stand together among all the columns.
+    for (const Item* enrolmentIs : {CHOICE(EnrolmentIs, all), CHOICE(EnrolmentIs, suspended)}) {
+        complete.searchRecord.enrolmentIs.setItem(const_cast<Item*>(enrolmentIs));
+        std::vector<std::string> expected = headingsOf(complete, Headings::BaseDates);
+        expected.insert(expected.end(), {"Days/16", "Due/10"});
+        const std::vector<std::string> dates = headingsOf(complete, Headings::Dates), all = headingsOf(complete);
+        EXPECT_EQ(expected, dates);
+        EXPECT_NE(all.end(), std::search(all.begin(), all.end(), dates.begin(), dates.end()));
+    }
+    complete.searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, all));
     // Counted from the day the page was made, even after midnight.
     pinToday(2024, 3, 16);
-    auto rows = exported(complete);
+    auto rows = exported(complete, true);
     EXPECT_EQ((std::vector<std::string>{"days:-30", "14/02/2024"}), last(rows["Complete14"], 2));
     EXPECT_EQ((std::vector<std::string>{"", ""}), last(rows["Bare"], 2));
 
@@ -587,11 +611,11 @@ TEST_P(SearchPagesServer, TheDueExportsAddTheDueByDateTheDaysAndTheDue)
         {{"apprenticeshipCommencementDate", "'2023-05-01'"}, {"apprenticeshipCompletionDate", "'2024-04-15'"}});
     SearchEnrolmentsApprenticeshipDueToCompletePage& contracts =
         showing(SearchEnrolmentsApprenticeshipDueToCompletePage::create());
-    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10"}), last(headingsOf(contracts), 2));
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10"}), last(headingsOf(contracts, Headings::Dates), 2));
     setPolicy(R"({"apprenticeshipDates": true})");
     EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10", "AAC Commencement/10", "AAC Completion/10"}),
-              last(headingsOf(contracts), 4));
-    rows = exported(contracts);
+              last(headingsOf(contracts, Headings::Dates), 4));
+    rows = exported(contracts, true);
     EXPECT_EQ((std::vector<std::string>{"days:30", "15/04/2024", "01/05/2023", "15/04/2024"}),
               last(rows["Contract"], 4));
 }
@@ -617,6 +641,21 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
 
     EXPECT_EQ("Agent:=None assigned", criteriaOf(showing(SearchEnrolmentsNoAgentPage::create())).front());
 
+    // The two statuses first, and no enrolment-is row.
+    SearchEnrolmentsByStatusPage& byStatus =
+        showing(SearchEnrolmentsByStatusPage::create(training, CHOICE(ModuleEnrolmentStatus, assessed)));
+    const std::vector<std::string> statuses = criteriaOf(byStatus);
+    ASSERT_LE(2u, statuses.size());
+    EXPECT_EQ(std::string(framework::localize(com::String("{EnrolmentStatus}:")).cString()) + "=" +
+                  training->title().cString(),
+              statuses[0]);
+    EXPECT_EQ(std::string(framework::localize(com::String("{ModuleEnrolmentStatus}:")).cString()) + "=" +
+                  CHOICE(ModuleEnrolmentStatus, assessed)->title().cString(),
+              statuses[1]);
+    const std::string enrolmentIs = std::string(byStatus.searchRecord.enrolmentIs.itemTitle().cString()) + ":";
+    for (const std::string& each : statuses)
+        EXPECT_NE(0u, each.rfind(enrolmentIs, 0)) << each;
+
     SearchEnrolmentsSubcontractorPage& subcontracted = showing(SearchEnrolmentsSubcontractorPage::create());
     EXPECT_EQ(framework::localize(com::String("{Module|s}/10")).cString(), last(headingsOf(subcontracted), 1).front());
     EXPECT_EQ((std::vector<std::string>{"#2"}), last(exported(subcontracted)["Agented"], 1));
@@ -633,8 +672,8 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     SearchEnrolmentsDueForContactPage& contact = showing(SearchEnrolmentsDueForContactPage::create());
     contact.searchRecord.dueCount.storage().set(0);
     EXPECT_EQ("Due by:=15/03/2024", criteriaOf(contact).front());
-    EXPECT_EQ((std::vector<std::string>{"Days/16", "Recent/10"}), last(headingsOf(contact), 2));
-    EXPECT_EQ((std::vector<std::string>{"days:-10", "05/03/2024"}), last(exported(contact)["Agented"], 2));
+    EXPECT_EQ((std::vector<std::string>{"Days/16", "Recent/10"}), last(headingsOf(contact, Headings::Dates), 2));
+    EXPECT_EQ((std::vector<std::string>{"days:-10", "05/03/2024"}), last(exported(contact, true)["Agented"], 2));
 
     SearchEnrolmentsThatHaveStalledPage& stalled = showing(SearchEnrolmentsThatHaveStalledPage::create());
     const std::vector<std::string> stalledFor = criteriaOf(stalled);
@@ -648,9 +687,9 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     EXPECT_EQ(std::string(framework::localize(com::String("{EnrolmentStatus}:")).cString()) + "=" +
                   CHOICE(EnrolmentStatus, training)->title().cString(),
               criteriaOf(stalled)[2]);
-    EXPECT_EQ((std::vector<std::string>{"Recent Date/10"}), last(headingsOf(stalled), 1));
+    EXPECT_EQ((std::vector<std::string>{"Recent Date/10"}), last(headingsOf(stalled, Headings::Dates), 1));
     stalled.monthsEntry.setNumber(6);
-    EXPECT_EQ((std::vector<std::string>{"01/01/2023"}), last(exported(stalled)["Agented"], 1));
+    EXPECT_EQ((std::vector<std::string>{"01/01/2023"}), last(exported(stalled, true)["Agented"], 1));
 }
 
 TEST_P(SearchPagesServer, TheHomePageTargetsOpenByName)

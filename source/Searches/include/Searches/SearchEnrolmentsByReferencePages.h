@@ -66,6 +66,7 @@ class SearchEnrolmentsNoAgentPage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsNoAgentPage";
     static constexpr const char* Title = "{Enrolment|s} with no {Agent} assigned";
+    using Grid = BaseGrid;
 
     class AgentRows : public Rows {
     public:
@@ -86,7 +87,7 @@ private:
     SearchEnrolmentsNoAgentPage();
 
     AgentRows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
 // The enrolments of one status with a module enrolment of one module status, as an analysis cell
@@ -94,6 +95,7 @@ private:
 class SearchEnrolmentsByStatusPage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* Title = "Search {Enrolment|s} by {Enrolment.status}";
+    using Grid = BaseGrid;
 
     class StatusRows : public Rows {
     public:
@@ -128,7 +130,7 @@ private:
     const framework::ModelOfChoiceItem* _status;
     const framework::ModelOfChoiceItem* _moduleStatus;
     StatusRows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
 // The enrolments of one default delivery method, or of none for 0.
@@ -136,6 +138,7 @@ class SearchEnrolmentsDeliveryMethodPage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsDeliveryMethodPage";
     static constexpr const char* Title = "{Enrolment|s} using {DeliveryMethod}";
+    using Grid = BaseGrid;
 
     class MethodRows : public Rows {
     public:
@@ -158,7 +161,7 @@ private:
 
     std::int32_t _deliveryMethod;
     MethodRows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
 // The enrolments with a module enrolment given to the chosen subcontractor, or to any; the last
@@ -221,6 +224,7 @@ class SearchEnrolmentsWithNoTrainerPage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsWithNoTrainerPage";
     static constexpr const char* Title = "{Enrolment|s} with no {Trainer} assigned";
+    using Grid = BaseGrid;
 
     static SearchEnrolmentsWithNoTrainerPage* create();
     static void start(fabrication::EntryStart& start);
@@ -235,7 +239,7 @@ private:
     SearchEnrolmentsWithNoTrainerPage();
 
     Rows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
 // The enrolments with an employer as their placement, or as their employment: the employer
@@ -244,6 +248,7 @@ class SearchEnrolmentsWithPlacementPage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsWithPlacementPage";
     static constexpr const char* Title = "{Enrolment|s} with {Placement}";
+    using Grid = BaseGrid;
 
     class PlacementRows : public Rows {
     public:
@@ -266,7 +271,7 @@ private:
     SearchEnrolmentsWithPlacementPage();
 
     PlacementRows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
 // The page names of these searches; the delivery method's takes the method as its number.

@@ -94,18 +94,19 @@ private:
     Grid _grid;
 };
 
-// The enrolments linked as recommencing (or, in the second page, superseding) another.
+// The enrolments linked as recommencing another.
 class SearchEnrolmentsRecommencePage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsRecommencePage";
     static constexpr const char* Title = "{Enrolment|s} that recommenced";
 
+    // The enrolments with the link to another enrolment they are tested by.
     class LinkRows : public Rows {
     public:
-        LinkRows();
-        fabrication::ReferValue recommence;
-        fabrication::ReferValue supersede;
+        explicit LinkRows(framework::ModelOfTableRefer* column);
+        fabrication::ReferValue link;
     };
+    using Grid = BaseGrid;
 
     static SearchEnrolmentsRecommencePage* create();
     static void start(fabrication::EntryStart& start);
@@ -114,26 +115,33 @@ public:
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
 
-protected:
-    SearchEnrolmentsRecommencePage(const char* title, bool supersede);
-
 private:
-    bool _supersede;
+    SearchEnrolmentsRecommencePage();
+
     LinkRows _rows;
-    BaseGrid _grid;
+    Grid _grid;
 };
 
-class SearchEnrolmentsSupersedePage : public SearchEnrolmentsRecommencePage {
+// The enrolments linked as superseding another.
+class SearchEnrolmentsSupersedePage : public SearchEnrolmentsBasePage {
 public:
     static constexpr const char* FactoryName = "SearchEnrolmentsSupersedePage";
     static constexpr const char* Title = "{Enrolment|s} that superseded";
+
+    using Grid = BaseGrid;
 
     static SearchEnrolmentsSupersedePage* create();
     static void start(fabrication::EntryStart& start);
     ~SearchEnrolmentsSupersedePage() override;
 
+    void writeCriteria(fabrication::FormWriter& form) override;
+    void restrictQuery() override;
+
 private:
     SearchEnrolmentsSupersedePage();
+
+    SearchEnrolmentsRecommencePage::LinkRows _rows;
+    Grid _grid;
 };
 
 class SearchEnrolmentsRecommenceShouldPage : public SearchEnrolmentsBasePage {
