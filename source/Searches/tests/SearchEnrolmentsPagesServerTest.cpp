@@ -330,6 +330,11 @@ TEST_P(SearchPagesServer, TheDueSearchesListWhatFallsDueEarlierThanTheDueByDate)
     moduleEnrolment(enrolment("Early", training), moduleTraining, {{"proposedEndDate", "'2024-02-01'"}});
     SearchEnrolmentsDueForAssessmentPage& assessment = showing(SearchEnrolmentsDueForAssessmentPage::create());
     EXPECT_EQ((Names{"Assess", "Early", "Module14", "NoEnd"}), listed(assessment));
+    // The due column: the earliest end of those kept; empty with none proposed.
+    assessment.refresh();
+    const std::string ends = form();
+    EXPECT_NE(std::string::npos, ends.find("Assess, Pat|Training[...]|01/06/2023|10/02/2024|20/01/2024|")) << ends;
+    EXPECT_NE(std::string::npos, ends.find("NoEnd, Pat|Training[...]|01/06/2023|||")) << ends;
     // Sorted by the earliest end first: the first end of "Assess" is 20 January. (Where an empty
     // end sorts is the server's.)
     Names due = listed(assessment, false);
@@ -425,6 +430,9 @@ TEST_P(SearchPagesServer, TheReferenceAndStatusSearches)
     ASSERT_NE(nullptr, shown.get());
     // The column is required, so none lacks one.
     EXPECT_EQ((Names{}), listed(*shown));
+    // A method no longer there: the form fails as a record not found.
+    showing(SearchEnrolmentsDeliveryMethodPage::create(online + 1000));
+    EXPECT_NE(std::string::npos, form().find("Record Not Found")) << form();
 
     // Subcontracted modules, by any subcontractor or the chosen one; the last column counts them.
     SearchEnrolmentsSubcontractorPage& subcontracted = showing(SearchEnrolmentsSubcontractorPage::create());
