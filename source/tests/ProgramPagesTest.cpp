@@ -104,7 +104,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
-        "ManagePolicyPage",
         "ManageDeliveryLocationsPage",
         "ManageEmployersPage",
         "ManageParchmentRulesPage",

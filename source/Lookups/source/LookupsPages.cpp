@@ -5,6 +5,7 @@
 #include "Lookups/ApprenticeshipCentrePages.h"
 #include "Lookups/ContactPages.h"
 #include "Lookups/IntakePages.h"
+#include "Lookups/ManagePolicyPage.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 
@@ -61,6 +62,8 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditIntakePage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteIntakePage",
                            [](const PageArguments& given) { return DeleteIntakePage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");
