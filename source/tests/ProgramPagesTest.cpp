@@ -89,7 +89,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
-        "ManagePolicyPage",
         "ManageParchmentRulesPage",
         "ManageLetterTypesPage",
         "ImportEDUonGoPage",

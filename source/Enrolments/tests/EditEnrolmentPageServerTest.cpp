@@ -1048,6 +1048,8 @@ ODBC_ON_BOTH_SERVERS(EditEnrolmentFundingServer);
 
 TEST_P(EditEnrolmentPageServer, TheFormOfFourStatesMatchesItsImages)
 {
+    // The images show the form without employers.
+    policy(R"({"employer":false})");
     for (int state : {1, 2, 3, 5}) {
         Editor& edit = openNew(state);
         if (state <= 2) {

@@ -13,6 +13,7 @@
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
+#include "Lookups/ManagePolicyPage.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 #include "Shared/PickerRequest.h"
@@ -188,6 +189,8 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteCancellationReasonPage", [](const PageArguments& given) {
         return DeleteCancellationReasonPage::create(rowHolder(given));
     });
+
+    PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 
     registerSimpleTypePages<Industry>("Industry");
     registerSimpleTypePages<Program>("Program");
