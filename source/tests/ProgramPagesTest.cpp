@@ -48,7 +48,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
         "SearchEnrolmentsWithUSIPage",
-        "SearchEnrolmentsApprenticeshipPage",
         "SearchEnrolmentsApprenticeshipDueToCompletePage",
         "SearchEnrolmentsWithNoApprenticeshipNumbersPage",
         "SearchEnrolmentsVETInSchoolsPage",

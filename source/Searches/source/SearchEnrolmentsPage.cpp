@@ -1,6 +1,7 @@
 #include "Searches/SearchEnrolmentsPage.h"
 
 #include "Application/PageFactories.h"
+#include "Searches/SearchEnrolmentsApprenticeshipPage.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -29,4 +30,7 @@ void registerSearchesPages()
 {
     PageFactories::addPage(SearchEnrolmentsPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return SearchEnrolmentsPage::create(); });
+    PageFactories::addPage(SearchEnrolmentsApprenticeshipPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return SearchEnrolmentsApprenticeshipPage::create();
+    });
 }

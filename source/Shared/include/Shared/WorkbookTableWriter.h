@@ -58,6 +58,8 @@ public:
         bool boldCellParts = false;
         // Today in the dated row in words ("Today"), a text rather than a date cell.
         bool todayInWords = false;
+        // The title row; a workbook of the rows alone (a mailing's) begins with the headings.
+        bool titled = true;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
