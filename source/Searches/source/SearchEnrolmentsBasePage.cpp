@@ -203,7 +203,7 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
 {
     writeAddLink(writer, rights.add != 0, focused);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryPermission(CHOICE(Entry, student)).view == 0, com::String("View {Student}"));
+    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::viewStudentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writer.linkWithClose(false, false, com::String("Print {Enrolment}"));

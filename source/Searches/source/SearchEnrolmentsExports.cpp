@@ -54,7 +54,8 @@ std::vector<Part> twoParts(const com::String& code, const com::String& name)
     if (!code.isEmpty())
         parts.push_back({Part::Bold, code});
     if (!name.isEmpty())
-        parts.push_back({Part::Plain, name});
+        parts.push_back(
+            {Part::Plain, parts.empty() ? name : com::String::formatted(" %s", name.cString()), {}, !parts.empty()});
     return parts;
 }
 

@@ -41,8 +41,12 @@ com::Progress* SearchEnrolmentsIterator::begin(reports::ExecuteReport* detail, c
     if (_ask == nullptr)
         throw e::Failure(com::String::formatted("%s %s", detail->name.cString(),
                                                 framework::localize(com::String("asks for no {Enrolment}")).cString()));
-    return progress->stepOfItems(com::String("Enrolment"), com::String("Enrolment"),
-                                 static_cast<std::int32_t>(_identities.size()));
+    // A progress that may not act now gives no step: the run then reports on the progress given.
+    com::Progress* step = progress == nullptr
+        ? nullptr
+        : progress->stepOfItems(com::String("Enrolment"), com::String("Enrolment"),
+                                static_cast<std::int32_t>(_identities.size()));
+    return step != nullptr ? step : progress;
 }
 
 bool SearchEnrolmentsIterator::next(com::Retained<reports::AnswerSet>& out, com::Progress* progress)
