@@ -201,7 +201,8 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
                                                              const fabrication::GridLinkRights& rights, bool focused,
                                                              int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, focused);
+    // Adding needs no row: the link stands as on every other list's grid, focused or not.
+    writeAddLink(writer, rights.add != 0, true);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::viewStudentClicked);

@@ -355,18 +355,19 @@ TEST_P(SearchExportsServer, TheLinkOpensTheWorkbookOnce)
 // no file is left to open.
 TEST_P(SearchExportsServer, ASearchLongerThanASheetIsRefused)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the rows are made with the server's sequence table";
+    const bool mariadb = isMariaDB();
     writeEnrolments();
-    std::string sql = insertSql(schema::table::Enrolment,
-                                {{"_identity", "seq + 100"},
-                                 {"student", id(cole)},
-                                 {"course", id(course)},
-                                 {"reportTo", id(reportTo)},
-                                 {"status", item(CHOICE(EnrolmentStatus, enrolled))},
-                                 {"enrolmentDate", "'1900-01-01' + interval seq day"}});
+    std::string sql =
+        insertSql(schema::table::Enrolment,
+                  {{"_identity", "seq + 100"},
+                   {"student", id(cole)},
+                   {"course", id(course)},
+                   {"reportTo", id(reportTo)},
+                   {"status", item(CHOICE(EnrolmentStatus, enrolled))},
+                   {"enrolmentDate", mariadb ? "'1900-01-01' + interval seq day" : "date '1900-01-01' + seq"}});
+    // The rows from the server's own series of numbers.
     sql.replace(sql.find(" values ("), 9, " select ");
-    sql.replace(sql.rfind(");"), 2, " from seq_1_to_65530;");
+    sql.replace(sql.rfind(");"), 2, mariadb ? " from seq_1_to_65530;" : " from generate_series(1, 65530) as seq;");
     other(sql);
     showSearch();
     search->courseEntry.setIdentity(course);
@@ -524,6 +525,52 @@ TEST_P(SearchExportsServer, TheLinksFollowThePoliciesRightsAndSelection)
     application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
 }
 
+// The reports offered: every one of the type that asks for an enrolment for every found enrolment,
+// the bulk-only ones left out for the one enrolment of the grid, whose links wait for one row.
+TEST_P(SearchExportsServer, TheOneEnrolmentPrintLeavesOutTheBulkOnlyReports)
+{
+    writeEnrolments();
+    std::string sql;
+    auto report = [&](int number, const char* name, bool bulk) {
+        sql += insertSql(schema::table::Report,
+                         {{"_identity", id(number)},
+                          {"name", quoted(name)},
+                          {"current", id(100 + number)},
+                          {"type", item(schema::item::ReportType_rtf)},
+                          {"bulkOnly", bulk ? "1" : "0"}});
+        sql += insertSql(schema::table::ReportVersion, {{"_identity", id(100 + number)}, {"report", id(number)}});
+        sql += insertSql(schema::table::ReportAsk,
+                         {{"_identity", id(200 + number)},
+                          {"report", id(100 + number)},
+                          {"name", "'Asked'"},
+                          {"type", "'Enrolment'"},
+                          {"typed", "''"}});
+    };
+    report(1, "Letter", false);
+    report(2, "Bulk letter", true);
+    report(3, "Course letter", false);
+    other(sql + "update [ReportAsk] set [type] = 'Course' where [_identity] = 203;");
+    viewtest::grantRights(*application);
+    showSearch();
+    using Items = std::vector<std::pair<std::string, int>>;
+    auto offered = [&]() {
+        qv::ElectWindow* list = window()->pageManager()->electWindow();
+        return list == nullptr ? Items{} : viewtest::electItems(list->elect());
+    };
+    qv::Link* all = findLink("Print All");
+    ASSERT_NE(nullptr, all);
+    all->click();
+    pump();
+    EXPECT_EQ((Items{{"Bulk letter", 102}, {"Letter", 101}}), offered());
+    search->grid().select(first, 0);
+    search->grid().printEnrolment(all, false);
+    pump();
+    EXPECT_EQ((Items{{"Letter", 101}}), offered());
+    // The one-enrolment links act on the grid's row only while the grid has the focus.
+    EXPECT_EQ("off", linkState(search->grid().makeGridMenu(false), "View Student"));
+    EXPECT_EQ("off", linkState(search->grid().makeGridMenu(false), "Print Enrolment"));
+}
+
 // The traineeship search lists only enrolments whose default funding is an apprenticeship's; the
 // centre narrows it, and its criterion, tick and columns follow the policies.
 TEST_P(SearchExportsServer, TheTraineeshipSearchListsApprenticeshipsOnly)
@@ -597,6 +644,12 @@ TEST_P(SearchExportsServer, TheTraineeshipSearchListsApprenticeshipsOnly)
         EXPECT_EQ(each.offered, holdsText(lines, centreLabel + ":")) << joined(lines);
         EXPECT_TRUE(holdsText(lines, text(framework::localize(com::String("{FundingType.isApprenticeship}")))))
             << joined(lines);
+        // Counted even on a single page.
+        if (expected.size() > 1) {
+            EXPECT_TRUE(holdsText(
+                lines, "Page 1 of 1: First Previous 1 Next Last, " + std::to_string(expected.size()) + " records."))
+                << joined(lines);
+        }
         com::Retained<qv::Menu> menu = traineeships->grid().makeGridMenu(true);
         EXPECT_EQ(each.offered, holdsText(shelltest::textLines(menu), "Export " + centre))
             << joined(shelltest::textLines(menu));
