@@ -78,8 +78,9 @@ TEST_P(TestServers, OutputIsTheCommandLineClientsInBatchMode)
 }
 
 // A database like the run's template holds what the template holds whatever the test before did
-// with it: on MariaDB the process lends its database again once the rows, the next identities and
-// the shape are put back, and a database whose shape a test changed is never lent again.
+// with it: the process lends its database again once the rows, the next identities and the shape
+// are put back, and a database whose shape a test changed is never lent again. The template is made
+// first, by a database of its own: PostgreSQL lends only the template's copies.
 TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
 {
     const Server server = GetParam();
@@ -103,6 +104,10 @@ TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
     auto sql = [&](const std::string& name, const std::string& text) {
         return testsupport::runSql(server, name, text);
     };
+    const std::string maker = testsupport::databaseLike(server, "servers", key);
+    made(maker);
+    testsupport::dropDatabase(server, maker);
+
     const std::string first = testsupport::databaseLike(server, "servers", key);
     made(first);
     sql(first,
@@ -112,9 +117,7 @@ TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
 
     const std::string second = testsupport::databaseLike(server, "servers", key);
     made(second);
-    if (maria) {
-        EXPECT_EQ(first, second) << "the process lends its database again";
-    }
+    EXPECT_EQ(first, second) << "the process lends its database again";
     EXPECT_EQ(maria ? "1\tone\n2\ttwo\n" : "1|one\n2|two\n", sql(second, "select id, v from p order by id"));
     EXPECT_EQ(maria ? "1\t2\n" : "1|2\n", sql(second, "select id, p from c"));
     // The next identity is the template's, not the one the first test moved it to.

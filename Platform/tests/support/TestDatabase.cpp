@@ -4,6 +4,7 @@
 #include <mysql.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <strings.h>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -860,6 +862,336 @@ private:
     pid_t _owner = 0;
 };
 
+// PostgreSQL 15 copies a template block by block through its write-ahead log unless told to copy
+// the files, which for a schema of some two hundred small tables takes half the time.
+std::string copyStrategy()
+{
+    static const std::string strategy =
+        std::stoi(runSql(Server::PostgreSQL, "", "show server_version_num")) >= 150000 ? " STRATEGY FILE_COPY" : "";
+    return strategy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PostgreSQL's lent databases. The server copies a template database file by file, some fourteen
+// hundred files for the schema's tables and keys, and that copy and the drop after it were most of
+// what the server spent on a test. So a process keeps these databases too and puts back what a
+// test changed. PostgreSQL reads no table of another database: the template's rows are kept as
+// statements that make them again, read from the process's first copy (the template itself may
+// have no session, or the next copy of it fails). A row a test wrote carries a transaction newer
+// than the database's last put-back, and a row it deleted shows in the count.
+
+struct PgTemplateFacts {
+    std::vector<std::string> tables;
+    std::map<std::string, std::string> counts;  // by table
+    std::map<std::string, std::string> refills;  // by table, of those with rows: what makes them again
+    std::string sequences;  // each sequence's name, last value and start
+    std::string sequenceResets;  // what gives each sequence its value again
+    std::string catalogs;  // as pgCatalogSql counts them
+};
+
+// What a copy of the template keeps besides its rows: the catalogs' rows of its tables, columns,
+// defaults, constraints, keys, triggers, functions, types, rules, schemas, extensions, large objects
+// and settings, counted with those newer than the transaction `since`. A change of shape writes a
+// catalog row or removes one; a test's rows and sequences touch none.
+std::string pgCatalogSql(const std::string& since)
+{
+    std::string sql = "select concat_ws(';'";
+    for (const char* catalog : {"pg_class", "pg_attribute", "pg_attrdef", "pg_constraint", "pg_index", "pg_trigger",
+                                "pg_proc", "pg_type", "pg_rewrite", "pg_namespace", "pg_extension", "pg_inherits",
+                                "pg_policy", "pg_largeobject_metadata", "pg_largeobject"})
+        sql += std::string(", (select count(*) || ':' || count(*) filter (where xmin::text::bigint > ") + since +
+            ") from pg_catalog." + catalog + ")";
+    return sql +
+        ", (select count(*) from pg_db_role_setting where setdatabase = (select oid from pg_database "
+        "where datname = current_database())));";
+}
+
+// The tables of the database that hold a page or more: one that holds none has had no row since
+// it was last emptied by a vacuum, as none has ever been written to it.
+std::vector<std::string> pgTablesWritten(const std::string& database)
+{
+    return linesOf(runSql(Server::PostgreSQL, database,
+                          "select relname from pg_class where relnamespace = 'public'::regnamespace and relkind = 'r' "
+                          "and pg_relation_size(oid) > 0;"));
+}
+
+const char* pgSequencesSql()
+{
+    return "select string_agg(sequencename || ':' || coalesce(last_value::text, '~') || ':' || start_value, "
+           "';' order by sequencename) from pg_sequences where schemaname = 'public';";
+}
+
+// Each table's rows, and those written since the transaction `since`, a line a table.
+std::string pgCountsSql(const std::vector<std::string>& tables, const std::string& since)
+{
+    std::string sql;
+    for (const std::string& table : tables)
+        sql += std::string(sql.empty() ? "" : " union all ") + "select '" + checkedName(table) +
+            "', count(*), count(*) filter (where xmin::text::bigint > " + since + ") from public.\"" + table + "\"";
+    return sql + ";";
+}
+
+// The newest transaction: a row written after it carries a newer one.
+std::string pgTransactionNow(const std::string& database)
+{
+    std::string now = runSql(Server::PostgreSQL, database, "select txid_current() % 4294967296;");
+    while (!now.empty() && now.back() == '\n')
+        now.pop_back();
+    return now;
+}
+
+class PgLending {
+public:
+    static PgLending& instance()
+    {
+        // Never destroyed, as the sessions it uses: its databases are dropped at exit (atExit).
+        static PgLending* made = new PgLending();
+        return *made;
+    }
+
+    std::string take(const std::string& prefix, const std::string& key)
+    {
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            std::vector<Kept>& clean = _clean[key];
+            if (!clean.empty()) {
+                Kept kept = clean.back();
+                clean.pop_back();
+                _lent[kept.name] = {key, kept.since};
+                return kept.name;
+            }
+        }
+        const std::string name = uniqueDatabaseName(prefix);
+        if (!templateMade(Server::PostgreSQL, key)) {
+            // Filled by its first test, whose database becomes the template: not the template's copy.
+            createDatabase(Server::PostgreSQL, name);
+            return name;
+        }
+        runSql(Server::PostgreSQL, "",
+               "CREATE DATABASE " + name + " TEMPLATE " + templateDatabase(key) + copyStrategy());
+        const std::string since = pgTransactionNow("");
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            watchExit();
+        }
+        // The process's first copy of the template gives the facts of it, before a test has it.
+        bool known = false;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            known = _facts.count(key) != 0;
+        }
+        if (!known) {
+            try {
+                PgTemplateFacts facts = factsOf(name, since);
+                std::lock_guard<std::mutex> guard(_lock);
+                _facts.emplace(key, std::move(facts));
+            } catch (const std::runtime_error&) {
+                // Not lent: the test has it as a plain copy, dropped after it.
+                Sessions::instance().forget(Server::PostgreSQL, name);
+                return name;
+            }
+            Sessions::instance().forget(Server::PostgreSQL, name);
+        }
+        std::lock_guard<std::mutex> guard(_lock);
+        _lent[name] = {key, since};
+        return name;
+    }
+
+    // As Lending::giveBack.
+    bool giveBack(const std::string& name)
+    {
+        Lent lent;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            auto found = _lent.find(name);
+            if (found == _lent.end())
+                return false;
+            lent = found->second;
+            _lent.erase(found);
+        }
+        Sessions::instance().forget(Server::PostgreSQL, name);
+        std::string since;
+        try {
+            since = putBack(name, lent);
+        } catch (const std::runtime_error&) {
+            since.clear();
+        }
+        Sessions::instance().forget(Server::PostgreSQL, name);
+        if (since.empty()) {
+            dropNow(Server::PostgreSQL, name);
+            return true;
+        }
+        std::lock_guard<std::mutex> guard(_lock);
+        _clean[lent.key].push_back({name, since});
+        return true;
+    }
+
+private:
+    struct Lent {
+        std::string key;
+        std::string since;  // the newest transaction when the database was last the template's
+    };
+    struct Kept {
+        std::string name;
+        std::string since;
+    };
+
+    static PgTemplateFacts factsOf(const std::string& database, const std::string& since)
+    {
+        PgTemplateFacts facts;
+        facts.catalogs = runSql(Server::PostgreSQL, database, pgCatalogSql(since));
+        facts.sequences = runSql(Server::PostgreSQL, database, pgSequencesSql());
+        facts.sequenceResets =
+            runSql(Server::PostgreSQL, database,
+                   "select string_agg(format('select setval(%L, %s, %s);', format('public.%I', sequencename), "
+                   "coalesce(last_value, start_value), (last_value is not null)::text), '') from pg_sequences where "
+                   "schemaname = "
+                   "'public';");
+        while (!facts.sequenceResets.empty() && facts.sequenceResets.back() == '\n')
+            facts.sequenceResets.pop_back();
+        facts.tables = linesOf(runSql(Server::PostgreSQL, database,
+                                      "select tablename from pg_tables where schemaname = 'public' order by 1;"));
+        for (const std::string& table : facts.tables)
+            checkedName(table);
+        for (const std::string& line : linesOf(runSql(Server::PostgreSQL, database, pgCountsSql(facts.tables, "0")))) {
+            const std::vector<std::string> fields = fieldsOf(line);
+            facts.counts[fields.at(0)] = fields.at(1);
+            if (fields.at(1) == "0")
+                continue;
+            // The rows as JSON, made again by the row type: every column's text form comes back.
+            std::string refill =
+                runSql(Server::PostgreSQL, database,
+                       "select format('insert into public.%I overriding system value select * from "
+                       "json_populate_recordset(null::public.%I, %L);', '" +
+                           fields[0] + "', '" + fields[0] + "', json_agg(t)) from public.\"" + fields[0] + "\" t;");
+            while (!refill.empty() && refill.back() == '\n')
+                refill.pop_back();
+            facts.refills[fields[0]] = refill;
+        }
+        return facts;
+    }
+
+    static std::vector<std::string> fieldsOf(const std::string& line)
+    {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find('|', start)) != std::string::npos; start = end + 1)
+            fields.push_back(line.substr(start, end - start));
+        fields.push_back(line.substr(start));
+        if (fields.size() != 3)
+            throw std::runtime_error("PostgreSQL's count line is not of a table: " + line);
+        return fields;
+    }
+
+    // The transaction after which the database is the template's again; empty when it cannot be
+    // made so (the caller drops it).
+    std::string putBack(const std::string& name, const Lent& lent)
+    {
+        const PgTemplateFacts* facts = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            auto found = _facts.find(lent.key);
+            if (found == _facts.end())
+                return "";
+            facts = &found->second;
+        }
+        // A session the test left open (the program's own, or one a failed test never closed) may
+        // hold a transaction or temporary tables: such a database goes. A session that is ending
+        // leaves the list in a moment.
+        const std::string others = "select count(*) from pg_stat_activity where datname = '" + checkedName(name) +
+            "' and pid <> pg_backend_pid();";
+        for (int tries = 0;; ++tries) {
+            if (runSql(Server::PostgreSQL, "", others) == "0\n")
+                break;
+            if (tries == 50)
+                return "";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (runSql(Server::PostgreSQL, name, pgCatalogSql(lent.since)) != facts->catalogs)
+            return "";
+        std::set<std::string> counted;
+        for (const std::string& table : pgTablesWritten(name))
+            counted.insert(table);
+        for (const auto& [table, count] : facts->counts)
+            if (count != "0")
+                counted.insert(table);
+        std::vector<std::string> changed;
+        for (const std::string& line :
+             linesOf(runSql(Server::PostgreSQL, name,
+                            pgCountsSql(std::vector<std::string>(counted.begin(), counted.end()), lent.since)))) {
+            const std::vector<std::string> fields = fieldsOf(line);
+            auto count = facts->counts.find(fields[0]);
+            if (count == facts->counts.end())
+                return "";
+            if (count->second != fields[1] || fields[2] != "0")
+                changed.push_back(fields[0]);
+        }
+        const bool sequencesMoved = runSql(Server::PostgreSQL, name, pgSequencesSql()) != facts->sequences;
+        if (changed.empty() && !sequencesMoved)
+            return lent.since;
+        // Rows go back without their references checked: the tables come back one after another.
+        std::string sql = "set session_replication_role = replica;";
+        for (const std::string& table : changed) {
+            sql += "delete from public.\"" + table + "\";";
+            if (auto refill = facts->refills.find(table); refill != facts->refills.end())
+                sql += refill->second;
+        }
+        if (sequencesMoved)
+            sql += facts->sequenceResets;
+        runSql(Server::PostgreSQL, name, sql);
+        const std::string since = pgTransactionNow(name);
+        // Checked again, so that a put-back that missed a change is never lent.
+        for (const std::string& line : linesOf(runSql(Server::PostgreSQL, name, pgCountsSql(changed, since)))) {
+            const std::vector<std::string> fields = fieldsOf(line);
+            if (facts->counts.at(fields[0]) != fields[1] || fields[2] != "0")
+                return "";
+        }
+        if (runSql(Server::PostgreSQL, name, pgSequencesSql()) != facts->sequences)
+            return "";
+        return since;
+    }
+
+    void watchExit()
+    {
+        if (_watching)
+            return;
+        _watching = true;
+        _owner = getpid();
+        std::atexit([] { instance().dropAll(); });
+    }
+
+    void dropAll()
+    {
+        if (getpid() != _owner)
+            return;
+        std::vector<std::string> names;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            for (auto& [key, clean] : _clean)
+                for (const Kept& kept : clean)
+                    names.push_back(kept.name);
+            for (auto& [name, lent] : _lent)
+                names.push_back(name);
+            _clean.clear();
+            _lent.clear();
+        }
+        for (const std::string& name : names) {
+            try {
+                dropNow(Server::PostgreSQL, name);
+            } catch (const std::runtime_error&) {
+                // The server is gone already: its data goes with it.
+            }
+        }
+    }
+
+    std::mutex _lock;
+    std::map<std::string, std::vector<Kept>> _clean;  // by key
+    std::map<std::string, Lent> _lent;  // by name
+    std::map<std::string, PgTemplateFacts> _facts;  // by key
+    bool _watching = false;
+    pid_t _owner = 0;
+};
+
 }  // namespace
 
 void createDatabase(Server server, const std::string& database)
@@ -871,32 +1203,16 @@ void dropDatabase(Server server, const std::string& database)
 {
     if (server == Server::MariaDB && Lending::instance().giveBack(database))
         return;
+    if (server == Server::PostgreSQL && PgLending::instance().giveBack(database))
+        return;
     dropNow(server, database);
 }
-
-namespace {
-
-// PostgreSQL 15 copies a template block by block through its write-ahead log unless told to copy
-// the files, which for a schema of some two hundred small tables takes half the time.
-std::string copyStrategy()
-{
-    static const std::string strategy =
-        std::stoi(runSql(Server::PostgreSQL, "", "show server_version_num")) >= 150000 ? " STRATEGY FILE_COPY" : "";
-    return strategy;
-}
-
-}  // namespace
 
 std::string databaseLike(Server server, const std::string& prefix, const std::string& key)
 {
     if (server == Server::MariaDB)
         return Lending::instance().take(prefix, key);
-    const std::string name = uniqueDatabaseName(prefix);
-    if (templateMade(server, key))
-        runSql(server, "", "CREATE DATABASE " + name + " TEMPLATE " + templateDatabase(key) + copyStrategy());
-    else
-        createDatabase(server, name);
-    return name;
+    return PgLending::instance().take(prefix, key);
 }
 
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,

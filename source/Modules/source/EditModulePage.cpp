@@ -502,7 +502,15 @@ qv::Page* EditModulePage::pageFor(fabrication::Entry* entry, int action, int arg
                                                          : nullptr;
     if (picker == nullptr || !PageFactories::has(picker))
         return EditPage::pageFor(entry, action, argument);
+    // The picker opens on the method the entry holds, and answers into the entry's own holder
+    // where the entry searches, so that the choice reaches the module.
     PageArguments arguments;
-    arguments.text = "Select {}";
+    arguments.caption = "Select {}";
+    if (auto* searching = dynamic_cast<fabrication::ReferEntry*>(entry)) {
+        arguments.object = searching->selectionAnswer();
+        arguments.text = searching->text().isNull() ? std::string() : searching->text().cString();
+    } else {
+        arguments.object = var::Identity::create(static_cast<fabrication::ReferEntryAsOption*>(entry)->identity());
+    }
     return PageFactories::makePage(picker, arguments);
 }

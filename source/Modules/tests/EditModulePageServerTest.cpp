@@ -324,9 +324,11 @@ TEST_P(EditModuleServer, TheTypedCodeStateLooksAsBefore)
 }
 
 // The training plan's two method entries are there with the policy alone; each opens its own
-// picker where the program has one, and the "based on" entry opens the module picker.
+// picker where the program has one, on the method the module holds, and the "based on" entry opens
+// the module picker.
 TEST_P(EditModuleServer, TheTrainingPlanRowsFollowThePolicyAndTheEntriesOpenTheirPickers)
 {
+    other("update [Module] set [defaultDeliveryMethod] = " + id(method) + " where [_identity] = " + id(sell));
     open(EditModulePage::create(var::Identity::create(sell)));
     EXPECT_FALSE(shows("Training Plan")) << ::testing::PrintToString(document());
     com::Retained<json::JsonObject> policy = json::JsonObject::create();
@@ -343,6 +345,11 @@ TEST_P(EditModuleServer, TheTrainingPlanRowsFollowThePolicyAndTheEntriesOpenThei
     ASSERT_EQ(pages.opened.size(), 2u);
     EXPECT_EQ(pages.opened[0].name, "SelectDeliveryMethodPage");
     EXPECT_EQ(pages.opened[1].name, "SelectAssessmentMethodPage");
+    for (const auto& [opened, held] : {std::pair{pages.opened[0], method}, {pages.opened[1], 0}}) {
+        auto* answer = dynamic_cast<var::Identity*>(opened.object);
+        ASSERT_NE(nullptr, answer) << opened.name;
+        EXPECT_EQ(held, answer->identity()) << opened.name;
+    }
     edit->basedOn.openPicker();
     pump();
     EXPECT_NE(dynamic_cast<SelectModulePage*>(fore()), nullptr);

@@ -259,7 +259,7 @@ void SearchEnrolmentsBasePage::exportContactDetails(file::Path& written)
                              .dated = nullptr,
                              .gap = false,
                              .rows = ListName,
-                             .titled = false});
+                             .titleRow = false});
     restrictNow();
     Rows& q = rows();
     out.begin(title);

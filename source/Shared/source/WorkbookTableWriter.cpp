@@ -39,7 +39,7 @@ void WorkbookTableWriter::beginSheet(const com::String& name, const com::String*
 {
     _sheetBegun = true;
     _book.addSheet(excel::Sheet::fittingName(_book.book(), name));
-    if (_layout.titled) {
+    if (_layout.titleRow) {
         _book.nextTitleRow();
         _book.writeString(_title);
     }
