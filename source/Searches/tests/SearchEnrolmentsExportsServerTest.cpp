@@ -431,6 +431,30 @@ TEST_P(SearchExportsServer, TheReportsTakeTheFoundEnrolmentsInTheGridsOrder)
     EXPECT_EQ(search.get(), fore());
 }
 
+// The grid's four sorts, each as the found enrolments come for the reports: by identifier, by
+// name, by the first known commencement and by the first known completion (actual, else proposed).
+TEST_P(SearchExportsServer, TheFourSortsOrderTheFoundEnrolments)
+{
+    writeEnrolments();
+    other("update [Enrolment] set [proposedCompletionDate] = '2024-12-31' where [_identity] = " + id(second) +
+          ";update [Enrolment] set [proposedCompletionDate] = '2024-08-01' where [_identity] = " + id(third));
+    showSearch();
+    search->courseEntry.setIdentity(course);
+    const std::vector<std::int32_t> expected[] = {
+        {first, second, third},  // S01, S02, S03
+        {second, third, first},  // Adams, Brown, Young
+        {third, first, second},  // 20 Feb, 4 Mar, 6 Apr proposed
+        {third, first, second},  // 1 Aug, 30 Nov, 31 Dec, all proposed
+    };
+    for (int sort = 0; sort < 4; ++sort) {
+        SCOPED_TRACE(sort);
+        sortBy(*search, sort);
+        std::vector<std::int32_t> found;
+        search->collectIdentities(found);
+        EXPECT_EQ(expected[sort], found);
+    }
+}
+
 // The iterator as the report thread drives it: one identity of the report's enrolment question a
 // run, the run's record named, a step an enrolment, false at the end; a report that asks for no
 // enrolment is refused with its name before anything goes.
