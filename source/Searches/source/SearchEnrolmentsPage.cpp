@@ -2,6 +2,9 @@
 
 #include "Application/PageFactories.h"
 #include "Searches/SearchEnrolmentsApprenticeshipPage.h"
+#include "Searches/SearchEnrolmentsByReferencePages.h"
+#include "Searches/SearchEnrolmentsDuePages.h"
+#include "Searches/SearchEnrolmentsFollowUpPages.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -33,4 +36,7 @@ void registerSearchesPages()
     PageFactories::addPage(SearchEnrolmentsApprenticeshipPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return SearchEnrolmentsApprenticeshipPage::create();
     });
+    registerSearchesDuePages();
+    registerSearchesByReferencePages();
+    registerSearchesFollowUpPages();
 }

@@ -68,6 +68,10 @@ public:
         Rows();
         ~Rows() override;
 
+        // The day the grid's due column shows for the current row, false for none: a due
+        // search's due date, the contact search's latest contact. The base shows none.
+        virtual bool dueDate(com::Clock& due);
+
         OpenModules notStarted;
         OpenModules notEnded;
         fabrication::DateMinOf firstOpenStart;
@@ -119,6 +123,9 @@ public:
         void pdfEnrolmentChosen(int version, com::Object* context);
         // The start and finish columns of the view the page is in.
         void showSuspensionView(bool suspension);
+        // The due column, which the base hides, shown under "Due", or under "Recent" for a latest
+        // date rather than one falling due.
+        void showDueColumn(bool recent = false);
 
         // Unticked whenever the grid is made; all but "Show {Employer}" change only the next export.
         qv::TickValue exportDeliveryLocation, exportEmploymentStatus, showEmployer, exportFundingType, exportIntake,
@@ -264,6 +271,11 @@ protected:
     void writeList(fabrication::SectWriter& writer) override;
 
     static bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+    // The registered picker of the name for a criterion's entry, handed the entry's answer, the
+    // number (the chosen row, or the identity that restricts the picker) and the title pattern,
+    // else the entry's text; null when none is registered.
+    static qv::Page* registeredPicker(const char* name, fabrication::ReferEntry& entry, std::int32_t number,
+                                      const char* pattern);
 
 private:
     // The employer and "Current Employer?" follow the group: greyed while one is chosen.
