@@ -2,6 +2,7 @@
 
 #include "Application/Policy.h"
 #include "SearchBase.h"
+#include "SearchPageMaking.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -42,9 +43,7 @@ SearchEnrolmentsApprenticeshipPage::~SearchEnrolmentsApprenticeshipPage() = defa
 
 SearchEnrolmentsApprenticeshipPage* SearchEnrolmentsApprenticeshipPage::create()
 {
-    auto* page = com::autorelease(new SearchEnrolmentsApprenticeshipPage());
-    page->setDefaultCriteria();
-    return page;
+    return searchmaking::made(new SearchEnrolmentsApprenticeshipPage());
 }
 
 void SearchEnrolmentsApprenticeshipPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
@@ -73,8 +72,7 @@ qv::Page* SearchEnrolmentsApprenticeshipPage::pageFor(fabrication::Entry* entry,
 void SearchEnrolmentsApprenticeshipPage::writeCriteria(fabrication::FormWriter& form)
 {
     // The fixed condition, shown as a criterion that cannot be changed.
-    form.writeFieldLabel(framework::localize(com::String("{FundingType.isApprenticeship}")), true);
-    form.writeText(com::String("Yes"));
+    searchmaking::fixedLine(form, "{FundingType.isApprenticeship}", com::String("Yes"));
     if (Policy::global().get(Policy::apprenticeshipCentre))
         form.writeEntry(apprenticeshipCentreEntry);
     SearchEnrolmentsBasePage::writeCriteria(form);
@@ -125,9 +123,6 @@ void SearchEnrolmentsApprenticeshipPage::writeExcelDateCells(fabrication::TableW
     SearchEnrolmentsBasePage::writeExcelDateCells(writer);
     if (!Policy::global().get(Policy::apprenticeshipDates))
         return;
-    for (fabrication::DateValue* date : {&_rows.apprenticeshipCommencementDate, &_rows.apprenticeshipCompletionDate})
-        if (date->isNull())
-            writer.skip();
-        else
-            writer.date(date->storage().clock());
+    searchmaking::dateCell(writer, _rows.apprenticeshipCommencementDate);
+    searchmaking::dateCell(writer, _rows.apprenticeshipCompletionDate);
 }
