@@ -130,6 +130,14 @@ void writeColumns(TableWriter& out, const SearchEnrolmentsBasePage::ExcelColumns
     out.headings(columns.headings);
 }
 
+// The page's title as the user reads it: the workbook's name and its first row.
+com::String titleOf(SearchEnrolmentsBasePage& page)
+{
+    com::String title;
+    page.title(title);
+    return framework::localize(title);
+}
+
 // What a full sheet's refusal calls the list.
 constexpr const char* ListName = "search";
 
@@ -199,9 +207,7 @@ void SearchEnrolmentsBasePage::exportToExcel(file::Path& written, bool withConta
 {
     using namespace searchexports;
     com::AutoreleaseScope scope;
-    com::String title;
-    this->title(title);
-    title = framework::localize(title);
+    const com::String title = titleOf(*this);
     WorkbookTableWriter out(written,
                             {.fileName = WorkbookTableWriter::searchFileName(title),
                              .sheet = "Enrolments",
@@ -250,9 +256,7 @@ void SearchEnrolmentsBasePage::exportContactDetails(file::Path& written)
 {
     using namespace searchexports;
     com::AutoreleaseScope scope;
-    com::String title;
-    this->title(title);
-    title = framework::localize(title);
+    const com::String title = titleOf(*this);
     WorkbookTableWriter out(written,
                             {.fileName = WorkbookTableWriter::searchFileName(title),
                              .sheet = "Enrolments",
