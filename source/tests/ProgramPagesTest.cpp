@@ -46,7 +46,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
         "SearchEnrolmentsWithUSIPage",
-        "SearchEnrolmentsApprenticeshipPage",
         "SearchEnrolmentsWithNoApprenticeshipNumbersPage",
         "SearchEnrolmentsVETInSchoolsPage",
         "AnalyseEnrolmentGridPage",
