@@ -7,7 +7,6 @@
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it. With
 // VANTO_BENCH_KEEP set the databases stay for a look at the plans.
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,9 +167,7 @@ void runServer(Person& holder, const Server& server, const std::string& address)
 
 int main(int argc, char** argv)
 {
-    // The fill inserts whole batches of a thousand.
-    if (argc > 1 && std::atoi(argv[1]) >= 1000)
-        Persons = std::atoi(argv[1]) / 1000 * 1000;
+    Persons = bench::personCount(argc, argv, Persons, 1000);  // the fill inserts batches of a thousand
     com::Process process;
     com::AutoreleaseRoot root;
     // The names' content tests its parts with the library's functions.
