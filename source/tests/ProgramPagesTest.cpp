@@ -100,8 +100,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",
-        "ManageHearAboutUssPage",
-        "ManageMarksPage",
         "ManageTasksPage",
         "ManagePreTasksPage",
     };

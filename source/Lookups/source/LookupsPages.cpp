@@ -11,9 +11,11 @@
 #include "Lookups/DeliveryMethodPages.h"
 #include "Lookups/EmployerPages.h"
 #include "Lookups/FundingTypePages.h"
+#include "Lookups/HearAboutUsPages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
 #include "Lookups/ManagePolicyPage.h"
+#include "Lookups/MarkPages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 #include "Shared/PickerRequest.h"
@@ -189,6 +191,28 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteCancellationReasonPage", [](const PageArguments& given) {
         return DeleteCancellationReasonPage::create(rowHolder(given));
     });
+
+    PageFactories::addPage("ManageHearAboutUssPage",
+                           [](const PageArguments&) { return ManageHearAboutUssPage::create(); });
+    // The asking entry's answer is the holder; the page asserts one.
+    PageFactories::addPage("SelectHearAboutUsPage", [](const PageArguments& given) {
+        return SelectHearAboutUsPage::create(dynamic_cast<var::Identity*>(given.object),
+                                             com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewHearAboutUsPage",
+                           [](const PageArguments& given) { return ViewHearAboutUsPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditHearAboutUsPage",
+                           [](const PageArguments& given) { return EditHearAboutUsPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteHearAboutUsPage",
+                           [](const PageArguments& given) { return DeleteHearAboutUsPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageMarksPage", [](const PageArguments&) { return ManageMarksPage::create(); });
+    PageFactories::addPage("ViewMarkPage",
+                           [](const PageArguments& given) { return ViewMarkPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditMarkPage",
+                           [](const PageArguments& given) { return EditMarkPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteMarkPage",
+                           [](const PageArguments& given) { return DeleteMarkPage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 
