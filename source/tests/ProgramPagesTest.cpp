@@ -89,7 +89,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ManageParchmentRulesPage",
-        "ManageLetterTypesPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",

@@ -14,6 +14,7 @@
 #include "Lookups/HearAboutUsPages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
+#include "Lookups/LetterTypePages.h"
 #include "Lookups/ManagePolicyPage.h"
 #include "Lookups/MarkPages.h"
 #include "Lookups/SimpleTypePages.h"
@@ -213,6 +214,19 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditMarkPage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteMarkPage",
                            [](const PageArguments& given) { return DeleteMarkPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageLetterTypesPage",
+                           [](const PageArguments&) { return ManageLetterTypesPage::create(); });
+    // The letter pages' answer is the holder; the type held now (the number) is not preselected.
+    PageFactories::addPage("SelectLetterTypePage", [](const PageArguments& given) {
+        return SelectLetterTypePage::create(pickerHolder(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewLetterTypePage",
+                           [](const PageArguments& given) { return ViewLetterTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditLetterTypePage",
+                           [](const PageArguments& given) { return EditLetterTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteLetterTypePage",
+                           [](const PageArguments& given) { return DeleteLetterTypePage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 
