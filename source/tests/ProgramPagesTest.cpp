@@ -95,7 +95,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportDeltaRtoReportPage",
         "ImportCertificateNumbersPage",
         "ImportStatementOfAttainmentNumbersPage",
-        "ManagePackagesPage",
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",

@@ -17,6 +17,7 @@
 #include "Lookups/LetterTypePages.h"
 #include "Lookups/ManagePolicyPage.h"
 #include "Lookups/MarkPages.h"
+#include "Lookups/PackagePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 #include "Shared/PickerRequest.h"
@@ -227,6 +228,18 @@ void registerLookupsPages()
                            [](const PageArguments& given) { return EditLetterTypePage::create(rowHolder(given)); });
     PageFactories::addPage("DeleteLetterTypePage",
                            [](const PageArguments& given) { return DeleteLetterTypePage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManagePackagesPage", [](const PageArguments&) { return ManagePackagesPage::create(); });
+    // The course and module pages' answer is the holder and their typed text the search.
+    PageFactories::addPage("SelectPackagePage", [](const PageArguments& given) {
+        return SelectPackagePage::create(pickerHolder(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewPackagePage",
+                           [](const PageArguments& given) { return ViewPackagePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditPackagePage",
+                           [](const PageArguments& given) { return EditPackagePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeletePackagePage",
+                           [](const PageArguments& given) { return DeletePackagePage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 
