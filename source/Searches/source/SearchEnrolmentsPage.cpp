@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "SearchPageMaking.h"
 #include "Searches/SearchEnrolmentsApprenticeshipPage.h"
+#include "Searches/SearchEnrolmentsAttributePages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
@@ -32,4 +33,5 @@ void registerSearchesPages()
     registerSearchesDuePages();
     registerSearchesByReferencePages();
     registerSearchesFollowUpPages();
+    registerSearchesAttributePages();
 }
