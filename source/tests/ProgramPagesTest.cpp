@@ -45,7 +45,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalysePreTasksDueToCompletePage",
         "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
-        "SearchEnrolmentsWithUSIPage",
         "AnalyseEnrolmentGridPage",
         "ReportRemainingUnitsAndHoursPage",
         "VetFeeHelpPage",

@@ -26,8 +26,6 @@ constexpr Comparison AtMost = 4;
 
 const avetmiss::AvetmissState Queensland(3);
 
-bool isYes(const fabrication::BooleanValue& flag) { return !flag.isNull() && flag.storage().value() != 0; }
-
 // A number not given: no row, or a row whose column the schema keeps as an empty text.
 void addNoNumber(fabrication::Where& where, fabrication::StringValue& number)
 {
@@ -204,7 +202,7 @@ void SearchEnrolmentsVETInSchoolsPage::restrictQuery()
     SearchEnrolmentsBasePage::restrictQuery();
     if (searchRecord.successfulModules.isNull())
         return;
-    if (attributes::isYes(searchRecord.successfulModules))
+    if (searchmaking::isYes(searchRecord.successfulModules))
         _rows.addExistsTypeFieldEquals(schema::column::ModuleEnrolment_enrolment, schema::column::ModuleEnrolment_mark,
                                        schema::column::Mark_isSuccess, true);
     else
@@ -414,7 +412,7 @@ void SearchEnrolmentsWithQueenslandEmploymentSurveyPage::restrictQuery()
     SurveyRows::Events& events = _rows.events;
     events.Where::clear();
     events.addChoiceEquals(events.type, CHOICE(EventType, queenslandEmploymentSurvey));
-    if (attributes::isYes(searchRecord.queenslandEmploymentSurvey))
+    if (searchmaking::isYes(searchRecord.queenslandEmploymentSurvey))
         _rows.addSubQueryExists(events);
     else
         _rows.addSubQueryNotExists(events);
@@ -426,7 +424,7 @@ void SearchEnrolmentsWithQueenslandEmploymentSurveyPage::writeExcelCriteria(fabr
     const fabrication::BooleanValue& survey = searchRecord.queenslandEmploymentSurvey;
     if (!survey.isNull())
         writer.criterion(framework::localize(com::String("{Search.queenslandEmploymentSurvey}:")),
-                         com::String(attributes::isYes(survey) ? "Yes" : "No"));
+                         com::String(searchmaking::isYes(survey) ? "Yes" : "No"));
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 

@@ -7,6 +7,7 @@
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
+#include "Searches/SearchEnrolmentsWithUSIPage.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -34,4 +35,5 @@ void registerSearchesPages()
     registerSearchesByReferencePages();
     registerSearchesFollowUpPages();
     registerSearchesAttributePages();
+    registerSearchesUSIPage();
 }

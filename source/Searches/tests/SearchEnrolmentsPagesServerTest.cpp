@@ -12,12 +12,15 @@
 
 #include "Application/Application.h"
 #include "Application/DueType.h"
+#include "Application/OutsideServices.h"
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Searches/SearchEnrolmentsAttributePages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
+#include "Searches/SearchEnrolmentsWithUSIPage.h"
 #include "Searches/SearchesPages.h"
 #include "StudentViewSupport.h"
 #include "core/comException.h"
@@ -955,6 +958,132 @@ TEST_P(SearchPagesServer, TheModuleSearchesFindNoneOrNoneRemaining)
     EXPECT_EQ("Modules:=None remaining", criteriaOf(noneLeft).front());
 }
 
+TEST_P(SearchPagesServer, TheIdentifierSearchByWhetherThereIsOneAndItsVerification)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int verified = enrolment("Verified", training);
+    insert(schema::table::UniqueStudentIdentifier,
+           {{"student", id(studentOf[verified])}, {"usi", "'VVVVVVVVVV'"}, {"verified", "'2024-01-05 09:00:00'"}});
+    const int unverified = enrolment("Unverified", training);
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[unverified])}, {"usi", "'UUUUUUUUUU'"}});
+    const int empty = enrolment("EmptyUsi", training);
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[empty])}, {"usi", "''"}});
+    enrolment("NoRow", training);
+    enrolment("Finished", CHOICE(EnrolmentStatus, completedSuccessfully));
+
+    SearchEnrolmentsWithUSIPage& usi = showing(SearchEnrolmentsWithUSIPage::create());
+    pump();
+    EXPECT_TRUE(usi.searchRecord.usiExists.isNull());
+    EXPECT_FALSE(usi.usiVerifiedEntry.field()->isEnabled());
+    EXPECT_EQ((Names{"EmptyUsi", "NoRow", "Unverified", "Verified"}), listed(usi));
+    auto linkOn = [&](const char* text) {
+        com::Retained<qv::Menu> menu = usi.grid().makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, text);
+        return link != nullptr && link->isEnabled();
+    };
+    EXPECT_FALSE(linkOn("Verify All USI"));
+
+    usi.searchRecord.usiExists.storage().set(1);
+    usi.usiExistsEntry.refresh();
+    usi.refresh();
+    pump();
+    EXPECT_TRUE(usi.usiVerifiedEntry.field()->isEnabled());
+    EXPECT_EQ((Names{"Unverified", "Verified"}), listed(usi));
+    const std::vector<std::string> either = criteriaOf(usi);
+    ASSERT_LE(2u, either.size());
+    EXPECT_EQ((std::vector<std::string>{"USI:=Yes", "USI Verified:=Either"}),
+              std::vector<std::string>(either.begin(), either.begin() + 2));
+    EXPECT_EQ((std::vector<std::string>{"USI/10"}), last(headingsOf(usi), 1));
+    EXPECT_EQ((std::vector<std::string>{"VVVVVVVVVV"}), last(exported(usi)["Verified"], 1));
+    EXPECT_TRUE(linkOn("Verify All USI"));
+    usi.grid().select(verified, 1);
+    usi.refresh();
+    pump();
+    EXPECT_TRUE(linkOn("Verify USI"));
+    // A row selected, but "USI?" not "Yes": both greyed.
+    usi.searchRecord.usiExists.setNull();
+    usi.refresh();
+    pump();
+    EXPECT_FALSE(linkOn("Verify USI"));
+    EXPECT_FALSE(linkOn("Verify All USI"));
+    usi.searchRecord.usiExists.storage().set(1);
+
+    usi.searchRecord.usiVerified.storage().set(0);
+    EXPECT_EQ((Names{"Unverified"}), listed(usi));
+    EXPECT_EQ("USI Verified:=Not yet verified", criteriaOf(usi)[1]);
+
+    usi.searchRecord.usiExists.storage().set(0);
+    EXPECT_EQ((Names{"EmptyUsi", "NoRow"}), listed(usi));
+    EXPECT_EQ("USI:=No", criteriaOf(usi)[0]);
+
+    // Without the edit right on students both are refused when run.
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip});
+    Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    auto& grid = dynamic_cast<SearchEnrolmentsWithUSIPage::Grid&>(usi.grid());
+    EXPECT_THROW(grid.verify(), e::AccessDenied);
+    EXPECT_THROW(grid.verifyAll(), e::AccessDenied);
+    Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), {});
+}
+
+TEST_P(SearchPagesServer, AVerificationIsStoredForTheStudentAskedForWithTheValuesSent)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int asked = enrolment("Asked", training);
+    const int elsewhere = enrolment("Other", training);
+    // The other student's identifier differs: identifiers are unique.
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[asked])}, {"usi", "'ABCDEFGHJK'"}});
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[elsewhere])}, {"usi", "'KJHGFEDCBA'"}});
+    SearchEnrolmentsWithUSIPage& usi = showing(SearchEnrolmentsWithUSIPage::create());
+    auto& grid = dynamic_cast<SearchEnrolmentsWithUSIPage::Grid&>(usi.grid());
+    auto request = [](int status) {
+        USIVerify* made = USIVerify::create();
+        made->usi = com::String("ABCDEFGHJK");
+        made->surname = com::String("Asked");
+        made->givenName = com::String("Pat");
+        made->dateOfBirth = com::Clock(dayOf(1990, 4, 3));
+        made->status = status;
+        return made;
+    };
+    auto stored = [&](int ofEnrolment) {
+        return single("select [verifiedSurname] from [UniqueStudentIdentifier] where [student] = " +
+                      id(studentOf[ofEnrolment]) + " and [verified] is not null");
+    };
+    // Renamed and another row selected while the service answered: the values sent, for the
+    // student asked for.
+    other("update [Person] set [surname] = 'Renamed' where [_identity] = " + id(personOf(studentOf[asked])));
+    usi.grid().select(1, 0);
+    for (int status : {USIVerify::Invalid, USIVerify::PartlyValid, USIVerify::Deactivated}) {
+        bool accepted = true;
+        grid.verified(nullptr,
+                      SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[asked], request(status)),
+                      accepted);
+        EXPECT_EQ("", stored(asked)) << status;
+    }
+    bool accepted = true;
+    grid.verified(nullptr,
+                  SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[asked], request(USIVerify::Valid)),
+                  accepted);
+    EXPECT_EQ("Asked", stored(asked));
+    EXPECT_EQ(
+        "Pat",
+        single("select [verifiedGivenName] from [UniqueStudentIdentifier] where [student] = " + id(studentOf[asked])));
+    EXPECT_EQ("1990-04-03",
+              single("select [verifiedDob] from [UniqueStudentIdentifier] where [student] = " + id(studentOf[asked]))
+                  .substr(0, 10));
+    EXPECT_EQ("", stored(elsewhere));
+
+    // A row gone meanwhile stays gone.
+    other("delete from [UniqueStudentIdentifier] where [student] = " + id(studentOf[elsewhere]));
+    grid.verified(
+        nullptr,
+        SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[elsewhere], request(USIVerify::Valid)),
+        accepted);
+    EXPECT_EQ("0",
+              single("select count(*) from [UniqueStudentIdentifier] where [student] = " + id(studentOf[elsewhere])));
+}
+
 TEST_P(SearchPagesServer, TheHomePageTargetsOpenByName)
 {
     for (const char* name : {"SearchEnrolmentsDueForAssessmentPage",
@@ -981,7 +1110,8 @@ TEST_P(SearchPagesServer, TheHomePageTargetsOpenByName)
                              "SearchEnrolmentsWithQueenslandEmploymentSurveyPage",
                              "SearchEnrolmentsWithInterimAssessmentsPage",
                              "SearchEnrolmentsWithNoModulesPage",
-                             "SearchEnrolmentsWithNoRemainingModulesPage"}) {
+                             "SearchEnrolmentsWithNoRemainingModulesPage",
+                             "SearchEnrolmentsWithUSIPage"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(PageFactories::has(name));
         EXPECT_NE(nullptr, dynamic_cast<SearchEnrolmentsBasePage*>(PageFactories::makePage(name)));
