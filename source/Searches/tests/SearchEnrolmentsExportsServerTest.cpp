@@ -45,6 +45,7 @@ std::string abbreviation(Item* item) { return text(item->abbreviation()); }
 
 class SearchExportsServer : public StudentServerTest {
 protected:
+    void stepBackFromTheRun();
     void SetUp() override
     {
         StudentServerTest::SetUp();
@@ -385,6 +386,14 @@ TEST_P(SearchExportsServer, ASearchLongerThanASheetIsRefused)
 
 // "Print All" takes every found enrolment in the grid's order; the messages go to the students
 // that can take one; an empty search prints nothing.
+// The run's page in front steps back; it leaves once that is handled, which a loaded machine may
+// take longer than one pump for, and the next step must not find it still in front.
+void SearchExportsServer::stepBackFromTheRun()
+{
+    fore()->previousStep();
+    processtest::pumpUntil(process, [&] { return dynamic_cast<reports::ExecuteReportPage*>(fore()) == nullptr; });
+}
+
 TEST_P(SearchExportsServer, TheReportsTakeTheFoundEnrolmentsInTheGridsOrder)
 {
     writeEnrolments();
@@ -411,13 +420,11 @@ TEST_P(SearchExportsServer, TheReportsTakeTheFoundEnrolmentsInTheGridsOrder)
         EXPECT_EQ((std::vector<int>{second, third, first}), run->detail()->bulkIdentities);
         EXPECT_EQ(pdf, run->detail()->asPdf);
         EXPECT_EQ(77, run->detail()->versionIdentity);
-        run->previousStep();
-        pump();
+        stepBackFromTheRun();
     }
     search->smsAllChosen(78, nullptr);
     EXPECT_NE(nullptr, dynamic_cast<reports::ExecuteReportPage*>(fore()));
-    fore()->previousStep();
-    pump();
+    stepBackFromTheRun();
     // Nothing found: nothing to print, said as a failure rather than a run over no one.
     search->courseEntry.setIdentity(0);
     dates(*search, CHOICE(EnrolmentIs, didNotStart), "", "");
