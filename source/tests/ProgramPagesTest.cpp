@@ -126,8 +126,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageFundingTypesPage",
         "ManageHearAboutUssPage",
         "ManageMarksPage",
-        "ManageTasksPage",
-        "ManagePreTasksPage",
     };
     std::vector<std::string> placeholders;
     for (const std::string& name : home::allTargets())
