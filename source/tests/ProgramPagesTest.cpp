@@ -40,7 +40,6 @@ using ProgramPages = ProgramStartUp;
 TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
-        "AddPreEnrolmentProcess",
         "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
         "SearchEnrolmentsByAgentPage",

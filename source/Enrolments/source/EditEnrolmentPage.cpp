@@ -6,6 +6,7 @@
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EnrolmentRules.h"
+#include "Enrolments/FundingRowEntries.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -105,26 +106,12 @@ bool EditEnrolmentPage::Funding::isDefault() const { return ownerPage().fundingD
 
 bool EditEnrolmentPage::Funding::present() const { return child.record().isPresent(); }
 
-int EditEnrolmentPage::Funding::typeState() const
-{
-    if (child.type.isNull())
-        return 0;
-    const odbc::Integer& stored = child.type.reportTo.state.storage();
-    return stored.isNull() ? 0 : stored.value();
-}
+int EditEnrolmentPage::Funding::typeState() const { return fundingTypeState(child.type); }
 
 namespace editenrolment {
 
-int stateOf(const FundingTypeRefer& type)
-{
-    if (type.isNull())
-        return 0;
-    const odbc::Integer& stored = type.reportTo.state.storage();
-    return stored.isNull() ? 0 : stored.value();
-}
-
 // A funding type set and reporting to a Victorian body.
-bool fundingTypeIsVictorian(const FundingTypeRefer& type) { return stateOf(type) == 2; }
+bool fundingTypeIsVictorian(const FundingTypeRefer& type) { return fundingTypeState(type) == 2; }
 
 com::String textOf(const fabrication::StringValue& value)
 {
@@ -173,8 +160,7 @@ void EditEnrolmentPage::Funding::matchClicked(qv::Link*)
 
 void EditEnrolmentPage::Funding::writeTuitionFee(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
-    const fabrication::MoneyValue& rate = child.tuitionFeeRate;
-    writer.text(fundingWriteTuitionFeeRate(rate.isNull(), rate.isNull() ? 0 : rate.storage().value()));
+    writer.text(fundingTuitionFeeMarker(child.tuitionFeeRate));
 }
 
 void EditEnrolmentPage::Funding::writeRow(fabrication::FormWriter& form, int state, bool showOverride)
@@ -251,13 +237,7 @@ void EditEnrolmentPage::Funding::updateEnabled()
         ((!record.recommence.isNull() && editenrolment::fundingTypeIsVictorian(record.recommenceFundingType)) ||
          (!record.supersede.isNull() && editenrolment::fundingTypeIsVictorian(record.supersedeFundingType)));
     typeEntry.setEnabled(!bound);
-    FundingTypeFacts facts;
-    facts.state = typeState();
-    facts.apprenticeship = !child.type.isNull() && isYes(child.type.isApprenticeship);
-    facts.code = child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.code);
-    facts.codeNational = child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.codeNational);
-    facts.hasBookingId = !child.type.isNull() && !editenrolment::textOf(child.type.bookingId).isEmpty();
-    const FundingEntriesEnabled enabled = fundingEnableEntries(facts);
+    const FundingEntriesEnabled enabled = fundingEnableEntries(fundingTypeFacts(child.type));
     for (fabrication::EntryWithFocus* each :
          {static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCentreEntry),
           static_cast<fabrication::EntryWithFocus*>(&contractEntry),
@@ -324,28 +304,16 @@ bool EditEnrolmentPage::Funding::allowsNull(fabrication::Entry* entry)
 bool EditEnrolmentPage::Funding::accepts(fabrication::Entry* entry)
 {
     const int state = typeState();
-    com::String message;
     if (entry == &contractEntry) {
-        com::String studentId = editenrolment::textOf(child.apprenticeshipStudent);
-        if (!fundingCheckContract(state, editenrolment::textOf(child.apprenticeshipContract), studentId, message)) {
-            showAttention(message);
+        if (!fundingAcceptContract(*this, state, child.apprenticeshipContract, child.apprenticeshipStudent,
+                                   studentIdEntry))
             return false;
-        }
-        if (!fundingHasStudentId(state) && studentId != editenrolment::textOf(child.apprenticeshipStudent)) {
-            child.apprenticeshipStudent.set(studentId);
-            studentIdEntry.refresh();
-        }
     } else if (entry == &studentIdEntry) {
-        if (!fundingCheckStudentId(state, editenrolment::textOf(child.apprenticeshipStudent), message)) {
-            showAttention(message);
+        if (!fundingAcceptStudentId(*this, state, child.apprenticeshipStudent))
             return false;
-        }
     } else if (entry == &tuitionFeeRateEntry) {
-        const fabrication::MoneyValue& rate = child.tuitionFeeRate;
-        if (!fundingCheckTuitionFeeRate(rate.isNull(), rate.isNull() ? 0 : rate.storage().value())) {
-            showAttention(com::String(FundingTuitionFeeRateRefused));
+        if (!fundingAcceptTuitionFeeRate(*this, child.tuitionFeeRate))
             return false;
-        }
     } else if (entry == &uniqueSupervisedHoursEntry) {
         const fabrication::NumberValue& hours = child.uniqueSupervisedHours;
         if (!fundingCheckUniqueSupervisedHours(needsUniqueSupervisedHours(), hours.isNull(),
