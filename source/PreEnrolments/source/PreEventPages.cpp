@@ -119,7 +119,7 @@ void EditPreEventPage::afterLoad()
     today.setToday();
     record.date.storage().setClock(today);
     if (holds(_task)) {
-        record.task.record()->setPresent(true);
+        record.task.setPresent(true);
         if (!record.task.task.loadReferred(_task->identity()))
             throw e::RecordNotFound();
         record.type.setItem(CHOICE(PreEventType, taskComplete));
