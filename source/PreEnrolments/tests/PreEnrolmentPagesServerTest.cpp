@@ -21,6 +21,7 @@
 #include "People/EditStudentPage.h"
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
+#include "ToolkitTestSupport.h"
 #include "entries/DeletePage.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -459,6 +460,43 @@ TEST_P(PreEnrolmentPagesServer, SavesAndDeletesAskThePreEnrolmentRight)
     EXPECT_THROW(remove.confirmDelete(), e::AccessDenied);
     allowEverything();
     EXPECT_EQ("1", count("PreEnrolment"));
+}
+
+// A pre-enrolment without pre-events is deleted with its funding rows.
+TEST_P(PreEnrolmentPagesServer, ADeleteTakesTheFundingRowsWithIt)
+{
+    Editor& edit = openNew(1);
+    fillRequired(edit);
+    edit.fundingGrid().addFunding();
+    pump();
+    setType(edit, *row(edit), fundingType(1, false));
+    ASSERT_TRUE(save(edit)) << ::testing::PrintToString(edit.attention);
+    const int saved = edit.record.identity();
+    leave();
+    ASSERT_EQ("1", count("PreFunding"));
+    showPage(DeletePreEnrolmentPage::create(var::Identity::create(saved), nullptr));
+    click("Confirm Delete");
+    EXPECT_EQ("0", count("PreEnrolment"));
+    EXPECT_EQ("0", count("PreFunding"));
+}
+
+// The editor's form in a state 1 and a state 2 body with an apprenticeship funding row, held
+// against their reference images (VANTO_UPDATE_GOLDEN=1 makes them anew, to be looked at).
+TEST_P(PreEnrolmentPagesServer, TheEditorMatchesItsImages)
+{
+    policy(Policy::tuitionFeeRate, true);
+    for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        Editor& edit = openNew(state);
+        edit.fundingGrid().addFunding();
+        pump();
+        setType(edit, *row(edit), fundingType(state, true, "'11'"));
+        pump();
+        const std::string name = "preenrolment-edit-state" + std::to_string(state) + ".png";
+        EXPECT_EQ("ok\n",
+                  testing_support::clientMatchesGolden(window(), win::Rect(), name.c_str(),
+                                                       "source/PreEnrolments/tests/data"));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(PreEnrolmentPagesServer);
