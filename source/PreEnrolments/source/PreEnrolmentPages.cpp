@@ -23,11 +23,16 @@
 using preenrolments::holds;
 using preenrolments::preEnrolmentRights;
 
-namespace {
+// ---- The add sequence ---------------------------------------------------------------------------
 
-// The completion of the add sequence: the new pre-enrolment's view, once that page is registered,
-// pushed from the page that started the sequence.
-void addCompleted(qv::Page* sender, com::Object* answer, bool&)
+AddPreEnrolmentProcessDetail* AddPreEnrolmentProcessDetail::create(var::Identity* preEnrolment)
+{
+    auto* detail = com::autorelease(new AddPreEnrolmentProcessDetail());
+    detail->_preEnrolment = preEnrolment;
+    return detail;
+}
+
+void AddPreEnrolmentProcessDetail::completed(qv::Page* sender, com::Object* answer, bool&)
 {
     if (sender == nullptr)
         throw e::Assertion("sender", __FILE__, __LINE__);
@@ -38,23 +43,6 @@ void addCompleted(qv::Page* sender, com::Object* answer, bool&)
     arguments.number = detail->preEnrolment()->identity();
     arguments.object = detail->preEnrolment();
     sender->pushPage(PageFactories::makePage("ViewPreEnrolmentPage", arguments));
-}
-
-// The closure's target must live as long as the process, which retains its answer: the detail.
-class AddCompletion : public com::Object {
-public:
-    void completed(qv::Page* sender, com::Object* answer, bool& accepted) { addCompleted(sender, answer, accepted); }
-};
-
-}  // namespace
-
-// ---- The add sequence ---------------------------------------------------------------------------
-
-AddPreEnrolmentProcessDetail* AddPreEnrolmentProcessDetail::create(var::Identity* preEnrolment)
-{
-    auto* detail = com::autorelease(new AddPreEnrolmentProcessDetail());
-    detail->_preEnrolment = preEnrolment;
-    return detail;
 }
 
 void AddPreEnrolmentProcessDetail::dealloc()
@@ -81,8 +69,8 @@ void AddPreEnrolmentProcess::appendSteps(qv::Process& process, var::Identity* st
     }
     process.appendStep(EditPreEnrolmentPage::createForAdd(preEnrolment, studentHolder, course));
     auto* detail = AddPreEnrolmentProcessDetail::create(preEnrolment);
-    static AddCompletion completion;
-    process.setCompletion(qv::Page::Completion(&completion, &AddCompletion::completed), detail);
+    // The process retains its answer, the closure's target.
+    process.setCompletion(qv::Page::Completion(detail, &AddPreEnrolmentProcessDetail::completed), detail);
     process.setName(framework::localize(com::String("Add {PreEnrolment}")));
 }
 
