@@ -402,14 +402,12 @@ void EditPreEnrolmentPage::writePreEnrolmentForm(fabrication::FormWriter& form)
 {
     const Policy& policy = Policy::global();
     Application* application = Application::singleton();
-    form.writeLabelOf(record.student);
-    form.writeInlineValue(record.student.identifier);
-    form.writeReferValue(record.student.person);
+    _links.writeStudent(form, record.student);
     form.writeEntry(startDateEntry);
     form.writeEntry(reportToEntry);
     if (policy.get(Policy::brand) || application == nullptr || application->brands().count() != 1)
         form.writeEntry(brandEntry);
-    form.writeReferValueWithLabel(record.course);
+    _links.writeCourse(form, record.course);
     if (policy.intakesEnabled())
         form.writeEntry(intakeEntry);
     form.writeEntry(trainerEntry);
@@ -541,11 +539,9 @@ void DeletePreEnrolmentPage::dealloc() { DeletePage::dealloc(); }
 
 void DeletePreEnrolmentPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
-    form.writeLabelOf(record.student);
-    form.writeInlineValue(record.student.identifier);
-    form.writeReferValue(record.student.person);
-    form.writeReferValueWithLabel(record.reportTo);
-    form.writeReferValueWithLabel(record.course);
+    _links.writeStudent(form, record.student);
+    _links.writeReportTo(form, record.reportTo);
+    _links.writeCourse(form, record.course);
     form.writeValueWithLabel(record.startDate);
 }
 

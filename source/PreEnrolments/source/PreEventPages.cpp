@@ -33,17 +33,6 @@ com::String typeTitle(const fabrication::ChoiceValue& type)
     return type.isNull() ? com::String("") : framework::localize(type.itemTitle());
 }
 
-// The pre-enrolment's report-to, student (identifier and person) and course, as the three pages
-// write them.
-void writePreEnrolment(fabrication::FormWriter& form, PreEnrolmentRefer& preEnrolment)
-{
-    form.writeReferValueWithLabel(preEnrolment.reportTo);
-    form.writeLabelOf(preEnrolment.student);
-    form.writeInlineValue(preEnrolment.student.identifier);
-    form.writeReferValue(preEnrolment.student.person);
-    form.writeReferValueWithLabel(preEnrolment.course);
-}
-
 }  // namespace
 
 // ---- The editor ---------------------------------------------------------------------------------
@@ -138,7 +127,7 @@ void EditPreEventPage::getTitle(com::String& title, com::String& detail)
 
 void EditPreEventPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
-    writePreEnrolment(form, record.enrolment);
+    _links.write(form, record.enrolment.reportTo, record.enrolment.student, record.enrolment.course);
     form.writeHeading(typeTitle(record.type));
     form.writeEntry(dateEntry);
     if (record.type.is(CHOICE(PreEventType, taskComplete)))
@@ -222,7 +211,7 @@ void ViewPreEventPage::writeBody(fabrication::SectWriter& section)
     _type = query.type.isNull() ? nullptr : query.type.item();
     _detail = typeTitle(query.type);
     fabrication::FormWriter form(section, false);
-    writePreEnrolment(form, query.enrolment);
+    _links.write(form, query.enrolment.reportTo, query.enrolment.student, query.enrolment.course);
     form.writeValueWithLabel(query.enrolment.startDate);
     form.writeHeading(_detail);
     form.writeValueWithLabel(query.date);
@@ -275,7 +264,7 @@ void DeletePreEventPage::open(fabrication::EntryStart& opener, var::Identity* id
 
 void DeletePreEventPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
-    writePreEnrolment(form, record.enrolment);
+    _links.write(form, record.enrolment.reportTo, record.enrolment.student, record.enrolment.course);
     form.writeValueWithLabel(record.enrolment.startDate);
     form.writeHeading(typeTitle(record.type));
     form.writeValueWithLabel(record.date);

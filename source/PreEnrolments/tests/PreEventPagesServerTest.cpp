@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/PageFactories.h"
 #include "LookupsTestSupport.h"
 #include "PreEnrolments/PreEventPages.h"
 #include "PreEnrolments/TaskPages.h"
@@ -226,6 +227,15 @@ TEST_P(PreEventPagesServer, TheViewsLinksFollowItsContext)
     EXPECT_EQ(nullptr, findLink("Edit Pre-Enrolment Event"));
     EXPECT_EQ(nullptr, findLink("Delete Pre-Enrolment Event"));
     EXPECT_FALSE(mentions(menuLines(), "Print")) << ::testing::PrintToString(menuLines());
+    // The student is a link to its view, opened by name with the student's number.
+    int askedFor = 0;
+    PageFactories::addPage("ViewStudentPage", [&](const PageArguments& given) {
+        askedFor = given.number;
+        return PageFactories::makePage("NoSuchPage");
+    });
+    click("Citizen, Jane");
+    PageFactories::remove("ViewStudentPage");
+    EXPECT_EQ(single("select [student] from [PreEnrolment] where [_identity] = " + id(pre)), std::to_string(askedFor));
 }
 
 // Without the "preEnrolment" right the editor and the delete page write nothing.

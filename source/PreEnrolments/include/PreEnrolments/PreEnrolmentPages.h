@@ -16,6 +16,7 @@
 // and entries; identity holders are retained. GUI thread only.
 #pragma once
 
+#include "PreEnrolments/PreEnrolmentLinks.h"
 #include "Shared/AddEnrolmentDetail.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
@@ -169,6 +170,7 @@ private:
     com::Retained<var::Identity> _student;
     com::Retained<var::Identity> _course;
     FundingGrid _fundingGrid;
+    PreEnrolmentLinks _links{*this};
 };
 
 class DeletePreEnrolmentPage : public fabrication::DeletePage {
@@ -186,4 +188,6 @@ public:
 
 private:
     DeletePreEnrolmentPage();
+
+    PreEnrolmentLinks _links{*this};
 };

@@ -11,6 +11,7 @@
 // thread only.
 #pragma once
 
+#include "PreEnrolments/PreEnrolmentLinks.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/DateEntries.h"
 #include "entries/DeletePage.h"
@@ -60,6 +61,7 @@ private:
     com::Retained<var::Identity> _task;
     framework::ModelOfChoiceItem* _type = nullptr;
     bool _startsEnrolment = false;
+    PreEnrolmentLinks _links{*this};
 };
 
 class ViewPreEventPage : public ViewPage {
@@ -101,6 +103,7 @@ private:
     com::Retained<var::Identity> _identity;
     com::String _detail;
     framework::ModelOfChoiceItem* _type = nullptr;
+    PreEnrolmentLinks _links{*this};
 };
 
 class DeletePreEventPage : public fabrication::DeletePage {
@@ -115,4 +118,6 @@ public:
 
 private:
     DeletePreEventPage();
+
+    PreEnrolmentLinks _links{*this};
 };
