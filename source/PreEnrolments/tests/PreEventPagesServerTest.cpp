@@ -15,6 +15,7 @@
 #include "LookupsTestSupport.h"
 #include "PreEnrolments/PreEventPages.h"
 #include "PreEnrolments/TaskPages.h"
+#include "Shared/AddEnrolmentDetail.h"
 #include "entries/DeletePage.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -127,6 +128,12 @@ TEST_P(PreEventPagesServer, CompletingATaskWritesTheTasksRow)
 // edited after the enrolment was made it starts nothing.
 TEST_P(PreEventPagesServer, AFinishStartsTheEnrolmentOnlyOnce)
 {
+    // The sequence's first step is handed the detail: the pre-enrolment's student and course.
+    com::Retained<AddEnrolmentDetail> handed;
+    PageFactories::addPage("SelectReportToPage", [&](const PageArguments& given) {
+        handed = dynamic_cast<AddEnrolmentDetail*>(given.object);
+        return PageFactories::makePage("NoSuchPage");
+    });
     fabrication::EntryPage& from = opener();
     com::Retained<var::Identity> made = var::Identity::create(0);
     EditPreEventPage::openWithType(from, made, var::Identity::create(pre), CHOICE(PreEventType, finished));
@@ -143,6 +150,12 @@ TEST_P(PreEventPagesServer, AFinishStartsTheEnrolmentOnlyOnce)
     // The sequence's first page stands over the opener.
     EXPECT_NE(&from, fore()) << ::testing::PrintToString(document());
     EXPECT_EQ(nullptr, dynamic_cast<EditPreEventPage*>(fore()));
+    PageFactories::remove("SelectReportToPage");
+    ASSERT_TRUE(handed);
+    const std::string where = " from [PreEnrolment] where [_identity] = " + id(pre);
+    EXPECT_EQ(single("select [student]" + where), std::to_string(handed->student()->identity()));
+    EXPECT_EQ(single("select [course]" + where), std::to_string(handed->course()->identity()));
+    EXPECT_EQ(pre, handed->preEnrolment()->identity());
 
     const int enrolment =
         insert(schema::table::Enrolment,
