@@ -181,9 +181,11 @@ TEST_P(PreEnrolmentPagesServer, TheAddSequenceAsksWhatItLacksAndSavesAStartedRow
         bool basedOn;
         std::vector<std::string> steps;
     } const cases[] = {
-        {false, false, {"student", "course", "editor"}},
-        {false, true, {"student", "qualification", "course", "editor"}},
-        {true, false, {"course", "editor"}},
+        {false, false, {"student", "Select Course for Pre-Enrolment", "editor"}},
+        {false,
+         true,
+         {"student", "Select Qualification for Pre-Enrolment", "Select Course for Pre-Enrolment", "editor"}},
+        {true, false, {"Select Course for Pre-Enrolment", "editor"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::to_string(each.student) + std::to_string(each.basedOn));
@@ -197,9 +199,11 @@ TEST_P(PreEnrolmentPagesServer, TheAddSequenceAsksWhatItLacksAndSavesAStartedRow
             qv::Page* step = made->stepAtIndex(at);
             if (dynamic_cast<EditStudentPage*>(step) != nullptr)
                 steps.push_back("student");
-            else if (dynamic_cast<SelectCoursePage*>(step) != nullptr)
-                steps.push_back(each.basedOn && steps.size() == 1 ? "qualification" : "course");
-            else if (dynamic_cast<EditPreEnrolmentPage*>(step) != nullptr)
+            else if (dynamic_cast<SelectCoursePage*>(step) != nullptr) {
+                com::String title, detail;
+                step->getTitle(title, detail);
+                steps.push_back(framework::localize(title).cString());
+            } else if (dynamic_cast<EditPreEnrolmentPage*>(step) != nullptr)
                 steps.push_back("editor");
         }
         EXPECT_EQ(each.steps, steps);
