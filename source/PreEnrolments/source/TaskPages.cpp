@@ -117,6 +117,17 @@ ManageTasksPage* ManageTasksPage::create() { return com::autorelease(new ManageT
 
 void ManageTasksPage::open(qv::Page& page) { page.pushPage(create()); }
 
+void ManageTasksPage::advanceFrom(fabrication::Entry* entry)
+{
+    const std::int32_t chosen = entry == &_task ? _task.identityChosen() : 0;
+    if (chosen == 0) {
+        ManageTaskTemplatesPage::advanceFrom(entry);
+        return;
+    }
+    taskFamily().refuseUnlessAllowed(taskFamily().rights().view, "View");
+    pushPage(ViewTaskPage::create(var::Identity::create(chosen)));
+}
+
 ManagePreTasksPage::PreTaskGrid::PreTaskGrid(ManagePreTasksPage& page)
     : FamilyGrid(page, preTaskFamily(), query), query(preTaskKind())
 {

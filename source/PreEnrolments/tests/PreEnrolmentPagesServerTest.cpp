@@ -450,6 +450,10 @@ TEST_P(PreEnrolmentPagesServer, DuplicatesAndRowsInUseAreRefused)
     fillRequired(first);
     ASSERT_TRUE(save(first));
     const int saved = first.record.identity();
+    // Edited, the student and the report-to body are values, no longer entries.
+    openExisting(saved);
+    EXPECT_EQ(nullptr, editor->reportToEntry.field()) << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(), "New South Wales")) << ::testing::PrintToString(document());
     Editor& second = openNew(1);
     fillRequired(second);
     EXPECT_FALSE(save(second));

@@ -94,6 +94,8 @@ public:
 
     TaskEntry& picker() override { return _task; }
     TaskGrid& grid() override { return _grid; }
+    // A task named in the box pushes its view; anything else as the list does.
+    void advanceFrom(fabrication::Entry* entry) override;
 
 private:
     ManageTasksPage();
