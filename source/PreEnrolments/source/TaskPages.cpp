@@ -217,6 +217,37 @@ void ViewTaskTemplatePage::writeBody(fabrication::SectWriter& section)
     }
 }
 
+void ViewTaskTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
+{
+    const RowFamily& family = _kind.family;
+    const PermissionEntry& rights = family.rights();
+    menu.link(rights.edit != 0, family.caption(RowFamily::EditLink));
+    menu.linkAction().bind(this, &ViewTaskTemplatePage::editClicked);
+    menu.link(rights.drop != 0, family.caption(RowFamily::DeleteLink));
+    menu.linkAction().bind(this, &ViewTaskTemplatePage::deleteClicked);
+    writeArchivedToggle(menu, nullptr);
+}
+
+void ViewTaskTemplatePage::editClicked(qv::Link*)
+{
+    _kind.family.refuseUnlessAllowed(_kind.family.rights().edit, "Edit");
+    var::Identity* row = var::Identity::create(shown()->identity());
+    if (_kind.process != nullptr)
+        pushPage(EditTaskPage::create(row));
+    else
+        startPage(EditPreTaskPage::create(row));
+}
+
+void ViewTaskTemplatePage::deleteClicked(qv::Link*)
+{
+    _kind.family.refuseUnlessAllowed(_kind.family.rights().drop, "Delete");
+    var::Identity* row = var::Identity::create(shown()->identity());
+    if (_kind.process != nullptr)
+        pushPageThenPreviousStep(DeleteTaskPage::create(row));
+    else
+        startPage(DeletePreTaskPage::create(row));
+}
+
 ViewTaskPage::TaskQuery::TaskQuery()
     : ArchivedQuery(schema::table::Task), name(*this, schema::column::Task_name),
       process(*this, schema::column::Task_process)
@@ -231,28 +262,6 @@ ViewTaskPage* ViewTaskPage::create(var::Identity* identity) { return com::autore
 void ViewTaskPage::open(fabrication::EntryStart& starter, var::Identity* identity)
 {
     starter.startPageInProcess(create(identity));
-}
-
-void ViewTaskPage::writeActionMenu(fabrication::MenuWriter& menu)
-{
-    const PermissionEntry& rights = taskFamily().rights();
-    menu.link(rights.edit != 0, taskFamily().caption(RowFamily::EditLink));
-    menu.linkAction().bind(this, &ViewTaskPage::editPushed);
-    menu.link(rights.drop != 0, taskFamily().caption(RowFamily::DeleteLink));
-    menu.linkAction().bind(this, &ViewTaskPage::deletePushed);
-    writeArchivedToggle(menu, nullptr);
-}
-
-void ViewTaskPage::editPushed(qv::Link*)
-{
-    taskFamily().refuseUnlessAllowed(taskFamily().rights().edit, "Edit");
-    pushPage(EditTaskPage::create(var::Identity::create(shown()->identity())));
-}
-
-void ViewTaskPage::deletePushed(qv::Link*)
-{
-    taskFamily().refuseUnlessAllowed(taskFamily().rights().drop, "Delete");
-    pushPageThenPreviousStep(DeleteTaskPage::create(var::Identity::create(shown()->identity())));
 }
 
 ViewPreTaskPage::PreTaskQuery::PreTaskQuery()

@@ -310,6 +310,18 @@ TEST_P(TaskPagesServer, ATemplateInUseIsArchivedNotDeleted)
     pump();
     EXPECT_NE("", single("select [_archived] from [PreTask] where [_identity] = " + id(form)));
 
+    // A free pre-task deleted from its view's child page; its editor started the same way.
+    const int spare = preTask("Spare");
+    showPage(ViewPreTaskPage::create(var::Identity::create(spare)));
+    click("Edit Pre-Enrolment Task");
+    ASSERT_NE(nullptr, dynamic_cast<EditPreTaskPage*>(fore()));
+    leave(*dynamic_cast<EditPreTaskPage*>(fore()));
+    showPage(ViewPreTaskPage::create(var::Identity::create(spare)));
+    click("Delete Pre-Enrolment Task");
+    ASSERT_NE(nullptr, dynamic_cast<DeletePreTaskPage*>(fore()));
+    click("Confirm Delete");
+    EXPECT_EQ("0", count("PreTask", "[_identity] = " + id(spare)));
+
     ViewTaskPage& taskView = showPage(ViewTaskPage::create(var::Identity::create(free)));
     click("Delete Task");
     ASSERT_NE(nullptr, dynamic_cast<DeleteTaskPage*>(fore()));

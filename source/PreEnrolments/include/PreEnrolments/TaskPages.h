@@ -169,15 +169,21 @@ private:
     SelectGrid _grid;
 };
 
-// The view: the template's process (tasks) and name, its name the detail line.
+// The view: the template's process (tasks) and name, its name the detail line. "Edit" and
+// "Delete" push a task's pages (the view stepping back once the row is gone) and start a
+// pre-task's as child pages, whose completion refreshes the view.
 class ViewTaskTemplatePage : public ViewRowPage {
 public:
     void writeBody(fabrication::SectWriter& section) override;
+    void writeActionMenu(fabrication::MenuWriter& menu) override;
 
 protected:
     ViewTaskTemplatePage(const TaskTemplateKind& kind, var::Identity* row);
 
 private:
+    void editClicked(qv::Link*);
+    void deleteClicked(qv::Link*);
+
     const TaskTemplateKind& _kind;
 };
 
@@ -195,13 +201,8 @@ public:
     static ViewTaskPage* create(var::Identity* identity);
     static void open(fabrication::EntryStart& starter, var::Identity* identity);
 
-    // "Edit {Task}" and "Delete {Task}" push their pages; after a delete the view steps back.
-    void writeActionMenu(fabrication::MenuWriter& menu) override;
-
 private:
     explicit ViewTaskPage(var::Identity* row);
-    void editPushed(qv::Link*);
-    void deletePushed(qv::Link*);
 };
 
 class ViewPreTaskPage : public ViewTaskTemplatePage {
