@@ -128,6 +128,10 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
     EXPECT_EQ("alice Administrators\n",
               walkSql("select concat_ws(' ', login, \"Role\".name) from \"User\" join \"Role\" on \"Role\"._identity = "
                       "\"User\".role"));
+    // The day's organisation takes no employers: its enrolments are the student's own. (Written
+    // while the program runs: LocalDB's server ends with it.)
+    walkSql("insert into \"Setting\" (_ordinal, name, json) values (1, 'Policy', '{\"employer\": false}')");
+    EXPECT_EQ("1\n", walkSql("select count(*) from \"Setting\" where name = 'Policy'"));
     EXPECT_EQ(0, exitThroughFileMenu(guest, guestHome));
 
     start();

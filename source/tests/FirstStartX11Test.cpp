@@ -665,4 +665,52 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
 }
 
+// Alice's management page opens the policy page ("Manage Policy"): the agents ticked and the SMS
+// domain typed after "Export with", Ctrl+S stores them and goes back, and the home page offers the
+// enrolment searches by agent; a new start reads the stored policy and still does, and the stored
+// object read with the server's client and jq holds both.
+TEST_F(FirstStart, ThePolicyPageSavesWhatANewStartReads)
+{
+    makeAlicesDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::size_t first = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 351, 135);
+    ASSERT_EQ("Vanto - Policy", waitForTitle(homeWindow, "Policy", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "policy"));
+    // "Enabled?" under "{Agent}", then on through the enabled fields to "Export with" (the page
+    // scrolls to the focused field).
+    click(homeWindow, 661, 285);
+    pause(300);
+    for (int field = 0; field < 45; ++field)
+        key({"Tab"});
+    pause(500);
+    type("sms.example.com.au");
+    EXPECT_EQ("ok\n", matches(homeWindow, "policy-sms-domain"));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    // "Search Enrolments (by Agent, no Agent)".
+    EXPECT_EQ("ok\n", matches(homeWindow, "policy-agent-home"));
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    const std::size_t second = start();
+    const std::string again = waitForWindow("Log in", 60);
+    ASSERT_FALSE(again.empty());
+    const std::string secondHome = signIn(again, "alice", "secret");
+    ASSERT_FALSE(secondHome.empty()) << titleOf(again);
+    EXPECT_EQ("ok\n", matches(secondHome, "policy-agent-home"));
+    const std::string stored = walkSql("select json from \"Setting\" where name = 'Policy'");
+    EXPECT_EQ("true\nsms.example.com.au\n", testing_support::runTool({"jq", "-r", ".agent, .smsDomain"}, stored).output)
+        << stored;
+    EXPECT_EQ(0, exitThroughFileMenu(second, secondHome));
+}
+
 }  // namespace

@@ -12,10 +12,15 @@ namespace {
 
 class Keys : public program_walk::ProgramWalk {
 protected:
-    // Alice signed in on a new LocalDB database, on the Management page of her home window.
-    void toManagement()
+    // Alice signed in on a new LocalDB database (with the policy given stored, if any), on the
+    // Management page of her home window.
+    void toManagement(const std::string& policy = std::string())
     {
-        makeAlicesDatabase();
+        makeAlicesDatabase([&] {
+            if (!policy.empty())
+                localSql("FirstDb",
+                         "insert into Setting (_ordinal, name, json) values (1, 'Policy', '" + policy + "')");
+        });
         ASSERT_FALSE(HasFatalFailure());
         program = start();
         const std::string console = waitForWindow("Log in", 60);
@@ -109,7 +114,8 @@ TEST_F(Keys, AClassificationFieldTakesATypedCode)
 // search holds the student's name selected, and what is typed replaces it.
 TEST_F(Keys, TheHomeSearchTypedAgainReplacesTheLastStudent)
 {
-    toManagement();
+    // The student is added without an address.
+    toManagement(R"({"studentAddressesAreMandatory": false})");
     ASSERT_FALSE(HasFatalFailure());
     toAddPage(362, 311, "Students", "Add Student");
     ASSERT_FALSE(HasFatalFailure());

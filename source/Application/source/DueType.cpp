@@ -1,8 +1,10 @@
 #include "Application/DueType.h"
 
+#include "definition/schemaHandles.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "values/comCalendar.h"
 
 bool dueTypeFind(framework::ModelOfChoiceItem*& found, const com::String& name)
 {
@@ -18,4 +20,20 @@ bool dueTypeFind(framework::ModelOfChoiceItem*& found, const com::String& name)
         }
     }
     return false;
+}
+
+com::Clock dueDateFrom(const com::Calendar& today, bool within, std::int32_t count,
+                       const framework::ModelOfChoiceItem* unit)
+{
+    com::Calendar due = today;
+    const std::int32_t step = within ? count : -count;
+    if (unit == CHOICE(DueType, days))
+        due.addDays(step);
+    else if (unit == CHOICE(DueType, weeks))
+        due.addDays(7 * step);
+    else if (unit == CHOICE(DueType, years))
+        due.addMonths(12 * step);
+    else if (unit == CHOICE(DueType, months))
+        due.addMonths(step);
+    return com::Clock(due);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -345,17 +346,17 @@ PolicyDate::PolicyDate(Policy& owner, const char* key) : PolicyValue(owner, key)
 
 void PolicyDate::load(const json::JsonObject* object) { _value = dateOf(object, key()); }
 
-void PolicyDate::store(json::JsonObject* object) const
+void PolicyDate::store(json::JsonObject* object) const { object->addString(key(), text(_value)); }
+
+com::String PolicyDate::text(std::int32_t day)
 {
-    if (!_value) {
-        object->addString(key(), com::String());
-        return;
-    }
-    com::Calendar date;
-    date.setDayNumber(_value);
     com::String text;
+    if (day == 0)
+        return text;
+    com::Calendar date;
+    date.setDayNumber(day);
     text.format("%04d-%02d-%02d", date.year, date.month, date.day);
-    object->addString(key(), text);
+    return text;
 }
 
 PolicyString::PolicyString(Policy& owner, const char* key, int longest) : PolicyValue(owner, key), _longest(longest) {}
@@ -398,9 +399,7 @@ Policy::Policy()
             }
             break;
         case Kind::choice:
-            // An award asks nothing of the identifier until the organisation says so.
-            (member.index ? _usiToIssue : _usiToEnrol) =
-                new PolicyChoice(*this, member.key, member.index ? PolicyChoice::no : PolicyChoice::verified);
+            (member.index ? _usiToIssue : _usiToEnrol) = new PolicyChoice(*this, member.key, PolicyChoice::verified);
             break;
         case Kind::text:
             _texts[member.index] = new PolicyString(
@@ -465,9 +464,19 @@ const char* Policy::name(Switch value) { return SwitchNames[value]; }
 
 bool Policy::defaultOf(Switch value)
 {
-    // Certificates, transcripts and statements of attainment are numbered unless the organisation
-    // says otherwise; every other switch is off until it says so.
-    return value == certificateNumbers || value == academicTranscriptNumbers || value == statementOfAttainmentNumbers;
+    switch (value) {
+    case academicTranscriptNumbers:
+    case certificateNumbers:
+    case certificatePrintOnSave:
+    case employer:
+    case employerContact:
+    case preFundingRequired:
+    case statementOfAttainmentNumbers:
+    case studentAddressesAreMandatory:
+    case suspendActiveWithdrawn:
+    case suspendRemainingDidNotStart: return true;
+    default: return false;
+    }
 }
 
 const char* Policy::name(Date value) { return DateNames[value]; }
@@ -478,10 +487,8 @@ void Policy::load(const json::JsonObject* object)
         each->load(object);
     for (PolicyValue* each = _first; each; each = each->next())
         each->afterLoad();
-    // The older form: two switches in place of the choice, each true when the other alone is
-    // stored.
-    if (object && _usiToIssue->cameFromDefault() &&
-        (object->contains("usiRequired") || object->contains("usiVerified"))) {
+    // The older form: two switches in place of the choice.
+    if (object && _usiToIssue->cameFromDefault()) {
         bool required = true, verified = true;
         if (!object->findBoolean(required, "usiRequired"))
             required = true;
@@ -498,6 +505,14 @@ void Policy::store(json::JsonObject* object) const
 {
     for (const PolicyValue* each = _first; each; each = each->next())
         each->store(object);
+}
+
+const PolicyValue* Policy::find(const char* key) const
+{
+    for (const PolicyValue* each = _first; each; each = each->next())
+        if (std::strcmp(each->key(), key) == 0)
+            return each;
+    return nullptr;
 }
 
 Policy::UsiRequired Policy::required(const PolicyChoice* choice)

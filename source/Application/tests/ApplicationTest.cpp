@@ -409,6 +409,8 @@ TEST(ApplicationDueTypes, FindTheSchemasOwnItemByItsExactName)
 {
     com::AutoreleaseScope scope;
     framework::ModelOfChoiceItem* found = nullptr;
+    // An earlier test's schema goes: this one builds its own.
+    schemadefinitiontest::releaseBuiltSchema();
     ASSERT_EQ(nullptr, framework::Framework::current());
     EXPECT_FALSE(dueTypeFind(found, "weeks"));
     framework::ModelOfChoiceItem* weeks = nullptr;

@@ -441,9 +441,16 @@ TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
         EXPECT_EQ(edited.get(Policy::invoiceDueSince), policy.get(Policy::invoiceDueSince)) << when;
         EXPECT_EQ(0, policy.get(Policy::certificateNotSentSince)) << when;
         EXPECT_EQ(Policy::UsiRequired::no, policy.usiToEnrol()) << when;
-        EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue()) << when;
+        EXPECT_EQ(Policy::UsiRequired::verified, policy.usiToIssue()) << when;
     };
     check(Policy::global(), "after the save");
+    // Every value, not only those checked: the policy in use writes back the object stored.
+    com::String savedText, installedText;
+    written->writeToString(savedText);
+    json::JsonObject* installed = json::JsonObject::create();
+    Policy::global().store(installed);
+    installed->writeToString(installedText);
+    EXPECT_STREQ(savedText.text(), installedText.text());
     // A worker that took its snapshot before keeps the policy it had, whole.
     EXPECT_FALSE(before->get(Policy::agent));
     EXPECT_TRUE(before->get(Policy::smsDomain).isEmpty());
@@ -451,13 +458,33 @@ TEST_P(SettingsServerTest, APolicySaveStoresEveryValueAndInstallsThem)
     const std::string stored =
         other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") + " = 'Policy'");
     const std::string read =
-        testing_support::runTool({"jq", "-r",
-                                  "(keys | length), .agent, .employer, .smsDomain, .eventBackDated, .invoiceDueSince, "
-                                  "(.certificateNotSentSince | tojson), .usiToEnrol, .usiToIssue, (.academicTranscript "
-                                  "| type), (.invoiceDueDays | type)"},
-                                 stored)
+        testing_support::runTool(
+            {"jq", "-r",
+             "(keys | join(\",\")), .agent, .employer, .smsDomain, .eventBackDated, .invoiceDueSince, "
+             "(.certificateNotSentSince | tojson), .usiToEnrol, .usiToIssue, (.academicTranscript "
+             "| type), (.invoiceDueDays | type)"},
+            stored)
             .output;
-    EXPECT_EQ("83\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nno\nboolean\nnumber\n", read) << stored;
+    // One member a policy (jq gives the keys sorted; the object's writer keeps its own order).
+    const std::string members =
+        "academicTranscript,academicTranscriptNotSentSince,academicTranscriptNumbers,administrationPayment,agent,"
+        "apprenticeshipCentre,apprenticeshipDates,brand,certificateNotSentSince,certificateNumbers,"
+        "certificatePrintDirect,certificatePrintOnSave,concessionReference,currentEmployer,email,employee,"
+        "employer,employerAsDeliveryLocation,employerContact,employerEvent,employerGroup,employerIsPlacement,"
+        "employmentAgency,enrolmentBasedOn,enrolmentLink,enrolmentNonAvetmiss,enrolmentSurvey,eventBackDated,"
+        "evidenceVerifiedSince,generateTrainingPlanRevisedMonths,industry,intakeGroup,intakeNotGroup,"
+        "invoiceAutomaticPayment,invoiceDueDays,invoiceDueSince,invoiceNumbers,invoiceReferences,"
+        "invoiceToEmployer,letter,letterNotSent,moduleRefresher,placement,preEnrolment,preFundingRequired,"
+        "program,raptEvidenceViaInterimMark,receiptNumbers,reportToNCVER,school,simpleDates,sms,smsDomain,"
+        "statementOfAttainmentMultiple,statementOfAttainmentNotSentSince,statementOfAttainmentNumbers,"
+        "statementOfAttendance,statementOfAttendanceNotSentSince,statementOfAttendanceNumbers,"
+        "statementOfParticipation,statementOfParticipationNotSentSince,statementOfParticipationNumbers,"
+        "studentAddressesAreMandatory,studentAvetmissNotSpecified,studyMode,subcontractor,suspendActiveWithdrawn,"
+        "suspendRemainingDidNotStart,task,tfn,trainerDefault,trainingPlanMethod,tuitionFeeDefaultToZero,"
+        "tuitionFeeRate,tuitionFeeRateEachYear,usiAllowSingleDayExemption,usiToEnrol,usiToIssue,vetFeeHelp,"
+        "vetFeeHelpNumber,vetFeeHelpSeparate,vetInSchools,victorianStudentNumber";
+    EXPECT_EQ(members + "\ntrue\nfalse\nsms.example.com.au\n0\n2026-02-28\n\"\"\nno\nverified\nboolean\nnumber\n", read)
+        << stored;
 
     Policy::global().load(nullptr);
     application.readLoginSettings(application.database()->batchCommand());

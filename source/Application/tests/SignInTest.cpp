@@ -39,12 +39,12 @@ TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
     EXPECT_EQ(30, policy.invoiceDueDays());
     EXPECT_EQ(0, policy.get(Policy::invoiceDueSince));
     EXPECT_FALSE(policy.intakesEnabled());
-    EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue());
+    EXPECT_EQ(Policy::UsiRequired::verified, policy.usiToIssue());
     for (auto [text, required] : {std::pair{"\"verified\"", Policy::UsiRequired::verified},
                                   {"\"exist\"", Policy::UsiRequired::exist},
                                   {"\"no\"", Policy::UsiRequired::no},
-                                  {"\"sometimes\"", Policy::UsiRequired::no},
-                                  {"2", Policy::UsiRequired::no}}) {
+                                  {"\"sometimes\"", Policy::UsiRequired::verified},
+                                  {"2", Policy::UsiRequired::verified}}) {
         policy.load(object((std::string(R"({"usiToIssue": )") + text + R"(, "certificateNumbers": false})").c_str()));
         EXPECT_EQ(required, policy.usiToIssue()) << text;
         EXPECT_FALSE(policy.get(Policy::certificateNumbers));
@@ -73,37 +73,43 @@ TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
 // keys and forms, and members of the wrong kind.
 TEST(ApplicationPolicy, LoadingTakesDefaultsFollowersAndOlderKeys)
 {
-    const std::vector<Policy::Switch> defaultOn = {Policy::academicTranscriptNumbers, Policy::certificateNumbers,
-                                                   Policy::statementOfAttainmentNumbers};
+    const std::vector<Policy::Switch> defaultOn = {Policy::academicTranscriptNumbers,
+                                                   Policy::certificateNumbers,
+                                                   Policy::certificatePrintOnSave,
+                                                   Policy::employer,
+                                                   Policy::employerContact,
+                                                   Policy::preFundingRequired,
+                                                   Policy::statementOfAttainmentNumbers,
+                                                   Policy::studentAddressesAreMandatory,
+                                                   Policy::suspendActiveWithdrawn,
+                                                   Policy::suspendRemainingDidNotStart};
     struct Case {
         const char* stored;  // null: no object
         std::vector<Policy::Switch> on;
         std::vector<Policy::Switch> off;
         Policy::UsiRequired usiToIssue;
     } cases[] = {
-        {nullptr, defaultOn, {}, Policy::UsiRequired::no},
-        {"{}", defaultOn, {}, Policy::UsiRequired::no},
-        {R"({"moduleRefresher": true})", {Policy::email, Policy::sms}, {}, Policy::UsiRequired::no},
-        {R"({"moduleRefresher": true, "email": false})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::no},
-        {R"({"moduleRefresher": false, "sms": true})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::no},
-        {R"({"vetInSchools": true})", {Policy::school}, {}, Policy::UsiRequired::no},
-        {R"({"vetInSchools": true, "school": false})", {}, {Policy::school}, Policy::UsiRequired::no},
-        {R"({"broker": true, "intake": true})", {Policy::agent, Policy::intakeGroup}, {}, Policy::UsiRequired::no},
+        {nullptr, defaultOn, {}, Policy::UsiRequired::verified},
+        {"{}", defaultOn, {}, Policy::UsiRequired::verified},
+        {R"({"moduleRefresher": true})", {Policy::email, Policy::sms}, {}, Policy::UsiRequired::verified},
+        {R"({"moduleRefresher": true, "email": false})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::verified},
+        {R"({"moduleRefresher": false, "sms": true})", {Policy::sms}, {Policy::email}, Policy::UsiRequired::verified},
+        {R"({"vetInSchools": true})", {Policy::school}, {}, Policy::UsiRequired::verified},
+        {R"({"vetInSchools": true, "school": false})", {}, {Policy::school}, Policy::UsiRequired::verified},
+        {R"({"broker": true, "intake": true})",
+         {Policy::agent, Policy::intakeGroup},
+         {},
+         Policy::UsiRequired::verified},
         {R"({"broker": true, "agent": false, "intake": true, "intakeGroup": false})",
          {},
          {Policy::agent, Policy::intakeGroup},
-         Policy::UsiRequired::no},
+         Policy::UsiRequired::verified},
         {R"({"usiVerified": false, "usiRequired": true})", {}, {}, Policy::UsiRequired::exist},
-        {R"({"usiVerified": false, "usiRequired": false})", {}, {}, Policy::UsiRequired::no},
-        {R"({"usiRequired": false})", {}, {}, Policy::UsiRequired::verified},
+        {R"({"usiVerified": false, "usiRequired": false})", {}, {}, Policy::UsiRequired::verified},
         {R"({"usiVerified": false})", {}, {}, Policy::UsiRequired::exist},
         {R"({"usiToIssue": "no", "usiVerified": true})", {}, {}, Policy::UsiRequired::no},
-        {R"({"usiToIssue": "exist"})", {}, {}, Policy::UsiRequired::exist},
         {R"({"usiToIssue": "never", "usiVerified": false})", {}, {}, Policy::UsiRequired::exist},
-        {R"({"certificateNumbers": 0, "agent": "true"})",
-         {Policy::certificateNumbers},
-         {Policy::agent},
-         Policy::UsiRequired::no},
+        {R"({"employer": 1, "agent": "true"})", {Policy::employer}, {Policy::agent}, Policy::UsiRequired::verified},
     };
     for (const Case& each : cases) {
         com::AutoreleaseScope scope;
@@ -137,14 +143,16 @@ TEST(ApplicationPolicy, ChoicesDatesAndTextsOfTheStoredObject)
     policy.load(object(R"({"usiToEnrol": "exist", "usiToIssue": "maybe", "smsDomain": "sms.example.com.au",
                            "vetFeeHelpNumber": 4123, "certificateNotSentSince": "2026-02-30",
                            "invoiceDueSince": "2026-02-28", "evidenceVerifiedSince": true,
-                           "academicTranscriptNotSentSince": "", "eventBackDated": -4})"));
+                           "academicTranscriptNotSentSince": "", "statementOfAttainmentNotSentSince": "next week",
+                           "eventBackDated": -4})"));
     EXPECT_EQ(Policy::UsiRequired::exist, policy.usiToEnrol());
-    EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue());
+    EXPECT_EQ(Policy::UsiRequired::verified, policy.usiToIssue());
     EXPECT_STREQ("sms.example.com.au", policy.get(Policy::smsDomain).text());
     EXPECT_TRUE(policy.get(Policy::vetFeeHelpNumber).isEmpty());
     EXPECT_EQ(0, policy.get(Policy::certificateNotSentSince));
     EXPECT_EQ(0, policy.get(Policy::evidenceVerifiedSince));
     EXPECT_EQ(0, policy.get(Policy::academicTranscriptNotSentSince));
+    EXPECT_EQ(0, policy.get(Policy::statementOfAttainmentNotSentSince));
     EXPECT_NE(0, policy.get(Policy::invoiceDueSince));
     EXPECT_EQ(0, policy.eventBackDated());
     for (auto [notGroup, group, enabled] :
@@ -164,7 +172,7 @@ TEST(ApplicationPolicy, ChoicesDatesAndTextsOfTheStoredObject)
     const std::string all = text.text();
     EXPECT_NE(std::string::npos, all.find(R"("invoiceDueSince":"2026-02-28")")) << all;
     EXPECT_NE(std::string::npos, all.find(R"("academicTranscriptNotSentSince":"")")) << all;
-    EXPECT_NE(std::string::npos, all.find(R"("usiToIssue":"no")")) << all;
+    EXPECT_NE(std::string::npos, all.find(R"("usiToIssue":"verified")")) << all;
     int values = 0;
     for (const PolicyValue* each = policy.first(); each; each = each->next(), ++values)
         EXPECT_TRUE(written->contains(each->key())) << each->key();

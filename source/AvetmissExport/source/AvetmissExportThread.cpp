@@ -7,8 +7,8 @@
 #include "AvetmissExportText.h"
 
 #include "Application/Application.h"
+#include "Application/FundingRules.h"
 #include "Application/Installation.h"
-#include "Avetmiss/FundingCodes.h"
 #include "BuildInfo.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -386,8 +386,8 @@ void AvetmissExportThread::loadFundings()
             funding->_specificFunding = reportedText(types.specificFundingCode);
             if (funding->_specificFunding.isEmpty())
                 funding->_specificFunding = funding->_mappedSource;
-            funding->_queenslandListed = fundingIsQueenslandListed(state, funding->_stateCode);
-            funding->_victorianCode11 = fundingIsVictorianCode11(state, funding->_nationalCode);
+            funding->_queenslandListed = fundingIsQueenslandGuarantee(state.value(), funding->_stateCode);
+            funding->_victorianCode11 = fundingIsVictorianCode11(state.value(), funding->_nationalCode);
             _fundings[types.identity()] = funding;
         }
         types.close();

@@ -1456,7 +1456,9 @@ qv::Page* EditCourseTemplatePage::pageFor(fabrication::Entry* entry, int action,
     if (entry == &_employer)
         return coursetemplate::pickerByName("SelectEmployerPage", _employer, _template.employer);
     if (entry == &_funding)
-        return coursetemplate::pickerByName("SelectFundingTypePage", _funding, _template.funding, "Select {}");
+        // The funding types of the template's report-to body.
+        return coursetemplate::pickerByName("SelectFundingTypePage", _funding, _template.funding, "Select {}",
+                                            _template.reportTo.isNull() ? 0 : _template.reportTo.identity());
     if (entry == &_assignTrainer)
         return coursetemplate::pickerByName("SelectTrainerPage", _assignTrainer, _template.assignTrainer);
     if (entry == &_intake)

@@ -370,7 +370,7 @@ TEST_P(EditCourseTemplateServer, ACloneIsANewTemplateWithNewRows)
 // opens the trainer picker.
 TEST_P(EditCourseTemplateServer, TheEntriesOpenTheirPickers)
 {
-    const int owner = courseTemplate("Pickers", CHOICE(CourseTemplateBehaviour, trainingPlan));
+    const int owner = courseTemplate("Pickers", CHOICE(CourseTemplateBehaviour, trainingPlan), victoria);
     moduleRow(owner, m1, type("days"), "0", type("days"), "5");
     PageArguments asked;
     for (const char* name :
@@ -393,6 +393,10 @@ TEST_P(EditCourseTemplateServer, TheEntriesOpenTheirPickers)
         EXPECT_NE(picker.get(), nullptr) << each.caption;
         EXPECT_EQ(each.entry->selectionAnswer(), asked.object) << each.caption;
         EXPECT_EQ(each.caption, asked.caption);
+        // The funding types offered are those of the template's report-to body.
+        if (each.entry == &page->fundingEntry()) {
+            EXPECT_EQ(victoria, asked.number);
+        }
     }
     // Any other entry has none.
     EXPECT_EQ(page->pageFor(&page->nameEntry(), 0, 0), nullptr);

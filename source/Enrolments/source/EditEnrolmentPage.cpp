@@ -1,12 +1,12 @@
 #include "Enrolments/EditEnrolmentPage.h"
 
 #include "Application/Application.h"
+#include "Application/FundingEntries.h"
+#include "Application/FundingRules.h"
 #include "Application/Installation.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
-#include "Enrolments/EnrolmentRules.h"
-#include "Enrolments/FundingRowEntries.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -18,7 +18,6 @@
 #include "recordclasses/raw/RawEmployer.h"
 #include "recordclasses/raw/RawEnrolment.h"
 #include "records/Query.h"
-#include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
 #include "system/comUuid.h"
@@ -110,9 +109,6 @@ int EditEnrolmentPage::Funding::typeState() const { return fundingTypeState(chil
 
 namespace editenrolment {
 
-// A funding type set and reporting to a Victorian body.
-bool fundingTypeIsVictorian(const FundingTypeRefer& type) { return fundingTypeState(type) == 2; }
-
 com::String textOf(const fabrication::StringValue& value)
 {
     return value.isNull() ? com::String("") : value.displayText();
@@ -127,7 +123,7 @@ FundingTypeRefer* EditEnrolmentPage::Funding::mustMatchType() const
     EditEnrolmentAlter& record = ownerPage().record;
     for (auto [link, type] : {std::pair{&record.recommence, &record.recommenceFundingType},
                               std::pair{&record.supersede, &record.supersedeFundingType}}) {
-        if (link->isNull() || !editenrolment::fundingTypeIsVictorian(*type))
+        if (link->isNull() || !fundingTypeSetAndVictorian(*type))
             continue;
         if (child.type.isNull() || child.type.identity() != type->identity())
             return type;
@@ -160,7 +156,7 @@ void EditEnrolmentPage::Funding::matchClicked(qv::Link*)
 
 void EditEnrolmentPage::Funding::writeTuitionFee(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
-    writer.text(fundingTuitionFeeMarker(child.tuitionFeeRate));
+    fundingWriteTuitionFeeRate(writer, tuitionFeeRateEntry);
 }
 
 void EditEnrolmentPage::Funding::writeRow(fabrication::FormWriter& form, int state, bool showOverride)
@@ -234,22 +230,20 @@ void EditEnrolmentPage::Funding::updateEnabled()
     // A Victorian linked enrolment fixes the default funding's type: only the link changes it.
     EditEnrolmentAlter& record = ownerPage().record;
     const bool bound = isDefault() &&
-        ((!record.recommence.isNull() && editenrolment::fundingTypeIsVictorian(record.recommenceFundingType)) ||
-         (!record.supersede.isNull() && editenrolment::fundingTypeIsVictorian(record.supersedeFundingType)));
+        ((!record.recommence.isNull() && fundingTypeSetAndVictorian(record.recommenceFundingType)) ||
+         (!record.supersede.isNull() && fundingTypeSetAndVictorian(record.supersedeFundingType)));
     typeEntry.setEnabled(!bound);
-    const FundingEntriesEnabled enabled = fundingEnableEntries(fundingTypeFacts(child.type));
-    for (fabrication::EntryWithFocus* each :
-         {static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCentreEntry),
-          static_cast<fabrication::EntryWithFocus*>(&contractEntry),
-          static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCommencementDateEntry),
-          static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCompletionDateEntry)})
-        each->setEnabled(enabled.apprenticeship);
-    studentIdEntry.setEnabled(enabled.studentId);
-    industryCodeEntry.setEnabled(enabled.industryCode);
-    bookingIdEntry.setEnabled(enabled.bookingId);
-    commitmentIdEntry.setEnabled(enabled.commitment);
-    commitmentClaimedEntry.setEnabled(enabled.commitment);
-    tuitionFeeRateEntry.setEnabled(enabled.tuitionFeeRate);
+    fundingEnableEntries(child.type,
+                         {.apprenticeshipCentre = apprenticeshipCentreEntry,
+                          .contract = contractEntry,
+                          .studentId = studentIdEntry,
+                          .commencementDate = apprenticeshipCommencementDateEntry,
+                          .completionDate = apprenticeshipCompletionDateEntry,
+                          .industryCode = industryCodeEntry,
+                          .bookingId = bookingIdEntry,
+                          .commitmentId = commitmentIdEntry,
+                          .commitmentClaimed = &commitmentClaimedEntry,
+                          .tuitionFeeRate = tuitionFeeRateEntry});
 }
 
 void EditEnrolmentPage::Funding::entryChanged(fabrication::Entry* entry, bool, bool)
@@ -264,13 +258,16 @@ void EditEnrolmentPage::Funding::entryChanged(fabrication::Entry* entry, bool, b
 
 qv::Page* EditEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    const char* name = entry == &typeEntry    ? "SelectFundingTypePage"
+    // A row kept out of the AVETMISS files offers only the types that are kept out too.
+    const char* name = entry == &typeEntry
+        ? (nonAvetmiss ? "SelectFundingTypePage.onlyUnreported" : "SelectFundingTypePage")
         : entry == &apprenticeshipCentreEntry ? "SelectApprenticeshipCentrePage"
                                               : nullptr;
     if (name == nullptr)
         return EntryRecord::pageFor(entry, action, argument);
-    // Until the picker is registered its entry searches as the user types.
-    if (!PageFactories::has(name))
+    // Until the picker is registered its entry searches as the user types. The funding types are
+    // a report-to body's: without one there is nothing to pick from.
+    if (!PageFactories::has(name) || (entry == &typeEntry && enrolmentReportTo.isNull()))
         return nullptr;
     auto* typed = static_cast<fabrication::ReferEntry*>(entry);
     PageArguments arguments;
@@ -279,17 +276,15 @@ qv::Page* EditEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int act
     if (entry == &typeEntry) {
         // The funding types of the enrolment's report-to body.
         arguments.number = enrolmentReportTo.isNull() ? 0 : enrolmentReportTo.identity();
-        arguments.caption = framework::localize(com::String("Select {}")).cString();
+        // The picker's title pattern: "{}" stands for its table's captions.
+        arguments.caption = "Select {}";
     }
     return PageFactories::makePage(name, arguments);
 }
 
 bool EditEnrolmentPage::Funding::needsUniqueSupervisedHours() const
 {
-    const odbc::Date& date = ownerPage().record.enrolmentDate.storage();
-    return fundingNeedsUniqueSupervisedHours(
-        typeState(), child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.codeNational),
-        date.year());
+    return fundingNeedsUniqueSupervisedHours(child.type, ownerPage().record.enrolmentDate);
 }
 
 bool EditEnrolmentPage::Funding::allowsNull(fabrication::Entry* entry)
@@ -303,24 +298,19 @@ bool EditEnrolmentPage::Funding::allowsNull(fabrication::Entry* entry)
 
 bool EditEnrolmentPage::Funding::accepts(fabrication::Entry* entry)
 {
-    const int state = typeState();
     if (entry == &contractEntry) {
-        if (!fundingAcceptContract(*this, state, child.apprenticeshipContract, child.apprenticeshipStudent,
-                                   studentIdEntry))
+        if (!fundingCheckContract(child.type, contractEntry, studentIdEntry))
             return false;
     } else if (entry == &studentIdEntry) {
-        if (!fundingAcceptStudentId(*this, state, child.apprenticeshipStudent))
+        if (!fundingCheckStudentId(child.type, studentIdEntry))
             return false;
     } else if (entry == &tuitionFeeRateEntry) {
-        if (!fundingAcceptTuitionFeeRate(*this, child.tuitionFeeRate))
+        if (!fundingCheckTuitionFeeRate(tuitionFeeRateEntry))
             return false;
     } else if (entry == &uniqueSupervisedHoursEntry) {
-        const fabrication::NumberValue& hours = child.uniqueSupervisedHours;
-        if (!fundingCheckUniqueSupervisedHours(needsUniqueSupervisedHours(), hours.isNull(),
-                                               hours.isNull() ? 0 : hours.storage().value())) {
-            showAttention(com::String(FundingUniqueSupervisedHoursRefused));
+        if (!fundingCheckUniqueSupervisedHours(child.type, ownerPage().record.enrolmentDate,
+                                               uniqueSupervisedHoursEntry))
             return false;
-        }
     } else if (entry == &typeEntry) {
         EditEnrolmentAlter& record = ownerPage().record;
         if (FundingTypeRefer* bound = mustMatchType()) {
@@ -1107,7 +1097,8 @@ qv::Page* EditEnrolmentPage::pageFor(fabrication::Entry* entry, int action, int 
         if (entry == &intakeEntry) {
             // The intakes of the enrolment's course.
             arguments.number = record.course.isNull() ? 0 : record.course.identity();
-            arguments.caption = framework::localize(com::String("Select {}")).cString();
+            // The picker's title pattern: "{}" stands for its table's captions.
+            arguments.caption = "Select {}";
         }
         if (entry == &employerContactEntry) {
             // The contacts of the enrolment's employer; none without one.

@@ -177,6 +177,8 @@ qv::Page* SelectEnrolmentsPage::pageFor(fabrication::Entry* entry, int action, i
     if (entry != &fundingTypeEntry || !PageFactories::has("SelectFundingTypePage"))
         return EntryPage::pageFor(entry, action, argument);
     PageArguments arguments;
+    // The entry reads the chosen type back from its own answer.
+    arguments.object = fundingTypeEntry.selectionAnswer();
     arguments.number = searchRecord.reportTo.identity();
     arguments.text = "Select {}";
     return PageFactories::makePage("SelectFundingTypePage", arguments);

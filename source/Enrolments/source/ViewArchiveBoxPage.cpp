@@ -210,11 +210,17 @@ void ViewArchiveBoxPage::writeActionMenu(fabrication::MenuWriter& menu)
     writePrintMenu(menu, "ArchiveBox", box());
 }
 
-void ViewArchiveBoxPage::startNamed(const char* name)
+void ViewArchiveBoxPage::startNamed(const char* name, bool stepBack)
 {
     PageArguments arguments;
     arguments.number = box();
-    if (qv::Page* page = PageFactories::makePage(name, arguments))
+    qv::Page* page = PageFactories::makePage(name, arguments);
+    if (page == nullptr)
+        return;
+    // After a delete the box is gone: this page steps back rather than show it again.
+    if (stepBack)
+        startPage(page);
+    else
         startPageInProcess(page);
 }
 
@@ -222,14 +228,14 @@ void ViewArchiveBoxPage::editClicked(qv::Link*)
 {
     if (boxRights().edit != 0)
         throw e::AccessDenied(com::String("Edit {ArchiveBox}"));
-    startNamed("EditArchiveBoxPage");
+    startNamed("EditArchiveBoxPage", false);
 }
 
 void ViewArchiveBoxPage::deleteClicked(qv::Link*)
 {
     if (boxRights().drop != 0)
         throw e::AccessDenied(com::String("Delete {ArchiveBox}"));
-    startNamed("DeleteArchiveBoxPage");
+    startNamed("DeleteArchiveBoxPage", true);
 }
 
 void registerViewArchiveBoxPage()

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/FundingRules.h"
 #include "Application/LinkRights.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
-#include "Enrolments/EnrolmentRules.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "Events/ViewEventPage.h"

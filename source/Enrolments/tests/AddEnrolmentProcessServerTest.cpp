@@ -446,6 +446,12 @@ ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
 // The whole task with the People module's own student editor as its student step.
 class AddEnrolmentStudentServer : public AddEnrolmentWholeServer {
 protected:
+    void SetUp() override
+    {
+        AddEnrolmentWholeServer::SetUp();
+        // The students typed have no address.
+        policy(R"({"studentAddressesAreMandatory":false})");
+    }
     void registerPages() override
     {
         AddEnrolmentWholeServer::registerPages();
@@ -462,7 +468,7 @@ TEST_P(AddEnrolmentStudentServer, ABulkAddsNewStudentStartsTheCourseTemplate)
     trainingPlanTemplate();
     other(insertSql(schema::table::Intake,
                     {{"_identity", "1"}, {"course", "1"}, {"identifier", "'I1'"}, {"courseTemplate", "1"}}));
-    policy(R"({"intakeGroup":true})");
+    policy(R"({"intakeGroup":true,"studentAddressesAreMandatory":false})");
     com::Retained<BulkEnrolmentPage> bulk = BulkEnrolmentPage::create();
     show(bulk);
     SearchAlter& chosen = bulk->searchRecord;

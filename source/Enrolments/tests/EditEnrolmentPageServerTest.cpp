@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "Application/FundingRules.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
-#include "Enrolments/EnrolmentRules.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
@@ -954,6 +954,18 @@ TEST_P(EditEnrolmentFundingServer, VictorianRateAndSupervisedHours)
         std::find(edit.attention.begin(), edit.attention.end(), "Tuition Fee Rate must be between $0.00 and $99.99"),
         edit.attention.end())
         << joined(edit);
+    // A text that holds no amount is refused as an amount out of range is, and reported so.
+    edit.attention.clear();
+    first.tuitionFeeRateEntry.buffer().setString(com::String("1.2.3"));
+    first.tuitionFeeRateEntry.textChanged();
+    pump();
+    EXPECT_TRUE(first.child.tuitionFeeRate.isNull());
+    EXPECT_NE(std::string::npos, joinedDocument().find("Reported as cents / hour (ERROR)")) << joinedDocument();
+    EXPECT_FALSE(first.accepts(&first.tuitionFeeRateEntry));
+    EXPECT_NE(
+        std::find(edit.attention.begin(), edit.attention.end(), "Tuition Fee Rate must be between $0.00 and $99.99"),
+        edit.attention.end())
+        << joined(edit);
     first.child.tuitionFeeRate.storage().set(1234);
     first.tuitionFeeRateEntry.refresh();
 
@@ -987,16 +999,30 @@ TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
     EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
     EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
     std::vector<std::string> asked;
-    for (const char* name : {"SelectFundingTypePage", "SelectApprenticeshipCentrePage"})
+    const char* const names[] = {"SelectFundingTypePage", "SelectFundingTypePage.onlyUnreported",
+                                 "SelectApprenticeshipCentrePage"};
+    for (const char* name : names)
         PageFactories::addPage(name, [&asked, name](const PageArguments& given) -> qv::Page* {
             asked.push_back(std::string(name) + " " + std::to_string(given.number) + " " + given.caption);
             return nullptr;
         });
     first.pageFor(&first.typeEntry, 0, 0);
     first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
-    PageFactories::remove("SelectFundingTypePage");
-    PageFactories::remove("SelectApprenticeshipCentrePage");
-    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select ", "SelectApprenticeshipCentrePage 0 "}),
+    // A row kept out of the AVETMISS files offers only the types kept out too.
+    first.nonAvetmiss = true;
+    first.pageFor(&first.typeEntry, 0, 0);
+    first.nonAvetmiss = false;
+    // Without a report-to body the type's entry has no page to offer, and says so.
+    first.enrolmentReportTo.setNull();
+    EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
+    edit.attention.clear();
+    first.typeEntry.buttonClicked();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Selection page not available"}), edit.attention);
+    for (const char* name : names)
+        PageFactories::remove(name);
+    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select {}", "SelectApprenticeshipCentrePage 0 ",
+                                        "SelectFundingTypePage.onlyUnreported 2 Select {}"}),
               asked);
 
     auto overrides = [this]() {
@@ -1022,6 +1048,8 @@ ODBC_ON_BOTH_SERVERS(EditEnrolmentFundingServer);
 
 TEST_P(EditEnrolmentPageServer, TheFormOfFourStatesMatchesItsImages)
 {
+    // The images show the form without employers.
+    policy(R"({"employer":false})");
     for (int state : {1, 2, 3, 5}) {
         Editor& edit = openNew(state);
         if (state <= 2) {

@@ -13,7 +13,10 @@
 #include "Enrolments/ArchiveEnrolmentsPage.h"
 #include "Enrolments/ViewArchiveBoxPage.h"
 #include "Events/ViewEventPage.h"
+#include "Lookups/ArchiveBoxPages.h"
+#include "Lookups/LookupsPages.h"
 #include "definition/schemaHandles.h"
+#include "entries/DeletePage.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageController.h"
 
@@ -183,6 +186,46 @@ TEST_P(ViewArchiveBoxPageServer, ThePageOpensByItsName)
     auto* page = dynamic_cast<ViewArchiveBoxPage*>(PageFactories::makePage(ViewArchiveBoxPage::FactoryName, arguments));
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(2, page->box());
+}
+
+// Reached from the boxes' list, whose count is of archive events (box 1 keeps enrolment 1, moved on
+// to box 2), the view edits and deletes through the list's own pages; after a delete it steps back
+// to the list.
+TEST_P(ViewArchiveBoxPageServer, FromTheListTheViewEditsAndDeletesThroughTheBoxPages)
+{
+    registerViewArchiveBoxPage();
+    registerLookupsPages();
+    const int empty =
+        insert(schema::table::ArchiveBox, {{"_identity", "3"}, {"number", "'C3'"}, {"name", "'Shelf C'"}});
+    com::Retained<ManageArchiveBoxesPage> list = ManageArchiveBoxesPage::create();
+    show(list);
+    const std::string listed = joinedDocument();
+    for (const char* row : {"A1|Shelf A|2", "B2|Shelf B|1", "C3|Shelf C|0"})
+        EXPECT_NE(std::string::npos, listed.find(row)) << row << "\n" << listed;
+    list->grid().viewRecord(var::Identity::create(1));
+    pump();
+    auto* view = dynamic_cast<ViewArchiveBoxPage*>(fore());
+    ASSERT_NE(nullptr, view) << joinedDocument();
+    EXPECT_EQ(1, view->box());
+    for (const char* link : {"[Edit Archive Box]", "[Delete Archive Box]"})
+        EXPECT_NE(std::string::npos, joinedMenus().find(link)) << link << "\n" << joinedMenus();
+    view->previousStep();
+    pump();
+    ASSERT_EQ(list.get(), fore());
+    list->grid().viewRecord(var::Identity::create(empty));
+    pump();
+    view = dynamic_cast<ViewArchiveBoxPage*>(fore());
+    ASSERT_NE(nullptr, view);
+    qv::Link* remove = shelltest::findWindowLink(window(), "Delete Archive Box");
+    ASSERT_NE(nullptr, remove) << joinedMenus();
+    remove->click();
+    pump();
+    auto* deleting = dynamic_cast<DeleteArchiveBoxPage*>(fore());
+    ASSERT_NE(nullptr, deleting) << joinedDocument();
+    deleting->confirmDelete();
+    pump();
+    EXPECT_EQ("0", single("select count(*) from [ArchiveBox] where [_identity] = " + std::to_string(empty)));
+    EXPECT_EQ(list.get(), fore()) << joinedDocument();
 }
 
 ODBC_ON_BOTH_SERVERS(ViewArchiveBoxPageServer);

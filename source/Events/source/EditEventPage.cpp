@@ -56,7 +56,8 @@ EventAlterModulesInit::EventAlterModulesInit()
       actualStartDate(*this, schema::column::ModuleEnrolment_actualStartDate),
       actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate),
       proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
-      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate)
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      byIdentity(*this, fabrication::Sort::Identity)
 {}
 
 EventAlterModulesInit::~EventAlterModulesInit() = default;
@@ -80,7 +81,8 @@ EventAlterUnitsOfStudyInit::EventAlterUnitsOfStudyInit()
       mark(*this, schema::column::UnitOfStudyEnrolment_mark),
       censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
       actualEndDate(*this, schema::column::UnitOfStudyEnrolment_actualEndDate),
-      proposedEndDate(*this, schema::column::UnitOfStudyEnrolment_proposedEndDate)
+      proposedEndDate(*this, schema::column::UnitOfStudyEnrolment_proposedEndDate),
+      byIdentity(*this, fabrication::Sort::Identity)
 {}
 
 EventAlterUnitsOfStudyInit::~EventAlterUnitsOfStudyInit() = default;

@@ -34,11 +34,13 @@ protected:
         other("update [ModuleEnrolment] set [mark] = 9 where [_identity] = " + std::to_string(passed));
         unpassed = moduleEnrolment("O1", CHOICE(ModuleEnrolmentStatus, assessed));
     }
-    // The policy object's members besides the fixture's own.
+    // The policy object's members besides the fixture's own; an award asks nothing of the
+    // identifier unless the members say what it asks.
     void policy(const std::string& members)
     {
+        const std::string usi = members.find("\"usiToIssue\"") == std::string::npos ? ",\"usiToIssue\":\"no\"" : "";
         application->takeLoginSettings(
-            {{com::String("Policy"), com::String(("{\"eventBackDated\":0" + members + "}").c_str())}});
+            {{com::String("Policy"), com::String(("{\"eventBackDated\":0" + usi + members + "}").c_str())}});
     }
     // Numbers of four digits for the document table, as an organisation sets them up.
     void numberAutomatically(const std::string& table)

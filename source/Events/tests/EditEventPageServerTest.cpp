@@ -1029,10 +1029,10 @@ TEST_P(EditEventPageServer, TheFillsTakeTheirModuleEnrolments)
         const char* policy;
         std::vector<int> expected;
     } const cases[] = {
-        {R"({})", {}},
+        {R"({"suspendActiveWithdrawn":false,"suspendRemainingDidNotStart":false})", {}},
         {R"({"suspendActiveWithdrawn":true,"suspendRemainingDidNotStart":true})", {proposed, training}},
-        {R"({"suspendActiveWithdrawn":true})", {training}},
-        {R"({"suspendRemainingDidNotStart":true})", {proposed}},
+        {R"({"suspendActiveWithdrawn":true,"suspendRemainingDidNotStart":false})", {training}},
+        {R"({"suspendActiveWithdrawn":false,"suspendRemainingDidNotStart":true})", {proposed}},
     };
     for (const Case& each : cases) {
         policy(each.policy);

@@ -294,7 +294,7 @@ TEST_P(EventPrintingServer, ANewEventPrintsThroughItsKindOrItsOneReport)
         return std::string("Print {") + table + "}: " + out;
     };
     const std::vector<Case> cases = {
-        {"{}", CHOICE(EventType, certificate), {}},
+        {R"({"certificatePrintOnSave":false})", CHOICE(EventType, certificate), {}},
         {R"({"certificatePrintOnSave":true})", CHOICE(EventType, certificate), {kindSteps("Certificate", "")}},
         {R"({"certificatePrintOnSave":true,"certificatePrintDirect":true})",
          CHOICE(EventType, certificate),

@@ -433,6 +433,8 @@ qv::Page* ManageEnrolmentsByFundingPage::pageFor(fabrication::Entry* entry, int 
         return EntryPage::pageFor(entry, action, argument);
     PageArguments arguments;
     if (entry == &fundingTypeEntry) {
+        // The entry reads the chosen type back from its own answer.
+        arguments.object = fundingTypeEntry.selectionAnswer();
         arguments.number = searchRecord.reportTo.identity();
     } else {
         // The course picker puts its choice into the entry's answer, which the entry reads back.

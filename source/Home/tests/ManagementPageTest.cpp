@@ -53,6 +53,7 @@ protected:
 
 TEST_F(ManagementPages, TheDocumentWithEverySwitchOff)
 {
+    policy("{" + everySwitch(false) + "}");
     const std::string quiet = document();
     std::ifstream file(std::string(VANTO_SOURCE_DIR) + "/source/Home/tests/data/management-quiet.txt");
     std::stringstream expected;
@@ -194,7 +195,7 @@ TEST_F(ManagementPages, EachGreyedLinkSaysWhyAsItsTip)
     for (const char* built : {"ManageSubcontractoresPage", "ManageAgentsPage", "ManagePolicyPage"})
         PageFactories::remove(built);
 
-    policy("{}");
+    policy("{" + everySwitch(false) + "}");
     deny({});
     ManagementPage* page = show(ManagementPage::create());
     int greyed = 0;

@@ -29,17 +29,15 @@ var::Identity* contactOrNew(var::Identity* identity)
     return identity != nullptr ? identity : var::Identity::create(0);
 }
 
-// An employer's reference to its primary contact, read or written on its own.
-class EmployerPrimary : public fabrication::Record {
-public:
-    EmployerPrimary() : Record(schema::table::Employer), primaryContact(*this, schema::column::Employer_primaryContact)
-    {}
-    ContactRefer primaryContact;
-};
-
 }  // namespace
 
 const RowFamily& contactFamily() { return contactRows; }
+
+EmployerPrimary::EmployerPrimary()
+    : Record(schema::table::Employer), primaryContact(*this, schema::column::Employer_primaryContact)
+{}
+
+EmployerPrimary::~EmployerPrimary() = default;
 
 // ---- The editor ---------------------------------------------------------------------------------
 

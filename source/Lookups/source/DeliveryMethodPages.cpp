@@ -30,14 +30,9 @@ constexpr RowTable deliveryMethods = {
 const RowTableFamily deliveryMethodRows(deliveryMethods);
 
 // The state number of Western Australia, whose reporting system is RAPT.
-constexpr int WesternAustralia = 5;
+constexpr int RaptState = 5;
 // RAPT's "Not stated": a supplementary mode that is none.
 const char* const NotStated = "@";
-
-var::Identity* orNewMethod(var::Identity* identity)
-{
-    return identity != nullptr ? identity : var::Identity::create(0);
-}
 
 com::String codeOf(const fabrication::ClassificationValue& value)
 {
@@ -93,10 +88,7 @@ using namespace deliverymethodpages;
 
 const RowFamily& deliveryMethodFamily() { return deliveryMethodRows; }
 
-bool raptInUse()
-{
-    return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(WesternAustralia));
-}
+bool raptInUse() { return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(RaptState)); }
 
 bool studentLoansInUse() { return Policy::global().get(Policy::vetFeeHelp); }
 
@@ -331,7 +323,7 @@ EditDeliveryMethodPage::EditDeliveryMethodPage(var::Identity* identity)
 
 EditDeliveryMethodPage* EditDeliveryMethodPage::create(var::Identity* identity)
 {
-    return com::autorelease(new EditDeliveryMethodPage(orNewMethod(identity)));
+    return com::autorelease(new EditDeliveryMethodPage(orNewRow(identity)));
 }
 
 void EditDeliveryMethodPage::start(fabrication::EntryStart& starter, var::Identity* identity)
@@ -462,7 +454,7 @@ DeleteDeliveryMethodPage::DeleteDeliveryMethodPage() : DeleteRowPage(deliveryMet
 DeleteDeliveryMethodPage* DeleteDeliveryMethodPage::create(var::Identity* identity)
 {
     DeleteDeliveryMethodPage* page = com::autorelease(new DeleteDeliveryMethodPage());
-    page->setIdentity(orNewMethod(identity));
+    page->setIdentity(orNewRow(identity));
     return page;
 }
 

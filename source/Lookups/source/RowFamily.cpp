@@ -212,6 +212,30 @@ void PickRowPage::openOn(var::Identity* holder, const com::String& typed)
     }
 }
 
+PatternPickRowPage::PatternPickRowPage(const RowFamily& family, var::Identity* holder, const com::String& pattern,
+                                       bool ownTitle, const com::String& titleName)
+    : PickRowPage(family, holder), _pattern(pattern), _ownTitle(ownTitle), _titleName(titleName)
+{}
+
+void PatternPickRowPage::title(com::String& out)
+{
+    if (_ownTitle || _pattern.isEmpty())
+        PickRowPage::title(out);
+    else
+        fillTitle(out, _pattern, _titleName);
+}
+
+PatternPickerGrid::PatternPickerGrid(PatternPickRowPage& page, const RowFamily& family, fabrication::Query& query)
+    : FamilyPickerGrid(page, family, query), _page(page)
+{}
+
+void PatternPickerGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
+                                   bool focused, int selectionState)
+{
+    writeSelectLink(writer, focused, selectionState, false, _page.pattern());
+    writeStandardLinks(writer, rights, focused, selectionState, true);
+}
+
 // ---- View, edit, delete -------------------------------------------------------------------------
 
 ViewRowPage::ViewRowPage(const RowFamily& family, var::Identity* row)
@@ -272,19 +296,11 @@ var::Identity* rowHolder(const PageArguments& given)
     return var::Identity::create(given.number);
 }
 
+var::Identity* orNewRow(var::Identity* identity) { return identity != nullptr ? identity : var::Identity::create(0); }
+
 var::Identity* pickerHolder(const PageArguments& given)
 {
     if (auto* holder = dynamic_cast<var::Identity*>(given.object))
         return holder;
     return var::Identity::create(0);
-}
-
-PickerWording pickerWording(const PageArguments& given)
-{
-    const bool textIsPattern = given.text.find("{}") != std::string::npos;
-    const bool captionIsPattern = given.caption.find("{}") != std::string::npos;
-    return {.pattern = com::String(textIsPattern          ? given.text.c_str()
-                                       : captionIsPattern ? given.caption.c_str()
-                                                          : "Select {}"),
-            .typed = com::String(textIsPattern ? "" : given.text.c_str())};
 }

@@ -2,6 +2,7 @@
 
 #include "Application/LinkRights.h"
 #include "Lookups/AgentPages.h"
+#include "Lookups/EmployerPages.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "system/comApplication.h"
@@ -75,3 +76,8 @@ EmployerGroup* EmployerGroup::instance()
 }
 
 const PermissionEntry& EmployerGroup::permission() { return entryPermission(schema::item::Entry_employer); }
+
+void EmployerGroup::startView(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPageInProcess(ViewEmployerGroupPage::create(identity));
+}

@@ -1,5 +1,6 @@
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 
+#include "Application/DueType.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
@@ -369,22 +370,6 @@ ModuleEnrolmentsBySheetDuePage::ModuleEnrolmentsBySheetDuePage(const char* title
     search.dueCount.storage().set(1);
     search.dueType.setItem(CHOICE(DueType, months));
     dueMarker.writer().bind(this, &ModuleEnrolmentsBySheetDuePage::writeDueMarker);
-}
-
-com::Clock ModuleEnrolmentsBySheetDuePage::dueDateFrom(const com::Calendar& today, bool within, std::int32_t count,
-                                                       const framework::ModelOfChoiceItem* unit)
-{
-    com::Calendar due = today;
-    const std::int32_t step = within ? count : -count;
-    if (unit == CHOICE(DueType, days))
-        due.addDays(step);
-    else if (unit == CHOICE(DueType, weeks))
-        due.addDays(7 * step);
-    else if (unit == CHOICE(DueType, years))
-        due.addMonths(12 * step);
-    else if (unit == CHOICE(DueType, months))
-        due.addMonths(step);
-    return com::Clock(due);
 }
 
 com::Clock ModuleEnrolmentsBySheetDuePage::dueDate() const

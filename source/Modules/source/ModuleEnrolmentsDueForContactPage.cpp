@@ -1,10 +1,12 @@
 #include "Modules/ModuleEnrolmentsDueForContactPage.h"
 
 #include "Application/Application.h"
+#include "Application/DueType.h"
 #include "Application/LinkRights.h"
 #include "ModuleEnrolmentColumns.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesPickers.h"
+#include "Shared/NoContactPeriod.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -164,7 +166,7 @@ com::Clock ModuleEnrolmentsDueForContactPage::sinceDateFrom(const com::Calendar&
                                                             const framework::ModelOfChoiceItem* unit)
 {
     // Back as the due pages count overdue: weeks of seven days, months and years day-clamped.
-    return ModuleEnrolmentsBySheetDuePage::dueDateFrom(today, false, count, unit);
+    return dueDateFrom(today, false, count, unit);
 }
 
 std::int32_t ModuleEnrolmentsDueForContactPage::count() const
@@ -232,12 +234,7 @@ void ModuleEnrolmentsDueForContactPage::applyConditions()
 
 void ModuleEnrolmentsDueForContactPage::writeCriteria(fabrication::FormWriter& form)
 {
-    form.writeFieldLabel(com::String("No contact"), true);
-    form.writeText(com::String("for "));
-    form.makeDocument(dueCountEntry);
-    form.writeText(com::String(" "));
-    form.makeDocument(dueTypeEntry);
-    form.writeMarker(sinceMarker);
+    writeNoContactPeriod(form, dueCountEntry, dueTypeEntry, sinceMarker);
     form.writeEntry(employerEntry);
     form.writeEntry(trainerEntry);
 }

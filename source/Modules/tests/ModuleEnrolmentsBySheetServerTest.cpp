@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/DueType.h"
 #include "Application/Policy.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "ModulesTestSupport.h"
@@ -132,10 +133,7 @@ TEST_P(BySheetServer, TheDueDateCountsFromToday)
                  {dayOf(2024, 3, 15), true, 1, schema::item::DueType_days, "16/03/2024"},
                  {dayOf(2024, 3, 15), false, 0, schema::item::DueType_days, "15/03/2024"}};
     for (const auto& each : cases)
-        EXPECT_STREQ(
-            ModuleEnrolmentsBySheetDuePage::dueDateFrom(each.today, each.within, each.count, each.unit).dateText(),
-            each.due)
-            << each.due;
+        EXPECT_STREQ(dueDateFrom(each.today, each.within, each.count, each.unit).dateText(), each.due) << each.due;
 }
 
 // Due before a month ago (15 February): in training with an earlier proposed end or none; the

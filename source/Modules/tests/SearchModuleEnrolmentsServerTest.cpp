@@ -53,6 +53,7 @@ protected:
             return;
         com::pinLocalNow(dayOf(2024, 3, 15).value() + 10 * com::Clock::Hour);
         other("update [Person] set [middleNames] = '' where [_identity] = " + id(person));
+        policy({});
     }
     void TearDown() override
     {
@@ -135,9 +136,11 @@ protected:
         const size_t start = opened.rfind("1|", opened.size() - 2);
         return opened.substr(start + 2, opened.find('\n', start) - start - 2);
     }
+    // The switches given on; employers are off unless given.
     static void policy(std::initializer_list<Policy::Switch> on)
     {
         com::Retained<json::JsonObject> object = json::JsonObject::create();
+        object->replaceBoolean(Policy::name(Policy::employer), false);
         for (Policy::Switch each : on)
             object->replaceBoolean(Policy::name(each), true);
         Policy::global().load(object);

@@ -99,7 +99,8 @@ protected:
                 requests.push_back(name);
                 return com::autorelease(new FakeServicePage(name, given));
             });
-        Policy::global().load(nullptr);
+        // The students these tests save have no address.
+        apptest::usePolicy(R"({"studentAddressesAreMandatory": false})");
         user =
             insert(schema::table::User, {{"login", "'clerk'"}, {"person", std::to_string(person("Clerk", "Carol"))}});
         application->setLoginIdentity(user);

@@ -63,6 +63,8 @@ protected:
         if (HasFatalFailure())
             return;
         recordOpenedDocuments(privateHome);
+        // The student added through the picker has no address.
+        apptest::usePolicy(R"({"studentAddressesAreMandatory": false})");
     }
 
     static std::string item(framework::ModelOfChoiceItem* choice) { return std::to_string(choice->identity()); }

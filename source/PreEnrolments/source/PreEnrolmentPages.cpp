@@ -1,12 +1,13 @@
 #include "PreEnrolments/PreEnrolmentPages.h"
 
 #include "Application/Application.h"
+#include "Application/FundingEntries.h"
+#include "Application/FundingRules.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Courses/ListCoursesPage.h"
-#include "Enrolments/FundingRowEntries.h"
 #include "People/EditStudentPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -107,7 +108,7 @@ bool EditPreEnrolmentPage::Funding::present() const { return child.record().isPr
 
 void EditPreEnrolmentPage::Funding::writeTuitionFee(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
-    writer.text(fundingTuitionFeeMarker(child.tuitionFeeRate));
+    fundingWriteTuitionFeeRate(writer, tuitionFeeRateEntry);
 }
 
 void EditPreEnrolmentPage::Funding::writeRow(fabrication::FormWriter& form, int state)
@@ -156,16 +157,18 @@ void EditPreEnrolmentPage::Funding::updateEnabled()
         return;
     }
     typeEntry.setEnabled(true);
-    const FundingEntriesEnabled enabled = fundingEnableEntries(fundingTypeFacts(child.type));
-    for (fabrication::EntryWithFocus* each : std::initializer_list<fabrication::EntryWithFocus*>{
-             &apprenticeshipCentreEntry, &apprenticeshipCommencementDateEntry, &apprenticeshipCompletionDateEntry,
-             &contractEntry})
-        each->setEnabled(enabled.apprenticeship);
-    studentIdEntry.setEnabled(enabled.studentId);
-    industryCodeEntry.setEnabled(enabled.industryCode);
-    bookingIdEntry.setEnabled(enabled.bookingId);
-    commitmentIdEntry.setEnabled(enabled.commitment);
-    tuitionFeeRateEntry.setEnabled(enabled.tuitionFeeRate);
+    // A pre-enrolment's row has no "Fully claimed?" tick.
+    fundingEnableEntries(child.type,
+                         {.apprenticeshipCentre = apprenticeshipCentreEntry,
+                          .contract = contractEntry,
+                          .studentId = studentIdEntry,
+                          .commencementDate = apprenticeshipCommencementDateEntry,
+                          .completionDate = apprenticeshipCompletionDateEntry,
+                          .industryCode = industryCodeEntry,
+                          .bookingId = bookingIdEntry,
+                          .commitmentId = commitmentIdEntry,
+                          .commitmentClaimed = nullptr,
+                          .tuitionFeeRate = tuitionFeeRateEntry});
 }
 
 void EditPreEnrolmentPage::Funding::entryChanged(fabrication::Entry* entry, bool, bool)
@@ -196,7 +199,8 @@ qv::Page* EditPreEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int 
         if (record.reportTo.isNull())
             return nullptr;
         arguments.number = record.reportTo.identity();
-        arguments.caption = framework::localize(com::String("Select {}")).cString();
+        // The picker's title pattern: "{}" stands for its table's captions.
+        arguments.caption = "Select {}";
     }
     return PageFactories::makePage(name, arguments);
 }
@@ -210,16 +214,14 @@ bool EditPreEnrolmentPage::Funding::allowsNull(fabrication::Entry* entry)
 
 bool EditPreEnrolmentPage::Funding::accepts(fabrication::Entry* entry)
 {
-    const int state = fundingTypeState(child.type);
     if (entry == &contractEntry) {
-        if (!fundingAcceptContract(*this, state, child.apprenticeshipContract, child.apprenticeshipStudent,
-                                   studentIdEntry))
+        if (!fundingCheckContract(child.type, contractEntry, studentIdEntry))
             return false;
     } else if (entry == &studentIdEntry) {
-        if (!fundingAcceptStudentId(*this, state, child.apprenticeshipStudent))
+        if (!fundingCheckStudentId(child.type, studentIdEntry))
             return false;
     } else if (entry == &tuitionFeeRateEntry) {
-        if (!fundingAcceptTuitionFeeRate(*this, child.tuitionFeeRate))
+        if (!fundingCheckTuitionFeeRate(tuitionFeeRateEntry))
             return false;
     }
     return EntryRecord::accepts(entry);
@@ -483,7 +485,8 @@ qv::Page* EditPreEnrolmentPage::pageFor(fabrication::Entry* entry, int action, i
         if (entry == &intakeEntry) {
             // The intakes of the pre-enrolment's course.
             arguments.number = record.course.isNull() ? 0 : record.course.identity();
-            arguments.caption = framework::localize(com::String("Select {}")).cString();
+            // The picker's title pattern: "{}" stands for its table's captions.
+            arguments.caption = "Select {}";
         }
         if (entry == &employerContactEntry) {
             // The contacts of the employer; none without one.

@@ -16,6 +16,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/ListCoursesPage.h"
+#include "Lookups/FundingTypePages.h"
 #include "Lookups/LookupsPages.h"
 #include "LookupsTestSupport.h"
 #include "People/EditStudentPage.h"
@@ -57,6 +58,9 @@ protected:
         LookupsServer::SetUp();
         if (HasFatalFailure())
             return;
+        // The cases and images start without required funding and without employers; a case that
+        // needs either turns it on.
+        apptest::usePolicy(R"({"preFundingRequired":false,"employer":false,"employerContact":false})");
         if (!PageFactories::has("AddPreEnrolmentProcess"))
             registerPreEnrolmentsPages();
         if (!PageFactories::has("SelectFundingTypePage"))
@@ -362,39 +366,41 @@ TEST_P(PreEnrolmentPagesServer, TheFundingGridAddsDeletesAndSaves)
 // student identifier; the type picker is the report-to body's, and without a body there is none.
 TEST_P(PreEnrolmentPagesServer, TheFundingTypeEnablesTheRowAndItsPickerIsTheBodys)
 {
+    // Without a body the entry offers no picker at all.
+    Editor& none = openNew(0);
+    none.fundingGrid().addFunding();
+    pump();
+    ASSERT_NE(nullptr, row(none));
+    EXPECT_EQ(nullptr, row(none)->pageFor(&row(none)->typeEntry, 0, 0));
+
     Editor& edit = openNew(2);
     edit.fundingGrid().addFunding();
     pump();
     EditPreEnrolmentPage::Funding* funding = row(edit);
     ASSERT_NE(nullptr, funding);
-    setType(edit, *funding, fundingType(2, true));
+    const int apprenticeship = fundingType(2, true);
+    const int plain = fundingType(2, false);
+    fundingType(1, true);
+    com::Retained<qv::Page> made = funding->pageFor(&funding->typeEntry, 0, 0);
+    setType(edit, *funding, apprenticeship);
     for (fabrication::EntryWithFocus* each : std::initializer_list<fabrication::EntryWithFocus*>{
              &funding->apprenticeshipCentreEntry, &funding->apprenticeshipCommencementDateEntry,
              &funding->apprenticeshipCompletionDateEntry, &funding->contractEntry, &funding->studentIdEntry})
         EXPECT_TRUE(enabled(*each));
-    setType(edit, *funding, fundingType(2, false));
+    setType(edit, *funding, plain);
     for (fabrication::EntryWithFocus* each : std::initializer_list<fabrication::EntryWithFocus*>{
              &funding->apprenticeshipCentreEntry, &funding->apprenticeshipCommencementDateEntry,
              &funding->apprenticeshipCompletionDateEntry, &funding->contractEntry, &funding->studentIdEntry})
         EXPECT_FALSE(enabled(*each));
     EXPECT_TRUE(enabled(funding->typeEntry));
 
-    // Until the picker is registered the entry searches as the user types; registered, it is asked
-    // for the body's types.
-    EXPECT_EQ(nullptr, funding->pageFor(&funding->typeEntry, 0, 0));
-    int askedFor = -1;
-    PageFactories::addPage("SelectFundingTypePage", [&](const PageArguments& given) {
-        askedFor = given.number;
-        return PageFactories::makePage("NoSuchPage");
-    });
-    com::Retained<qv::Page> picker = funding->pageFor(&funding->typeEntry, 0, 0);
-    EXPECT_NE(nullptr, picker.get());
-    EXPECT_EQ(bodies[2], askedFor);
-    Editor& none = openNew(0);
-    none.fundingGrid().addFunding();
-    pump();
-    EXPECT_EQ(nullptr, row(none)->pageFor(&row(none)->typeEntry, 0, 0));
-    PageFactories::remove("SelectFundingTypePage");
+    // The picker, asked for before a type is typed, lists the body's types alone, the other body's
+    // left out; it is shown once the editor is left, keeping the body it was made for.
+    auto* picker = dynamic_cast<SelectFundingTypePage*>(made.get());
+    ASSERT_NE(nullptr, picker);
+    leave();
+    showPage(picker);
+    EXPECT_EQ((std::vector<int>{apprenticeship, plain}), listed(picker->grid().query));
 }
 
 // The state 1 form has the booking row; changing the body to a state 2 one rebuilds the rows with

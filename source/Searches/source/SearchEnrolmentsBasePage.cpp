@@ -71,6 +71,8 @@ SearchEnrolmentsBasePage::Rows::Rows()
 
 SearchEnrolmentsBasePage::Rows::~Rows() = default;
 
+bool SearchEnrolmentsBasePage::Rows::dueDate(com::Clock&) { return false; }
+
 // ---- The grid -----------------------------------------------------------------------------------
 
 namespace searchcolumns {
@@ -128,6 +130,15 @@ void finishCell(Rows& q, TableWriter& out)
         out.text(com::String());
 }
 
+void dueCell(Rows& q, TableWriter& out)
+{
+    com::Clock due;
+    if (q.dueDate(due))
+        out.date(due);
+    else
+        out.text(com::String());
+}
+
 // Each of the start and finish columns is two, headed by the field they show in the view the page
 // is in; the grid shows one of each pair.
 constexpr Column Columns[] = {
@@ -139,8 +150,9 @@ constexpr Column Columns[] = {
     {.caption = "{Enrolment.suspendedDate}", .cell = startCell, .shown = TableWriter::Screen},
     {.caption = "{Enrolment.completionDate}", .cell = finishCell, .shown = TableWriter::Screen},
     {.caption = "{Enrolment.proposedResumeDate}", .cell = finishCell, .shown = TableWriter::Screen},
-    // Filled by the due searches, which show it.
-    {.caption = "Due", .cell = [](Rows&, TableWriter& out) { out.text(com::String()); }, .shown = TableWriter::Screen},
+    // Filled by the due searches and the contact search, which show one of the two.
+    {.caption = "Due", .cell = dueCell, .shown = TableWriter::Screen},
+    {.caption = "Recent", .cell = dueCell, .shown = TableWriter::Screen},
     {.value = [](Rows& q) -> Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
 };
 constexpr const Column& Start = Columns[4];
@@ -148,6 +160,7 @@ constexpr const Column& Suspended = Columns[5];
 constexpr const Column& Finish = Columns[6];
 constexpr const Column& Resume = Columns[7];
 constexpr const Column& Due = Columns[8];
+constexpr const Column& Recent = Columns[9];
 
 }  // namespace searchcolumns
 
@@ -158,6 +171,7 @@ SearchEnrolmentsBasePage::BaseGridNotSorted::BaseGridNotSorted(SearchEnrolmentsB
 {
     setColumnVisible(query.employer, false);
     showColumn(searchcolumns::Due, false);
+    showColumn(searchcolumns::Recent, false);
     showSuspensionView(false);
 }
 
@@ -168,6 +182,12 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::showSuspensionView(bool suspen
     showColumn(searchcolumns::Suspended, suspension);
     showColumn(searchcolumns::Finish, !suspension);
     showColumn(searchcolumns::Resume, suspension);
+}
+
+void SearchEnrolmentsBasePage::BaseGridNotSorted::showDueColumn(bool recent)
+{
+    showColumn(searchcolumns::Due, !recent);
+    showColumn(searchcolumns::Recent, recent);
 }
 
 const fabrication::GridLinkRights& SearchEnrolmentsBasePage::BaseGridNotSorted::linkRights()
@@ -340,6 +360,12 @@ qv::Page* picker(const char* name, fabrication::ReferEntry& entry, std::int32_t 
 std::int32_t identityOf(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
 
 }  // namespace searchbase
+
+qv::Page* SearchEnrolmentsBasePage::registeredPicker(const char* name, fabrication::ReferEntry& entry,
+                                                     std::int32_t number, const char* pattern)
+{
+    return searchbase::picker(name, entry, number, pattern);
+}
 
 qv::Page* SearchEnrolmentsBasePage::pageFor(fabrication::Entry* entry, int action, int argument)
 {

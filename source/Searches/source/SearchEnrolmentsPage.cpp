@@ -1,6 +1,9 @@
 #include "Searches/SearchEnrolmentsPage.h"
 
 #include "Application/PageFactories.h"
+#include "Searches/SearchEnrolmentsByReferencePages.h"
+#include "Searches/SearchEnrolmentsDuePages.h"
+#include "Searches/SearchEnrolmentsFollowUpPages.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -29,4 +32,7 @@ void registerSearchesPages()
 {
     PageFactories::addPage(SearchEnrolmentsPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return SearchEnrolmentsPage::create(); });
+    registerSearchesDuePages();
+    registerSearchesByReferencePages();
+    registerSearchesFollowUpPages();
 }

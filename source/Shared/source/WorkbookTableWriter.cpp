@@ -39,8 +39,10 @@ void WorkbookTableWriter::beginSheet(const com::String& name, const com::String*
 {
     _sheetBegun = true;
     _book.addSheet(excel::Sheet::fittingName(_book.book(), name));
-    _book.nextTitleRow();
-    _book.writeString(_title);
+    if (_layout.titleRow) {
+        _book.nextTitleRow();
+        _book.writeString(_title);
+    }
     if (partLabel != nullptr) {
         criterionLabel(*partLabel);
         _book.writeHeading(*partName);

@@ -109,6 +109,8 @@ public:
     std::int32_t value() const { return _value; }
     void load(const json::JsonObject* object) override;
     void store(json::JsonObject* object) const override;
+    // The stored form of a day number: "%04d-%02d-%02d", or empty text for none (0).
+    static com::String text(std::int32_t day);
 
 private:
     std::int32_t _value = 0;
@@ -263,6 +265,8 @@ public:
     // Every value under its key, in the list's order.
     void store(json::JsonObject* object) const;
     PolicyValue* first() const { return _first; }
+    // The value stored under the key; null when none is.
+    const PolicyValue* find(const char* key) const;
 
     bool get(Switch value) const { return boolean(value).value(); }
     bool isSet(Switch value) const { return !boolean(value).cameFromDefault(); }
@@ -270,8 +274,7 @@ public:
     std::int32_t get(Date value) const { return date(value).value(); }
     const com::String& get(Text value) const { return text(value).value(); }
     int invoiceDueDays() const { return number(Number::invoiceDueDays).value(); }
-    // An item name the choice lacks, or none, asks for nothing to issue, a verified identifier to
-    // enrol.
+    // An item name the choice lacks, or none, asks for a verified identifier.
     UsiRequired usiToIssue() const { return required(_usiToIssue); }
     UsiRequired usiToEnrol() const { return required(_usiToEnrol); }
     // How many days an event may be dated before today without a warning; 0 warns of none.

@@ -11,11 +11,13 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
 #include "SchemaDefinitionSupport.h"
 #include "ShellTestSupport.h"
 #include "builder/FrameworkBuilder.h"
+#include "formats/Json.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -25,6 +27,14 @@
 #include "toolkit/qvPage.h"
 
 namespace apptest {
+
+// The policy in use loaded from the JSON object text: what the text leaves out takes its default.
+inline void usePolicy(const char* json)
+{
+    json::JsonObject* object = nullptr;
+    ASSERT_TRUE(json::Json::parse(com::String(json))->isObject(object)) << json;
+    Policy::global().load(object);
+}
 
 class TestApplication : public Application {
 public:

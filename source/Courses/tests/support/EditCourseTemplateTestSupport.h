@@ -52,7 +52,8 @@ protected:
                {{"module", id(m2)}, {"reportTo", id(queensland)}, {"nominalHours", "25"}});
         // The report-to choices come from the bodies the application read.
         application->reloadTrainingOrganisation();
-        Policy::global().load(nullptr);
+        // The templates as drawn have no employers.
+        apptest::usePolicy(R"({"employer": false})");
     }
     void TearDown() override
     {

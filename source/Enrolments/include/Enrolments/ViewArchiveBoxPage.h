@@ -114,7 +114,7 @@ private:
     explicit ViewArchiveBoxPage(var::Identity* shown);
     void editClicked(qv::Link*);
     void deleteClicked(qv::Link*);
-    void startNamed(const char* name);
+    void startNamed(const char* name, bool stepBack);
 
     com::Retained<var::Identity> _identity;
     com::String _number;

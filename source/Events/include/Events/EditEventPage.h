@@ -92,6 +92,9 @@ public:
     fabrication::DateValue actualEndDate;
     fabrication::DateValue proposedStartDate;
     fabrication::DateValue proposedEndDate;
+    // The rows come in the order the module enrolments were made: without it a server hands them
+    // in whatever order its pages hold them, which deletes and reuse of space change.
+    fabrication::Sort byIdentity;
 };
 
 // The unit-of-study enrolments of the event's enrolment.
@@ -109,6 +112,8 @@ public:
     fabrication::DateValue censusDate;
     fabrication::DateValue actualEndDate;
     fabrication::DateValue proposedEndDate;
+    // In the order they were made, as the module enrolments.
+    fabrication::Sort byIdentity;
 };
 
 // A module row whose module enrolment the save makes; on rollback the row loses the identity it

@@ -190,13 +190,13 @@ protected:
         return documentOf(page);
     }
 
-    // The members of a policy object that switch every switch on, without the braces.
-    static std::string everySwitch()
+    // The members of a policy object that switch every switch on (or off), without the braces.
+    static std::string everySwitch(bool on = true)
     {
         std::string members;
         for (int each = 0; each < Policy::SwitchCount; ++each)
-            members +=
-                std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) + "\":true";
+            members += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) +
+                "\":" + (on ? "true" : "false");
         return members;
     }
     // The policy from its JSON object text.

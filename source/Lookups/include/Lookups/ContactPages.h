@@ -29,6 +29,15 @@ class PageContext;
 // The contacts as a family: the "employer" entry's rights and the pages below.
 const RowFamily& contactFamily();
 
+// An employer's reference to its primary contact, read or written on its own: the contact pages
+// set and clear it, the employer's view chooses it.
+class EmployerPrimary : public fabrication::Record {
+public:
+    EmployerPrimary();
+    ~EmployerPrimary() override;
+    ContactRefer primaryContact;
+};
+
 class EditContactPage : public EditPersonBasePage {
 public:
     // An identity without a value adds a contact, and holds the new one's after the save; a

@@ -226,6 +226,36 @@ private:
     const RowFamily& _family;
 };
 
+// A picker titled by its opener's pattern ("Select {}", "Select {} for Analysis"): the pattern's
+// "{}" takes the item name given (a plural or a singular caption), and the grid's select link
+// follows the pattern; with the own title, or no pattern, the title is the family's "Select {a T}".
+class PatternPickRowPage : public PickRowPage {
+public:
+    const com::String& pattern() const { return _pattern; }
+    void title(com::String& out) override;
+
+protected:
+    PatternPickRowPage(const RowFamily& family, var::Identity* holder, const com::String& pattern, bool ownTitle,
+                       const com::String& titleName);
+
+private:
+    com::String _pattern;
+    bool _ownTitle;
+    com::String _titleName;
+};
+
+// The grid of such a picker: the select link written from the page's pattern, then the standard
+// links with View and Edit tight.
+class PatternPickerGrid : public FamilyPickerGrid {
+public:
+    PatternPickerGrid(PatternPickRowPage& page, const RowFamily& family, fabrication::Query& query);
+    void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                    int selectionState) override;
+
+private:
+    PatternPickRowPage& _page;
+};
+
 // The view page: the row's title, "Edit {T}" and "Delete {T}" greyed by the rights, and the
 // "Archived?" tick for an archivable table, following the edit right. The subclass writes the body
 // and sets the detail text.
@@ -280,18 +310,12 @@ private:
 // of the number.
 var::Identity* rowHolder(const PageArguments& given);
 
+// The identity an editor or a delete page is made with, else a new one of no row (an editor's add).
+var::Identity* orNewRow(var::Identity* identity);
+
 // The holder of a picker opened by name: the object the caller gave, else a new empty one (the
 // number means nothing to a picker).
 var::Identity* pickerHolder(const PageArguments& given);
-
-// How a picker opened by name is worded: the caller hands the title pattern as the text or the
-// caption that holds "{}" ("Select {}" when neither does), and any other text is what was typed in
-// its entry, the picker's search text.
-struct PickerWording {
-    com::String pattern;
-    com::String typed;
-};
-PickerWording pickerWording(const PageArguments& given);
 
 template <class Grid>
 const fabrication::GridLinkRights& FamilyActions<Grid>::linkRights()

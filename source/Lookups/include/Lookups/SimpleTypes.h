@@ -3,7 +3,8 @@
 // keeps one descriptor an application, made on first use; the rest of the program reaches a kind
 // through it, `Industry::instance()->startManage(starter)`, or by its pages' names.
 //
-// An agent group's view lists the group's agents (`ViewAgentGroupPage`).
+// An agent group's view lists the group's agents (`ViewAgentGroupPage`), an employer group's its
+// employers (`ViewEmployerGroupPage`).
 #pragma once
 
 #include "Shared/SimpleType.h"
@@ -52,6 +53,8 @@ public:
     static EmployerGroup* instance();
     // The user's rights on employers.
     const PermissionEntry& permission() override;
+    // The group's own view, with its employers.
+    void startView(fabrication::EntryStart& starter, var::Identity* identity) override;
 
 private:
     EmployerGroup();

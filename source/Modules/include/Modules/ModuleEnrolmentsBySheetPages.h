@@ -173,10 +173,6 @@ private:
 
 class ModuleEnrolmentsBySheetDuePage : public ModuleEnrolmentsBySheetPage {
 public:
-    // Today moved by the count, forward when within, backward when overdue; weeks are 7 days,
-    // months (and years, as twelve months) keep the day clamped to the target month's length.
-    static com::Clock dueDateFrom(const com::Calendar& today, bool within, std::int32_t count,
-                                  const framework::ModelOfChoiceItem* unit);
     com::Clock dueDate() const;
 
     void advanceFrom(fabrication::Entry* after) override;

@@ -8,8 +8,9 @@
 // The editor's form is written by its funding grid: the pre-enrolment's own rows, "Default
 // Funding" and a row per funding; a row deleted there is greyed and kept until the save removes
 // it. The funding row's labels, checks and enabling follow the rules the enrolment editor's rows
-// use (Enrolments/FundingRowEntries.h); its type picker offers the funding types of the
-// pre-enrolment's report-to body, so the row is labelled and checked by one state.
+// use (Application/FundingRules.h and Application/FundingEntries.h); its type picker offers the
+// funding types of the pre-enrolment's report-to body, so the row is labelled and checked by one
+// state.
 //
 // Every save and delete asks the signed-in user's "preEnrolment" right when it runs and refuses
 // with e::AccessDenied before anything is written. Pages are made autoreleased and own their record

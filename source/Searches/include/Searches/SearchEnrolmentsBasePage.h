@@ -28,6 +28,7 @@
 #include "records/Query.h"
 #include "records/ScalarValues.h"
 #include "records/SubQueryValue.h"
+#include "records/TableWriter.h"
 #include "toolkit/qvTick.h"
 
 class SearchEnrolmentsBasePage : public ListPage {
@@ -57,6 +58,10 @@ public:
 
         Rows();
         ~Rows() override;
+
+        // The day the grid's due column shows for the current row, false for none: a due
+        // search's due date, the contact search's latest contact. The base shows none.
+        virtual bool dueDate(com::Clock& due);
 
         OpenModules notStarted;
         OpenModules notEnded;
@@ -102,6 +107,9 @@ public:
         void showEmployerChanged(qv::Tick* tick = nullptr);
         // The start and finish columns of the view the page is in.
         void showSuspensionView(bool suspension);
+        // The due column, which the base hides, shown under "Due", or under "Recent" for a latest
+        // date rather than one falling due.
+        void showDueColumn(bool recent = false);
 
         // Unticked whenever the grid is made; all but "Show {Employer}" change only the next export.
         qv::TickValue exportDeliveryLocation, exportEmploymentStatus, showEmployer, exportFundingType, exportIntake,
@@ -167,6 +175,24 @@ public:
     // No document of the list page's own: the searches' exports are links of their own.
     void writeTo(fabrication::TableWriter&) override {}
 
+    // The columns of an export, each its caption and width in characters.
+    struct ExcelColumns {
+        void add(const com::String& caption, int width);
+        std::vector<fabrication::TableWriter::Column> columns;
+        std::vector<fabrication::TableWriter::Heading> headings;
+    };
+
+    // The criteria block; its enrolment-is and dates row; its trainer row.
+    virtual void writeExcelCriteria(fabrication::TableWriter& writer);
+    virtual void writeExcelDateCriteria(fabrication::TableWriter& writer);
+    virtual void writeExcelTrainerCriterion(fabrication::TableWriter& writer);
+    // The columns of the enrolments and the cells of one, in the same order: a page that adds to
+    // the one adds to the other.
+    virtual void writeExcelHeadings(ExcelColumns& columns);
+    virtual void writeExcelDateHeadings(ExcelColumns& columns);
+    virtual void writeExcelRow(fabrication::TableWriter& writer);
+    virtual void writeExcelDateCells(fabrication::TableWriter& writer);
+
     bool employerIsMode() const { return _employerIsMode; }
     // The enrolment-is choice is suspended or due to resume.
     bool suspensionView() const;
@@ -199,6 +225,11 @@ protected:
     void writeList(fabrication::SectWriter& writer) override;
 
     static bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+    // The registered picker of the name for a criterion's entry, handed the entry's answer, the
+    // number (the chosen row, or the identity that restricts the picker) and the title pattern,
+    // else the entry's text; null when none is registered.
+    static qv::Page* registeredPicker(const char* name, fabrication::ReferEntry& entry, std::int32_t number,
+                                      const char* pattern);
 
 private:
     // The employer and "Current Employer?" follow the group: greyed while one is chosen.

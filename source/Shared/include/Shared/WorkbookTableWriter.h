@@ -58,6 +58,9 @@ public:
         bool boldCellParts = false;
         // Today in the dated row in words ("Today"), a text rather than a date cell.
         bool todayInWords = false;
+        // The title's row at the top of the sheet; without it the sheet begins with what follows
+        // (a plain export whose first row is its headings).
+        bool titleRow = true;
     };
     // A report's column where no column table describes it: its caption and width.
     struct Caption {
