@@ -9,6 +9,7 @@
 #include "Application/Policy.h"
 #include "Courses/ListCoursesPage.h"
 #include "People/EditStudentPage.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -188,10 +189,7 @@ qv::Page* EditPreEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int 
         return EntryRecord::pageFor(entry, action, argument);
     if (!PageFactories::has(name))
         return nullptr;
-    auto* typed = static_cast<fabrication::ReferEntry*>(entry);
-    PageArguments arguments;
-    arguments.object = typed->selectionAnswer();
-    arguments.text = typed->text().isNull() ? std::string() : std::string(typed->text().text());
+    PageArguments arguments = pickerArguments(*static_cast<fabrication::ReferEntry*>(entry));
     if (entry == &typeEntry) {
         // The funding types of the pre-enrolment's report-to body, so that the row is labelled and
         // checked by one state; without a body there is nothing to offer.
@@ -477,11 +475,7 @@ qv::Page* EditPreEnrolmentPage::pageFor(fabrication::Entry* entry, int action, i
             continue;
         if (!PageFactories::has(picker.name))
             return nullptr;
-        auto* typed = static_cast<fabrication::ReferEntry*>(entry);
-        PageArguments arguments;
-        arguments.object = typed->selectionAnswer();
-        arguments.number = picker.value->isNull() ? 0 : picker.value->identity();
-        arguments.text = typed->text().isNull() ? std::string() : std::string(typed->text().text());
+        PageArguments arguments = pickerArguments(*static_cast<fabrication::ReferEntry*>(entry), picker.value);
         if (entry == &intakeEntry) {
             // The intakes of the pre-enrolment's course.
             arguments.number = record.course.isNull() ? 0 : record.course.identity();
