@@ -62,13 +62,4 @@ inline void analysePersons(const Server& server, odbc::Database* database)
                                                            : "analyze table [Person], [Word], [PersonNames]");
 }
 
-// The number of persons a benchmark saves: its default, or a smaller count given as the first
-// argument (at least 1,000, whole transactions), to try a change quickly.
-inline int personCount(int argc, char** argv, int persons, int perTransaction)
-{
-    if (argc > 1 && std::atoi(argv[1]) >= 1000)
-        return std::atoi(argv[1]) / perTransaction * perTransaction;
-    return persons;
-}
-
 }  // namespace bench

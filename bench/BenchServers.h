@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -180,6 +181,15 @@ int onEachServer(const Server (&servers)[N], Run run)
         }
     }
     return status;
+}
+
+// The number of persons a benchmark makes: its default, or the count given as the first argument
+// (at least 1,000, whole batches or transactions), to try a change quickly or to measure growth.
+inline int personCount(int argc, char** argv, int persons, int perTransaction)
+{
+    if (argc > 1 && std::atoi(argv[1]) >= 1000)
+        return std::atoi(argv[1]) / perTransaction * perTransaction;
+    return persons;
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the person search of the reference
-// entries over 100,000 persons whose names have 1,300 distinct words, indexed on Word.word and
-// PersonNames(person, word), and on PersonNames(word, person) for the words' side of the join.
+// entries over 100,000 persons (or the thousands the first argument gives) whose names have 1,300
+// distinct words, indexed on Word.word and PersonNames(person, word), and on PersonNames(word,
+// person) for the words' side of the join.
 // Each two-word search asks for its first 10 rows; the median elapsed time of eleven runs counts
 // (the server's time is the point here, so it is wall time). The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it. With
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int Persons = 100000;
+int Persons = 100000;
 constexpr int Rounds = 11;
 
 using bench::Server;
@@ -149,7 +150,8 @@ void runServer(Person& holder, const Server& server, const std::string& address)
                 times.push_back(bench::personSearch(database, holder, holder.names, typed, rows, first));
             }
             const double typical = bench::median(times);
-            if (rows != 10)
+            // Over 10,000 persons the rarest pair of words has fewer than ten persons.
+            if (rows == 0 || (rows != 10 && Persons >= 100000))
                 throw e::Failure("fewer than 10 rows found");
             std::printf("%-10s \"%s\" over %d persons: first %d rows (from %s) in %.2f ms, median of %d\n", server.name,
                         typed, Persons, rows, first.c_str(), typical * 1000, Rounds);
@@ -163,8 +165,9 @@ void runServer(Person& holder, const Server& server, const std::string& address)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    Persons = bench::personCount(argc, argv, Persons, 1000);  // the fill inserts batches of a thousand
     com::Process process;
     com::AutoreleaseRoot root;
     // The names' content tests its parts with the library's functions.

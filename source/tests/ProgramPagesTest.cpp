@@ -45,7 +45,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
         "SearchEnrolmentsWithUSIPage",
-        "SearchEnrolmentsApprenticeshipPage",
         "SearchEnrolmentsWithNoApprenticeshipNumbersPage",
         "SearchEnrolmentsVETInSchoolsPage",
         "AnalyseEnrolmentGridPage",
@@ -89,19 +88,15 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ManageParchmentRulesPage",
-        "ManageLetterTypesPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",
         "ImportDeltaRtoReportPage",
         "ImportCertificateNumbersPage",
         "ImportStatementOfAttainmentNumbersPage",
-        "ManagePackagesPage",
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",
-        "ManageHearAboutUssPage",
-        "ManageMarksPage",
     };
     std::vector<std::string> placeholders;
     for (const std::string& name : home::allTargets())

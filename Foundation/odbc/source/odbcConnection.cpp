@@ -82,8 +82,12 @@ void Connection::connect(const com::String& connectionString, const com::String&
         const bool mariaDB = kind == MySql && name.equalsText("MariaDB");
         // A sub-select grouped by its parent and joined on it is written so that the child rows
         // are read once in all; MariaDB would split it into one lateral sub-select a row again.
+        // Its rows, one for each parent, stay in memory up to 64 MB: past the server's 16 MB the
+        // temporary table went to disk and every joined row looked its group up there (the
+        // invoices with their paid sums over 500,000 invoices, 26 s rather than 10 s).
         if (mariaDB)
-            runSessionStatement("set session optimizer_switch = 'split_materialized=off'");
+            runSessionStatement("set session optimizer_switch = 'split_materialized=off', max_heap_table_size = "
+                                "67108864, tmp_table_size = 67108864");
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");

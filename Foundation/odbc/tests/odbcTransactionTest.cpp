@@ -53,6 +53,15 @@ TEST_P(OdbcTransactionServer, TransactionsReadWhatOthersCommitted)
     other("update " + quoted("T") + " set " + quoted("N") + " = 42");
     EXPECT_EQ("42", single(command, "select [N] from [T]"));
     transaction.commit();
+    // MariaDB's sessions keep grouped sub-selects whole and, up to 64 MB, in memory, on both
+    // connections.
+    if (isMariaDB())
+        for (odbc::Command* each : {database->queryCommand(), command}) {
+            EXPECT_EQ("67108864 67108864 1",
+                      single(each,
+                             "select concat(@@tmp_table_size, ' ', @@max_heap_table_size, ' ', "
+                             "@@optimizer_switch like '%split_materialized=off%')"));
+        }
 }
 
 TEST_P(OdbcTransactionServer, CommitReachesTheServerOnceAndCallsNobody)

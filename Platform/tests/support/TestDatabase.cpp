@@ -687,6 +687,35 @@ std::map<std::string, std::string> nextIdentitiesOf(const std::string& database)
     return next;
 }
 
+// The databases a process lends go when it ends; a child forked from it keeps its parent's.
+class DroppedAtExit {
+public:
+    void watch(void (*dropAll)())
+    {
+        if (_watching)
+            return;
+        _watching = true;
+        _owner = getpid();
+        std::atexit(dropAll);
+    }
+    bool byThisProcess() const { return getpid() == _owner; }
+
+private:
+    bool _watching = false;
+    pid_t _owner = 0;
+};
+
+void dropEach(Server server, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        try {
+            dropNow(server, name);
+        } catch (const std::runtime_error&) {
+            // The server is gone already: its data goes with it.
+        }
+    }
+}
+
 class Lending {
 public:
     static Lending& instance()
@@ -821,19 +850,14 @@ private:
         return &_facts.emplace(key, std::move(facts)).first->second;
     }
 
-    // The process's databases go when it ends; a child forked from it keeps its parent's.
     void watchExit()
     {
-        if (_watching)
-            return;
-        _watching = true;
-        _owner = getpid();
-        std::atexit([] { instance().dropAll(); });
+        _exit.watch([] { instance().dropAll(); });
     }
 
     void dropAll()
     {
-        if (getpid() != _owner)
+        if (!_exit.byThisProcess())
             return;
         std::vector<std::string> names;
         {
@@ -845,21 +869,14 @@ private:
             _clean.clear();
             _lent.clear();
         }
-        for (const std::string& name : names) {
-            try {
-                dropNow(Server::MariaDB, name);
-            } catch (const std::runtime_error&) {
-                // The server is gone already: its data goes with it.
-            }
-        }
+        dropEach(Server::MariaDB, names);
     }
 
     std::mutex _lock;
     std::map<std::string, std::vector<std::string>> _clean;  // by key
     std::map<std::string, std::string> _lent;  // the key of each database lent
     std::map<std::string, TemplateFacts> _facts;  // by key
-    bool _watching = false;
-    pid_t _owner = 0;
+    DroppedAtExit _exit;
 };
 
 // PostgreSQL 15 copies a template block by block through its write-ahead log unless told to copy
@@ -1153,16 +1170,12 @@ private:
 
     void watchExit()
     {
-        if (_watching)
-            return;
-        _watching = true;
-        _owner = getpid();
-        std::atexit([] { instance().dropAll(); });
+        _exit.watch([] { instance().dropAll(); });
     }
 
     void dropAll()
     {
-        if (getpid() != _owner)
+        if (!_exit.byThisProcess())
             return;
         std::vector<std::string> names;
         {
@@ -1175,21 +1188,14 @@ private:
             _clean.clear();
             _lent.clear();
         }
-        for (const std::string& name : names) {
-            try {
-                dropNow(Server::PostgreSQL, name);
-            } catch (const std::runtime_error&) {
-                // The server is gone already: its data goes with it.
-            }
-        }
+        dropEach(Server::PostgreSQL, names);
     }
 
     std::mutex _lock;
     std::map<std::string, std::vector<Kept>> _clean;  // by key
     std::map<std::string, Lent> _lent;  // by name
     std::map<std::string, PgTemplateFacts> _facts;  // by key
-    bool _watching = false;
-    pid_t _owner = 0;
+    DroppedAtExit _exit;
 };
 
 }  // namespace

@@ -56,12 +56,14 @@ void prepareFromTemplate(Server server, const std::string& database, const std::
 // A database for one test whose structure comes from prepareFromTemplate with `key`: its name, of
 // the prefix. Once the run's template for the key is made, it holds a copy of the template, which
 // prepareFromTemplate finds there; before, it is empty and prepareFromTemplate fills it.
-// On PostgreSQL the server copies the template database into a new one (a copy of its files).
-// On MariaDB, which has no such copy, a database of the process is lent instead: dropDatabase
-// gives it back, and what the test changed is put back as the template has it (the tables whose
-// checksum or next identity differ from the template's are emptied and filled from it) before it
-// is lent again. A database whose tables, columns, keys or references the test changed is dropped
-// instead. The process drops the databases it keeps when it ends.
+// A database of the process is lent: dropDatabase gives it back, and what the test changed is put
+// back as the template has it (the tables a test wrote are emptied and filled from it, the next
+// identities reset) before it is lent again. A database whose tables, columns, keys or references
+// the test changed is dropped instead. MariaDB, which has no copy of a database, makes the
+// process's first one from the dump; PostgreSQL copies the template's files into it, and lends only
+// such copies (the template itself must stay without sessions to be copied). The process drops the
+// databases it keeps when it ends.
+// The template is the run's: a run that changes the schema's definition starts its servers anew.
 std::string databaseLike(Server server, const std::string& prefix, const std::string& key);
 
 }  // namespace testsupport

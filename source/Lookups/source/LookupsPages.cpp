@@ -11,9 +11,13 @@
 #include "Lookups/DeliveryMethodPages.h"
 #include "Lookups/EmployerPages.h"
 #include "Lookups/FundingTypePages.h"
+#include "Lookups/HearAboutUsPages.h"
 #include "Lookups/IntakeGroupPages.h"
 #include "Lookups/IntakePages.h"
+#include "Lookups/LetterTypePages.h"
 #include "Lookups/ManagePolicyPage.h"
+#include "Lookups/MarkPages.h"
+#include "Lookups/PackagePages.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Lookups/SimpleTypes.h"
 #include "Shared/PickerRequest.h"
@@ -189,6 +193,53 @@ void registerLookupsPages()
     PageFactories::addPage("DeleteCancellationReasonPage", [](const PageArguments& given) {
         return DeleteCancellationReasonPage::create(rowHolder(given));
     });
+
+    PageFactories::addPage("ManageHearAboutUssPage",
+                           [](const PageArguments&) { return ManageHearAboutUssPage::create(); });
+    // The asking entry's answer is the holder; the page asserts one.
+    PageFactories::addPage("SelectHearAboutUsPage", [](const PageArguments& given) {
+        return SelectHearAboutUsPage::create(dynamic_cast<var::Identity*>(given.object),
+                                             com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewHearAboutUsPage",
+                           [](const PageArguments& given) { return ViewHearAboutUsPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditHearAboutUsPage",
+                           [](const PageArguments& given) { return EditHearAboutUsPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteHearAboutUsPage",
+                           [](const PageArguments& given) { return DeleteHearAboutUsPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageMarksPage", [](const PageArguments&) { return ManageMarksPage::create(); });
+    PageFactories::addPage("ViewMarkPage",
+                           [](const PageArguments& given) { return ViewMarkPage::create(rowHolder(given)); });
+    PageFactories::addPage("EditMarkPage",
+                           [](const PageArguments& given) { return EditMarkPage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteMarkPage",
+                           [](const PageArguments& given) { return DeleteMarkPage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManageLetterTypesPage",
+                           [](const PageArguments&) { return ManageLetterTypesPage::create(); });
+    // The letter pages' answer is the holder; the type held now (the number) is not preselected.
+    PageFactories::addPage("SelectLetterTypePage", [](const PageArguments& given) {
+        return SelectLetterTypePage::create(pickerHolder(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewLetterTypePage",
+                           [](const PageArguments& given) { return ViewLetterTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditLetterTypePage",
+                           [](const PageArguments& given) { return EditLetterTypePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeleteLetterTypePage",
+                           [](const PageArguments& given) { return DeleteLetterTypePage::create(rowHolder(given)); });
+
+    PageFactories::addPage("ManagePackagesPage", [](const PageArguments&) { return ManagePackagesPage::create(); });
+    // The course and module pages' answer is the holder and their typed text the search.
+    PageFactories::addPage("SelectPackagePage", [](const PageArguments& given) {
+        return SelectPackagePage::create(pickerHolder(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewPackagePage",
+                           [](const PageArguments& given) { return ViewPackagePage::create(rowHolder(given)); });
+    PageFactories::addPage("EditPackagePage",
+                           [](const PageArguments& given) { return EditPackagePage::create(rowHolder(given)); });
+    PageFactories::addPage("DeletePackagePage",
+                           [](const PageArguments& given) { return DeletePackagePage::create(rowHolder(given)); });
 
     PageFactories::addPage("ManagePolicyPage", [](const PageArguments&) { return ManagePolicyPage::create(); });
 

@@ -7,6 +7,7 @@
 #include "Enrolments/AddEnrolmentProcess.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "People/ViewStudentPage.h"
+#include "SearchBase.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -49,7 +50,7 @@ SearchEnrolmentsBasePage::Rows::Employer::Employer(fabrication::ValueContainer& 
 
 SearchEnrolmentsBasePage::Rows::Student::Student(fabrication::ValueContainer& container)
     : StudentRefer(container, schema::column::Enrolment_student),
-      currentEmployer(*this, schema::column::Student_currentEmployer)
+      currentEmployer(*this, schema::column::Student_currentEmployer), mobile(person, schema::column::Person_mobile)
 {}
 
 SearchEnrolmentsBasePage::Rows::Rows()
@@ -220,10 +221,18 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
                                                              const fabrication::GridLinkRights& rights, bool focused,
                                                              int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, focused);
+    // Adding needs no row: the link stands as on every other list's grid, focused or not.
+    writeAddLink(writer, rights.add != 0, true);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryPermission(CHOICE(Entry, student)).view == 0, com::String("View {Student}"));
+    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::viewStudentClicked);
+    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.linkWithClose(false, false, com::String("Print {Enrolment}"));
+    writer.linkAction().bind(this, &BaseGridNotSorted::printEnrolmentClicked);
+    writer.setLinkEnabled(focused && selectionState == 1);
+    writer.appendText(com::String(" as "));
+    writer.appendLink(false, true, com::String("PDF"));
+    writer.linkAction().bind(this, &BaseGridNotSorted::pdfEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
     writeSortMenu(writer);
     writer.tick(com::String("Export {DeliveryLocation}"), exportDeliveryLocation);
@@ -232,6 +241,9 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
     writer.tickAction().bind(this, &BaseGridNotSorted::showEmployerChanged);
     writer.tick(com::String("Export {FundingType}"), exportFundingType);
     writer.tick(com::String("Export {Intake}"), exportIntake);
+    // An address needs the domain the messages go through.
+    if (!Policy::global().get(Policy::smsDomain).isEmpty())
+        writer.tick(com::String("Export SMS"), exportSms);
     writer.tick(com::String("Export {Trainer}"), exportTrainer);
 }
 
@@ -341,8 +353,6 @@ void SearchEnrolmentsBasePage::entryChanged(fabrication::Entry* entry, bool empt
 
 namespace searchbase {
 
-// The registered picker for the entry, handed the entry's answer, the chosen row (or the
-// restricting identity given) and the title pattern; null when none is registered.
 qv::Page* picker(const char* name, fabrication::ReferEntry& entry, std::int32_t number, const char* pattern)
 {
     if (!PageFactories::has(name))

@@ -1,6 +1,8 @@
 #include "Searches/SearchEnrolmentsPage.h"
 
 #include "Application/PageFactories.h"
+#include "SearchPageMaking.h"
+#include "Searches/SearchEnrolmentsApprenticeshipPage.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
@@ -19,19 +21,14 @@ SearchEnrolmentsPage::SearchEnrolmentsPage() : SearchEnrolmentsBasePage(_grid, c
 
 SearchEnrolmentsPage::~SearchEnrolmentsPage() = default;
 
-SearchEnrolmentsPage* SearchEnrolmentsPage::create()
-{
-    auto* page = com::autorelease(new SearchEnrolmentsPage());
-    page->setDefaultCriteria();
-    return page;
-}
+SearchEnrolmentsPage* SearchEnrolmentsPage::create() { return searchmaking::made(new SearchEnrolmentsPage()); }
 
 void SearchEnrolmentsPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 void registerSearchesPages()
 {
-    PageFactories::addPage(SearchEnrolmentsPage::FactoryName,
-                           [](const PageArguments&) -> qv::Page* { return SearchEnrolmentsPage::create(); });
+    searchmaking::addPage<SearchEnrolmentsPage>();
+    searchmaking::addPage<SearchEnrolmentsApprenticeshipPage>();
     registerSearchesDuePages();
     registerSearchesByReferencePages();
     registerSearchesFollowUpPages();

@@ -262,6 +262,58 @@ TEST_P(SearchEnrolmentsServer, TheEnrolmentIsRulesListWhatTheirSqlLists)
             const std::string& where = from.empty() && thru.empty() ? each.undated : each.dated;
             EXPECT_EQ(identities(withDates(where, from, thru)), searched());
         }
+    // The rules' plain words, by hand over the seeds: with a range, "enrolled" takes whoever
+    // enrolled in it, whatever the status; the due rules keep an empty proposed date; "all" is
+    // every enrolment.
+    auto seeds = [&](std::initializer_list<int> at) {
+        std::vector<int> found;
+        for (int n : at)
+            found.push_back(enrolments[n]);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    struct ByHand {
+        Item* is;
+        std::vector<int> found;
+    };
+    const ByHand byHand[] = {
+        {CHOICE(EnrolmentIs, enrolled), seeds({1, 4, 5, 13, 16, 18})},
+        {CHOICE(EnrolmentIs, dueToCommence), seeds({0, 1})},
+        {CHOICE(EnrolmentIs, dueToComplete), seeds({0, 1, 3, 4, 17, 19})},
+        {CHOICE(EnrolmentIs, dueToResume), seeds({14, 15})},
+    };
+    for (const ByHand& each : byHand) {
+        SCOPED_TRACE(std::string(each.is->name()->text()) + " by hand");
+        criteria(each.is, From, Thru);
+        EXPECT_EQ(each.found, searched());
+    }
+    criteria(CHOICE(EnrolmentIs, all), "", "");
+    std::vector<int> every = enrolments;
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(every, searched());
+}
+
+// A continuing search without its date does not run: the entry says what it lacks and the grid
+// keeps what it listed before.
+TEST_P(SearchEnrolmentsServer, AContinuingSearchWithoutItsDateKeepsTheGrid)
+{
+    writeEnrolments();
+    showSearch();
+    pump();
+    const char* listed = "Page 1 of 1: First Previous 1 Next Last, 20 records.";
+    ASSERT_TRUE(holdsText(document(), listed)) << joined(document());
+    for (Item* is : {CHOICE(EnrolmentIs, continuingFrom), CHOICE(EnrolmentIs, continuingThru)}) {
+        SCOPED_TRACE(is->name()->text());
+        criteria(is, "", "");
+        search->search();
+        pump();
+        EXPECT_TRUE(holdsText(document(), listed)) << joined(document());
+        std::string said;
+        for (const std::string& line : menuLines())
+            if (line.find("cannot be left blank") != std::string::npos)
+                said += line;
+        EXPECT_FALSE(said.empty()) << ::testing::PrintToString(menuLines());
+    }
 }
 
 TEST_P(SearchEnrolmentsServer, TheOtherCriteriaListWhatTheirSqlLists)

@@ -2146,6 +2146,7 @@ framework::ModelOfTableUnique* Mark_name = nullptr;
 framework::ModelOfTableUnique* Module_identifier = nullptr;
 framework::ModelOfTableUnique* ModuleEnrolment_moduleDate = nullptr;
 framework::ModelOfTableUnique* ModuleEnrolment_uuid = nullptr;
+framework::ModelOfTableUnique* ModuleEnrolment_actualEndDate = nullptr;
 framework::ModelOfTableUnique* ModuleEvent_moduleEnrolment = nullptr;
 framework::ModelOfTableUnique* ModuleRefresher_module = nullptr;
 framework::ModelOfTableUnique* ModuleRefresherInclude_include = nullptr;
@@ -2234,7 +2235,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 214;
+const int version = 215;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -4155,9 +4156,11 @@ const ColumnRow columns_ModuleEnrolment[] = {
 };
 const char* const keyColumns_ModuleEnrolment_moduleDate[] = {"enrolment", "module", "moduleDate", nullptr};
 const char* const keyColumns_ModuleEnrolment_uuid[] = {"uuid", nullptr};
+const char* const keyColumns_ModuleEnrolment_actualEndDate[] = {"status", "actualEndDate", "enrolment", "module", "moduleDate", nullptr};
 const KeyRow keys_ModuleEnrolment[] = {
     {"moduleDate", false, keyColumns_ModuleEnrolment_moduleDate, &unique::ModuleEnrolment_moduleDate},
     {"uuid", false, keyColumns_ModuleEnrolment_uuid, &unique::ModuleEnrolment_uuid},
+    {"actualEndDate", false, keyColumns_ModuleEnrolment_actualEndDate, &unique::ModuleEnrolment_actualEndDate},
     {},
 };
 const ColumnRow columns_ModuleEvent[] = {

@@ -175,7 +175,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("214\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -563,7 +563,41 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("214\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
+// makes it over the rows already stored, which that key cannot refuse.
+TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
+{
+    prepare(database);
+    const std::string index = "ModuleEnrolment_actualEndDate";
+    const std::string count = isMariaDB()
+        ? "select count(distinct index_name) from information_schema.statistics where " + schemaCondition() +
+            " and table_name = 'ModuleEnrolment' and index_name = '" + index + "' and non_unique = 0"
+        : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'ModuleEnrolment' and "
+          "indexname = '" +
+            index + "' and indexdef like 'CREATE UNIQUE INDEX%'";
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    // MariaDB's foreign key on the status leans on the key, and had an index of its own before it.
+    other(isMariaDB() ? "alter table `ModuleEnrolment` add index `ModuleEnrolment__status` (`status`), drop index `" +
+                  index + "`"
+                      : "drop index \"" + index + "\"");
+    // Two module enrolments of one enrolment, assessed and ended the same day.
+    for (const std::string module : {"1", "2"})
+        other(insertion("ModuleEnrolment",
+                        {{"enrolment", "1"},
+                         {"module", module},
+                         {"uuid", "'uuid " + module + "'"},
+                         {"status", std::to_string(CHOICE(ModuleEnrolmentStatus, assessed)->identity())},
+                         {"actualEndDate", "DATE'2024-05-01'"},
+                         {"moduleDate", "DATE'2024-01-01'"}}));
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 214");
+    EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
+    prepare(database);
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
+    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -794,7 +828,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
             else
                 EXPECT_EQ(columns, index->second) << name << " key " << key;
         }
-    EXPECT_EQ(159, keys);
+    EXPECT_EQ(160, keys);
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

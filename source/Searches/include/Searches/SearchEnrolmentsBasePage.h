@@ -21,15 +21,22 @@
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/ListGrid.h"
+#include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 #include "records/TableWriter.h"
+#include "toolkit/qvElect.h"
 #include "toolkit/qvTick.h"
+
+namespace qv {
+class Link;
+}
 
 class SearchEnrolmentsBasePage : public ListPage {
 public:
@@ -54,6 +61,8 @@ public:
         public:
             explicit Student(fabrication::ValueContainer& container);
             fabrication::ReferValue currentEmployer;
+            // The person's: the SMS column and the students a text message can reach.
+            fabrication::StringValue mobile;
         };
 
         Rows();
@@ -105,6 +114,13 @@ public:
 
         void viewStudentClicked(qv::Link* link = nullptr);
         void showEmployerChanged(qv::Tick* tick = nullptr);
+        // "Print {Enrolment}" and its "PDF": the reports of one enrolment, bulk-only ones left out,
+        // for the one row selected; what a chosen one runs.
+        void printEnrolment(qv::Link* sender, bool pdf);
+        void printEnrolmentChosen(int version, com::Object* context);
+        void printEnrolmentClicked(qv::Link* link) { printEnrolment(link, false); }
+        void pdfEnrolmentClicked(qv::Link* link) { printEnrolment(link, true); }
+        void pdfEnrolmentChosen(int version, com::Object* context);
         // The start and finish columns of the view the page is in.
         void showSuspensionView(bool suspension);
         // The due column, which the base hides, shown under "Due", or under "Recent" for a latest
@@ -175,12 +191,28 @@ public:
     // No document of the list page's own: the searches' exports are links of their own.
     void writeTo(fabrication::TableWriter&) override {}
 
+    // ---- The exports and the actions on every found enrolment ----------------------------------
     // The columns of an export, each its caption and width in characters.
     struct ExcelColumns {
         void add(const com::String& caption, int width);
         std::vector<fabrication::TableWriter::Column> columns;
         std::vector<fabrication::TableWriter::Heading> headings;
     };
+
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    // The links of the three workbooks, each written and handed to the desktop.
+    void exportEnrolmentsClicked(qv::Link* link = nullptr);
+    void exportWithContactDetailsClicked(qv::Link* link = nullptr);
+    void exportContactDetailsClicked(qv::Link* link = nullptr);
+    void printAllClicked(qv::Link* link) { printAll(link, false); }
+    void pdfAllClicked(qv::Link* link) { printAll(link, true); }
+
+    // The found enrolments as a workbook in the grid's sort, under the title, the criteria and
+    // today, with the contact columns or (when ticked) the employment status, and their count; or
+    // their contact details alone in the query's first sort. Into a new file of the temporary
+    // folders named after the title; nothing is written past a full sheet.
+    void exportToExcel(file::Path& written, bool withContactDetails);
+    void exportContactDetails(file::Path& written);
 
     // The criteria block; its enrolment-is and dates row; its trainer row.
     virtual void writeExcelCriteria(fabrication::TableWriter& writer);
@@ -192,6 +224,20 @@ public:
     virtual void writeExcelDateHeadings(ExcelColumns& columns);
     virtual void writeExcelRow(fabrication::TableWriter& writer);
     virtual void writeExcelDateCells(fabrication::TableWriter& writer);
+
+    // The found enrolments whose student has an e-mail address, or a mobile number.
+    void collectIdentitiesWithEmail(std::vector<std::int32_t>& identities);
+    void collectIdentitiesWithMobile(std::vector<std::int32_t>& identities);
+
+    // The pop-ups of the reports for every found enrolment at the link, and what a chosen one
+    // runs: a print of them all (or its PDF), or a message to each student that can take one.
+    void printAll(qv::Link* sender, bool pdf);
+    void sendAllEmail(qv::Link* sender);
+    void sendAllSms(qv::Link* sender);
+    void printAllChosen(int version, com::Object* context);
+    void pdfAllChosen(int version, com::Object* context);
+    void emailAllChosen(int version, com::Object* context);
+    void smsAllChosen(int version, com::Object* context);
 
     bool employerIsMode() const { return _employerIsMode; }
     // The enrolment-is choice is suspended or due to resume.
@@ -234,6 +280,14 @@ protected:
 private:
     // The employer and "Current Employer?" follow the group: greyed while one is chosen.
     void followEmployerGroup(bool enable);
+    // The grid's conditions from the criteria as the form shows them now, for an action that
+    // runs the query without writing the page first.
+    void restrictNow();
+    // The enrolments the query selects in the sort, those whose student's value is null left out
+    // when a value is given.
+    void collect(std::vector<std::int32_t>& identities, fabrication::Sort* sort, fabrication::Value* required);
+    // Every found enrolment through the report chosen for the kind of its pop-up.
+    void sendAll(qv::Link* sender, framework::ModelOfChoiceItem* type, const qv::Elect::Action& chosen);
 
     BaseGridNotSorted& _grid;
     bool _employerIsMode;

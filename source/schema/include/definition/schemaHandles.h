@@ -2184,6 +2184,7 @@ extern framework::ModelOfTableUnique* Mark_name;
 extern framework::ModelOfTableUnique* Module_identifier;
 extern framework::ModelOfTableUnique* ModuleEnrolment_moduleDate;
 extern framework::ModelOfTableUnique* ModuleEnrolment_uuid;
+extern framework::ModelOfTableUnique* ModuleEnrolment_actualEndDate;
 extern framework::ModelOfTableUnique* ModuleEvent_moduleEnrolment;
 extern framework::ModelOfTableUnique* ModuleRefresher_module;
 extern framework::ModelOfTableUnique* ModuleRefresherInclude_include;
