@@ -29,7 +29,10 @@ protected:
                        {"outcome", "'" + outcome + "'"},
                        {"isSuccess", success ? "1" : "0"}});
     }
-    static bool enabled(fabrication::ValueEntry& entry) { return entry.field() != nullptr && entry.field()->isEnabled(); }
+    static bool enabled(fabrication::ValueEntry& entry)
+    {
+        return entry.field() != nullptr && entry.field()->isEnabled();
+    }
     void choose(EditMarkPage& editor, framework::ModelOfChoiceItem* type)
     {
         editor.typeEntry.options().selectByValue(static_cast<int>(type->identity()));

@@ -3,9 +3,11 @@
 #include "Application/PageFactories.h"
 #include "SearchPageMaking.h"
 #include "Searches/SearchEnrolmentsApprenticeshipPage.h"
+#include "Searches/SearchEnrolmentsAttributePages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
+#include "Searches/SearchEnrolmentsWithUSIPage.h"
 #include "Searches/SearchesPages.h"
 #include "entries/Entry.h"
 
@@ -32,4 +34,6 @@ void registerSearchesPages()
     registerSearchesDuePages();
     registerSearchesByReferencePages();
     registerSearchesFollowUpPages();
+    registerSearchesAttributePages();
+    registerSearchesUSIPage();
 }

@@ -44,6 +44,9 @@ inline void dayCriterion(fabrication::TableWriter& writer, const char* label, co
     writer.criterionParts(com::String(label), parts);
 }
 
+// A yes-or-no criterion that holds "Yes"; empty is neither.
+inline bool isYes(const fabrication::BooleanValue& flag) { return !flag.isNull() && flag.storage().value() != 0; }
+
 // The date as a date cell; an empty cell when it is null.
 inline void dateCell(fabrication::TableWriter& writer, const fabrication::DateValue& date)
 {

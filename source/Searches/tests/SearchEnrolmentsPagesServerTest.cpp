@@ -10,14 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "Application/Application.h"
 #include "Application/DueType.h"
+#include "Application/OutsideServices.h"
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "Searches/SearchEnrolmentsAttributePages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
 #include "Searches/SearchEnrolmentsDuePages.h"
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
+#include "Searches/SearchEnrolmentsWithUSIPage.h"
 #include "Searches/SearchesPages.h"
 #include "StudentViewSupport.h"
+#include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "records/TableWriter.h"
 #include "schema/Localize.h"
@@ -186,6 +192,19 @@ protected:
         const int funding = insert(schema::table::Funding, columns);
         other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(ofEnrolment));
         return funding;
+    }
+
+    static void setDay(fabrication::DateValue& value, int year, int month, int day)
+    {
+        value.storage().setYear(year);
+        value.storage().setMonth(month);
+        value.storage().setDay(day);
+    }
+    // The enrolment's student born on the day (ISO).
+    void bornOn(int ofEnrolment, const char* iso)
+    {
+        other("update [Person] set [dob] = " + date(iso) +
+              " where [_identity] = " + id(personOf(studentOf[ofEnrolment])));
     }
 
     template <class Page>
@@ -700,16 +719,399 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     EXPECT_EQ((std::vector<std::string>{"01/01/2023"}), last(exported(stalled, true)["Agented"], 1));
 }
 
+TEST_P(SearchPagesServer, TheAgeSearchesCountFromToday)
+{
+    const Item* enrolled = CHOICE(EnrolmentStatus, enrolled);
+    const int queensland = insert(schema::table::ReportTo, {{"state", "3"}});
+    const struct {
+        const char* name;
+        const char* born;
+        const char* learnerNumber;
+    } seeds[] = {
+        {"Born15Mar", "2006-03-15", nullptr}, {"Born14Mar", "2006-03-14", nullptr}, {"Born1Jan", "2006-01-01", nullptr},
+        {"Born31Dec", "2005-12-31", nullptr}, {"HasLui", "2006-06-01", "'Q123'"},
+    };
+    for (const auto& seed : seeds) {
+        const int made = enrolment(seed.name, enrolled, {{"reportTo", id(queensland)}});
+        bornOn(made, seed.born);
+        if (seed.learnerNumber != nullptr)
+            insert(schema::table::StudentAvetmiss,
+                   {{"student", id(studentOf[made])}, {"queenslandStudentNumber", seed.learnerNumber}});
+    }
+    EXPECT_EQ((Names{"Born15Mar", "HasLui"}), listed(showing(SearchEnrolmentsUnder18Page::create())));
+
+    // Without a body reporting to Queensland there is no such page.
+    ReportToTable& bodies = Application::singleton()->reportToBodies();
+    bodies.clear();
+    EXPECT_EQ(
+        nullptr,
+        dynamic_cast<SearchEnrolmentsBasePage*>(PageFactories::makePage(SearchEnrolmentsWithNoLUIPage::FactoryName)));
+    EXPECT_THROW(SearchEnrolmentsWithNoLUIPage::create(), e::Assertion);
+    bodies.add(reportTo, 2);
+    bodies.add(queensland, 3);
+    SearchEnrolmentsWithNoLUIPage& noLui = showing(SearchEnrolmentsWithNoLUIPage::create());
+    EXPECT_EQ(queensland, noLui.searchRecord.reportTo.identity());
+    EXPECT_TRUE(noLui.searchRecord.enrolmentIs.is(CHOICE(EnrolmentIs, active)));
+    EXPECT_EQ((Names{"Born14Mar", "Born15Mar", "Born1Jan"}), listed(noLui));
+    EXPECT_NE(std::string::npos, form().find("Queensland")) << form();
+    EXPECT_EQ("Age:=Under 18", criteriaOf(noLui).front());
+    EXPECT_EQ((std::vector<std::string>{"Date of Birth/10", "Highest School Level/10", "Year of School Level/10",
+                                        "Still at School/10"}),
+              last(headingsOf(noLui), 4));
+    EXPECT_EQ((std::vector<std::string>{"15/03/2006", "", "", ""}), last(exported(noLui)["Born15Mar"], 4));
+    bodies.clear();
+}
+
+TEST_P(SearchPagesServer, TheStudentLoanAndTaxFileNumberSearches)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int loanCourse = StudentServerTest::course("BSB50120", "Diploma of Business");
+    // The flags stored as 1 unless told otherwise.
+    other("update [Course] set [vetFeeHelp] = 0 where [_identity] <> " + id(loanCourse));
+    const int loanType = insert(schema::table::FundingType, {{"name", "'Loan'"}, {"vetFeeHelp", "1"}});
+    enrolment("CourseOnly", training, {{"course", id(loanCourse)}});
+    const int byType = enrolment("ByType", training);
+    defaultFunding(byType, loanType);
+    insert(schema::table::TaxFileNumber, {{"student", id(studentOf[byType])}, {"tfn", "''"}});
+    const int byEnrolment = enrolment("ByEnrolment", training, {{"vetFeeHelp", "1"}});
+    insert(schema::table::TaxFileNumber, {{"student", id(studentOf[byEnrolment])}, {"tfn", "'123456782'"}});
+    const int noRow = enrolment("NoTfnRow", CHOICE(EnrolmentStatus, enrolled), {{"vetFeeHelp", "1"}});
+    enrolment("Plain", training);
+    other("update [Enrolment] set [vetFeeHelp] = 0 where [_identity] not in (" + id(byEnrolment) + ", " + id(noRow) +
+          ")");
+
+    EXPECT_EQ((Names{"ByEnrolment", "ByType", "CourseOnly", "NoTfnRow"}),
+              listed(showing(SearchVetFeeHelpEnrolmentsPage::create())));
+    SearchEnrolmentsWithNoTFNPage& noTfn = showing(SearchEnrolmentsWithNoTFNPage::create());
+    EXPECT_TRUE(noTfn.searchRecord.enrolmentIs.is(CHOICE(EnrolmentIs, active)));
+    EXPECT_EQ((Names{"ByType", "NoTfnRow"}), listed(noTfn));
+    // The empty number shows as an empty column.
+    auto& rows = dynamic_cast<SearchEnrolmentsWithNoTFNPage::TfnRows&>(noTfn.rows());
+    rows.Where::clear();
+    noTfn.restrictQuery();
+    rows.selectSortedOrFirst(nullptr);
+    int fetched = 0;
+    while (rows.fetch()) {
+        ++fetched;
+        EXPECT_EQ("", std::string(rows.number.tfn.displayText().cString()));
+        EXPECT_EQ(names[rows.identity()] == "ByType", rows.number.identity() != 0);
+    }
+    rows.close();
+    EXPECT_EQ(2, fetched);
+}
+
+TEST_P(SearchPagesServer, TheVetInSchoolsSearchBySuccessfulModules)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const Item* assessed = CHOICE(ModuleEnrolmentStatus, assessed);
+    const int competent = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
+    const int notYet = insert(schema::table::Mark, {{"name", "'Not yet competent'"}, {"isSuccess", "0"}});
+    const int school = insert(schema::table::School, {{"name", "'High School'"}});
+    const int passed = enrolment("Passed", training, {{"vetInSchools", "1"}, {"school", id(school)}});
+    moduleEnrolment(passed, assessed, {{"mark", id(competent)}});
+    moduleEnrolment(passed, assessed, {{"mark", id(notYet)}});
+    moduleEnrolment(enrolment("Failed", training, {{"vetInSchools", "1"}}), assessed, {{"mark", id(notYet)}});
+    enrolment("NoModules", training, {{"vetInSchools", "1"}});
+    moduleEnrolment(enrolment("NotVet", training, {{"vetInSchools", "0"}}), assessed, {{"mark", id(competent)}});
+
+    SearchEnrolmentsVETInSchoolsPage& vet = showing(SearchEnrolmentsVETInSchoolsPage::create());
+    // The base's tick says nothing here.
+    vet.searchRecord.vetInSchools.storage().set(0);
+    const struct {
+        int successful;  // -1 empty
+        Names expected;
+    } cases[] = {
+        {-1, {"Failed", "NoModules", "Passed"}},
+        {1, {"Passed"}},
+        {0, {"Failed", "NoModules"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.successful);
+        if (each.successful < 0)
+            vet.searchRecord.successfulModules.setNull();
+        else
+            vet.searchRecord.successfulModules.storage().set(each.successful);
+        EXPECT_EQ(each.expected, listed(vet));
+    }
+    EXPECT_NE("School/25", headingsOf(vet).front());
+    setPolicy(R"({"school": true})");
+    EXPECT_EQ("School/25", headingsOf(vet).front());
+    vet.searchRecord.successfulModules.storage().set(1);
+    EXPECT_EQ("High School", exported(vet)["Passed"].front());
+}
+
+TEST_P(SearchPagesServer, TheMissingApprenticeshipNumbersSearchOneRowAFunding)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int newSouthWales = insert(schema::table::ReportTo, {{"state", "1"}});
+    const int apprenticeship =
+        insert(schema::table::FundingType, {{"name", "'Apprenticeship'"}, {"isApprenticeship", "1"}});
+    const int otherApprenticeship =
+        insert(schema::table::FundingType, {{"name", "'Apprenticeship 2'"}, {"isApprenticeship", "1"}});
+    const int fee = insert(schema::table::FundingType, {{"name", "'Fee for service'"}, {"isApprenticeship", "0"}});
+    auto funding = [&](int ofEnrolment, int type, const char* contract, const char* student) {
+        insert(schema::table::Funding,
+               {{"enrolment", id(ofEnrolment)},
+                {"type", id(type)},
+                {"apprenticeshipContract", contract},
+                {"apprenticeshipStudent", student}});
+    };
+    const int twice = enrolment("Twice", training);
+    funding(twice, apprenticeship, "''", "''");
+    funding(twice, otherApprenticeship, "''", "''");
+    funding(enrolment("VicContract", training), apprenticeship, "'C1'", "''");
+    funding(enrolment("NswContract", training, {{"reportTo", id(newSouthWales)}}), apprenticeship, "'C1'", "''");
+    funding(enrolment("NswNone", training, {{"reportTo", id(newSouthWales)}}), apprenticeship, "''", "''");
+    funding(enrolment("Numbered", training), apprenticeship, "'C1'", "'S1'");
+    funding(enrolment("Fee", training), fee, "''", "''");
+    funding(enrolment("YearAgo", training, {{"enrolmentDate", "'2023-03-15'"}}), apprenticeship, "''", "''");
+    funding(enrolment("Older", training, {{"enrolmentDate", "'2023-03-14'"}}), apprenticeship, "''", "''");
+    enrolment("NoFunding", training);
+
+    EXPECT_EQ((Names{"NswNone", "Twice", "Twice", "VicContract", "YearAgo"}),
+              listed(showing(SearchEnrolmentsWithNoApprenticeshipNumbersPage::create())));
+}
+
+TEST_P(SearchPagesServer, TheSurveyInterimAndModuleSearches)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int surveyed = enrolment("Surveyed", training);
+    event(surveyed, CHOICE(EventType, queenslandEmploymentSurvey), "2024-01-10");
+    const int contacted = enrolment("Contacted", training);
+    event(contacted, CHOICE(EventType, contact), "2024-01-10");
+
+    SearchEnrolmentsWithQueenslandEmploymentSurveyPage& survey =
+        showing(SearchEnrolmentsWithQueenslandEmploymentSurveyPage::create());
+    EXPECT_TRUE(survey.employerIsMode());
+    EXPECT_EQ(framework::localize(com::String("{Search.queenslandEmploymentSurvey}:=Yes")).cString(),
+              criteriaOf(survey).front());
+    EXPECT_EQ((Names{"Surveyed"}), listed(survey));
+    survey.searchRecord.queenslandEmploymentSurvey.storage().set(0);
+    EXPECT_EQ((Names{"Contacted"}), listed(survey));
+    survey.searchRecord.queenslandEmploymentSurvey.setNull();
+    EXPECT_EQ((Names{"Contacted"}), listed(survey));
+
+    // Interim assessments: one row a training event holding one.
+    const int interim =
+        insert(schema::table::Mark, {{"name", "'Progressing'"}, {"type", item(CHOICE(MarkType, interimAssessment))}});
+    const int otherInterim =
+        insert(schema::table::Mark, {{"name", "'Behind'"}, {"type", item(CHOICE(MarkType, interimAssessment))}});
+    const int final = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
+    auto assessedOn = [&](int ofEnrolment, const Item* type, const char* on, int mark) {
+        const int held = insert(schema::table::Event,
+                                {{"enrolment", id(ofEnrolment)},
+                                 {"type", item(const_cast<Item*>(type))},
+                                 {"date", date(on)},
+                                 {"subject", "'Theory'"}});
+        const int module = moduleEnrolment(ofEnrolment, CHOICE(ModuleEnrolmentStatus, training));
+        insert(schema::table::ModuleEvent,
+               {{"event", id(held)},
+                {"moduleEnrolment", id(module)},
+                {"mark", id(mark)},
+                {"type", item(CHOICE(ModuleEventType, assessed))}});
+    };
+    const int twice = enrolment("TwoEvents", training);
+    assessedOn(twice, CHOICE(EventType, training), "2024-02-01", interim);
+    assessedOn(twice, CHOICE(EventType, training), "2024-03-01", interim);
+    assessedOn(enrolment("FinalOnly", training), CHOICE(EventType, training), "2024-02-01", final);
+    assessedOn(enrolment("AtContact", training), CHOICE(EventType, contact), "2024-02-01", interim);
+
+    SearchEnrolmentsWithInterimAssessmentsPage& assessments =
+        showing(SearchEnrolmentsWithInterimAssessmentsPage::create());
+    EXPECT_EQ((Names{"TwoEvents", "TwoEvents"}), listed(assessments));
+    setDay(assessments.assessment.datesFrom, 2024, 2, 15);
+    EXPECT_EQ((Names{"TwoEvents"}), listed(assessments));
+    EXPECT_EQ((std::vector<std::string>{"01/03/2024", "Theory"}), last(exported(assessments)["TwoEvents"], 2));
+    EXPECT_EQ((std::vector<std::string>{"Date/10", "Subject/40"}), last(headingsOf(assessments), 2));
+    // The assessment row reads as the base's dates row does.
+    const std::vector<std::string> withAssessment = criteriaOf(assessments);
+    setDay(assessments.searchRecord.datesFrom, 2024, 2, 15);
+    RecordingWriter base;
+    assessments.writeExcelDateCriteria(base);
+    ASSERT_EQ(1u, base.criteria.size());
+    EXPECT_EQ("Assessment:" + base.criteria[0].substr(base.criteria[0].find('=')), withAssessment.back());
+    assessments.searchRecord.datesFrom.setNull();
+    assessments.assessment.datesFrom.setNull();
+    assessments.assessment.mark.storeIdentity(otherInterim);
+    EXPECT_EQ(Names{}, listed(assessments));
+    assessments.assessment.mark.storeIdentity(interim);
+    EXPECT_EQ((Names{"TwoEvents", "TwoEvents"}), listed(assessments));
+}
+
+TEST_P(SearchPagesServer, TheModuleSearchesFindNoneOrNoneRemaining)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    enrolment("None", training);
+    moduleEnrolment(enrolment("AllDone", training), CHOICE(ModuleEnrolmentStatus, assessed));
+    const int remaining = enrolment("OneLeft", training);
+    moduleEnrolment(remaining, CHOICE(ModuleEnrolmentStatus, assessed));
+    moduleEnrolment(remaining, CHOICE(ModuleEnrolmentStatus, training));
+    moduleEnrolment(enrolment("Proposed", training), CHOICE(ModuleEnrolmentStatus, proposed));
+    enrolment("Finished", CHOICE(EnrolmentStatus, completedSuccessfully));
+
+    SearchEnrolmentsWithNoModulesPage& none = showing(SearchEnrolmentsWithNoModulesPage::create());
+    EXPECT_EQ((Names{"None"}), listed(none));
+    EXPECT_EQ("Modules:=None enrolled", criteriaOf(none).front());
+    SearchEnrolmentsWithNoRemainingModulesPage& noneLeft =
+        showing(SearchEnrolmentsWithNoRemainingModulesPage::create());
+    EXPECT_EQ((Names{"AllDone", "None"}), listed(noneLeft));
+    EXPECT_EQ("Modules:=None remaining", criteriaOf(noneLeft).front());
+}
+
+TEST_P(SearchPagesServer, TheIdentifierSearchByWhetherThereIsOneAndItsVerification)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int verified = enrolment("Verified", training);
+    insert(schema::table::UniqueStudentIdentifier,
+           {{"student", id(studentOf[verified])}, {"usi", "'VVVVVVVVVV'"}, {"verified", "'2024-01-05 09:00:00'"}});
+    const int unverified = enrolment("Unverified", training);
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[unverified])}, {"usi", "'UUUUUUUUUU'"}});
+    const int empty = enrolment("EmptyUsi", training);
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[empty])}, {"usi", "''"}});
+    enrolment("NoRow", training);
+    enrolment("Finished", CHOICE(EnrolmentStatus, completedSuccessfully));
+
+    SearchEnrolmentsWithUSIPage& usi = showing(SearchEnrolmentsWithUSIPage::create());
+    pump();
+    EXPECT_TRUE(usi.searchRecord.usiExists.isNull());
+    EXPECT_FALSE(usi.usiVerifiedEntry.field()->isEnabled());
+    EXPECT_EQ((Names{"EmptyUsi", "NoRow", "Unverified", "Verified"}), listed(usi));
+    auto linkOn = [&](const char* text) {
+        com::Retained<qv::Menu> menu = usi.grid().makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, text);
+        return link != nullptr && link->isEnabled();
+    };
+    EXPECT_FALSE(linkOn("Verify All USI"));
+
+    usi.searchRecord.usiExists.storage().set(1);
+    usi.usiExistsEntry.refresh();
+    usi.refresh();
+    pump();
+    EXPECT_TRUE(usi.usiVerifiedEntry.field()->isEnabled());
+    EXPECT_EQ((Names{"Unverified", "Verified"}), listed(usi));
+    const std::vector<std::string> either = criteriaOf(usi);
+    ASSERT_LE(2u, either.size());
+    EXPECT_EQ((std::vector<std::string>{"USI:=Yes", "USI Verified:=Either"}),
+              std::vector<std::string>(either.begin(), either.begin() + 2));
+    EXPECT_EQ((std::vector<std::string>{"USI/10"}), last(headingsOf(usi), 1));
+    EXPECT_EQ((std::vector<std::string>{"VVVVVVVVVV"}), last(exported(usi)["Verified"], 1));
+    EXPECT_TRUE(linkOn("Verify All USI"));
+    usi.grid().select(verified, 1);
+    usi.refresh();
+    pump();
+    EXPECT_TRUE(linkOn("Verify USI"));
+    // A row selected, but "USI?" not "Yes": both greyed.
+    usi.searchRecord.usiExists.setNull();
+    usi.refresh();
+    pump();
+    EXPECT_FALSE(linkOn("Verify USI"));
+    EXPECT_FALSE(linkOn("Verify All USI"));
+    usi.searchRecord.usiExists.storage().set(1);
+
+    usi.searchRecord.usiVerified.storage().set(0);
+    EXPECT_EQ((Names{"Unverified"}), listed(usi));
+    EXPECT_EQ("USI Verified:=Not yet verified", criteriaOf(usi)[1]);
+
+    usi.searchRecord.usiExists.storage().set(0);
+    EXPECT_EQ((Names{"EmptyUsi", "NoRow"}), listed(usi));
+    EXPECT_EQ("USI:=No", criteriaOf(usi)[0]);
+
+    // Without the edit right on students both are refused when run.
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip});
+    Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    auto& grid = dynamic_cast<SearchEnrolmentsWithUSIPage::Grid&>(usi.grid());
+    EXPECT_THROW(grid.verify(), e::AccessDenied);
+    EXPECT_THROW(grid.verifyAll(), e::AccessDenied);
+    Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), {});
+}
+
+TEST_P(SearchPagesServer, AVerificationIsStoredForTheStudentAskedForWithTheValuesSent)
+{
+    const Item* training = CHOICE(EnrolmentStatus, training);
+    const int asked = enrolment("Asked", training);
+    const int elsewhere = enrolment("Other", training);
+    // The other student's identifier differs: identifiers are unique.
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[asked])}, {"usi", "'ABCDEFGHJK'"}});
+    insert(schema::table::UniqueStudentIdentifier, {{"student", id(studentOf[elsewhere])}, {"usi", "'KJHGFEDCBA'"}});
+    SearchEnrolmentsWithUSIPage& usi = showing(SearchEnrolmentsWithUSIPage::create());
+    auto& grid = dynamic_cast<SearchEnrolmentsWithUSIPage::Grid&>(usi.grid());
+    auto request = [](int status) {
+        USIVerify* made = USIVerify::create();
+        made->usi = com::String("ABCDEFGHJK");
+        made->surname = com::String("Asked");
+        made->givenName = com::String("Pat");
+        made->dateOfBirth = com::Clock(dayOf(1990, 4, 3));
+        made->status = status;
+        return made;
+    };
+    auto stored = [&](int ofEnrolment) {
+        return single("select [verifiedSurname] from [UniqueStudentIdentifier] where [student] = " +
+                      id(studentOf[ofEnrolment]) + " and [verified] is not null");
+    };
+    // Renamed and another row selected while the service answered: the values sent, for the
+    // student asked for.
+    other("update [Person] set [surname] = 'Renamed' where [_identity] = " + id(personOf(studentOf[asked])));
+    usi.grid().select(1, 0);
+    for (int status : {USIVerify::Invalid, USIVerify::PartlyValid, USIVerify::Deactivated}) {
+        bool accepted = true;
+        grid.verified(nullptr,
+                      SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[asked], request(status)),
+                      accepted);
+        EXPECT_EQ("", stored(asked)) << status;
+    }
+    bool accepted = true;
+    grid.verified(nullptr,
+                  SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[asked], request(USIVerify::Valid)),
+                  accepted);
+    EXPECT_EQ("Asked", stored(asked));
+    EXPECT_EQ(
+        "Pat",
+        single("select [verifiedGivenName] from [UniqueStudentIdentifier] where [student] = " + id(studentOf[asked])));
+    EXPECT_EQ("1990-04-03",
+              single("select [verifiedDob] from [UniqueStudentIdentifier] where [student] = " + id(studentOf[asked]))
+                  .substr(0, 10));
+    EXPECT_EQ("", stored(elsewhere));
+
+    // A row gone meanwhile stays gone.
+    other("delete from [UniqueStudentIdentifier] where [student] = " + id(studentOf[elsewhere]));
+    grid.verified(
+        nullptr,
+        SearchEnrolmentsWithUSIPage::Grid::Verification::create(studentOf[elsewhere], request(USIVerify::Valid)),
+        accepted);
+    EXPECT_EQ("0",
+              single("select count(*) from [UniqueStudentIdentifier] where [student] = " + id(studentOf[elsewhere])));
+}
+
 TEST_P(SearchPagesServer, TheHomePageTargetsOpenByName)
 {
-    for (const char* name :
-         {"SearchEnrolmentsDueForAssessmentPage", "SearchEnrolmentsDueToCommencePage",
-          "SearchEnrolmentsDueToCompletePage", "SearchEnrolmentsApprenticeshipDueToCompletePage",
-          "SearchEnrolmentsByAgentPage", "SearchEnrolmentsNoAgentPage", "SearchEnrolmentsSubcontractorPage",
-          "SearchEnrolmentsWithNoTrainerPage", "SearchEnrolmentsWithPlacementPage", "SearchEnrolmentsDueForContactPage",
-          "SearchEnrolmentsRecommencePage", "SearchEnrolmentsRecommenceShouldPage", "SearchEnrolmentsSupersedePage",
-          "SearchEnrolmentsSupersedeShouldPage", "SearchEnrolmentsThatHaveStalledPage",
-          "SearchEnrolmentsDeliveryMethodPage"}) {
+    for (const char* name : {"SearchEnrolmentsDueForAssessmentPage",
+                             "SearchEnrolmentsDueToCommencePage",
+                             "SearchEnrolmentsDueToCompletePage",
+                             "SearchEnrolmentsApprenticeshipDueToCompletePage",
+                             "SearchEnrolmentsByAgentPage",
+                             "SearchEnrolmentsNoAgentPage",
+                             "SearchEnrolmentsSubcontractorPage",
+                             "SearchEnrolmentsWithNoTrainerPage",
+                             "SearchEnrolmentsWithPlacementPage",
+                             "SearchEnrolmentsDueForContactPage",
+                             "SearchEnrolmentsRecommencePage",
+                             "SearchEnrolmentsRecommenceShouldPage",
+                             "SearchEnrolmentsSupersedePage",
+                             "SearchEnrolmentsSupersedeShouldPage",
+                             "SearchEnrolmentsThatHaveStalledPage",
+                             "SearchEnrolmentsDeliveryMethodPage",
+                             "SearchEnrolmentsUnder18Page",
+                             "SearchVetFeeHelpEnrolmentsPage",
+                             "SearchEnrolmentsWithNoTFNPage",
+                             "SearchEnrolmentsVETInSchoolsPage",
+                             "SearchEnrolmentsWithNoApprenticeshipNumbersPage",
+                             "SearchEnrolmentsWithQueenslandEmploymentSurveyPage",
+                             "SearchEnrolmentsWithInterimAssessmentsPage",
+                             "SearchEnrolmentsWithNoModulesPage",
+                             "SearchEnrolmentsWithNoRemainingModulesPage",
+                             "SearchEnrolmentsWithUSIPage"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(PageFactories::has(name));
         EXPECT_NE(nullptr, dynamic_cast<SearchEnrolmentsBasePage*>(PageFactories::makePage(name)));

@@ -84,26 +84,6 @@ struct Candidate {
     com::Clock dob;
 };
 
-// Records a valid answer as the identifier's verification, in a transaction of its own.
-void storeVerification(std::int32_t student, const USIVerify& answer, std::int32_t user)
-{
-    odbc::Transaction transaction(Application::singleton()->alterCommand());
-    StudentAlter row;
-    row.loadUsing(transaction.command(), student);
-    StudentAlter::UniqueStudentIdentifier& usi = row.uniqueStudentIdentifier;
-    usi.verified.stampNow();
-    if (user == 0)
-        usi.verifiedBy.setNull();
-    else
-        usi.verifiedBy.loadReferred(user);
-    usi.verifiedDob.storage().setClock(answer.dateOfBirth);
-    usi.verifiedGivenName.set(answer.givenName);
-    usi.verifiedSurname.set(answer.surname);
-    usi.verifiedManually.storage().setBoolean(false);
-    row.save(transaction);
-    transaction.commit();
-}
-
 template <class Request>
 Request* requestOf(const PageArguments& arguments, bool required)
 {
@@ -122,6 +102,25 @@ qv::Process* twoSteps(qv::Page* request)
 }
 
 }  // namespace
+
+void storeVerification(std::int32_t student, const USIVerify& answer, std::int32_t user)
+{
+    odbc::Transaction transaction(Application::singleton()->alterCommand());
+    StudentAlter row;
+    row.loadUsing(transaction.command(), student);
+    StudentAlter::UniqueStudentIdentifier& usi = row.uniqueStudentIdentifier;
+    usi.verified.stampNow();
+    if (user == 0)
+        usi.verifiedBy.setNull();
+    else
+        usi.verifiedBy.loadReferred(user);
+    usi.verifiedDob.storage().setClock(answer.dateOfBirth);
+    usi.verifiedGivenName.set(answer.givenName);
+    usi.verifiedSurname.set(answer.surname);
+    usi.verifiedManually.storage().setBoolean(false);
+    row.save(transaction);
+    transaction.commit();
+}
 
 void registerUSIPages()
 {

@@ -50,6 +50,11 @@ class Link;
 // unverified identifier).
 void registerUSIPages();
 
+// Records a valid answer as the student's identifier verification, in a transaction of its own on
+// the write connection: the answer's date of birth, given name and surname, verified now by the
+// user (0 for none), not by hand.
+void storeVerification(std::int32_t student, const USIVerify& answer, std::int32_t user);
+
 // The credentials a thread lists, handed to the page once the thread has ended.
 class USICredentialList : public com::Object {
 public:
