@@ -17,6 +17,7 @@
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
+#include "PreEnrolments/PreEnrolmentsPages.h"
 #include "Report/ExecutePage.h"
 #include "Report/ReportPages.h"
 #include "ReportTo/ReportToPages.h"
@@ -49,6 +50,7 @@ void registerProgramPages()
     registerReportToPages();
     registerAvetmissExportPages();
     registerSearchesPages();
+    registerPreEnrolmentsPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -40,7 +40,6 @@ using ProgramPages = ProgramStartUp;
 TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
-        "AddPreEnrolmentProcess",
         "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
         "SearchTasksCompletePage",
@@ -89,8 +88,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",
-        "ManageTasksPage",
-        "ManagePreTasksPage",
     };
     std::vector<std::string> placeholders;
     for (const std::string& name : home::allTargets())

@@ -7,6 +7,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -269,10 +270,7 @@ qv::Page* EditEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int act
     // a report-to body's: without one there is nothing to pick from.
     if (!PageFactories::has(name) || (entry == &typeEntry && enrolmentReportTo.isNull()))
         return nullptr;
-    auto* typed = static_cast<fabrication::ReferEntry*>(entry);
-    PageArguments arguments;
-    arguments.object = typed->selectionAnswer();
-    arguments.text = typed->text().isNull() ? std::string() : std::string(typed->text().text());
+    PageArguments arguments = pickerArguments(*static_cast<fabrication::ReferEntry*>(entry));
     if (entry == &typeEntry) {
         // The funding types of the enrolment's report-to body.
         arguments.number = enrolmentReportTo.isNull() ? 0 : enrolmentReportTo.identity();
@@ -1089,11 +1087,7 @@ qv::Page* EditEnrolmentPage::pageFor(fabrication::Entry* entry, int action, int 
             continue;
         if (!PageFactories::has(picker.name))
             return nullptr;
-        auto* typed = static_cast<fabrication::ReferEntry*>(entry);
-        PageArguments arguments;
-        arguments.object = typed->selectionAnswer();
-        arguments.number = picker.value->isNull() ? 0 : picker.value->identity();
-        arguments.text = typed->text().isNull() ? std::string() : std::string(typed->text().text());
+        PageArguments arguments = pickerArguments(*static_cast<fabrication::ReferEntry*>(entry), picker.value);
         if (entry == &intakeEntry) {
             // The intakes of the enrolment's course.
             arguments.number = record.course.isNull() ? 0 : record.course.identity();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "entries/ReferEntries.h"
+#include "records/ReferValue.h"
+
 PickerRequest pickerRequest(const PageArguments& given)
 {
     const bool textIsPattern = given.text.find("{}") != std::string::npos;
@@ -9,4 +12,13 @@ PickerRequest pickerRequest(const PageArguments& given)
         : given.caption.find("{}") != std::string::npos ? given.caption
                                                         : std::string("Select {}");
     return {com::String(pattern.c_str()), com::String(textIsPattern ? "" : given.text.c_str())};
+}
+
+PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication::ReferValue* held)
+{
+    PageArguments arguments;
+    arguments.object = entry.selectionAnswer();
+    arguments.number = held == nullptr || held->isNull() ? 0 : held->identity();
+    arguments.text = entry.text().isNull() ? std::string() : std::string(entry.text().text());
+    return arguments;
 }

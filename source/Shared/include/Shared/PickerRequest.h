@@ -2,10 +2,20 @@
 // the callers hand either the title pattern ("Select {}") or the text typed in the asking entry as
 // the text, and some the pattern as the caption. The rule every picker reads them by: the pattern is
 // the text or the caption that holds "{}", else "Select {}"; any other text is the typed search.
+//
+// The asking side: a reference entry hands its picker the entry's answer (an identity the picker
+// fills with the row chosen), the held row's identity as the number (0 for none) and the text
+// typed in the entry. A caller whose picker lists another row's children (a course's intakes, an
+// employer's contacts, a body's funding types) sets the number and the caption after.
 #pragma once
 
 #include "Application/PageFactories.h"
 #include "core/comString.h"
+
+namespace fabrication {
+class ReferEntry;
+class ReferValue;
+}  // namespace fabrication
 
 struct PickerRequest {
     com::String pattern;
@@ -13,3 +23,5 @@ struct PickerRequest {
 };
 
 PickerRequest pickerRequest(const PageArguments& given);
+
+PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication::ReferValue* held = nullptr);

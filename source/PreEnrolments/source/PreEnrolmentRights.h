@@ -1,0 +1,15 @@
+// What the module's pages share: whether a holder names a row, and the signed-in user's rights on
+// the "preEnrolment" entry, which the pre-enrolment and pre-event pages follow.
+#pragma once
+
+#include "Application/Permissions.h"
+#include "definition/schemaHandles.h"
+#include "values/varVariable.h"
+
+namespace preenrolments {
+
+inline bool holds(const var::Identity* identity) { return identity != nullptr && identity->identity() != 0; }
+
+inline const PermissionEntry& preEnrolmentRights() { return entryPermission(CHOICE(Entry, preEnrolment)); }
+
+}  // namespace preenrolments
