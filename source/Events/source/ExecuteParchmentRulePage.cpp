@@ -128,8 +128,10 @@ std::array<std::int32_t, 3> chooseParchmentReports(const Parchment& kind, std::i
     if (model.type != nullptr)
         type = std::make_unique<fabrication::ReferValue>(rules, *model.type);
     // A kind's rules are a handful of rows: they are read whole and the conditions are applied
-    // here, where an empty condition and an unset flag are plain to read.
-    rules.select();
+    // here, where an empty condition and an unset flag are plain to read. They are read in the
+    // order they were added, so that of rules of equal score the oldest wins on every server.
+    fabrication::Sort byIdentity(rules, fabrication::Sort::Identity);
+    rules.selectSorted(&byIdentity);
     std::array<std::int32_t, 3> chosen = {0, 0, 0};
     int best = 0;
     const auto admits = [](std::int32_t rule, std::int32_t value) { return rule == 0 || rule == value; };
