@@ -7,6 +7,7 @@
 #include "Application/Policy.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/Letter.h"
+#include "Events/ParchmentKinds.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -74,32 +75,71 @@ void ExecuteReports::dealloc()
     com::Object::dealloc();
 }
 
+namespace {
+
+template <class Model>
+Model* const* checked(Model* const* handle, const char* expression)
+{
+    if (handle == nullptr || *handle == nullptr)
+        throw e::Assertion(expression, __FILE__, __LINE__);
+    return handle;
+}
+
+}  // namespace
+
+Parchment::Parchment(const char* tableName, Kind kind, int notSentSince, Item* const* entry, Item* const* eventType,
+                     framework::ModelOfTable* const* parchments, framework::ModelOfTableRefer* const* event,
+                     framework::ModelOfTableIdentifier* const* number, framework::ModelOfTable* const* rules,
+                     const RuleFields& fields)
+    : Entry_rule(entry), EventType_parchment(eventType), P_(checked(parchments, "P_!=0")), P_event(event),
+      P_number(number), P_type(nullptr), R_(rules), R_type(nullptr), R(fields), S_type(nullptr), T_(nullptr),
+      T_name(nullptr), Type_notSentSince(nullptr), _tableName(tableName), _kind(kind), _notSentSince(notSentSince)
+{}
+
+Parchment::Parchment(const char* tableName, Kind kind, Item* const* entry, Item* const* eventType,
+                     framework::ModelOfTable* const* parchments, framework::ModelOfTableRefer* const* event,
+                     framework::ModelOfTableRefer* const* type, framework::ModelOfTable* const* rules,
+                     framework::ModelOfTableRefer* const* ruleType, const RuleFields& fields,
+                     framework::ModelOfTableRefer* const* searchType, framework::ModelOfTable* const* types,
+                     framework::ModelOfTableString* const* typeName,
+                     framework::ModelOfTableDate* const* typeNotSentSince)
+    : Entry_rule(entry), EventType_parchment(eventType), P_(checked(parchments, "P_!=0")), P_event(event),
+      P_number(nullptr), P_type(checked(type, "P_type!=0")), R_(rules), R_type(checked(ruleType, "R_type!=0")),
+      R(fields), S_type(checked(searchType, "S_type!=0")), T_(checked(types, "T_!=0")),
+      T_name(checked(typeName, "T_name!=0")), Type_notSentSince(checked(typeNotSentSince, "Type_notSentSince!=0")),
+      _tableName(tableName), _kind(kind), _notSentSince(-1)
+{}
+
 const Parchment* Parchment::forEventType(Item* type)
 {
-    static const Parchment academicTranscript("AcademicTranscript", AcademicTranscriptKind,
-                                              Policy::academicTranscriptNotSentSince);
-    static const Parchment certificate("Certificate", CertificateKind, Policy::certificateNotSentSince);
-    static const Parchment attainment("StatementOfAttainment", StatementOfAttainmentKind,
-                                      Policy::statementOfAttainmentNotSentSince);
-    static const Parchment attendance("StatementOfAttendance", StatementOfAttendanceKind,
-                                      Policy::statementOfAttendanceNotSentSince);
-    static const Parchment participation("StatementOfParticipation", StatementOfParticipationKind,
-                                         Policy::statementOfParticipationNotSentSince);
     if (type == nullptr)
         return nullptr;
     if (is(type, CHOICE(EventType, academicTranscript)))
-        return &academicTranscript;
+        return &AcademicTranscript::instance();
     if (is(type, CHOICE(EventType, certificate)))
-        return &certificate;
+        return &Certificate::instance();
     if (is(type, CHOICE(EventType, letter)))
         return &Letter::instance();
     if (is(type, CHOICE(EventType, statementOfAttainment)))
-        return &attainment;
+        return &StatementOfAttainment::instance();
     if (is(type, CHOICE(EventType, statementOfAttendance)))
-        return &attendance;
+        return &StatementOfAttendance::instance();
     if (is(type, CHOICE(EventType, statementOfParticipation)))
-        return &participation;
+        return &StatementOfParticipation::instance();
     return nullptr;
+}
+
+const Parchment* Parchment::forKind(int number)
+{
+    switch (number) {
+    case CertificateKind: return &Certificate::instance();
+    case StatementOfAttainmentKind: return &StatementOfAttainment::instance();
+    case StatementOfAttendanceKind: return &StatementOfAttendance::instance();
+    case StatementOfParticipationKind: return &StatementOfParticipation::instance();
+    case AcademicTranscriptKind: return &AcademicTranscript::instance();
+    case LetterKind: return &Letter::instance();
+    default: return nullptr;
+    }
 }
 
 qv::Page* Parchment::createSelectTypePage(const PageArguments&) const { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
@@ -113,7 +153,7 @@ bool Parchment::listsNotSent() const
 bool Parchment::notSentSince(std::int32_t& day) const
 {
     day = _notSentSince < 0 ? 0 : Policy::global().get(static_cast<Policy::Date>(_notSentSince));
-    return _notSentSince >= 0;
+    return day != 0;
 }
 
 void Parchment::pushRulesPage(qv::Page& page) const
@@ -126,10 +166,6 @@ void Parchment::pushRulesPage(qv::Page& page) const
     arguments.text = _tableName;
     page.pushPage(PageFactories::makePage(name, arguments));
 }
-
-bool Parchment::printsDirect() const { return _kind == CertificateKind && on(Policy::certificatePrintDirect); }
-
-bool Parchment::printsOnSave() const { return _kind != CertificateKind || on(Policy::certificatePrintOnSave); }
 
 qv::Page* Parchment::createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const
 {

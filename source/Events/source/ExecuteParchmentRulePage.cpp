@@ -17,42 +17,8 @@
 
 namespace parchmentrule {
 
-using Refer = framework::ModelOfTableRefer*;
-using Flag = framework::ModelOfTableBoolean*;
-
-// A kind's rule table, reached through the schema's handles (set once the schema is defined).
-struct RuleModel {
-    framework::ModelOfTable** table;
-    Refer* reportTo;
-    Refer* brand;
-    Refer* course;
-    Flag* isApprenticeship;
-    Flag* isDisclosed;
-    Refer* reports[3];
-    Refer* type;  // the letter type of a typed kind; null for a plain one
-};
-
 namespace c = schema::column;
 namespace t = schema::table;
-
-#define RULE_MODEL(Rule, type)                                                                                         \
-    RuleModel                                                                                                          \
-    {                                                                                                                  \
-        &t::Rule, &c::Rule##_reportTo, &c::Rule##_brand, &c::Rule##_course, &c::Rule##_isApprenticeship,               \
-            &c::Rule##_isDisclosed, {&c::Rule##_report, &c::Rule##_report2, &c::Rule##_report3}, type                  \
-    }
-
-const RuleModel& ruleModel(Parchment::Kind kind)
-{
-    static const RuleModel models[] = {
-        RULE_MODEL(CertificateRule, nullptr),           RULE_MODEL(StatementOfAttainmentRule, nullptr),
-        RULE_MODEL(StatementOfAttendanceRule, nullptr), RULE_MODEL(StatementOfParticipationRule, nullptr),
-        RULE_MODEL(AcademicTranscriptRule, nullptr),    RULE_MODEL(LetterRule, &c::LetterRule_letter),
-    };
-    return models[kind];
-}
-
-#undef RULE_MODEL
 
 // What the rules are matched against: the enrolment's references (0 for none) and its default
 // funding type's flags (unset: none, which the conditions read as no).
@@ -86,7 +52,7 @@ EventFacts loadEvent(const Parchment& kind, std::int32_t event)
     if (!query.fetch())
         throw e::RecordNotFound();
     EventFacts facts;
-    const bool ofKind = !type.isNull() && Parchment::forEventType(type.item()) == &kind;
+    const bool ofKind = !type.isNull() && type.item() == kind.EventType_parchment.get();
     facts.reportTo = identityOf(reportTo);
     facts.brand = identityOf(brand);
     facts.course = identityOf(course);
@@ -96,9 +62,9 @@ EventFacts loadEvent(const Parchment& kind, std::int32_t event)
     if (!ofKind)
         throw e::Assertion("_event.type.is(_model.EventType_parchment)", __FILE__, __LINE__);
     if (kind.hasTypeTable()) {
-        fabrication::Query letters(t::Letter);
-        fabrication::ReferValue of(letters, c::Letter_event);
-        fabrication::ReferValue letterType(letters, c::Letter_type);
+        fabrication::Query letters(kind.P_);
+        fabrication::ReferValue of(letters, kind.P_event);
+        fabrication::ReferValue letterType(letters, kind.P_type);
         letters.addReferEquals(of, event);
         letters.select();
         if (letters.fetch())
@@ -114,22 +80,23 @@ std::array<std::int32_t, 3> chooseParchmentReports(const Parchment& kind, std::i
 {
     using namespace parchmentrule;
     const EventFacts facts = loadEvent(kind, event);
-    const RuleModel& model = ruleModel(kind.kind());
-    fabrication::Query rules(*model.table);
-    fabrication::ReferValue reportTo(rules, *model.reportTo);
-    fabrication::ReferValue brand(rules, *model.brand);
-    fabrication::ReferValue course(rules, *model.course);
-    fabrication::BooleanValue isApprenticeship(rules, *model.isApprenticeship);
-    fabrication::BooleanValue isDisclosed(rules, *model.isDisclosed);
-    fabrication::ReferValue report(rules, *model.reports[0]);
-    fabrication::ReferValue report2(rules, *model.reports[1]);
-    fabrication::ReferValue report3(rules, *model.reports[2]);
+    fabrication::Query rules(kind.R_);
+    fabrication::ReferValue reportTo(rules, kind.R.reportTo);
+    fabrication::ReferValue brand(rules, kind.R.brand);
+    fabrication::ReferValue course(rules, kind.R.course);
+    fabrication::BooleanValue isApprenticeship(rules, kind.R.isApprenticeship);
+    fabrication::BooleanValue isDisclosed(rules, kind.R.isDisclosed);
+    fabrication::ReferValue report(rules, kind.R.report);
+    fabrication::ReferValue report2(rules, kind.R.report2);
+    fabrication::ReferValue report3(rules, kind.R.report3);
     std::unique_ptr<fabrication::ReferValue> type;
-    if (model.type != nullptr)
-        type = std::make_unique<fabrication::ReferValue>(rules, *model.type);
+    if (kind.hasTypeTable())
+        type = std::make_unique<fabrication::ReferValue>(rules, kind.R_type);
     // A kind's rules are a handful of rows: they are read whole and the conditions are applied
-    // here, where an empty condition and an unset flag are plain to read.
-    rules.select();
+    // here, where an empty condition and an unset flag are plain to read. They are read in the
+    // order they were added, so that of rules of equal score the oldest wins on every server.
+    fabrication::Sort byIdentity(rules, fabrication::Sort::Identity);
+    rules.selectSorted(&byIdentity);
     std::array<std::int32_t, 3> chosen = {0, 0, 0};
     int best = 0;
     const auto admits = [](std::int32_t rule, std::int32_t value) { return rule == 0 || rule == value; };
@@ -242,14 +209,8 @@ ExecuteParchmentRulePage* ExecuteParchmentRulePage::create(const Parchment& kind
 ExecuteParchmentRulePage* ExecuteParchmentRulePage::createForTable(const std::string& table, ExecuteReports* runs,
                                                                    std::int32_t event)
 {
-    framework::ModelOfChoiceItem* const types[] = {CHOICE(EventType, academicTranscript),
-                                                   CHOICE(EventType, certificate),
-                                                   CHOICE(EventType, letter),
-                                                   CHOICE(EventType, statementOfAttainment),
-                                                   CHOICE(EventType, statementOfAttendance),
-                                                   CHOICE(EventType, statementOfParticipation)};
-    for (framework::ModelOfChoiceItem* type : types)
-        if (const Parchment* kind = Parchment::forEventType(type); table == kind->tableName())
+    for (int number = Parchment::CertificateKind; number <= Parchment::LetterKind; ++number)
+        if (const Parchment* kind = Parchment::forKind(number); table == kind->tableName())
             return create(*kind, runs, event);
     return nullptr;
 }

@@ -1,6 +1,19 @@
 #include "Events/Letter.h"
 
+#include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "definition/schemaHandles.h"
+
+namespace c = schema::column;
+
+Letter::Letter()
+    : Parchment("Letter", LetterKind, &CHOICE(Entry, letterRule), &CHOICE(EventType, letter), &schema::table::Letter,
+                &c::Letter_event, &c::Letter_type, &schema::table::LetterRule, &c::LetterRule_letter,
+                {&c::LetterRule_brand, &c::LetterRule_course, &c::LetterRule_isApprenticeship,
+                 &c::LetterRule_isDisclosed, &c::LetterRule_report, &c::LetterRule_report2, &c::LetterRule_report3,
+                 &c::LetterRule_reportTo},
+                &c::Search_letterType, &schema::table::LetterType, &c::LetterType_name, &c::LetterType_notSentSince)
+{}
 
 const Letter& Letter::instance()
 {
@@ -21,10 +34,3 @@ bool Letter::notSentSince(std::int32_t& day) const
     day = 0;
     return false;
 }
-
-qv::Page* Letter::createRulePage(ExecuteReports* runs, std::int32_t event)
-{
-    return instance().createExecuteRulePage(runs, event);
-}
-
-void Letter::manageRules(qv::Page& page) { instance().pushRulesPage(page); }

@@ -16,6 +16,7 @@
 #include "Events/EditEventDocuments.h"
 #include "Events/EditEventLetter.h"
 #include "Events/Letter.h"
+#include "Events/ParchmentKinds.h"
 #include "TrainingEventsTestSupport.h"
 #include "records/SqlSelect.h"
 #include "toolkit/qvLink.h"
@@ -532,6 +533,112 @@ TEST_P(DocumentEventsServer, TheLetterKindHasNoNotSentSinceDateOfItsOwn)
     EXPECT_TRUE(certificates->listsNotSent());
     EXPECT_FALSE(Parchment::forEventType(CHOICE(EventType, academicTranscript))->listsNotSent());
     EXPECT_THROW(certificates->createSelectTypePage(PageArguments()), e::ShouldNotGetHere);
+}
+
+namespace {
+
+// A kind whose schema lacks a model: a programming error the constructor stops.
+class BrokenLetterKind : public Parchment {
+public:
+    explicit BrokenLetterKind(bool withoutParchments)
+        : Parchment("Letter", LetterKind, &CHOICE(Entry, letterRule), &CHOICE(EventType, letter),
+                    withoutParchments ? nullptr : &schema::table::Letter, &schema::column::Letter_event,
+                    &schema::column::Letter_type, &schema::table::LetterRule, &schema::column::LetterRule_letter,
+                    Letter::instance().R, &schema::column::Search_letterType, &schema::table::LetterType,
+                    &schema::column::LetterType_name, nullptr)
+    {}
+};
+
+std::string failedExpression(bool withoutParchments)
+{
+    try {
+        BrokenLetterKind kind(withoutParchments);
+    } catch (const e::Assertion& failure) {
+        return failure.expression();
+    }
+    return "made";
+}
+
+}  // namespace
+
+// The six kinds side by side: which event type and tables each stands for, and the switches each
+// reads from the policy.
+TEST_P(DocumentEventsServer, TheKindsAsOneTable)
+{
+    struct Case {
+        framework::ModelOfChoiceItem* type;
+        const Parchment* kind;
+        Parchment::Kind number;
+        framework::ModelOfTable* parchments;
+        framework::ModelOfTable* rules;
+        framework::ModelOfChoiceItem* entry;
+        bool typed;
+        bool deferrable;
+        const char* notSentSince;  // the policy's date member; null for the letter
+    };
+    namespace t = schema::table;
+    const Case cases[] = {
+        {CHOICE(EventType, certificate), &Certificate::instance(), Parchment::CertificateKind, t::Certificate,
+         t::CertificateRule, CHOICE(Entry, certificateRule), false, true, "certificateNotSentSince"},
+        {CHOICE(EventType, statementOfAttainment), &StatementOfAttainment::instance(),
+         Parchment::StatementOfAttainmentKind, t::StatementOfAttainment, t::StatementOfAttainmentRule,
+         CHOICE(Entry, statementOfAttainmentRule), false, true, "statementOfAttainmentNotSentSince"},
+        {CHOICE(EventType, statementOfAttendance), &StatementOfAttendance::instance(),
+         Parchment::StatementOfAttendanceKind, t::StatementOfAttendance, t::StatementOfAttendanceRule,
+         CHOICE(Entry, statementOfAttendanceRule), false, false, "statementOfAttendanceNotSentSince"},
+        {CHOICE(EventType, statementOfParticipation), &StatementOfParticipation::instance(),
+         Parchment::StatementOfParticipationKind, t::StatementOfParticipation, t::StatementOfParticipationRule,
+         CHOICE(Entry, statementOfParticipationRule), false, true, "statementOfParticipationNotSentSince"},
+        {CHOICE(EventType, academicTranscript), &AcademicTranscript::instance(), Parchment::AcademicTranscriptKind,
+         t::AcademicTranscript, t::AcademicTranscriptRule, CHOICE(Entry, academicTranscriptRule), false, false,
+         "academicTranscriptNotSentSince"},
+        {CHOICE(EventType, letter), &Letter::instance(), Parchment::LetterKind, t::Letter, t::LetterRule,
+         CHOICE(Entry, letterRule), true, false, nullptr},
+    };
+    policy("");
+    for (const Case& each : cases) {
+        const Parchment* kind = Parchment::forEventType(each.type);
+        const std::string name = each.kind->tableName();
+        EXPECT_EQ(each.kind, kind) << name;
+        EXPECT_EQ(kind, Parchment::forEventType(each.type)) << name;
+        EXPECT_EQ(kind, Parchment::forKind(each.number)) << name;
+        ASSERT_NE(nullptr, kind) << name;
+        EXPECT_EQ(each.type, kind->EventType_parchment.get()) << name;
+        EXPECT_EQ(each.entry, kind->Entry_rule.get()) << name;
+        EXPECT_EQ(each.parchments, kind->P_.get()) << name;
+        EXPECT_EQ(each.rules, kind->R_.get()) << name;
+        EXPECT_NE(nullptr, kind->P_event.get()) << name;
+        EXPECT_NE(nullptr, kind->R.report3.get()) << name;
+        EXPECT_EQ(each.typed, kind->hasTypeTable()) << name;
+        EXPECT_EQ(each.typed, kind->P_number.get() == nullptr) << name;
+        EXPECT_EQ(each.typed, kind->T_.get() != nullptr) << name;
+        EXPECT_EQ(each.deferrable, kind->isDeferrable()) << name;
+        const bool certificate = kind == &Certificate::instance();
+        EXPECT_EQ(false, kind->printsDirect()) << name;
+        EXPECT_EQ(true, kind->printsOnSave()) << name;
+        std::int32_t day = 7;
+        EXPECT_FALSE(kind->notSentSince(day)) << name;
+        EXPECT_EQ(0, day) << name;
+        EXPECT_FALSE(kind->listsNotSent()) << name;
+        policy(R"(,"certificatePrintOnSave":false,"certificatePrintDirect":true,"letterNotSent":true)");
+        EXPECT_EQ(certificate, kind->printsDirect()) << name;
+        EXPECT_EQ(!certificate, kind->printsOnSave()) << name;
+        EXPECT_EQ(each.typed, kind->listsNotSent()) << name;
+        if (each.notSentSince != nullptr) {
+            policy(std::string(",\"") + each.notSentSince + "\":\"2025-01-01\"");
+            EXPECT_TRUE(kind->notSentSince(day)) << name;
+            EXPECT_NE(0, day) << name;
+            EXPECT_TRUE(kind->listsNotSent()) << name;
+        }
+        policy("");
+    }
+    EXPECT_NE(static_cast<const Parchment*>(&Certificate::instance()), &AcademicTranscript::instance());
+    for (framework::ModelOfChoiceItem* none : {CHOICE(EventType, statementOfFees), CHOICE(EventType, comment)})
+        EXPECT_EQ(nullptr, Parchment::forEventType(none));
+    EXPECT_EQ(nullptr, Parchment::forKind(-1));
+    EXPECT_EQ(nullptr, Parchment::forKind(6));
+    EXPECT_EQ("P_!=0", failedExpression(true));
+    EXPECT_EQ("Type_notSentSince!=0", failedExpression(false));
 }
 
 // The reference images: a new certificate with its number and units, and a letter of a type.

@@ -24,7 +24,13 @@ class EntryStart;
 }
 namespace framework {
 class ModelOfChoiceItem;
-}
+class ModelOfTable;
+class ModelOfTableBoolean;
+class ModelOfTableDate;
+class ModelOfTableIdentifier;
+class ModelOfTableRefer;
+class ModelOfTableString;
+}  // namespace framework
 
 // True when the type is not offered for adding by hand to an enrolment reported to the state
 // (only the state is read; the VET student loan flag rides along for the callers). A type the
@@ -40,8 +46,10 @@ public:
     com::Retained<ReportRequest> runs[3];
 };
 
-// A document kind: one shared instance per kind. The kinds with a type table (letters, with their
-// letter types) override the operations that answer differently.
+// A document kind: one shared instance per kind, made on first use (after the schema is defined)
+// and kept for the program's life. It holds the schema models of its tables, read by the pages
+// that serve every kind alike; the kinds with a type table (letters, with their letter types)
+// override the operations that answer differently.
 class Parchment {
 public:
     // The kind's number, as the rule pages take it.
@@ -54,16 +62,46 @@ public:
         LetterKind
     };
 
+    // A model of the application schema, reached through its handle: the schema is defined anew
+    // when a session (or a test) starts, and the kind outlives every one of them.
+    template <class Model>
+    class SchemaModel {
+    public:
+        constexpr SchemaModel(Model* const* handle = nullptr) : _handle(handle) {}
+        Model* get() const { return _handle == nullptr ? nullptr : *_handle; }
+        operator Model*() const { return get(); }
+        Model* operator->() const { return get(); }
+
+    private:
+        Model* const* _handle;
+    };
+
+    // The eight fields every rule table has: its conditions and its three report slots.
+    struct RuleFields {
+        SchemaModel<framework::ModelOfTableRefer> brand;
+        SchemaModel<framework::ModelOfTableRefer> course;
+        SchemaModel<framework::ModelOfTableBoolean> isApprenticeship;
+        SchemaModel<framework::ModelOfTableBoolean> isDisclosed;
+        SchemaModel<framework::ModelOfTableRefer> report;
+        SchemaModel<framework::ModelOfTableRefer> report2;
+        SchemaModel<framework::ModelOfTableRefer> report3;
+        SchemaModel<framework::ModelOfTableRefer> reportTo;
+    };
+
     // The kind of the type; null for a type without one.
     static const Parchment* forEventType(framework::ModelOfChoiceItem* type);
+    // The kind of the number the home and management pages pass; null for a number out of range.
+    static const Parchment* forKind(int number);
 
     // The kind's table name, as "Print {%s}" names its process.
     const char* tableName() const { return _tableName; }
     Kind kind() const { return _kind; }
     // Whether its report pages print straight to the printer.
-    bool printsDirect() const;
+    virtual bool printsDirect() const { return false; }
     // Whether saving a new event of the kind prints it.
-    bool printsOnSave() const;
+    virtual bool printsOnSave() const { return true; }
+    // Whether the kind keeps a list of parchments held back because the award is deferred.
+    virtual bool isDeferrable() const { return false; }
     // The rule page that fills the three runs for the event; autoreleased.
     qv::Page* createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const;
     // Pushes the kind's rule management page on the page: the one with a type column for a kind
@@ -75,21 +113,65 @@ public:
     virtual qv::Page* createSelectTypePage(const PageArguments& request) const;
     // Whether the not-sent list applies: the kind's not-sent-since date is set.
     virtual bool listsNotSent() const;
-    // The kind's not-sent-since date as a day number (0 while the policy leaves it unset); false
-    // for a kind whose types carry their own dates.
+    // The kind's not-sent-since date as a day number, true when the policy sets it (false and 0
+    // while it is empty); false for a kind whose types carry their own dates.
     virtual bool notSentSince(std::int32_t& day) const;
-    virtual bool hasTypeTable() const { return false; }
+    // A kind is typed exactly when its rule table has a type field.
+    bool hasTypeTable() const { return R_type != nullptr; }
 
-    // A kind without a not-sent-since date of its own passes the policy date -1.
-    constexpr Parchment(const char* tableName, Kind kind, int notSentSince)
-        : _tableName(tableName), _kind(kind), _notSentSince(notSentSince)
-    {}
     virtual ~Parchment() = default;
+    Parchment(const Parchment&) = delete;
+    Parchment& operator=(const Parchment&) = delete;
+
+    // The schema models of the kind; the typed ones are null for a plain kind,
+    // and P_number is null for a typed one.
+    const SchemaModel<framework::ModelOfChoiceItem> Entry_rule;
+    const SchemaModel<framework::ModelOfChoiceItem> EventType_parchment;
+    const SchemaModel<framework::ModelOfTable> P_;
+    const SchemaModel<framework::ModelOfTableRefer> P_event;
+    const SchemaModel<framework::ModelOfTableIdentifier> P_number;
+    const SchemaModel<framework::ModelOfTableRefer> P_type;
+    const SchemaModel<framework::ModelOfTable> R_;
+    const SchemaModel<framework::ModelOfTableRefer> R_type;
+    const RuleFields R;
+    const SchemaModel<framework::ModelOfTableRefer> S_type;
+    const SchemaModel<framework::ModelOfTable> T_;
+    const SchemaModel<framework::ModelOfTableString> T_name;
+    const SchemaModel<framework::ModelOfTableDate> Type_notSentSince;
+
+protected:
+    // The constructors take the schema's handles (schemaHandles.h) of the kind's models.
+    // A plain kind: a number per parchment, and the policy date (a Policy::Date) of its not-sent list.
+    Parchment(const char* tableName, Kind kind, int notSentSince, framework::ModelOfChoiceItem* const* entry,
+              framework::ModelOfChoiceItem* const* eventType, framework::ModelOfTable* const* parchments,
+              framework::ModelOfTableRefer* const* event, framework::ModelOfTableIdentifier* const* number,
+              framework::ModelOfTable* const* rules, const RuleFields& fields);
+    // A typed kind: a type per parchment and per rule, and the type table with its dates.
+    Parchment(const char* tableName, Kind kind, framework::ModelOfChoiceItem* const* entry,
+              framework::ModelOfChoiceItem* const* eventType, framework::ModelOfTable* const* parchments,
+              framework::ModelOfTableRefer* const* event, framework::ModelOfTableRefer* const* type,
+              framework::ModelOfTable* const* rules, framework::ModelOfTableRefer* const* ruleType,
+              const RuleFields& fields, framework::ModelOfTableRefer* const* searchType,
+              framework::ModelOfTable* const* types, framework::ModelOfTableString* const* typeName,
+              framework::ModelOfTableDate* const* typeNotSentSince);
 
 private:
     const char* _tableName;
     Kind _kind;
     int _notSentSince;
+};
+
+// The two shortcuts of each kind, forwarding to its shared instance.
+template <class Derived>
+class ParchmentShortcuts {
+public:
+    // The rule page of the shared instance.
+    static qv::Page* createRulePage(ExecuteReports* runs, std::int32_t event)
+    {
+        return Derived::instance().createExecuteRulePage(runs, event);
+    }
+    // The shared instance's rule management page.
+    static void manageRules(qv::Page& page) { Derived::instance().pushRulesPage(page); }
 };
 
 // Prints the event through its type's kind, the process given the completion and answer; nothing

@@ -6,7 +6,7 @@
 // reporting body, brand and course) or its default funding's type (traineeship or apprenticeship,
 // disclosed; unset counts as no). Of the rules admitted the best scores highest: a matching
 // reporting body outweighs every condition below it together, then brand, course, apprenticeship
-// and disclosure; among equals the first row read wins. A letter's rules apply to its letter type
+// and disclosure; among equals the rule added first (the lowest identity) wins. A letter's rules apply to its letter type
 // only. Nothing admitted leaves the requests without a report, and the report steps then print
 // nothing.
 //

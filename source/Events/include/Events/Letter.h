@@ -7,7 +7,7 @@
 
 #include "Events/EventPrinting.h"
 
-class Letter : public Parchment {
+class Letter : public Parchment, public ParchmentShortcuts<Letter> {
 public:
     static const Letter& instance();
 
@@ -17,13 +17,7 @@ public:
     bool listsNotSent() const override;
     // No date of the kind: each letter type has its own.
     bool notSentSince(std::int32_t& day) const override;
-    bool hasTypeTable() const override { return true; }
-
-    // The rule page of the shared instance.
-    static qv::Page* createRulePage(ExecuteReports* runs, std::int32_t event);
-    // The shared instance's rule management page, the one with the type column.
-    static void manageRules(qv::Page& page);
 
 private:
-    constexpr Letter() : Parchment("Letter", LetterKind, -1) {}
+    Letter();
 };
