@@ -5,12 +5,14 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Avetmiss/AvetmissCompare.h"
 #include "AvetmissFixture.h"
+#include "StreamTestSupport.h"
 
 namespace avetmisscomparetest {
 
@@ -304,8 +306,9 @@ TEST(AvetmissCompare, SmallCollectionsGiveTheirMarksAndCounts)
     }
 }
 
-// Alters one field of a record, by its field number, to another value of its kind: a text gets a
-// letter more, a number one more (or a value when it has none), a date a day later, a link another
+// Alters one field of a record, by its field number, to another value of its kind and width: a
+// text another last letter, a number one less or more (or a value when it has none), a date a
+// day later, a link another
 // record of the parent's kind (or none when the link may be empty and there is no other).
 class Alter {
 public:
@@ -316,12 +319,12 @@ public:
     void text(int title, com::String& value, int)
     {
         if (hit(title))
-            value = com::String::formatted("%sq", value.text());
+            value = otherText(value);
     }
     void number(int title, int32_t& value, bool& isNull, int)
     {
         if (hit(title)) {
-            value = isNull ? 7 : value + 1;
+            value = isNull ? 7 : value > 0 ? value - 1 : 1;
             isNull = false;
         }
     }
@@ -336,13 +339,17 @@ public:
             value = value.isNull() ? day(0) : com::Clock(value.value() + com::Clock::Day);
     }
     void date(int title, com::Clock& value) { birthDate(title, value); }
-    void strategy(int title, com::String& value) { text(title, value, 2); }
+    void strategy(int title, com::String& value)
+    {
+        if (hit(title))
+            value = com::String(value.equalsText("06") ? "05" : "06");
+    }
     void glued(int title, com::String& value) { text(title, value, 1); }
     template <class Kind>
     void key(int title, Kind& record, int)
     {
         if (hit(title))
-            record.setIdentifier(com::String::formatted("%sq", record.identifier().text()));
+            record.setIdentifier(otherText(record.identifier()));
     }
     template <class Parent, class Self>
     void optionalLink(int title, Self& record, int)
@@ -356,6 +363,15 @@ public:
     }
 
 private:
+    // As long as the text (a letter when empty), and different from it in any letter case.
+    static com::String otherText(const com::String& value)
+    {
+        if (value.isEmpty())
+            return com::String("q");
+        std::string text = avetmisstest::text(value);
+        text.back() = text.back() == 'q' || text.back() == 'Q' ? 'x' : 'q';
+        return com::String(text.c_str());
+    }
     bool hit(int title)
     {
         if (title != _target)
@@ -442,6 +458,75 @@ TEST(AvetmissCompare, EachFieldOfEachFileIsComparedAsItsKindWants)
     };
     avetmisstest::forEachKind(sweep);
     avetmisstest::forEachRaptKind(sweep);
+}
+
+// The counts of the files of the collection's form, as the comparer prints them.
+std::string countsText(const AvetmissCollection* with)
+{
+    std::map<std::string, int> files;
+    avetmisstest::forEachKindOf(with, [&](auto* tag) {
+        const int file = std::remove_pointer_t<decltype(tag)>::File;
+        files[std::to_string(file)] = file;
+    });
+    std::string text = "{";
+    for (const auto& [name, file] : files) {
+        const AvetmissCollection::FileCounts& counts = with->counts(file);
+        text += (text.size() > 1 ? ", \"" : "\"") + name + "\": [" + std::to_string(counts.added) + ", " +
+            std::to_string(counts.changed) + ", " + std::to_string(counts.deleted) + ", [";
+        for (size_t field = 0; field < counts.fieldChanges.size(); ++field)
+            text += (field ? ", " : "") + std::to_string(counts.fieldChanges[field]);
+        text += "]]";
+    }
+    return text + "}";
+}
+
+// Two file sets of each form, the second with a few fields of every record altered (keys too, so that
+// records are added and deleted), written by our writers and read back by our readers, counted as
+// the comparer of the tests counts the files themselves.
+TEST(AvetmissCompare, TheTestsComparerCountsTheSameFileSetsAlike)
+{
+    const struct {
+        int release;
+        int system;
+        const char* code;
+    } sets[] = {{3, 9, "8.0"}, {2, 2, "7.0"}, {3, 12, "8.0"}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(std::string(set.code) + " system " + std::to_string(set.system));
+        com::AutoreleaseScope scope;
+        AvetmissCollection* earlier = avetmisstest::fixtureOf(set.release, set.system);
+        AvetmissCollection* later = avetmisstest::fixtureOf(set.release, set.system);
+        AvetmissLineFormat format;
+        format.release = later->release;
+        format.system = later->system;
+        avetmisstest::forEachKindOf(later, [&](auto* tag) {
+            using Kind = std::remove_pointer_t<decltype(tag)>;
+            int at = 0;
+            for (Kind* record : listOf<Kind>(later)) {
+                for (int step : {1, 8, 15, 22}) {
+                    Alter alter((at * 5 + 3 * Kind::File + step) % AvetmissCollection::fieldCount(Kind::File));
+                    record->visitFields(format, alter);
+                }
+                ++at;
+            }
+        });
+        streamtest::TemporaryFolder base, with;
+        earlier->exportFolder(base.path(), nullptr);
+        later->exportFolder(with.path(), nullptr);
+
+        const avetmiss::AvetmissRelease release(set.release);
+        const avetmiss::AvetmissSystem system(set.system);
+        AvetmissCollection* read = AvetmissCollection::createFromFolder(release, system, with.path(), nullptr);
+        AvetmissCompare(AvetmissCollection::createFromFolder(release, system, base.path(), nullptr), read).compare();
+        int status = 0;
+        const std::string theirs =
+            avetmisstest::comparer({set.code, std::to_string(set.system), base.native(), with.native()}, &status);
+        ASSERT_EQ(status, 0) << theirs;
+        EXPECT_EQ(countsText(read), theirs);
+        int32_t marked = 0;
+        for (int file = 0; file < AvetmissCollection::FileCount; ++file)
+            marked += read->counts(file).added + read->counts(file).changed;
+        EXPECT_GT(marked, 5);
+    }
 }
 
 TEST(AvetmissCompare, ASecondComparisonLeavesOnlyItsOwnMarks)
