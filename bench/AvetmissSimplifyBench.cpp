@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissBenchParents.h"
 
 int main()
 {
@@ -22,29 +23,12 @@ int main()
     constexpr int Duplicates = 1000;
     constexpr int Activities = 1000000;
     AvetmissCollection* owner = AvetmissCollection::create();
-    AvetmissOrganisation* organisation = owner->addOrganisation();
-    organisation->setIdentifier(com::String("90001"));
-    std::vector<AvetmissLocation*> locations;
-    for (int i = 0; i < 100; ++i) {
-        locations.push_back(owner->addLocation());
-        locations.back()->setIdentifier(com::String::formatted("L%04d", i));
-        locations.back()->setOrganisation(organisation);
-    }
-    std::vector<AvetmissCourse*> courses;
-    for (int i = 0; i < 100; ++i) {
-        courses.push_back(owner->addCourse());
-        courses.back()->setIdentifier(com::String::formatted("C%04d", i));
-    }
-    std::vector<AvetmissModule*> modules;
-    for (int i = 0; i < 1000; ++i) {
-        modules.push_back(owner->addModule());
-        modules.back()->setIdentifier(com::String::formatted("M%05d", i));
-    }
-    std::vector<AvetmissStudent*> students;
-    for (int i = 0; i < Clients; ++i) {
-        students.push_back(owner->addStudent());
-        students.back()->setIdentifier(com::String::formatted("S%09d", i));
-    }
+    AvetmissBenchParents parents(owner, Clients);
+    AvetmissOrganisation* organisation = parents.organisation;
+    const std::vector<AvetmissLocation*>& locations = parents.locations;
+    const std::vector<AvetmissCourse*>& courses = parents.courses;
+    const std::vector<AvetmissModule*>& modules = parents.modules;
+    const std::vector<AvetmissStudent*>& students = parents.students;
     std::vector<AvetmissQualification*> completed;
     const com::String years[] = {com::String("2022"), com::String("2023"), com::String("2024")};
     for (int i = 0; i < Completed; ++i) {

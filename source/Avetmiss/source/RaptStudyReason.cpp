@@ -4,10 +4,17 @@
 
 namespace raptstudyreason {
 
-// AVETMISS code, RAPT code. "12" once mapped to "29" as well, in a row after this one that no
-// look-up ever reached; it is left out.
+// AVETMISS code, RAPT code; both ways take the first row that holds the code, so "12" goes to
+// "30" and both "30" and "29" come back as "12".
 const char* const Table[][2] = {{"@@", "@@"}, {"01", "01"}, {"02", "22"}, {"03", "23"}, {"04", "04"}, {"05", "03"},
-                                {"06", "26"}, {"07", "27"}, {"08", "06"}, {"11", "08"}, {"12", "30"}};
+                                {"06", "26"}, {"07", "27"}, {"08", "06"}, {"11", "08"}, {"12", "30"}, {"12", "29"}};
+
+[[noreturn]] void fail(const char* direction, const com::String& code)
+{
+    e::Failure failure(direction);
+    failure.add(" - Study Reason: %s", code.text());
+    throw failure;
+}
 
 }  // namespace raptstudyreason
 
@@ -24,10 +31,17 @@ bool findRaptStudyReason(const com::String& code, com::String& rapt)
 com::String raptStudyReason(const com::String& code)
 {
     com::String rapt;
-    if (!findRaptStudyReason(code, rapt)) {
-        e::Failure failure("Cannot convert Study Reason from AVETMISS to RAPT");
-        failure.add(" - Study Reason: %s", code.text());
-        throw failure;
-    }
+    if (!findRaptStudyReason(code, rapt))
+        raptstudyreason::fail("Cannot convert Study Reason from AVETMISS to RAPT", code);
     return rapt;
+}
+
+void studyReasonFromRapt(com::String& avetmiss, const com::String& rapt)
+{
+    for (const auto& row : raptstudyreason::Table)
+        if (rapt.equalsText(row[1])) {
+            avetmiss.setText(row[0]);
+            return;
+        }
+    raptstudyreason::fail("Cannot convert Study Reason from RAPT to AVETMISS", rapt);
 }

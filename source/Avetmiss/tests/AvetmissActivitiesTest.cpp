@@ -105,16 +105,6 @@ std::string noticesText(const std::vector<AvetmissSimplifyNotice>& notices)
     return out;
 }
 
-template <class Kind>
-std::vector<Kind*> listOf(AvetmissCollection* collection)
-{
-    std::vector<Kind*> out;
-    typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
-    while (Kind* record = walk.next())
-        out.push_back(record);
-    return out;
-}
-
 template <class Parent, class Child>
 std::vector<Child*> childrenOf(Parent* parent)
 {
@@ -447,7 +437,7 @@ TEST(AvetmissSummaries, OneSummaryPerKeysInByteOrderListingActivitiesInCollectio
     }
     auto fundings = [&] {
         std::string out;
-        for (AvetmissFunding* summary : listOf<AvetmissFunding>(collection)) {
+        for (AvetmissFunding* summary : avetmisstest::listOf<AvetmissFunding>(collection)) {
             out += text(summary->fundingState) + "/" + text(summary->purchasingContract) + "/" +
                 text(summary->purchasingSchedule) + " " + std::to_string(summary->activityCount) + ":";
             for (AvetmissActivity* activity : childrenOf<AvetmissFunding, AvetmissActivity>(summary))
@@ -458,7 +448,7 @@ TEST(AvetmissSummaries, OneSummaryPerKeysInByteOrderListingActivitiesInCollectio
     };
     auto outcomes = [&] {
         std::string out;
-        for (AvetmissOutcome* summary : listOf<AvetmissOutcome>(collection)) {
+        for (AvetmissOutcome* summary : avetmisstest::listOf<AvetmissOutcome>(collection)) {
             out += text(summary->outcomeNational) + "/" + text(summary->outcomeOrganisation) + " " +
                 std::to_string(summary->activityCount) + ":";
             for (AvetmissActivity* activity : childrenOf<AvetmissOutcome, AvetmissActivity>(summary))
@@ -597,7 +587,7 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
                   noticesText(notices));
         EXPECT_EQ((std::vector<AvetmissActivity*>{own, moved}),
                   (childrenOf<AvetmissQualification, AvetmissActivity>(first)));
-        EXPECT_EQ(kept, listOf<AvetmissQualification>(world.collection));
+        EXPECT_EQ(kept, avetmisstest::listOf<AvetmissQualification>(world.collection));
         EXPECT_EQ(2, world.collection->counts(AvetmissActivity::File).records);
         EXPECT_EQ(completedOnly->collection(), world.collection);
     }

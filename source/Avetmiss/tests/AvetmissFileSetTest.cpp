@@ -26,20 +26,11 @@
 namespace {
 
 using avetmisstest::failureOf;
+using avetmisstest::fixtureOf;
 using avetmisstest::text;
 
 const char* const NatNames[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",
                                 "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"};
-
-AvetmissCollection* fixtureOf(int release, int system)
-{
-    AvetmissCollection* collection =
-        AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system));
-    collection->chooseOrganisationFile();
-    collection->chooseCourseFile();
-    avetmisstest::buildFixture(collection);
-    return collection;
-}
 
 using avetmisstest::problemsOf;
 

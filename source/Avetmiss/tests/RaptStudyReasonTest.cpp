@@ -1,4 +1,4 @@
-// The RAPT codes of the AVETMISS study reasons, and the failure of a code without one.
+// The RAPT codes of the AVETMISS study reasons and back, and the failure of a code without one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,28 @@ TEST(RaptStudyReason, EachCodeHasItsRaptCodeAndAnyOtherFails)
             EXPECT_EQ(std::string(failure.traceText().text()),
                       std::string("Cannot convert Study Reason from AVETMISS to RAPT\n - Study Reason: ") + code);
         }
+    }
+}
+
+TEST(RaptStudyReason, EachRaptCodeHasItsCodeAndAnyOtherFails)
+{
+    const char* const table[][2] = {{"@@", "@@"}, {"01", "01"}, {"22", "02"}, {"23", "03"}, {"04", "04"}, {"03", "05"},
+                                    {"26", "06"}, {"27", "07"}, {"06", "08"}, {"08", "11"}, {"30", "12"}, {"29", "12"}};
+    for (const auto& row : table) {
+        com::String found;
+        studyReasonFromRapt(found, com::String(row[0]));
+        EXPECT_STREQ(found.text(), row[1]) << row[0];
+    }
+    for (const char* code : {"", "02", "13", "12", "3", "30 "}) {
+        com::String found("kept");
+        try {
+            studyReasonFromRapt(found, com::String(code));
+            ADD_FAILURE() << "no AVETMISS code for \"" << code << "\"";
+        } catch (e::Failure& failure) {
+            EXPECT_EQ(std::string(failure.traceText().text()),
+                      std::string("Cannot convert Study Reason from RAPT to AVETMISS\n - Study Reason: ") + code);
+        }
+        EXPECT_STREQ(found.text(), "kept") << code;
     }
 }
 

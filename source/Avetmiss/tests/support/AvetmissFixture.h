@@ -207,6 +207,18 @@ inline void buildFixture(AvetmissCollection* collection)
     forEachRaptKind(add);
 }
 
+// A new collection of the release and system (autoreleased), its file names chosen, holding the
+// fixture.
+inline AvetmissCollection* fixtureOf(int release, int system)
+{
+    AvetmissCollection* collection =
+        AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system));
+    collection->chooseOrganisationFile();
+    collection->chooseCourseFile();
+    buildFixture(collection);
+    return collection;
+}
+
 // The records of the collection's form as the files of its release and system hold them.
 inline json::JsonObject* dump(AvetmissCollection* collection)
 {
@@ -351,16 +363,29 @@ inline std::string problemsOf(const AvetmissCollection* collection)
     return out;
 }
 
-// The layout reader of the tests: data/natfiles.py with its arguments; *status its exit code.
-inline std::string natfiles(const std::vector<std::string>& arguments, int* status)
+// One of the python tools of data/ with its arguments: its output, or its errors when its exit
+// code (*status) is not 0.
+inline std::string pythonTool(const char* script, const std::vector<std::string>& arguments, int* status)
 {
-    std::vector<std::string> command{"/usr/bin/python3", dataPath("natfiles.py")};
+    std::vector<std::string> command{"/usr/bin/python3", dataPath(script)};
     command.insert(command.end(), arguments.begin(), arguments.end());
     platform::CaptureOptions options;
     options.separateErrors = true;
     platform::CapturedRun run = platform::runAndCapture(command, options);
     *status = run.exitCode;
     return run.exitCode == 0 ? run.output : run.errors;
+}
+
+// The layout reader of the tests: data/natfiles.py with its arguments; *status its exit code.
+inline std::string natfiles(const std::vector<std::string>& arguments, int* status)
+{
+    return pythonTool("natfiles.py", arguments, status);
+}
+
+// The comparer of the tests: data/compare.py with its arguments; *status its exit code.
+inline std::string comparer(const std::vector<std::string>& arguments, int* status)
+{
+    return pythonTool("compare.py", arguments, status);
 }
 
 }  // namespace avetmisstest

@@ -1,11 +1,12 @@
-// Helpers of the AVETMISS tests: the text of a failure and a few records linked as the files
-// link them.
+// Helpers of the AVETMISS tests: the text of a failure, the records of a list, and a few records
+// linked as the files link them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "core/comException.h"
@@ -36,5 +37,16 @@ inline com::String bytes(const std::string& data)
 }
 
 inline std::string text(const com::String& value) { return std::string(value.text(), size_t(value.length())); }
+
+// The records (or summaries) of one list of the collection, in list order.
+template <class Kind>
+std::vector<Kind*> listOf(AvetmissCollection* collection)
+{
+    std::vector<Kind*> out;
+    typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
+    while (Kind* record = walk.next())
+        out.push_back(record);
+    return out;
+}
 
 }  // namespace avetmisstest
