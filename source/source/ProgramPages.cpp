@@ -14,6 +14,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "Import/ImportPages.h"
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
@@ -51,6 +52,7 @@ void registerProgramPages()
     registerAvetmissExportPages();
     registerSearchesPages();
     registerPreEnrolmentsPages();
+    registerImportPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

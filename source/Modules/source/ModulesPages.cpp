@@ -19,7 +19,9 @@
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 #include "Modules/ViewModuleEnrolmentPage.h"
+#include "core/comException.h"
 #include "entries/EntryPage.h"
+#include "entries/Tga.h"
 
 namespace {
 
@@ -47,6 +49,28 @@ qv::Page* modulePicker(const PageArguments& given, int restriction)
     if (restriction == 2)
         return SelectModulePage::createForIntakeGroup(answer, given.number, pattern, false);
     return SelectModulePage::create(answer, typed, pattern, keepTitle);
+}
+
+// The register record of the code, null when the register lacks it.
+template <class Kind>
+fabrication::TgaObject* registerModule(const com::String& code)
+{
+    Kind* record = Kind::create();
+    return record->find(code) ? record : nullptr;
+}
+
+// The editor over the register record of the code, or a failure naming it: the register may have
+// changed since the import page listed it.
+qv::Page* moduleFromRegister(const PageArguments& given)
+{
+    const com::String code(given.text.c_str());
+    const bool accredited = given.number == 1;
+    fabrication::TgaObject* record = accredited ? registerModule<fabrication::TgaAccreditedModule>(code)
+                                                : registerModule<fabrication::TgaUnit>(code);
+    if (record == nullptr)
+        throw e::Failure(com::String::formatted("No %s \"%s\" in the register",
+                                                accredited ? "accredited module" : "unit", given.text.c_str()));
+    return EditModulePage::createFromRegister(dynamic_cast<var::Identity*>(given.object), record);
 }
 
 }  // namespace
@@ -85,6 +109,10 @@ void registerModulesPages()
             holder = var::Identity::create(given.number);
         return EditModulePage::create(holder);
     });
+    // Adding from the register: the code as the text, number 1 for an accredited module (else a
+    // unit), the identity to receive the module in the object.
+    PageFactories::addPage(std::string(EditModulePage::FactoryName) + ".createFromRegister",
+                           [](const PageArguments& given) { return moduleFromRegister(given); });
     PageFactories::addPage(DeleteModulePage::FactoryName, [](const PageArguments& given) {
         return DeleteModulePage::create(var::Identity::create(given.number));
     });

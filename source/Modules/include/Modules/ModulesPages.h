@@ -7,7 +7,9 @@
 // ".forIntake" and ".forIntakeGroup" (the number the restricting identity); the picker of an
 // enrolment's module enrolments (the number the enrolment's identity, the object the answer set,
 // the text the select link's pattern); the module view page and the module delete page (the
-// number is the module's identity); the module list, the active module list and the agreed
+// number is the module's identity); the module editor over a register record
+// ("EditModulePage.createFromRegister": the code as the text, number 1 for an accredited module,
+// else a unit, the identity to receive the module as the object); the module list, the active module list and the agreed
 // nominal hours report; the module enrolment search (a text: for the module of that identifier,
 // also as ".openForModule"; number 1: those without a trainer).
 #pragma once

@@ -1,0 +1,27 @@
+#include "Import/ImportPages.h"
+
+#include "Application/PageFactories.h"
+#include "Import/RegisterImportPages.h"
+
+namespace {
+
+var::Identity* answerOf(const PageArguments& given) { return dynamic_cast<var::Identity*>(given.object); }
+
+}  // namespace
+
+void registerImportPages()
+{
+    PageFactories::addPage("ImportQualificationPage",
+                           [](const PageArguments& given) { return ImportQualificationPage::create(answerOf(given)); });
+    PageFactories::addPage("ImportSkillSetPage",
+                           [](const PageArguments& given) { return ImportSkillSetPage::create(answerOf(given)); });
+    PageFactories::addPage("ImportAccreditedCoursePage", [](const PageArguments& given) {
+        return ImportAccreditedCoursePage::create(answerOf(given));
+    });
+    PageFactories::addPage("ImportAccreditedModulePage", [](const PageArguments& given) {
+        return ImportAccreditedModulePage::create(answerOf(given));
+    });
+    PageFactories::addPage("ImportUnitsPage", [](const PageArguments& given) {
+        return ImportUnitsPage::create(dynamic_cast<adt::Set<unsigned int>*>(given.object));
+    });
+}
