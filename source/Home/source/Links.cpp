@@ -237,6 +237,9 @@ void LinkWriter::writeLink(const Link& link)
     const int rights = rightsValue(link.rights);
     qv::Link* written =
         writeTargetLink(caption, rights, link.target, number, link.fileFilter, whyGreyed(link), link.title);
+    if (written != nullptr && link.fileTitle != nullptr)
+        if (auto* carried = dynamic_cast<LinkTarget*>(written->parameterObject()))
+            carried->fileTitle = link.fileTitle;
     if (written != nullptr && link.argument == Argument::PerMonth) {
         LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
         carried->caption = framework::localize(link.title != nullptr ? com::String(link.title) : caption);
@@ -286,7 +289,8 @@ void follow(qv::Page* page, qv::Link* link)
     if (carried->fileFilter != nullptr) {
         qv::PageWindow* window = page->findWindow();
         file::Path path;
-        if (!path.requestFileToOpen(window != nullptr ? window->handle() : 0, com::String("Select the file to import"),
+        const char* title = carried->fileTitle != nullptr ? carried->fileTitle : "Select the file to import";
+        if (!path.requestFileToOpen(window != nullptr ? window->handle() : 0, com::String(title),
                                     com::String(carried->fileFilter), com::String("")))
             return;
         arguments.paths.push_back(path);

@@ -13,8 +13,10 @@ namespace home {
 
 namespace {
 
-constexpr const char* CsvFiles = "CSV Files (*.csv)|*.csv";
+constexpr const char* CsvFiles = "CSV File (*.csv)|*.csv";
+constexpr const char* CsvTitle = "Select CSV file";
 constexpr const char* Workbooks = "Excel Workbook (*.xls)|*.xls";
+constexpr const char* WorkbookTitle = "Select an Excel Workbook";
 
 constexpr Link Organisation[] = {
     {.caption = "Manage Policy", .rights = view("user"), .target = "ManagePolicyPage"},
@@ -95,38 +97,46 @@ constexpr Link Imports[] = {
     {.caption = "Import EDUonGo assessments",
      .rights = add("enrolment"),
      .target = "ImportEDUonGoPage",
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Enrolment Forms",
      .rights = add("enrolment"),
      .target = "ImportEnrolmentFormPage",
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Training Dates",
      .rights = add("enrolment"),
      .target = "ImportTrainingDatesPage",
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Victorian DELTA CBA Report File",
      .rights = add("enrolment"),
      .target = "ImportDeltaRtoReportPage",
      .number = 0,
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Victorian DELTA RTO Report File",
      .rights = add("enrolment"),
      .target = "ImportDeltaRtoReportPage",
      .number = 1,
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Victorian DELTA RTO Transfer Report File",
      .rights = add("enrolment"),
      .target = "ImportDeltaRtoReportPage",
      .number = 2,
-     .fileFilter = CsvFiles},
+     .fileFilter = CsvFiles,
+     .fileTitle = CsvTitle},
     {.caption = "Import Certificate Numbers",
      .rights = eventEdit("certificate"),
      .target = "ImportCertificateNumbersPage",
-     .fileFilter = Workbooks},
+     .fileFilter = Workbooks,
+     .fileTitle = WorkbookTitle},
     {.caption = "Import Statement of Attainment Numbers",
      .rights = eventEdit("statementOfAttainment"),
      .target = "ImportStatementOfAttainmentNumbersPage",
-     .fileFilter = Workbooks},
+     .fileFilter = Workbooks,
+     .fileTitle = WorkbookTitle},
 };
 
 // The classification line is live only while both module and course may be edited.

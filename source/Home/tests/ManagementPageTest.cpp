@@ -26,10 +26,11 @@ using localizedcaption::localized;
 // Answers every dialog with the path it holds, or cancels without one; remembers the filter.
 class AnsweringDialogs : public file::Path::Dialogs {
 public:
-    bool run(Kind, file::Path& path, platform::WindowHandle, const com::String&, const com::String& filter,
+    bool run(Kind, file::Path& path, platform::WindowHandle, const com::String& title, const com::String& filter,
              const com::String&) override
     {
         ++asked;
+        lastTitle = title.text();
         lastFilter = filter.text();
         if (answer.empty())
             return false;
@@ -37,6 +38,7 @@ public:
         return true;
     }
     std::string answer;
+    std::string lastTitle;
     std::string lastFilter;
     int asked = 0;
 };
@@ -226,41 +228,66 @@ TEST_F(ManagementPages, TheUnitsOfStudyFollowTheStudyModesOnlyWithStudentLoans)
     EXPECT_EQ("[" + localized("Manage {UnitOfStudy|s}") + "]", after(document()));
 }
 
-// An import asks for its file first: cancelling leaves the page as it was; a file chosen opens the
-// import with it.
+// An import asks for its file first, with its own dialog's title and filter: cancelling opens
+// nothing; a file chosen opens the import with it, the DELTA reports with their kind.
 TEST_F(ManagementPages, AnImportAsksForItsFileAndOpensWithIt)
 {
+    struct Import {
+        const char* caption;
+        const char* target;
+        const char* title;
+        const char* filter;
+        int number;
+    };
+    const char* csvTitle = "Select CSV file";
+    const char* csv = "CSV File (*.csv)|*.csv";
+    const char* workbookTitle = "Select an Excel Workbook";
+    const char* workbook = "Excel Workbook (*.xls)|*.xls";
+    const Import imports[] = {
+        {"Import EDUonGo assessments", "ImportEDUonGoPage", csvTitle, csv, 0},
+        {"Import Enrolment Forms", "ImportEnrolmentFormPage", csvTitle, csv, 0},
+        {"Import Training Dates", "ImportTrainingDatesPage", csvTitle, csv, 0},
+        {"Import Victorian DELTA CBA Report File", "ImportDeltaRtoReportPage", csvTitle, csv, 0},
+        {"Import Victorian DELTA RTO Report File", "ImportDeltaRtoReportPage", csvTitle, csv, 1},
+        {"Import Victorian DELTA RTO Transfer Report File", "ImportDeltaRtoReportPage", csvTitle, csv, 2},
+        {"Import Certificate Numbers", "ImportCertificateNumbersPage", workbookTitle, workbook, 0},
+        {"Import Statement of Attainment Numbers", "ImportStatementOfAttainmentNumbersPage", workbookTitle, workbook,
+         0},
+    };
     AnsweringDialogs dialogs;
     file::Path::Dialogs* previous = file::Path::installDialogs(&dialogs);
-    std::vector<file::Path> given;
-    int kind = -1;
-    PageFactories::addPage("ImportDeltaRtoReportPage", [&](const PageArguments& arguments) {
-        given = arguments.paths;
-        kind = arguments.number;
-        return PageFactories::placeholder("ImportDeltaRtoReportPage");
-    });
+    std::vector<std::pair<std::string, PageArguments>> opened;
+    for (const Import& each : imports)
+        PageFactories::addPage(each.target, [&opened, target = std::string(each.target)](const PageArguments& given) {
+            opened.emplace_back(target, given);
+            return PageFactories::placeholder(target);
+        });
     ManagementPage* page = show(ManagementPage::create());
-    shelltest::findLink(page->findWindow()->document(), "Import Victorian DELTA RTO Report File")->click();
-    pump();
-    EXPECT_EQ(1, dialogs.asked);
-    EXPECT_EQ("CSV Files (*.csv)|*.csv", dialogs.lastFilter);
-    EXPECT_EQ("", childTitle(page));
+    for (const Import& each : imports) {
+        opened.clear();
+        dialogs.answer.clear();
+        const int asked = dialogs.asked;
+        shelltest::findLink(page->findWindow()->document(), each.caption)->click();
+        pump();
+        EXPECT_EQ(asked + 1, dialogs.asked) << each.caption;
+        EXPECT_EQ(each.title, dialogs.lastTitle) << each.caption;
+        EXPECT_EQ(each.filter, dialogs.lastFilter) << each.caption;
+        EXPECT_TRUE(opened.empty()) << each.caption;
+        EXPECT_EQ("", childTitle(page)) << each.caption;
 
-    dialogs.answer = home.folder + "/report.csv";
-    shelltest::findLink(page->findWindow()->document(), "Import Victorian DELTA RTO Report File")->click();
-    pump();
-    EXPECT_EQ("ImportDeltaRtoReportPage", childTitle(page));
-    ASSERT_EQ(1u, given.size());
-    EXPECT_EQ(dialogs.answer, given[0].cString());
-    EXPECT_EQ(1, kind);
-    closeChild(page);
-
-    shelltest::findLink(page->findWindow()->document(), "Import Certificate Numbers")->click();
-    pump();
-    EXPECT_EQ("Excel Workbook (*.xls)|*.xls", dialogs.lastFilter);
-    EXPECT_EQ("Import Certificate Numbers", childTitle(page));
-    closeChild(page);
-    PageFactories::remove("ImportDeltaRtoReportPage");
+        dialogs.answer = home.folder + "/chosen file";
+        shelltest::findLink(page->findWindow()->document(), each.caption)->click();
+        pump();
+        ASSERT_EQ(1u, opened.size()) << each.caption;
+        EXPECT_EQ(each.target, opened[0].first);
+        ASSERT_EQ(1u, opened[0].second.paths.size()) << each.caption;
+        EXPECT_EQ(dialogs.answer, opened[0].second.paths[0].cString()) << each.caption;
+        EXPECT_EQ(each.number, opened[0].second.number) << each.caption;
+        EXPECT_EQ(each.target, childTitle(page)) << each.caption;
+        closeChild(page);
+    }
+    for (const Import& each : imports)
+        PageFactories::remove(each.target);
     file::Path::installDialogs(previous);
 }
 

@@ -96,8 +96,9 @@ struct Link {
     // A live link is enabled only while this Policy switch is on (-1: always enabled).
     int enabledBy = -1;
     // The files offered by the open-file dialog asked before the target opens with the file
-    // chosen (none: no dialog).
+    // chosen (none: no dialog), and the dialog's title.
     const char* fileFilter = nullptr;
+    const char* fileTitle = nullptr;
     // A table whose title in the schema is the caption (the caption above when it has none).
     const char* titleOf = nullptr;
     // The title of the page the link opens, where the caption is only a part of its line ("no
@@ -158,6 +159,8 @@ public:
     const int number;
     const char* const fileFilter;
     const bool perMonth;
+    // The title of the file dialog (a general one when none).
+    const char* fileTitle = nullptr;
     // The title of the page as the link promises it (its caption, or the row's own title where the
     // caption is a part of a line), which a page not built yet takes.
     com::String caption;
