@@ -106,3 +106,11 @@ TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
         EXPECT_NE(nullptr, ViewEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
     }
 }
+
+// The register imports that the course list and the module list and picker open by name.
+TEST_F(ProgramPages, TheRegisterImportsAreRegistered)
+{
+    for (const char* name : {"ImportQualificationPage", "ImportSkillSetPage", "ImportAccreditedCoursePage",
+                             "ImportUnitsPage", "ImportAccreditedModulePage", "EditModulePage.createFromRegister"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
