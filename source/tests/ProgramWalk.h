@@ -81,6 +81,8 @@ protected:
             // A desktop opener of the test's own can come first.
             "PATH=" + home + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
             std::string(VANTO_BINARY_DIR) + "/vanto"};
+        // Further settings of the walk's own come before the program.
+        arguments.insert(arguments.end() - 1, environment.begin(), environment.end());
         if (keepOutput) {
             // The program's standard output and error are kept for the walk to read afterwards.
             arguments.insert(
@@ -496,6 +498,8 @@ protected:
     // Whether start() keeps what the program writes in the files "program-output" and
     // "program-errors" of the home folder.
     bool keepOutput = false;
+    // Further "NAME=value" settings of the programs the walk starts.
+    std::vector<std::string> environment;
     std::string home;
     std::string runtime;
     std::vector<pid_t> programs;

@@ -1,5 +1,7 @@
-// make_catalogue DATA OUTPUT: makes the catalogue that ships beside the program from the data folder
-// (Foundation/reference/data). The build runs it; the same data always gives the same file. The
+// make_catalogue DATA OUTPUT [REGISTER]: makes the catalogue that ships beside the program from the
+// data folder (Foundation/reference/data), its training register empty, or holding the records of
+// the register file given (a catalogue for a walk of the program; catMaker.h gives its lines). The
+// build runs it; the same data always gives the same file. The
 // build text of the data (its "build.txt") follows the tables as a "$Build: text$" marker, which the
 // update check compares with the server's.
 #include <cstdio>
@@ -13,13 +15,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_catalogue DATA OUTPUT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_catalogue DATA OUTPUT [REGISTER]\n");
         return 2;
     }
     com::AutoreleaseScope scope;
     try {
-        std::string bytes = cat::maker::layOut(cat::maker::readClassifications(argv[1]));
+        std::vector<cat::maker::RegisterRecord> records;
+        if (argc == 4)
+            records = cat::maker::readRegister(argv[3]);
+        std::string bytes = cat::maker::layOut(cat::maker::readClassifications(argv[1]), records);
         std::ifstream buildFile(std::string(argv[1]) + "/build.txt", std::ios::binary);
         std::string build((std::istreambuf_iterator<char>(buildFile)), std::istreambuf_iterator<char>());
         while (!build.empty() && (build.back() == '\n' || build.back() == '\r' || build.back() == ' '))

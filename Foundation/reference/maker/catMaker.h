@@ -1,6 +1,7 @@
 // Makes the catalogue that ships beside the program from the data in Foundation/reference/data
 // (its README names every source): the 48 classification code lists, their folder levels and
-// special codes, and the national training register's tables, present and empty.
+// special codes, and the national training register's tables, present and empty (or, for a walk of
+// the program, holding the few records of a register file).
 //
 // The layout is the one the schema model binds (classifications, their folders, code, special and
 // limit tables) and the register expects:
@@ -60,7 +61,22 @@ struct Classification {
 // with e::Failure naming the file and the code.
 std::vector<Classification> readClassifications(const std::string& dataFolder);
 
-// The catalogue's bytes.
-std::string layOut(const std::vector<Classification>& classifications);
+// A record of the training register that a catalogue made for a walk or a demonstration holds:
+// its kind (the table: "Qualification", "SkillSet", "AccreditedCourse", "Unit" or
+// "AccreditedModule"), code and title; no package, codes, hours or supersessions.
+struct RegisterRecord {
+    std::string kind;
+    std::string identifier;
+    std::string name;
+};
+
+// The records of a register file: a line "kind,identifier,name" each (the name may hold commas),
+// in UTF-8. A line of an unknown kind, without its three parts, or with a code longer than the
+// register's identifiers is refused with e::Failure naming the file and the line.
+std::vector<RegisterRecord> readRegister(const std::string& file);
+
+// The catalogue's bytes; the register holds the records given (none: empty, as shipped).
+std::string layOut(const std::vector<Classification>& classifications,
+                   const std::vector<RegisterRecord>& registerRecords = {});
 
 }  // namespace cat::maker

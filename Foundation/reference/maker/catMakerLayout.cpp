@@ -80,9 +80,22 @@ bool isWordCharacter(char c)
         static_cast<unsigned char>(c) >= 0xC0;
 }
 
+// Where a register table keeps what a record of a register file sets: its code and title, its
+// links (left without a target), its flags and hours (false, none) and the cycles owned by the
+// System record.
+struct RegisterColumns {
+    int32_t identifier = -1;
+    int32_t name = -1;
+    std::vector<int32_t> links;
+    std::vector<std::pair<int32_t, int32_t>> flags;  // column, kind
+    int byIdentifier = -1;
+    int byName = -1;
+};
+
 class Maker {
 public:
-    std::string run(const std::vector<Classification>& classifications);
+    std::string run(const std::vector<Classification>& classifications,
+                    const std::vector<RegisterRecord>& registerRecords);
 
 private:
     int32_t systemColumn() { return _system.take(); }
@@ -94,12 +107,14 @@ private:
     void addEntries(const Tables& tables);
     int32_t stateOf(const Tables& tables, const Entry& entry) const;
     int registerTable(const char* name, std::initializer_list<const char*> cyclesOwnedBySystem);
+    void addRegisterRecords(const std::vector<RegisterRecord>& records);
 
     Writer _writer;
     TableLayout _system;
     int _systemRecord = -1;
     std::map<std::string, int> _tableByName;
     std::map<std::string, TableLayout> _register;
+    std::map<std::string, RegisterColumns> _registerColumns;
     std::vector<int> _emptySuggests;  // suggests of the register, whose root nodes list nothing
 };
 
@@ -174,10 +189,15 @@ int Maker::registerTable(const char* name, std::initializer_list<const char*> cy
     _tableByName[name] = table.handle;
     if (cyclesOwnedBySystem.size() == 0)
         return table.handle;
-    _writer.field(table.handle, "identifier", TypeCode, table.take(codeSlots(IdentifierWidth)), IdentifierWidth);
-    _writer.field(table.handle, "name", TypeString, table.take());
-    for (const char* cycle : cyclesOwnedBySystem)
-        _writer.cycle(table.handle, cycle, _system.handle, systemColumn(), table.take());
+    RegisterColumns& columns = _registerColumns[name];
+    columns.identifier = table.take(codeSlots(IdentifierWidth));
+    _writer.field(table.handle, "identifier", TypeCode, columns.identifier, IdentifierWidth);
+    columns.name = table.take();
+    _writer.field(table.handle, "name", TypeString, columns.name);
+    for (const char* cycle : cyclesOwnedBySystem) {
+        const int made = _writer.cycle(table.handle, cycle, _system.handle, systemColumn(), table.take());
+        (std::string(cycle) == "byName" ? columns.byName : columns.byIdentifier) = made;
+    }
     return table.handle;
 }
 
@@ -185,11 +205,15 @@ void Maker::declareRegister()
 {
     auto link = [&](const char* table, const char* field, const char* target) {
         TableLayout& layout = _register.at(table);
-        _writer.field(layout.handle, field, TypeLink, layout.take(), 0, _tableByName.at(target));
+        const int32_t column = layout.take();
+        _registerColumns[table].links.push_back(column);
+        _writer.field(layout.handle, field, TypeLink, column, 0, _tableByName.at(target));
     };
     auto flag = [&](const char* table, const char* field, int32_t kind) {
         TableLayout& layout = _register.at(table);
-        _writer.field(layout.handle, field, kind, layout.take());
+        const int32_t column = layout.take();
+        _registerColumns[table].flags.emplace_back(column, kind);
+        _writer.field(layout.handle, field, kind, column);
     };
     auto ownedCycle = [&](const char* table, const char* cycle, const char* owner) {
         TableLayout& layout = _register.at(table);
@@ -245,6 +269,46 @@ void Maker::declareRegister()
     registerTable("TrainingOrganisationAlias", {});
     flag("TrainingOrganisationAlias", "name", TypeString);
     ownedCycle("TrainingOrganisationAlias", "byName", "TrainingOrganisation");
+}
+
+void Maker::addRegisterRecords(const std::vector<RegisterRecord>& records)
+{
+    std::map<std::string, std::vector<const RegisterRecord*>> byKind;
+    for (const RegisterRecord& record : records)
+        byKind[record.kind].push_back(&record);
+    for (auto& [kind, rows] : byKind) {
+        const TableLayout& table = _register.at(kind);
+        const RegisterColumns& columns = _registerColumns.at(kind);
+        std::map<const RegisterRecord*, int> made;
+        for (const RegisterRecord* row : rows) {
+            const int record = _writer.record(table.handle, table.columns);
+            made[row] = record;
+            _writer.setCode(record, columns.identifier, row->identifier.c_str());
+            _writer.setString(record, columns.name, row->name.c_str());
+            for (int32_t link : columns.links)
+                _writer.setLink(record, link, -1);
+            for (const auto& [column, type] : columns.flags) {
+                if (type == TypeNumber)
+                    _writer.setNumber(record, column, -1);
+                else
+                    _writer.setBoolean(record, column, false);
+            }
+        }
+        auto chained = [&](auto less) {
+            std::vector<const RegisterRecord*> ordered = rows;
+            std::stable_sort(ordered.begin(), ordered.end(), less);
+            std::vector<int> chain;
+            for (const RegisterRecord* row : ordered)
+                chain.push_back(made.at(row));
+            return chain;
+        };
+        _writer.chain(
+            columns.byIdentifier, _systemRecord,
+            chained([](const RegisterRecord* a, const RegisterRecord* b) { return a->identifier < b->identifier; }));
+        _writer.chain(columns.byName, _systemRecord, chained([](const RegisterRecord* a, const RegisterRecord* b) {
+                          return com::String(a->name.c_str()).compareIgnoringCase(b->name.c_str()) < 0;
+                      }));
+    }
 }
 
 int32_t Maker::stateOf(const Tables& tables, const Entry& entry) const
@@ -345,7 +409,8 @@ void Maker::addEntries(const Tables& t)
     _writer.index(t.suggest, _systemRecord, keys, SuggestLimit);
 }
 
-std::string Maker::run(const std::vector<Classification>& classifications)
+std::string Maker::run(const std::vector<Classification>& classifications,
+                       const std::vector<RegisterRecord>& registerRecords)
 {
     // Declarations.
     _system.handle = _writer.table("System");
@@ -427,6 +492,7 @@ std::string Maker::run(const std::vector<Classification>& classifications)
         addEntries(*t);
     }
     _writer.chain(byName, _systemRecord, classificationRecords);
+    addRegisterRecords(registerRecords);
     for (int suggest : _emptySuggests)
         _writer.index(suggest, _systemRecord, {}, SuggestLimit);
     return _writer.bytes();
@@ -434,6 +500,10 @@ std::string Maker::run(const std::vector<Classification>& classifications)
 
 }  // namespace
 
-std::string layOut(const std::vector<Classification>& classifications) { return Maker().run(classifications); }
+std::string layOut(const std::vector<Classification>& classifications,
+                   const std::vector<RegisterRecord>& registerRecords)
+{
+    return Maker().run(classifications, registerRecords);
+}
 
 }  // namespace cat::maker

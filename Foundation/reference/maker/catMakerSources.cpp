@@ -182,6 +182,23 @@ void check(const Classification& c)
 
 }  // namespace
 
+std::vector<RegisterRecord> readRegister(const std::string& file)
+{
+    static const std::set<std::string> kinds = {"Qualification", "SkillSet", "AccreditedCourse", "Unit",
+                                                "AccreditedModule"};
+    std::vector<RegisterRecord> records;
+    for (const Row& row : readRows(file, 3)) {
+        RegisterRecord record{row[0], row[1], row[2]};
+        // A title holding commas spreads over the fields after the code.
+        for (size_t more = 3; more < row.size(); ++more)
+            record.name += "," + row[more];
+        if (kinds.count(record.kind) == 0 || record.identifier.empty() || record.identifier.size() > 16)
+            refuse("Register record of an unknown kind or with a code that does not fit", file, record.identifier);
+        records.push_back(record);
+    }
+    return records;
+}
+
 std::vector<Classification> readClassifications(const std::string& data)
 {
     std::vector<Classification> classifications;

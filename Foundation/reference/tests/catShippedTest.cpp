@@ -4,6 +4,8 @@
 // made again byte for byte from the same data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -14,6 +16,9 @@
 #include "formats/CSV.h"
 #include "io/comFileStream.h"
 #include "platform/ProcessStart.h"
+#include "reference/catCycle.h"
+#include "reference/catField.h"
+#include "reference/catSchema.h"
 #include "reference/catTable.h"
 #include "values/AvetmissState.h"
 
@@ -339,6 +344,50 @@ TEST_F(ShippedCatalogue, MadeAgainByteForByte)
     const std::string shipped = streamtest::readFile(VANTO_CATALOGUE);
     EXPECT_EQ(streamtest::readFile(made[0]), shipped);
     EXPECT_EQ(streamtest::readFile(made[1]), shipped);
+}
+
+}  // namespace cat_shipped_test
+
+namespace cat_shipped_test {
+
+// A register file puts its records in the register, by code and by title; a line of an unknown
+// kind is refused and nothing is written.
+TEST(CatalogueMaker, ARegisterFileFillsTheRegister)
+{
+    streamtest::TemporaryFolder folder;
+    const std::string register_ = folder.file("register.csv").native();
+    std::ofstream(register_) << "kind,identifier,name\n"
+                                "Unit,BSBWHS201,\"Contribute to health, and safety\"\n"
+                                "Qualification,SIR30216,Certificate III in Retail\n"
+                                "Qualification,BSB40120,certificate IV in Business\n";
+    const std::string made = folder.file("walk.cff").native();
+    ASSERT_EQ(platform::waitForProcess(platform::startProcess(VANTO_MAKE_CATALOGUE, {Data, made, register_}, "")), 0);
+    com::Retained<cat::Schema> walk = cat::Schema::create(com::String(made.c_str()));
+    auto listed = [&](const char* tableName, const char* cycle) {
+        cat::Table* table = walk->table(tableName);
+        std::vector<std::string> rows;
+        cat::Cycle::Iterate each(table->cycle(cycle));
+        while (each.next())
+            rows.push_back(std::string(table->codeField("identifier")->value()) + "|" +
+                           table->stringField("name")->value());
+        return rows;
+    };
+    EXPECT_EQ(listed("Qualification", "byIdentifier"),
+              (std::vector<std::string>{"BSB40120|certificate IV in Business", "SIR30216|Certificate III in Retail"}));
+    EXPECT_EQ(listed("Qualification", "byName"),
+              (std::vector<std::string>{"SIR30216|Certificate III in Retail", "BSB40120|certificate IV in Business"}));
+    EXPECT_EQ(listed("Unit", "byName"), (std::vector<std::string>{"BSBWHS201|Contribute to health, and safety"}));
+    cat::Table* unit = walk->table("Unit");
+    cat::Cycle::Iterate units(unit->cycle("byIdentifier"));
+    ASSERT_TRUE(units.next());
+    EXPECT_EQ(unit->numberField("nominalHours")->value(), -1);
+    EXPECT_TRUE(listed("SkillSet", "byIdentifier").empty());
+
+    std::ofstream(register_) << "kind,identifier,name\nCourse,BSB40120,Certificate IV in Business\n";
+    const std::string refused = folder.file("refused.cff").native();
+    EXPECT_EQ(platform::waitForProcess(platform::startProcess(VANTO_MAKE_CATALOGUE, {Data, refused, register_}, "")),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(refused));
 }
 
 }  // namespace cat_shipped_test
