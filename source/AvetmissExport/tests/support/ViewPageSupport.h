@@ -1,7 +1,8 @@
 // Helpers of the export view and delete page tests: exports made by a run of the frame (with
 // their zip) or written as failed rows, their error rows, the pages of other modules as fakes
-// that note what they were asked (the browse page is the program's own, found by its window), a fake xdg-open first on the path that logs its argument, and
-// the view page shown on the home page.
+// that note what they were asked (the browse page is the program's own, found by its window), a
+// fake xdg-open first on the path that logs its argument, and the view page shown on the home
+// page.
 #pragma once
 
 #include <gtest/gtest.h>
