@@ -85,7 +85,7 @@ constexpr Column Columns[] = {
      .format = {10},
      .shown = TableWriter::Workbook},
     {.caption = "Student Name",
-     .cell = [](Completions& q, TableWriter& out) { out.text(q.student.person.name.displayText()); },
+     .cell = [](Completions& q, TableWriter& out) { out.text(q.student.person.name.surnameFirst()); },
      .format = {30},
      .shown = TableWriter::Workbook},
     {.caption = "Status",
@@ -119,7 +119,7 @@ constexpr Column Columns[] = {
              if (q.trainer.isNull())
                  out.skip();
              else
-                 out.text(q.trainer.person.name.displayText());
+                 out.text(q.trainer.person.name.surnameFirst());
          },
      .format = {30},
      .shown = TableWriter::Workbook},
