@@ -12,6 +12,7 @@
 #include "LookupsTestSupport.h"
 #include "People/ViewStudentPage.h"
 #include "PreEnrolments/SearchPreEnrolmentsPage.h"
+#include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -262,6 +263,41 @@ TEST_P(SearchPreEnrolmentsServer, TheWorkbookFollowsTheCriteriaNotTheLastSearch)
              "|date:2025-02-10|date:2025-02-20|s:BSB30120|s:Certificate III",
          "s:1 Pre-Enrolments"}))
         << read;
+}
+
+// A sheet holds 65,536 rows: an export that finds more is refused, naming what holds too many, and
+// nothing is left to open.
+TEST_P(SearchPreEnrolmentsServer, AnExportLongerThanASheetIsRefused)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    const bool mariadb = isMariaDB();
+    std::string sql =
+        insertSql(schema::table::PreEnrolment,
+                  {{"_identity", "seq + 100"},
+                   {"student", id(young)},
+                   {"course", id(certificate3)},
+                   {"reportTo", id(reportTo)},
+                   {"vetInSchools", "0"},
+                   {"status", std::to_string(CHOICE(PreEnrolmentStatus, started)->identity())},
+                   {"startDate", mariadb ? "'1800-01-01' + interval seq day" : "date '1800-01-01' + seq"}});
+    // The rows from the server's own series of numbers.
+    sql.replace(sql.find(" values ("), 9, " select ");
+    sql.replace(sql.rfind(");"), 2, mariadb ? " from seq_1_to_65530;" : " from generate_series(1, 65530) as seq;");
+    other(sql);
+    showSearch();
+    file::Path written;
+    try {
+        page->writeWorkbook(written);
+        ADD_FAILURE() << "written";
+    } catch (const e::Failure& failure) {
+        const std::string lines = failure.traceText().text();
+        EXPECT_NE(std::string::npos, lines.find("The search has more rows than an Excel sheet holds")) << lines;
+    }
+    EXPECT_FALSE(written.fileExists());
+    page->exportToExcelClicked();
+    pump();
+    EXPECT_EQ("", opener.opened());
 }
 
 ODBC_ON_BOTH_SERVERS(SearchPreEnrolmentsServer);
