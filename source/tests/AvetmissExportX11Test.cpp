@@ -3,8 +3,11 @@
 // Export", the export page and its thread over a database without enrolments), the view page the
 // completion opens, and back on the history page with the export's row. Each page met is compared
 // with its golden image "avetmiss-walk-NAME.png"; the history row is read with the server's client.
+// A second walk browses a finished export from its history row and compares it with an archive of
+// its own files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@ using program_walk::Mask;
 
 class AvetmissWalk : public program_walk::ProgramWalk {
 protected:
+    // Where the view page's "Browse AVETMISS files" and the browse page's "Compare" stand.
+    static constexpr int BrowseX = 375, BrowseY = 242, CompareX = 50, CompareY = 154;
     std::string matches(const std::string& window, const std::string& name, const std::vector<Mask>& masks = {})
     {
         return matchesGolden(window, "avetmiss-walk-" + name, masks);
@@ -79,6 +84,73 @@ TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
     tool({"xdotool", "mousemove", "--window", homeWindow, "400", "240", "click", "--repeat", "2", "1"});
     ASSERT_EQ("Vanto - AVETMISS Export Errors", waitForTitle(homeWindow, "AVETMISS Export Errors", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "view", viewTimes));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+// A finished New South Wales export of release 8.0 whose stored zip holds the national golden
+// files: opened from its history row, "Browse AVETMISS files" loads the zip and shows the browse
+// page in a window of its own; its "Compare", through the drawn open dialog, with an archive of
+// the same files (named in capitals) shows the comparison tables with nothing added, changed or
+// deleted.
+TEST_F(AvetmissWalk, BrowseAndCompareAnExportWithItsOwnFiles)
+{
+    const std::string earlier = home + "/EARLIER FILES.ZIP";
+    const char* script = R"(
+import os, sys, zipfile
+folder, out = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as archive:
+    for name in sorted(os.listdir(folder)):
+        archive.write(os.path.join(folder, name), name)
+sys.stdout.write(open(out, 'rb').read().hex())
+)";
+    const std::string hex =
+        tool({"python3", "-c", script,
+              std::string(VANTO_SOURCE_DIR) + "/source/AvetmissExport/tests/data/golden-8.0-NSW", earlier});
+    ASSERT_GT(hex.size(), 100u) << hex;
+    makeAlicesDatabase([&] {
+        sql("set sql_mode = ''; insert into TrainingOrganisation (_singleton, _ordinal, _created, _modified, "
+            "identifier, name, state) values (1, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, '90001', 'Walk Training', "
+            "(select min(_identity) from State)); insert into ReportTo (_ordinal, _created, _modified, identifier, "
+            "state, trainingOrganisation) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, '0001', 1, (select "
+            "max(_identity) from TrainingOrganisation)); insert into Avetmiss (_ordinal, exported, isDraft, "
+            "`release`, reportTo, system, year, zip, zipSize) values (1, '2019-07-15 12:00:00', 0, 3, (select "
+            "max(_identity) from ReportTo), 1, year(CURRENT_DATE), x'" +
+            hex + "', " + std::to_string(hex.size() / 2) + ")");
+        ASSERT_EQ("1\n", sql("select count(*) from Avetmiss"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 695, 446);
+    ASSERT_EQ("Vanto - AVETMISS Export History", waitForTitle(homeWindow, "AVETMISS Export History", 20));
+    tool({"xdotool", "mousemove", "--window", homeWindow, "400", "240", "click", "--repeat", "2", "1"});
+    ASSERT_EQ("Vanto - AVETMISS Export Success", waitForTitle(homeWindow, "AVETMISS Export Success", 20));
+    // The year is the clock's.
+    EXPECT_EQ("ok\n", matches(homeWindow, "view-success", {{365, 95, 60, 18}}));
+    click(homeWindow, BrowseX, BrowseY);
+    const std::string browse = waitForWindow("Browse AVETMISS Export", 30, {homeWindow, console});
+    ASSERT_FALSE(browse.empty()) << "no browse window";
+    EXPECT_EQ("ok\n", matches(browse, "browse"));
+    ASSERT_TRUE(clickForPopup(browse, CompareX, CompareY)) << "no file dialog";
+    type(earlier);
+    key({"Return"});
+    ASSERT_EQ("Vanto - Compare AVETMISS Export", waitForTitle(browse, "Compare AVETMISS Export", 30));
+    // The archive's path names the walk's own folder.
+    EXPECT_EQ("ok\n", matches(browse, "compare", {{455, 94, 400, 18}}));
+    // The browse window's File menu ends with its Close; then the program is left from home.
+    ASSERT_TRUE(clickForPopup(browse, 15, 10));
+    key({"Up", "Return"});
+    const auto browseShown = [&] {
+        const std::vector<std::string> shown = visibleWindows();
+        return std::find(shown.begin(), shown.end(), browse) != shown.end();
+    };
+    for (int i = 0; i < 100 && browseShown(); ++i)
+        pause(100);
+    EXPECT_FALSE(browseShown()) << "the browse window is still open";
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 

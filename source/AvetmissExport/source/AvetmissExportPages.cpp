@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissExport/AvetmissExportBrowsePage.h"
 #include "AvetmissExport/DeleteAvetmissPage.h"
 #include "AvetmissExport/ManageAvetmissPage.h"
 #include "AvetmissExport/ViewAvetmissPage.h"
@@ -15,6 +16,10 @@ void registerAvetmissExportPages()
     PageFactories::addPage(ViewAvetmissPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         auto* collection = dynamic_cast<AvetmissCollection*>(given.object);
         return ViewAvetmissPage::create(var::Identity::create(given.number), collection, collection != nullptr);
+    });
+    // The browse page of an export's collection, the object (required).
+    PageFactories::addPage(AvetmissExportBrowsePage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return AvetmissExportBrowsePage::create(dynamic_cast<AvetmissCollection*>(given.object));
     });
     PageFactories::addPage(DeleteAvetmissPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return DeleteAvetmissPage::create(var::Identity::create(given.number));

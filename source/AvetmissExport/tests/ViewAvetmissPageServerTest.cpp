@@ -456,11 +456,18 @@ TEST_P(ViewAvetmissPageServer, AfterAnExportTheFilesAreSavedAndBrowsingNeedsNoTh
     browse->click();
     EXPECT_EQ(controller()->foreThread(), nullptr) << "the collection is at hand";
     pump();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].name, "AvetmissExportBrowsePage");
-    EXPECT_EQ(asked[0].object, collection.get());
-    // Its title, for as long as the page is not built: not the page's name.
-    EXPECT_EQ(asked[0].caption, "Browse AVETMISS Export");
+    // The browse page of the collection, in a window of its own.
+    const std::vector<AvetmissExportBrowsePage*> shown = browsePages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->collection(), collection.get());
+    const Lines browsed = shelltest::textLines(shown[0]->controller()->window()->document());
+    ASSERT_FALSE(browsed.empty());
+    EXPECT_EQ(browsed[0], "Browse AVETMISS Export");
+    EXPECT_TRUE(has(browsed,
+                    std::string("Showing ") + collection->system.title() + " specific AVETMISS " +
+                        collection->release.title() + " fields."))
+        << joined(browsed);
+    EXPECT_TRUE(asked.empty());
     follow("Open folder");
     EXPECT_EQ(opened(), folder() + "\n");
 }
@@ -492,8 +499,8 @@ TEST_P(ViewAvetmissPageServer, FromTheHistoryTheFirstBrowseOrSaveLoadsTheZipAndT
         link->click();
         EXPECT_EQ(controller()->foreThread(), nullptr);
         pump();
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked.back().object, loaded.get());
+        ASSERT_FALSE(browsePages().empty());
+        EXPECT_EQ(browsePages().front()->collection(), loaded.get());
         EXPECT_EQ(page->collection(), loaded.get());
     }
 }
@@ -636,7 +643,7 @@ TEST_P(ViewAvetmissPageServer, CancelStopsTheRunAndItsEndOpensNothing)
         waitForForeThread();
         EXPECT_FALSE(page->busy());
         EXPECT_TRUE(has(body(), "[Save to Desktop]")) << joined(body());
-        EXPECT_TRUE(asked.empty()) << "no browse window";
+        EXPECT_TRUE(browsePages().empty()) << "no browse window";
         EXPECT_EQ(opened(false), "") << "no folder";
         EXPECT_EQ(filesIn(folder()), before);
         EXPECT_EQ(fore(), page.get()) << "no error page";

@@ -4,9 +4,9 @@
 // BERT). Its menu repeats an APL or CSQ export as a new draft, deletes the export and prints it.
 //
 // Registered as "ViewAvetmissPage": the export's identity as the number and, after an export, its
-// collection as the object (the files then count as saved). The pages it opens belong to other
-// modules and are opened by name: "AvetmissExportBrowsePage" (the collection as the object, in a
-// window of its own), "DeleteAvetmissPage", and the view pages of the records at fault.
+// collection as the object (the files then count as saved). The pages it opens are opened by
+// name: "AvetmissExportBrowsePage" (the collection as the object, in a window of its own,
+// AvetmissExportBrowsePage.h), "DeleteAvetmissPage", and the view pages of the records at fault.
 //
 // Files are read and written on a page thread, ViewAvetmissThread, which hands back only through
 // its ViewAvetmissDetail, read when the thread has ended. "Cancel" asks the thread to stop; a run

@@ -9,6 +9,7 @@
 #include "Application/PageFactories.h"
 #include "Avetmiss/AvetmissCollection.h"
 #include "AvetmissExport/AvetmissExport.h"
+#include "AvetmissExport/AvetmissExportBrowsePage.h"
 #include "AvetmissExport/AvetmissExportProcess.h"
 #include "AvetmissExport/BertWorkbook.h"
 #include "AvetmissExport/DeleteAvetmissPage.h"
@@ -43,7 +44,7 @@ constexpr int APL = 10;
 constexpr int CSQ = 11;
 constexpr int BERT = 13;
 
-const char* const BrowsePage = "AvetmissExportBrowsePage";
+const char* const BrowsePage = AvetmissExportBrowsePage::FactoryName;
 const char* const DeletePage = DeleteAvetmissPage::FactoryName;
 const char* const WorkbookName = "BERT AVETMISS Export.xls";
 
@@ -432,8 +433,6 @@ void ViewAvetmissPage::browseFiles()
     }
     PageArguments arguments;
     arguments.object = _collection;
-    // The browse page's own title, which its placeholder takes until the page is built.
-    arguments.caption = "Browse AVETMISS Export";
     PageFactories::makePage(va::BrowsePage, arguments)->startToInteract();
 }
 

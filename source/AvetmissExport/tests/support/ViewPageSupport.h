@@ -1,7 +1,8 @@
 // Helpers of the export view and delete page tests: exports made by a run of the frame (with
 // their zip) or written as failed rows, their error rows, the pages of other modules as fakes
-// that note what they were asked, a fake xdg-open first on the path that logs its argument, and
-// the view page shown on the home page.
+// that note what they were asked (the browse page is the program's own, found by its window), a
+// fake xdg-open first on the path that logs its argument, and the view page shown on the home
+// page.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "AvetmissExport/AvetmissExportBrowsePage.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "AvetmissExport/ViewAvetmissPage.h"
 #include "EnvironmentScope.h"
@@ -22,6 +24,8 @@
 #include "io/filePath.h"
 #include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvPageWindow.h"
 
 namespace viewpagetest {
 
@@ -44,7 +48,6 @@ protected:
         "ViewModulePage",
         "ViewStudentPage",
         "ViewEnrolmentPage",
-        "AvetmissExportBrowsePage",
     };
 
     void SetUp() override
@@ -72,6 +75,10 @@ protected:
             PageFactories::remove(name);
         PageFactories::remove("ViewAvetmissPage");
         PageFactories::remove("DeleteAvetmissPage");
+        PageFactories::remove("AvetmissExportBrowsePage");
+        for (AvetmissExportBrowsePage* shown : browsePages())
+            shown->controller()->window()->destroy();
+        pump();
         page.clear();
         exporttest::ExportServer::TearDown();
     }
@@ -138,6 +145,17 @@ protected:
     // The document without the lines the pinned clock and the run do not fix.
     Lines body() const { return document(); }
     std::string title() const { return window()->document()->title().cString(); }
+    // The browse pages shown in windows of their own, newest first.
+    std::vector<AvetmissExportBrowsePage*> browsePages() const
+    {
+        std::vector<AvetmissExportBrowsePage*> pages;
+        for (win::Window* each = win::Window::firstWindow(); each != nullptr; each = each->nextWindow())
+            if (auto* shown = dynamic_cast<qv::PageWindow*>(each); shown != nullptr && shown->handle() != 0)
+                if (auto* controller = dynamic_cast<qv::PageController*>(shown->content()))
+                    if (auto* browse = dynamic_cast<AvetmissExportBrowsePage*>(controller->homePage()))
+                        pages.push_back(browse);
+        return pages;
+    }
     // What the fake opener logged; the opener runs apart from the program, so a wait of up to
     // five seconds for a line when one is expected.
     std::string opened(bool expected = true) const
