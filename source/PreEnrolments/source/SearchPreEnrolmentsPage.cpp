@@ -162,6 +162,10 @@ SearchPreEnrolmentsPage::Rows::Student::Student(fabrication::ValueContainer& con
       currentEmployer(*this, schema::column::Student_currentEmployer)
 {}
 
+SearchPreEnrolmentsPage::Rows::FundingType::FundingType(fabrication::ReverseValue& funding)
+    : ReferValue(funding, schema::column::PreFunding_type), name(*this, schema::column::FundingType_name)
+{}
+
 SearchPreEnrolmentsPage::Rows::Rows()
     : Query(schema::table::PreEnrolment), course(*this, schema::column::PreEnrolment_course),
       employer(*this, schema::column::PreEnrolment_employer),
@@ -169,9 +173,8 @@ SearchPreEnrolmentsPage::Rows::Rows()
       reportTo(*this, schema::column::PreEnrolment_reportTo), startDate(*this, schema::column::PreEnrolment_startDate),
       status(*this, schema::column::PreEnrolment_status), student(*this),
       trainer(*this, schema::column::PreEnrolment_trainer), funding(*this, schema::column::PreFunding_enrolment),
-      fundingType(funding, schema::column::PreFunding_type),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier"),
-                   fabrication::Sort::Identity),
+      fundingType(funding), byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier"),
+                                         fabrication::Sort::Identity),
       byName(*this, com::String("{Person.name}"), com::Atom::intern("name"), fabrication::Sort::Identity),
       byStartDate(*this, com::String("{PreEnrolment.startDate}"), com::Atom::intern("startDate"),
                   fabrication::Sort::Identity),

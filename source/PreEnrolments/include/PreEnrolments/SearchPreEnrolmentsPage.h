@@ -29,6 +29,7 @@
 #include "records/Query.h"
 #include "records/ReverseValue.h"
 #include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "toolkit/qvTick.h"
 
 namespace fabrication {
@@ -48,6 +49,13 @@ public:
             explicit Student(fabrication::ValueContainer& container);
             fabrication::ReferValue currentEmployer;
         };
+        // A funding row's type by its name alone: every row of the list joins it, and the list
+        // reads nothing else of it.
+        class FundingType : public fabrication::ReferValue {
+        public:
+            explicit FundingType(fabrication::ReverseValue& funding);
+            fabrication::StringValue name;
+        };
 
         Rows();
         ~Rows() override;
@@ -62,7 +70,7 @@ public:
         Student student;
         TrainerRefer trainer;
         fabrication::ReverseValue funding;
-        FundingTypeRefer fundingType;
+        FundingType fundingType;
         fabrication::Sort byIdentifier, byName, byStartDate;
 
     private:
