@@ -278,7 +278,8 @@ qv::Page* SearchTasksCompletePage::pageFor(fabrication::Entry* entry, int action
 
 bool SearchTasksCompletePage::allowsNull(fabrication::Entry* entry)
 {
-    if (entry == &courseEntry || entry == &taskEntry)
+    // An empty From or Thru searches, and lists nothing.
+    if (entry == &courseEntry || entry == &taskEntry || entry == &datesFromEntry || entry == &datesThruEntry)
         return true;
     return entry->allowsNull();
 }

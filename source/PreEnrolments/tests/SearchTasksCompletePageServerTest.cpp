@@ -153,8 +153,21 @@ TEST_P(SearchTasksCompleteServer, ThePeriodProcessAndTaskChooseTheEvents)
     pump();
     EXPECT_TRUE(page->search.datesType.is(CHOICE(DatesType, custom)));
     EXPECT_EQ((Identities{proposed, proposed}), found());
+    // Cleared, From lets the search run and it lists nothing, as does the workbook.
+    page->datesFromEntry.buffer().setString(com::String(""));
+    page->entryChanged(&page->datesFromEntry, true, true);
+    EXPECT_TRUE(page->check());
     page->search.datesFrom.setNull();
     EXPECT_EQ((Identities{}), found());
+    file::Path written;
+    ASSERT_NO_THROW(page->writeWorkbook(written));
+    const std::string read = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, written.native());
+    // The empty bound an empty cell, and no row.
+    EXPECT_TRUE(
+        spreadsheettest::hasLines(read, {"|bold:s:Completed:||date:2025-12-31", "|bold:s:Printed:|date:2025-06-15"}))
+        << read;
+    EXPECT_EQ(std::string::npos, read.find("s:S0")) << read;
 }
 
 // The workbook: the title and sheet, "Completed:" with its two days, the process, "Printed:"
