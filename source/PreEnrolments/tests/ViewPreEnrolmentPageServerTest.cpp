@@ -13,6 +13,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "Courses/ListCoursesPage.h"
 #include "LookupsTestSupport.h"
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/PreEventPages.h"
@@ -239,6 +240,12 @@ TEST_P(ViewPreEnrolmentServer, TheCourseChangeWritesTheCourseAlone)
     application->setChangeCourseModuleEnabled(true);
     ViewPreEnrolmentPage& viewed = showView();
     ASSERT_NE(nullptr, findLink("Change")) << ::testing::PrintToString(document());
+    // "Change" asks for the course in a picker of its own; left, nothing changes.
+    click("Change");
+    EXPECT_NE(nullptr, dynamic_cast<SelectCoursePage*>(fore())) << ::testing::PrintToString(document());
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(&viewed, fore()) << ::testing::PrintToString(document());
     const std::string before = row(pre);
     viewed.changeCourse(course);
     const std::string same = row(pre);
