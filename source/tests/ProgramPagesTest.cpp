@@ -40,9 +40,7 @@ using ProgramPages = ProgramStartUp;
 TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
-        "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
-        "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
         "AnalyseEnrolmentGridPage",
         "ReportRemainingUnitsAndHoursPage",

@@ -1,4 +1,5 @@
 #include "PreEnrolments/PreEnrolmentPages.h"
+#include "PreEnrolments/ViewPreEnrolmentPage.h"
 
 #include "Application/Application.h"
 #include "Application/FundingEntries.h"
@@ -39,12 +40,9 @@ void AddPreEnrolmentProcessDetail::completed(qv::Page* sender, com::Object* answ
     if (sender == nullptr)
         throw e::Assertion("sender", __FILE__, __LINE__);
     auto* detail = dynamic_cast<AddPreEnrolmentProcessDetail*>(answer);
-    if (detail == nullptr || !holds(detail->preEnrolment()) || !PageFactories::has("ViewPreEnrolmentPage"))
+    if (detail == nullptr || !holds(detail->preEnrolment()))
         return;
-    PageArguments arguments;
-    arguments.number = detail->preEnrolment()->identity();
-    arguments.object = detail->preEnrolment();
-    sender->pushPage(PageFactories::makePage("ViewPreEnrolmentPage", arguments));
+    ViewPreEnrolmentPage::push(sender, var::Identity::create(detail->preEnrolment()->identity()));
 }
 
 void AddPreEnrolmentProcessDetail::dealloc()

@@ -3,7 +3,10 @@
 #include "Application/PageFactories.h"
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/PreEventPages.h"
+#include "PreEnrolments/SearchPreEnrolmentsPage.h"
+#include "PreEnrolments/SearchTasksCompletePage.h"
 #include "PreEnrolments/TaskPages.h"
+#include "PreEnrolments/ViewPreEnrolmentPage.h"
 #include "entries/EntryPage.h"
 
 void registerPreEnrolmentsPages()
@@ -22,6 +25,12 @@ void registerPreEnrolmentsPages()
         return DeletePreEnrolmentPage::create(var::Identity::create(given.number),
                                               dynamic_cast<fabrication::PageContext*>(given.object));
     });
+    // The student view's grid and the audit's list: the pre-enrolment as the number, the caller's
+    // page context (when it has one) as the object.
+    PageFactories::addPage(ViewPreEnrolmentPage::FactoryName, [](const PageArguments& given) {
+        return ViewPreEnrolmentPage::create(var::Identity::create(given.number),
+                                            dynamic_cast<fabrication::PageContext*>(given.object));
+    });
     // A pre-event as the number; the view's page context as the object.
     PageFactories::addPage("EditPreEventPage", [](const PageArguments& given) {
         return EditPreEventPage::create(var::Identity::create(given.number));
@@ -33,6 +42,11 @@ void registerPreEnrolmentsPages()
     PageFactories::addPage("DeletePreEventPage", [](const PageArguments& given) {
         return DeletePreEventPage::create(var::Identity::create(given.number));
     });
+    // The home page's links.
+    PageFactories::addPage(SearchPreEnrolmentsPage::FactoryName,
+                           [](const PageArguments&) { return SearchPreEnrolmentsPage::create(); });
+    PageFactories::addPage(SearchTasksCompletePage::FactoryName,
+                           [](const PageArguments&) { return SearchTasksCompletePage::create(); });
     // The management page's links.
     PageFactories::addPage("ManageTasksPage", [](const PageArguments&) { return ManageTasksPage::create(); });
     PageFactories::addPage("ManagePreTasksPage", [](const PageArguments&) { return ManagePreTasksPage::create(); });

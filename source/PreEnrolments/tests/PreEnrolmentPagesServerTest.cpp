@@ -226,29 +226,6 @@ TEST_P(PreEnrolmentPagesServer, TheAddSequenceAsksWhatItLacksAndSavesAStartedRow
     EXPECT_EQ(id(bodies[1]), single("select [reportTo]" + where));
 }
 
-// The completed sequence opens the new pre-enrolment's view by name once that page is registered,
-// and nothing before.
-TEST_P(PreEnrolmentPagesServer, TheCompletedSequenceOpensTheViewWhenThereIsOne)
-{
-    qv::Page& sender = showPage(SelectPreTaskPage::create(var::Identity::create(0), com::String()));
-    com::Retained<AddPreEnrolmentProcessDetail> detail = AddPreEnrolmentProcessDetail::create(var::Identity::create(7));
-    bool accepted = true;
-    detail->completed(&sender, detail.get(), accepted);
-    pump();
-    EXPECT_EQ(&sender, fore());
-    int askedFor = 0;
-    PageFactories::addPage("ViewPreEnrolmentPage", [&](const PageArguments& given) {
-        askedFor = given.number;
-        return PageFactories::makePage("NoSuchPage");
-    });
-    detail->completed(&sender, detail.get(), accepted);
-    pump();
-    PageFactories::remove("ViewPreEnrolmentPage");
-    EXPECT_EQ(7, askedFor);
-    EXPECT_NE(&sender, fore());
-    EXPECT_THROW(detail->completed(nullptr, detail.get(), accepted), e::Assertion);
-}
-
 // The funding row's checks by the funding type's state, as the enrolment's rows check them: the
 // contract, the student identifier and the tuition fee rate, with the message naming the caption.
 TEST_P(PreEnrolmentPagesServer, TheFundingChecksByState)

@@ -46,8 +46,8 @@ public:
     static AddPreEnrolmentProcessDetail* create(var::Identity* preEnrolment);
     void dealloc() override;
     var::Identity* preEnrolment() const { return _preEnrolment; }
-    // The new pre-enrolment's view ("ViewPreEnrolmentPage", once registered), pushed from the page
-    // that started the sequence (assertion "sender").
+    // The new pre-enrolment's view, pushed from the page that started the sequence (assertion
+    // "sender").
     void completed(qv::Page* sender, com::Object* answer, bool& accepted);
 
 private:
