@@ -24,6 +24,7 @@
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "Searches/SearchesPages.h"
+#include "StudentLoans/StudentLoansPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
 #include "odbc/odbcDatabase.h"
@@ -51,6 +52,7 @@ void registerProgramPages()
     registerAvetmissExportPages();
     registerSearchesPages();
     registerPreEnrolmentsPages();
+    registerStudentLoansPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
