@@ -5,8 +5,8 @@
 
 #include "Application/Application.h"
 #include "Application/Policy.h"
-#include "core/comException.h"
 #include "StudentLoansSchema.h"
+#include "core/comException.h"
 #include "io/comFileStream.h"
 #include "io/comStream.h"
 #include "io/filePath.h"
@@ -151,10 +151,9 @@ void HEPCAT::File::open(int year, int half, bool truncate)
         close();
     if (isOpen())
         return;
-    const com::String name = com::String::formatted("%s%s%d.%d00001", _submission.providerCode().cString() != nullptr
-                                                                           ? _submission.providerCode().cString()
-                                                                           : "",
-                                                    _code, year, half);
+    const com::String name = com::String::formatted(
+        "%s%s%d.%d00001", _submission.providerCode().cString() != nullptr ? _submission.providerCode().cString() : "",
+        _code, year, half);
     const std::string finalPath = _submission.folder() + "/" + name.cString();
     const std::string staged = _submission.stagedPath(name.cString());
     // An earlier file of a kind that stays is written on, as appending to it would.
@@ -162,8 +161,9 @@ void HEPCAT::File::open(int year, int half, bool truncate)
         platform::pathExists(finalPath);
     com::Retained<com::FileStream> stream;
     try {
-        stream = com::FileStream::open(file::Path::fromNative(staged), com::FileStream::Write, com::FileStream::ShareRead,
-                                       truncate ? com::FileStream::CreateAlways : com::FileStream::OpenAlways, 0);
+        stream =
+            com::FileStream::open(file::Path::fromNative(staged), com::FileStream::Write, com::FileStream::ShareRead,
+                                  truncate ? com::FileStream::CreateAlways : com::FileStream::OpenAlways, 0);
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("%s", truncate ? "Create/Truncate file for write" : "Open file for write (append)");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/comException.h"
 #include "StudentLoansSchema.h"
+#include "core/comException.h"
 #include "odbc/odbcException.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
@@ -40,7 +40,8 @@ public:
 class CanUnitLines : public fabrication::Query {
 public:
     CanUnitLines()
-        : Query(schema::table::VetFeeHelpInUnitOfStudy), line(*this, schema::column::VetFeeHelpInUnitOfStudy_unitOfStudy),
+        : Query(schema::table::VetFeeHelpInUnitOfStudy),
+          line(*this, schema::column::VetFeeHelpInUnitOfStudy_unitOfStudy),
           event(line, schema::column::UnitOfStudyEvent_event),
           enrolled(line, schema::column::UnitOfStudyEvent_unitOfStudyEnrolment),
           unit(enrolled, schema::column::UnitOfStudyEnrolment_unitOfStudy),
@@ -88,9 +89,9 @@ public:
           course(*this, schema::column::Enrolment_course), courseIdentifier(course, schema::column::Course_identifier),
           student(*this, schema::column::Enrolment_student),
           studentIdentifier(student, schema::column::Student_identifier),
-          citizenship(student, schema::column::Student_citizenship),
-          chessnRow(student, schema::column::CHESSN_student), chessn(chessnRow, schema::column::CHESSN_chessn),
-          tfnRow(student, schema::column::TaxFileNumber_student), tfn(tfnRow, schema::column::TaxFileNumber_tfn),
+          citizenship(student, schema::column::Student_citizenship), chessnRow(student, schema::column::CHESSN_student),
+          chessn(chessnRow, schema::column::CHESSN_chessn), tfnRow(student, schema::column::TaxFileNumber_student),
+          tfn(tfnRow, schema::column::TaxFileNumber_tfn),
           usiRow(student, schema::column::UniqueStudentIdentifier_student),
           usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
           avetmiss(student, schema::column::StudentAvetmiss_student),
@@ -99,10 +100,10 @@ public:
           employmentStatus(avetmiss, schema::column::StudentAvetmiss_employmentStatus),
           hasDisability(avetmiss, schema::column::StudentAvetmiss_hasDisability),
           indigenousStatus(avetmiss, schema::column::StudentAvetmiss_indigenousStatus),
-          language(avetmiss, schema::column::StudentAvetmiss_language),
-          person(student, schema::column::Student_person), dob(person, schema::column::Person_dob),
-          gender(person, schema::column::Person_gender), title(person, schema::column::Person_title),
-          name(person, schema::column::Person_name), postal(person, schema::column::Person_postalAddress),
+          language(avetmiss, schema::column::StudentAvetmiss_language), person(student, schema::column::Student_person),
+          dob(person, schema::column::Person_dob), gender(person, schema::column::Person_gender),
+          title(person, schema::column::Person_title), name(person, schema::column::Person_name),
+          postal(person, schema::column::Person_postalAddress),
           residential(person, schema::column::Person_residentialAddress)
     {}
     fabrication::DateValue commencementDate;
@@ -247,8 +248,9 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     if (row.state.get().value() != 2) {
         e::Failure failure("HEPCAT funding codes are written for Victorian enrolments only");
         failure.add(" - Student: %s", student.cString());
-        failure.add("%s", framework::localize(com::String::formatted(" - {VetFeeHelpCan}: %s", noticeDate.cString()))
-                              .cString());
+        failure.add(
+            "%s",
+            framework::localize(com::String::formatted(" - {VetFeeHelpCan}: %s", noticeDate.cString())).cString());
         throw failure;
     }
 
@@ -278,10 +280,12 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
         }
     }
     if (lines.empty()) {
-        e::Failure failure(framework::localize(com::String("The {VetFeeHelpCan} has no {UnitOfStudy} that is not a credit transfer")));
+        e::Failure failure(
+            framework::localize(com::String("The {VetFeeHelpCan} has no {UnitOfStudy} that is not a credit transfer")));
         failure.add(" - Student: %s", student.cString());
-        failure.add("%s", framework::localize(com::String::formatted(" - {VetFeeHelpCan}: %s", noticeDate.cString()))
-                              .cString());
+        failure.add(
+            "%s",
+            framework::localize(com::String::formatted(" - {VetFeeHelpCan}: %s", noticeDate.cString())).cString());
         throw failure;
     }
     int year = 0, half = 0;
@@ -372,11 +376,12 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     _ven.writeDate(8, row.dob);
     _ven.writeGender(row.gender);
     const std::string indigenous = textOf(row.indigenousStatus.code());
-    _ven.writeText(1, indigenous == "1"   ? "3"
-                          : indigenous == "2" ? "4"
-                          : indigenous == "3" ? "5"
-                          : indigenous == "4" ? "2"
-                                              : "9");
+    _ven.writeText(1,
+                   indigenous == "1"       ? "3"
+                       : indigenous == "2" ? "4"
+                       : indigenous == "3" ? "5"
+                       : indigenous == "4" ? "2"
+                                           : "9");
     writeLocation(_ven, row.residential);
     writeLocation(_ven, row.residential);
     _ven.writeText(2, "34");

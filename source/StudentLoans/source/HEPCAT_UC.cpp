@@ -3,9 +3,10 @@
 #include <string>
 
 #include "StudentLoans/UnitOfStudyCompletions.h"
-#include "core/comException.h"
 #include "StudentLoansSchema.h"
+#include "core/comException.h"
 #include "odbc/odbcException.h"
+#include "recordclasses/alter/VetFeeHelpUcAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/IdentifierValue.h"
 #include "records/Query.h"
@@ -14,7 +15,6 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/SubQueryValue.h"
-#include "recordclasses/alter/VetFeeHelpUcAlter.h"
 #include "schema/Localize.h"
 
 namespace {
@@ -93,12 +93,13 @@ void HEPCAT_UC::write(std::int32_t submission)
             else if (rows.mark.is(CHOICE(UnitOfStudyMark, withdrawn)))
                 outcome = "1";
             else if (!rows.mark.isNull()) {
-                e::Failure failure(
-                    framework::localize(com::String("A credit transfer cannot be reported as a {UnitOfStudy} completion")));
+                e::Failure failure(framework::localize(
+                    com::String("A credit transfer cannot be reported as a {UnitOfStudy} completion")));
                 failure.add(" - Student: %s", student.cString());
-                failure.add("%s", framework::localize(com::String::formatted(
-                                                          " - {UnitOfStudy}: %s", rows.unitIdentifier.displayText().cString()))
-                                      .cString());
+                failure.add("%s",
+                            framework::localize(com::String::formatted(" - {UnitOfStudy}: %s",
+                                                                       rows.unitIdentifier.displayText().cString()))
+                                .cString());
                 throw failure;
             }
             _vcu.beginRecord(student);

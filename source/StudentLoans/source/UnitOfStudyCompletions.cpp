@@ -2,8 +2,8 @@
 
 #include "Application/Application.h"
 #include "StudentLoans/HEPCAT_UC.h"
-#include "core/comException.h"
 #include "StudentLoansSchema.h"
+#include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/VetFeeHelpUcAlter.h"
@@ -41,7 +41,8 @@ namespace {
 class CompletionCandidates : public fabrication::Query {
 public:
     CompletionCandidates()
-        : Query(schema::table::UnitOfStudyEnrolment), censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
+        : Query(schema::table::UnitOfStudyEnrolment),
+          censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
           mark(*this, schema::column::UnitOfStudyEnrolment_mark),
           status(*this, schema::column::UnitOfStudyEnrolment_status),
           unit(*this, schema::column::UnitOfStudyEnrolment_unitOfStudy),

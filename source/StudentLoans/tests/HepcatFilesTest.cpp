@@ -14,8 +14,8 @@
 
 namespace hepcatfilestest {
 
-using studentloanstest::TemporaryFolder;
 using studentloanstest::hepcatReader;
+using studentloanstest::TemporaryFolder;
 
 namespace {
 
@@ -151,7 +151,8 @@ TEST(HepcatFiles, AProviderCodeThatCouldLeaveTheFolderIsRefusedFirst)
             ADD_FAILURE() << code;
         } catch (e::Failure& failure) {
             const std::string text = failure.traceText().text();
-            EXPECT_NE(std::string::npos, text.find("VET Student Loan Provider Code can only contain letters and digits"))
+            EXPECT_NE(std::string::npos,
+                      text.find("VET Student Loan Provider Code can only contain letters and digits"))
                 << text;
             EXPECT_NE(std::string::npos, text.find(std::string(" - Code: ") + code)) << text;
         }

@@ -20,8 +20,8 @@ namespace studentloanstest {
 struct TemporaryFolder {
     TemporaryFolder()
     {
-        base = platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-hepcat-XXXXXX")
-                   .value();
+        base =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-hepcat-XXXXXX").value();
         path = base + "/VET Student Loans";
         std::filesystem::create_directory(path);
     }
