@@ -56,6 +56,7 @@ public:
     {}
     void restrict(const com::Clock& date)
     {
+        // Where::close ends a bracket (Query::close would end a selection).
         Where::clear();
         latest.whereNotExists(schema::column::VetFeeHelpUcUnitOfStudy_previous);
         addDateCompare(censusDate, fabrication::Comparison(4), date);
@@ -64,7 +65,7 @@ public:
             open(true);
             addNull(latest);
             addChoiceNotEquals(status, CHOICE(UnitOfStudyEnrolmentStatus, didNotStart));
-            close();
+            Where::close();
             open(true);
             addNotNull(latest);
             open(false);
@@ -72,17 +73,17 @@ public:
                 open(true);
                 addNull(mark);
                 addNotNull(latestMark);
-                close();
+                Where::close();
                 open(true);
                 addNotNull(mark);
                 addNull(latestMark);
-                close();
+                Where::close();
                 addChoiceNotEqualsValue(mark, latestMark);
             }
-            close();
-            close();
+            Where::close();
+            Where::close();
         }
-        close();
+        Where::close();
         lines.require();
     }
 
