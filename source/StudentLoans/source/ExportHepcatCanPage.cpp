@@ -1,6 +1,7 @@
 #include "StudentLoans/ExportHepcatCanPage.h"
 
 #include "Application/PageFactories.h"
+#include "Shared/ProgressDocument.h"
 #include "StudentLoans/HEPCAT_CAN.h"
 #include "StudentLoans/StudentLoansPages.h"
 #include "core/comException.h"
@@ -68,25 +69,12 @@ void ExportHepcatCanPage::dealloc()
 
 qv::Document* ExportHepcatCanPage::makeDocument(qv::Glyph*& focus)
 {
-    qv::Document* document = qv::Page::makeDocument(focus);
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    _progress = write->progress();
-    write->close();
-    return document;
+    return shared::documentWithProgress(*this, focus, _progress);
 }
 
 qv::Menu* ExportHepcatCanPage::makeActionMenu()
 {
-    qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(menu, false);
-    write->link()->action().bind(this, &ExportHepcatCanPage::cancelClicked);
-    write->text("Cancel");
-    write->endLink();
-    write->close();
-    return menu;
+    return shared::cancelMenu(this, &ExportHepcatCanPage::cancelClicked);
 }
 
 qv::Thread* ExportHepcatCanPage::makeThread()
