@@ -94,10 +94,31 @@ HEPCAT::Submission::~Submission() = default;
 
 std::string HEPCAT::Submission::stagedPath(const std::string& name)
 {
-    if (_staged.path().empty())
+    if (_staged.path().empty()) {
+        removeAbandonedStaging();
         if (platform::Result<void> made = _staged.make(_folder, StagingPrefix); !made)
             failHepcatFile("Cannot make HEPCAT staging folder", _staged.failedPath(), made.error());
+    }
     return _staged.path() + "/" + name;
+}
+
+void HEPCAT::Submission::removeAbandonedStaging()
+{
+    // The staging folders of runs that died before they cleaned up hold personal data: they go,
+    // unless a live run holds the lock of its own.
+    const size_t slash = _folder.find_last_of('/');
+    const std::string parent = slash == std::string::npos ? std::string(".") : _folder.substr(0, slash);
+    platform::Result<std::vector<std::string>> names = platform::folderNames(parent);
+    if (!names)
+        return;
+    for (const std::string& name : *names) {
+        if (name.rfind(StagingPrefix, 0) != 0)
+            continue;
+        const std::string path = parent + "/" + name;
+        platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(path);
+        if (lock && lock->holds())
+            platform::removeFolderTree(path);
+    }
 }
 
 void HEPCAT::Submission::replaceEarlier(const char* fileCode)

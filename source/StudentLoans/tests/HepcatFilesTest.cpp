@@ -3,6 +3,7 @@
 // by provider and kind, the provider code's check and the files' permissions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -119,9 +120,15 @@ TEST(HepcatFiles, NamesPeriodsAndTheOpenFile)
     EXPECT_NE(std::string::npos, read.find("mode 1234VEN2019.100001 0600\n")) << read;
     EXPECT_NE(std::string::npos, read.find("mode 1234VEN2019.200001 0600\n")) << read;
 
+    // A staging folder a run that died left behind goes with the next submission.
+    const std::string abandoned = folder.base + "/" + HEPCAT::StagingPrefix + "dead00";
+    std::filesystem::create_directory(abandoned);
+    touch(abandoned + "/1234VDU2019.200001");
+
     OneFile empty(folder.path, "", "VDU");
     empty.file.openAppend(2020, 1);
     EXPECT_EQ(folder.path + "/VDU2020.100001", empty.file.path());
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
 }
 
 // Replacing the earlier files takes every year and half of the kind, of this provider only.

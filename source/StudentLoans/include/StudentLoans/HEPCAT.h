@@ -92,6 +92,8 @@ public:
     void commit();
 
 private:
+    void removeAbandonedStaging();
+
     std::string _folder;
     com::String _providerCode;
     platform::StagedFileSet _staged;
