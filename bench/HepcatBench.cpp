@@ -128,6 +128,7 @@ void runServer(testsupport::Server server, const char* name)
 
 int main()
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     return bench::onBothServersHeadless([](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server,
                                            const char* name) { runServer(server, name); });
 }

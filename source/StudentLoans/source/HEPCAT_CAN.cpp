@@ -5,7 +5,10 @@
 
 #include "StudentLoansSchema.h"
 #include "core/comException.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+#include "query/ApplicationDatabase.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/FixedPointValues.h"
@@ -210,6 +213,18 @@ HEPCAT_CAN::HEPCAT_CAN(const std::string& folder, const com::String& providerCod
 
 HEPCAT_CAN::~HEPCAT_CAN() = default;
 
+odbc::Transaction& HEPCAT_CAN::reading()
+{
+    if (!_reading) {
+        {
+            com::AutoreleaseScope scope;
+            _command = framework::ApplicationDatabase::alterCommand();
+        }
+        _reading = std::make_unique<odbc::Transaction>(_command.get());
+    }
+    return *_reading;
+}
+
 void HEPCAT_CAN::deleteFiles()
 {
     _vdu.deleteAll();
@@ -229,21 +244,26 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
 {
     // Everything the notice's records hold is read and checked first: a notice that cannot be
     // written whole begins none of its records.
+    // Each select is read to its end (or closed) before the next runs on the reading command.
     CanNoticeRow notice;
     notice.addReferEquals(notice.event, event);
-    notice.select();
-    if (!notice.fetch())
-        throw e::RecordNotFound();
+    {
+        notice.selectRepeatedInTransaction(reading());
+        fabrication::QueryClosing closingNotice(notice);
+        if (!notice.fetch())
+            throw e::RecordNotFound();
+    }
     const std::int32_t inEvent = notice.inEvent.identity();
     const com::String noticeDate = notice.eventDate.displayText();
-    notice.close();
 
     CanEnrolmentRow row;
     row.addIdentityEquals(enrolment);
-    row.select();
-    fabrication::QueryClosing closingRow(row);
-    if (!row.fetch())
-        throw e::RecordNotFound();
+    {
+        row.selectRepeatedInTransaction(reading());
+        fabrication::QueryClosing closingRow(row);
+        if (!row.fetch())
+            throw e::RecordNotFound();
+    }
     const com::String student = row.studentIdentifier.displayText();
     if (row.state.get().value() != 2) {
         e::Failure failure("HEPCAT funding codes are written for Victorian enrolments only");
@@ -259,7 +279,7 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
         CanUnitLines units;
         units.addReferEquals(units.event, inEvent);
         units.addBooleanEquals(units.creditTransfer, false);
-        units.select();
+        units.selectRepeatedInTransaction(reading());
         fabrication::QueryClosing closingUnits(units);
         while (units.fetch()) {
             CanLine line;
@@ -413,7 +433,7 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     if (has != "@" && has != "N" && !row.avetmiss.isNull()) {
         CanDisabilityRows disabilities;
         disabilities.addReferEquals(disabilities.avetmiss, row.avetmiss.identity());
-        disabilities.select();
+        disabilities.selectRepeatedInTransaction(reading());
         fabrication::QueryClosing closingDisabilities(disabilities);
         while (disabilities.fetch()) {
             const std::string code = textOf(disabilities.disability.code());

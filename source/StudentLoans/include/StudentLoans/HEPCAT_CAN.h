@@ -11,9 +11,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "StudentLoans/HEPCAT.h"
+
+namespace odbc {
+class Command;
+class Transaction;
+}  // namespace odbc
 
 class HEPCAT_CAN : public HEPCAT {
 public:
@@ -33,6 +39,14 @@ public:
     const File& vll() const { return _vll; }
 
 private:
+    // The notices' rows are read in one transaction that writes nothing, each select prepared once
+    // for the export and run again for every notice (PostgreSQL plans a select of many joins for
+    // longer than it runs it); one snapshot of the data for the whole export, too.
+    odbc::Transaction& reading();
+
+    // Held by the writer alone, so that its connection is free again as soon as the writer goes.
+    com::Retained<odbc::Command> _command;
+    std::unique_ptr<odbc::Transaction> _reading;
     Submission _submission;
     File _vdu;
     File _ven;
