@@ -12,6 +12,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "HepcatServerFixture.h"
+#include "Shared/ProgressDocument.h"
 #include "StudentLoans/HEPCAT.h"
 #include "StudentLoans/HEPCAT_UC.h"
 #include "StudentLoans/StudentLoansPages.h"
@@ -205,15 +206,19 @@ TEST_P(HepcatCompletionsServer, GenerationReportsWhatTheSchemeHasNotBeenTold)
 // submission and the export writes its file into the VET Student Loans folder.
 class RunPage : public qv::Page {
 public:
-    using Make = std::function<qv::Thread*(qv::Page*)>;
+    using Make = std::function<qv::Thread*(qv::Page*, com::Progress*)>;
     explicit RunPage(Make make) : qv::Page(com::String("Runs")), _make(std::move(make)) {}
+    qv::Document* makeDocument(qv::Glyph*& focus) override
+    {
+        return shared::documentWithProgress(*this, focus, _progress);
+    }
     qv::Thread* makeThread() override
     {
         if (!_make)
             return nullptr;
         Make make = std::move(_make);
         _make = nullptr;
-        return make(this);
+        return make(this, _progress.get());
     }
     void threadDidFinish(e::Trace* trace) override
     {
@@ -227,6 +232,7 @@ public:
 
 private:
     Make _make;
+    com::Retained<com::Progress> _progress;
 };
 
 class HepcatPagesServer : public HepcatCompletionsServer {
@@ -256,12 +262,13 @@ protected:
         }
         pump();
     }
-    RunPage* run(RunPage::Make make)
+    RunPage* run(RunPage::Make make, bool wait = true)
     {
         com::Retained<RunPage> page;
         page.adopt(new RunPage(std::move(make)));
         show(page.get());
-        waitForThread();
+        if (wait)
+            waitForThread();
         return page.get();
     }
     std::string documents;
@@ -274,13 +281,15 @@ TEST_P(HepcatPagesServer, TheRunsGenerateAndExportASubmission)
     other("update [UnitOfStudyEnrolment] set [status] = " + item(CHOICE(UnitOfStudyEnrolmentStatus, assessed)) +
           " where [_identity] = " + id(unit));
     const int march = submission("2021-03-31");
-    com::Retained<RunPage> generating = run(
-        [march](qv::Page* page) -> qv::Thread* { return VetFeeHelpUcGenerateThread::create(page, nullptr, march); });
+    com::Retained<RunPage> generating = run([march](qv::Page* page, com::Progress* progress) -> qv::Thread* {
+        return VetFeeHelpUcGenerateThread::create(page, progress, march);
+    });
     EXPECT_TRUE(generating->finished);
     EXPECT_FALSE(generating->failed);
     EXPECT_EQ(std::vector<std::string>{row(unit, nullptr, 0)}, rowsOf(march));
-    com::Retained<RunPage> exporting =
-        run([march](qv::Page* page) -> qv::Thread* { return VetFeeHelpUcExportThread::create(page, nullptr, march); });
+    com::Retained<RunPage> exporting = run([march](qv::Page* page, com::Progress* progress) -> qv::Thread* {
+        return VetFeeHelpUcExportThread::create(page, progress, march);
+    });
     EXPECT_TRUE(exporting->finished);
     EXPECT_FALSE(exporting->failed);
     std::string failure;
@@ -288,6 +297,59 @@ TEST_P(HepcatPagesServer, TheRunsGenerateAndExportASubmission)
     ASSERT_EQ("", failure);
     EXPECT_EQ("1234VCU2021.100001", facts["names"]);
     EXPECT_EQ("4", facts["1234VCU2021.100001#1.outcome"]);
+}
+
+// "Cancel" during the generation ends it at its next unit: the rows made before stay, and a stop
+// shows no error.
+TEST_P(HepcatPagesServer, CancelKeepsTheRowsMadeBeforeIt)
+{
+    const int enrolled = enrolment(student("S0001"));
+    constexpr int Many = 300;
+    std::string sql;
+    for (int i = 1; i <= Many; ++i) {
+        const std::string n = id(1000 + i);
+        sql +=
+            insertSql(schema::table::UnitOfStudy, {{"_identity", n}, {"identifier", "'U" + n + "'"}, {"name", "'U'"}});
+        sql += insertSql(schema::table::UnitOfStudyEnrolment,
+                         {{"_identity", n},
+                          {"enrolment", id(enrolled)},
+                          {"unitOfStudy", n},
+                          {"unitOfStudyDate", "'2021-01-01'"},
+                          {"censusDate", "'2021-02-01'"},
+                          {"status", item(CHOICE(UnitOfStudyEnrolmentStatus, assessed))}});
+        sql += insertSql(schema::table::Event,
+                         {{"_identity", n},
+                          {"enrolment", id(enrolled)},
+                          {"type", item(CHOICE(EventType, vetFeeHelpIn))},
+                          {"date", "'2021-01-01'"}});
+        sql += insertSql(schema::table::VetFeeHelpIn, {{"_identity", n}, {"event", n}, {"censusDate", "'2021-02-01'"}});
+        sql +=
+            insertSql(schema::table::UnitOfStudyEvent, {{"_identity", n}, {"event", n}, {"unitOfStudyEnrolment", n}});
+        sql += insertSql(schema::table::VetFeeHelpInUnitOfStudy,
+                         {{"_identity", n}, {"unitOfStudy", n}, {"creditTransfer", "0"}});
+    }
+    other(sql);
+    const int march = submission("2021-03-31");
+    auto made = [&] { return std::stoi(single("select count(*) from [VetFeeHelpUcUnitOfStudy]")); };
+    com::Retained<RunPage> page = run(
+        [march](qv::Page* shown, com::Progress* progress) -> qv::Thread* {
+            return VetFeeHelpUcGenerateThread::create(shown, progress, march);
+        },
+        false);
+    // The thread's progress calls the GUI thread: the loop serves it while the test waits.
+    for (int polls = 0; polls < 3000 && made() == 0; ++polls) {
+        pump();
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(5);
+    }
+    page->stopThread();
+    waitForThread();
+    const int kept = made();
+    EXPECT_TRUE(page->finished);
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, Many);
+    EXPECT_EQ(nullptr, dynamic_cast<qv::Error*>(fore()));
+    EXPECT_EQ(kept, made());
 }
 
 // The event view's "Export" opens the page by name: it writes the notice's files and completes;

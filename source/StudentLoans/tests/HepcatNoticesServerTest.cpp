@@ -7,8 +7,21 @@
 #include <string>
 
 #include "HepcatServerFixture.h"
+#include "StudentLoans/HEPCAT.h"
 #include "StudentLoans/HEPCAT_CAN.h"
 #include "core/comException.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/FixedPointValues.h"
+#include "records/NamesValue.h"
+#include "records/Query.h"
+#include "records/ScalarValues.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableString.h"
 
 namespace hepcatnoticestest {
 
@@ -250,6 +263,108 @@ TEST_P(HepcatNoticesServer, ControlCharactersInTextsAreBlanks)
     ASSERT_EQ("", exportNotices({{split, assistanceNotice(split, invoiceNotice(split, {{"UOS1"}}))}}));
     auto facts = read();
     EXPECT_EQ("1 Main St " + std::string(28, ' '), facts["1234VDU2019.200001#1.residentialStreet1"]);
+}
+
+namespace {
+
+// The values the value writers take, read from rows of the tests.
+class WriterValues : public fabrication::Query {
+public:
+    WriterValues()
+        : Query(schema::table::Person), dob(*this, schema::column::Person_dob),
+          gender(*this, schema::column::Person_gender), name(*this, schema::column::Person_name)
+    {}
+    fabrication::DateValue dob;
+    fabrication::ChoiceValue gender;
+    fabrication::NamesValue name;
+};
+
+class UnitValues : public fabrication::Query {
+public:
+    UnitValues()
+        : Query(schema::table::UnitOfStudy), eftsl(*this, schema::column::UnitOfStudy_eftsl),
+          field(*this, schema::column::UnitOfStudy_fieldOfEducation), fee(*this, schema::column::UnitOfStudy_tuitionFee)
+    {}
+    fabrication::EFTSLValue eftsl;
+    fabrication::ClassificationValue field;
+    fabrication::MoneyValue fee;
+};
+
+}  // namespace
+
+// The value writers, one row a case: the gender's items, tax file numbers, a null date; EFTSL,
+// money and a code of six; a width that a fixed-width writer does not take is an assertion.
+TEST_P(HepcatNoticesServer, TheValueWritersCaseByCase)
+{
+    struct Case {
+        framework::ModelOfChoiceItem* gender;
+        const char* dob;
+        const char* surname;
+        const char* expected;  // gender, date, tax file number of the surname
+    };
+    const std::vector<Case> cases = {
+        {CHOICE(Gender, male), "'2001-02-03'", "123 456 789", "M20010203 00123456789"},
+        {CHOICE(Gender, female), "null", "123456789012", "F         00123456789"},
+        {CHOICE(Gender, other), "'1999-12-31'", "", "X19991231 00         "},
+        {CHOICE(Gender, notSpecified), "null", "12-34", "X         001234     "},
+    };
+    for (const Case& each : cases)
+        insert(schema::table::Person,
+               {{"gender", item(each.gender)},
+                {"dob", each.dob},
+                {"surname", quoted(each.surname)},
+                {"givenName", "'A'"}});
+    insert(schema::table::UnitOfStudy,
+           {{"identifier", "'E1'"},
+            {"name", "'One'"},
+            {"eftsl", "1000000000"},
+            {"fieldOfEducation", "'080301'"},
+            {"tuitionFee", "123450"}});
+    HEPCAT::Submission submission(folder.path, com::String("1234"));
+    HEPCAT::File file(submission, "VCU");
+    file.openTruncate(2020, 1);
+    WriterValues people;
+    people.select();
+    std::vector<std::string> expected;
+    while (people.fetch()) {
+        file.beginRecord(com::String("S"));
+        file.writeGender(people.gender);
+        file.writeDate(8, people.dob);
+        file.writeBlank(1);
+        file.writeTaxFileNumber(11, people.name.family);
+        file.endRecord();
+    }
+    for (const Case& each : cases)
+        expected.push_back(each.expected);
+    people.close();
+    UnitValues unitRow;
+    unitRow.select();
+    ASSERT_TRUE(unitRow.fetch());
+    file.beginRecord(com::String("S"));
+    file.writeEFTSL(10, unitRow.eftsl);
+    file.writeMoney(8, unitRow.fee);
+    file.writeCode6(6, unitRow.field);
+    file.endRecord();
+    expected.push_back("100000000000123450080301");
+    // The fixed widths, asked with another: the caller's mistake.
+    EXPECT_THROW(file.writeDate(7, people.dob), e::Assertion);
+    EXPECT_THROW(file.writeEFTSL(9, unitRow.eftsl), e::Assertion);
+    EXPECT_THROW(file.writeMoney(7, unitRow.fee), e::Assertion);
+    EXPECT_THROW(file.writeTaxFileNumber(10, people.name.family), e::Assertion);
+    EXPECT_THROW(file.writeCode6(5, unitRow.field), e::Assertion);
+    unitRow.close();
+    file.close();
+    submission.commit();
+    int status = 0;
+    std::string lines = studentloanstest::hepcatReader({"lines", folder.path + "/1234VCU2020.100001"}, &status);
+    ASSERT_EQ(0, status) << lines;
+    // The rows come in the database's order: each case's line is there, and nothing else.
+    for (const std::string& line : expected)
+        EXPECT_NE(std::string::npos, lines.find("\"" + line + "\"")) << line << "\n" << lines;
+    size_t quotes = 0;
+    for (char c : lines)
+        quotes += c == '"' ? 1 : 0;
+    EXPECT_EQ(2 * expected.size(), quotes) << lines;
 }
 
 ODBC_ON_BOTH_SERVERS(HepcatNoticesServer);
