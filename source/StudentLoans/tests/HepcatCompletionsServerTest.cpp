@@ -13,6 +13,7 @@
 #include "Application/PageFactories.h"
 #include "HepcatServerFixture.h"
 #include "Shared/ProgressDocument.h"
+#include "StudentLoans/ExportHepcatCanPage.h"
 #include "StudentLoans/HEPCAT.h"
 #include "StudentLoans/HEPCAT_UC.h"
 #include "StudentLoans/StudentLoansPages.h"
@@ -385,6 +386,30 @@ TEST_P(HepcatPagesServer, TheExportPageWritesTheNoticesFilesAndCompletes)
         shown += line + "\n";
     EXPECT_NE(std::string::npos, shown.find("HEPCAT funding codes are written for Victorian enrolments only")) << shown;
     EXPECT_EQ(facts, studentloanstest::readFolder(documents, &failure));
+}
+
+// "Cancel" on the export page stops its thread before the set is moved in: the folder keeps the
+// earlier set and no error shows.
+TEST_P(HepcatPagesServer, CancelOnTheExportPageKeepsTheEarlierSet)
+{
+    const int enrolled = enrolment(student("S0001"));
+    const int notice = assistanceNotice(enrolled, invoiceNotice(enrolled, {{"UOS1"}}));
+    studentloanstest::writeWhole(documents + "/1234VDU2018.100001", "");
+    std::vector<ExportHepcatCanThread::Notice> notices(200, {enrolled, notice});
+    show(PageFactories::placeholder("Caller"));
+    qv::Page* caller = fore();
+    qv::Process* steps = qv::Process::create(nullptr);
+    steps->appendStep(ExportHepcatCanPage::create(notices));
+    caller->startProcess(steps);
+    pump();
+    // The thread runs (the page stands fore with it) when the stop is asked.
+    ASSERT_NE(nullptr, controller()->foreThread());
+    fore()->stopThread();
+    waitForThread();
+    EXPECT_EQ(nullptr, dynamic_cast<qv::Error*>(fore()));
+    EXPECT_EQ(std::vector<std::string>{"1234VDU2018.100001"}, studentloanstest::namesIn(documents));
+    EXPECT_EQ(std::vector<std::string>{"VET Student Loans"},
+              studentloanstest::namesIn(std::filesystem::path(documents).parent_path().string()));
 }
 
 ODBC_ON_BOTH_SERVERS(HepcatCompletionsServer);
