@@ -254,22 +254,13 @@ protected:
         PageFactories::remove("ExportHepcatCanPage");
         HepcatCompletionsServer::TearDown();
     }
-    void waitForThread()
-    {
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
-    }
     RunPage* run(RunPage::Make make, bool wait = true)
     {
         com::Retained<RunPage> page;
         page.adopt(new RunPage(std::move(make)));
         show(page.get());
         if (wait)
-            waitForThread();
+            waitForForeThread();
         return page.get();
     }
     std::string documents;
@@ -344,7 +335,7 @@ TEST_P(HepcatPagesServer, CancelKeepsTheRowsMadeBeforeIt)
         process.loop().wait(5);
     }
     page->stopThread();
-    waitForThread();
+    waitForForeThread();
     const int kept = made();
     EXPECT_TRUE(page->finished);
     EXPECT_GT(kept, 0);
@@ -369,7 +360,7 @@ TEST_P(HepcatPagesServer, TheExportPageWritesTheNoticesFilesAndCompletes)
         arguments.object = identity.get();
         caller->startProcess(PageFactories::makeProcess("ExportHepcatCanPage", arguments));
         pump();
-        waitForThread();
+        waitForForeThread();
     };
     start(good, notice);
     EXPECT_EQ(caller, fore());
@@ -405,7 +396,7 @@ TEST_P(HepcatPagesServer, CancelOnTheExportPageKeepsTheEarlierSet)
     // The thread runs (the page stands fore with it) when the stop is asked.
     ASSERT_NE(nullptr, controller()->foreThread());
     fore()->stopThread();
-    waitForThread();
+    waitForForeThread();
     EXPECT_EQ(nullptr, dynamic_cast<qv::Error*>(fore()));
     EXPECT_EQ(std::vector<std::string>{"1234VDU2018.100001"}, studentloanstest::namesIn(documents));
     EXPECT_EQ(std::vector<std::string>{"VET Student Loans"},
