@@ -25,6 +25,7 @@
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "Searches/SearchesPages.h"
+#include "StudentLoans/StudentLoansPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
 #include "odbc/odbcDatabase.h"
@@ -53,6 +54,7 @@ void registerProgramPages()
     registerSearchesPages();
     registerPreEnrolmentsPages();
     registerImportPages();
+    registerStudentLoansPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
