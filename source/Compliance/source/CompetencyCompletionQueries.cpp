@@ -1,7 +1,10 @@
 #include "Compliance/CompetencyCompletionQueries.h"
 
+#include "Compliance/CompetencyCompletion.h"
 #include "definition/schemaHandles.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTableAddress.h"
+#include "toolkit/qvOptionValue.h"
 #include "values/comCalendar.h"
 
 namespace {
@@ -32,6 +35,48 @@ void readRowState(const framework::ModelOfChoiceItem* source, const CompetencyCo
         reportTo.state.copyTo(state);
     else if (source == CHOICE(CompetencyCompletionState, deliveryLocationAddress))
         state = deliveryLocation.state.get();
+}
+
+// The row state of the source equal to the state; without a known source, the residential state
+// equal to none, which no counted row has.
+void addStateCondition(fabrication::Where& where, const framework::ModelOfChoiceItem* source,
+                       fabrication::StateValue& residential, fabrication::ChoiceValue& reportTo,
+                       fabrication::StateValue& location, const com::State& state)
+{
+    if (source == CHOICE(CompetencyCompletionState, studentResidentialAddress))
+        where.addChoiceEqualsState(residential, state);
+    else if (source == CHOICE(CompetencyCompletionState, enrolmentReportTo))
+        where.addChoiceEqualsState(reportTo, state);
+    else if (source == CHOICE(CompetencyCompletionState, deliveryLocationAddress))
+        where.addChoiceEqualsState(location, state);
+    else
+        where.addChoiceEqualsState(residential, com::State());
+}
+
+// Counted under the identity: itself when counted as itself, or its base when counted as that.
+void addCountedUnder(fabrication::Where& where, fabrication::ReferValue& row, fabrication::ReferValue& basedOn,
+                     fabrication::ChoiceValue& countAs, std::int32_t identity, const framework::ModelOfChoiceItem* self,
+                     const framework::ModelOfChoiceItem* base)
+{
+    where.open(false);
+    where.open(true);
+    where.addReferEquals(row, identity);
+    where.addChoiceEquals(countAs, self);
+    where.close();
+    where.open(true);
+    where.addReferEquals(basedOn, identity);
+    where.addChoiceEquals(countAs, base);
+    where.close();
+    where.close();
+}
+
+int chooseStudentSort(qv::OptionValue& option)
+{
+    if (option.itemCount() == 0) {
+        option.addItem(0, framework::localize(com::String("{Person.name}")));
+        option.addItem(1, framework::localize(com::String("{Student.identifier}")));
+    }
+    return option.selectedValue();
 }
 
 }  // namespace
@@ -226,5 +271,89 @@ bool CompetencyCompletionQueryModuleCalculate::next()
     countedIdentity = module.countAs.is(CHOICE(ModuleCountAs, basedOn)) ? module.basedOn.identityBuffer().value()
                                                                         : module.identityBuffer().value();
     readRowState(_stateSource, enrolment.student, enrolment.reportTo, enrolment.deliveryLocation, state);
+    return true;
+}
+
+// ---- The students behind a count ----------------------------------------------------------------
+
+CompetencyCompletionQueryCourseStudent::CompetencyCompletionQueryCourseStudent(
+    std::int16_t year, const com::State& state, std::int32_t courseIdentity,
+    const framework::ModelOfChoiceItem* stateSource)
+    : CompetencyCompletionQueryCourseBase(year), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+      reportTo(*this, schema::column::Enrolment_reportTo),
+      deliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation),
+      student(*this, schema::column::Enrolment_student),
+      residentialState(student.person, schema::column::Person_residentialAddress->state()), _state(state),
+      _courseIdentity(courseIdentity), _stateSource(stateSource), _byNames(*this),
+      _names(_byNames, student.person.name.family, student.person.name.given, student.person.name.middle),
+      _namesDate(_byNames, enrolmentDate), _byIdentifier(*this), _identifier(_byIdentifier, student.identifier),
+      _identifierDate(_byIdentifier, enrolmentDate)
+{}
+
+CompetencyCompletionQueryCourseStudent::~CompetencyCompletionQueryCourseStudent() = default;
+
+void CompetencyCompletionQueryCourseStudent::chooseSort(qv::OptionValue& option) { _sort = chooseStudentSort(option); }
+
+void CompetencyCompletionQueryCourseStudent::select()
+{
+    restrict();
+    addStateCondition(*this, _stateSource, residentialState, reportTo.state, deliveryLocation.state, _state);
+    addCountedUnder(*this, course, course.basedOn, course.countAs, _courseIdentity, CHOICE(CourseCountAs, self),
+                    CHOICE(CourseCountAs, basedOn));
+    selectSorted(_sort == 0 ? &_byNames : &_byIdentifier);
+}
+
+bool CompetencyCompletionQueryCourseStudent::next(CompetencyCompletionNumber& number,
+                                                  CompetencyCompletionNumber& running)
+{
+    if (!CompetencyCompletionQueryCourseBase::next())
+        return false;
+    number.clear();
+    number.add(continued, successful, unsuccessful);
+    running.add(continued, successful, unsuccessful);
+    return true;
+}
+
+CompetencyCompletionQueryModuleStudent::Enrolment::Enrolment(fabrication::ValueContainer& moduleEnrolment)
+    : ReferValue(moduleEnrolment, schema::column::ModuleEnrolment_enrolment),
+      student(*this, schema::column::Enrolment_student),
+      residentialState(student.person, schema::column::Person_residentialAddress->state()),
+      reportTo(*this, schema::column::Enrolment_reportTo),
+      deliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation)
+{}
+
+CompetencyCompletionQueryModuleStudent::CompetencyCompletionQueryModuleStudent(
+    std::int16_t year, const com::State& state, std::int32_t moduleIdentity,
+    const framework::ModelOfChoiceItem* stateSource)
+    : CompetencyCompletionQueryModuleBase(year), enrolment(*this), _state(state), _moduleIdentity(moduleIdentity),
+      _stateSource(stateSource), _byNames(*this),
+      _names(_byNames, enrolment.student.person.name.family, enrolment.student.person.name.given,
+             enrolment.student.person.name.middle),
+      _byIdentifier(*this), _identifier(_byIdentifier, enrolment.student.identifier)
+{}
+
+CompetencyCompletionQueryModuleStudent::~CompetencyCompletionQueryModuleStudent() = default;
+
+void CompetencyCompletionQueryModuleStudent::chooseSort(qv::OptionValue& option) { _sort = chooseStudentSort(option); }
+
+void CompetencyCompletionQueryModuleStudent::select()
+{
+    restrict();
+    addStateCondition(*this, _stateSource, enrolment.residentialState, enrolment.reportTo.state,
+                      enrolment.deliveryLocation.state, _state);
+    addCountedUnder(*this, module, module.basedOn, module.countAs, _moduleIdentity, CHOICE(ModuleCountAs, self),
+                    CHOICE(ModuleCountAs, basedOn));
+    selectSorted(_sort == 0 ? &_byNames : &_byIdentifier);
+}
+
+bool CompetencyCompletionQueryModuleStudent::next(CompetencyCompletionNumber& number,
+                                                  CompetencyCompletionNumber& running)
+{
+    if (!CompetencyCompletionQueryModuleBase::next())
+        return false;
+    const bool success = isSuccessful();
+    number.clear();
+    number.addModule(success);
+    running.addModule(success);
     return true;
 }

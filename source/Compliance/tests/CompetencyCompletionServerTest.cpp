@@ -11,6 +11,8 @@
 #include "CalendarTestSupport.h"
 #include "CompetencyCompletionFixture.h"
 #include "Compliance/CompetencyCompletion.h"
+#include "Compliance/CompetencyCompletionQueries.h"
+#include "toolkit/qvOptionValue.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -219,6 +221,76 @@ TEST_P(CompetencyCompletionServer, WithoutATrainingOrganisationTheCalculationFai
     EXPECT_NE(std::string::npos, failure.find("No training organisation has been entered")) << failure;
     EXPECT_NE(std::string::npos, failure.find("Failed to calculate the Competency Completion Export")) << failure;
     EXPECT_EQ(std::string::npos, failure.find("organisation.next()")) << failure;
+}
+
+// The students behind a count are exactly the rows counted under it: both courses based on the
+// reported one, in the state asked for, in the order chosen.
+TEST_P(CompetencyCompletionServer, TheStudentsBehindACountAreTheRowsItCounted)
+{
+    organisation("RTO1", "Training");
+    const int reported = course("R");
+    const int local1 = course("R1", "Local", CHOICE(CourseCountAs, basedOn), reported);
+    const int local2 = course("R2", "Local", CHOICE(CourseCountAs, basedOn), reported);
+    const int theModule = module("M");
+    auto person = [&](const char* surname, const char* identifier, framework::ModelOfChoiceItem* state) {
+        const int row =
+            insert(schema::table::Person,
+                   {{"surname", quoted(surname)}, {"givenName", "'Jo'"}, {"residentialState", item(state)}});
+        return insert(schema::table::Student, {{"person", id(row)}, {"identifier", quoted(identifier)}});
+    };
+    const int zed = person("Zed", "S1", CHOICE(State, victoria));
+    const int abel = person("Abel", "S2", CHOICE(State, victoria));
+    const int elsewhere = person("Cole", "S0", CHOICE(State, queensland));
+    auto enrolled = [&](int theStudent, int theCourse, const char* on, framework::ModelOfChoiceItem* status) {
+        const int row = insert(schema::table::Enrolment,
+                               {{"student", id(theStudent)},
+                                {"course", id(theCourse)},
+                                {"reportTo", "1"},
+                                {"defaultDeliveryLocation", "1"},
+                                {"enrolmentDate", quoted(on)},
+                                {"status", item(CHOICE(EnrolmentStatus, training))}});
+        moduleEnrolment(row, theModule, status, "2025-02-01",
+                        status == CHOICE(ModuleEnrolmentStatus, assessed) ? "2025-04-01" : "", 1);
+        return row;
+    };
+    const int zedLater = enrolled(zed, local1, "2025-03-01", CHOICE(ModuleEnrolmentStatus, training));
+    const int zedEarlier = enrolled(zed, local2, "2025-01-15", CHOICE(ModuleEnrolmentStatus, assessed));
+    const int abels = enrolled(abel, local2, "2025-02-01", CHOICE(ModuleEnrolmentStatus, assessed));
+    enrolled(elsewhere, local1, "2025-02-01", CHOICE(ModuleEnrolmentStatus, assessed));
+    const com::State victoria(com::State::VIC);
+    for (int sort : {0, 1}) {
+        com::AutoreleaseScope scope;
+        qv::OptionValue option;
+        CompetencyCompletionQueryCourseStudent listed(2025, victoria, reported,
+                                                      CHOICE(CompetencyCompletionState, studentResidentialAddress));
+        listed.chooseSort(option);
+        ASSERT_EQ(2, option.itemCount());
+        option.select(sort);
+        listed.chooseSort(option);
+        listed.select();
+        CompetencyCompletionNumber number, running;
+        std::vector<int> rows;
+        while (listed.next(number, running)) {
+            rows.push_back(listed.identity());
+            EXPECT_EQ(1, number.total);
+        }
+        // By name Abel comes first; by identifier S1 (Zed) does, his earlier enrolment before the later.
+        EXPECT_EQ(sort == 0 ? (std::vector<int>{abels, zedEarlier, zedLater})
+                            : (std::vector<int>{zedEarlier, zedLater, abels}),
+                  rows)
+            << sort;
+        EXPECT_EQ(3, running.total);
+    }
+    com::AutoreleaseScope scope;
+    CompetencyCompletionQueryModuleStudent modules(2025, victoria, theModule,
+                                                   CHOICE(CompetencyCompletionState, studentResidentialAddress));
+    modules.select();
+    CompetencyCompletionNumber number, running;
+    std::vector<std::string> names;
+    while (modules.next(number, running))
+        names.push_back(modules.enrolment.student.identifier.storage().toString().text());
+    EXPECT_EQ((std::vector<std::string>{"S2", "S1"}), names);
+    EXPECT_EQ("2/0/2/0", counts(&running));
 }
 
 ODBC_ON_BOTH_SERVERS(CompetencyCompletionServer);

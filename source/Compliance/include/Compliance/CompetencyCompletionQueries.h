@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/IdentifierValue.h"
 #include "records/Query.h"
@@ -21,8 +22,13 @@
 #include "values/comClock.h"
 #include "values/comState.h"
 
+class CompetencyCompletionNumber;
+
 namespace framework {
 class ModelOfChoiceItem;
+}
+namespace qv {
+class OptionValue;
 }
 
 // The first day of the year and of the next, as the queries bound dates: start <= date < end.
@@ -189,4 +195,73 @@ public:
 
 private:
     const framework::ModelOfChoiceItem* _stateSource;
+};
+
+// The students behind one course's counts in one state: exactly the rows the calculation counted
+// under that course identity for that state.
+class CompetencyCompletionQueryCourseStudent : public CompetencyCompletionQueryCourseBase {
+public:
+    CompetencyCompletionQueryCourseStudent(std::int16_t year, const com::State& state, std::int32_t courseIdentity,
+                                           const framework::ModelOfChoiceItem* stateSource);
+    ~CompetencyCompletionQueryCourseStudent() override;
+
+    // The sort items "{Person.name}" (0) and "{Student.identifier}" (1) when the option has none
+    // yet; its selected value becomes the sort.
+    void chooseSort(qv::OptionValue& option);
+    // By names then enrolment date, or by student identifier then enrolment date.
+    void select();
+    // The row's own counts into `number`, also added to `running`.
+    bool next(CompetencyCompletionNumber& number, CompetencyCompletionNumber& running);
+
+    fabrication::DateValue enrolmentDate;
+    CompetencyCompletionRowStates::ReportTo reportTo;
+    CompetencyCompletionRowStates::DeliveryLocation deliveryLocation;
+    StudentRefer student;
+    fabrication::StateValue residentialState;
+
+private:
+    com::State _state;
+    std::int32_t _courseIdentity;
+    const framework::ModelOfChoiceItem* _stateSource;
+    int _sort = 0;
+    fabrication::Sort _byNames;
+    fabrication::SortByNames _names;
+    fabrication::SortBy _namesDate;
+    fabrication::Sort _byIdentifier;
+    fabrication::SortBy _identifier;
+    fabrication::SortBy _identifierDate;
+};
+
+// The students behind one module's counts in one state.
+class CompetencyCompletionQueryModuleStudent : public CompetencyCompletionQueryModuleBase {
+public:
+    CompetencyCompletionQueryModuleStudent(std::int16_t year, const com::State& state, std::int32_t moduleIdentity,
+                                           const framework::ModelOfChoiceItem* stateSource);
+    ~CompetencyCompletionQueryModuleStudent() override;
+
+    void chooseSort(qv::OptionValue& option);
+    // By names, or by student identifier.
+    void select();
+    bool next(CompetencyCompletionNumber& number, CompetencyCompletionNumber& running);
+
+    // The module enrolment's enrolment with its student and the three states.
+    class Enrolment : public fabrication::ReferValue {
+    public:
+        explicit Enrolment(fabrication::ValueContainer& moduleEnrolment);
+        StudentRefer student;
+        fabrication::StateValue residentialState;
+        CompetencyCompletionRowStates::ReportTo reportTo;
+        CompetencyCompletionRowStates::DeliveryLocation deliveryLocation;
+    };
+    Enrolment enrolment;
+
+private:
+    com::State _state;
+    std::int32_t _moduleIdentity;
+    const framework::ModelOfChoiceItem* _stateSource;
+    int _sort = 0;
+    fabrication::Sort _byNames;
+    fabrication::SortByNames _names;
+    fabrication::Sort _byIdentifier;
+    fabrication::SortBy _identifier;
 };
