@@ -8,6 +8,7 @@
 #include "odbc/odbcCommand.h"
 #include "records/BufferBinding.h"
 #include "records/Numbering.h"
+#include "records/Query.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
@@ -301,6 +302,10 @@ void SubQueryValue::writeAggregate(com::String& out, odbc::Command& command, std
                                    const char* function)
 {
     com::String column;
+    if (_grouped && readsFromPage()) {
+        out = com::String::formatted("[_page].[_g%d]", _pageColumn);
+        return;
+    }
     if (_groupedColumn)
         column = com::String::formatted("[%s].[_value%d]", _subQuery->groupedAlias().text(), _groupedColumn);
     else if (_grouped)
@@ -330,8 +335,16 @@ com::String SubQueryValue::groupedAlias(const char* function) const
     return com::String::formatted("%s_%s", text(_subQuery->tableAlias().alias()), function);
 }
 
+bool SubQueryValue::readsFromPage() const
+{
+    Query* query = nullptr;
+    return _pageColumn > 0 && _subQuery->container()->asQuery(query) && query->readsGroupedFromPage();
+}
+
 void SubQueryValue::writeJoin(SqlSelect& select)
 {
+    if (_grouped && readsFromPage())
+        return;
     if (_groupedColumn)
         select.deferJoin(*_subQuery);
     else if (_grouped)

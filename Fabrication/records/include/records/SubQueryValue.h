@@ -172,6 +172,9 @@ public:
     // matched sub-query writes all its grouped values in one sub-select (SubQuery::matchOn).
     void joinGrouped();
     bool joinsGrouped() const { return _grouped; }
+    // Its column ("[_page].[_gN]") in the page of a counted paged select, which its query's outer
+    // select reads instead of joining the grouped sub-select again (Query::readsGroupedFromPage).
+    void setPageColumn(int column) { _pageColumn = column; }
 
     // The complete sub-select, its parameters bound on the command.
     virtual void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
@@ -196,6 +199,9 @@ private:
     bool _grouped = false;
     // Its column in the matched sub-query's grouped sub-select; 0 for the form of its own.
     int _groupedColumn = 0;
+    int _pageColumn = 0;
+    // Whether the statement being written reads it from the page's column.
+    bool readsFromPage() const;
 };
 
 // The storage of the kinds that count or sum: one integer (cents for money).
