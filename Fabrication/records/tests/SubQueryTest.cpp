@@ -316,6 +316,43 @@ TEST_P(SubQueryServerTest, AMatchedSubQueryGroupsOnceOverACopyOfItsParentsRowsAn
                   ties +
                   " group by [Line].[_identity]) [Line1_grouped] on [Line1_grouped].[_parent] = [Line].[_identity]",
               selectText(grouped));
+
+    // A counted page chooses its rows, their count and the grouped figures over the narrow rows
+    // first, and reads the figures from there rather than grouping again: the five lines of a count
+    // other than one, three a page, the page's count on every row.
+    grouped.addCountNotEquals(grouped.counted, 1);
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    fabrication::SqlSelect paged(true);
+    std::uint16_t parameter = 0;
+    grouped.writeCountedPagedSelectText(paged, *command, parameter, nullptr, nullptr, 3, 0);
+    const std::string page = text(paged.text());
+    std::size_t groupings = 0;
+    for (std::size_t at = page.find("group by"); at != std::string::npos; at = page.find("group by", at + 1))
+        ++groupings;
+    EXPECT_EQ(1u, groupings) << page;
+    EXPECT_NE(std::string::npos,
+              page.find("count(*) over () as [_count], coalesce([Line1_grouped].[_value1], 0) as "
+                        "[_g1], coalesce([Line1_grouped].[_value2], 0) as [_g2], "
+                        "[Line1_grouped].[_value3] as [_g3] from [Line]"))
+        << page;
+    EXPECT_EQ(0u,
+              page.find("select [Line].[_ordinal], [Line].[_identity], [_page].[_count], [Line].[owner], "
+                        "[Owner].[name], [Owner].[mentor], [Line].[kind], [Line].[amount], ([_page].[_g1]), "
+                        "([_page].[_g2]), ([_page].[_g3]) from ("))
+        << page;
+    command->execute(paged.text());
+    std::vector<std::string> rows;
+    odbc::Integer count, counted, nulls;
+    while (command->fetch()) {
+        command->getInteger(3, count);
+        command->getInteger(9, counted);
+        command->getInteger(10, nulls);
+        rows.push_back(std::to_string(count.value()) + ":" + std::to_string(counted.value()) + "/" +
+                       std::to_string(nulls.value()));
+    }
+    command->reset();
+    EXPECT_EQ((std::vector<std::string>{"5:2/1", "5:2/1", "5:2/1"}), rows);
 }
 
 TEST(SubQuery, RefusesWhatItCannotAnswer)
