@@ -1,7 +1,5 @@
 #include "records/Query.h"
 
-#include "records/SubQueryValue.h"
-
 #include <exception>
 
 #include "AtomText.h"
@@ -13,6 +11,7 @@
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
+#include "records/SubQueryValue.h"
 #include "schema/ModelOfTableField.h"
 
 namespace fabrication {

@@ -1,8 +1,8 @@
 #include "records/SubQueryValue.h"
 
-#include "AtomText.h"
-
 #include <algorithm>
+
+#include "AtomText.h"
 
 #include "core/comInteger.h"
 #include "odbc/odbcCommand.h"
