@@ -16,6 +16,7 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
+#include "Parchments/ParchmentsPages.h"
 #include "People/PeoplePages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
 #include "Report/ExecutePage.h"
@@ -51,6 +52,7 @@ void registerProgramPages()
     registerAvetmissExportPages();
     registerSearchesPages();
     registerPreEnrolmentsPages();
+    registerParchmentsPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -78,7 +78,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
-        "ManageParchmentRulesPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",

@@ -1,0 +1,7 @@
+// The pages of the parchments module under their names in PageFactories: the rule list of a
+// document kind, "ManageParchmentRulesPage" and "ManageParchmentRulesPageWithType" (number: the
+// kind's number, text: its table name). Both names take the form of the kind, so that the
+// management page's links, which name the plain page for every kind, open the letter's typed list.
+#pragma once
+
+void registerParchmentsPages();
