@@ -17,6 +17,7 @@
 #include "Import/ImportPages.h"
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
+#include "Parchments/ParchmentsPages.h"
 #include "People/PeoplePages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
 #include "Report/ExecutePage.h"
@@ -55,6 +56,7 @@ void registerProgramPages()
     registerPreEnrolmentsPages();
     registerImportPages();
     registerStudentLoansPages();
+    registerParchmentsPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -76,7 +76,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
-        "ManageParchmentRulesPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",
