@@ -5,6 +5,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissBrowsePages.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
@@ -51,6 +52,7 @@ void registerProgramPages()
     registerAvetmissExportPages();
     registerSearchesPages();
     registerPreEnrolmentsPages();
+    registerAvetmissBrowsePages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
