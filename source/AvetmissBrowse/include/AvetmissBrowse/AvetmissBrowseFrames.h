@@ -116,69 +116,64 @@ protected:
     const Kind* base() const { return record()->base(); }
     const AvetmissRecord* baseOfShown() const override { return record()->base(); }
 
-    void identifierRow(const char* label)
+    // A row: the label, then the plain form of its value, or in mark 2 the comparing form.
+    template <class Plain, class Compare>
+    void row(const char* label, Plain plain, Compare compare)
     {
         writeLabel(com::String(label));
         if (comparing())
-            compareText(base()->identifier(), record()->identifier());
+            compare(*base(), *record());
         else
-            writeText(record()->identifier());
+            plain(*record());
         endRow();
+    }
+
+    void identifierRow(const char* label)
+    {
+        row(
+            label, [this](const Kind& r) { writeText(r.identifier()); },
+            [this](const Kind& b, const Kind& w) { compareText(b.identifier(), w.identifier()); });
     }
     void textRow(const char* label, com::String Kind::*field)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareText(base()->*field, record()->*field);
-        else
-            writeText(record()->*field);
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeText(r.*field); },
+            [&](const Kind& b, const Kind& w) { compareText(b.*field, w.*field); });
     }
     void codeRow(const char* label, com::String Kind::*field, com::String (Kind::*titleOf)() const)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareCodeAndTitle(base()->*field, (base()->*titleOf)(), record()->*field, (record()->*titleOf)());
-        else
-            writeCodeAndTitle(record()->*field, (record()->*titleOf)());
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeCodeAndTitle(r.*field, (r.*titleOf)()); },
+            [&](const Kind& b, const Kind& w) {
+                compareCodeAndTitle(b.*field, (b.*titleOf)(), w.*field, (w.*titleOf)());
+            });
     }
     void codeWithoutZerosRow(const char* label, com::String Kind::*field, com::String (Kind::*titleOf)() const)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareCodeWithoutZeros(base()->*field, (base()->*titleOf)(), record()->*field, (record()->*titleOf)());
-        else
-            writeCodeWithoutZeros(record()->*field, (record()->*titleOf)());
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeCodeWithoutZeros(r.*field, (r.*titleOf)()); },
+            [&](const Kind& b, const Kind& w) {
+                compareCodeWithoutZeros(b.*field, (b.*titleOf)(), w.*field, (w.*titleOf)());
+            });
     }
     // The two-digit code alone; in mark 2 both values with their short codes.
     void stateRow(const char* label, com::State Kind::*field)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareState(base()->*field, record()->*field);
-        else
-            writeText(com::String((record()->*field).avetmissCode()));
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeText(com::String((r.*field).avetmissCode())); },
+            [&](const Kind& b, const Kind& w) { compareState(b.*field, w.*field); });
     }
     void dateRow(const char* label, com::Clock Kind::*field)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareDate(base()->*field, record()->*field);
-        else
-            writeDate(record()->*field);
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeDate(r.*field); },
+            [&](const Kind& b, const Kind& w) { compareDate(b.*field, w.*field); });
     }
     void integerRow(const char* label, int32_t Kind::*value, bool Kind::*isNull)
     {
-        writeLabel(com::String(label));
-        if (comparing())
-            compareInteger(base()->*value, base()->*isNull, record()->*value, record()->*isNull);
-        else
-            writeInteger(record()->*value, record()->*isNull);
-        endRow();
+        row(
+            label, [&](const Kind& r) { writeInteger(r.*value, r.*isNull); },
+            [&](const Kind& b, const Kind& w) { compareInteger(b.*value, b.*isNull, w.*value, w.*isNull); });
     }
     // The referenced record's identifier and name, its name a link to its record page in mark 0
     // (in mark 2 the with value's).
