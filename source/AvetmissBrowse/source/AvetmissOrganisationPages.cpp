@@ -2,16 +2,13 @@
 
 namespace {
 
-constexpr int VictorianSystem = 2;
-constexpr int WesternAustralianSystem = 5;
+using avetmissconditions::victorian;
+using avetmissconditions::westernAustralian;
 
-bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
-// Release 7.0 and 8.0.
 bool victorianWithVendorEmail(const AvetmissBasePage& page)
 {
-    return victorian(page) && (page.release.identity() == 2 || page.release.identity() == 3);
+    return victorian(page) && avetmissconditions::release7or8(page);
 }
-bool westernAustralian(const AvetmissBasePage& page) { return page.system.identity() == WesternAustralianSystem; }
 
 const AvetmissTitles OrganisationTitles = {"Training Organisation", "Added Training Organisation",
                                            "Changed Training Organisation", "Deleted Training Organisation"};
@@ -28,34 +25,37 @@ const std::vector<AvetmissRelatedList>& organisationRelated()
     return related;
 }
 
-using O = AvetmissOrganisation;
+using Organisation = AvetmissOrganisation;
 
-const AvetmissColumns<O>& organisationColumns()
+const AvetmissColumns<Organisation>& organisationColumns()
 {
     namespace c = avetmisscolumns;
-    static const AvetmissColumns<O> columns = {
+    static const AvetmissColumns<Organisation> columns = {
         {
-            c::identifier<O>("RTO #", 0),
-            c::name<O>("Name", 1, " Show Name"),
-            c::text<O, &O::typeIdentifier>("Type", 2, " Show Type"),
-            c::text<O, &O::address1>("Address 1", 3, " Show Address 1"),
-            c::text<O, &O::address2>("Address 2", 4, " Show Address 2"),
-            c::text<O, &O::suburb>("Suburb", 5, " Show Suburb"),
-            c::text<O, &O::postcode>("Postcode", 6, " Show Postcode"),
-            c::state<O, &O::state>("State", 7, " Show State"),
-            c::text<O, &O::contactName>("Contact", 8, " Show Contact"),
-            c::text<O, &O::telephone>("Phone", 9, " Show Phone"),
-            c::text<O, &O::facsimile>("Facsimile", 10, " Show Facsimile"),
-            c::text<O, &O::email>("Email", 11, " Show Email"),
-            c::text<O, &O::vendorSoftware>("Vendor Software", 12, " Show Vendor Software", victorian),
-            c::text<O, &O::vendorEmail>("Vendor Email", 13, " Show Vendor Email", victorianWithVendorEmail),
-            c::text<O, &O::publicPrivate>("Public Private", 14, " Show Public Private", westernAustralian),
+            c::identifier<Organisation>("RTO #", 0),
+            c::name<Organisation>("Name", 1, " Show Name"),
+            c::text<Organisation, &Organisation::typeIdentifier>("Type", 2, " Show Type"),
+            c::text<Organisation, &Organisation::address1>("Address 1", 3, " Show Address 1"),
+            c::text<Organisation, &Organisation::address2>("Address 2", 4, " Show Address 2"),
+            c::text<Organisation, &Organisation::suburb>("Suburb", 5, " Show Suburb"),
+            c::text<Organisation, &Organisation::postcode>("Postcode", 6, " Show Postcode"),
+            c::state<Organisation, &Organisation::state>("State", 7, " Show State"),
+            c::text<Organisation, &Organisation::contactName>("Contact", 8, " Show Contact"),
+            c::text<Organisation, &Organisation::telephone>("Phone", 9, " Show Phone"),
+            c::text<Organisation, &Organisation::facsimile>("Facsimile", 10, " Show Facsimile"),
+            c::text<Organisation, &Organisation::email>("Email", 11, " Show Email"),
+            c::text<Organisation, &Organisation::vendorSoftware>("Vendor Software", 12, " Show Vendor Software",
+                                                                 victorian),
+            c::text<Organisation, &Organisation::vendorEmail>("Vendor Email", 13, " Show Vendor Email",
+                                                              victorianWithVendorEmail),
+            c::text<Organisation, &Organisation::publicPrivate>("Public Private", 14, " Show Public Private",
+                                                                westernAustralian),
         },
         2,
         1,
-        {{0, "Row Number", &O::compareBySequence},
-         {1, "Identifier", &O::compareByIdentifier},
-         {2, "Name", &O::compareByName}},
+        {{0, "Row Number", &Organisation::compareBySequence},
+         {1, "Identifier", &Organisation::compareByIdentifier},
+         {2, "Name", &Organisation::compareByName}},
         2,
         organisationRelated(),
     };
@@ -77,23 +77,23 @@ AvetmissViewOrganisationPage* AvetmissViewOrganisationPage::create(AvetmissOrgan
 void AvetmissViewOrganisationPage::writeRows()
 {
     identifierRow("RTO #");
-    textRow("Name", &O::nameText);
-    codeRow("Type", &O::typeIdentifier, &O::typeTitle);
-    textRow("Address 1", &O::address1);
-    textRow("Address 2", &O::address2);
-    textRow("Suburb", &O::suburb);
-    textRow("Postcode", &O::postcode);
-    stateRow("State", &O::state);
-    textRow("Contact", &O::contactName);
-    textRow("Phone", &O::telephone);
-    textRow("Facsimile", &O::facsimile);
-    textRow("Email", &O::email);
+    textRow("Name", &Organisation::nameText);
+    codeRow("Type", &Organisation::typeIdentifier, &Organisation::typeTitle);
+    textRow("Address 1", &Organisation::address1);
+    textRow("Address 2", &Organisation::address2);
+    textRow("Suburb", &Organisation::suburb);
+    textRow("Postcode", &Organisation::postcode);
+    stateRow("State", &Organisation::state);
+    textRow("Contact", &Organisation::contactName);
+    textRow("Phone", &Organisation::telephone);
+    textRow("Facsimile", &Organisation::facsimile);
+    textRow("Email", &Organisation::email);
     if (victorian(*this))
-        textRow("Vendor Software", &O::vendorSoftware);
+        textRow("Vendor Software", &Organisation::vendorSoftware);
     if (victorianWithVendorEmail(*this))
-        textRow("Vendor Email", &O::vendorEmail);
+        textRow("Vendor Email", &Organisation::vendorEmail);
     if (westernAustralian(*this))
-        textRow("Public Private", &O::publicPrivate);
+        textRow("Public Private", &Organisation::publicPrivate);
 }
 
 AvetmissViewOrganisationsPage::AvetmissViewOrganisationsPage(AvetmissCollection* collection, int mark)

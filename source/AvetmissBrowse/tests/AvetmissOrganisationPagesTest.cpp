@@ -521,7 +521,7 @@ TEST_F(AvetmissOrganisationPagesTest, TheSearchFiltersOnEnterAndSuggestsFromTwoC
     for (int i = 0; i < 11; ++i)
         organisation(nat, com::String::formatted("7%04d", i).cString(),
                      com::String::formatted("Lab %02d", i).cString());
-    O* byKey = organisation(nat, "AB999", "Key Only");
+    organisation(nat, "AB999", "Key Only");
     auto* list = AvetmissViewOrganisationsPage::create(nat, 0);
     show(list);
     qv::Edit* edit = list->searchEdit();
@@ -568,7 +568,6 @@ TEST_F(AvetmissOrganisationPagesTest, TheSearchFiltersOnEnterAndSuggestsFromTwoC
     pump();
     EXPECT_TRUE(rowsOf(list).empty());
     EXPECT_TRUE(has("RTO #|Name")) << all();
-    (void)byKey;
 }
 
 TEST_F(AvetmissOrganisationPagesTest, TheRowOpensItsRecordAndComingBackSelectsItInTheFocusedGrid)
@@ -606,12 +605,11 @@ TEST_F(AvetmissOrganisationPagesTest, TheChangedFieldListShowsOldAndNewOfDifferi
     com::Retained<AvetmissCollection> with(victorian());
     O* caseOnly = organisation(base, "1", "Tovik College");
     caseOnly->typeIdentifier = com::String("ab");
-    O* renamed = organisation(base, "2", "Old Name");
+    organisation(base, "2", "Old Name");
     organisation(with, "1", "TOVIK COLLEGE")->typeIdentifier = com::String("AB");
     O* renamedNow = organisation(with, "2", "New Name");
-    O* added = organisation(with, "3", "Added");
+    organisation(with, "3", "Added");
     ASSERT_TRUE(AvetmissCompare(base, with).compare());
-    (void)added;
 
     show(AvetmissChangedOrganisationsPage::create(with, 1));
     EXPECT_EQ("Changed Name", title());
@@ -653,7 +651,6 @@ TEST_F(AvetmissOrganisationPagesTest, TheChangedFieldListShowsOldAndNewOfDifferi
         outOfBounds = failure.traceText().cString();
     }
     EXPECT_NE(std::string::npos, outOfBounds.find("AvetmissCollection::field")) << outOfBounds;
-    (void)renamed;
 }
 
 TEST_F(AvetmissOrganisationPagesTest, EveryFieldListsAsManyRecordsAsTheComparisonCounts)

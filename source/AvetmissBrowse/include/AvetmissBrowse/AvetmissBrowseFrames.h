@@ -69,6 +69,26 @@ protected:
     void dealloc() override;
 };
 
+// The reporting systems and releases that decide which rows, columns and ticks a page has, by the
+// identities the page copied from its collection.
+namespace avetmissconditions {
+
+constexpr int VictorianSystem = 2;
+constexpr int WesternAustralianSystem = 5;
+
+inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
+inline bool westernAustralian(const AvetmissBasePage& page)
+{
+    return page.system.identity() == WesternAustralianSystem;
+}
+// Release 7.0 or 8.0.
+inline bool release7or8(const AvetmissBasePage& page)
+{
+    return page.release.identity() == 2 || page.release.identity() == 3;
+}
+
+}  // namespace avetmissconditions
+
 // Whether a text holds another, ignoring ASCII case; `at` takes where.
 bool avetmissHoldsIgnoringCase(const com::String& text, const com::String& part, int& at);
 
