@@ -5,6 +5,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissBrowsePages.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
@@ -57,6 +58,7 @@ void registerProgramPages()
     registerImportPages();
     registerStudentLoansPages();
     registerParchmentsPages();
+    registerAvetmissBrowsePages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

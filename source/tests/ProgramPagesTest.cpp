@@ -93,6 +93,14 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
     EXPECT_EQ(expected, placeholders);
 }
 
+// The AVETMISS file and compare tables open their browse pages by name.
+TEST_F(ProgramPages, TheTrainingOrganisationBrowsePagesAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewOrganisationPage", "AvetmissViewOrganisationsPage", "AvetmissChangedOrganisationsPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
     for (framework::ModelOfChoiceItem* type :
