@@ -5,6 +5,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissBrowsePages.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
@@ -17,6 +18,7 @@
 #include "Import/ImportPages.h"
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
+#include "Parchments/ParchmentsPages.h"
 #include "People/PeoplePages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
 #include "Report/ExecutePage.h"
@@ -55,6 +57,8 @@ void registerProgramPages()
     registerPreEnrolmentsPages();
     registerImportPages();
     registerStudentLoansPages();
+    registerParchmentsPages();
+    registerAvetmissBrowsePages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
