@@ -105,6 +105,8 @@ TEST_P(ImportBaseServer, EveryValueKindReadsBackEqual)
             record.identifier = wide20;
         if (key == 2)
             record.name = wide60;
+        if (key == 5)
+            record.name = "Caf\xe9 \x96 \x93Jo\x94 \x80";  // Windows-1252, as the program's texts are
         if (key % 3 == 0)
             record.name = NullText;
         if (key % 4 == 0) {
@@ -127,14 +129,48 @@ TEST_P(ImportBaseServer, EveryValueKindReadsBackEqual)
             std::snprintf(text, sizeof text, "%04d-%02d-%02d", record.year, record.month, record.day);
             started = text;
         }
-        expected.push_back(std::to_string(key) + "|" + record.identifier + "|" +
-                           (record.name == NullText ? "(null)" : record.name) + "|" + started);
+        std::string name = record.name == NullText ? "(null)" : record.name;
+        if (key == 5)
+            name = "Caf\u00e9 \u2013 \u201cJo\u201d \u20ac";  // as the server's client shows them
+        expected.push_back(std::to_string(key) + "|" + record.identifier + "|" + name + "|" + started);
     }
     thread->run(nullptr);
     EXPECT_EQ(written(), expected);
     EXPECT_EQ(errorLines(errors),
               (std::vector<Lines>{{"Invalid Start Date in the past", " - Date: 01/01/1899", " - Identifier: K10"},
                                   refusal("K13", "Name, 13")}));
+}
+
+// The test import on a thread of its own, as a page runs it: the list made here before the start
+// and read here after the end arrived.
+class FinishingProbeThread : public ProbeImportThread {
+public:
+    void didFinish(e::Trace* trace) override
+    {
+        finished = true;
+        ended = trace != nullptr ? e::Trace::text(trace).text() : "";
+        ProbeImportThread::didFinish(trace);
+    }
+    bool finished = false;
+    std::string ended;
+};
+
+TEST_P(ImportBaseServer, ARunOnItsOwnThreadRecordsIntoTheListHandedOver)
+{
+    com::Retained<FinishingProbeThread> worker;
+    worker.adopt(new FinishingProbeThread());
+    worker->setErrors(errors);
+    worker->coursesTable = "import_probe";
+    worker->records = {probe(1, "S1", "Avery, Jo"), probe(2, "S2", "Bell, Kim", true)};
+    worker->threadStart();
+    for (int i = 0; i < 6000 && !worker->finished; ++i) {
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(10);
+    }
+    ASSERT_TRUE(worker->finished);
+    EXPECT_EQ(worker->ended, "");
+    EXPECT_EQ(errorLines(errors), (std::vector<Lines>{refusal("S2", "Bell, Kim")}));
+    EXPECT_EQ(written(), (Lines{"1|S1|Avery, Jo|(null)"}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportBaseServer);
