@@ -73,9 +73,9 @@ void ImportBaseThread::dealloc()
 
 void ImportBaseThread::prepare()
 {
-    odbc::Database* database = framework::FrameworkApplication::singleton()->database();
-    _command = database->alterCommand();
-    _secondCommand = database->alterCommand();
+    framework::FrameworkApplication* application = framework::FrameworkApplication::singleton();
+    _command = application->alterCommand();
+    _secondCommand = application->alterCommand();
     _sourceFolder = file::Path();
 }
 
