@@ -831,9 +831,12 @@ void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoic
 
 void CreateDatabaseWorker::dropColumn(const com::String& table, const com::String& column)
 {
-    if (findTable(table) && hasColumn(column))
-        run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
-                                   column.text()));
+    if (!findTable(table) || !hasColumn(column))
+        return;
+    run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
+                               column.text()));
+    // The picture follows, so that a later question about the column finds it gone.
+    _currentTable->removeColumn(currentColumn(column));
 }
 
 void CreateDatabaseWorker::dropTable(const com::String& table)
