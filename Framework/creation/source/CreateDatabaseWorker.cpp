@@ -758,6 +758,26 @@ void CreateDatabaseWorker::addChoiceItem(ModelOfChoiceItem* item, bool generateI
     item->setIdentity(identity.value());
 }
 
+namespace {
+
+// The products keep a foreign key to a renamed table pointing at it under its new name: the
+// picture follows, so that the keys step does not make one of them again.
+void followRenamedTable(MeasureDatabase* snapshot, const com::String& oldName, const com::String& newName)
+{
+    if (!snapshot)
+        return;
+    MeasureDatabase::Tables::Iterate tables(snapshot);
+    while (MeasureTable* table = tables.next()) {
+        MeasureTable::Indexes::Iterate indexes(table);
+        while (MeasureIndex* index = indexes.next())
+            if (index->isForeignKey() &&
+                (index->referencedTable() == oldName || index->referencedTable() == lowerCase(oldName)))
+                index->setReferencedTable(newName);
+    }
+}
+
+}  // namespace
+
 void CreateDatabaseWorker::renameChoiceItem(const com::String& oldName, ModelOfChoiceItem* item)
 {
     ModelOfChoice* choice = item->choice();
@@ -822,6 +842,7 @@ void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoic
             findTable(oldName);
             executeRenameTable(oldName, newName);
             setTableName(newName);
+            followRenamedTable(_snapshot, oldName, newName);
         },
         {"Could not rename Choice", line(" - From: %s", oldName), line(" - To: %s", newName)});
 }
@@ -913,6 +934,7 @@ bool CreateDatabaseWorker::renameTable(const com::String& oldName, const com::St
                 forgetIndex(index);
             executeRenameTable(oldName, newName);
             table->setName(newName);
+            followRenamedTable(_snapshot, oldName, newName);
             return true;
         },
         {"Could not rename Table", line(" - From: %s", oldName), line(" - To: %s", newName)});

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,12 +175,37 @@ protected:
         other("update " + quoted("Framework") + " set " + quoted("version") + " = " + std::to_string(version));
     }
     std::string storedVersion() { return other("select " + quoted("version") + " from " + quoted("Framework")); }
-    // The structure as the database layer measures it.
+    // The structure as the database layer measures it, in the order of the names: each table with
+    // its columns and its indexes (an index with its keys), the tables and then the generators.
     std::vector<std::string> structure()
     {
         com::AutoreleaseScope scope;
-        return querytest::modelLines(
+        std::vector<std::string> lines = querytest::modelLines(
             framework::MeasureDatabase::create(database->alterCommand(), com::ProgressBlackHole::create()));
+        std::vector<std::string> tables;
+        std::vector<std::string> parts;
+        auto endTable = [&] {
+            if (parts.empty())
+                return;
+            std::sort(parts.begin() + 1, parts.end());
+            std::string table;
+            for (const std::string& part : parts)
+                table += part;
+            tables.push_back(table);
+            parts.clear();
+        };
+        for (const std::string& line : lines) {
+            if (line.rfind("    ", 0) == 0 && !parts.empty())
+                parts.back() += line + "\n";
+            else {
+                if (line.rfind("  ", 0) != 0)
+                    endTable();
+                parts.push_back(line + "\n");
+            }
+        }
+        endTable();
+        std::sort(tables.begin(), tables.end());
+        return tables;
     }
     // Every row of every choice table, by identity (not the row version, which the job's own
     // "Add choice entries" counts up).
@@ -196,6 +223,73 @@ protected:
                       " from " + quoted(name) + " order by " + quoted("_identity"));
         }
         return rows;
+    }
+
+    // Runs the statements of a fixture script of tests/support through the database layer, one a
+    // line; a line that begins with a product's name only on that product.
+    void runScript(const char* file)
+    {
+        std::ifstream in(std::string(VANTO_SOURCE_DIR) + "/source/Application/tests/support/" + file);
+        ASSERT_TRUE(in) << file;
+        const std::string own = isMariaDB() ? "mariadb: " : "postgresql: ";
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line.rfind("--", 0) == 0)
+                continue;
+            if (line.rfind("mariadb: ", 0) == 0 || line.rfind("postgresql: ", 0) == 0) {
+                if (line.rfind(own, 0) != 0)
+                    continue;
+                line = line.substr(own.size());
+            }
+            com::AutoreleaseScope scope;
+            try {
+                bool nothingChanged = false;
+                database->queryCommand()->executeDirect(com::String(line.c_str()), nothingChanged);
+            } catch (com::Exception& failure) {
+                ADD_FAILURE() << line << "\n" << failure.traceText().text();
+            }
+        }
+    }
+    // One value the server's own client reads, without its line end.
+    std::string value(const std::string& sql)
+    {
+        std::string text = other(sql);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        return text;
+    }
+    // A row of the table with the values given, every other column that may not be null taking a
+    // value of its type; its keys are not checked in that session.
+    void insertRow(const std::string& table, std::vector<std::pair<std::string, std::string>> values)
+    {
+        std::string condition = isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+        std::istringstream columns(other("select column_name, data_type from information_schema.columns where " +
+                                         condition + " and table_name = '" + table +
+                                         "' and is_nullable = 'NO' and column_name <> '_identity'"));
+        std::string row;
+        while (std::getline(columns, row)) {
+            std::replace(row.begin(), row.end(), '|', '\t');
+            if (row.find('\t') == std::string::npos)
+                continue;
+            std::string column = row.substr(0, row.find('\t')), type = row.substr(row.find('\t') + 1);
+            if (std::any_of(values.begin(), values.end(), [&](const auto& given) { return given.first == column; }))
+                continue;
+            std::string text = "'v'";
+            if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
+                text = "1";
+            else if (type == "date")
+                text = "'2020-01-01'";
+            else if (type.find("time") != std::string::npos)
+                text = "'2020-01-01 00:00:00'";
+            values.emplace_back(column, text);
+        }
+        std::string names, texts;
+        for (const auto& [column, text] : values) {
+            names += (names.empty() ? "" : ", ") + quoted(column.c_str());
+            texts += (texts.empty() ? "" : ", ") + text;
+        }
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
+              "insert into " + quoted(table.c_str()) + " (" + names + ") values (" + texts + ")");
     }
 
     apptest::PrivateHome home;
@@ -284,6 +378,58 @@ TEST_P(UpgradeServerTest, HooksRunOnEveryRunThatIsNotUpToDate)
     for (int step : {3, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         EXPECT_FALSE(shown(JobSteps[step - 1])) << JobSteps[step - 1];
     EXPECT_TRUE(shown("Transfer choice entries"));
+}
+
+// A database of version 100 with the old names of choice tables, items and columns ends with the
+// present ones: the renamed rows keep their identities, and so the rows that refer to them stay
+// valid; a customised title stays, the rest takes the schema's. A second run changes nothing.
+TEST_P(UpgradeServerTest, OldChoiceNamesTakeThePresentOnes)
+{
+    ASSERT_EQ("", runJob());
+    std::vector<std::string> fresh = structure();
+    std::string freshRows = choiceRows();
+    auto trainingRow = [this](const char* table) {
+        return value("select " + quoted("_identity") + ", " + quoted("title") + ", " + quoted("titleIsCustom") + ", " +
+                     quoted("abbreviation") + " from " + quoted(table) + " where " + quoted("name") + " = '" +
+                     std::string(std::string(table) == "EnrolmentStatus" ? "training" : "commenced") + "'");
+    };
+    std::string training = value("select " + quoted("_identity") + " from " + quoted("EnrolmentStatus") + " where " +
+                                 quoted("name") + " = 'training'");
+    std::string freshTraining = trainingRow("EnrolmentStatus");
+    insertRow("Enrolment", {{"status", training}});
+
+    runScript("upgrade-choices-100.sql");
+    std::string old = trainingRow("EnrolmentState");
+    ASSERT_NE(std::string::npos, old.find("Our Training")) << old;
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(fresh, structure());
+    // The customised title stays; the abbreviation that was not customised is the schema's.
+    std::string separator = isMariaDB() ? "\t" : "|";
+    std::string abbreviation = freshTraining.substr(freshTraining.rfind(separator) + 1);
+    EXPECT_EQ(training + separator + "Our Training" + separator + "1" + separator + abbreviation,
+              trainingRow("EnrolmentStatus"));
+    EXPECT_EQ(training, value("select " + quoted("status") + " from " + quoted("Enrolment")));
+    // Every other row of every choice table is as in a new database, by identity.
+    other("update " + quoted("EnrolmentStatus") + " set " + quoted("titleIsCustom") + " = 0, " + quoted("title") +
+          " = 'Training' where " + quoted("name") + " = 'training'");
+    EXPECT_EQ(freshRows, choiceRows());
+    other("update " + quoted("EnrolmentStatus") + " set " + quoted("titleIsCustom") + " = 1, " + quoted("title") +
+          " = 'Our Training' where " + quoted("name") + " = 'training'");
+
+    // Again: nothing changes.
+    setStoredVersion(100);
+    std::string rows = choiceRows();
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::vector<std::string>(), changingStatements());
+    EXPECT_EQ(fresh, structure());
+    EXPECT_EQ(rows, choiceRows());
+
+    // The other old spelling of the default modules of an event template.
+    other("update " + quoted("EventTemplateModules") + " set " + quoted("name") + " = 'successfull' where " +
+          quoted("name") + " = 'default'");
+    setStoredVersion(100);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(rows, choiceRows());
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
