@@ -904,7 +904,8 @@ void CreateDatabaseWorker::dropForeignKeyTo(const com::String& table, const com:
     if (referencedTable.isEmpty() ? !_currentTable->findForeignKeyOnColumn(column, key)
                                   : !findForeignKeyTo(_currentTable, column, referencedTable, key))
         return;
-    dropForeignKey(_currentTableName, makeName(table, "__", column));
+    // Under the name it has, which a database made before the names followed the columns keeps.
+    dropForeignKey(_currentTableName, key->name());
     forgetIndex(key);
 }
 
@@ -956,7 +957,7 @@ void CreateDatabaseWorker::renameField(const com::String& oldName, ModelOfTableF
                 return;
             MeasureIndex* key = nullptr;
             if (dropKeyFirst && _currentTable->findForeignKeyOnColumn(oldName, key)) {
-                dropForeignKey(_currentTableName, makeName(table, "__", oldName));
+                dropForeignKey(_currentTableName, key->name());
                 forgetIndex(key);
             }
             // The column's own index keeps the old name: made again under the new one by the

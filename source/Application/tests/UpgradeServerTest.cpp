@@ -432,6 +432,75 @@ TEST_P(UpgradeServerTest, OldChoiceNamesTakeThePresentOnes)
     EXPECT_EQ(rows, choiceRows());
 }
 
+// A database of version 100 with old tables, columns and column types ends in the present shape
+// with its rows: copied and renamed columns keep their values, the old Invoice table goes before
+// the invoices take its name, binary settings are the same text, Y/N flags are 1/0. A second old
+// name for the other fee types stops the run at that rename, the version still old and the groups
+// before it kept; once the duplicate is gone by hand the next run ends as an uninterrupted one.
+TEST_P(UpgradeServerTest, OldTablesAndColumnsTakeThePresentShape)
+{
+    ASSERT_EQ("", runJob());
+    std::vector<std::string> fresh = structure();
+    auto lastIdentity = [this](const char* table) {
+        return value("select max(" + quoted("_identity") + ") from " + quoted(table));
+    };
+    insertRow("ModuleEnrolment", {});
+    std::string moduleEnrolment = lastIdentity("ModuleEnrolment");
+    insertRow("Setting", {{"name", "'S'"}, {"json", "'{\"a\": [1, 2]}'"}});
+    std::vector<std::string> enrolments;
+    for (int each = 0; each < 4; ++each) {
+        insertRow("Enrolment", {{"student", std::to_string(each + 1)}});
+        enrolments.push_back(lastIdentity("Enrolment"));
+    }
+    insertRow("IntakeGroup", {});
+    std::string intakeGroup = lastIdentity("IntakeGroup");
+    // The invoice's event is there: the keys of the renamed invoices are made again.
+    insertRow("Event", {});
+    insertRow("Invoice", {{"event", lastIdentity("Event")}});
+    std::string invoice = lastIdentity("Invoice");
+
+    runScript("upgrade-tables-100.sql");
+    const char* flags[] = {"Y", "N", " ", ""};
+    for (int each = 0; each < 4; ++each)
+        other("update " + quoted("Enrolment") + " set " + quoted("vetFeeHelp") + " = '" + flags[each] + "' where " +
+              quoted("_identity") + " = " + enrolments[each]);
+    run("create table [InvoiceAdditionalType] ([_identity] integer not null primary key, [name] varchar(10) null)");
+
+    std::string trace = runJob();
+    // The job's lines come first, then the worker's, the product's, and the product's message.
+    EXPECT_EQ(0u, trace.find("Database information")) << trace;
+    EXPECT_NE(std::string::npos, trace.find("Could not rename Table\n - From: InvoiceAdditionalType\n - To: OtherFee"))
+        << trace;
+    EXPECT_EQ("100", value("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("Z", value("select " + quoted("concessionType") + " from " + quoted("ModuleEnrolment")));
+
+    run("drop table [InvoiceAdditionalType]");
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(fresh, structure());
+    EXPECT_EQ("Z",
+              value("select " + quoted("concessionType") + " from " + quoted("ModuleEnrolment") + " where " +
+                    quoted("_identity") + " = " + moduleEnrolment));
+    EXPECT_EQ("{\"a\": [1, 2]}", value("select " + quoted("json") + " from " + quoted("Setting")));
+    std::string separator = isMariaDB() ? "\t" : "|";
+    EXPECT_EQ(enrolments[0] + separator + "1\n" + enrolments[1] + separator + "0\n" + enrolments[2] + separator +
+                  "0\n" + enrolments[3] + separator + "0\n",
+              other("select " + quoted("_identity") + ", " + quoted("vetFeeHelp") + " from " + quoted("Enrolment") +
+                    " order by " + quoted("_identity")));
+    EXPECT_EQ(intakeGroup, value("select " + quoted("_identity") + " from " + quoted("IntakeGroup")));
+    EXPECT_EQ(invoice, value("select " + quoted("_identity") + " from " + quoted("Invoice")));
+
+    // Again: nothing changes.
+    setStoredVersion(100);
+    std::string rows = other("select * from " + quoted("Enrolment") + " order by " + quoted("_identity")) +
+        other("select * from " + quoted("ModuleEnrolment")) + other("select * from " + quoted("Setting"));
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::vector<std::string>(), changingStatements());
+    EXPECT_EQ(fresh, structure());
+    EXPECT_EQ(rows,
+              other("select * from " + quoted("Enrolment") + " order by " + quoted("_identity")) +
+                  other("select * from " + quoted("ModuleEnrolment")) + other("select * from " + quoted("Setting")));
+}
+
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
 
 }  // namespace
