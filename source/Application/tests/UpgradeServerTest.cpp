@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Application/UpgradeTables.h"
 #include "ApplicationTestSupport.h"
+#include "CreationTestSupport.h"
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
@@ -258,9 +260,9 @@ protected:
             text.pop_back();
         return text;
     }
-    // A row of the table with the values given, every other column that may not be null taking a
-    // value of its type; its keys are not checked in that session.
-    void insertRow(const std::string& table, std::vector<std::pair<std::string, std::string>> values)
+    // An insert of a row of the table with the values given, every other column that may not be
+    // null taking a value of its type; insertRow runs it with its keys not checked.
+    std::string insertion(const std::string& table, std::vector<std::pair<std::string, std::string>> values)
     {
         std::string condition = isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
         std::istringstream columns(other("select column_name, data_type from information_schema.columns where " +
@@ -288,8 +290,15 @@ protected:
             names += (names.empty() ? "" : ", ") + quoted(column.c_str());
             texts += (texts.empty() ? "" : ", ") + text;
         }
-        other(std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
-              "insert into " + quoted(table.c_str()) + " (" + names + ") values (" + texts + ")");
+        return "insert into " + quoted(table.c_str()) + " (" + names + ") values (" + texts + ")";
+    }
+    std::string uncheckedKeys() const
+    {
+        return isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ";
+    }
+    void insertRow(const std::string& table, std::vector<std::pair<std::string, std::string>> values)
+    {
+        other(uncheckedKeys() + insertion(table, std::move(values)));
     }
 
     apptest::PrivateHome home;
@@ -464,6 +473,25 @@ TEST_P(UpgradeServerTest, OldTablesAndColumnsTakeThePresentShape)
     for (int each = 0; each < 4; ++each)
         other("update " + quoted("Enrolment") + " set " + quoted("vetFeeHelp") + " = '" + flags[each] + "' where " +
               quoted("_identity") + " = " + enrolments[each]);
+    if (isMariaDB()) {
+        // The products without a server here, given the measured fixture: SQL Server's statements
+        // as text, and Firebird, which has no renames written, stopping at the first.
+        com::AutoreleaseScope scope;
+        framework::MeasureDatabase* measured =
+            framework::MeasureDatabase::create(database->alterCommand(), com::ProgressBlackHole::create());
+        creationtest::Dry<framework::CreateDatabaseSqlServer> sqlServer;
+        sqlServer.worker.setSnapshot(measured);
+        adjustOldTables(sqlServer.worker);
+        std::ifstream golden(std::string(VANTO_SOURCE_DIR) +
+                             "/source/Application/tests/support/upgrade-tables-sqlserver.txt");
+        std::stringstream expected;
+        expected << golden.rdbuf();
+        EXPECT_EQ(expected.str(), creationtest::lines(sqlServer.log));
+        creationtest::Dry<framework::CreateDatabaseFirebird> firebird;
+        firebird.worker.setSnapshot(
+            framework::MeasureDatabase::create(database->alterCommand(), com::ProgressBlackHole::create()));
+        EXPECT_THROW(adjustOldTables(firebird.worker), e::NotWrittenYet);
+    }
     run("create table [InvoiceAdditionalType] ([_identity] integer not null primary key, [name] varchar(10) null)");
 
     std::string trace = runJob();
@@ -499,6 +527,76 @@ TEST_P(UpgradeServerTest, OldTablesAndColumnsTakeThePresentShape)
     EXPECT_EQ(rows,
               other("select * from " + quoted("Enrolment") + " order by " + quoted("_identity")) +
                   other("select * from " + quoted("ModuleEnrolment")) + other("select * from " + quoted("Setting")));
+}
+
+// UUIDs for the enrolments without one, in committed batches of 64: every row gets a distinct one
+// of 36 characters, each counted; with every row set, nothing is counted; a stop keeps the batches
+// committed before it, and the next run sets the rest.
+TEST_P(UpgradeServerTest, UuidsAreGivenInCommittedBatches)
+{
+    ASSERT_EQ("", runJob());
+    // As the creation job leaves a new uuid column until it is filled.
+    run(isMariaDB() ? "alter table [Enrolment] modify [uuid] varchar(50) null"
+                    : "alter table [Enrolment] alter column [uuid] drop not null");
+    std::string inserts = uncheckedKeys();
+    for (int each = 1; each <= 130; ++each)
+        inserts += insertion("Enrolment", {{"student", std::to_string(each)}, {"uuid", "NULL"}}) + "; ";
+    other(inserts);
+    framework::ModelOfTable* enrolment = nullptr;
+    ASSERT_TRUE(framework::findTable(enrolment, com::Atom::intern("Enrolment")));
+
+    // Generates on a worker; the captions of its progress go into `captions`. With `stopAt`, the
+    // stop is requested once that caption shows.
+    auto generate = [&](const std::string& stopAt) {
+        captions.clear();
+        com::AutoreleaseScope scope;
+        processtest::Worker* thread = com::autorelease(new processtest::Worker([&](com::Progress* progress) {
+            com::AutoreleaseScope inner;
+            std::unique_ptr<framework::CreateDatabaseWorker> worker =
+                framework::CreateDatabaseWorker::create(database->alterCommand());
+            worker->readExistingTables(com::ProgressBlackHole::create());
+            worker->setProgress(progress);
+            generateUuids(worker.get(), enrolment);
+        }));
+        querytest::StepDisplay* display = com::autorelease(new querytest::StepDisplay());
+        display->onCaption = [&, thread](const std::string& caption) {
+            captions.push_back(caption);
+            if (caption == stopAt)
+                thread->terminate();
+        };
+        thread->setProgress(display->rootProgress());
+        thread->threadStart();
+        EXPECT_TRUE(processtest::pumpUntil(
+            process, [&] { return thread->finished.load(); }, 60000));
+        return thread->trace_;
+    };
+    auto set = [&] {
+        return value("select count(*) from " + quoted("Enrolment") + " where " + quoted("uuid") + " is not null");
+    };
+
+    // A stop while the first batch is being written leaves no row of it set.
+    std::string trace = generate("Generate UUID [# 1/130]");
+    EXPECT_NE(std::string::npos, trace.find("Could not create UUIDs for Enrolment")) << trace;
+    int stopped = std::stoi(set());
+    EXPECT_TRUE(stopped == 0 || stopped == 64) << stopped;
+
+    ASSERT_EQ("", generate(""));
+    EXPECT_EQ("Generate UUID [# " + std::to_string(130 - stopped) + "/" + std::to_string(130 - stopped) + "]",
+              captions.back());
+    std::string separator = isMariaDB() ? "\t" : "|";
+    EXPECT_EQ("130" + separator + "36" + separator + "36",
+              value("select count(distinct " + quoted("uuid") + "), min(length(" + quoted("uuid") + ")), max(length(" +
+                    quoted("uuid") + ")) from " + quoted("Enrolment")));
+    std::string uuids =
+        other("select " + quoted("uuid") + " from " + quoted("Enrolment") + " order by " + quoted("_identity"));
+
+    // Every row set: nothing counted, nothing changed.
+    ASSERT_EQ("", generate(""));
+    EXPECT_EQ(captions.end(), std::find_if(captions.begin(), captions.end(), [](const std::string& caption) {
+                  return caption.find("[# ") != std::string::npos && caption.find("[# 0/0]") == std::string::npos;
+              }));
+    EXPECT_EQ(uuids,
+              other("select " + quoted("uuid") + " from " + quoted("Enrolment") + " order by " + quoted("_identity")));
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
