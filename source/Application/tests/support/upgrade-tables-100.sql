@@ -38,4 +38,28 @@ alter table [Agent] rename to [Broker]
 postgresql: alter sequence [Agent___identities] rename to [Broker___identities]
 alter table [AgentGroup] rename to [BrokerGroup]
 postgresql: alter sequence [AgentGroup___identities] rename to [BrokerGroup___identities]
+alter table [Module] rename column [scheduledHours] to [defaultHours]
+alter table [ModuleVariation] rename column [scheduledHours] to [defaultHours]
+alter table [User] rename column [login] to [user]
+alter table [FundingType] rename column [vetFeeHelp] to [isVetFeeHelp]
+alter table [ModuleEnrolment] rename column [deliveryMethodIsDefault] to [deliveryModeIsDefault]
+alter table [StatementOfFees] rename column [creditTransferFeeModules] to [creditTransferModules]
+alter table [InvoiceEvent] rename column [creditTransferFeeModules] to [creditTransferModules]
+alter table [InvoiceEvent] rename column [totalHours] to [hoursTotal]
+alter table [InvoiceEvent] rename column [otherFeeTotal] to [additionalItemsTotal]
+alter table [CertificateRule] rename to [CertificateReport]
+postgresql: alter sequence [CertificateRule___identities] rename to [CertificateReport___identities]
+alter table [DefaultEntryPermission] rename to [EntryPermissionDefault]
+postgresql: alter sequence [DefaultEntryPermission___identities] rename to [EntryPermissionDefault___identities]
+alter table [Placement] rename column [commencementDate] to [startDate]
+alter table [Placement] rename column [completionDate] to [endDate]
+alter table [Placement] rename column [at] to [employer]
+postgresql: alter index [Placement__by_at] rename to [Placement__by_employer]
+alter table [InvoiceModule] add [additional] integer null
+alter table [Employer] add [identifier] varchar(10) null
+create table [Schedule] ([_identity] integer not null primary key)
+alter table [CourseTemplate] add [schedule] integer null
+alter table [CourseTemplate] add [studyReason] integer null
+create table [VetFeeHelpCanModule] ([_identity] integer not null primary key)
+alter table [VetFeeHelpIn] add [tuitionFeeHours] integer null
 update [Framework] set [version] = 100
