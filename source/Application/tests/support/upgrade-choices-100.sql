@@ -8,6 +8,10 @@ postgresql: alter table [Enrolment] drop constraint [Enrolment__status]
 alter table [Enrolment] rename column [status] to [state]
 postgresql: alter index [Enrolment__by_status] rename to [Enrolment__by_state]
 alter table [EnrolmentStatus] rename to [EnrolmentState]
+postgresql: alter sequence [EnrolmentStatus___identities] rename to [EnrolmentState___identities]
+alter table [ModuleEnrolment] rename column [status] to [state]
+alter table [ModuleEnrolmentStatus] rename to [ModuleEnrolmentState]
+postgresql: alter sequence [ModuleEnrolmentStatus___identities] rename to [ModuleEnrolmentState___identities]
 alter table [Enrolment] add constraint [Enrolment__state] foreign key ([state]) references [EnrolmentState] ([_identity])
 update [EnrolmentState] set [name] = 'commenced', [title] = 'Our Training', [titleIsCustom] = 1, [abbreviation] = 'Old' where [name] = 'training'
 update [EventTemplateModules] set [name] = 'successful' where [name] = 'default'
@@ -21,7 +25,9 @@ mariadb: alter table [ReportTo] drop foreign key [ReportTo__state]
 postgresql: alter table [ReportTo] drop constraint [ReportTo__state]
 alter table [ReportTo] add constraint [ReportTo__state] foreign key ([state]) references [State] ([_identity])
 alter table [FeeMethod] rename to [InvoiceMethod]
+postgresql: alter sequence [FeeMethod___identities] rename to [InvoiceMethod___identities]
 alter table [FeeModuleType] rename to [InvoiceModuleType]
+postgresql: alter sequence [FeeModuleType___identities] rename to [InvoiceModuleType___identities]
 alter table [Funding] rename column [apprenticeshipCommencementDate] to [apprenticeshipCommencement]
 alter table [Funding] rename column [apprenticeshipCompletionDate] to [apprenticeshipCompletion]
 alter table [PreFunding] rename column [apprenticeshipCommencementDate] to [apprenticeshipCommencement]
