@@ -284,6 +284,9 @@ void generateUuids(framework::CreateDatabaseWorker* worker, framework::ModelOfTa
             command->reset();
             transaction.commit();
         }
+        // Only while the job creates the tables, which sets the node of that step.
+        if (!worker->progress())
+            throw e::Assertion("worker->progress()", __FILE__, __LINE__);
         com::Progress* step = worker->progress()->stepOfItems("Generate UUID", "#", count);
         com::String select = com::String::formatted("select [_identity] from [%s] where [uuid] is null", name);
         com::String update =
