@@ -51,14 +51,26 @@ bool Installation::offerForceRelease() { return machineSwitch("Offer Force Relea
 
 bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }
 
-com::String Installation::avetmissVendorEmail()
+namespace {
+
+// A string value of the machine's key; empty when not set.
+com::String machineText(const char* name)
 {
     com::AutoreleaseScope scope;
     com::Registry* key = nullptr;
     com::String value("");
-    if (!machineKey(key) || !key->getString(value, "AVETMISS Vendor Email"))
+    if (!machineKey(key) || !key->getString(value, name))
         return com::String("");
     return value;
+}
+
+}  // namespace
+
+com::String Installation::avetmissVendorEmail() { return machineText("AVETMISS Vendor Email"); }
+
+com::String Installation::completionFromModulesDataSource()
+{
+    return machineText("Completion From Modules Data Source");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -297,4 +298,31 @@ void ImportBaseThread::Database::close()
     _command.clear();
     _secondCommand.clear();
     _database.clear();
+}
+
+void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
+                                             const ImportModuleEnrolment* module)
+{
+    if (!enrolment.enrolmentNumber.isNull())
+        exception.add(" - Enrolment: # %d", enrolment.enrolmentNumber.value());
+    if (module != nullptr)
+        exception.add(" - Module Enrolment: # %d", module->moduleEnrolmentNumber.value());
+    exception.add(" - Student: # %d", enrolment.studentNumber.value());
+    if (ImportStudent* student = enrolment.student.get()) {
+        exception.add(" - Student Identifier: %s", student->studentIdentifier.text());
+        exception.add(" - Student Name: %s", student->studentName.text());
+    }
+    exception.add(" - Attempt: # %d", enrolment.attemptNumber.value());
+    exception.add(" - Course: # %d", enrolment.courseNumber.value());
+    if (ImportCourse* course = enrolment.course()) {
+        exception.add(" - Course Code: %s", course->code.text());
+        exception.add(" - Course Name: %s", course->name.text());
+    }
+    if (module == nullptr)
+        return;
+    exception.add(" - Module: # %d", module->moduleNumber.value());
+    if (ImportModule* found = module->module.get()) {
+        exception.add(" - Module Code: %s", found->code.text());
+        exception.add(" - Module Name: %s", found->name.text());
+    }
 }

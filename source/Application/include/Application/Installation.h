@@ -42,4 +42,7 @@ public:
     // The maker's contact address for AVETMISS matters that the exports write into the training
     // organisation record: the string value "AVETMISS Vendor Email", empty when not set.
     static com::String avetmissVendorEmail();
+    // The data source whose imported enrolments take their completion from the module results:
+    // the string value "Completion From Modules Data Source", empty when not set.
+    static com::String completionFromModulesDataSource();
 };

@@ -43,10 +43,15 @@ class AddressValue;
 }
 
 class ImportIdentities;
+class ImportEnrolment;
+class ImportModuleEnrolment;
 
 class ImportBaseThread : public qv::Thread {
 public:
     class Database;
+    // The keys of a delivery method and of a funding type (Import/ImportMatching.h).
+    class DeliveryMethod;
+    class FundingType;
 
     explicit ImportBaseThread(qv::Page* page);
     ~ImportBaseThread() override;
@@ -77,6 +82,12 @@ public:
             return false;
         }
     }
+
+    // The lines that name an enrolment being imported (and the module enrolment, when given):
+    // its source keys (a NULL key prints 0; the enrolment's only when it has one), and the
+    // student's, course's and module's codes and names where they were found.
+    static void printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,
+                                      const ImportModuleEnrolment* module);
 
     // Both answer true when the value is invalid, and only then clear the failure and write
     // their lines into it; NULL is valid.

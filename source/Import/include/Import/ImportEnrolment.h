@@ -1,0 +1,237 @@
+// An enrolment being imported, staged one at a time: the importer fills the source values (column
+// buffers, so that an importer of a database binds them straight to its query) and the identities
+// it looked up; the rest is worked out here from its module enrolments: the date range and the
+// most used delivery location, delivery method, concession type and funding.
+//
+// Life: constructed once per import step, then for every source enrolment prepareUsage, fill,
+// save; destroyed when the step ends. prepareUsage keeps what an importer sets once per step
+// (report-to, the recognition mark, the state and the two defaults).
+//
+// A gap of the source (no module enrolment naming a delivery location) is an e::Failure: the
+// enrolment is not saved and the import goes on.
+#pragma once
+
+#include <cstdint>
+
+#include "containers/adtMap.h"
+#include "containers/adtSortedMap.h"
+#include "containers/comContains.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "odbc/odbcBuffer.h"
+#include "recordclasses/raw/RawEnrolment.h"
+#include "recordclasses/raw/RawModuleEnrolment.h"
+#include "system/comClosure.h"
+#include "values/comClock.h"
+#include "values/comState.h"
+
+namespace framework {
+class ModelOfChoiceItem;
+}
+
+class ImportCourse;
+class ImportModule;
+class ImportOptions;
+class ImportReportTo;
+class ImportStudent;
+class ImportEnrolment;
+class ImportModuleEnrolment;
+
+class ImportEnrolment : public com::DisableCopying, public com::Contains<ImportEnrolment, ImportModuleEnrolment> {
+public:
+    using ModuleEnrolments = com::Contains<ImportEnrolment, ImportModuleEnrolment>;
+
+    // Row identities counted by the module enrolments that use them, in ascending order.
+    class UsageMap : public adt::Map<unsigned int, int> {
+    public:
+        static UsageMap* create();
+        void add(unsigned int key);
+        // The most used key (of equals the smallest); out is 0 when the map is empty.
+        bool common(unsigned int& out) const;
+    };
+    // Code texts, equal texts (exact bytes) counted as one.
+    class StringUsageMap : public adt::SortedMap<com::String, int> {
+    public:
+        static StringUsageMap* create();
+        void add(const com::String& key);
+        // The most used text (of equals the first in text order); out untouched when empty.
+        bool common(com::String& out) const;
+    };
+    // Funding rows, each row object its own key.
+    class FundingUsageMap : public adt::Map<RawEnrolment::Funding, int> {
+    public:
+        static FundingUsageMap* create();
+        void add(RawEnrolment::Funding* key);
+        bool common(RawEnrolment::Funding*& out) const;
+    };
+
+    // Fails "dataSource" without the running application's data source.
+    explicit ImportEnrolment(ImportOptions* options);
+    ~ImportEnrolment() override;
+
+    // Whether a data source of that name takes the completion from the module results: its name
+    // equals the installation's setting ignoring case; an empty setting names none.
+    static bool derivesCompletionFromModules(const com::String& dataSourceName, const com::String& setting);
+
+    void prepareUsage();
+    void setCourse(ImportCourse* course);
+    void setStudent(ImportStudent* student);
+    ImportCourse* course() const { return _course; }
+
+    // Includes a non-null date in the enrolment's range.
+    void widenDates(const com::Clock& date);
+    // Works out the date range and the most used location, method and concession type; any
+    // failure gets "Unable to aggregate enrolment details".
+    void aggregate();
+    // Finds or adds the funding row of one module enrolment and counts it.
+    void findOrAddFunding(ImportModuleEnrolment& module);
+
+    com::Closure<ImportEnrolment&, long long> findIntake;
+    odbc::Integer enrolmentNumber;
+    odbc::Integer studentNumber;
+    odbc::Integer attemptNumber;
+    odbc::Integer instituteNumber;
+    odbc::Integer courseNumber;
+    odbc::Integer isComplete;
+    odbc::Integer completionKind;
+    odbc::Char<4> yearCompleted;
+    odbc::Integer isParchmentIssued;
+    odbc::Integer yearReported;
+    odbc::Integer clientNumber;
+    odbc::Integer contactNumber;
+    odbc::Date startDate;
+    odbc::Date endDate;
+    odbc::Char<255> stateSpecific;
+    odbc::Date parchmentIssuedDate;
+    odbc::Char<16> parchmentNumber;
+    odbc::Integer contractNumber;
+    odbc::Char<10> bookingIdentifier;
+    odbc::Char<10> apprenticeshipContract;
+    odbc::Char<10> apprenticeshipStudent;
+    odbc::Date apprenticeshipCommencementDate;
+    odbc::Date apprenticeshipCompletionDate;
+    odbc::Char<2> studyReason;
+    odbc::Integer tuitionFee;
+    odbc::Integer vetInSchools;
+    odbc::Integer allOfQualification;
+    odbc::Char<12> purchasingContract;
+    odbc::Char<3> purchasingSchedule;
+    odbc::Char<1> trainingPlan;
+    odbc::Char<1> trainingType;
+    odbc::Char<1> isFullTimeAttendance;
+    odbc::Date commencementDate;
+    odbc::Char<1> eligibilityExemption;
+    odbc::Char<1> vetFeeHelp;
+    odbc::Char<2> anzsic;
+    odbc::Date enrolmentDate;
+    bool isEnrolmentDateFixed = false;
+    odbc::Date proposedCommencementDate;
+    odbc::Date proposedCompletionDate;
+    odbc::Date completionDate;
+    odbc::Date cancellationDate;
+    odbc::Char<100> outcomeComment;
+    uint32_t intakeIdentity = 0;
+    uint32_t trainerIdentity = 0;
+    uint32_t rplMarkIdentity = 0;
+    com::State state;
+    uint32_t defaultDeliveryLocationIdentity = 0;
+    uint32_t defaultDeliveryMethodIdentity = 0;
+    ImportReportTo* reportTo = nullptr;
+    uint32_t employerIdentity = 0;
+    uint32_t employerContactIdentity = 0;
+    uint32_t schoolIdentity = 0;
+    int32_t uniqueSupervisedHours = 0;
+    com::String uuid;
+    com::Clock _commencementDate;
+    com::Clock _lastActivityDate;
+    com::Retained<ImportCourse> _course;
+    uint32_t _deliveryLocationIdentity = 0;
+    com::Retained<UsageMap> _deliveryLocationUsage;
+    uint32_t _deliveryMethodIdentity = 0;
+    com::Retained<UsageMap> _deliveryMethodUsage;
+    com::Clock _startDate;
+    com::String _concessionType;
+    com::Retained<StringUsageMap> _concessionTypeUsage;
+    com::Retained<FundingUsageMap> _fundingUsage;
+    bool _derivesCompletionFromModules = false;
+    com::Clock _cancelledDate;
+    com::Clock _certificateDate;
+    com::Clock _completedSuccessfullyDate;
+    com::Clock _completedUnsuccessfullyDate;
+    bool _needsModuleFeesInvoice = false;
+    com::Clock _statementDate;
+    bool _needsStudentContributionFee = false;
+    bool _needsTrainingPlan = false;
+    bool _needsHourlyTuitionInvoice = false;
+    ImportOptions* _options = nullptr;
+    com::Clock _endDate;
+    RawEnrolment _record;
+    framework::ModelOfChoiceItem* _status = nullptr;
+    com::Retained<ImportStudent> student;
+
+protected:
+    // An enrolment over a data source of that name, without asking the application.
+    ImportEnrolment(ImportOptions* options, const com::String& dataSourceName);
+
+private:
+    void clearStaging();
+    void aggregateModuleEnrolments();
+    void aggregateWithoutModuleEnrolments();
+};
+
+class ImportModuleEnrolment : public com::Object, public com::Contains<ImportEnrolment, ImportModuleEnrolment>::Item {
+public:
+    ImportModuleEnrolment() = default;
+    void dealloc() override;
+    void setModule(ImportModule* module);
+
+    odbc::Integer moduleEnrolmentNumber;
+    odbc::Integer moduleNumber;
+    odbc::Integer isAvetmiss;
+    odbc::Integer deliveryLocationNumber;
+    odbc::Date actualStartDate;
+    odbc::Date actualEndDate;
+    odbc::Date proposedStartDate;
+    odbc::Date proposedEndDate;
+    odbc::Char<2> deliveryMode;
+    odbc::Integer scheduledHours;
+    odbc::Integer mark;
+    odbc::Integer isStarted;
+    odbc::Char<3> fundingSource;
+    odbc::Char<2> concessionType;
+    odbc::Integer attendedHours;
+    odbc::Char<12> purchasingContract;
+    odbc::Char<3> purchasingSchedule;
+    odbc::Char<255> stateSpecific;
+    odbc::Integer tuitionFee;
+    odbc::Integer resourceFee;
+    odbc::Char<2> code;
+    odbc::Char<3> localCode;
+    odbc::Char<10> apprenticeshipContract;
+    odbc::Char<10> apprenticeshipStudent;
+    odbc::Char<41> assessor;
+    com::String uuid;
+    com::State state;
+    uint32_t deliveryLocationIdentity = 0;
+    uint32_t deliveryMethodIdentity = 0;
+    com::String commitmentId;
+    uint32_t fundingTypeIdentity = 0;
+    uint32_t markIdentity = 0;
+    bool isPassed = false;
+    int32_t kind = 0;
+    bool usesBookingIdentifier = false;
+    bool hasOwnFees = false;
+    bool usesIndustryCode = false;
+    bool hasStudentContributionFee = false;
+    bool hasHourlyTuition = false;
+    ImportReportTo* reportTo = nullptr;
+    uint32_t trainerIdentity = 0;
+    RawEnrolment::Funding* _funding = nullptr;
+    com::Retained<ImportModule> module;
+    com::Clock _assessmentDate;
+    com::Clock _rplDate;
+    com::Clock _trainingDate;
+    com::Clock _withdrawalDate;
+    RawModuleEnrolment _record;
+    framework::ModelOfChoiceItem* _status = nullptr;
+};
