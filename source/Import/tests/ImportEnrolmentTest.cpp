@@ -533,4 +533,121 @@ TEST_F(ImportEnrolmentTest, LookupsGiveTheRowsOrNameTheMissingKey)
     EXPECT_EQ(module->deliveryMethodIdentity, 0u);
 }
 
+// Every staged value of a module enrolment, as one text.
+std::string stagedText(const ImportModuleEnrolment& module)
+{
+    std::string text;
+    for (const odbc::Integer* each :
+         {&module.moduleEnrolmentNumber, &module.moduleNumber, &module.isAvetmiss, &module.deliveryLocationNumber,
+          &module.scheduledHours, &module.mark, &module.isStarted, &module.attendedHours, &module.tuitionFee,
+          &module.resourceFee})
+        text += (each->isNull() ? "NULL" : std::to_string(each->value())) + "|";
+    for (const odbc::Date* each :
+         {&module.actualStartDate, &module.actualEndDate, &module.proposedStartDate, &module.proposedEndDate})
+        text += std::string(each->toText().text()) + "|";
+    for (const odbc::CharT* each : std::initializer_list<const odbc::CharT*>{
+             &module.deliveryMode, &module.fundingSource, &module.concessionType, &module.purchasingContract,
+             &module.purchasingSchedule, &module.stateSpecific, &module.code, &module.localCode,
+             &module.apprenticeshipContract, &module.apprenticeshipStudent, &module.assessor})
+        text += (each->isNull() ? std::string("NULL") : std::string(each->toString().text())) + "|";
+    for (uint32_t each : {module.deliveryLocationIdentity, module.deliveryMethodIdentity, module.fundingTypeIdentity,
+                          module.markIdentity, module.trainerIdentity})
+        text += std::to_string(each) + "|";
+    text += std::string(module.commitmentId.text()) + "|" + module.uuid.text() + "|" +
+        std::to_string(module.state.value()) + "|" + std::to_string(module.kind) + "|" +
+        std::to_string(module.isPassed) + std::to_string(module.usesBookingIdentifier) +
+        std::to_string(module.hasOwnFees) + std::to_string(module.usesIndustryCode) +
+        std::to_string(module.hasStudentContributionFee) + std::to_string(module.hasHourlyTuition);
+    return text;
+}
+
+TEST_F(ImportEnrolmentTest, AggregatingKeepsWhatWasStagedAndAFailedLookupNamesTheModuleEnrolment)
+{
+    StagedEnrolment enrolment;
+    enrolment.prepareUsage();
+    enrolment.enrolmentNumber.set(501);
+    enrolment.studentNumber.set(502);
+    enrolment.courseNumber.set(503);
+    setDate(enrolment.enrolmentDate, 2010, 2, 10);
+    setDate(enrolment.proposedCommencementDate, 2010, 1, 2);
+    enrolment.defaultDeliveryLocationIdentity = 90;
+    enrolment.defaultDeliveryMethodIdentity = 91;
+    struct Staged {
+        int startMonth, endMonth;
+        uint32_t location, method, funding;
+        const char* concession;
+    };
+    const std::vector<Staged> staged = {{3, 5, 11, 21, 31, "01"},
+                                        {1, 4, 12, 22, 31, "02"},
+                                        {6, 9, 11, 22, 32, "02"},
+                                        {0, 12, 13, 0, 33, nullptr},
+                                        {2, 0, 11, 23, 31, "02"}};
+    std::vector<ImportModuleEnrolment*> modules;
+    std::vector<std::string> before;
+    int number = 11;
+    for (const Staged& each : staged) {
+        ImportModuleEnrolment* module = appendModule(enrolment, each.location, each.method);
+        module->moduleEnrolmentNumber.set(number++);
+        module->moduleNumber.set(number + 100);
+        if (each.startMonth != 0)
+            setDate(module->actualStartDate, 2010, each.startMonth, 3);
+        if (each.endMonth != 0)
+            setDate(module->proposedEndDate, 2010, each.endMonth, 25);
+        module->fundingTypeIdentity = each.funding;
+        if (each.concession != nullptr)
+            module->concessionType.set(each.concession);
+        module->apprenticeshipContract.set("K1");
+        module->code.set("20");
+        module->assessor.set("Lee, Sam");
+        module->attendedHours.set(9999);
+        modules.push_back(module);
+        before.push_back(stagedText(*module));
+    }
+    enrolment.aggregate();
+    for (ImportModuleEnrolment* each : modules)
+        enrolment.findOrAddFunding(*each);
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        EXPECT_EQ(stagedText(*modules[i]), before[i]) << i;
+    EXPECT_EQ(textOf(enrolment._startDate), "02/01/2010");
+    EXPECT_EQ(textOf(enrolment._endDate), "25/12/2010");
+    EXPECT_EQ(enrolment._deliveryLocationIdentity, 11u);
+    EXPECT_EQ(enrolment._deliveryMethodIdentity, 22u);
+    EXPECT_STREQ(enrolment._concessionType.text(), "02");
+    EXPECT_EQ(enrolment._record.funding.count(), 3);
+    EXPECT_EQ(enrolment.enrolmentDate.toText().text(), std::string("10/02/2010"));
+    EXPECT_EQ(enrolment.proposedCommencementDate.toText().text(), std::string("02/01/2010"));
+    EXPECT_EQ(enrolment.defaultDeliveryLocationIdentity, 90u);
+    EXPECT_EQ(enrolment.defaultDeliveryMethodIdentity, 91u);
+
+    // The module enrolment step of an import: a key the run lacks costs that module enrolment.
+    ImportDeliveryMethods* methods = ImportDeliveryMethods::create();
+    ImportFundingTypes* fundings = ImportFundingTypes::create(nullptr);
+    ImportBaseThread::DeliveryMethod deliveryKey;
+    setDeliveryKey(deliveryKey, "10", "Classroom");
+    ImportBaseThread::FundingType fundingKey;
+    setFundingKey(fundingKey, "", "");
+    ImportModuleEnrolment* third = modules[2];
+    const std::string staged3 = stagedText(*third);
+    for (int kind = 0; kind < 2; ++kind) {
+        try {
+            if (kind == 0)
+                methods->lookup(third, deliveryKey);
+            else
+                fundings->lookup(third, fundingKey);
+            FAIL() << "a key the run lacks was taken";
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            ImportBaseThread::printEnrolmentContext(failure, enrolment, third);
+            Lines lines = linesOf(failure);
+            ASSERT_GE(lines.size(), 7u);
+            EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
+                      (Lines{" - Enrolment: # 501", " - Module Enrolment: # 13", " - Student: # 502", " - Attempt: # 0",
+                             " - Course: # 503", " - Module: # 114"}));
+            EXPECT_EQ(lines[6], kind == 0 ? "Unable to lookup delivery method" : "Unable to lookup funding");
+            EXPECT_EQ(lines.back(), kind == 0 ? "Delivery method was not imported" : "Funding type was not imported");
+        }
+        EXPECT_EQ(stagedText(*third), staged3);
+    }
+}
+
 }  // namespace importenrolmenttest
