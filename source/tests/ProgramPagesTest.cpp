@@ -101,6 +101,15 @@ TEST_F(ProgramPages, TheTrainingOrganisationBrowsePagesAreRegistered)
         EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
+TEST_F(ProgramPages, TheLocationProgramAndSubjectBrowsePagesAreRegistered)
+{
+    for (const char* name : {"AvetmissViewLocationPage", "AvetmissViewLocationsPage", "AvetmissChangedLocationsPage",
+                             "AvetmissViewLocationsPage.forOrganisation", "AvetmissViewCoursePage",
+                             "AvetmissViewCoursesPage", "AvetmissChangedCoursesPage", "AvetmissViewModulePage",
+                             "AvetmissViewModulesPage", "AvetmissChangedModulesPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
     for (framework::ModelOfChoiceItem* type :
