@@ -168,6 +168,42 @@ protected:
         return "(none)";
     }
 
+    // The ticks a list's grid menu offers, in order.
+    static std::vector<std::string> ticks(AvetmissListPage* list)
+    {
+        std::vector<std::string> shown;
+        com::Retained<qv::Menu> menu(list->makeGridMenu(list->listGrid(), true));
+        for (const std::string& line : menuLines(menu))
+            if (line.rfind(" Show ", 0) == 0)
+                shown.push_back(line);
+        return shown;
+    }
+    // The columns of the headings ticked.
+    template <class Page>
+    void tickAll(Page* list, const std::vector<const char*>& headings)
+    {
+        for (const char* heading : headings)
+            list->tickFor(heading).setTicked(true);
+        list->columnTicked(nullptr);
+        pump();
+    }
+    // Suggestions as "text/detail", then each marked stretch of the text ("t") and the detail
+    // ("d") as gap+length.
+    static std::vector<std::string> suggestionTexts(const qv::Edit::Suggestions& found)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < found.count; ++i) {
+            const qv::Edit::Suggestion& each = found.items[i];
+            std::string text = std::string(each.text.text().cString()) + "/" + each.detail.text().cString();
+            for (const auto& stretch : each.text.stretches())
+                text += " t" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
+            for (const auto& stretch : each.detail.stretches())
+                text += " d" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
     struct TableLink {
         const char* link;
         const char* title;

@@ -24,24 +24,6 @@ protected:
         record->nameText = com::String(name);
         return record;
     }
-    static std::vector<std::string> ticks(AvetmissListPage* list)
-    {
-        std::vector<std::string> shown;
-        com::Retained<qv::Menu> menu(list->makeGridMenu(list->listGrid(), true));
-        for (const std::string& line : menuLines(menu))
-            if (line.rfind(" Show ", 0) == 0)
-                shown.push_back(line);
-        return shown;
-    }
-    // Every tick the list offers, ticked.
-    template <class Page>
-    void tickAll(Page* list, std::vector<const char*> headings)
-    {
-        for (const char* heading : headings)
-            list->tickFor(heading).setTicked(true);
-        list->columnTicked(nullptr);
-        pump();
-    }
 };
 
 TEST_F(AvetmissModulePagesTest, TheFlagIsTheEarlierReleasesAndTheWaCodeWesternAustraliasOnAllThreePages)

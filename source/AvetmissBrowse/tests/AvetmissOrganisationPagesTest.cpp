@@ -398,19 +398,9 @@ TEST_F(AvetmissOrganisationPagesTest, TheSearchFiltersOnEnterAndSuggestsFromTwoC
     ASSERT_NE(nullptr, edit);
     auto suggestions = [&](const char* typed) {
         edit->text().setString(com::String(typed));
-        std::vector<std::string> texts;
         qv::Edit::Suggestions found(edit);
         list->suggest(edit, found);
-        for (int i = 0; i < found.count; ++i) {
-            const qv::Edit::Suggestion& each = found.items[i];
-            std::string text = std::string(each.text.text().cString()) + "/" + each.detail.text().cString();
-            for (const auto& stretch : each.text.stretches())
-                text += " t" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
-            for (const auto& stretch : each.detail.stretches())
-                text += " d" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
-            texts.push_back(text);
-        }
-        return texts;
+        return suggestionTexts(found);
     };
     EXPECT_TRUE(suggestions("1").empty());
     EXPECT_EQ((std::vector<std::string>{"Harbour College/41234 d1+2"}), suggestions("12"));
