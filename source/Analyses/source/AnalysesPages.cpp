@@ -1,0 +1,23 @@
+#include "Analyses/AnalysesPages.h"
+
+#include "Analyses/AnalyseEnrolmentStatusPage.h"
+#include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Application/PageFactories.h"
+
+void registerAnalysesPages()
+{
+    // The home page's per-month links carry the measure as the number; the name is the grouping.
+    const struct {
+        const char* name;
+        int group;
+    } groupings[] = {{AnalyseEnrolmentsPerMonthPage_Course::FactoryName, AnalyseEnrolmentsPerMonthPage::Course},
+                     {AnalyseEnrolmentsPerMonthPage_Employer::FactoryName, AnalyseEnrolmentsPerMonthPage::Employer},
+                     {AnalyseEnrolmentsPerMonthPage_ReportTo::FactoryName, AnalyseEnrolmentsPerMonthPage::ReportTo},
+                     {AnalyseEnrolmentsPerMonthPage_Trainer::FactoryName, AnalyseEnrolmentsPerMonthPage::Trainer}};
+    for (const auto& each : groupings)
+        PageFactories::addPage(each.name, [group = each.group](const PageArguments& given) -> qv::Page* {
+            return AnalyseEnrolmentsPerMonthPage::create(given.number, group);
+        });
+    PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
+}
