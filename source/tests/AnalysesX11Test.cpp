@@ -1,0 +1,94 @@
+// The per-month analysis as a person walks it in the program: from the home page's
+// "{Enrolment|s} per Month" its "by {Trainer}" link, the page of that grouping, and "Export to
+// Excel", whose workbook the desktop is asked to open (a stand-in opener of the test's own notes
+// the path and keeps a copy) and which python3's xlrd reads back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramWalk.h"
+#include "SpreadsheetTestSupport.h"
+
+namespace {
+
+using program_walk::linesOf;
+
+class AnalysesWalk : public program_walk::ProgramWalk {
+protected:
+    // An opener in place of the desktop's that notes each document it is asked to open and keeps a
+    // copy of the last, as the program removes its temporary folders when it ends.
+    void standInOpener()
+    {
+        std::filesystem::create_directories(home + "/bin");
+        {
+            std::ofstream opener(home + "/bin/xdg-open");
+            opener << "#!/bin/sh\ncp \"$1\" '" << home << "/opened.xls' && printf '%s\\n' \"$1\" >> '" << home
+                   << "/opened'\n";
+        }
+        std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    }
+    // The documents opened so far, one a line, waited for up to `seconds`.
+    std::string openedDocuments(int seconds)
+    {
+        const std::string noted = home + "/opened";
+        for (int i = 0; i < seconds * 4; ++i) {
+            if (std::filesystem::exists(noted)) {
+                pause(250);
+                return testing_support::readFile(noted);
+            }
+            pause(250);
+        }
+        return {};
+    }
+};
+
+TEST_F(AnalysesWalk, EnrolmentsPerMonthByTrainerExportsToExcel)
+{
+    makeAlicesDatabase([this] {
+        // Alice trains; an enrolment of hers begun today, with no module enrolments yet, counts in
+        // Past.
+        localSql("FirstDb",
+                 "set sql_mode = ''; set foreign_key_checks = 0;"
+                 "insert into Trainer (_ordinal, _created, _modified, person) values (1, CURRENT_TIMESTAMP, "
+                 "CURRENT_TIMESTAMP, 1);"
+                 "insert into Enrolment (_ordinal, _created, _modified, uuid, student, course, trainer, status, "
+                 "enrolmentDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk', 1, 1, Trainer._identity, "
+                 "(select _identity from EnrolmentStatus where name = 'enrolled'), CURRENT_DATE from Trainer");
+        ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    standInOpener();
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
+    pause(1000);
+    for (int i = 0; i < 30; ++i)
+        tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "5"});
+    pause(1000);
+    // "by Trainer" after "Enrolments per Month".
+    click(homeWindow, 735, 490);
+    ASSERT_EQ("Vanto - Enrolments per Month", waitForTitle(homeWindow, "Enrolments per Month", 20));
+    pause(1000);
+    // "Export to Excel" of the page's menu.
+    click(homeWindow, 69, 230);
+    const std::string opened = openedDocuments(30);
+    ASSERT_EQ(1u, linesOf(opened).size()) << opened;
+    EXPECT_NE(std::string::npos, opened.find("/Enrolments per Month.xls")) << opened;
+    const std::string read = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
+    // Alice's enrolment of today, without module enrolments, in Past.
+    EXPECT_TRUE(spreadsheettest::hasLines(read,
+                                          {"sheet:Enrolments per Month", "bold:s:Enrolments per Month",
+                                           "s:Smith, Alice|||n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0",
+                                           "||bold:s:Total:|n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0"}))
+        << read;
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+}  // namespace
