@@ -1,7 +1,8 @@
-// The per-month analysis as a person walks it in the program: from the home page's
-// "{Enrolment|s} per Month" its "by {Trainer}" link, the page of that grouping, and "Export to
-// Excel", whose workbook the desktop is asked to open (a stand-in opener of the test's own notes
-// the path and keeps a copy) and which python3's xlrd reads back.
+// The analyses as a person walks them in the program: from the home page's "{Enrolment|s} per
+// Month" its "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
+// the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
+// copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
+// "Analyse Enrolment Status", each opening its page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,13 @@ protected:
         }
         std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
     }
+    // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
+    void scrollToFoot(const std::string& window)
+    {
+        for (int i = 0; i < 30; ++i)
+            tool({"xdotool", "mousemove", "--window", window, "620", "400", "click", "5"});
+        pause(1000);
+    }
     // The documents opened so far, one a line, waited for up to `seconds`.
     std::string openedDocuments(int seconds)
     {
@@ -45,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(AnalysesWalk, EnrolmentsPerMonthByTrainerExportsToExcel)
+TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
 {
     makeAlicesDatabase([this] {
         // Alice trains; an enrolment of hers begun today, with no module enrolments yet, counts in
@@ -66,11 +74,8 @@ TEST_F(AnalysesWalk, EnrolmentsPerMonthByTrainerExportsToExcel)
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
     pause(1000);
-    for (int i = 0; i < 30; ++i)
-        tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "5"});
-    pause(1000);
+    scrollToFoot(homeWindow);
     // "by Trainer" after "Enrolments per Month".
     click(homeWindow, 735, 490);
     ASSERT_EQ("Vanto - Enrolments per Month", waitForTitle(homeWindow, "Enrolments per Month", 20));
@@ -88,6 +93,21 @@ TEST_F(AnalysesWalk, EnrolmentsPerMonthByTrainerExportsToExcel)
                                            "s:Smith, Alice|||n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0",
                                            "||bold:s:Total:|n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0"}))
         << read;
+
+    // Home again, then the module enrolments' "by Course" and the status analysis.
+    const struct {
+        int x, y;
+        const char* page;
+    } links[] = {{532, 512, "Module Enrolments per Month"}, {386, 446, "Analyse Enrolment Status"}};
+    for (const auto& link : links) {
+        click(homeWindow, 40, 84);
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+        pause(1000);
+        scrollToFoot(homeWindow);
+        click(homeWindow, link.x, link.y);
+        EXPECT_EQ("Vanto - " + std::string(link.page), waitForTitle(homeWindow, link.page, 20));
+        pause(500);
+    }
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
