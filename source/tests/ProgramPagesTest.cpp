@@ -45,7 +45,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "SearchTasksCompletePage",
         "AnalyseTasksDueToCompletePage",
         "AnalyseEnrolmentGridPage",
-        "ReportRemainingUnitsAndHoursPage",
         "VetFeeHelpPage",
         "ImportPellamPage",
         "VSRPage",

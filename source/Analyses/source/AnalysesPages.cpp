@@ -2,6 +2,7 @@
 
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Application/PageFactories.h"
 
 void registerAnalysesPages()
@@ -20,4 +21,7 @@ void registerAnalysesPages()
         });
     PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
+    PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportRemainingUnitsAndHoursPage::create();
+    });
 }

@@ -51,11 +51,16 @@ protected:
                                   {{"surname", text(surname)}, {"givenName", text(given)}, {"middleNames", "''"}});
         return insert(schema::table::Trainer, {{"person", id(person)}});
     }
-    // An enrolment of a student of its own in the status, its other columns as SQL literals.
+    // An enrolment in the status, of a student of its own unless one is given, its other columns as
+    // SQL literals.
     int enrolment(const framework::ModelOfChoiceItem* status, Columns columns)
     {
         const std::string number = std::to_string(++_enrolments);
-        columns.emplace_back("student", number);
+        bool student = false;
+        for (const auto& column : columns)
+            student = student || column.first == "student";
+        if (!student)
+            columns.emplace_back("student", number);
         columns.emplace_back("status", item(status));
         columns.emplace_back("uuid", text("e" + number));
         return insert(schema::table::Enrolment, std::move(columns));
