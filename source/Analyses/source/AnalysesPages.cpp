@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
+#include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Application/PageFactories.h"
 
 void registerAnalysesPages()
@@ -24,4 +25,6 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportRemainingUnitsAndHoursPage::create();
     });
+    PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
 }

@@ -217,26 +217,5 @@ ReportRemainingUnitsAndHoursPage* ReportRemainingUnitsAndHoursPage::create()
 }
 
 ReportRemainingUnitsAndHoursPage::ReportRemainingUnitsAndHoursPage()
-    : ProgressPage(com::String(ReportRemainingUnitsAndHoursThread::Title))
+    : WorkbookReportPage(com::String(ReportRemainingUnitsAndHoursThread::Title))
 {}
-
-qv::Thread* ReportRemainingUnitsAndHoursPage::makeThread()
-{
-    // One run a page: a cancelled run is not started again by the next build.
-    if (_thread || !progress())
-        return nullptr;
-    _thread = ReportRemainingUnitsAndHoursThread::create(this, progress());
-    return _thread.get();
-}
-
-void ReportRemainingUnitsAndHoursPage::threadDidFinish(e::Trace* trace)
-{
-    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
-        ProgressPage::threadDidFinish(trace);
-}
-
-void ReportRemainingUnitsAndHoursPage::dealloc()
-{
-    _thread.clear();
-    ProgressPage::dealloc();
-}

@@ -100,15 +100,6 @@ protected:
         }
         return sheet;
     }
-    void waitForThread()
-    {
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
-    }
 
     int fundingType = 0;
     com::Retained<ReportRemainingUnitsAndHoursPage> shown;

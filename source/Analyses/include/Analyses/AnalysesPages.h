@@ -2,7 +2,7 @@
 // "AnalyseEnrolmentsPerMonthPage_Course", "_Employer", "_ReportTo" and "_Trainer" (the number is
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
-// report page "ReportRemainingUnitsAndHoursPage".
+// report pages "ReportRemainingUnitsAndHoursPage" and "ReportSVTSStudentSummaryPage".
 #pragma once
 
 void registerAnalysesPages();

@@ -6,12 +6,12 @@
 // The rows come from one statement (the counts and hours its correlated sub-selects), in the order
 // of the trainer's names and identity, so one trainer's rows stand together and two trainers whose
 // names print alike each get a sheet of their own. Every row tests the stop request: "Cancel"
-// ends the run at the next row, and nothing is saved or opened. The page retains its thread once
-// started (one run a page). GUI thread, apart from the thread's run.
+// ends the run at the next row, and nothing is saved or opened. GUI thread, apart from the
+// thread's run.
 #pragma once
 
+#include "Shared/WorkbookReportPage.h"
 #include "Shared/WorkbookReportThread.h"
-#include "entries/ProgressPage.h"
 #include "io/filePath.h"
 
 class ReportRemainingUnitsAndHoursThread : public WorkbookReportThread {
@@ -30,22 +30,24 @@ private:
     explicit ReportRemainingUnitsAndHoursThread(qv::Page* page) : WorkbookReportThread(page) {}
 };
 
-class ReportRemainingUnitsAndHoursPage : public fabrication::ProgressPage {
+class ReportRemainingUnitsAndHoursPage : public WorkbookReportPage {
 public:
     static constexpr const char* FactoryName = "ReportRemainingUnitsAndHoursPage";
 
     // Autoreleased.
     static ReportRemainingUnitsAndHoursPage* create();
 
-    qv::Thread* makeThread() override;
-    // A saved workbook the desktop could not open shows the page that offers its folder.
-    void threadDidFinish(e::Trace* trace) override;
-    void dealloc() override;
+    ReportRemainingUnitsAndHoursThread* thread() const
+    {
+        return static_cast<ReportRemainingUnitsAndHoursThread*>(reportThread());
+    }
 
-    ReportRemainingUnitsAndHoursThread* thread() const { return _thread; }
+protected:
+    WorkbookReportThread* newThread(com::Progress* progress) override
+    {
+        return ReportRemainingUnitsAndHoursThread::create(this, progress);
+    }
 
 private:
     ReportRemainingUnitsAndHoursPage();
-
-    com::Retained<ReportRemainingUnitsAndHoursThread> _thread;
 };

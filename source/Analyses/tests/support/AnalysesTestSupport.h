@@ -78,6 +78,17 @@ protected:
         return insert(schema::table::ModuleEnrolment, std::move(columns));
     }
 
+    // Pumps until the fore page's thread has ended (at most a minute).
+    void waitForThread()
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+
     // The lines of a tool's output.
     static Lines linesOf(const std::string& out)
     {
