@@ -49,7 +49,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportPellamPage",
         "VSRPage",
         "WorksafeVictoriaExportPage",
-        "ReportTuitionFeeSummaryPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",

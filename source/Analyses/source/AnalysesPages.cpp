@@ -4,6 +4,7 @@
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
+#include "Analyses/ReportTuitionFeeSummaryPage.h"
 #include "Application/PageFactories.h"
 
 void registerAnalysesPages()
@@ -27,4 +28,8 @@ void registerAnalysesPages()
     });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
+    // The home page's two links pass this year and last year.
+    PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return ReportTuitionFeeSummaryPage::createForYear(given.number);
+    });
 }
