@@ -28,7 +28,6 @@ protected:
         AnalysesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        registerAnalysesPages();
         // The search by status is another module's: a stand-in that notes what it was asked.
         PageFactories::addPage(AnalyseEnrolmentStatusPage::SearchPage, [this](const PageArguments& given) {
             asked.push_back(given.text);

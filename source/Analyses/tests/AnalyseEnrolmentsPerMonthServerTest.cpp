@@ -70,7 +70,6 @@ protected:
         AnalysesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        registerAnalysesPages();
         using namespace schema::item;
         const auto* enrolled = EnrolmentStatus_enrolled;
         const auto* cancelled = EnrolmentStatus_cancelled;

@@ -58,24 +58,11 @@ const std::string Widths = "widths:10,20,10,10,10,10,10,40,10,10,10,10,10,10,10,
 
 class RemainingServer : public AnalysesServerTest {
 protected:
-    void SetUp() override
-    {
-        AnalysesServerTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        registerAnalysesPages();
-    }
     void TearDown() override
     {
         odbc::Command::setStatementHook(nullptr);
         shown.clear();
         AnalysesServerTest::TearDown();
-    }
-    int student(const std::string& identifier, const std::string& surname, const std::string& given)
-    {
-        const int person = insert(schema::table::Person,
-                                  {{"surname", text(surname)}, {"givenName", text(given)}, {"middleNames", "''"}});
-        return insert(schema::table::Student, {{"person", id(person)}, {"identifier", text(identifier)}});
     }
     int funding(int ofEnrolment)
     {
@@ -220,40 +207,18 @@ TEST_P(RemainingServer, ThePageRunsAndCancels)
     EXPECT_NE(opener.opened(true).find("/Remaining Units and Hours.xls"), std::string::npos) << opener.opened();
     EXPECT_NE(fore(), shown.get());
 
-    // Enough rows that the run is still reading when "Cancel" comes: enrolments in training, a
-    // funding row each, made by the server.
-    const std::string series = isMariaDB() ? "seq_1_to_50000" : "generate_series(1, 50000) seq";
-    const std::string uuid = isMariaDB() ? "concat('u', seq)" : "'u' || seq";
+    // Enrolments in training of one student and course, a day each, with a funding row each.
     const int one = student("S1", "Young", "Pat"), course_ = course("BSB1", "Business");
     fundingType = insert(schema::table::FundingType, {{"name", "'Skills First'"}});
-    // One student and course: each enrolment a day of its own.
-    const std::string day = isMariaDB() ? "date_add('2000-01-01', interval seq day)" : "date '2000-01-01' + seq";
-    std::string enrolments = insertSql(schema::table::Enrolment,
-                                       {{"student", id(one)},
-                                        {"course", id(course_)},
-                                        {"enrolmentDate", day},
-                                        {"uuid", uuid},
-                                        {"status", item(schema::item::EnrolmentStatus_training)}});
-    std::string fundings = insertSql(schema::table::Funding, {{"enrolment", "seq"}, {"type", id(fundingType)}});
-    for (std::string* sql : {&enrolments, &fundings}) {
-        const std::size_t values = sql->rfind(" values (");
-        ASSERT_NE(values, std::string::npos) << *sql;
-        sql->replace(values, 9, " select ");
-        sql->replace(sql->rfind(')'), 1, " from " + series);
-    }
-    other(enrolments);
-    other(fundings);
+    bulkInsert(schema::table::Enrolment, 50000,
+               {{"student", id(one)},
+                {"course", id(course_)},
+                {"enrolmentDate", "{day}"},
+                {"uuid", "{text}"},
+                {"status", item(schema::item::EnrolmentStatus_training)}});
+    bulkInsert(schema::table::Funding, 50000, {{"enrolment", "{n}"}, {"type", id(fundingType)}});
     ASSERT_EQ(single("select count(*) from [Funding]"), "50000");
-    const std::string before = opener.opened();
-    com::Retained<ReportRemainingUnitsAndHoursPage> cancelled = ReportRemainingUnitsAndHoursPage::create();
-    show(cancelled);
-    ASSERT_NE(cancelled->thread(), nullptr);
-    cancelled->cancel();
-    waitForThread();
-    EXPECT_TRUE(cancelled->thread()->endedByStop());
-    EXPECT_TRUE(std::string(cancelled->thread()->written().cString()).empty());
-    EXPECT_EQ(fore(), cancelled.get());
-    EXPECT_EQ(opener.opened(), before);
+    expectCancelled(ReportRemainingUnitsAndHoursPage::create(), opener);
 }
 
 ODBC_ON_BOTH_SERVERS(RemainingServer);

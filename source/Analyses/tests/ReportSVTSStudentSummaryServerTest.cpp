@@ -31,14 +31,7 @@ protected:
         AnalysesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        registerAnalysesPages();
         com::pinLocalNow(com::Clock(dayOf(2021, 5, 31)).value() + 10 * com::Clock::Hour);
-    }
-    int student(const std::string& identifier, const std::string& surname, const std::string& given)
-    {
-        const int person = insert(schema::table::Person,
-                                  {{"surname", text(surname)}, {"givenName", text(given)}, {"middleNames", "''"}});
-        return insert(schema::table::Student, {{"person", id(person)}, {"identifier", text(identifier)}});
     }
     int fundingType(const char* name, const char* code, int reportingTo, bool disclosed)
     {
@@ -129,8 +122,9 @@ TEST_P(SVTSServer, TheDisclosedVictorianFundingsOfEnrolmentsNotLongCompleted)
               "s:S3|s:Cole, Pat|s:BSB1|s:Business|s:B2|s:PC-B2|date:2020-02-03|date:2021-02-26||n:0|n:0|n:0|n:0");
 }
 
-// The page runs the summary at once and hands the workbook to the desktop, then closes.
-TEST_P(SVTSServer, ThePageHandsTheWorkbookOn)
+// The page runs the summary at once and hands the workbook to the desktop, then closes; "Cancel"
+// ends a run at its next row.
+TEST_P(SVTSServer, ThePageHandsTheWorkbookOnOrCancels)
 {
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
@@ -139,6 +133,19 @@ TEST_P(SVTSServer, ThePageHandsTheWorkbookOn)
     waitForThread();
     EXPECT_NE(opener.opened(true).find("/SVTS Student Summary.xls"), std::string::npos) << opener.opened();
     EXPECT_NE(fore(), page.get());
+
+    // A disclosed Victorian funding row for each of many enrolments not completed.
+    const int victoria = insert(schema::table::ReportTo, {{"state", "2"}, {"identifier", "'20001'"}});
+    const int type = fundingType("Skills First", "A1", victoria, true);
+    const int one = student("S1", "Young", "Pat");
+    bulkInsert(schema::table::Enrolment, 50000,
+               {{"student", id(one)},
+                {"course", id(course("BSB1", "Business"))},
+                {"enrolmentDate", "{day}"},
+                {"uuid", "{text}"}});
+    other("update [Enrolment] set [completionDate] = null");
+    bulkInsert(schema::table::Funding, 50000, {{"enrolment", "{n}"}, {"type", id(type)}});
+    expectCancelled(ReportSVTSStudentSummaryPage::create(), opener);
 }
 
 ODBC_ON_BOTH_SERVERS(SVTSServer);

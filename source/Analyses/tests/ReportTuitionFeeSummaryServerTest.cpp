@@ -36,7 +36,6 @@ protected:
         AnalysesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        registerAnalysesPages();
         // Today is 1 January 2021.
         com::pinLocalNow(com::Clock(dayOf(2021, 1, 1)).value() + 10 * com::Clock::Hour);
         fundingType = insert(schema::table::FundingType, {{"name", "'Skills First'"}});
@@ -49,7 +48,7 @@ protected:
         AnalysesServerTest::TearDown();
     }
     // A student of the names with a postal address in Victoria, unless told otherwise.
-    int student(const std::string& identifier, const std::string& surname, bool postal = true)
+    int payer(const std::string& identifier, const std::string& surname, bool postal = true)
     {
         Columns person{{"surname", text(surname)}, {"givenName", "'Pat'"}, {"middleNames", "'Lee'"}};
         if (postal)
@@ -107,7 +106,7 @@ protected:
 // 2021 holds 2020 and leaves out today's; this year's has no end.
 TEST_P(TuitionServer, TheStandardLayoutHasALineAnInvoice)
 {
-    const int pat = student("S1", "Young"), kim = student("S2", "Brown", false);
+    const int pat = payer("S1", "Young"), kim = payer("S2", "Brown", false);
     const int business = enrolmentOf(pat, bsb), care = enrolmentOf(kim, chc);
     invoice(business, "2020-03-02", 10, 1250);
     invoice(business, "2020-03-02", 4, 1000);
@@ -142,7 +141,7 @@ TEST_P(TuitionServer, TheStandardLayoutHasALineAnInvoice)
 TEST_P(TuitionServer, TheCompactLayoutPutsTwoCoursesOnALine)
 {
     privateHome.setMachineValue("Tuition Fee Summary Compact", 1u);
-    const int pat = student("S1", "Young");
+    const int pat = payer("S1", "Young");
     const int business = enrolmentOf(pat, bsb), care = enrolmentOf(pat, chc);
     const int third = enrolmentOf(pat, course("DIP5", "Diploma"));
     invoice(business, "2020-03-02", 10, 1000);
@@ -164,7 +163,7 @@ TEST_P(TuitionServer, TheCompactLayoutPutsTwoCoursesOnALine)
 // no wrong fee.
 TEST_P(TuitionServer, AFeeBeyondAMoneyCellFails)
 {
-    invoice(enrolmentOf(student("S1", "Young"), bsb), "2020-03-02", 9999, 300000);
+    invoice(enrolmentOf(payer("S1", "Young"), bsb), "2020-03-02", 9999, 300000);
     try {
         lines(true);
         ADD_FAILURE() << "no failure";
@@ -174,6 +173,26 @@ TEST_P(TuitionServer, AFeeBeyondAMoneyCellFails)
         EXPECT_NE(text.find("Young, Pat Lee"), std::string::npos) << text;
         EXPECT_NE(text.find("02/03/2020"), std::string::npos) << text;
     }
+}
+
+// The page of this year runs at once and hands the workbook on; "Cancel" ends a run at its next row.
+TEST_P(TuitionServer, ThePageRunsAndCancels)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    com::Retained<ReportTuitionFeeSummaryPage> page = ReportTuitionFeeSummaryPage::createForYear(2021);
+    EXPECT_FALSE(page->lastYear());
+    EXPECT_TRUE(ReportTuitionFeeSummaryPage::createForYear(2020)->lastYear());
+    show(page);
+    waitForThread();
+    EXPECT_NE(opener.opened(true).find("/Tuition Fee Summary.xls"), std::string::npos) << opener.opened();
+
+    // Many invoice events of one enrolment this year, each with its invoice.
+    const int paid = enrolmentOf(payer("S1", "Young"), bsb);
+    bulkInsert(schema::table::Event, 50000,
+               {{"enrolment", id(paid)}, {"date", "'2021-02-01'"}, {"type", item(schema::item::EventType_invoice)}});
+    bulkInsert(schema::table::Invoice, 50000, {{"event", "{n}"}, {"tuitionFeeHours", "1"}, {"tuitionFeeRate", "100"}});
+    expectCancelled(ReportTuitionFeeSummaryPage::create(false), opener);
 }
 
 ODBC_ON_BOTH_SERVERS(TuitionServer);

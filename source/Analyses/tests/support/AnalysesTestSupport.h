@@ -1,4 +1,5 @@
-// Helpers of the analyses' tests: a database of the test's own on the server with today pinned,
+// Helpers of the analyses' tests: a database of the test's own on the server with today pinned and
+// the module's pages registered,
 // rows written through the server's own client (each enrolment and module enrolment a key of its
 // own), and the page a test shows on the home page.
 #pragma once
@@ -6,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Analyses/AnalysesPages.h"
 #include "ModulesTestSupport.h"
 #include "PageTextSupport.h"
+#include "RecordingOpener.h"
+#include "Shared/WorkbookReportPage.h"
 #include "ViewServerSupport.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
@@ -30,6 +35,7 @@ protected:
         ViewServerTest::SetUp();
         if (HasFatalFailure())
             return;
+        registerAnalysesPages();
         // Today is 20 November 2019: the window runs from November 2019 to October 2020.
         com::pinLocalNow(com::Clock(dayOf(2019, 11, 20)).value() + 10 * com::Clock::Hour);
     }
@@ -44,6 +50,13 @@ protected:
     int course(const std::string& code, const std::string& name)
     {
         return insert(schema::table::Course, {{"identifier", text(code)}, {"name", text(name)}});
+    }
+    // A student of the identifier and names.
+    int student(const std::string& identifier, const std::string& surname, const std::string& given)
+    {
+        const int person = insert(schema::table::Person,
+                                  {{"surname", text(surname)}, {"givenName", text(given)}, {"middleNames", "''"}});
+        return insert(schema::table::Student, {{"person", id(person)}, {"identifier", text(identifier)}});
     }
     int trainer(const std::string& surname, const std::string& given)
     {
@@ -76,6 +89,46 @@ protected:
         columns.emplace_back("uuid", text("m" + std::to_string(n)));
         columns.emplace_back("moduleDate", date);
         return insert(schema::table::ModuleEnrolment, std::move(columns));
+    }
+
+    // Rows of the table made by the server, one a number from 1 to the count: the columns' SQL may
+    // name the number as {n}, a text of it as {text} and the day that many days after 1 January
+    // 2000 as {day}.
+    void bulkInsert(framework::ModelOfTable* table, int count, const Columns& columns)
+    {
+        const std::pair<const char*, std::string> forms[] = {
+            {"{n}", "seq"},
+            {"{text}", isMariaDB() ? "concat('t', seq)" : "'t' || seq"},
+            {"{day}", isMariaDB() ? "date_add('2000-01-01', interval seq day)" : "date '2000-01-01' + seq"}};
+        Columns given = columns;
+        for (auto& [column, sql] : given)
+            for (const auto& [form, written] : forms)
+                for (std::size_t at = sql.find(form); at != std::string::npos; at = sql.find(form))
+                    sql.replace(at, std::strlen(form), written);
+        std::string statement = insertSql(table, given);
+        const std::size_t values = statement.rfind(" values (");
+        ASSERT_NE(values, std::string::npos) << statement;
+        statement.replace(values, 9, " select ");
+        statement.replace(statement.rfind(')'), 1,
+                          " from " +
+                              (isMariaDB() ? "seq_1_to_" + std::to_string(count)
+                                           : "generate_series(1, " + std::to_string(count) + ") seq"));
+        other(statement);
+    }
+    // A report page shown and cancelled at once, over enough rows that its run is still reading:
+    // the run ends by the stop, with nothing saved or opened and no error page over the page.
+    void expectCancelled(WorkbookReportPage* page, const entriestest::RecordingOpener& opener)
+    {
+        const std::string before = opener.opened();
+        com::Retained<WorkbookReportPage> shown = page;
+        show(page);
+        ASSERT_NE(page->reportThread(), nullptr);
+        page->cancel();
+        waitForThread();
+        EXPECT_TRUE(page->reportThread()->endedByStop());
+        EXPECT_TRUE(std::string(page->reportThread()->written().cString()).empty());
+        EXPECT_EQ(fore(), page);
+        EXPECT_EQ(opener.opened(), before);
     }
 
     // Pumps until the fore page's thread has ended (at most a minute).
