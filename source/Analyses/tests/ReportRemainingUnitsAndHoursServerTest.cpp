@@ -16,6 +16,7 @@
 #include "AnalysesTestSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "entries/WrittenDocument.h"
 #include "odbc/odbcCommand.h"
 #include "system/comProgress.h"
 
@@ -194,8 +195,9 @@ TEST_P(RemainingServer, EachTrainerHasASheetOfTheirRows)
     EXPECT_EQ(linesOf(read).size(), 7u * 3) << read;
 }
 
-// The page runs the report at once and hands the workbook to the desktop, then closes; "Cancel"
-// ends a run at its next row, with nothing saved, opened or shown as an error.
+// The page runs the report at once and hands the workbook to the desktop, then closes, or offers
+// the workbook's folder when no desktop opener is found; "Cancel" ends a run at its next row, with
+// nothing saved, opened or shown as an error.
 TEST_P(RemainingServer, ThePageRunsAndCancels)
 {
     entriestest::RecordingOpener opener;
@@ -206,6 +208,21 @@ TEST_P(RemainingServer, ThePageRunsAndCancels)
     waitForThread();
     EXPECT_NE(opener.opened(true).find("/Remaining Units and Hours.xls"), std::string::npos) << opener.opened();
     EXPECT_NE(fore(), shown.get());
+
+    // Saved but not opened, with no desktop opener to be found: the page that offers its folder.
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("PATH", std::string(privateHome.folder) + "/nowhere");
+        com::Retained<ReportRemainingUnitsAndHoursPage> unopened = ReportRemainingUnitsAndHoursPage::create();
+        show(unopened);
+        waitForThread();
+        auto* notOpened = dynamic_cast<fabrication::DocumentNotOpenedPage*>(fore());
+        ASSERT_NE(notOpened, nullptr);
+        EXPECT_NE(std::string(unopened->thread()->written().cString()).find(notOpened->folder().cString()),
+                  std::string::npos);
+        notOpened->previousStep();
+        pump();
+    }
 
     // Enrolments in training of one student and course, a day each, with a funding row each.
     const int one = student("S1", "Young", "Pat"), course_ = course("BSB1", "Business");
