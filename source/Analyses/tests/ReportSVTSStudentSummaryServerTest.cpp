@@ -14,6 +14,7 @@
 #include "AnalysesTestSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
+#include "core/comException.h"
 #include "system/comProgress.h"
 
 using namespace analysestest;
@@ -146,6 +147,29 @@ TEST_P(SVTSServer, ThePageHandsTheWorkbookOnOrCancels)
     other("update [Enrolment] set [completionDate] = null");
     bulkInsert(schema::table::Funding, 50000, {{"enrolment", "{n}"}, {"type", id(type)}});
     expectCancelled(ReportSVTSStudentSummaryPage::create(), opener);
+}
+
+// More qualifying rows than a sheet holds: the summary is refused, naming it, and nothing is saved.
+TEST_P(SVTSServer, MoreRowsThanASheetHoldsAreRefused)
+{
+    const int victoria = insert(schema::table::ReportTo, {{"state", "2"}, {"identifier", "'20001'"}});
+    const int type = fundingType("Skills First", "A1", victoria, true);
+    const int one = student("S1", "Young", "Pat");
+    bulkInsert(schema::table::Enrolment, 65536,
+               {{"student", id(one)},
+                {"course", id(course("BSB1", "Business"))},
+                {"enrolmentDate", "{day}"},
+                {"uuid", "{text}"}});
+    other("update [Enrolment] set [completionDate] = null");
+    bulkInsert(schema::table::Funding, 65536, {{"enrolment", "{n}"}, {"type", id(type)}});
+    try {
+        workbook();
+        ADD_FAILURE() << "no failure";
+    } catch (const com::Exception& failure) {
+        const std::string text = failure.traceText().text();
+        EXPECT_NE(text.find("The SVTS Student Summary has more rows than an Excel sheet holds"), std::string::npos)
+            << text;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(SVTSServer);

@@ -103,7 +103,7 @@ protected:
 // The standard layout: a line an invoice, even two of one student on one day, each with its own
 // hours, rate and fee as money cells; the postal address, or empty texts and no state without
 // one; the names one cell, the surname in the second run's font. Last year's summary on 1 January
-// 2021 holds 2020 and leaves out today's; this year's has no end.
+// 2021 holds 2020 and leaves out today's; this year's has no end, holding next December's.
 TEST_P(TuitionServer, TheStandardLayoutHasALineAnInvoice)
 {
     const int pat = payer("S1", "Young"), kim = payer("S2", "Brown", false);
@@ -113,7 +113,7 @@ TEST_P(TuitionServer, TheStandardLayoutHasALineAnInvoice)
     invoice(care, "2020-12-31", 2, 500);
     invoice(care, "2019-12-31", 3, 500);
     invoice(care, "2021-01-01", 5, 500);
-    invoice(care, "2021-12-06", 6, 500);
+    invoice(care, "2022-12-06", 6, 500);
     // Not an invoice: left out.
     invoice(care, "2020-06-01", 9, 500, schema::item::EventType_contact);
 
@@ -132,7 +132,7 @@ TEST_P(TuitionServer, TheStandardLayoutHasALineAnInvoice)
     const Lines thisYear = lines(false);
     ASSERT_EQ(thisYear.size(), 2u) << ::testing::PrintToString(thisYear);
     EXPECT_EQ(thisYear[0].rfind("date:2021-01-01|s:S2|", 0), 0u) << thisYear[0];
-    EXPECT_EQ(thisYear[1].rfind("date:2021-12-06|s:S2|", 0), 0u) << thisYear[1];
+    EXPECT_EQ(thisYear[1].rfind("date:2022-12-06|s:S2|", 0), 0u) << thisYear[1];
 }
 
 // The compact layout: two courses of one student, day and rate on one line, their hours summed and
