@@ -1,5 +1,6 @@
-// The analyses as a person walks them in the program: from the home page's "{Enrolment|s} per
-// Month" its "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
+// The analyses as a person walks them in the program: from the home page "Remaining Units and
+// Hours", whose workbook the desktop is asked to open; "{Enrolment|s} per Month" and its
+// "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
 // the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
 // copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
 // "Analyse Enrolment Status", each opening its page.
@@ -38,18 +39,18 @@ protected:
             tool({"xdotool", "mousemove", "--window", window, "620", "400", "click", "5"});
         pause(1000);
     }
-    // The documents opened so far, one a line, waited for up to `seconds`.
-    std::string openedDocuments(int seconds)
+    // The documents opened so far, one a line, waited for up to `seconds` until there are `count`.
+    std::string openedDocuments(int seconds, std::size_t count = 1)
     {
         const std::string noted = home + "/opened";
         for (int i = 0; i < seconds * 4; ++i) {
-            if (std::filesystem::exists(noted)) {
+            if (std::filesystem::exists(noted) && linesOf(testing_support::readFile(noted)).size() >= count) {
                 pause(250);
                 return testing_support::readFile(noted);
             }
             pause(250);
         }
-        return {};
+        return std::filesystem::exists(noted) ? testing_support::readFile(noted) : std::string();
     }
 };
 
@@ -75,6 +76,14 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     pause(1000);
+    // "Remaining Units and Hours" at the foot of the enrolments section: its progress page runs the
+    // report at once and hands the workbook on, and the home page comes back.
+    click(homeWindow, 391, 689);
+    const std::string report = openedDocuments(60);
+    ASSERT_EQ(1u, linesOf(report).size()) << report;
+    EXPECT_NE(std::string::npos, report.find("/Remaining Units and Hours.xls")) << report;
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
+    pause(1000);
     scrollToFoot(homeWindow);
     // "by Trainer" after "Enrolments per Month".
     click(homeWindow, 735, 490);
@@ -82,9 +91,9 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     pause(1000);
     // "Export to Excel" of the page's menu.
     click(homeWindow, 69, 230);
-    const std::string opened = openedDocuments(30);
-    ASSERT_EQ(1u, linesOf(opened).size()) << opened;
-    EXPECT_NE(std::string::npos, opened.find("/Enrolments per Month.xls")) << opened;
+    const std::string opened = openedDocuments(30, 2);
+    ASSERT_EQ(2u, linesOf(opened).size()) << opened;
+    EXPECT_NE(std::string::npos, linesOf(opened)[1].find("/Enrolments per Month.xls")) << opened;
     const std::string read = spreadsheettest::python(
         std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
     // Alice's enrolment of today, without module enrolments, in Past.
