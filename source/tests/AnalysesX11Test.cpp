@@ -1,5 +1,6 @@
 // The analyses as a person walks them in the program: from the home page "Remaining Units and
-// Hours", whose workbook the desktop is asked to open; "{Enrolment|s} per Month" and its
+// Hours", "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year", each workbook of which
+// the desktop is asked to open; "{Enrolment|s} per Month" and its
 // "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
 // the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
 // copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
@@ -17,6 +18,7 @@
 namespace {
 
 using program_walk::linesOf;
+using Lines = std::vector<std::string>;
 
 class AnalysesWalk : public program_walk::ProgramWalk {
 protected:
@@ -65,7 +67,10 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
                  "CURRENT_TIMESTAMP, 1);"
                  "insert into Enrolment (_ordinal, _created, _modified, uuid, student, course, trainer, status, "
                  "enrolmentDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk', 1, 1, Trainer._identity, "
-                 "(select _identity from EnrolmentStatus where name = 'enrolled'), CURRENT_DATE from Trainer");
+                 "(select _identity from EnrolmentStatus where name = 'enrolled'), CURRENT_DATE from Trainer;"
+                 // The organisation reports to Victoria: the compliance section offers its summaries.
+                 "insert into ReportTo (_ordinal, _created, _modified, state, identifier) values (1, "
+                 "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, '20001');");
         ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -76,14 +81,26 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     pause(1000);
-    // "Remaining Units and Hours" at the foot of the enrolments section: its progress page runs the
-    // report at once and hands the workbook on, and the home page comes back.
-    click(homeWindow, 391, 689);
-    const std::string report = openedDocuments(60);
-    ASSERT_EQ(1u, linesOf(report).size()) << report;
-    EXPECT_NE(std::string::npos, report.find("/Remaining Units and Hours.xls")) << report;
-    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
-    pause(1000);
+    // "Remaining Units and Hours" at the foot of the enrolments section, then the compliance
+    // section's "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year" (offered as the
+    // organisation reports to Victoria): each progress page runs its report at once and hands the
+    // workbook on, and the home page comes back.
+    const struct {
+        int x, y;
+        const char* file;
+    } reports[] = {{391, 689, "/Remaining Units and Hours.xls"},
+                   {717, 543, "/SVTS Student Summary.xls"},
+                   {700, 565, "/Tuition Fee Summary.xls"},
+                   {810, 565, "/Tuition Fee Summary.xls"}};
+    std::size_t handed = 0;
+    for (const auto& report : reports) {
+        click(homeWindow, report.x, report.y);
+        const Lines documents = linesOf(openedDocuments(60, ++handed));
+        ASSERT_EQ(handed, documents.size()) << report.file;
+        EXPECT_NE(std::string::npos, documents.back().find(report.file)) << documents.back();
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
+        pause(1000);
+    }
     scrollToFoot(homeWindow);
     // "by Trainer" after "Enrolments per Month".
     click(homeWindow, 735, 490);
@@ -91,9 +108,9 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     pause(1000);
     // "Export to Excel" of the page's menu.
     click(homeWindow, 69, 230);
-    const std::string opened = openedDocuments(30, 2);
-    ASSERT_EQ(2u, linesOf(opened).size()) << opened;
-    EXPECT_NE(std::string::npos, linesOf(opened)[1].find("/Enrolments per Month.xls")) << opened;
+    const Lines opened = linesOf(openedDocuments(30, handed + 1));
+    ASSERT_EQ(handed + 1, opened.size());
+    EXPECT_NE(std::string::npos, opened.back().find("/Enrolments per Month.xls")) << opened.back();
     const std::string read = spreadsheettest::python(
         std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
     // Alice's enrolment of today, without module enrolments, in Past.
