@@ -89,6 +89,12 @@ public:
         addChoiceIn2(enrolment.status, schema::item::EnrolmentStatus_enrolled, schema::item::EnrolmentStatus_training);
         training.addChoiceEquals(training.status, schema::item::ModuleEnrolmentStatus_training);
         proposed.addChoiceEquals(proposed.status, schema::item::ModuleEnrolmentStatus_proposed);
+        // Every funding row of the report is read: the module enrolments are grouped once by
+        // funding row and joined, rather than looked up again under every row.
+        for (Remaining* each : {&training, &proposed}) {
+            each->hours.joinGrouped();
+            each->units.joinGrouped();
+        }
     }
     Enrolment enrolment;
     Remaining training;
