@@ -1,6 +1,7 @@
 #include "application/ProgramPages.h"
 
 #include "Accounting/XeroIntegration.h"
+#include "Analyses/AnalysesPages.h"
 #include "Application/Application.h"
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
@@ -59,6 +60,7 @@ void registerProgramPages()
     registerStudentLoansPages();
     registerParchmentsPages();
     registerAvetmissBrowsePages();
+    registerAnalysesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
