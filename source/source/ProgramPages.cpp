@@ -27,6 +27,7 @@
 #include "Searches/SearchesPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
+#include "VSR/VSRPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -53,6 +54,7 @@ void registerProgramPages()
     registerSearchesPages();
     registerPreEnrolmentsPages();
     registerImportPages();
+    registerVSRPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

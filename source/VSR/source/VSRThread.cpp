@@ -5,6 +5,7 @@
 
 #include "Application/Application.h"
 #include "Application/OutsideServices.h"
+#include "BuildInfo.h"
 #include "VSR/VSRSoap.h"
 #include "core/comException.h"
 #include "crypto/comProtect.h"
@@ -94,6 +95,20 @@ void vsrRequireTrue(const xml::Item* result, const char* info, const char* flag)
         failure.add("Unexpected response body");
         throw;
     }
+}
+
+// The program file's version as its version block gives it; a program file without one (a test
+// program) gives the build's, the numbers the program's block is made of.
+com::String vsrSoftwareVersion()
+{
+    com::Version file;
+    try {
+        file = com::Application::singleton()->versionInfo()->fileVersion();
+    } catch (const e::Win32&) {
+        file.set(VANTO_VERSION_MAJOR, VANTO_VERSION_MINOR, VANTO_VERSION_BUILD, VANTO_VERSION_REVISION);
+    }
+    return com::String::formatted("%d.%d.%d.%d", int(file.major()), int(file.minor()), int(file.build()),
+                                  int(file.revision()));
 }
 
 com::String vsrText(const fabrication::StringValue& value)
@@ -282,12 +297,7 @@ void VSRThread::updateProviderContactDetails(com::Progress* progress)
         organisation.select(1);
         if (!organisation.fetch())
             throw e::Failure("No training organisation has been entered");
-        com::String version;
-        {
-            const com::Version file = com::Application::singleton()->versionInfo()->fileVersion();
-            version.format("%d.%d.%d.%d", int(file.major()), int(file.minor()), int(file.build()),
-                           int(file.revision()));
-        }
+        const com::String version = vsrSoftwareVersion();
         VSRSoap* soap = VSRSoap::create(VSRSoap::Message, baseUrl(), com::String(TrainingFilePath),
                                         com::String(ContactAction), folder());
         xml::Item* info = soap->body()->addElement("ProviderInfo");
