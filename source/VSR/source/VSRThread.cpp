@@ -5,6 +5,7 @@
 
 #include "Application/Application.h"
 #include "Application/OutsideServices.h"
+#include "Application/ProxyAuthenticationPage.h"
 #include "BuildInfo.h"
 #include "VSR/VSRSoap.h"
 #include "core/comException.h"
@@ -22,6 +23,7 @@
 #include "system/comProgress.h"
 #include "toolkit/qvPageController.h"
 #include "values/comVersion.h"
+#include "values/varVariable.h"
 
 #ifndef VANTO_VSR_HOST
 #define VANTO_VSR_HOST ""
@@ -186,6 +188,23 @@ bool VSRThread::isProxyRefusal(const com::Exception& failure)
     return http != nullptr && http->response() != nullptr && http->response()->isProxyAuthenticationRequired();
 }
 
+void VSRThread::runForProxy(var::Boolean* proxy, const char* line, const std::function<void()>& body)
+{
+    com::Object::assertValid(proxy, "proxy", __FILE__, __LINE__);
+    proxy->setValue(false);
+    try {
+        body();
+    } catch (com::Exception& failure) {
+        if (isProxyRefusal(failure)) {
+            proxy->setValue(true);
+            return;
+        }
+        failure.beginContext();
+        failure.add("%s", line);
+        throw;
+    }
+}
+
 const file::Path& VSRThread::folder()
 {
     if (_folder.isEmpty())
@@ -315,4 +334,42 @@ void VSRThread::updateProviderContactDetails(com::Progress* progress)
         failure.add("Cannot upload contact details");
         throw;
     }
+}
+
+// ---- VSRProxyPage -------------------------------------------------------------------------------
+
+void VSRProxyPage::dealloc()
+{
+    _proxy.clear();
+    qv::Page::dealloc();
+}
+
+var::Boolean* VSRProxyPage::newProxyFlag()
+{
+    _proxy = var::Boolean::create(false);
+    return _proxy.get();
+}
+
+void VSRProxyPage::threadDidFinish(e::Trace* trace)
+{
+    if (trace != nullptr) {
+        qv::Page::threadDidFinish(trace);
+        return;
+    }
+    if (_proxy && _proxy->value()) {
+        var::Boolean* answer = var::Boolean::create(false);
+        pushPageForAnswer(ProxyAuthenticationPage::create(answer),
+                          qv::Page::Completion(this, &VSRProxyPage::proxyAnswered), answer);
+        return;
+    }
+    nextStep();
+}
+
+void VSRProxyPage::proxyAnswered(qv::Page*, com::Object* answer, bool&)
+{
+    // The credentials given are with the HTTP client: this page, fore again, runs a new thread.
+    auto* given = dynamic_cast<var::Boolean*>(answer);
+    if (given != nullptr && given->value())
+        return;
+    previousStep();
 }

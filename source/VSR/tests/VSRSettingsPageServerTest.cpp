@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "Application/ProxyAuthenticationPage.h"
 #include "BuildInfo.h"
+#include "EnvironmentScope.h"
+#include "HttpTestServer.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "VSR/VSRSettingsPage.h"
@@ -25,6 +28,32 @@ class VSRStoredLoginThread : public VSRThread {
 public:
     VSRStoredLoginThread() : VSRThread(static_cast<qv::Page*>(nullptr)) {}
     int32_t run(com::Progress*) override { return 0; }
+};
+
+// A register page under the proxy convention whose thread asks the register for one student's
+// number with the stored login.
+class VSRProxyTestThread : public VSRThread {
+public:
+    VSRProxyTestThread(qv::Page* page, var::Boolean* proxy) : VSRThread(page), _proxy(proxy) {}
+    int32_t run(com::Progress*) override
+    {
+        com::AutoreleaseScope scope;
+        runForProxy(_proxy.get(), "Unable to download from the Victorian Student Register", [&] {
+            connect(nullptr);
+            com::String vsn;
+            studentVSNReport(com::String("S001"), vsn, nullptr);
+        });
+        return 0;
+    }
+
+private:
+    com::Retained<var::Boolean> _proxy;
+};
+
+class VSRProxyTestPage : public VSRProxyPage {
+public:
+    VSRProxyTestPage() : VSRProxyPage(com::String("VSR Download")) {}
+    qv::Thread* makeThread() override { return com::autorelease(new VSRProxyTestThread(this, newProxyFlag())); }
 };
 
 class VSRSettingsPageServerTest : public apptest::OutsidePagesTest {
@@ -73,6 +102,14 @@ protected:
         settle();
     }
 
+    void storePlainRow()
+    {
+        other("insert into " + quoted("VSRSettings") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+              quoted("_modified") + ", " + quoted("_singleton") + ", " + quoted("user") + ", " + quoted("pass") + ", " +
+              quoted("dayDue") + ") values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0, 'reg-user', '" + Password +
+              "', 18)");
+    }
+
     vsrtest::FakeRegister fake;
 };
 
@@ -119,10 +156,7 @@ TEST_P(VSRSettingsPageServerTest, AConfirmedLoginIsSavedWithItsPasswordSealed)
 
 TEST_P(VSRSettingsPageServerTest, ARefusedLoginLeavesTheRowAsItWas)
 {
-    other("insert into " + quoted("VSRSettings") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
-          quoted("_modified") + ", " + quoted("_singleton") + ", " + quoted("user") + ", " + quoted("pass") + ", " +
-          quoted("dayDue") + ") values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0, 'reg-user', '" + Password +
-          "', 18)");
+    storePlainRow();
     const std::string before = storedRow();
 
     // An empty user name is refused before anything is sent.
@@ -174,6 +208,59 @@ TEST_P(VSRSettingsPageServerTest, WithoutASettingsRowTheStoredLoginFailsClearly)
     VSRSettingsConfirm::create(com::String("u"), com::String("p"), var::Boolean::create(false))->mayClose(allow);
     EXPECT_FALSE(allow);
     EXPECT_EQ(0, fake.requestCount());
+}
+
+TEST_P(VSRSettingsPageServerTest, AProxyThatWantsALoginIsAskedForAndUsed)
+{
+    storePlainRow();
+    testing_support::TunnelProxy proxy(testing_support::TunnelProxy::Basic);
+    ASSERT_NE(0, proxy.port);
+    testing_support::EnvironmentScope environment;
+    environment.set("https_proxy", "http://127.0.0.1:" + std::to_string(proxy.port))
+        .set("HTTPS_PROXY", "http://127.0.0.1:" + std::to_string(proxy.port))
+        .unset("no_proxy")
+        .unset("NO_PROXY");
+
+    // For the settings' confirmation a proxy's refusal is an ordinary error.
+    VSRSettingsPage* settings = VSRSettingsPage::create(var::Identity::create(1));
+    open(settings);
+    settings->saveAndFinish();
+    settle();
+    std::string text = document();
+    EXPECT_NE(std::string::npos, text.find("Cannot confirm settings")) << text;
+    EXPECT_NE(std::string::npos, text.find("Response Code: 407")) << text;
+    EXPECT_EQ(nullptr, dynamic_cast<ProxyAuthenticationPage*>(fore()));
+    EXPECT_EQ(0, fake.requestCount());
+    closeStart();
+    showStart();
+
+    // The thread ends without an error and with the flag set; the page asks for the login, and a
+    // cancelled prompt steps back.
+    com::Retained<VSRProxyTestPage> page;
+    page.adopt(new VSRProxyTestPage());
+    open(page.get());
+    ASSERT_TRUE(page->proxyFlag());
+    EXPECT_TRUE(page->proxyFlag()->value());
+    auto* prompt = dynamic_cast<ProxyAuthenticationPage*>(fore());
+    ASSERT_NE(nullptr, prompt) << document();
+    EXPECT_EQ("Internet Proxy Authentication", std::string(window()->document()->title().cString()));
+    click("Cancel");
+    EXPECT_NE(page.get(), fore());
+    EXPECT_EQ(nullptr, dynamic_cast<ProxyAuthenticationPage*>(fore()));
+    EXPECT_EQ(0, fake.requestCount());
+
+    // Given, the login is used: the page runs its thread again, which passes the proxy.
+    page.adopt(new VSRProxyTestPage());
+    open(page.get());
+    prompt = dynamic_cast<ProxyAuthenticationPage*>(fore());
+    ASSERT_NE(nullptr, prompt) << document();
+    prompt->userNameEdit()->text().setString(com::String("proxy"));
+    prompt->passwordEdit()->text().setString(com::String("pass"));
+    click("Continue");
+    EXPECT_EQ(1, fake.requestCount()) << document();
+    EXPECT_EQ(1, proxy.tunnels());
+    EXPECT_FALSE(page->proxyFlag()->value());
+    EXPECT_NE(page.get(), fore());
 }
 
 ODBC_ON_BOTH_SERVERS(VSRSettingsPageServerTest);

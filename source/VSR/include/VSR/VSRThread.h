@@ -10,6 +10,7 @@
 // the build's VANTO_VSR_REPORT_NAMESPACE.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/comString.h"
@@ -18,6 +19,9 @@
 
 namespace http {
 class Connection;
+}
+namespace var {
+class Boolean;
 }
 
 class VSRThread : public qv::Thread {
@@ -49,6 +53,9 @@ public:
     static com::String openPassword(const com::String& stored);
     // Whether the failure is a proxy's 407 (the proxy convention of the upload and download).
     static bool isProxyRefusal(const com::Exception& failure);
+    // The run of a thread under the proxy convention: the flag false, then the body; a proxy's
+    // 407 sets the flag and ends the run normally, any other failure gets the run's line.
+    static void runForProxy(var::Boolean* proxy, const char* line, const std::function<void()>& body);
 
     // The register folder (the documents folder's "VSR"), made on first use.
     const file::Path& folder();
@@ -72,4 +79,26 @@ private:
     com::Retained<http::Connection> _connection;
     com::String _pass;
     com::String _user;
+};
+
+// The page side of the proxy convention, for the pages whose thread talks to the register for
+// the stored login (the upload and the download): when the thread ended without an error but with
+// the proxy flag set, the page asks for the proxy's credentials ("Internet Proxy Authentication")
+// and, once they are given, becomes fore again and runs a new thread; cancelled, it steps back.
+class VSRProxyPage : public qv::Page {
+public:
+    explicit VSRProxyPage(const com::String& title) : qv::Page(title) {}
+    void dealloc() override;
+
+    // An error as the page's base shows it; the flag set: the proxy page; else the next step.
+    void threadDidFinish(e::Trace* trace) override;
+    // The proxy page's completion.
+    void proxyAnswered(qv::Page* page, com::Object* answer, bool& accepted);
+
+    // A new flag holding false, kept by the page (the previous one let go), for the next thread.
+    var::Boolean* newProxyFlag();
+    var::Boolean* proxyFlag() const { return _proxy.get(); }
+
+private:
+    com::Retained<var::Boolean> _proxy;
 };
