@@ -13,6 +13,7 @@
 #include "HttpTestServer.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
+#include "ToolkitTestSupport.h"
 #include "VSR/VSRSettingsPage.h"
 #include "VSRFakeRegister.h"
 #include "recordclasses/alter/TrainingOrganisationAlter.h"
@@ -154,6 +155,19 @@ TEST_P(VSRSettingsPageServerTest, AConfirmedLoginIsSavedWithItsPasswordSealed)
     EXPECT_EQ(std::string::npos, document().find("sealed:"));
 }
 
+// The page of a new row: the three entries, the password masked, the day due the 18th.
+TEST_P(VSRSettingsPageServerTest, TheNewRowsPageAsDrawn)
+{
+    VSRSettingsPage* page = openTyped("reg-user", Password);
+    page->refresh();
+    pump();
+    EXPECT_EQ("Victorian Student Register Settings\nUser*:||Pass*:||Day Due*:|\n", document());
+    EXPECT_TRUE(page->passEntry().masked());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "vsr-settings.png", "source/VSR/tests/data"));
+    EXPECT_EQ(0, fake.requestCount());
+}
+
 TEST_P(VSRSettingsPageServerTest, ARefusedLoginLeavesTheRowAsItWas)
 {
     storePlainRow();
@@ -213,6 +227,13 @@ TEST_P(VSRSettingsPageServerTest, WithoutASettingsRowTheStoredLoginFailsClearly)
 TEST_P(VSRSettingsPageServerTest, AProxyThatWantsALoginIsAskedForAndUsed)
 {
     storePlainRow();
+    // No proxy login of an earlier test.
+    {
+        com::AutoreleaseScope pool;
+        com::Registry* keys = com::Registry::create();
+        if (keys->openCurrentUser(com::String("Software\\Tessaveron\\Proxy")))
+            keys->removeValue(com::String("Proxy"));
+    }
     testing_support::TunnelProxy proxy(testing_support::TunnelProxy::Basic);
     ASSERT_NE(0, proxy.port);
     testing_support::EnvironmentScope environment;
