@@ -256,6 +256,15 @@ TEST_F(VSRExchangeTest, TheUploadIsAnMtomMessageWithAddressingHeaders)
     EXPECT_EQ(0600, mode("Response.xml"));
     EXPECT_EQ(-1, mode("Request.xml"));
     EXPECT_NE(std::string::npos, file("Request.txt").find("<Data>QUJD</Data>"));
+    // The next exchange of the other dialect replaces the answer files and leaves this request.
+    EXPECT_EQ("123456789", report());
+    EXPECT_EQ(0600, mode("Request.txt"));
+    EXPECT_EQ(0600, mode("Request.xml"));
+    EXPECT_EQ(std::string::npos, file("Response.txt").find("multipart")) << file("Response.txt");
+    EXPECT_NE(std::string::npos, file("Response.xml").find("StudentVSNReportResponse"));
+    // The login travels in the Authorization header alone, never in a file of the folder.
+    for (const char* name : {"Request.txt", "Request.xml", "Response.txt", "Response.xml"})
+        EXPECT_EQ(std::string::npos, file(name).find("Pa55")) << name;
     EXPECT_EQ(0, testing_support::runTool({"xmllint", "--noout", folder() + "/Response.xml"}).exitCode);
 }
 

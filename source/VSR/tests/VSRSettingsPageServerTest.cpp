@@ -153,6 +153,12 @@ TEST_P(VSRSettingsPageServerTest, AConfirmedLoginIsSavedWithItsPasswordSealed)
     EXPECT_STREQ(Password, page->passEntry().text().text());
     EXPECT_EQ(std::string::npos, document().find(Password));
     EXPECT_EQ(std::string::npos, document().find("sealed:"));
+    // A new showing of the form asks the register again before it saves.
+    const int asked = fake.requestCount();
+    saveChanges(page);
+    EXPECT_EQ(asked + 1, fake.requestCount());
+    EXPECT_NE(page, fore()) << document();
+    EXPECT_EQ(0u, storedRow().find("reg-user|sealed:"));
 }
 
 // The page of a new row: the three entries, the password masked, the day due the 18th.
