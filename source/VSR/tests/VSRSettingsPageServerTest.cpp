@@ -223,6 +223,17 @@ TEST_P(VSRSettingsPageServerTest, WithoutASettingsRowTheStoredLoginFailsClearly)
             "Cannot connect to server\n - Server: 127.0.0.1\nNo Victorian Student Register settings have been saved",
             std::string(failure.traceText().text()));
     }
+    // Without a training organisation the contact details fail before anything is sent.
+    other("delete from " + quoted("TrainingOrganisation"));
+    auto* confirming = com::autorelease(new VSRSettingsThread(nullptr, nullptr, com::String("reg-user"),
+                                                              com::String(Password), var::Boolean::create(false)));
+    try {
+        confirming->run(nullptr);
+        FAIL() << "confirmed";
+    } catch (const com::Exception& failure) {
+        EXPECT_EQ("Cannot confirm settings\nCannot upload contact details\nNo training organisation has been entered",
+                  std::string(failure.traceText().text()));
+    }
     // The confirmation box cannot be closed while it runs.
     bool allow = true;
     VSRSettingsConfirm::create(com::String("u"), com::String("p"), var::Boolean::create(false))->mayClose(allow);
