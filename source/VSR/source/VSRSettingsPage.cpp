@@ -65,8 +65,9 @@ bool VSRSettingsPage::check()
 
 void VSRSettingsPage::afterStore()
 {
-    if (!_settings.pass.isNull())
-        _settings.pass.set(VSRThread::sealPassword(_settings.pass.displayText()));
+    // A sealed form cut to the column would never open again.
+    if (!_settings.pass.isNull() && _settings.pass.set(VSRThread::sealPassword(_settings.pass.displayText())))
+        throw e::Failure(framework::localize(com::String("{VSRSettings.pass} is too long")));
 }
 
 void VSRSettingsPage::confirmationDone(qv::Lightbox*, com::Object* answer, bool&)

@@ -97,9 +97,17 @@ protected:
         page->passEntry().buffer().setString(com::String(password));
         return page;
     }
+    // Saves, and waits for the confirmation box's thread too (the page's own wait ends with the
+    // page's threads).
     void saveChanges(VSRSettingsPage* page)
     {
         page->saveAndFinish();
+        settle();
+        qv::PageController* controller = start->controller();
+        for (int i = 0; i < 3000 && (controller->lightbox() || controller->lightboxThread()); ++i) {
+            pump();
+            process.loop().wait(10);
+        }
         settle();
     }
 
@@ -262,8 +270,7 @@ TEST_P(VSRSettingsPageServerTest, AProxyThatWantsALoginIsAskedForAndUsed)
     // For the settings' confirmation a proxy's refusal is an ordinary error.
     VSRSettingsPage* settings = VSRSettingsPage::create(var::Identity::create(1));
     open(settings);
-    settings->saveAndFinish();
-    settle();
+    saveChanges(settings);
     std::string text = document();
     EXPECT_NE(std::string::npos, text.find("Cannot confirm settings")) << text;
     EXPECT_NE(std::string::npos, text.find("Response Code: 407")) << text;
