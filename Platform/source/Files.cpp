@@ -138,4 +138,139 @@ Result<FolderLock> FolderLock::lock(const std::string& path, bool wait)
     return made;
 }
 
+// ---- StagedFileSet ------------------------------------------------------------------------------
+
+namespace {
+
+// The folder inside a staging folder that holds the folder's old set during a move.
+const char* const StagedAsideName = ".before";
+
+std::string stagedParentOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
+    : _folder(std::move(other._folder)), _path(std::exchange(other._path, std::string())),
+      _aside(std::move(other._aside)), _lock(std::move(other._lock)), _movedIn(std::move(other._movedIn)),
+      _setAside(std::move(other._setAside)), _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
+{}
+
+StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
+{
+    if (this != &other) {
+        discard();
+        _folder = std::move(other._folder);
+        _path = std::exchange(other._path, std::string());
+        _aside = std::move(other._aside);
+        _lock = std::move(other._lock);
+        _movedIn = std::move(other._movedIn);
+        _setAside = std::move(other._setAside);
+        _failedStep = other._failedStep;
+        _failedPath = std::move(other._failedPath);
+    }
+    return *this;
+}
+
+StagedFileSet::~StagedFileSet() { discard(); }
+
+void StagedFileSet::discard() noexcept
+{
+    if (!_path.empty())
+        removeFolderTree(_path);
+    _path.clear();
+    _lock = FolderLock();
+}
+
+Result<void> StagedFileSet::failed(const Error& error, Step step, const std::string& path)
+{
+    _failedStep = step;
+    _failedPath = path;
+    return error;
+}
+
+Result<void> StagedFileSet::make(const std::string& folder, const std::string& prefix)
+{
+    discard();
+    _folder = folder;
+    _movedIn.clear();
+    _setAside.clear();
+    Result<std::string> made = makeUniqueFolder(stagedParentOf(folder) + "/" + prefix + "XXXXXX");
+    if (!made)
+        return failed(made.error(), Step::Make, folder);
+    _path = made.value();
+    Result<FolderLock> locked = FolderLock::take(_path);
+    if (!locked) {
+        const Error error = locked.error();
+        discard();
+        return failed(error, Step::Make, made.value());
+    }
+    _lock = std::move(*locked);
+    return {};
+}
+
+Result<void> StagedFileSet::sync()
+{
+    Result<std::vector<std::string>> names = folderNames(_path);
+    if (!names)
+        return failed(names.error(), Step::Write, _path);
+    for (const std::string& name : *names) {
+        const std::string file = _path + "/" + name;
+        if (Result<void> synced = syncFile(file); !synced)
+            return failed(synced.error(), Step::Write, file);
+    }
+    if (Result<void> synced = syncFolder(_path); !synced)
+        return failed(synced.error(), Step::Write, _path);
+    return {};
+}
+
+Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
+{
+    // The staged names, before the folder of the old set is made among them.
+    Result<std::vector<std::string>> staged = folderNames(_path);
+    if (!staged)
+        return failed(staged.error(), Step::Write, _path);
+    _aside = _path + "/" + StagedAsideName;
+    if (Result<void> made = makePrivateFolder(_aside); !made)
+        return failed(made.error(), Step::Make, _aside);
+    for (const std::string& name : setAside) {
+        const std::string from = _folder + "/" + name;
+        if (!pathExists(from))
+            continue;
+        if (Result<void> moved = moveFile(from, _aside + "/" + name); !moved) {
+            undoMoveIn();
+            return failed(moved.error(), Step::Move, from);
+        }
+        _setAside.push_back(name);
+    }
+    for (const std::string& name : *staged) {
+        const std::string to = _folder + "/" + name;
+        if (Result<void> moved = moveFile(_path + "/" + name, to); !moved) {
+            undoMoveIn();
+            return failed(moved.error(), Step::Move, to);
+        }
+        _movedIn.push_back(name);
+    }
+    if (Result<void> synced = syncFolder(_folder); !synced) {
+        undoMoveIn();
+        return failed(synced.error(), Step::Move, _folder);
+    }
+    return {};
+}
+
+void StagedFileSet::undoMoveIn() noexcept
+{
+    for (const std::string& name : _movedIn)
+        (void)removeFile(_folder + "/" + name);
+    for (const std::string& name : _setAside)
+        (void)moveFile(_aside + "/" + name, _folder + "/" + name);
+    if (!_movedIn.empty() || !_setAside.empty())
+        (void)syncFolder(_folder);
+    _movedIn.clear();
+    _setAside.clear();
+}
+
 }  // namespace platform

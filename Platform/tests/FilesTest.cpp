@@ -115,4 +115,55 @@ TEST_F(FilesTest, MovesRemovalsAndWholeFolders)
     removeFolderTree(unique);  // nothing there: nothing to do
 }
 
+// A staged set moves in whole: the names given are set aside and the staged files take their
+// places; undoing after the move, or a move that fails half-way, leaves the folder as it was; the
+// staging folder (private, beside the folder) goes with the set.
+TEST_F(FilesTest, AStagedSetMovesInWholeOrNotAtAll)
+{
+    const std::string target = folder + "/target";
+    ASSERT_TRUE(makePrivateFolder(target));
+    ASSERT_TRUE(writeNewFileSynced(target + "/OLD1", "old1"));
+    ASSERT_TRUE(writeNewFileSynced(target + "/KEEP", "keep"));
+    auto listed = [](const std::string& path) {
+        std::vector<std::string> names = folderNames(path).value();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    std::string staging;
+    {
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        staging = files.path();
+        EXPECT_EQ(folder + "/.staged.", staging.substr(0, staging.size() - 6));
+        EXPECT_EQ(0700u, filePermissions(staging).value());
+        EXPECT_FALSE(FolderLock::takeIfFree(staging)->holds());
+        ASSERT_TRUE(writeNewFileSynced(staging + "/NEW1", "new1"));
+        ASSERT_TRUE(files.sync());
+        ASSERT_TRUE(files.moveIn({"OLD1", "OLD2"}));
+        EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW1"}), listed(target));
+        files.undoMoveIn();
+        EXPECT_EQ((std::vector<std::string>{"KEEP", "OLD1"}), listed(target));
+    }
+    EXPECT_FALSE(pathExists(staging));
+    {
+        // The second staged file cannot take its place (a folder stands there): nothing changes.
+        ASSERT_TRUE(makePrivateFolder(target + "/NEW2"));
+        ASSERT_TRUE(writeNewFileSynced(target + "/NEW2/inside", "x"));
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        ASSERT_TRUE(writeNewFileSynced(files.path() + "/NEW1", "new1"));
+        ASSERT_TRUE(writeNewFileSynced(files.path() + "/NEW2", "new2"));
+        Result<void> moved = files.moveIn({"OLD1"});
+        ASSERT_FALSE(moved);
+        EXPECT_EQ(StagedFileSet::Step::Move, files.failedStep());
+        EXPECT_EQ(target + "/NEW2", files.failedPath());
+        EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW2", "OLD1"}), listed(target));
+        EXPECT_EQ(4u, fileSize(target + "/OLD1").value());
+    }
+    StagedFileSet nowhere;
+    Result<void> made = nowhere.make(folder + "/missing/target", ".staged.");
+    ASSERT_FALSE(made);
+    EXPECT_EQ(StagedFileSet::Step::Make, nowhere.failedStep());
+}
+
 }  // namespace

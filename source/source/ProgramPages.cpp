@@ -5,6 +5,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissBrowsePages.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
@@ -17,6 +18,7 @@
 #include "Import/ImportPages.h"
 #include "Lookups/LookupsPages.h"
 #include "Modules/ModulesPages.h"
+#include "Parchments/ParchmentsPages.h"
 #include "People/PeoplePages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
 #include "Report/ExecutePage.h"
@@ -25,6 +27,7 @@
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "Searches/SearchesPages.h"
+#include "StudentLoans/StudentLoansPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
 #include "VSR/VSRPages.h"
@@ -54,6 +57,9 @@ void registerProgramPages()
     registerSearchesPages();
     registerPreEnrolmentsPages();
     registerImportPages();
+    registerStudentLoansPages();
+    registerParchmentsPages();
+    registerAvetmissBrowsePages();
     registerVSRPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();

@@ -22,6 +22,8 @@ class AvetmissWalk : public program_walk::ProgramWalk {
 protected:
     // Where the view page's "Browse AVETMISS files" and the browse page's "Compare" stand.
     static constexpr int BrowseX = 375, BrowseY = 242, CompareX = 50, CompareY = 154;
+    // The browse page's NAT00010 link, and the first link of "Where am I" over a page it opened.
+    static constexpr int OrganisationX = 427, OrganisationY = 125, WhereAmIX = 107, WhereAmIY = 84;
     std::string matches(const std::string& window, const std::string& name, const std::vector<Mask>& masks = {})
     {
         return matchesGolden(window, "avetmiss-walk-" + name, masks);
@@ -135,6 +137,13 @@ sys.stdout.write(open(out, 'rb').read().hex())
     const std::string browse = waitForWindow("Browse AVETMISS Export", 30, {homeWindow, console});
     ASSERT_FALSE(browse.empty()) << "no browse window";
     EXPECT_EQ("ok\n", matches(browse, "browse"));
+    // The file's one training organisation opens its record page in the browse window; "Where am
+    // I" leads back.
+    click(browse, OrganisationX, OrganisationY);
+    ASSERT_EQ("Vanto - Training Organisation", waitForTitle(browse, "Training Organisation", 20));
+    EXPECT_EQ("ok\n", matches(browse, "organisation"));
+    click(browse, WhereAmIX, WhereAmIY);
+    ASSERT_EQ("Vanto - Browse AVETMISS Export", waitForTitle(browse, "Browse AVETMISS Export", 20));
     ASSERT_TRUE(clickForPopup(browse, CompareX, CompareY)) << "no file dialog";
     type(earlier);
     key({"Return"});

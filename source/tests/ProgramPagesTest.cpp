@@ -76,7 +76,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
-        "ManageParchmentRulesPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",
@@ -92,6 +91,14 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         if (!PageFactories::has(name))
             placeholders.push_back(name);
     EXPECT_EQ(expected, placeholders);
+}
+
+// The AVETMISS file and compare tables open their browse pages by name.
+TEST_F(ProgramPages, TheTrainingOrganisationBrowsePagesAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewOrganisationPage", "AvetmissViewOrganisationsPage", "AvetmissChangedOrganisationsPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)

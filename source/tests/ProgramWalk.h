@@ -249,6 +249,33 @@ protected:
         programs[program] = 0;
         return ended.get();
     }
+    // An opener in place of the desktop's that notes each document it is asked to open and keeps a
+    // copy of the last as the file `copy` of the home folder, as the program removes its temporary
+    // folders when it ends.
+    void standInOpener(const std::string& copy)
+    {
+        std::filesystem::create_directories(home + "/bin");
+        {
+            std::ofstream opener(home + "/bin/xdg-open");
+            opener << "#!/bin/sh\ncp \"$1\" '" << home << "/" << copy << "' && printf '%s\\n' \"$1\" >> '" << home
+                   << "/opened'\n";
+        }
+        std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    }
+    // The documents the stand-in opener was asked to open so far, one a line, waited for up to
+    // `seconds`.
+    std::string openedDocuments(int seconds)
+    {
+        const std::string noted = home + "/opened";
+        for (int i = 0; i < seconds * 4; ++i) {
+            if (std::filesystem::exists(noted)) {
+                pause(250);
+                return testing_support::readFile(noted);
+            }
+            pause(250);
+        }
+        return {};
+    }
     // The LocalDB server's socket, or empty while none runs.
     std::string localSocket()
     {

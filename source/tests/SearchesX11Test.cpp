@@ -25,32 +25,6 @@ protected:
         return matchesGolden(window, "searches-walk-" + name, masks);
     }
     std::string sql(const std::string& text) { return localSql("FirstDb", text); }
-
-    // An opener in place of the desktop's that notes each document it is asked to open and keeps a
-    // copy of the last, as the program removes its temporary folders when it ends.
-    void standInOpener()
-    {
-        std::filesystem::create_directories(home + "/bin");
-        {
-            std::ofstream opener(home + "/bin/xdg-open");
-            opener << "#!/bin/sh\ncp \"$1\" '" << home << "/opened.xls' && printf '%s\\n' \"$1\" >> '" << home
-                   << "/opened'\n";
-        }
-        std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
-    }
-    // The documents opened so far, one a line, waited for up to `seconds`.
-    std::string openedDocuments(int seconds)
-    {
-        const std::string noted = home + "/opened";
-        for (int i = 0; i < seconds * 4; ++i) {
-            if (std::filesystem::exists(noted)) {
-                pause(250);
-                return testing_support::readFile(noted);
-            }
-            pause(250);
-        }
-        return {};
-    }
 };
 
 // Two students in one course and a third in another: the typed code lists the course's two by
@@ -86,7 +60,7 @@ TEST_F(SearchesWalk, ACourseTypedSearchesAndTheGridExportsToExcel)
         ASSERT_EQ("3\n", sql("select count(*) from Enrolment"));
     });
     ASSERT_FALSE(HasFatalFailure());
-    standInOpener();
+    standInOpener("opened.xls");
 
     const std::size_t program = start();
     const std::string console = waitForWindow("Log in", 60);

@@ -11,6 +11,7 @@
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
+#include "records/SubQueryValue.h"
 #include "schema/ModelOfTableField.h"
 
 namespace fabrication {
@@ -203,6 +204,12 @@ bool Query::probeJoins(odbc::Command& command, SqlSelect& probe)
     return true;
 }
 
+bool Query::probeJoinsToOne(odbc::Command& command)
+{
+    SqlSelect probe(true);
+    return probeJoins(command, probe) && probe.joinsAreToOne();
+}
+
 bool Query::pagesByIdentity(odbc::Command& command)
 {
     SqlSelect probe(true);
@@ -245,6 +252,44 @@ void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std:
     writeOrder(select, command, parameter, sort, sortExtra, true);
 }
 
+void Query::writeCountedPagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                                        Sort* sortExtra, int limit, int skip)
+{
+    const char* table = text(Record::table());
+    // The grouped values are columns of the page, numbered there; their text binds nothing.
+    com::String pageHead = com::String::formatted("select [%s].[_identity], count(*) over () as [_count]", table);
+    std::uint16_t pageColumns = 2;
+    {
+        Values::Iterate walk(this);
+        while (Value* value = walk.next()) {
+            auto* grouped = dynamic_cast<SubQueryValue*>(value);
+            if (!grouped || !grouped->joinsGrouped())
+                continue;
+            com::String column;
+            grouped->writeSubSelect(column, command, parameter);
+            pageHead.appendFormat(", %s as [_g%d]", column.text(), int(pageColumns - 1));
+            grouped->setPageColumn(pageColumns - 1);
+            ++pageColumns;
+        }
+    }
+    select.setHeadFormat(3, "select [%s].[_ordinal], [%s].[_identity], [_page].[_count]", table, table);
+    {
+        WritingPageCount reading(_readingGroupedFromPage);
+        Values::Iterate columns(this);
+        while (Value* value = columns.next())
+            value->writeSelectColumn(select, command, parameter);
+    }
+    _headColumnCount = select.columnCount();
+    SqlSelect page(true);
+    page.setHead(pageColumns, pageHead.text());
+    writeNamedJoinsAndConditions(page, command, parameter);
+    writeOrder(page, command, parameter, sort, sortExtra, true);
+    page.finishPruning();
+    select.fromPage(Record::table(), odbc::Command::limitedText(command.dbmsKind(), page.text(), limit, skip));
+    WritingPageCount reading(_readingGroupedFromPage);
+    writeOrder(select, command, parameter, sort, sortExtra, true);
+}
+
 void Query::bindSelectColumns(odbc::Command& command, bool counted)
 {
     std::uint16_t column = 0;
@@ -272,7 +317,10 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
     _fetchedRows = 0;
     SqlSelect select(true);
     std::uint16_t parameter = 0;
-    if (counted) {
+    if (counted && limit > 0 && probeJoinsToOne(*command)) {
+        writeCountedPagedSelectText(select, *command, parameter, sort, extra, limit, skip);
+        command->execute(select.text());
+    } else if (counted) {
         {
             WritingPageCount writing(_writingPageCount);
             writeSelectText(select, *command, parameter, sort, extra, true);

@@ -124,7 +124,7 @@ void SqlSelect::finishPruning()
     // What the rest names, and the joins always written, decide first; a kept join names the
     // one it hangs from in its turn.
     std::string named = tail;
-    for (size_t at = 0; at < _joinList.size(); ++at)
+    for (size_t at = 0; at < _joinList.size() && !_onlyToOne; ++at)
         if (_joinList[at].alias.empty()) {
             kept[at] = true;
             named += _joinList[at].text;
@@ -132,7 +132,7 @@ void SqlSelect::finishPruning()
     for (bool more = true; more;) {
         more = false;
         for (size_t at = 0; at < _joinList.size(); ++at)
-            if (!kept[at] && names(named, _joinList[at].alias)) {
+            if (!kept[at] && !_joinList[at].alias.empty() && names(named, _joinList[at].alias)) {
                 kept[at] = true;
                 named += _joinList[at].text;
                 more = true;
@@ -144,6 +144,7 @@ void SqlSelect::finishPruning()
             joins += _joinList[at].text;
     _text.setText((whole.substr(0, size_t(_joinsAt)) + joins + tail).c_str());
     _pruning = false;
+    _onlyToOne = false;
 }
 
 void SqlSelect::deferJoin(DeferredJoin& join)
@@ -176,6 +177,17 @@ void SqlSelect::fromAliased(const com::Atom* table, const com::Atom* alias)
     _text.append(_trailing);
     _text.appendFormat(" from [%s] [%s]", com::Atom::text(table), com::Atom::text(alias));
     writeJoins();
+}
+
+void SqlSelect::joinedTable(const com::Atom* table, const com::Atom* alias)
+{
+    std::string joins;
+    for (const Join& join : _joinList)
+        joins += join.text;
+    if (joins.empty())
+        _text.appendFormat("[%s] [%s]", com::Atom::text(table), com::Atom::text(alias));
+    else
+        _text.appendFormat("([%s] [%s]%s)", com::Atom::text(table), com::Atom::text(alias), joins.c_str());
 }
 
 void SqlSelect::fromPage(const com::Atom* table, const com::String& page) { fromIdentities(table, page, "_page"); }

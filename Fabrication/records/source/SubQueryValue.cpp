@@ -1,11 +1,14 @@
 #include "records/SubQueryValue.h"
 
+#include <algorithm>
+
 #include "AtomText.h"
 
 #include "core/comInteger.h"
 #include "odbc/odbcCommand.h"
 #include "records/BufferBinding.h"
 #include "records/Numbering.h"
+#include "records/Query.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
@@ -73,6 +76,8 @@ void SubQuery::attach()
 
 SubQuery::~SubQuery()
 {
+    for (SubQueryValue* value : _grouped)
+        value->_groupedColumn = 0;
     if (com::Contains<Record, SubQuery>::Item::parent())
         _container->removeSubQuery(*this);
     Where::clear();
@@ -138,6 +143,27 @@ void SubQuery::writeFrom(SqlSelect& select)
         select.from(_alias.table());
 }
 
+void SubQuery::matchOn(Value& own, Value& parent)
+{
+    if (!containsValue(&own))
+        throw e::Assertion("containsValue(&own)", __FILE__, __LINE__);
+    if (!_container->containsValue(&parent))
+        throw e::Assertion("container()->containsValue(&parent)", __FILE__, __LINE__);
+    _matches.push_back({&own, &parent});
+}
+
+void SubQuery::writeMatches(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    bool first = true;
+    for (const Match& match : _matches) {
+        select.appendText(first ? "" : " and ");
+        first = false;
+        match.own->columnReference(select, command, parameter);
+        select.appendText(" = ");
+        match.parent->columnReference(select, command, parameter);
+    }
+}
+
 void SubQuery::writeRest(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     writeFrom(select);
@@ -145,7 +171,76 @@ void SubQuery::writeRest(SqlSelect& select, odbc::Command& command, std::uint16_
     if (correlated)
         select.appendText(" where [%s].[%s] = [%s].[%s]", text(_alias.alias()), text(_parentField->name()),
                           text(_container->alias()), text(_container->identityColumn()));
+    if (isMatched()) {
+        select.appendText(correlated ? " and " : " where ");
+        writeMatches(select, command, parameter);
+        correlated = true;
+    }
     Where::write(select.text(), command, parameter, correlated);
+}
+
+int SubQuery::addGrouped(SubQueryValue& value)
+{
+    auto at = std::find(_grouped.begin(), _grouped.end(), &value);
+    if (at == _grouped.end())
+        at = _grouped.insert(_grouped.end(), &value);
+    return int(at - _grouped.begin()) + 1;
+}
+
+void SubQuery::removeGrouped(SubQueryValue& value)
+{
+    auto at = std::find(_grouped.begin(), _grouped.end(), &value);
+    if (at != _grouped.end())
+        _grouped.erase(at);
+    int column = 0;
+    for (SubQueryValue* each : _grouped)
+        each->_groupedColumn = ++column;
+}
+
+com::String SubQuery::groupedAlias() const { return com::String::formatted("%s_grouped", text(_alias.alias())); }
+
+void SubQuery::writeDeferredJoin(SqlSelect& outer, odbc::Command& command, std::uint16_t& parameter)
+{
+    Query* query = nullptr;
+    if (!_container->asQuery(query))
+        throw e::Assertion("container()->asQuery(query)", __FILE__, __LINE__);
+    const char* parent = text(_container->alias());
+    const char* identity = text(_container->identityColumn());
+    SqlSelect select(true);
+    com::String head = com::String::formatted("select [%s].[%s] as [_parent]", parent, identity);
+    for (SubQueryValue* value : _grouped)
+        head.appendFormat(", %s([%s].[%s]) as [_value%d]", value->groupedFunction(), text(value->inner().tableAlias()),
+                          text(value->inner().name()), value->_groupedColumn);
+    select.setHead(std::uint16_t(_grouped.size() + 1), head.text());
+    // The copy of the parent's rows takes only the joins to one row that the rest names; the
+    // values computed over sub-queries are no part of it.
+    select.pruneToNamedJoinsToOne();
+    Values::Iterate joins(_container);
+    while (Value* value = joins.next())
+        if (!dynamic_cast<ComputedValue*>(value))
+            value->writeJoin(select);
+    com::Atom* table = nullptr;
+    if (_container->tableName(table))
+        select.fromAliased(table, _container->alias());
+    else
+        select.from(table);
+    SqlSelect own(true);
+    Values::Iterate ownJoins(this);
+    while (Value* value = ownJoins.next())
+        value->writeJoin(own);
+    select.appendText(" inner join ");
+    own.joinedTable(_alias.table(), _alias.alias());
+    select.appendText("%s on ", own.text().text());
+    if (_parentField)
+        select.appendText("[%s].[%s] = [%s].[%s]%s", text(_alias.alias()), text(_parentField->name()), parent, identity,
+                          isMatched() ? " and " : "");
+    writeMatches(select, command, parameter);
+    Where::write(select.text(), command, parameter, false);
+    select.appendText(" group by [%s].[%s]", parent, identity);
+    select.finishPruning();
+    const com::String alias = groupedAlias();
+    outer.appendText(" left join (%s) [%s] on [%s].[_parent] = [%s].[%s]", select.text().text(), alias.text(),
+                     alias.text(), parent, identity);
 }
 
 void SubQuery::writeExists(com::String& out, odbc::Command& command, std::uint16_t& parameter)
@@ -191,27 +286,48 @@ SubQueryValue::SubQueryValue(SubQuery& subQuery, Value& inner)
     : ComputedValue(subQuery.container(), inner.model()), _inner(&inner), _subQuery(&subQuery)
 {}
 
-SubQueryValue::~SubQueryValue() = default;
+SubQueryValue::~SubQueryValue()
+{
+    if (_groupedColumn)
+        _subQuery->removeGrouped(*this);
+}
+
+bool SubQueryValue::counts() const
+{
+    const char* function = groupedFunction();
+    return function && std::strncmp(function, "count", 5) == 0;
+}
 
 void SubQueryValue::writeAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter,
                                    const char* function)
 {
-    // Over no child rows the left join gives null, where the correlated count gives 0.
-    if (_grouped && std::strcmp(function, "count") == 0)
-        out = com::String::formatted("coalesce([%s].[_value], 0)", groupedAlias(function).text());
+    com::String column;
+    if (_grouped && readsFromPage()) {
+        out = com::String::formatted("[_page].[_g%d]", _pageColumn);
+        return;
+    }
+    if (_groupedColumn)
+        column = com::String::formatted("[%s].[_value%d]", _subQuery->groupedAlias().text(), _groupedColumn);
     else if (_grouped)
-        out = com::String::formatted("[%s].[_value]", groupedAlias(function).text());
+        column = com::String::formatted("[%s].[_value]", groupedAlias(function).text());
+    // Over no child rows the left join gives null, where the correlated count gives 0.
+    if (_grouped && counts())
+        out = com::String::formatted("coalesce(%s, 0)", column.text());
+    else if (_grouped)
+        out = column;
     else
         _subQuery->writeAggregate(out, command, parameter, *_inner, function);
 }
 
 void SubQueryValue::joinGrouped()
 {
-    if (!_subQuery->parentField())
-        throw e::Assertion("subQuery().parentField()", __FILE__, __LINE__);
+    if (!_subQuery->parentField() && !_subQuery->isMatched())
+        throw e::Assertion("subQuery().parentField() || subQuery().isMatched()", __FILE__, __LINE__);
     if (!groupedFunction())
         throw e::Assertion("groupedFunction()", __FILE__, __LINE__);
     _grouped = true;
+    if (_subQuery->isMatched())
+        _groupedColumn = _subQuery->addGrouped(*this);
 }
 
 com::String SubQueryValue::groupedAlias(const char* function) const
@@ -219,9 +335,19 @@ com::String SubQueryValue::groupedAlias(const char* function) const
     return com::String::formatted("%s_%s", text(_subQuery->tableAlias().alias()), function);
 }
 
+bool SubQueryValue::readsFromPage() const
+{
+    Query* query = nullptr;
+    return _pageColumn > 0 && _subQuery->container()->asQuery(query) && query->readsGroupedFromPage();
+}
+
 void SubQueryValue::writeJoin(SqlSelect& select)
 {
-    if (_grouped)
+    if (_grouped && readsFromPage())
+        return;
+    if (_groupedColumn)
+        select.deferJoin(*_subQuery);
+    else if (_grouped)
         select.deferJoin(*this);
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CompanionTestSupport.h"
@@ -201,6 +203,158 @@ TEST_P(SubQueryServerTest, ExistenceSelectsOwnersWithRows)
     }
 }
 
+// Lines and their owners, their kind code and amount: the shape of a family of rows matched on
+// several fields of the row (the kind, the owner's name through a join on either side) and tied
+// further by conditions that name the row's own values (the same owner, or one the owner mentors
+// or is mentored by).
+struct LineOwner : fabrication::ReferValue {
+    LineOwner(fabrication::ValueContainer& container, CompanionSchema& s)
+        : ReferValue(container, s.lineOwner), name(*this, s.ownerName), mentor(*this, s.ownerMentor)
+    {}
+    TextValue name;
+    fabrication::ReferValue mentor;
+};
+
+struct Kin : SubQuery {
+    Kin(fabrication::ValueContainer& lines, CompanionSchema& s)
+        : SubQuery(lines, s.line), owner(*this, s), kind(*this, s.lineKind), amount(*this, s.lineAmount)
+    {}
+    LineOwner owner;
+    fabrication::ClassificationValue kind;
+    IntegerValue amount;
+};
+
+struct KinQuery : fabrication::Query {
+    KinQuery(CompanionSchema& s, bool grouped)
+        : Query(s.line), owner(*this, s), kind(*this, s.lineKind), amount(*this, s.lineAmount), kin(*this, s),
+          counted(kin, kin.amount), nulls(kin, kin.amount), sum(kin, kin.amount)
+    {
+        kin.matchOn(kin.kind, kind);
+        kin.matchOn(kin.owner.name, owner.name);
+        kin.open(false);
+        kin.addReferEqualsValue(kin.owner, owner);
+        kin.addReferEqualsValue(kin.owner.mentor, owner);
+        kin.addReferEqualsValue(kin.owner, owner.mentor);
+        kin.close();
+        if (grouped) {
+            counted.joinGrouped();
+            nulls.joinGrouped();
+            sum.joinGrouped();
+        }
+    }
+    LineOwner owner;
+    fabrication::ClassificationValue kind;
+    IntegerValue amount;
+    Kin kin;
+    fabrication::CountOf counted;
+    fabrication::CountOfNull nulls;
+    fabrication::NumberSumOf sum;
+};
+
+TEST_P(SubQueryServerTest, AMatchedSubQueryGroupsOnceOverACopyOfItsParentsRowsAndCountsAsCorrelated)
+{
+    for (const char* owner : {"'Ann', NULL", "'Ann', 1", "'Bob', NULL", "NULL, NULL", "'Ann', NULL"})
+        run(com::String::formatted("insert into [Owner] ([_ordinal], [name], [mentor]) values (1, %s)", owner).text());
+    // Owner 2 (Ann) is mentored by owner 1 (Ann); owner 5 is another Ann, tied to neither.
+    for (const char* line : {"1, 'A', 10", "1, 'A', NULL", "2, 'A', 20", "2, 'B', 5", "3, 'A', 10", "4, 'A', 10",
+                             "1, NULL, 10", "5, 'A', 40"})
+        run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) select 1, "
+                                   "[_identity], %s from [Owner] where [_identity] = (select min([_identity]) from "
+                                   "[Owner]) + %s - 1",
+                                   std::strchr(line, ',') + 2, std::string(line, std::strchr(line, ',')).c_str())
+                .text());
+    // Each line's kin: count of amounts, of missing amounts, and their sum, in line order.
+    auto figures = [&](KinQuery& query) {
+        com::AutoreleaseScope scope;
+        std::vector<std::pair<std::int32_t, std::string>> rows;
+        query.selectOn(database->queryCommand());
+        while (query.fetch())
+            rows.push_back({query.identity(),
+                            query.counted.displayText().text() + std::string("/") + query.nulls.displayText().text() +
+                                "/" + (query.sum.isNull() ? "NULL" : query.sum.displayText().text())});
+        std::sort(rows.begin(), rows.end());
+        std::vector<std::string> answer;
+        for (const auto& row : rows)
+            answer.push_back(row.second);
+        return answer;
+    };
+    // The same key alone does not make kin (the second Ann); a null key matches nothing (no
+    // name, no kind), and a line without kin counts 0 either way.
+    const std::vector<std::string> expected{"2/1/30", "2/1/30",   "2/1/30",   "1/0/5",
+                                            "1/0/10", "0/0/NULL", "0/0/NULL", "1/0/40"};
+    for (bool grouped : {false, true}) {
+        KinQuery query(schema, grouped);
+        EXPECT_EQ(expected, figures(query)) << grouped;
+        query.addCountNotEquals(query.counted, 1);
+        EXPECT_EQ((std::vector<std::string>{"2/1/30", "2/1/30", "2/1/30", "0/0/NULL", "0/0/NULL"}), figures(query))
+            << grouped;
+        EXPECT_EQ(5, query.countOn(database->queryCommand())) << grouped;
+    }
+    KinQuery correlated(schema, false);
+    const std::string kin = "from [Line] [Line1] inner join [Owner] [Owner2] on [Owner2].[_identity] = "
+                            "[Line1].[owner]";
+    const std::string ties = "([Line1].[owner] = [Line].[owner] or [Owner2].[mentor] = [Line].[owner] or "
+                             "[Line1].[owner] = [Owner].[mentor])";
+    EXPECT_NE(std::string::npos,
+              selectText(correlated)
+                  .find("(select count([Line1].[amount]) " + kin +
+                        " where [Line1].[kind] = [Line].[kind] and "
+                        "[Owner2].[name] = [Owner].[name] and " +
+                        ties + ")"))
+        << selectText(correlated);
+    // Grouped: one sub-select for the three figures, over the lines with only the owner's join
+    // that the keys and the ties name.
+    KinQuery grouped(schema, true);
+    EXPECT_EQ("select [Line].[_ordinal], [Line].[_identity], [Line].[owner], [Owner].[name], [Owner].[mentor], "
+              "[Line].[kind], [Line].[amount], (coalesce([Line1_grouped].[_value1], 0)), "
+              "(coalesce([Line1_grouped].[_value2], 0)), ([Line1_grouped].[_value3]) from [Line] inner join [Owner] on "
+              "[Owner].[_identity] = [Line].[owner] left join (select [Line].[_identity] as [_parent], "
+              "count([Line1].[amount]) as [_value1], count(*)-count([Line1].[amount]) as [_value2], "
+              "sum([Line1].[amount]) as [_value3] from [Line] inner join [Owner] on [Owner].[_identity] = "
+              "[Line].[owner] inner join ([Line] [Line1] inner join [Owner] [Owner2] on [Owner2].[_identity] = "
+              "[Line1].[owner]) on [Line1].[kind] = [Line].[kind] and [Owner2].[name] = [Owner].[name] where " +
+                  ties +
+                  " group by [Line].[_identity]) [Line1_grouped] on [Line1_grouped].[_parent] = [Line].[_identity]",
+              selectText(grouped));
+
+    // A counted page chooses its rows, their count and the grouped figures over the narrow rows
+    // first, and reads the figures from there rather than grouping again: the five lines of a count
+    // other than one, three a page, the page's count on every row.
+    grouped.addCountNotEquals(grouped.counted, 1);
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    fabrication::SqlSelect paged(true);
+    std::uint16_t parameter = 0;
+    grouped.writeCountedPagedSelectText(paged, *command, parameter, nullptr, nullptr, 3, 0);
+    const std::string page = text(paged.text());
+    std::size_t groupings = 0;
+    for (std::size_t at = page.find("group by"); at != std::string::npos; at = page.find("group by", at + 1))
+        ++groupings;
+    EXPECT_EQ(1u, groupings) << page;
+    EXPECT_NE(std::string::npos,
+              page.find("count(*) over () as [_count], coalesce([Line1_grouped].[_value1], 0) as "
+                        "[_g1], coalesce([Line1_grouped].[_value2], 0) as [_g2], "
+                        "[Line1_grouped].[_value3] as [_g3] from [Line]"))
+        << page;
+    EXPECT_EQ(0u,
+              page.find("select [Line].[_ordinal], [Line].[_identity], [_page].[_count], [Line].[owner], "
+                        "[Owner].[name], [Owner].[mentor], [Line].[kind], [Line].[amount], ([_page].[_g1]), "
+                        "([_page].[_g2]), ([_page].[_g3]) from ("))
+        << page;
+    command->execute(paged.text());
+    std::vector<std::string> rows;
+    odbc::Integer count, counted, nulls;
+    while (command->fetch()) {
+        command->getInteger(3, count);
+        command->getInteger(9, counted);
+        command->getInteger(10, nulls);
+        rows.push_back(std::to_string(count.value()) + ":" + std::to_string(counted.value()) + "/" +
+                       std::to_string(nulls.value()));
+    }
+    command->reset();
+    EXPECT_EQ((std::vector<std::string>{"5:2/1", "5:2/1", "5:2/1"}), rows);
+}
+
 TEST(SubQuery, RefusesWhatItCannotAnswer)
 {
     com::AutoreleaseScope scope;
@@ -215,6 +369,21 @@ TEST(SubQuery, RefusesWhatItCannotAnswer)
     EXPECT_THROW(count.setNull(), e::ShouldNotGetHere);
     EXPECT_THROW(SubQuery(owner, schema.eventBatch), e::Assertion);
     EXPECT_THROW(SubQuery(static_cast<fabrication::ValueContainer*>(nullptr), schema.noteOwner), e::Assertion);
+    // A match pairs a value of the sub-query with one of its parent, in that order; a grouped
+    // value needs a reference to the parent or a match.
+    fabrication::Query owners(schema.owner);
+    TextValue name(owners, schema.ownerName);
+    SubQuery namesakes(owners, schema.owner);
+    TextValue namesake(namesakes, schema.ownerName);
+    EXPECT_EQ("containsValue(&own)", recordtest::assertionOf([&] { namesakes.matchOn(name, namesake); }));
+    EXPECT_EQ("container()->containsValue(&parent)",
+              recordtest::assertionOf([&] { namesakes.matchOn(namesake, body); }));
+    fabrication::CountOf counted(namesakes, namesake);
+    EXPECT_EQ("subQuery().parentField() || subQuery().isMatched()",
+              recordtest::assertionOf([&] { counted.joinGrouped(); }));
+    namesakes.matchOn(namesake, name);
+    counted.joinGrouped();
+    EXPECT_TRUE(counted.joinsGrouped());
 }
 
 ODBC_ON_BOTH_SERVERS(SubQueryServerTest);

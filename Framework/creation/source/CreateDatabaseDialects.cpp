@@ -479,8 +479,9 @@ void CreateDatabasePostgreSql::executeRenameTable(const com::String& oldName, co
         [&] {
             run(com::String::formatted("alter table [%s] rename to [%s]", oldName.text(), newName.text()));
             MeasureIndex* key = nullptr;
-            if (currentTable() && currentTable()->primaryKey(key)) {
-                com::String renamed = makeName(newName, "___identity", "");
+            com::String renamed = makeName(newName, "___identity", "");
+            // A key already under the new table's name keeps it (the product refuses a rename to itself).
+            if (currentTable() && currentTable()->primaryKey(key) && key->name() != renamed) {
                 run(com::String::formatted("alter table [%s] rename constraint [%s] to [%s]", newName.text(),
                                            key->name().text(), renamed.text()));
                 key->setName(renamed);

@@ -758,6 +758,26 @@ void CreateDatabaseWorker::addChoiceItem(ModelOfChoiceItem* item, bool generateI
     item->setIdentity(identity.value());
 }
 
+namespace {
+
+// The products keep a foreign key to a renamed table pointing at it under its new name: the
+// picture follows, so that the keys step does not make one of them again.
+void followRenamedTable(MeasureDatabase* snapshot, const com::String& oldName, const com::String& newName)
+{
+    if (!snapshot)
+        return;
+    MeasureDatabase::Tables::Iterate tables(snapshot);
+    while (MeasureTable* table = tables.next()) {
+        MeasureTable::Indexes::Iterate indexes(table);
+        while (MeasureIndex* index = indexes.next())
+            if (index->isForeignKey() &&
+                (index->referencedTable() == oldName || index->referencedTable() == lowerCase(oldName)))
+                index->setReferencedTable(newName);
+    }
+}
+
+}  // namespace
+
 void CreateDatabaseWorker::renameChoiceItem(const com::String& oldName, ModelOfChoiceItem* item)
 {
     ModelOfChoice* choice = item->choice();
@@ -822,6 +842,7 @@ void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoic
             findTable(oldName);
             executeRenameTable(oldName, newName);
             setTableName(newName);
+            followRenamedTable(_snapshot, oldName, newName);
         },
         {"Could not rename Choice", line(" - From: %s", oldName), line(" - To: %s", newName)});
 }
@@ -831,9 +852,12 @@ void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoic
 
 void CreateDatabaseWorker::dropColumn(const com::String& table, const com::String& column)
 {
-    if (findTable(table) && hasColumn(column))
-        run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
-                                   column.text()));
+    if (!findTable(table) || !hasColumn(column))
+        return;
+    run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
+                               column.text()));
+    // The picture follows, so that a later question about the column finds it gone.
+    _currentTable->removeColumn(currentColumn(column));
 }
 
 void CreateDatabaseWorker::dropTable(const com::String& table)
@@ -880,7 +904,8 @@ void CreateDatabaseWorker::dropForeignKeyTo(const com::String& table, const com:
     if (referencedTable.isEmpty() ? !_currentTable->findForeignKeyOnColumn(column, key)
                                   : !findForeignKeyTo(_currentTable, column, referencedTable, key))
         return;
-    dropForeignKey(_currentTableName, makeName(table, "__", column));
+    // Under the name it has, which a database made before the names followed the columns keeps.
+    dropForeignKey(_currentTableName, key->name());
     forgetIndex(key);
 }
 
@@ -910,6 +935,7 @@ bool CreateDatabaseWorker::renameTable(const com::String& oldName, const com::St
                 forgetIndex(index);
             executeRenameTable(oldName, newName);
             table->setName(newName);
+            followRenamedTable(_snapshot, oldName, newName);
             return true;
         },
         {"Could not rename Table", line(" - From: %s", oldName), line(" - To: %s", newName)});
@@ -931,7 +957,7 @@ void CreateDatabaseWorker::renameField(const com::String& oldName, ModelOfTableF
                 return;
             MeasureIndex* key = nullptr;
             if (dropKeyFirst && _currentTable->findForeignKeyOnColumn(oldName, key)) {
-                dropForeignKey(_currentTableName, makeName(table, "__", oldName));
+                dropForeignKey(_currentTableName, key->name());
                 forgetIndex(key);
             }
             // The column's own index keeps the old name: made again under the new one by the

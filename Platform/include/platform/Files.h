@@ -81,4 +81,59 @@ private:
     FileDescriptor _fd;
 };
 
+// A set of files written whole into a folder. The caller writes the new files into a hidden
+// staging folder beside the folder (private to the user, locked while the set lives, so that a
+// clean-up of staging folders left by a run that died can tell a live one); moveIn then sets the
+// folder's files of the names the caller gives aside into the staging folder, moves every staged
+// file in and syncs the folder. Until moveIn the folder keeps what it had; a failed move puts the
+// old set back, and so does undoMoveIn after a successful one when what it belonged to failed. The
+// staging folder goes, with what it holds (the old set too, once the move has stood), when the set
+// goes. One thread uses a set.
+class StagedFileSet {
+public:
+    // What the last failure was on: making or locking the staging folder (the folder's path),
+    // writing a staged file to the disk (the file's), or moving a file into place or syncing the
+    // folder (the destination's).
+    enum class Step { Make, Write, Move };
+
+    StagedFileSet() = default;
+    StagedFileSet(StagedFileSet&& other) noexcept;
+    StagedFileSet& operator=(StagedFileSet&& other) noexcept;
+    StagedFileSet(const StagedFileSet&) = delete;
+    StagedFileSet& operator=(const StagedFileSet&) = delete;
+    ~StagedFileSet();
+
+    // A new staging folder beside `folder` (in its parent), named `prefix` and six unique
+    // characters; a prefix that begins with "." keeps it out of listings.
+    Result<void> make(const std::string& folder, const std::string& prefix);
+    const std::string& folder() const { return _folder; }
+    // Where the caller writes the new files.
+    const std::string& path() const { return _path; }
+
+    // Every staged file, then the staging folder, written to the disk.
+    Result<void> sync();
+    // The caller keeps other writers of the folder out. The names of `setAside` that stand in the
+    // folder go aside, every staged file moves in under its name, the folder is synced; a failure
+    // undoes what was done and answers the failure.
+    Result<void> moveIn(const std::vector<std::string>& setAside);
+    // After moveIn: the files moved in go, the old set comes back.
+    void undoMoveIn() noexcept;
+
+    Step failedStep() const { return _failedStep; }
+    const std::string& failedPath() const { return _failedPath; }
+
+private:
+    Result<void> failed(const Error& error, Step step, const std::string& path);
+    void discard() noexcept;
+
+    std::string _folder;
+    std::string _path;
+    std::string _aside;
+    FolderLock _lock;
+    std::vector<std::string> _movedIn;
+    std::vector<std::string> _setAside;
+    Step _failedStep = Step::Make;
+    std::string _failedPath;
+};
+
 }  // namespace platform

@@ -10,10 +10,8 @@
 
 #include "Application/ConsolePage.h"
 #include "Application/PageFactories.h"
-#include "Application/UpdateFeeEvents.h"
 #include "Application/UpdatePage.h"
 #include "core/comException.h"
-#include "creation/CreateDatabaseWorker.h"
 #include "definition/schemaDefinition.h"
 #include "entries/EntryWindow.h"
 #include "entries/Tga.h"
@@ -392,32 +390,6 @@ void Application::temporaryFolder(file::Path& folder)
     FrameworkApplication::temporaryFolder(folder);
 }
 
-void Application::declareChoiceUpgradeSteps(com::Progress* progress) { upgradeRenameChoicesStep(progress); }
-
-void Application::upgradeRenameChoicesStep(com::Progress* progress) { progress->addStep("Rename Choices"); }
-
-void Application::upgradeChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress)
-{
-    // The job's progress: the step declared for the choices is begun here and worked inside.
-    upgradeRenameChoices(worker, progress->nextStep());
-}
-
-void Application::upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress)
-{
-    auto drop = [worker](const char* choiceName, std::initializer_list<const char*> items) {
-        framework::ModelOfChoice* choice = nullptr;
-        if (!framework::Framework::current() || !framework::findChoice(choice, com::Atom::intern(choiceName)))
-            return;
-        for (const char* item : items)
-            worker->dropChoiceItem(choice, com::String(item));
-    };
-    drop("ModuleEnrolmentStatus", {"suspended", "undefined"});
-    // Before the fee types go, so that no event still refers to one.
-    updateFeeEvents(worker, progress);
-    drop("EventType", {"fee", "feePayment", "feeSchedule"});
-    drop("Entry", {"feeTemplate", "feeType"});
-}
-
 // ---------------------------------------------------------------------------------------------
 // Export folders
 
@@ -622,10 +594,4 @@ void periodDateRange(const com::String& itemName, const com::Calendar& today, co
     end.setDayNumber(next.dayNumber() - 1);
     from = start;
     thru = end;
-}
-
-void updateFeeEvents(framework::CreateDatabaseWorker* worker, com::Progress* progress)
-{
-    UpdateFeeEvents migration(worker);
-    migration.run(progress);
 }

@@ -401,6 +401,20 @@ void matchRAPTEnrolment(const AvetmissRAPTEnrolment* b, const AvetmissRAPTEnrolm
     t.exact(b->surveyContactStatus, w->surveyContactStatus, 28);
 }
 
+// One pair's counts apart from any collection, for the one field asked.
+template <class Kind>
+bool pairFieldDiffers(const Kind* base, const Kind* with, int field, void (*match)(const Kind*, const Kind*, Tally&))
+{
+    com::Object::assertValid(base, "base", __FILE__, __LINE__);
+    com::Object::assertValid(with, "with", __FILE__, __LINE__);
+    if (field < 0 || field >= AvetmissCollection::fieldCount(Kind::File))
+        return false;
+    std::vector<int32_t> counts(size_t(AvetmissCollection::fieldCount(Kind::File)), 0);
+    Tally tally(counts);
+    match(base, with, tally);
+    return counts[size_t(field)] != 0;
+}
+
 void clearCounts(AvetmissCollection* with, int file)
 {
     AvetmissCollection::FileCounts& counts = with->counts(file);
@@ -520,4 +534,53 @@ bool AvetmissCompare::compareRAPTStudents()
 bool AvetmissCompare::compareRAPTEnrolments()
 {
     return compareFile<AvetmissRAPTEnrolment>(keyRAPTEnrolment, matchRAPTEnrolment);
+}
+
+bool AvetmissCompare::fieldDiffers(const AvetmissOrganisation* base, const AvetmissOrganisation* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchOrganisation);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissLocation* base, const AvetmissLocation* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchLocation);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissCourse* base, const AvetmissCourse* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchCourse);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissModule* base, const AvetmissModule* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchModule);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissStudent* base, const AvetmissStudent* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchStudent);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissPostal* base, const AvetmissPostal* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchPostal);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissDisability* base, const AvetmissDisability* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchDisability);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissPriorEducation* base, const AvetmissPriorEducation* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchPriorEducation);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissActivity* base, const AvetmissActivity* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchActivity);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissQualification* base, const AvetmissQualification* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchQualification);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissRAPTStudent* base, const AvetmissRAPTStudent* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchRAPTStudent);
+}
+bool AvetmissCompare::fieldDiffers(const AvetmissRAPTEnrolment* base, const AvetmissRAPTEnrolment* with, int field)
+{
+    return pairFieldDiffers(base, with, field, matchRAPTEnrolment);
 }

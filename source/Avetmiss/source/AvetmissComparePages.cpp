@@ -2,7 +2,7 @@
 
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
-#include "AvetmissPageWriting.h"
+#include "Avetmiss/AvetmissPageWriting.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
 #include "toolkit/qvGrid.h"

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissPageWriting.h"
 #include "Avetmiss/AvetmissRecord.h"
-#include "AvetmissPageWriting.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
 #include "toolkit/qvEdit.h"
@@ -277,12 +277,13 @@ void AvetmissViewPage::writeInteger(int32_t value, bool isNull)
         writer->format("%d", value);
 }
 
-void AvetmissViewPage::writeState(const avetmiss::AvetmissState& state)
+void AvetmissViewPage::writeState(const com::State& state)
 {
     writer->boldFont(Bold);
-    writer->format("%02d", state.value());
+    writer->text(state.avetmissCode());
     writer->plainFont(Bold);
-    writer->format(" %s", state.isValid() ? state.code() : "");
+    writer->character(' ');
+    writer->text(state.isValid() ? state.code() : "");
 }
 
 void AvetmissViewPage::writeCodeAndTitle(const com::String& code, const com::String& title)
@@ -347,7 +348,7 @@ void AvetmissViewPage::compareInteger(int32_t earlier, bool earlierNull, int32_t
     writeInteger(later, laterNull);
 }
 
-void AvetmissViewPage::compareState(const avetmiss::AvetmissState& earlier, const avetmiss::AvetmissState& later)
+void AvetmissViewPage::compareState(const com::State& earlier, const com::State& later)
 {
     if (earlier.value() != later.value())
         greyed([&] { writeState(earlier); });
@@ -386,8 +387,13 @@ bool AvetmissViewPage::compareRecordLink(const AvetmissRecord* earlier, const Av
 {
     const bool differ = (earlier == nullptr) != (later == nullptr) ||
         (earlier != nullptr && later != nullptr && earlier->identifier() != later->identifier());
+    // The earlier record is the other collection's: its link greys with its label and opens nothing.
     if (differ && earlier != nullptr)
-        greyed([&] { writeRecordLink(earlier); });
+        greyed([&] {
+            qv::Link* old = nullptr;
+            if (writeRecordLink(earlier, &old) && old != nullptr)
+                old->setEnabled(false);
+        });
     newCell();
     return writeRecordLink(later, link);
 }
@@ -536,7 +542,7 @@ void AvetmissListPage::writeIntegerCell(int32_t value, bool isNull)
     writeInteger(value, isNull);
 }
 
-void AvetmissListPage::writeStateCell(const avetmiss::AvetmissState& state)
+void AvetmissListPage::writeStateCell(const com::State& state)
 {
     newCell();
     writeState(state);
@@ -576,7 +582,7 @@ void AvetmissListPage::compareIntegerCells(int32_t earlier, bool earlierNull, in
     writeIntegerCell(later, laterNull);
 }
 
-void AvetmissListPage::compareStateCells(const avetmiss::AvetmissState& earlier, const avetmiss::AvetmissState& later)
+void AvetmissListPage::compareStateCells(const com::State& earlier, const com::State& later)
 {
     newCell();
     greyed([&] { writeState(earlier); });

@@ -12,6 +12,7 @@
 #include "Application/PageFactories.h"
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
+#include "AvetmissPageTestSupport.h"
 #include "ShellPageSupport.h"
 #include "ToolkitTestSupport.h"
 #include "toolkit/qvEdit.h"
@@ -435,7 +436,7 @@ TEST_F(AvetmissPagesTest, TheViewWritersAndTheComparingOnes)
             {"No date", [&] { page.writeDate(com::Clock()); }},
             {"Date", [&] { page.writeDate(first); }},
             {"No number", [&] { page.writeInteger(7, true); }},
-            {"State", [&] { page.writeState(avetmiss::AvetmissState(5)); }},
+            {"State", [&] { page.writeState(com::State(5)); }},
             {"Code", [&] { page.writeCodeAndTitle(com::String("11"), com::String("Eleven")); }},
             {"Zeros", [&] { page.writeCodeWithoutZeros(com::String("0060"), com::String("Sixty")); }},
             {"All zeros", [&] { page.writeCodeWithoutZeros(com::String("000"), com::String("None")); }},
@@ -444,7 +445,7 @@ TEST_F(AvetmissPagesTest, TheViewWritersAndTheComparingOnes)
             {"Case", [&] { page.compareText(com::String("Old College"), com::String("OLD COLLEGE")); }},
             {"Changed date", [&] { page.compareDate(first, second); }},
             {"Changed number", [&] { page.compareInteger(0, true, 4, false); }},
-            {"Changed state", [&] { page.compareState(avetmiss::AvetmissState(2), avetmiss::AvetmissState(3)); }},
+            {"Changed state", [&] { page.compareState(com::State(2), com::State(3)); }},
             {"Changed code",
              [&] {
                  page.compareCodeWithoutZeros(com::String("001"), com::String("A"), com::String("002"),
@@ -473,7 +474,7 @@ TEST_F(AvetmissPagesTest, TheViewWritersAndTheComparingOnes)
         "Case:||OLD COLLEGE",
         "Changed date:|04/03/2024|07/06/2025",
         "Changed number:||4",
-        "Changed state:|02 Vic|03 Qld",
+        "Changed state:|02 VIC|03 QLD",
         "Changed code:|1 A|2 B",
         "Gone:|90001 [Old College]|",
     };
@@ -579,15 +580,7 @@ TEST_F(AvetmissPagesTest, TheCompareTablesReadTheTallies)
     pump();
     opened.clear();
     // The first table's link is found first; the field's is the last one written.
-    std::vector<qv::Grid*> grids;
-    std::function<void(qv::Glyph*)> gridsIn = [&](qv::Glyph* glyph) {
-        if (auto* grid = dynamic_cast<qv::Grid*>(glyph))
-            grids.push_back(grid);
-        if (qv::Glyph::Iterate* children = glyph->iterate())
-            while (qv::Glyph* child = children->next())
-                gridsIn(child);
-    };
-    gridsIn(window()->document());
+    const std::vector<qv::Grid*> grids = avetmisstest::gridsIn(window()->document());
     ASSERT_EQ(2u, grids.size());
     qv::Link* fieldLink = shelltest::findLink(grids[1], "1 changed");
     ASSERT_NE(nullptr, fieldLink);

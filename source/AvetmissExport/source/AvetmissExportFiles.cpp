@@ -15,20 +15,25 @@ const char* const ZipName = "AVETMISS Files.zip";
 
 namespace {
 
-// The folder inside a staging folder that holds the export folder's old set during a move.
-const char* const AsideName = ".before";
-
 void checked(const platform::Result<void>& result, const char* what, const std::string& path)
 {
     if (!result.ok())
         fail(what, path, result.error());
 }
 
-void moveFile(const std::string& from, const std::string& to)
+// A failure of the staged set, worded as the export reports each step.
+void checkedStaging(const platform::Result<void>& result, const platform::StagedFileSet& files)
 {
-    platform::Result<void> renamed = platform::moveFile(from, to);
-    if (!renamed.ok())
-        fail("Cannot move AVETMISS file into the export folder", to, renamed.error());
+    if (result.ok())
+        return;
+    switch (files.failedStep()) {
+    case platform::StagedFileSet::Step::Make:
+        fail("Cannot make AVETMISS staging folder", files.failedPath(), result.error());
+    case platform::StagedFileSet::Step::Write: fail("Cannot write AVETMISS file", files.failedPath(), result.error());
+    case platform::StagedFileSet::Step::Move:
+        fail("Cannot move AVETMISS file into the export folder", files.failedPath(), result.error());
+    }
+    fail("Cannot write AVETMISS file", files.failedPath(), result.error());
 }
 
 }  // namespace
@@ -64,87 +69,39 @@ std::string parentOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-Staging::Staging(const std::string& exportFolder) : _exportFolder(exportFolder)
-{
-    platform::Result<std::string> made =
-        platform::makeUniqueFolder(parentOf(exportFolder) + "/" + StagingPrefix + "XXXXXX");
-    if (!made.ok())
-        fail("Cannot make AVETMISS staging folder", exportFolder, made.error());
-    _path = made.value();
-    try {
-        _lock = lockFolder(_path, true);
-    } catch (...) {
-        platform::removeFolderTree(_path);
-        throw;
-    }
-}
+Staging::Staging(const std::string& exportFolder) { checkedStaging(_files.make(exportFolder, StagingPrefix), _files); }
 
-Staging::~Staging() { platform::removeFolderTree(_path); }
+Staging::~Staging() = default;
 
 void Staging::writeFiles(const AvetmissCollection& collection, com::Progress* progress)
 {
-    collection.exportFolder(file::Path::fromNative(_path), progress);
+    collection.exportFolder(file::Path::fromNative(_files.path()), progress);
     syncFiles();
 }
 
 void Staging::writeStoredFiles(const AvetmissCollection& collection, com::MemoryBlock* zip, com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    collection.exportStoredFolder(ZipReader::openInMemory(zip), file::Path::fromNative(_path), progress);
+    collection.exportStoredFolder(ZipReader::openInMemory(zip), file::Path::fromNative(_files.path()), progress);
     syncFiles();
 }
 
-void Staging::syncFiles()
-{
-    for (const std::string& name : namesIn(_path))
-        checked(platform::syncFile(_path + "/" + name), "Cannot write AVETMISS file", _path + "/" + name);
-}
+void Staging::syncFiles() { checkedStaging(_files.sync(), _files); }
 
 void Staging::writeZip(const char* bytes, std::size_t size)
 {
-    const std::string path = _path + "/" + ZipName;
+    const std::string path = _files.path() + "/" + ZipName;
     checked(platform::writeNewFileSynced(path, std::string_view(bytes, size)), "Cannot write AVETMISS file", path);
-    checked(platform::syncFolder(_path), "Cannot write AVETMISS file", _path);
+    checked(platform::syncFolder(_files.path()), "Cannot write AVETMISS file", _files.path());
 }
 
 void Staging::moveIn()
 {
-    // The staged names, before the folder of the old set is made among them.
-    const std::vector<std::string> staged = namesIn(_path);
-    _aside = _path + "/" + AsideName;
-    checked(platform::makePrivateFolder(_aside), "Cannot make AVETMISS staging folder", _aside);
-    try {
-        std::vector<std::string> old(AvetmissCollection::clearedNames().begin(),
-                                     AvetmissCollection::clearedNames().end());
-        old.emplace_back(ZipName);
-        for (const std::string& name : old) {
-            const std::string from = _exportFolder + "/" + name;
-            if (!platform::pathExists(from))
-                continue;
-            moveFile(from, _aside + "/" + name);
-            _setAside.push_back(name);
-        }
-        for (const std::string& name : staged) {
-            moveFile(_path + "/" + name, _exportFolder + "/" + name);
-            _movedIn.push_back(name);
-        }
-        checked(platform::syncFolder(_exportFolder), "Cannot write AVETMISS file", _exportFolder);
-    } catch (...) {
-        undoMoveIn();
-        throw;
-    }
+    std::vector<std::string> old(AvetmissCollection::clearedNames().begin(), AvetmissCollection::clearedNames().end());
+    old.emplace_back(ZipName);
+    checkedStaging(_files.moveIn(old), _files);
 }
 
-void Staging::undoMoveIn() noexcept
-{
-    for (const std::string& name : _movedIn)
-        (void)platform::removeFile(_exportFolder + "/" + name);
-    for (const std::string& name : _setAside)
-        (void)platform::moveFile(_aside + "/" + name, _exportFolder + "/" + name);
-    if (!_movedIn.empty() || !_setAside.empty())
-        (void)platform::syncFolder(_exportFolder);
-    _movedIn.clear();
-    _setAside.clear();
-}
+void Staging::undoMoveIn() noexcept { _files.undoMoveIn(); }
 
 }  // namespace avetmissfiles

@@ -4,9 +4,10 @@
 // had; the move sets the folder's old AVETMISS files and zip aside in the staging folder first, so
 // that a failed move (or a caller's failed commit after it) puts the old set back whole.
 //
-// A Staging owns its folder and its lock, and removes the folder with what it holds when it goes
-// (the old set too, once the move has stood). One thread uses a Staging; the folder lock keeps
-// runs of the same user apart.
+// A Staging is the platform's staged file set (platform/Files.h) with the export's names and
+// messages: it owns its folder and its lock, and removes the folder with what it holds when it
+// goes (the old set too, once the move has stood). One thread uses a Staging; the folder lock
+// keeps runs of the same user apart.
 #pragma once
 
 #include <cstddef>
@@ -64,12 +65,7 @@ public:
 private:
     void syncFiles();
 
-    std::string _exportFolder;
-    std::string _path;
-    std::string _aside;
-    platform::FolderLock _lock;
-    std::vector<std::string> _movedIn;
-    std::vector<std::string> _setAside;
+    platform::StagedFileSet _files;
 };
 
 }  // namespace avetmissfiles

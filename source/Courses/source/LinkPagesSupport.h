@@ -3,6 +3,7 @@
 // insert (the person-word insert's own, empty where a product has none).
 #pragma once
 
+#include "Shared/ProgressDocument.h"
 #include "core/comObject.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -23,29 +24,8 @@
 
 namespace courselinks {
 
-inline qv::Document* documentWithProgress(qv::Page& page, qv::Glyph*& focus, com::Retained<com::Progress>& progress)
-{
-    qv::Document* document = page.qv::Page::makeDocument(focus);
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    progress = write->progress();
-    write->close();
-    return document;
-}
-
-template <class Page>
-qv::Menu* cancelMenu(Page* page, void (Page::*cancel)(qv::Link*))
-{
-    qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(menu, false);
-    write->link()->action().bind(page, cancel);
-    write->text("Cancel");
-    write->endLink();
-    write->close();
-    return menu;
-}
+using shared::cancelMenu;
+using shared::documentWithProgress;
 
 inline void executeIfAny(odbc::Command& command, const com::String& sql)
 {

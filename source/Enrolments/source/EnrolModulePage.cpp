@@ -4,6 +4,7 @@
 
 #include "Courses/CourseFolderPages.h"
 #include "Events/EnrolModule.h"
+#include "Shared/ProgressDocument.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
@@ -199,26 +200,10 @@ void EnrolModulePage::dealloc()
 
 qv::Document* EnrolModulePage::makeDocument(qv::Glyph*& focus)
 {
-    qv::Document* document = qv::Page::makeDocument(focus);
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    _progress = write->progress();
-    write->close();
-    return document;
+    return shared::documentWithProgress(*this, focus, _progress);
 }
 
-qv::Menu* EnrolModulePage::makeActionMenu()
-{
-    qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(menu, false);
-    write->link()->action().bind(this, &EnrolModulePage::cancelClicked);
-    write->text("Cancel");
-    write->endLink();
-    write->close();
-    return menu;
-}
+qv::Menu* EnrolModulePage::makeActionMenu() { return shared::cancelMenu(this, &EnrolModulePage::cancelClicked); }
 
 void EnrolModulePage::stepUndone()
 {

@@ -15,6 +15,7 @@
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/StringValue.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvProcess.h"
 
@@ -227,7 +228,7 @@ void printEventWithKind(fabrication::EntryStart& starter, std::int32_t event, It
     process->appendStep(kind->createExecuteRulePage(runs, event));
     for (com::Retained<ReportRequest>& run : runs->runs)
         process->appendStep(executeReportPage(run.get(), kind->printsDirect()));
-    process->setName(com::String::formatted("Print {%s}", kind->tableName()));
+    process->setName(framework::localize(com::String::formatted("Print {%s}", kind->tableName())));
     process->setCompletion(completion, answer);
     starter.startProcess(process);
 }
@@ -254,6 +255,7 @@ void printEventAfterSave(fabrication::EntryStart& starter, std::int32_t event, I
     run->contextIdentity = event;
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(executeReportPage(run, false));
-    process->setName(com::String::formatted("Print {EventType.%s}", com::Atom::text(type->name())));
+    process->setName(
+        framework::localize(com::String::formatted("Print {EventType.%s}", com::Atom::text(type->name()))));
     starter.startProcess(process);
 }

@@ -24,7 +24,6 @@
 #include "Events/EventReferenceType.h"
 #include "Events/EventTemplateCache.h"
 #include "Events/EventTemplatePages.h"
-#include "Events/ExecuteParchmentRulePage.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/QueenslandEmploymentSurveyOutcomesPage.h"
 #include "Events/ReportEventsEnteredLatePage.h"
@@ -89,13 +88,6 @@ void registerEventsPages()
     // A new database has none of the built-in templates until its first sign-in makes them.
     Application::addDatabaseDefault(
         [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });
-    // The event; the kind's table name; the three report requests the page fills.
-    PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
-        auto* runs = dynamic_cast<ExecuteReports*>(given.object);
-        if (given.number == 0 || runs == nullptr)
-            return nullptr;
-        return ExecuteParchmentRulePage::createForTable(given.text, runs, given.number);
-    });
     PageFactories::addPage("ManageEventTemplatesPage",
                            [](const PageArguments&) { return ManageEventTemplatesPage::create(); });
     // The event's identity, and the opener's context object when it has one.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "Events/AddOtherEventLightbox.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EventPrinting.h"
-#include "Events/ExecuteParchmentRulePage.h"
 #include "EventsTestSupport.h"
 #include "ShellPageSupport.h"
 #include "ToolkitTestSupport.h"
@@ -25,7 +23,6 @@
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "formats/Json.h"
-#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -116,24 +113,6 @@ protected:
             EditEventDelegate::registerFactory(type, nullptr);
         for (Item* type : types)
             EditEventDelegate::registerFactory(type, &noForm);
-    }
-    // A report whose current version asks for the value of the type, kind given as typed.
-    void report(int number, const std::string& type, const std::string& typed, bool archived = false)
-    {
-        other(insertSql(schema::table::Report,
-                        {{"_identity", std::to_string(number)},
-                         {"name", "'Report " + std::to_string(number) + "'"},
-                         {"current", std::to_string(100 + number)},
-                         {"type", std::to_string(schema::item::ReportType_rtf->identity())},
-                         {"bulkOnly", "0"},
-                         {"_archived", archived ? "CURRENT_TIMESTAMP" : "NULL"}}) +
-              insertSql(schema::table::ReportVersion,
-                        {{"_identity", std::to_string(100 + number)}, {"report", std::to_string(number)}}) +
-              insertSql(schema::table::ReportAsk,
-                        {{"report", std::to_string(100 + number)},
-                         {"name", "'Asked'"},
-                         {"type", "'" + type + "'"},
-                         {"typed", "'" + typed + "'"}}));
     }
     // The box over a home page; its lines as the window shows them.
     void showBox(AddOtherEventLightbox::TypeVariable* variable, int state)
@@ -276,11 +255,11 @@ TEST_P(EventPrintingServer, TheBoxMatchesItsImage)
 
 TEST_P(EventPrintingServer, ANewEventPrintsThroughItsKindOrItsOneReport)
 {
-    report(1, "Event", "vetFeeHelpIn");
-    report(2, "Event", "vetFeeHelpCan");
-    report(3, "Event", "vetFeeHelpCan");
-    report(4, "Event", "vetFeeHelpMark", true);
-    report(5, "Event", "");
+    reportAsking(1, "Event", "vetFeeHelpIn");
+    reportAsking(2, "Event", "vetFeeHelpCan");
+    reportAsking(3, "Event", "vetFeeHelpCan");
+    reportAsking(4, "Event", "vetFeeHelpMark", true);
+    reportAsking(5, "Event", "");
     struct Case {
         const char* policy;
         Item* type;
@@ -288,24 +267,29 @@ TEST_P(EventPrintingServer, ANewEventPrintsThroughItsKindOrItsOneReport)
     };
     const std::string kind = "ExecuteParchmentRulePage(77 %s), ExecuteReportPage(0%s), ExecuteReportPage(0%s), "
                              "ExecuteReportPage(0%s)";
-    auto kindSteps = [&](const char* table, const char* direct) {
+    // The process is named as the trail shows it.
+    auto kindSteps = [&](const char* table, const char* direct, const char* name) {
         char out[400];
         std::snprintf(out, sizeof out, kind.c_str(), table, direct, direct, direct);
-        return std::string("Print {") + table + "}: " + out;
+        return std::string(name) + ": " + out;
     };
     const std::vector<Case> cases = {
         {R"({"certificatePrintOnSave":false})", CHOICE(EventType, certificate), {}},
-        {R"({"certificatePrintOnSave":true})", CHOICE(EventType, certificate), {kindSteps("Certificate", "")}},
+        {R"({"certificatePrintOnSave":true})",
+         CHOICE(EventType, certificate),
+         {kindSteps("Certificate", "", "Print Certificate")}},
         {R"({"certificatePrintOnSave":true,"certificatePrintDirect":true})",
          CHOICE(EventType, certificate),
-         {kindSteps("Certificate", " direct")}},
-        {"{}", CHOICE(EventType, letter), {kindSteps("Letter", "")}},
-        {"{}", CHOICE(EventType, statementOfAttainment), {kindSteps("StatementOfAttainment", "")}},
+         {kindSteps("Certificate", " direct", "Print Certificate")}},
+        {"{}", CHOICE(EventType, letter), {kindSteps("Letter", "", "Print Letter")}},
+        {"{}",
+         CHOICE(EventType, statementOfAttainment),
+         {kindSteps("StatementOfAttainment", "", "Print Statement of Attainment")}},
         {R"({"certificatePrintDirect":true})",
          CHOICE(EventType, academicTranscript),
-         {kindSteps("AcademicTranscript", "")}},
+         {kindSteps("AcademicTranscript", "", "Print Academic Transcript")}},
         {"{}", CHOICE(EventType, comment), {}},
-        {"{}", CHOICE(EventType, vetFeeHelpIn), {"Print {EventType.vetFeeHelpIn}: ExecuteReportPage(1)"}},
+        {"{}", CHOICE(EventType, vetFeeHelpIn), {"Print Invoice Notice: ExecuteReportPage(1)"}},
         // Two reports ask for it: nothing; an archived one does not count.
         {"{}", CHOICE(EventType, vetFeeHelpCan), {}},
         {"{}", CHOICE(EventType, vetFeeHelpMark), {}},
@@ -328,131 +312,6 @@ TEST_P(EventPrintingServer, PrintingByKindCarriesTheCompletion)
     printEventByKind(starter, 5, CHOICE(EventType, invoice));
     ASSERT_EQ(2u, starter.started.size());
     EXPECT_EQ((std::vector<bool>{true, false}), starter.completions);
-}
-
-// The rule of a kind that fits an event best names the reports its print steps run: an empty
-// condition admits every event and gains no weight, the reporting body outweighs brand, course
-// and the funding's flags together, an unset flag reads as no for admitting but equals only an
-// empty condition for the weight, and a letter's rule must name its letter's type.
-TEST_P(EventPrintingServer, TheBestFittingRuleNamesTheReportsOfTheKind)
-{
-    for (int number = 1; number <= 9; ++number)
-        report(number, "Event", "");
-    std::string sql;
-    sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "3"}, {"identifier", "'QLD'"}});
-    sql += insertSql(schema::table::ReportTo, {{"_identity", "2"}, {"state", "2"}, {"identifier", "'VIC'"}});
-    sql += insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'North'"}});
-    sql += insertSql(schema::table::Person, {{"_identity", "1"}, {"surname", "'Citizen'"}, {"givenName", "'Jane'"}});
-    sql += insertSql(schema::table::Student, {{"_identity", "1"}, {"person", "1"}, {"identifier", "'S0001'"}});
-    for (const char* course : {"1", "2"})
-        sql +=
-            insertSql(schema::table::Course,
-                      {{"_identity", course}, {"identifier", std::string("'C") + course + "'"}, {"name", "'Course'"}});
-    sql +=
-        insertSql(schema::table::FundingType,
-                  {{"_identity", "1"}, {"name", "'Apprenticeship'"}, {"isApprenticeship", "1"}, {"isDisclosed", "0"}});
-    // Enrolment 1: Queensland, branded, course 1, funded as an apprenticeship; 2: no brand, no funding.
-    sql += insertSql(schema::table::Enrolment,
-                     {{"_identity", "1"}, {"student", "1"}, {"course", "1"}, {"reportTo", "1"}, {"brand", "1"}});
-    sql += insertSql(
-        schema::table::Enrolment,
-        {{"_identity", "2"}, {"student", "1"}, {"course", "1"}, {"reportTo", "1"}, {"enrolmentDate", "'2025-02-01'"}});
-    sql += insertSql(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
-    other(sql);
-    other("update [Enrolment] set [defaultFunding] = 1 where [_identity] = 1");
-    const auto event = [&](Item* type, int enrolment) {
-        return insert(schema::table::Event,
-                      {{"type", std::to_string(type->identity())},
-                       {"enrolment", std::to_string(enrolment)},
-                       {"date", "'2025-03-04'"}});
-    };
-    const int funded = event(CHOICE(EventType, certificate), 1);
-    const int unfunded = event(CHOICE(EventType, certificate), 2);
-    const int letter = event(CHOICE(EventType, letter), 1);
-    const int bareLetter = event(CHOICE(EventType, letter), 1);
-    for (const char* type : {"1", "2"})
-        insert(schema::table::LetterType, {{"_identity", type}, {"name", std::string("'Type ") + type + "'"}});
-    insert(schema::table::Letter, {{"event", std::to_string(letter)}, {"type", "2"}});
-
-    using Reports = std::array<std::int32_t, 3>;
-    struct Case {
-        const char* name;
-        Item* kind;
-        int event;
-        std::vector<std::vector<std::pair<std::string, std::string>>> rules;
-        Reports expected;
-    };
-    const std::vector<Case> cases = {
-        {"no rule", CHOICE(EventType, certificate), funded, {}, {0, 0, 0}},
-        {"the course outweighs an empty rule",
-         CHOICE(EventType, certificate),
-         funded,
-         {{{"report", "1"}, {"report2", "2"}, {"report3", "3"}}, {{"course", "1"}, {"report", "4"}}},
-         {4, 0, 0}},
-        {"the reporting body outweighs brand and course together",
-         CHOICE(EventType, certificate),
-         funded,
-         {{{"brand", "1"}, {"course", "1"}, {"isApprenticeship", "1"}, {"report", "4"}},
-          {{"reportTo", "1"}, {"report", "5"}, {"report2", "6"}}},
-         {5, 6, 0}},
-        {"another course or body admits nothing",
-         CHOICE(EventType, certificate),
-         funded,
-         {{{"course", "2"}, {"report", "6"}}, {{"reportTo", "2"}, {"report", "7"}}},
-         {0, 0, 0}},
-        {"a set flag must match",
-         CHOICE(EventType, certificate),
-         funded,
-         {{{"isApprenticeship", "0"}, {"report", "6"}}, {{"isDisclosed", "0"}, {"report", "7"}}},
-         {7, 0, 0}},
-        {"no funding: no admits but scores below either",
-         CHOICE(EventType, certificate),
-         unfunded,
-         {{{"isApprenticeship", "0"}, {"report", "6"}},
-          {{"report", "8"}},
-          {{"isApprenticeship", "1"}, {"report", "9"}}},
-         {8, 0, 0}},
-        {"no funding: no alone",
-         CHOICE(EventType, certificate),
-         unfunded,
-         {{{"isApprenticeship", "0"}, {"report", "6"}, {"report3", "7"}}},
-         {6, 0, 7}},
-        {"a letter's rule names its type",
-         CHOICE(EventType, letter),
-         letter,
-         {{{"letter", "1"}, {"report", "1"}}, {{"letter", "2"}, {"report", "2"}}, {{"report", "3"}}},
-         {2, 0, 0}},
-        {"of equal scores the rule added first wins, whatever order the rows lie in",
-         CHOICE(EventType, certificate),
-         funded,
-         {{{"_identity", "20"}, {"course", "1"}, {"report", "5"}},
-          {{"_identity", "10"}, {"course", "1"}, {"report", "4"}}},
-         {4, 0, 0}},
-        {"a letter without its row fits no rule",
-         CHOICE(EventType, letter),
-         bareLetter,
-         {{{"letter", "2"}, {"report", "2"}}, {{"report", "3"}}},
-         {0, 0, 0}},
-    };
-    for (const Case& each : cases) {
-        const Parchment* kind = Parchment::forEventType(each.kind);
-        framework::ModelOfTable* table =
-            kind->hasTypeTable() ? schema::table::LetterRule : schema::table::CertificateRule;
-        other(kind->hasTypeTable() ? "delete from [LetterRule]" : "delete from [CertificateRule]");
-        for (const auto& rule : each.rules)
-            insert(table, rule);
-        try {
-            EXPECT_EQ(each.expected, chooseParchmentReports(*kind, each.event)) << each.name;
-        } catch (com::Exception& failure) {
-            ADD_FAILURE() << each.name << ": " << failure.traceText().text();
-        }
-    }
-
-    // An event of another type, and one that is gone.
-    EXPECT_THROW(chooseParchmentReports(*Parchment::forEventType(CHOICE(EventType, certificate)), letter),
-                 e::Assertion);
-    EXPECT_THROW(chooseParchmentReports(*Parchment::forEventType(CHOICE(EventType, certificate)), letter + 100),
-                 e::RecordNotFound);
 }
 
 ODBC_ON_BOTH_SERVERS(EventPrintingServer);

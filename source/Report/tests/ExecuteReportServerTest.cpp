@@ -19,11 +19,12 @@
 #include "EmailFakeService.h"
 #include "Events/EventPrinting.h"
 #include "Events/EventsPages.h"
-#include "Events/ExecuteParchmentRulePage.h"
 #include "Events/ViewEventPage.h"
 #include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
+#include "Parchments/ExecuteParchmentRulePage.h"
+#include "Parchments/ParchmentsPages.h"
 #include "Report/ExecutePage.h"
 #include "Report/Executors.h"
 #include "SMSFakeGateway.h"
@@ -960,6 +961,7 @@ protected:
     {
         ExecuteReportServer::SetUp();
         registerEventsPages();
+        registerParchmentsPages();
         reports::registerReportPages();
         PermissionTables::Rows rows;
         rows.defaultEvent.push_back(
@@ -1092,6 +1094,30 @@ TEST_P(EventPrintServer, TheRuleStepOfAnotherTypesEventShowsItsError)
     EXPECT_TRUE(has(document(), "Error whilst selecting Certificate report")) << document();
     for (const com::Retained<ReportRequest>& run : runs->runs)
         EXPECT_EQ(0, run->report);
+}
+
+// A certificate whose event became a comment under its view: the rule step stops with its error
+// over it and prints nothing; the trail names the print process as the user reads it.
+TEST_P(EventPrintServer, AFailedRuleStepPrintsNothing)
+{
+    const int report = eventReport("Certificate", "certificate", "Awarded to {Enrolment's Student's Surname}");
+    RawCertificateRule rule;
+    rule.report.setIdentity(report);
+    save(rule);
+    const int event = makeEventOf(CHOICE(EventType, certificate), "Certificate III in Business", "Ames");
+    view(event);
+    auto* viewed = dynamic_cast<ViewEventPage*>(fore());
+    ASSERT_NE(nullptr, viewed);
+    other("update " + quoted("Event") + " set " + quoted("type") + " = " +
+          std::to_string(CHOICE(EventType, comment)->identity()) + " where " + quoted("_identity") + " = " +
+          std::to_string(event));
+    click("Print Certificate");
+    settle();
+    EXPECT_TRUE(has(document(), "Error whilst selecting Certificate report")) << document();
+    // The process is named in the trail as the user reads it.
+    EXPECT_TRUE(has(menus(), "[Print Certificate]Step 1 of 4")) << menus();
+    settle();
+    EXPECT_EQ(0u, opened().size());
 }
 
 ODBC_ON_BOTH_SERVERS(ExecuteReportServer);

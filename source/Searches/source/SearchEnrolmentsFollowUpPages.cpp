@@ -235,7 +235,17 @@ Family::Family(fabrication::ValueContainer& enrolments)
 SearchEnrolmentsRecommenceShouldPage::FamilyRows::FamilyRows()
     : courseBasedOn(course, schema::column::Course_basedOn), family(*this), withCourse(family, family.course),
       notRecommencing(family, family.recommence), latestEnrolment(family, family.enrolmentDate)
-{}
+{
+    // Keyed on the student, the body and the code, the family is grouped once for every
+    // enrolment, where a sub-select for each enrolment and figure read the enrolments again and
+    // again; the course line stays a condition of the restriction.
+    family.matchOn(family.student, student);
+    family.matchOn(family.reportTo, reportTo);
+    family.matchOn(family.funding.type.code, funding.type.code);
+    withCourse.joinGrouped();
+    notRecommencing.joinGrouped();
+    latestEnrolment.joinGrouped();
+}
 
 SearchEnrolmentsRecommenceShouldPage::Grid::Grid(SearchEnrolmentsRecommenceShouldPage& page, FamilyRows& query)
     : BaseGridNotSorted(page, query),
@@ -276,9 +286,6 @@ void SearchEnrolmentsRecommenceShouldPage::restrictQuery()
     family.addReferEqualsValue(family.course, _rows.courseBasedOn);
     family.addReferEqualsValue(family.course, _rows.course);
     family.Where::close();
-    family.addClassificationEqualsValue(family.funding.type.code, _rows.funding.type.code);
-    family.addReferEqualsValue(family.reportTo, _rows.reportTo);
-    family.addReferEqualsValue(family.student, _rows.student);
     _rows.addCountNotEquals(_rows.withCourse, 1);
     _rows.addCountNullNotEquals(_rows.notRecommencing, 1);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Searches/SearchEnrolmentsFollowUpPages.h"
 #include "Searches/SearchEnrolmentsWithUSIPage.h"
 #include "Searches/SearchesPages.h"
+#include "SpreadsheetTestSupport.h"
 #include "StudentViewSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -252,6 +254,27 @@ protected:
         }
         query.close();
         return rows;
+    }
+    // The page's workbook as python3's xlrd reads its sheet: a line a row, its cells "|"-joined
+    // ("date:" before a date, "bold:" before a bold cell).
+    static std::vector<std::string> workbookLines(SearchEnrolmentsBasePage& searching)
+    {
+        file::Path written;
+        searching.exportToExcel(written, false);
+        std::istringstream read(spreadsheettest::python(
+            std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, written.native()));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(read, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    // The first line of the workbook that holds the text, or "" when none does.
+    static std::string lineWith(const std::vector<std::string>& lines, const std::string& text)
+    {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return line;
+        return "";
     }
     static std::vector<std::string> criteriaOf(SearchEnrolmentsBasePage& searching)
     {
@@ -627,6 +650,17 @@ TEST_P(SearchPagesServer, TheDueExportsAddTheDueByDateTheDaysAndTheDue)
     complete.searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, all));
     // Counted from the day the page was made, even after midnight.
     pinToday(2024, 3, 16);
+    // The workbook as xlrd reads it: "Due by:" the first criterion (from today), "Days" and "Due"
+    // after "Completion Date", the days a signed number from the page's day, and nothing for an
+    // enrolment with nothing due.
+    std::vector<std::string> book = workbookLines(complete);
+    EXPECT_EQ("|bold:s:Due by:|date:2024-02-16", lineWith(book, "|bold:s:"));
+    EXPECT_NE(
+        std::string::npos,
+        lineWith(book, "bold:s:Identifier").find("|bold:s:Completion Date|bold:s:Days|bold:s:Due|bold:s:Course Code|"));
+    EXPECT_NE(std::string::npos,
+              lineWith(book, "|s:Complete14|").find("|date:2024-02-14|n:-30|date:2024-02-14|s:BSB40120|"));
+    EXPECT_NE(std::string::npos, lineWith(book, "|s:Bare|").find("|date:2023-06-01|||||s:BSB40120|"));
     auto rows = exported(complete, true);
     EXPECT_EQ((std::vector<std::string>{"days:-30", "14/02/2024"}), last(rows["Complete14"], 2));
     EXPECT_EQ((std::vector<std::string>{"", ""}), last(rows["Bare"], 2));
@@ -642,6 +676,12 @@ TEST_P(SearchPagesServer, TheDueExportsAddTheDueByDateTheDaysAndTheDue)
     setPolicy(R"({"apprenticeshipDates": true})");
     EXPECT_EQ((std::vector<std::string>{"Days/16", "Due/10", "AAC Commencement/10", "AAC Completion/10"}),
               last(headingsOf(contracts, Headings::Dates), 4));
+    book = workbookLines(contracts);
+    EXPECT_NE(std::string::npos,
+              lineWith(book, "bold:s:Identifier")
+                  .find("|bold:s:Days|bold:s:Due|bold:s:AAC Commencement|bold:s:AAC Completion|bold:s:Course Code|"));
+    EXPECT_NE(std::string::npos,
+              lineWith(book, "|s:Contract|").find("|n:30|date:2024-04-15|date:2023-05-01|date:2024-04-15|"));
     rows = exported(contracts, true);
     EXPECT_EQ((std::vector<std::string>{"days:30", "15/04/2024", "01/05/2023", "15/04/2024"}),
               last(rows["Contract"], 4));
@@ -666,7 +706,9 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     EXPECT_EQ((std::vector<std::string>{"Agent/20"}), last(headingsOf(byAgent), 1));
     EXPECT_EQ((std::vector<std::string>{"Agency"}), last(exported(byAgent)["Agented"], 1));
 
-    EXPECT_EQ("Agent:=None assigned", criteriaOf(showing(SearchEnrolmentsNoAgentPage::create())).front());
+    SearchEnrolmentsNoAgentPage& noAgent = showing(SearchEnrolmentsNoAgentPage::create());
+    EXPECT_EQ("Agent:=None assigned", criteriaOf(noAgent).front());
+    EXPECT_EQ("|bold:s:Agent:|s:None assigned", lineWith(workbookLines(noAgent), "|bold:s:"));
 
     // The two statuses first, and no enrolment-is row.
     SearchEnrolmentsByStatusPage& byStatus =
@@ -701,6 +743,23 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     EXPECT_EQ("Due by:=15/03/2024", criteriaOf(contact).front());
     EXPECT_EQ((std::vector<std::string>{"Days/16", "Recent/10"}), last(headingsOf(contact, Headings::Dates), 2));
     EXPECT_EQ((std::vector<std::string>{"days:-10", "05/03/2024"}), last(exported(contact, true)["Agented"], 2));
+    // The same workbooks as xlrd reads them: the criteria rows, the added columns and cells.
+    const std::string agentLabel = framework::localize(com::String("{Agent}")).cString();
+    std::vector<std::string> book = workbookLines(byAgent);
+    EXPECT_EQ("|bold:s:" + agentLabel + ":|s:Agency", lineWith(book, "|bold:s:"));
+    EXPECT_NE(std::string::npos, lineWith(book, "bold:s:Identifier").rfind("|bold:s:" + agentLabel));
+    EXPECT_NE(std::string::npos, lineWith(book, "|s:Agented|").rfind("|s:Agency"));
+    book = workbookLines(subcontracted);
+    EXPECT_NE(std::string::npos,
+              lineWith(book, "bold:s:Identifier")
+                  .rfind(std::string("|bold:s:") + framework::localize(com::String("{Module|s}")).cString()));
+    EXPECT_NE(std::string::npos, lineWith(book, "|s:Agented|").rfind("|n:2"));
+    book = workbookLines(contact);
+    EXPECT_EQ("|bold:s:Due by:|date:2024-03-15", lineWith(book, "|bold:s:"));
+    EXPECT_NE(std::string::npos,
+              lineWith(book, "bold:s:Identifier")
+                  .find("|bold:s:Completion Date|bold:s:Days|bold:s:Recent|bold:s:Course Code|"));
+    EXPECT_NE(std::string::npos, lineWith(book, "|s:Agented|").find("|n:-10|date:2024-03-05|s:BSB40120|"));
 
     SearchEnrolmentsThatHaveStalledPage& stalled = showing(SearchEnrolmentsThatHaveStalledPage::create());
     const std::vector<std::string> stalledFor = criteriaOf(stalled);
@@ -711,12 +770,20 @@ TEST_P(SearchPagesServer, TheReferenceAndFollowUpExportsAddTheirRowsAndColumns)
     EXPECT_EQ("Stalled for:=1 month", criteriaOf(stalled)[1]);
     stalled.monthsEntry.clear();
     EXPECT_EQ("Stalled for:=99 months", criteriaOf(stalled)[1]);
+    EXPECT_EQ("|bold:s:Stalled for:|s:99 months", lineWith(workbookLines(stalled), "|bold:s:Stalled for:"));
     EXPECT_EQ(std::string(framework::localize(com::String("{EnrolmentStatus}:")).cString()) + "=" +
                   CHOICE(EnrolmentStatus, training)->title().cString(),
               criteriaOf(stalled)[2]);
     EXPECT_EQ((std::vector<std::string>{"Recent Date/10"}), last(headingsOf(stalled, Headings::Dates), 1));
     stalled.monthsEntry.setNumber(6);
     EXPECT_EQ((std::vector<std::string>{"01/01/2023"}), last(exported(stalled, true)["Agented"], 1));
+    book = workbookLines(stalled);
+    EXPECT_NE(
+        std::string::npos,
+        lineWith(book, "bold:s:Identifier").find("|bold:s:Completion Date|bold:s:Recent Date|bold:s:Course Code|"));
+    EXPECT_NE(std::string::npos, lineWith(book, "|s:Agented|").find("||date:2023-01-01|s:BSB40120|"));
+    stalled.monthsEntry.setNumber(1);
+    EXPECT_EQ("|bold:s:Stalled for:|s:1 month", lineWith(workbookLines(stalled), "|bold:s:Stalled for:"));
 }
 
 TEST_P(SearchPagesServer, TheAgeSearchesCountFromToday)

@@ -118,11 +118,21 @@ public:
     void writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
                               Sort* extra, int limit, int skip);
     bool pagesByIdentity(odbc::Command& command);
+    // A counted page over grouped sub-selects (MariaDB and PostgreSQL, every plain join to one
+    // row): the page's identities, the window count and the grouped values chosen first over the
+    // narrow rows the conditions and the order need, then those rows read with every column, the
+    // grouped values taken from the page rather than grouped again.
+    void writeCountedPagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                                     Sort* extra, int limit, int skip);
+    // While the outer select of such a page is written: its grouped values read the page's columns.
+    bool readsGroupedFromPage() const { return _readingGroupedFromPage; }
 
 private:
     void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false,
                       bool counted = false);
     bool countsWithPage(odbc::Command& command);
+    // Whether probeJoins answers and every plain join it writes is to one row.
+    bool probeJoinsToOne(odbc::Command& command);
     // The joins of the values into the probe, on MariaDB and PostgreSQL for a select that is not
     // grouped; false elsewhere, with nothing written.
     bool probeJoins(odbc::Command& command, SqlSelect& probe);
@@ -144,6 +154,7 @@ private:
     odbc::Integer _groupCount;
     odbc::Integer _countedRows;
     bool _writingPageCount = false;
+    bool _readingGroupedFromPage = false;
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;
     bool _borrowed = false;

@@ -59,6 +59,14 @@ public:
     bool hasDeferredJoins() const { return !_deferred.empty() || !_written.empty(); }
     // From here on the joins wait for finishPruning, which writes only those the statement names.
     void pruneOptionalJoins() { _pruning = true; }
+    // The same, but the joins that may add or drop rows are never written, named or not: a copy of
+    // a table's rows, each once, with only the joins to one row that its conditions need (a join
+    // they name that this leaves out fails the statement, never changes its rows).
+    void pruneToNamedJoinsToOne()
+    {
+        _pruning = true;
+        _onlyToOne = true;
+    }
     // Writes, where the from clause ended, the joins that every part written since names (the
     // deferred joins, the conditions), and the joins those name in turn.
     void finishPruning();
@@ -69,6 +77,8 @@ public:
     void writeDeferredJoins(odbc::Command& command, std::uint16_t& parameter);
     // The trailing columns, " from [table]" and the joins.
     void from(const com::Atom* table);
+    // "[table] [alias]" and the joins, bracketed when there are any: the right side of a join.
+    void joinedTable(const com::Atom* table, const com::Atom* alias);
     // The same with " from [table] [alias]".
     void fromAliased(const com::Atom* table, const com::Atom* alias);
     // The trailing columns, then the rows of the table whose identities the page select (its first
@@ -99,6 +109,7 @@ private:
     };
     std::vector<Join> _joinList;
     bool _pruning = false;
+    bool _onlyToOne = false;
     int _joinsAt = -1;
     std::vector<DeferredJoin*> _deferred;
     std::vector<DeferredJoin*> _written;

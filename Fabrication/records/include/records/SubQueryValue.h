@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "containers/comContains.h"
 #include "odbc/odbcBuffer.h"
@@ -29,10 +30,13 @@ class ModelOfTableRefer;
 
 namespace fabrication {
 
+class SubQueryValue;
+
 class SubQuery : public com::DisableCopying,
                  public com::Contains<Record, SubQuery>::Item,
                  public ValueContainer,
-                 public Where {
+                 public Where,
+                 public DeferredJoin {
 public:
     // Uncorrelated, over the table (assertion "model").
     SubQuery(ValueContainer& container, framework::ModelOfTable* model);
@@ -47,6 +51,14 @@ public:
     framework::ModelOfTable* table() const { return _table; }
     framework::ModelOfTableRefer* parentField() const { return _parentField; }
     TableAlias& tableAlias() { return _alias; }
+
+    // Ties the sub-query's rows to the parent's row on one more pair of fields: "[own] = [parent]"
+    // beside the reference to the parent, or in place of it, so that a sub-query can be keyed on
+    // several columns of the parent (the same student, body and code). Like every equality a null
+    // matches nothing. The own value must be the sub-query's ("containsValue(&own)") and the other
+    // its parent's ("container()->containsValue(&parent)").
+    void matchOn(Value& own, Value& parent);
+    bool isMatched() const { return !_matches.empty(); }
 
     // The ValueContainer face.
     void makeAlias(TableAlias& alias) override;
@@ -89,8 +101,27 @@ public:
     // Raises the candidate past the sub-query's own alias and its values' aliases.
     void makeAliases(const TableAlias& naming, com::String& candidate);
 
+    // The grouped form of a matched sub-query: every grouped value of it in one sub-select that
+    // joins a copy of the parent's rows (with the joins to one row its conditions name) to the
+    // sub-query's rows on the matched pairs, groups by the parent's identity and is left-joined on
+    // it: "left join (select [P].[_identity] as [_parent], f([x]) as [_value1], ... from [P] ...
+    // inner join [S] ... on [S].[a] = [P].[b] and ... where ... group by [P].[_identity])
+    // [S_grouped] on ...". The conditions may name the parent's values: inside the sub-select they
+    // name the copy. The parent must be a query (assertion "container()->asQuery(query)").
+    void writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    // The grouped values listed for it and their column, 1 for the first.
+    int addGrouped(SubQueryValue& value);
+    void removeGrouped(SubQueryValue& value);
+    com::String groupedAlias() const;
+
 private:
+    struct Match {
+        Value* own;
+        Value* parent;
+    };
     void attach();
+    // "[own] = [parent] and ..." of the matched pairs.
+    void writeMatches(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
     // The joins of its values and the from clause.
     void writeFrom(SqlSelect& select);
     // The from clause, the correlation and the conditions.
@@ -100,6 +131,8 @@ private:
     framework::ModelOfTable* _table;
     framework::ModelOfTableRefer* _parentField;
     TableAlias _alias;
+    std::vector<Match> _matches;
+    std::vector<SubQueryValue*> _grouped;
 };
 
 // A column computed by the statement: never inserted, updated, grouped or bound as a parameter,
@@ -134,15 +167,21 @@ public:
     // Written once as a grouped sub-select left-joined on the parent's identity, which the
     // column, the conditions and the sort name, instead of a correlated sub-select at each of
     // them: a list that shows, tests and sorts by it reads the child rows once, not three times
-    // a row. Only for a sub-query over a reference to its parent, in a query's select or count
-    // (assertion "subQuery().parentField()").
+    // a row. Only for a sub-query over a reference to its parent or matched on fields of it, in a
+    // query's select or count (assertion "subQuery().parentField() || subQuery().isMatched()"); a
+    // matched sub-query writes all its grouped values in one sub-select (SubQuery::matchOn).
     void joinGrouped();
     bool joinsGrouped() const { return _grouped; }
+    // Its column ("[_page].[_gN]") in the page of a counted paged select, which its query's outer
+    // select reads instead of joining the grouped sub-select again (Query::readsGroupedFromPage).
+    void setPageColumn(int column) { _pageColumn = column; }
 
     // The complete sub-select, its parameters bound on the command.
     virtual void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
     // The aggregate function of a value the grouped form can write; none by default.
     virtual const char* groupedFunction() const { return nullptr; }
+    // Whether it counts rows, so that a parent without any reads 0 from the grouped join.
+    bool counts() const;
     void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, const char* function);
 
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
@@ -151,12 +190,18 @@ public:
     void writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
 private:
+    friend class SubQuery;
     // The grouped sub-select's alias: the sub-query's and the function's.
     com::String groupedAlias(const char* function) const;
 
     Value* _inner;
     SubQuery* _subQuery;
     bool _grouped = false;
+    // Its column in the matched sub-query's grouped sub-select; 0 for the form of its own.
+    int _groupedColumn = 0;
+    int _pageColumn = 0;
+    // Whether the statement being written reads it from the page's column.
+    bool readsFromPage() const;
 };
 
 // The storage of the kinds that count or sum: one integer (cents for money).
@@ -192,8 +237,12 @@ public:
     {
         writeAggregate(text, command, parameter, _function);
     }
-    // A count of nulls is no single function.
-    const char* groupedFunction() const override { return std::strchr(_function, '(') ? nullptr : _function; }
+    // A count of nulls is no single function: it has no alias of its own, but a matched sub-query
+    // names its columns by number.
+    const char* groupedFunction() const override
+    {
+        return std::strchr(_function, '(') && !subQuery().isMatched() ? nullptr : _function;
+    }
     void clear() override { storage().setNull(); }
     bool isNull() const override { return storage().isNull(); }
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;

@@ -148,12 +148,19 @@ public:
     using framework::FrameworkApplication::temporaryFolder;
     virtual bool isDebugMode() const { return false; }
 
-    // Database upgrade: the application's choice upgrade ends by turning the old fee events into
-    // comments before their types are dropped.
+    // Database upgrade (source/Upgrade.cpp): the application's steps in the creation job's list,
+    // each begun once by its hook. The choice upgrade renames old choice tables, items and
+    // columns, and ends by turning the old fee events into comments before their types are
+    // dropped; the table upgrade brings old tables and columns to their present names and shape
+    // (UpgradeTables.h); the data upgrade begins the nine data steps.
     void declareChoiceUpgradeSteps(com::Progress* progress) override;
+    void declareTableUpgradeSteps(com::Progress* progress) override;
+    void declareDataUpgradeSteps(com::Progress* progress) override;
     void upgradeRenameChoicesStep(com::Progress* progress);
     void upgradeChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
     void upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress);
+    void upgradeTables(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
+    void upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
 
     // ---- Export folders ---------------------------------------------------------------------
     // Finds the export root ("Vanto Files" on the desktop, or in Documents when the machine's

@@ -29,6 +29,21 @@ public:
     // answers false.
     bool compare(const std::atomic<bool>* stopRequest = nullptr);
 
+    // Whether one field of a pair differs as compare counts it: a field it does not compare (a key
+    // field, or a number outside the file's fields) never does.
+    static bool fieldDiffers(const AvetmissOrganisation* base, const AvetmissOrganisation* with, int field);
+    static bool fieldDiffers(const AvetmissLocation* base, const AvetmissLocation* with, int field);
+    static bool fieldDiffers(const AvetmissCourse* base, const AvetmissCourse* with, int field);
+    static bool fieldDiffers(const AvetmissModule* base, const AvetmissModule* with, int field);
+    static bool fieldDiffers(const AvetmissStudent* base, const AvetmissStudent* with, int field);
+    static bool fieldDiffers(const AvetmissPostal* base, const AvetmissPostal* with, int field);
+    static bool fieldDiffers(const AvetmissDisability* base, const AvetmissDisability* with, int field);
+    static bool fieldDiffers(const AvetmissPriorEducation* base, const AvetmissPriorEducation* with, int field);
+    static bool fieldDiffers(const AvetmissActivity* base, const AvetmissActivity* with, int field);
+    static bool fieldDiffers(const AvetmissQualification* base, const AvetmissQualification* with, int field);
+    static bool fieldDiffers(const AvetmissRAPTStudent* base, const AvetmissRAPTStudent* with, int field);
+    static bool fieldDiffers(const AvetmissRAPTEnrolment* base, const AvetmissRAPTEnrolment* with, int field);
+
     // The change counts of one pair of records whose keys are equal, kept apart from the with
     // collection while the fields are compared.
     class Tally;

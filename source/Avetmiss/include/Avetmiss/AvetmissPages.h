@@ -19,7 +19,7 @@
 #include "toolkit/qvOptionValue.h"
 #include "toolkit/qvPage.h"
 #include "toolkit/qvTick.h"
-#include "values/AvetmissState.h"
+#include "values/comState.h"
 
 namespace com {
 class EditText;
@@ -90,7 +90,8 @@ public:
     void writeText(const com::String& text);
     void writeDate(const com::Clock& date);
     void writeInteger(int32_t value, bool isNull);
-    void writeState(const avetmiss::AvetmissState& state);
+    // The two-digit AVETMISS code in bold, a blank and the short code ("02 VIC").
+    void writeState(const com::State& state);
     void writeCodeAndTitle(const com::String& code, const com::String& title);
     void writeCodeWithoutZeros(const com::String& code, const com::String& title);
     // False (and no link) for no record.
@@ -100,7 +101,7 @@ public:
     // with the later value.
     void compareDate(const com::Clock& earlier, const com::Clock& later);
     void compareInteger(int32_t earlier, bool earlierNull, int32_t later, bool laterNull);
-    void compareState(const avetmiss::AvetmissState& earlier, const avetmiss::AvetmissState& later);
+    void compareState(const com::State& earlier, const com::State& later);
     void compareText(const com::String& earlier, const com::String& later);
     void compareCodeAndTitle(const com::String& earlierCode, const com::String& earlierTitle,
                              const com::String& laterCode, const com::String& laterTitle);
@@ -174,13 +175,13 @@ public:
     void writeTextCell(const com::String& text);
     void writeDateCell(const com::Clock& date);
     void writeIntegerCell(int32_t value, bool isNull);
-    void writeStateCell(const avetmiss::AvetmissState& state);
+    void writeStateCell(const com::State& state);
     void writeIdentifierCell(const AvetmissRecord* record);
     void writeCodeCell(const com::String& code);
     void compareTextCells(const com::String& earlier, const com::String& later);
     void compareDateCells(const com::Clock& earlier, const com::Clock& later);
     void compareIntegerCells(int32_t earlier, bool earlierNull, int32_t later, bool laterNull);
-    void compareStateCells(const avetmiss::AvetmissState& earlier, const avetmiss::AvetmissState& later);
+    void compareStateCells(const com::State& earlier, const com::State& later);
     void compareIdentifierCells(const AvetmissRecord* earlier, const AvetmissRecord* later);
     void compareCodeCells(const com::String& earlier, const com::String& later);
 

@@ -60,6 +60,26 @@ protected:
         ViewServerTest::TearDown();
     }
 
+    // A report of the number whose current version (number + 100) asks for the value of the type,
+    // kind given as typed.
+    void reportAsking(int number, const std::string& type, const std::string& typed, bool archived = false)
+    {
+        other(insertSql(schema::table::Report,
+                        {{"_identity", std::to_string(number)},
+                         {"name", "'Report " + std::to_string(number) + "'"},
+                         {"current", std::to_string(100 + number)},
+                         {"type", std::to_string(schema::item::ReportType_rtf->identity())},
+                         {"bulkOnly", "0"},
+                         {"_archived", archived ? "CURRENT_TIMESTAMP" : "NULL"}}) +
+              insertSql(schema::table::ReportVersion,
+                        {{"_identity", std::to_string(100 + number)}, {"report", std::to_string(number)}}) +
+              insertSql(schema::table::ReportAsk,
+                        {{"report", std::to_string(100 + number)},
+                         {"name", "'Asked'"},
+                         {"type", "'" + type + "'"},
+                         {"typed", "'" + typed + "'"}}));
+    }
+
     // A template row; a key makes it built-in, switched on or off. Its identity.
     int addTemplate(const std::string& name, int sequence, const framework::ModelOfChoiceItem* type,
                     const std::string& key = std::string(), bool enabled = true, const std::string& subject = "")

@@ -147,6 +147,17 @@ protected:
     std::vector<std::string> menuLines() const { return shelltest::sideMenuLines(window()); }
     // The link of that text in the document or a side menu, or null.
     qv::Link* findLink(const std::string& text) const { return shelltest::findWindowLink(window(), text); }
+    // Pumps until the fore page's thread has ended (at most a minute): the loop serves the calls
+    // the thread makes to the GUI thread meanwhile.
+    void waitForForeThread()
+    {
+        for (int i = 0; i < 6000 && controller() != nullptr && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
 
     com::Process process;
     com::AutoreleaseScope processScope;

@@ -1,0 +1,661 @@
+// The frames of the browse pages of every record kind of a collection, over the page bases of
+// Avetmiss/AvetmissPages.h:
+//
+// - AvetmissKindPage<Kind>: the record page, a label and value form; in mark 2 (changed) the base
+//   record's value, greyed, beside the record's own wherever the two differ. Its action menu opens
+//   the lists of related records for the record shown.
+// - AvetmissRecordListPage<Kind, RecordPage>: the list of one collection's records in one mark,
+//   searched by name or identifier, sorted, paged by 100, widened by ticked columns.
+// - AvetmissChangedListPage<Kind, RecordPage>: the records of the with collection of a comparison
+//   whose one field differs from their base record ("OLD" beside "NEW"), in mark 2.
+//
+// A kind describes its list's columns once (AvetmissColumns<Kind>): the list and the changed-field
+// list write the same cells from it. Pages retain what they show and rebuild their whole document
+// from the collection on every refresh; the choices of a list (ticks, sort, search text, page,
+// selection, focus) live in the page only. Pages reached from these ones are opened by name
+// through PageFactories (the names of avetmisspages::Files, or a list's "<name>.for<Parent>" for
+// one record), each as the one step of a new process. GUI thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissCompare.h"
+#include "Avetmiss/AvetmissPageWriting.h"
+#include "Avetmiss/AvetmissPages.h"
+#include "Avetmiss/AvetmissRecord.h"
+#include "containers/adtSortedSet.h"
+#include "core/comException.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvTick.h"
+#include "toolkit/qvWrite.h"
+#include "values/comEditText.h"
+
+// A kind's page title by mark: the kind's name, and the same after Added, Changed and Deleted.
+struct AvetmissTitles {
+    const char* plain;
+    const char* added;
+    const char* changed;
+    const char* deleted;
+
+    com::String forMark(int mark) const
+    {
+        return com::String(AvetmissCollection::titleForMark(mark, plain, added, changed, deleted));
+    }
+};
+
+// A list of another kind opened for one record: the link's caption and the list's page name
+// ("AvetmissViewLocationsPage.forOrganisation").
+struct AvetmissRelatedList {
+    const char* caption;
+    const char* page;
+};
+
+// What a browse page's link opens, carried as the link's parameter object: a page by name, with
+// its object (retained; none for "the list's selected row") and number.
+class AvetmissPageTarget : public com::Object {
+public:
+    static AvetmissPageTarget* create(const char* page, com::Object* object, int number);
+    static const AvetmissPageTarget* of(const qv::Link* link);
+
+    const char* page = nullptr;
+    com::Retained<com::Object> object;
+    int number = 0;
+
+protected:
+    void dealloc() override;
+};
+
+// The reporting systems and releases that decide which rows, columns and ticks a page has, by the
+// identities the page copied from its collection.
+namespace avetmissconditions {
+
+constexpr int VictorianSystem = 2;
+constexpr int WesternAustralianSystem = 5;
+
+inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
+inline bool westernAustralian(const AvetmissBasePage& page)
+{
+    return page.system.identity() == WesternAustralianSystem;
+}
+// Release 7.0 or 8.0.
+inline bool release7or8(const AvetmissBasePage& page)
+{
+    return page.release.identity() == 2 || page.release.identity() == 3;
+}
+
+}  // namespace avetmissconditions
+
+// Whether a text holds another, ignoring ASCII case; `at` takes where.
+bool avetmissHoldsIgnoringCase(const com::String& text, const com::String& part, int& at);
+
+// ---- The record page -------------------------------------------------------------------------
+
+class AvetmissRecordPage : public AvetmissViewPage {
+public:
+    void dealloc() override;
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    // The related lists, one link a paragraph; none for a kind without them.
+    qv::Menu* makeActionMenu() override;
+    // The title by mark, and the record's name as the detail line.
+    void getTitle(com::String& title, com::String& detail) override;
+
+    AvetmissRecord* shown() const { return _record; }
+    // Opens the link's target under this page.
+    void targetClicked(qv::Link* link);
+
+protected:
+    AvetmissRecordPage(const AvetmissTitles& titles, AvetmissRecord* record, int mark,
+                       std::vector<AvetmissRelatedList> related);
+    // The factories' checks: a record, and one that belongs to a collection.
+    static void checkRecord(const AvetmissRecord* record);
+
+    virtual const AvetmissRecord* baseOfShown() const = 0;
+    // The kind's rows, each a label, its value or values, and the end of the row.
+    virtual void writeRows() = 0;
+
+    bool comparing() const { return mark() == AvetmissCollection::Changed; }
+    void linkTo(qv::Link* link, const char* page, com::Object* object, int number);
+
+private:
+    com::Retained<AvetmissRecord> _record;
+    std::vector<AvetmissRelatedList> _related;
+};
+
+// The rows of a kind's record page: the plain form of each writer, or in mark 2 its comparing form
+// with the base record's value.
+template <class Kind>
+class AvetmissKindPage : public AvetmissRecordPage {
+protected:
+    using AvetmissRecordPage::AvetmissRecordPage;
+
+    Kind* record() const { return static_cast<Kind*>(shown()); }
+    const Kind* base() const { return record()->base(); }
+    const AvetmissRecord* baseOfShown() const override { return record()->base(); }
+
+    // A row: the label, then the plain form of its value, or in mark 2 the comparing form.
+    template <class Plain, class Compare>
+    void row(const char* label, Plain plain, Compare compare)
+    {
+        writeLabel(com::String(label));
+        if (comparing())
+            compare(*base(), *record());
+        else
+            plain(*record());
+        endRow();
+    }
+
+    void identifierRow(const char* label)
+    {
+        row(
+            label, [this](const Kind& r) { writeText(r.identifier()); },
+            [this](const Kind& b, const Kind& w) { compareText(b.identifier(), w.identifier()); });
+    }
+    void textRow(const char* label, com::String Kind::*field)
+    {
+        row(
+            label, [&](const Kind& r) { writeText(r.*field); },
+            [&](const Kind& b, const Kind& w) { compareText(b.*field, w.*field); });
+    }
+    void codeRow(const char* label, com::String Kind::*field, com::String (Kind::*titleOf)() const)
+    {
+        row(
+            label, [&](const Kind& r) { writeCodeAndTitle(r.*field, (r.*titleOf)()); },
+            [&](const Kind& b, const Kind& w) {
+                compareCodeAndTitle(b.*field, (b.*titleOf)(), w.*field, (w.*titleOf)());
+            });
+    }
+    void codeWithoutZerosRow(const char* label, com::String Kind::*field, com::String (Kind::*titleOf)() const)
+    {
+        row(
+            label, [&](const Kind& r) { writeCodeWithoutZeros(r.*field, (r.*titleOf)()); },
+            [&](const Kind& b, const Kind& w) {
+                compareCodeWithoutZeros(b.*field, (b.*titleOf)(), w.*field, (w.*titleOf)());
+            });
+    }
+    // The two-digit code alone; in mark 2 both values with their short codes.
+    void stateRow(const char* label, com::State Kind::*field)
+    {
+        row(
+            label, [&](const Kind& r) { writeText(com::String((r.*field).avetmissCode())); },
+            [&](const Kind& b, const Kind& w) { compareState(b.*field, w.*field); });
+    }
+    void dateRow(const char* label, com::Clock Kind::*field)
+    {
+        row(
+            label, [&](const Kind& r) { writeDate(r.*field); },
+            [&](const Kind& b, const Kind& w) { compareDate(b.*field, w.*field); });
+    }
+    void integerRow(const char* label, int32_t Kind::*value, bool Kind::*isNull)
+    {
+        row(
+            label, [&](const Kind& r) { writeInteger(r.*value, r.*isNull); },
+            [&](const Kind& b, const Kind& w) { compareInteger(b.*value, b.*isNull, w.*value, w.*isNull); });
+    }
+    // The referenced record's identifier and name, its name a link to its record page in mark 0
+    // (in mark 2 the with value's).
+    template <class Other>
+    void referenceRow(const char* label, Other* (Kind::*reference)() const)
+    {
+        writeLabel(com::String(label));
+        Other* with = (record()->*reference)();
+        qv::Link* link = nullptr;
+        if (comparing())
+            compareRecordLink((base()->*reference)(), with, &link);
+        else
+            writeRecordLink(with, &link);
+        if (link != nullptr)
+            linkTo(link, avetmisspages::Files[Other::File].recordPage, with, AvetmissCollection::NoMark);
+        endRow();
+    }
+};
+
+// ---- The columns of a kind's lists -------------------------------------------------------------
+
+template <class Kind>
+struct AvetmissColumn {
+    using Offered = bool (*)(const AvetmissBasePage& page);
+    using Cell = void (*)(AvetmissListPage& page, const Kind& record);
+    using Cells = void (*)(AvetmissListPage& page, const Kind& base, const Kind& with);
+
+    const char* heading;
+    // The field of the kind's file the column shows (its number in AvetmissCollection::field).
+    int field;
+    // The grid menu's tick that shows the column; a list's fixed columns have none.
+    const char* tick;
+    // Whether the page's release and system have the column (none: always).
+    Offered offered;
+    Cell cell;
+    // The base record's value greyed, then the with record's.
+    Cells cells;
+    bool right = false;
+
+    bool isOffered(const AvetmissBasePage& page) const { return offered == nullptr || offered(page); }
+};
+
+template <class Kind>
+struct AvetmissSort {
+    int value;
+    const char* text;
+    int (*compare)(const Kind*, const Kind*);
+};
+
+// What a kind's lists are made of: its columns in their order (the list page's fixed ones first,
+// the changed-field list's key ones first), its sorts and the related lists of its grid menu.
+template <class Kind>
+struct AvetmissColumns {
+    std::vector<AvetmissColumn<Kind>> columns;
+    int fixedColumns;
+    int keyColumns;
+    std::vector<AvetmissSort<Kind>> sorts;
+    int defaultSort;
+    std::vector<AvetmissRelatedList> related;
+};
+
+namespace avetmisscolumns {
+
+template <class Kind, com::String Kind::*Field>
+const com::String& member(const Kind& record)
+{
+    return record.*Field;
+}
+template <class Kind, com::State Kind::*Field>
+const com::State& stateMember(const Kind& record)
+{
+    return record.*Field;
+}
+template <class Kind>
+const com::String& identifierOf(const Kind& record)
+{
+    return record.identifier();
+}
+template <class Kind>
+const com::String& nameOf(const Kind& record)
+{
+    return record.name();
+}
+
+// A column of one value of the record: its cell writer, and its pair writer for the base and the
+// with value.
+template <class Kind, class Value, const Value& (*Get)(const Kind&), void (AvetmissListPage::*Cell)(const Value&),
+          void (AvetmissListPage::*Cells)(const Value&, const Value&)>
+AvetmissColumn<Kind> column(const char* heading, int field, const char* tick,
+                            typename AvetmissColumn<Kind>::Offered offered)
+{
+    return {heading,
+            field,
+            tick,
+            offered,
+            [](AvetmissListPage& page, const Kind& record) { (page.*Cell)(Get(record)); },
+            [](AvetmissListPage& page, const Kind& base, const Kind& with) { (page.*Cells)(Get(base), Get(with)); }};
+}
+
+template <class Kind, com::String Kind::*Field>
+AvetmissColumn<Kind> text(const char* heading, int field, const char* tick = nullptr,
+                          typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::String, &member<Kind, Field>, &AvetmissListPage::writeTextCell,
+                  &AvetmissListPage::compareTextCells>(heading, field, tick, offered);
+}
+
+template <class Kind, com::State Kind::*Field>
+AvetmissColumn<Kind> state(const char* heading, int field, const char* tick = nullptr,
+                           typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::State, &stateMember<Kind, Field>, &AvetmissListPage::writeStateCell,
+                  &AvetmissListPage::compareStateCells>(heading, field, tick, offered);
+}
+
+template <class Kind>
+AvetmissColumn<Kind> identifier(const char* heading, int field, const char* tick = nullptr)
+{
+    return column<Kind, com::String, &identifierOf<Kind>, &AvetmissListPage::writeTextCell,
+                  &AvetmissListPage::compareTextCells>(heading, field, tick, nullptr);
+}
+
+template <class Kind>
+AvetmissColumn<Kind> name(const char* heading, int field, const char* tick = nullptr)
+{
+    return column<Kind, com::String, &nameOf<Kind>, &AvetmissListPage::writeTextCell,
+                  &AvetmissListPage::compareTextCells>(heading, field, tick, nullptr);
+}
+
+}  // namespace avetmisscolumns
+
+// ---- What the two lists share ------------------------------------------------------------------
+
+template <class Kind, class RecordPage>
+class AvetmissKindListPage : public AvetmissListPage {
+public:
+    void writeColumnTicks() override
+    {
+        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
+            if (_columns.columns[i].tick != nullptr && _columns.columns[i].isOffered(*this))
+                addColumnTick(_ticks[i], com::String(_columns.columns[i].tick));
+    }
+    // The related lists for the selected row, enabled while the grid has the focus.
+    void writeGridMenuItems(bool hasFocus) override
+    {
+        for (const AvetmissRelatedList& related : _columns.related) {
+            qv::Write* menu = menuWriter();
+            menu->nextPara();
+            qv::Link* link = menu->link(0);
+            menu->text(related.caption);
+            menu->endLink();
+            link->setEnabled(hasFocus);
+            link->setParameterObject(AvetmissPageTarget::create(related.page, nullptr, AvetmissCollection::NoMark));
+            link->action().bind(this, &AvetmissKindListPage::relatedClicked);
+        }
+    }
+    com::String recordTitle() override { return com::String(avetmisspages::Files[Kind::File].singular); }
+    qv::Page* makeViewPage(AvetmissRecord* record) override { return RecordPage::create(kindOf(record), viewMark()); }
+
+    // The tick of the column under the heading (the tests' and the menus' way to it).
+    qv::TickValue& tickFor(const char* heading)
+    {
+        for (size_t i = 0; i < _columns.columns.size(); ++i)
+            if (com::String(_columns.columns[i].heading) == com::String(heading))
+                return _ticks[i];
+        throw e::Assertion("heading", __FILE__, __LINE__);
+    }
+
+    // A related list for the selected row (nothing without a single selected row).
+    void relatedClicked(qv::Link* link)
+    {
+        const AvetmissPageTarget* target = AvetmissPageTarget::of(link);
+        com::Object* object = nullptr;
+        if (target == nullptr || !listGrid() || !listGrid()->findSelectedParameterObject(object))
+            return;
+        openAvetmissPage(this, target->page, kindOf(object), AvetmissCollection::NoMark);
+    }
+
+protected:
+    AvetmissKindListPage(const com::String& title, const AvetmissColumns<Kind>& columns, AvetmissCollection* collection,
+                         int mark)
+        : AvetmissListPage(title, collection, mark), _columns(columns),
+          _ticks(new qv::TickValue[columns.columns.size()])
+    {
+        setCollection(collection);
+    }
+
+    static void checkCollection(const AvetmissCollection* collection)
+    {
+        if (collection == nullptr)
+            throw e::Assertion("collection", __FILE__, __LINE__);
+    }
+    static Kind* kindOf(com::Object* object)
+    {
+        auto* record = dynamic_cast<Kind*>(object);
+        if (record == nullptr)
+            throw e::Assertion("record", __FILE__, __LINE__);
+        return record;
+    }
+
+    // The first column a tick may show: the list's after its fixed ones, the changed-field
+    // list's after its key ones.
+    virtual size_t firstTicked() const = 0;
+    virtual int viewMark() const { return mark(); }
+
+    bool shows(size_t column) const
+    {
+        const AvetmissColumn<Kind>& each = _columns.columns[column];
+        return column < firstTicked() || (each.tick != nullptr && each.isOffered(*this) && _ticks[column].isTicked());
+    }
+    void fillSorts()
+    {
+        if (_sortsFilled)
+            return;
+        _sortsFilled = true;
+        for (const AvetmissSort<Kind>& each : _columns.sorts)
+            sort().addItem(each.value, com::String(each.text));
+        sort().selectByValue(_columns.defaultSort);
+    }
+    adt::SortedSet<Kind>* newSortedSet()
+    {
+        int (*compare)(const Kind*, const Kind*) = &Kind::compareBySequence;
+        int chosen = _columns.defaultSort;
+        sort().getSelectedValue(chosen);
+        for (const AvetmissSort<Kind>& each : _columns.sorts)
+            if (each.value == chosen)
+                compare = each.compare;
+        return adt::SortedSet<Kind>::create(compare);
+    }
+    void countTicked()
+    {
+        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
+            countColumnIf(shows(i));
+    }
+    void writeHeadingOf(const AvetmissColumn<Kind>& column)
+    {
+        if (column.right)
+            writeRightHeading(com::String(column.heading));
+        else
+            writeHeading(com::String(column.heading));
+    }
+
+    const AvetmissColumns<Kind>& _columns;
+    std::unique_ptr<qv::TickValue[]> _ticks;
+
+private:
+    bool _sortsFilled = false;
+};
+
+// ---- The record list ---------------------------------------------------------------------------
+
+template <class Kind, class RecordPage>
+class AvetmissRecordListPage : public AvetmissKindListPage<Kind, RecordPage> {
+    using Frame = AvetmissKindListPage<Kind, RecordPage>;
+
+public:
+    static constexpr int SearchLength = 100;
+
+    void dealloc() override
+    {
+        _edit.clear();
+        _byName.clear();
+        _byIdentifier.clear();
+        Frame::dealloc();
+    }
+
+    qv::Document* makeDocument(qv::Glyph*& focus) override
+    {
+        this->beginList(this->_columns.fixedColumns);
+        this->fillSorts();
+        adt::SortedSet<Kind>* set = this->newSortedSet();
+        typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
+        while (Kind* record = walk.next())
+            if (passesMark(*record) && passesSearch(*record))
+                set->insert(record);
+
+        qv::Document* document = qv::Page::makeDocument(focus);
+        this->beginGrid(document);
+        this->writeSearchField(com::String("Search: "), _edit, _search);
+        _edit->setSuggest(true);
+        _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
+        _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
+        if (!_gridHadFocus)
+            focus = _edit.get();
+        this->countTicked();
+        this->writeGrid(document);
+        if (_gridHadFocus)
+            focus = this->listGrid();
+
+        const int total = set->count();
+        this->writePager(total);
+        this->beginHeadingRow();
+        for (size_t i = 0; i < this->_columns.columns.size(); ++i)
+            if (this->shows(i))
+                this->writeHeadingOf(this->_columns.columns[i]);
+        this->beginRows();
+        typename adt::SortedSet<Kind>::Iterate rows(set);
+        Kind* record = nullptr;
+        while (rows.next(record)) {
+            if (this->beginRow(record))
+                continue;
+            for (size_t i = 0; i < this->_columns.columns.size(); ++i)
+                if (this->shows(i))
+                    this->_columns.columns[i].cell(*this, *record);
+            if (this->rowWritten())
+                break;
+        }
+        this->writePager(total);
+        return document;
+    }
+
+    // The search field again when the page comes back, or the grid when it had the focus, with
+    // its selected row.
+    void didRevokeFore() override { _gridHadFocus = this->rememberSelection(); }
+
+    com::EditText& search() { return _search; }
+    qv::Edit* searchEdit() const { return _edit; }
+
+    void searchEntered(qv::Edit*) { this->searchClicked(nullptr); }
+
+    // From two characters typed: the records whose name holds the text (the stretch highlighted),
+    // then those whose identifier does, of the whole collection, ten at most.
+    void suggest(qv::Edit* edit, qv::Edit::Suggestions& list)
+    {
+        const com::String typed = edit->text().text();
+        if (typed.length() < 2)
+            return;
+        if (!_byName) {
+            _byName = adt::SortedSet<Kind>::create(&Kind::compareByName);
+            _byIdentifier = adt::SortedSet<Kind>::create(&Kind::compareByIdentifier);
+            this->collection()->sorted(_byName.get());
+            this->collection()->sorted(_byIdentifier.get());
+        }
+        for (bool byName : {true, false}) {
+            typename adt::SortedSet<Kind>::Iterate walk(byName ? _byName.get() : _byIdentifier.get());
+            Kind* record = nullptr;
+            while (walk.next(record)) {
+                if (list.count >= qv::Edit::MaximumSuggestions)
+                    return;
+                int at = 0;
+                const com::String& searched = byName ? record->name() : record->identifier();
+                if (!avetmissHoldsIgnoringCase(searched, typed, at))
+                    continue;
+                qv::Edit::Suggestion suggestion;
+                if (byName) {
+                    suggestion.text.appendHighlighted(at, typed.length(), record->name());
+                    suggestion.detail.append(record->identifier());
+                } else {
+                    suggestion.text.append(record->name());
+                    suggestion.detail.appendHighlighted(at, typed.length(), record->identifier());
+                }
+                suggestion.setObject(record);
+                list.add(suggestion);
+            }
+        }
+    }
+
+protected:
+    AvetmissRecordListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                           AvetmissCollection* collection, int mark)
+        : Frame(titles.forMark(mark), columns, collection, mark)
+    {}
+
+    size_t firstTicked() const override { return size_t(this->_columns.fixedColumns); }
+
+    bool passesMark(const Kind& record) const
+    {
+        switch (this->mark()) {
+        case AvetmissCollection::Added: return record.base() == nullptr;
+        case AvetmissCollection::Changed: return record.changed;
+        case AvetmissCollection::Deleted: return record.deleted;
+        default: return true;
+        }
+    }
+    // The name holds the search text, or else the identifier does, ignoring case.
+    bool passesSearch(const Kind& record) const
+    {
+        const com::String text = _search.text();
+        int at = 0;
+        return text.isEmpty() || avetmissHoldsIgnoringCase(record.name(), text, at) ||
+            avetmissHoldsIgnoringCase(record.identifier(), text, at);
+    }
+
+private:
+    com::EditText _search{SearchLength};
+    com::Retained<qv::Edit> _edit;
+    com::Retained<adt::SortedSet<Kind>> _byName;
+    com::Retained<adt::SortedSet<Kind>> _byIdentifier;
+    bool _gridHadFocus = false;
+};
+
+// ---- The changed-field list --------------------------------------------------------------------
+
+template <class Kind, class RecordPage>
+class AvetmissChangedListPage : public AvetmissKindListPage<Kind, RecordPage> {
+    using Frame = AvetmissKindListPage<Kind, RecordPage>;
+
+public:
+    int field() const { return _field; }
+
+    qv::Document* makeDocument(qv::Glyph*& focus) override
+    {
+        this->beginList(this->_columns.keyColumns);
+        this->fillSorts();
+        adt::SortedSet<Kind>* set = this->newSortedSet();
+        typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
+        while (Kind* record = walk.next())
+            if (record->base() != nullptr && AvetmissCompare::fieldDiffers(record->base(), record, _field))
+                set->insert(record);
+
+        qv::Document* document = qv::Page::makeDocument(focus);
+        this->countTicked();
+        this->writeGrid(document);
+        focus = this->listGrid();
+        const AvetmissColumn<Kind>* compared = nullptr;
+        for (const AvetmissColumn<Kind>& each : this->_columns.columns)
+            if (each.field == _field)
+                compared = &each;
+
+        const int total = set->count();
+        this->writePager(total);
+        this->beginHeadingRow();
+        const size_t columns = this->_columns.columns.size();
+        for (size_t i = 0; i < firstTicked(); ++i)
+            this->writeHeadingOf(this->_columns.columns[i]);
+        this->writeHeading(com::String("OLD"));
+        this->writeHeading(com::String("NEW"));
+        for (size_t i = firstTicked(); i < columns; ++i)
+            if (this->shows(i))
+                this->writeHeadingOf(this->_columns.columns[i]);
+        this->beginRows();
+        typename adt::SortedSet<Kind>::Iterate rows(set);
+        Kind* record = nullptr;
+        while (rows.next(record)) {
+            if (this->beginRow(record))
+                continue;
+            for (size_t i = 0; i < firstTicked(); ++i)
+                this->_columns.columns[i].cell(*this, *record);
+            if (compared != nullptr)
+                compared->cells(*this, *record->base(), *record);
+            for (size_t i = firstTicked(); i < columns; ++i)
+                if (this->shows(i))
+                    this->_columns.columns[i].cell(*this, *record);
+            if (this->rowWritten())
+                break;
+        }
+        this->writePager(total);
+        return document;
+    }
+    void didRevokeFore() override {}
+
+protected:
+    // "Changed %s" with the field's name; a field outside the file's fields makes no page.
+    AvetmissChangedListPage(const AvetmissColumns<Kind>& columns, AvetmissCollection* collection, int field)
+        : Frame(com::String::formatted("Changed %s", AvetmissCollection::field(Kind::File, field)), columns, collection,
+                AvetmissCollection::Changed),
+          _field(field)
+    {}
+
+    size_t firstTicked() const override { return size_t(this->_columns.keyColumns); }
+    int viewMark() const override { return AvetmissCollection::Changed; }
+
+private:
+    int _field;
+};

@@ -1,0 +1,152 @@
+// The worker every whole-data-set import derives from: its two commands on the program's
+// database, its error list and the way an import records a failure and goes on, the checks of
+// imported years and dates, the keeping of an address the postcode listing refused, and the
+// connection to another system's database (a file of the older edition or the "VETtrak" data
+// source).
+//
+// Record and carry on: a run is a sequence of steps, each record of a step runs inside its own
+// handler (`carryOn`). A record that fails gets its context lines (what failed, the record's
+// identifying lines), is added to the error list and the step goes on; a stop request
+// (e::ThreadTerminated) passes through, so the run ends with no entry for it. A step that fails
+// as a whole is recorded the same way and the run goes on with the next step.
+//
+// The error list is made by the page on the GUI thread and handed over before the thread starts;
+// the page reads it on the GUI thread after the thread ended, so it needs no lock.
+//
+// Source files: a path text read from another system's data is joined to the source folder
+// ("\" and "/" both separate its parts); a path that is absolute or climbs out of the folder is
+// refused before anything is opened.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "containers/adtList.h"
+#include "containers/adtMap.h"
+#include "containers/adtSortedMap.h"
+#include "core/comException.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "entries/Tga.h"
+#include "io/filePath.h"
+#include "toolkit/qvLightbox.h"
+
+namespace odbc {
+class CharT;
+class Command;
+class Database;
+class Date;
+}  // namespace odbc
+
+namespace fabrication {
+class AddressValue;
+}
+
+class ImportIdentities;
+
+class ImportBaseThread : public qv::Thread {
+public:
+    class Database;
+
+    explicit ImportBaseThread(qv::Page* page);
+    ~ImportBaseThread() override;
+    void dealloc() override;
+
+    // The first thing a run does: two fresh write commands, the source folder emptied.
+    void prepare();
+    // The list the page made; the thread records into it and nowhere else.
+    void setErrors(adt::List<e::Trace>* errors);
+    adt::List<e::Trace>* errors() const { return _errors; }
+    // Appends the exception's whole message as one entry.
+    void addError(const com::Exception& exception);
+
+    // Runs `body`; any failure but a stop gets the lines `describe` adds (it is handed the
+    // exception in context mode) and is recorded. Answers whether the body went through.
+    template <class Body, class Describe>
+    bool carryOn(Body&& body, Describe&& describe)
+    {
+        try {
+            body();
+            return true;
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception& exception) {
+            exception.beginContext();
+            describe(exception);
+            addError(exception);
+            return false;
+        }
+    }
+
+    // Both answer true when the value is invalid, and only then clear the failure and write
+    // their lines into it; NULL is valid.
+    static bool checkYear(e::Failure& failure, const odbc::CharT& year, const char* caption);
+    static bool checkDate(e::Failure& failure, const odbc::Date& date, const char* caption);
+    // The first year too early to be imported, and the last year that may be: 2030, or the year
+    // after today's once that is later.
+    static constexpr int EarliestYear = 1900;
+    static int latestYear();
+
+    // Exactly four ASCII digits.
+    static bool isFourDigits(const com::String& text);
+    // Records the address the listing refused (its lines added to the failure) and keeps it
+    // unchecked: suburb text and postcode as the suburb, overseas state, country "0001".
+    void keepAddressUnchecked(fabrication::AddressValue& address, e::Failure& failure);
+
+    odbc::Command* command() const { return _command; }
+    odbc::Command* secondCommand() const { return _secondCommand; }
+    const file::Path& sourceFolder() const { return _sourceFolder; }
+    void setSourceFolder(const file::Path& folder) { _sourceFolder = folder; }
+
+    // Shared with the course-folder, register and mark steps.
+    uint32_t rplUnderwayMark = 0;
+    uint32_t defaultCourseFolder = 0;
+    int32_t highestSingleModuleNumber = 0;
+    fabrication::TgaTrainingPackage trainingPackage;
+    ImportIdentities* courseFolderIdentities();
+    adt::SortedMap<com::String, unsigned int>* courseFoldersByName();
+    // Register look-ups, made on first use.
+    fabrication::TgaQualification* registerQualification();
+    fabrication::TgaUnit* registerUnit();
+
+private:
+    com::Retained<odbc::Command> _command;
+    com::Retained<odbc::Command> _secondCommand;
+    file::Path _sourceFolder;
+    com::Retained<ImportIdentities> _courseFolderIdentities;
+    com::Retained<adt::SortedMap<com::String, unsigned int>> _courseFoldersByName;
+    com::Retained<adt::List<e::Trace>> _errors;
+    com::Retained<fabrication::TgaQualification> _registerQualification;
+    com::Retained<fabrication::TgaUnit> _registerUnit;
+};
+
+// A source database of an import, open while the step that reads it runs.
+class ImportBaseThread::Database : public com::DisableCopying {
+public:
+    // Opens a database file; the default opens it through the Access driver, with no user or
+    // password. Tests and the imports of files that driver cannot read stand another in.
+    using Opener = std::function<odbc::Database*(com::Critical* critical, const file::Path& file)>;
+    // Installs an opener (empty: the default) and answers the one it replaces.
+    static Opener installOpener(Opener opener);
+
+    explicit Database(ImportBaseThread* thread);
+    ~Database() override;
+
+    // The file the path names under the thread's source folder: the path itself when there is no
+    // folder. Fails "The file lies outside the source folder" for a path that is absolute or
+    // climbs above the folder.
+    static file::Path resolve(const file::Path& folder, const com::String& path);
+    void openFile(const com::String& path);
+    void openVettrak();
+    void close();
+
+    odbc::Database* database() const { return _database; }
+    odbc::Command* command() const { return _command; }
+    odbc::Command* secondCommand();
+
+private:
+    com::Retained<odbc::Database> _database;
+    com::Retained<odbc::Command> _command;
+    com::Retained<odbc::Command> _secondCommand;
+    ImportBaseThread* _thread;
+};

@@ -1,0 +1,300 @@
+#include "Import/ImportBaseThread.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "Import/ImportMaps.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "records/NamesValue.h"
+#include "records/SuburbValue.h"
+#include "shell/FrameworkApplication.h"
+#include "system/comApplication.h"
+#include "toolkit/qvPageController.h"
+#include "values/comCalendar.h"
+#include "values/comState.h"
+
+namespace {
+
+// Countries of an address kept unchecked: the classification's "not stated" overseas code.
+constexpr const char* UncheckedAddressCountry = "0001";
+constexpr int LatestYearAtLeast = 2030;
+
+com::Critical* importApplicationLock() { return &com::Application::singleton()->critical(); }
+
+std::mutex& importOpenerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+ImportBaseThread::Database::Opener& installedImportOpener()
+{
+    static ImportBaseThread::Database::Opener opener;
+    return opener;
+}
+
+odbc::Database* openImportFileThroughAccess(com::Critical* critical, const file::Path& file)
+{
+    return odbc::Database::openAccess(critical, file.text(), "", "");
+}
+
+void writeImportDateLine(e::Failure& failure, const char* format, const char* caption, const odbc::Date& date)
+{
+    failure.clear();
+    failure.add(format, caption);
+    failure.add(" - Date: %02d/%02d/%04d", date.day(), date.month(), date.year());
+}
+
+}  // namespace
+
+ImportBaseThread::ImportBaseThread(qv::Page* page) : qv::Thread(page) {}
+
+ImportBaseThread::~ImportBaseThread()
+{
+    _command.clear();
+    _secondCommand.clear();
+}
+
+void ImportBaseThread::dealloc()
+{
+    _command.clear();
+    _secondCommand.clear();
+    _courseFolderIdentities.clear();
+    _courseFoldersByName.clear();
+    _errors.clear();
+    _registerQualification.clear();
+    _registerUnit.clear();
+    qv::Thread::dealloc();
+}
+
+void ImportBaseThread::prepare()
+{
+    framework::FrameworkApplication* application = framework::FrameworkApplication::singleton();
+    _command = application->alterCommand();
+    _secondCommand = application->alterCommand();
+    _sourceFolder = file::Path();
+}
+
+void ImportBaseThread::setErrors(adt::List<e::Trace>* errors)
+{
+    if (errors == nullptr)
+        throw e::Assertion("errors", "ImportBaseThread", __LINE__);
+    _errors = errors;
+}
+
+void ImportBaseThread::addError(const com::Exception& exception)
+{
+    COM_ASSERT(_errors);
+    _errors->append(exception.trace());
+}
+
+int ImportBaseThread::latestYear()
+{
+    com::Calendar today;
+    today.setNow();
+    return std::max(LatestYearAtLeast, int(today.year) + 1);
+}
+
+bool ImportBaseThread::checkYear(e::Failure& failure, const odbc::CharT& year, const char* caption)
+{
+    if (year.isNull())
+        return false;
+    const com::String text = year.toString();
+    bool whole = text.length() > 0 && text.length() <= 9;
+    for (int i = 0; whole && i < text.length(); ++i)
+        whole = std::isdigit(static_cast<unsigned char>(text.text()[i])) != 0;
+    if (!whole) {
+        failure.clear();
+        failure.add("Invalid %s", caption);
+        failure.add(" - Year: %s", text.text());
+        return true;
+    }
+    const int number = std::atoi(text.text());
+    if (number >= EarliestYear && number <= latestYear())
+        return false;
+    failure.clear();
+    failure.add(number < EarliestYear ? "Invalid %s in the past" : "Invalid %s in the future", caption);
+    failure.add(" - Year: %04d", number);
+    return true;
+}
+
+bool ImportBaseThread::checkDate(e::Failure& failure, const odbc::Date& date, const char* caption)
+{
+    if (date.isNull())
+        return false;
+    if (date.year() < EarliestYear) {
+        writeImportDateLine(failure, "Invalid %s in the past", caption, date);
+        return true;
+    }
+    if (date.year() > latestYear()) {
+        writeImportDateLine(failure, "Invalid %s in the future", caption, date);
+        return true;
+    }
+    try {
+        (void)date.toFileTime();
+        return false;
+    } catch (com::Exception&) {
+        writeImportDateLine(failure, "Invalid %s", caption, date);
+        return true;
+    }
+}
+
+bool ImportBaseThread::isFourDigits(const com::String& text)
+{
+    if (text.length() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (text.text()[i] < '0' || text.text()[i] > '9')
+            return false;
+    return true;
+}
+
+void ImportBaseThread::keepAddressUnchecked(fabrication::AddressValue& address, e::Failure& failure)
+{
+    const com::String suburb = address.suburb.string();
+    const com::String postcode = address.postcode.string();
+    failure.add(" - Address: %s", address.street1.string().text());
+    failure.add(" - Suburb: %s", suburb.text());
+    failure.add(" - Postcode: %s", postcode.text());
+    addError(failure);
+    address.suburb.set(com::String::formatted("%s %s", suburb.text(), postcode.text()));
+    address.state.set(com::State(com::State::Overseas));
+    address.country.set(UncheckedAddressCountry);
+}
+
+ImportIdentities* ImportBaseThread::courseFolderIdentities()
+{
+    if (!_courseFolderIdentities)
+        _courseFolderIdentities = ImportIdentities::create("Course Folder");
+    return _courseFolderIdentities;
+}
+
+adt::SortedMap<com::String, unsigned int>* ImportBaseThread::courseFoldersByName()
+{
+    if (!_courseFoldersByName)
+        _courseFoldersByName.adopt(new adt::SortedMap<com::String, unsigned int>());
+    return _courseFoldersByName;
+}
+
+fabrication::TgaQualification* ImportBaseThread::registerQualification()
+{
+    if (!_registerQualification)
+        _registerQualification = fabrication::TgaQualification::create();
+    return _registerQualification;
+}
+
+fabrication::TgaUnit* ImportBaseThread::registerUnit()
+{
+    if (!_registerUnit)
+        _registerUnit = fabrication::TgaUnit::create();
+    return _registerUnit;
+}
+
+ImportBaseThread::Database::Opener ImportBaseThread::Database::installOpener(Opener opener)
+{
+    std::lock_guard<std::mutex> guard(importOpenerLock());
+    Opener previous = std::move(installedImportOpener());
+    installedImportOpener() = std::move(opener);
+    return previous;
+}
+
+ImportBaseThread::Database::Database(ImportBaseThread* thread) : _thread(thread)
+{
+    if (thread == nullptr)
+        throw e::Assertion("thread", "ImportBaseThread", __LINE__);
+}
+
+ImportBaseThread::Database::~Database() { close(); }
+
+file::Path ImportBaseThread::Database::resolve(const file::Path& folder, const com::String& path)
+{
+    std::string given = path.text();
+    for (char& c : given)
+        if (c == '\\')
+            c = '/';
+    if (folder.isEmpty())
+        return file::Path(com::String(given.c_str()));
+    // Another system's path text must stay inside the folder it is read against.
+    const bool absolute = !given.empty() && given[0] == '/';
+    const bool drive = given.size() >= 2 && given[1] == ':' && std::isalpha(static_cast<unsigned char>(given[0]));
+    int depth = 0;
+    bool climbs = false;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= given.size();) {
+        std::size_t end = given.find('/', start);
+        if (end == std::string::npos)
+            end = given.size();
+        const std::string part = given.substr(start, end - start);
+        if (part == "..")
+            climbs = climbs || --depth < 0;
+        else if (!part.empty() && part != ".")
+            ++depth;
+        start = end + 1;
+    }
+    if (absolute || drive || climbs)
+        throw e::Failure("The file lies outside the source folder");
+    std::string joined = folder.text();
+    for (char& c : joined)
+        if (c == '\\')
+            c = '/';
+    if (joined.back() != '/')
+        joined += '/';
+    joined += given;
+    return file::Path(com::String(joined.c_str()));
+}
+
+void ImportBaseThread::Database::openFile(const com::String& path)
+{
+    close();
+    try {
+        const file::Path file = resolve(_thread->sourceFolder(), path);
+        Opener opener;
+        {
+            std::lock_guard<std::mutex> guard(importOpenerLock());
+            opener = installedImportOpener();
+        }
+        com::Critical* critical = importApplicationLock();
+        _database = opener ? opener(critical, file) : openImportFileThroughAccess(critical, file);
+        _command = _database->queryCommand();
+    } catch (com::Exception& exception) {
+        close();
+        exception.beginContext();
+        exception.add("Unable to open Vanto database");
+        exception.add(" - File: %s", path.text());
+        throw;
+    }
+}
+
+void ImportBaseThread::Database::openVettrak()
+{
+    close();
+    try {
+        _database = odbc::Database::openConnectionString(importApplicationLock(), com::String("VETtrak"),
+                                                         com::String(""), com::String(""));
+        _command = _database->queryCommand();
+    } catch (com::Exception& exception) {
+        close();
+        exception.beginContext();
+        exception.add("Unable to open VETtrak database");
+        throw;
+    }
+}
+
+odbc::Command* ImportBaseThread::Database::secondCommand()
+{
+    COM_ASSERT(_database);
+    if (!_secondCommand)
+        _secondCommand = _database->queryCommand();
+    return _secondCommand;
+}
+
+void ImportBaseThread::Database::close()
+{
+    _command.clear();
+    _secondCommand.clear();
+    _database.clear();
+}

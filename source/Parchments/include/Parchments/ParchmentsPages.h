@@ -1,0 +1,9 @@
+// The pages of the parchments module under their names in PageFactories: the rule list of a
+// document kind, "ManageParchmentRulesPage" and "ManageParchmentRulesPageWithType" (number: the
+// kind's number, text: its table name). Both names take the form of the kind, so that the
+// management page's links, which name the plain page for every kind, open the letter's typed list;
+// and the first step of printing an event's document, "ExecuteParchmentRulePage" (number: the
+// event, text: the kind's table name, object: the ExecuteReports it fills).
+#pragma once
+
+void registerParchmentsPages();

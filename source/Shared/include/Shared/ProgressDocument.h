@@ -1,0 +1,39 @@
+// What a page that runs a worker thread shows while the thread runs: the page's title document
+// with one paragraph holding the progress display the page hands to its thread, and the side menu
+// "I would like to..." with the single link "Cancel".
+#pragma once
+
+#include "core/comObject.h"
+#include "system/comProgress.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvWrite.h"
+
+namespace shared {
+
+// The page's document with an empty paragraph; `progress` receives its progress display.
+inline qv::Document* documentWithProgress(qv::Page& page, qv::Glyph*& focus, com::Retained<com::Progress>& progress)
+{
+    qv::Document* document = page.qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    progress = write->progress();
+    write->close();
+    return document;
+}
+
+template <class Page>
+qv::Menu* cancelMenu(Page* page, void (Page::*cancel)(qv::Link*))
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    menu->setTitle(com::String("I would like to..."));
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link()->action().bind(page, cancel);
+    write->text("Cancel");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+}  // namespace shared
