@@ -31,6 +31,7 @@
 #include "StudentLoans/StudentLoansPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
+#include "VSR/VSRPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -61,6 +62,7 @@ void registerProgramPages()
     registerParchmentsPages();
     registerAvetmissBrowsePages();
     registerAnalysesPages();
+    registerVSRPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
