@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Parchments/ExecuteParchmentRulePage.h"
+#include "Parchments/ManageParchmentRegisterPage.h"
 #include "Parchments/ParchmentRulePages.h"
 
 namespace parchmentspages {
@@ -12,12 +13,24 @@ qv::Page* rulesPage(const PageArguments& given)
     return kind != nullptr ? createManageParchmentRulesPage(*kind) : nullptr;
 }
 
+// The register of the kind numbered, in the form the kind takes; none for a number that is no kind.
+qv::Page* registerPage(const PageArguments& given)
+{
+    const Parchment* kind = Parchment::forKind(given.number);
+    if (kind == nullptr)
+        return nullptr;
+    if (kind->hasTypeTable())
+        return nullptr;
+    return ManageParchmentRegisterPage::create(*kind);
+}
+
 }  // namespace parchmentspages
 
 void registerParchmentsPages()
 {
     PageFactories::addPage("ManageParchmentRulesPage", &parchmentspages::rulesPage);
     PageFactories::addPage("ManageParchmentRulesPageWithType", &parchmentspages::rulesPage);
+    PageFactories::addPage("ManageParchmentRegisterPage", &parchmentspages::registerPage);
     // The event; the kind's table name; the three report requests the page fills.
     PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
         auto* runs = dynamic_cast<ExecuteReports*>(given.object);

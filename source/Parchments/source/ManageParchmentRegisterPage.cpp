@@ -1,0 +1,421 @@
+#include "Parchments/ManageParchmentRegisterPage.h"
+
+#include "Application/Application.h"
+#include "Application/LinkRights.h"
+#include "Application/PageFactories.h"
+#include "Shared/Documents.h"
+#include "Shared/PeriodEntries.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
+#include "values/varVariable.h"
+
+namespace parchmentregister {
+
+using fabrication::Comparison;
+constexpr Comparison AtLeast = 2;
+constexpr Comparison AtMost = 4;
+// The mail merge takes what was entered since midnight this many days ago.
+constexpr int MailMergeDays = 5;
+
+void startRegisterPageByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
+{
+    if (identity == 0)
+        return;
+    PageArguments arguments;
+    arguments.number = identity;
+    start.startPageInProcess(PageFactories::makePage(name, arguments));
+}
+
+com::String kindCaption(const Parchment& kind, const char* pattern)
+{
+    return com::String::formatted(pattern, kind.tableName());
+}
+
+}  // namespace parchmentregister
+
+// ---- The queries --------------------------------------------------------------------------------
+
+ManageParchmentRegisterPage0::Query0::Query0(const Parchment& kind)
+    : Query(schema::table::Event), date(*this, schema::column::Event_date), type(*this, schema::column::Event_type),
+      enrolment(*this, schema::column::Event_enrolment), student(enrolment, schema::column::Enrolment_student),
+      course(enrolment, schema::column::Enrolment_course), parchment(*this, kind.P_event)
+{}
+
+ManageParchmentRegisterPage0::Query0::~Query0() = default;
+
+ManageParchmentRegisterPage::Register::Register(const Parchment& kind)
+    : Query0(kind), number(parchment, kind.P_number), usiRow(student, schema::column::UniqueStudentIdentifier_student),
+      usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
+      byDate(*this, com::String("{Event.date}"), com::Atom::intern("date")),
+      byNumber(*this, parchmentregister::kindCaption(kind, "{%s.number}"), com::Atom::intern("number")),
+      _dateTerm(byDate, date, true), _dateNumberTerm(byDate, number, true), _numberTerm(byNumber, number, true)
+{}
+
+ManageParchmentRegisterPage::Register::~Register() = default;
+
+ManageParchmentRegisterPage::MailMerge::MailMerge(const Parchment& kind)
+    : Query(schema::table::Event), date(*this, schema::column::Event_date), type(*this, schema::column::Event_type),
+      created(*this, schema::table::Event), parchment(*this, kind.P_event), number(parchment, kind.P_number),
+      enrolment(*this, schema::column::Event_enrolment), course(enrolment, schema::column::Enrolment_course),
+      student(enrolment, schema::column::Enrolment_student), dateOfBirth(student.person, schema::column::Person_dob),
+      postalAddress(student.person, schema::column::Person_postalAddress),
+      residentialAddress(student.person, schema::column::Person_residentialAddress),
+      homePhone(student.person, schema::column::Person_homePhone),
+      mobile(student.person, schema::column::Person_mobile),
+      workPhone(student.person, schema::column::Person_workPhone),
+      byEntered(*this, com::String("Entered"), com::Atom::intern("entered")), _createdTerm(byEntered, created, true),
+      _numberTerm(byEntered, number, true)
+{}
+
+ManageParchmentRegisterPage::MailMerge::~MailMerge() = default;
+
+// ---- The grids ----------------------------------------------------------------------------------
+
+template <class Q>
+ManageParchmentRegisterPage0::Grid0<Q>::Grid0(ManageParchmentRegisterPage0& page, Q& query,
+                                              typename fabrication::ListGrid<Q>::Columns columns)
+    : fabrication::ListGrid<Q>(page, parchmentregister::kindCaption(page.kind(), "{%s}"), query, columns,
+                               gridLinkRights(eventTypeRights(page.kind().EventType_parchment)), 1, 0),
+      _kind(page.kind())
+{
+    this->setShowRecordCount(true);
+}
+
+template <class Q>
+void ManageParchmentRegisterPage0::Grid0<Q>::viewRecord(var::Identity* identity)
+{
+    // A greyed link can still be reached: the right is asked again.
+    refuseUnlessAllowed(eventTypeRights(_kind.EventType_parchment).view, "View",
+                        parchmentregister::kindCaption(_kind, "{%s}").cString());
+    parchmentregister::startRegisterPageByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
+}
+
+template <class Q>
+bool ManageParchmentRegisterPage0::Grid0<Q>::rowObject(com::Object*& out)
+{
+    out = var::Identity::create(this->list().enrolment.identity());
+    return true;
+}
+
+template <class Q>
+void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter& writer,
+                                                        const fabrication::GridLinkRights& rights, bool focused,
+                                                        int selectionState)
+{
+    this->writeViewLink(writer, rights.view != 0, focused, selectionState, true);
+    writer.link(entryPermission(CHOICE(Entry, enrolment)).view != 0, com::String("View {Enrolment}"));
+    writer.linkAction().bind(this, &Grid0::viewEnrolment);
+    writer.setLinkEnabled(focused && selectionState == 1);
+    this->writeSortMenu(writer);
+}
+
+template <class Q>
+void ManageParchmentRegisterPage0::Grid0<Q>::viewEnrolment(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "{Enrolment}");
+    com::Object* object = nullptr;
+    if (!this->selectedObject(object))
+        return;
+    if (auto* enrolment = dynamic_cast<var::Identity*>(object))
+        parchmentregister::startRegisterPageByName(*this, "ViewEnrolmentPage", enrolment->identity());
+}
+
+namespace parchmentregister {
+
+using Register = ManageParchmentRegisterPage::Register;
+using RegisterColumn = fabrication::TableColumn<Register>;
+using fabrication::TableWriter;
+
+// A fixed-width column's padding is no content.
+void trimmedText(TableWriter& out, const com::String& text)
+{
+    com::String kept = text;
+    kept.trimRight();
+    out.text(kept);
+}
+
+// A workbook column of one of the row's texts.
+template <class Q, fabrication::Value& (*Of)(Q&)>
+constexpr fabrication::TableColumn<Q> workbookText(const char* caption, int width)
+{
+    return {.caption = caption,
+            .cell = [](Q& q, TableWriter& out) { trimmedText(out, Of(q).displayText()); },
+            .format = {width},
+            .shown = TableWriter::Workbook};
+}
+
+// The grid shows the student and the course as one value each, the workbook their parts.
+constexpr RegisterColumn PlainColumns[] = {
+    {.caption = "Date",
+     .value = [](Register& q) -> fabrication::Value& { return q.date; },
+     .cell = [](Register& q, TableWriter& out) { out.date(q.date.storage().clock()); },
+     .format = {10}},
+    {.caption = "Number",
+     .value = [](Register& q) -> fabrication::Value& { return q.number; },
+     .cell = [](Register& q, TableWriter& out) { trimmedText(out, q.number.displayText()); },
+     .format = {10}},
+    {.value = [](Register& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
+    {.value = [](Register& q) -> fabrication::Value& { return q.usi; }, .shown = TableWriter::Screen},
+    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.identifier; }>("Identifier", 10),
+    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname",
+                                                                                                            20),
+    {.caption = "Given Names",
+     .cell = [](Register& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.value = [](Register& q) -> fabrication::Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
+    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.identifier; }>("Course Code", 15),
+    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.name; }>("Course Name", 40),
+};
+
+using MailMerge = ManageParchmentRegisterPage::MailMerge;
+using MailMergeColumn = fabrication::TableColumn<MailMerge>;
+
+// The postal address unless its first street line is empty: then the residential one, whole.
+fabrication::AddressValue& mailingAddress(MailMerge& q)
+{
+    return q.postalAddress.street1.isNull() ? q.residentialAddress : q.postalAddress;
+}
+
+// Mail-merge documents name their fields by these headings, "Identifer" among them: they stay as
+// they have always been written.
+constexpr MailMergeColumn MailMergeColumns[] = {
+    {.caption = "Entered",
+     .cell =
+         [](MailMerge& q, TableWriter& out) {
+             const odbc::Time& at = q.created.storage();
+             out.text(at.isNull() ? com::String()
+                                  : com::String::formatted("%02d/%02d/%04d %02d:%02d:%02d", at.day(), at.month(),
+                                                           at.year(), at.hour(), at.minute(), at.second()));
+         },
+     .format = {20}},
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.number; }>("Number", 10),
+    {.caption = "Date",
+     .cell = [](MailMerge& q, TableWriter& out) { out.date(q.date.storage().clock()); },
+     .format = {10}},
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.course.identifier; }>("Course", 10),
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.identifier; }>("Identifer", 10),
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname",
+                                                                                                              20),
+    {.caption = "Given Name",
+     .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
+     .format = {15}},
+    {.caption = "DOB",
+     .cell = [](MailMerge& q, TableWriter& out) { out.date(q.dateOfBirth.storage().clock()); },
+     .format = {10}},
+    {.caption = "Address 1",
+     .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, mailingAddress(q).street1.displayText()); },
+     .format = {20}},
+    {.caption = "Address 2",
+     .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, mailingAddress(q).street2.displayText()); },
+     .format = {20}},
+    {.caption = "State",
+     .cell =
+         [](MailMerge& q, TableWriter& out) {
+             fabrication::AddressValue& address = mailingAddress(q);
+             out.text(address.state.isNull() ? com::String() : com::String(address.state.get().code()));
+         },
+     .format = {10}},
+    {.caption = "Postcode",
+     .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, mailingAddress(q).postcode.displayText()); },
+     .format = {10}},
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.homePhone; }>("Home Phone", 15),
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.mobile; }>("Mobile", 15),
+    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.workPhone; }>("Work Phone", 15),
+};
+
+const Parchment& plainKind(const Parchment& kind)
+{
+    if (kind.hasTypeTable())
+        throw e::Assertion("!kind.hasTypeTable()", __FILE__, __LINE__);
+    return kind;
+}
+
+}  // namespace parchmentregister
+
+// ---- The base page ------------------------------------------------------------------------------
+
+ManageParchmentRegisterPage0::ManageParchmentRegisterPage0(const Parchment& kind)
+    // The register's workbook has always said "Printed:", and called itself a register when full.
+    : ListPage(parchmentregister::kindCaption(kind, "{%s} Register"), true, {.dated = "Printed:", .rows = "register"},
+               fabrication::TableWriter::Workbook),
+      datesTypeEntry(*this, search.datesType), datesFromEntry(*this, search.datesFrom),
+      datesThruEntry(*this, search.datesThru), courseEntry(*this, search.course), _kind(kind)
+{
+    search.datesType.setItem(CHOICE(DatesType, custom));
+}
+
+void ManageParchmentRegisterPage0::advanceFrom(fabrication::Entry* after)
+{
+    if (after == &datesThruEntry || after == &courseEntry || searchesOnAdvance(after)) {
+        searchClicked();
+        return;
+    }
+    EntryPage::advanceFrom(after);
+}
+
+void ManageParchmentRegisterPage0::entryChangedOwn(fabrication::Entry* entry, bool, bool)
+{
+    shared::followPeriodEntries(entry, datesTypeEntry, datesFromEntry, datesThruEntry);
+}
+
+qv::Page* ManageParchmentRegisterPage0::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    if (entry == &courseEntry && PageFactories::has("SelectCoursePage")) {
+        PageArguments arguments;
+        arguments.object = courseEntry.selectionAnswer();
+        arguments.text = "Select {}";
+        return PageFactories::makePage("SelectCoursePage", arguments);
+    }
+    return EntryPage::pageFor(entry, action, argument);
+}
+
+bool ManageParchmentRegisterPage0::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &datesFromEntry || entry == &datesThruEntry)
+        return true;
+    return entry->allowsNull();
+}
+
+void ManageParchmentRegisterPage0::writeBody(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("Search for"));
+    ListPage::writeBody(writer);
+}
+
+void ManageParchmentRegisterPage0::writeCriteria(fabrication::FormWriter& form)
+{
+    writeSearchFields(form);
+    form.writePeriod(com::String("Issued"), true, datesTypeEntry, datesFromEntry, datesThruEntry);
+    form.writeEntry(courseEntry);
+}
+
+void ManageParchmentRegisterPage0::writeList(fabrication::SectWriter& writer)
+{
+    writer.heading(parchmentregister::kindCaption(_kind, "{%s|s}"));
+    applyCriteria();
+    writer.writeGridEntry(gridEntry());
+}
+
+void ManageParchmentRegisterPage0::applyCriteria()
+{
+    Query0& query = registerQuery();
+    query.Where::clear();
+    query.addChoiceEquals(query.type, _kind.EventType_parchment);
+    applyExtraFilter();
+    if (!search.datesFrom.isNull())
+        query.addDateCompare(query.date, parchmentregister::AtLeast, search.datesFrom.storage().clock());
+    if (!search.datesThru.isNull())
+        query.addDateCompare(query.date, parchmentregister::AtMost, search.datesThru.storage().clock());
+    if (search.course.identity() != 0)
+        query.addReferEquals(query.course, search.course.identity());
+}
+
+void ManageParchmentRegisterPage0::writeTo(fabrication::TableWriter& writer)
+{
+    writer.begin(framework::localize(parchmentregister::kindCaption(_kind, "{%s} Register")));
+    writeExportFilters(writer);
+    if (!search.datesFrom.isNull() || !search.datesThru.isNull()) {
+        // One cell of rich text: the words bold, the dates plain.
+        writer.criterionParts(com::String("Issued:"),
+                              fabrication::TableWriter::periodParts(search.datesFrom.storage().clock(),
+                                                                    search.datesThru.storage().clock(), "from", "thru",
+                                                                    true));
+    }
+    if (search.course.identity() != 0)
+        writer.criterion(framework::localize(com::String("{Course}:")),
+                         com::String::formatted("%s %s", search.course.identifier.displayText().cString(),
+                                                search.course.name.displayText().cString()));
+    applyCriteria();
+    writeRows(writer);
+    writer.end();
+}
+
+// ---- The plain register -------------------------------------------------------------------------
+
+ManageParchmentRegisterPage* ManageParchmentRegisterPage::create(const Parchment& kind)
+{
+    return com::autorelease(new ManageParchmentRegisterPage(parchmentregister::plainKind(kind)));
+}
+
+ManageParchmentRegisterPage::ManageParchmentRegisterPage(const Parchment& kind)
+    : ManageParchmentRegisterPage0(kind), query(kind), usiEntry(*this, search.usiExists),
+      numberEntry(*this, search.number), grid(*this, query, parchmentregister::PlainColumns)
+{
+    prepareEntries();
+}
+
+void ManageParchmentRegisterPage::applyExtraFilter()
+{
+    if (!search.usiExists.isNull()) {
+        if ((search.usiExists.storage().value() != 0)) {
+            query.addNotNull(query.usi);
+            query.addStringNotEquals(query.usi, com::String(""));
+        } else {
+            // A row with an empty identifier is no identifier.
+            query.Where::open(false);
+            query.addNull(query.usi);
+            query.addStringEquals(query.usi, com::String(""));
+            query.Where::close();
+        }
+    }
+    const com::String typed = numberEntry.text();
+    if (!typed.isEmpty())
+        query.addLikeContainsText(query.number, typed);
+}
+
+void ManageParchmentRegisterPage::writeSearchFields(fabrication::FormWriter& form)
+{
+    form.writeEntry(usiEntry);
+    form.writeEntry(numberEntry);
+}
+
+void ManageParchmentRegisterPage::writeExportFilters(fabrication::TableWriter& writer)
+{
+    if (!search.usiExists.isNull())
+        writer.criterion(framework::localize(com::String("USI:")),
+                         com::String((search.usiExists.storage().value() != 0) ? "Yes" : "No"));
+    const com::String typed = numberEntry.text();
+    if (!typed.isEmpty())
+        writer.criterion(com::String("Number:"), typed);
+}
+
+void ManageParchmentRegisterPage::writeRows(fabrication::TableWriter& writer)
+{
+    grid.writeTable(writer, query.sortOrFirst(grid.currentSort()));
+}
+
+void ManageParchmentRegisterPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    ManageParchmentRegisterPage0::writeActionMenu(writer);
+    writer.link(false, com::String("Export last 5 days to Excel for mail merge"));
+    writer.linkAction().bind(this, &ManageParchmentRegisterPage::mailMergeClicked);
+}
+
+void ManageParchmentRegisterPage::mailMergeClicked(qv::Link*)
+{
+    // The search form plays no part: no check of its entries.
+    shared::openWritten(*this, [this](file::Path& written) { writeMailMerge(written); });
+}
+
+void ManageParchmentRegisterPage::writeMailMerge(file::Path& written)
+{
+    MailMerge merge(kind());
+    com::Clock since;
+    since.setToday();
+    since.subtractDays(parchmentregister::MailMergeDays);
+    merge.addChoiceEquals(merge.type, kind().EventType_parchment);
+    merge.addCreatedCompare(merge.created, parchmentregister::AtLeast, since);
+    WorkbookTableWriter book(written, workbookLayout());
+    book.begin(framework::localize(parchmentregister::kindCaption(kind(), "{%s} Register")));
+    book.criterion(com::String("Entered:"), com::String("Over last 5 days"));
+    fabrication::writeQuery(book, merge, parchmentregister::MailMergeColumns, &merge.byEntered);
+    book.end();
+}
