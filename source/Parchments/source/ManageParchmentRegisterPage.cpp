@@ -12,6 +12,9 @@
 #include "entries/SectWriter.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"
@@ -418,4 +421,138 @@ void ManageParchmentRegisterPage::writeMailMerge(file::Path& written)
     book.criterion(com::String("Entered:"), com::String("Over last 5 days"));
     fabrication::writeQuery(book, merge, parchmentregister::MailMergeColumns, &merge.byEntered);
     book.end();
+}
+
+// ---- The typed register -------------------------------------------------------------------------
+
+ManageParchmentRegisterPageWithType::Register::Register(const Parchment& kind)
+    : Query0(kind), type(parchment, kind.P_type), typeName(type, kind.T_name),
+      byDate(*this, com::String("{Event.date}"), com::Atom::intern("date")), _dateTerm(byDate, date, true)
+{}
+
+ManageParchmentRegisterPageWithType::Register::~Register() = default;
+
+namespace parchmentregister {
+
+using TypedRegister = ManageParchmentRegisterPageWithType::Register;
+using TypedColumn = fabrication::TableColumn<TypedRegister>;
+
+// The workbook's type column, which a chosen type, the same on every row, leaves out.
+constexpr unsigned TypeColumn = 1;
+
+// The type column's headings are the kind's: the page sets them.
+constexpr TypedColumn TypedColumns[] = {
+    {.caption = "Date",
+     .value = [](TypedRegister& q) -> fabrication::Value& { return q.date; },
+     .cell = [](TypedRegister& q, TableWriter& out) { out.date(q.date.storage().clock()); },
+     .format = {10}},
+    {.cell = [](TypedRegister& q, TableWriter& out) { trimmedText(out, q.typeName.displayText()); },
+     .shown = TableWriter::Screen},
+    {.cell = [](TypedRegister& q, TableWriter& out) { trimmedText(out, q.typeName.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = TypeColumn},
+    {.value = [](TypedRegister& q) -> fabrication::Value& { return q.student; },
+     .shown = TableWriter::Screen,
+     .wrap = 30},
+    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.student.identifier; }>(
+        "Identifier", 10),
+    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.student.person.name.family; }>(
+        "Surname", 20),
+    {.caption = "Given Names",
+     .cell = [](TypedRegister& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = TableWriter::Workbook},
+    {.value = [](TypedRegister& q) -> fabrication::Value& { return q.course; },
+     .shown = TableWriter::Screen,
+     .wrap = 40},
+    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.course.identifier; }>(
+        "Course Code", 15),
+    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.course.name; }>("Course Name",
+                                                                                                       40),
+};
+
+// The columns with the type column's headings of the kind (the screen's, then the workbook's).
+std::span<const TypedColumn> headedColumns(std::vector<TypedColumn>& columns, const std::string& screen,
+                                           const std::string& workbook)
+{
+    columns[1].caption = screen.c_str();
+    columns[2].caption = workbook.c_str();
+    return columns;
+}
+
+const Parchment& typedKind(const Parchment& kind)
+{
+    if (!kind.hasTypeTable())
+        throw e::Assertion("kind.hasTypeTable()", __FILE__, __LINE__);
+    return kind;
+}
+
+// The search record's field of the kind's type, with the type's name inside it.
+fabrication::ReferValue& searchTypeOf(SearchAlter& search, const Parchment& kind)
+{
+    fabrication::ReferValue* type = nullptr;
+    if (!search.findValueOf(type, kind.S_type.get()))
+        throw e::Assertion("search.findValueOf(type, kind.S_type)", __FILE__, __LINE__);
+    return *type;
+}
+
+fabrication::StringValue& typeNameOf(fabrication::ReferValue& type, const Parchment& kind)
+{
+    fabrication::StringValue* name = nullptr;
+    if (!type.findValueOf(name, kind.T_name.get()))
+        throw e::Assertion("type.findValueOf(name, kind.T_name)", __FILE__, __LINE__);
+    return *name;
+}
+
+}  // namespace parchmentregister
+
+ManageParchmentRegisterPageWithType* ManageParchmentRegisterPageWithType::create(const Parchment& kind)
+{
+    return com::autorelease(new ManageParchmentRegisterPageWithType(parchmentregister::typedKind(kind)));
+}
+
+ManageParchmentRegisterPageWithType::ManageParchmentRegisterPageWithType(const Parchment& kind)
+    : ManageParchmentRegisterPage0(kind), _typeHeading(std::string("{") + com::Atom::text(kind.P_->name()) + "." +
+                                                       com::Atom::text(kind.P_type->name()) + "}"),
+      _kindHeading(std::string("{") + kind.tableName() + "}"),
+      _columns(std::begin(parchmentregister::TypedColumns), std::end(parchmentregister::TypedColumns)), query(kind),
+      searchType(parchmentregister::searchTypeOf(search, kind)),
+      searchTypeName(parchmentregister::typeNameOf(searchType, kind)), typeEntry(*this, searchType, searchTypeName),
+      grid(*this, query, parchmentregister::headedColumns(_columns, _typeHeading, _kindHeading))
+{
+    prepareEntries();
+}
+
+qv::Page* ManageParchmentRegisterPageWithType::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    if (entry != &typeEntry)
+        return ManageParchmentRegisterPage0::pageFor(entry, action, argument);
+    PageArguments arguments;
+    arguments.object = typeEntry.selectionAnswer();
+    arguments.text = typeEntry.text().isNull() ? std::string() : std::string(typeEntry.text().text());
+    return kind().createSelectTypePage(arguments);
+}
+
+void ManageParchmentRegisterPageWithType::applyExtraFilter()
+{
+    if (typeChosen())
+        query.addReferEquals(query.type, searchType.identity());
+}
+
+void ManageParchmentRegisterPageWithType::writeSearchFields(fabrication::FormWriter& form)
+{
+    form.writeEntry(typeEntry);
+}
+
+void ManageParchmentRegisterPageWithType::writeExportFilters(fabrication::TableWriter& writer)
+{
+    if (typeChosen())
+        writer.criterion(framework::localize(parchmentregister::kindCaption(kind(), "{%s}:")),
+                         searchTypeName.displayText());
+}
+
+void ManageParchmentRegisterPageWithType::writeRows(fabrication::TableWriter& writer)
+{
+    grid.writeTable(writer, query.sortOrFirst(grid.currentSort()), typeChosen() ? 0u : parchmentregister::TypeColumn);
 }

@@ -20,7 +20,7 @@ qv::Page* registerPage(const PageArguments& given)
     if (kind == nullptr)
         return nullptr;
     if (kind->hasTypeTable())
-        return nullptr;
+        return ManageParchmentRegisterPageWithType::create(*kind);
     return ManageParchmentRegisterPage::create(*kind);
 }
 
@@ -31,6 +31,7 @@ void registerParchmentsPages()
     PageFactories::addPage("ManageParchmentRulesPage", &parchmentspages::rulesPage);
     PageFactories::addPage("ManageParchmentRulesPageWithType", &parchmentspages::rulesPage);
     PageFactories::addPage("ManageParchmentRegisterPage", &parchmentspages::registerPage);
+    PageFactories::addPage("ManageParchmentRegisterPageWithType", &parchmentspages::registerPage);
     // The event; the kind's table name; the three report requests the page fills.
     PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
         auto* runs = dynamic_cast<ExecuteReports*>(given.object);

@@ -375,6 +375,72 @@ TEST_P(ParchmentRegisterServer, TheRegisterTakesTheKindsNumber)
     EXPECT_EQ(&StatementOfAttainment::instance(), &statement->kind());
 }
 
+// The letters' register: the type of each letter (none for a letter not printed), by type; the
+// workbook's type column headed by the kind without a type chosen, left out with one, whose name
+// the head gives instead.
+TEST_P(ParchmentRegisterServer, TheTypedRegisterListsAndExportsTheTypes)
+{
+    for (const char* type : {"1", "2"})
+        insert(schema::table::LetterType, {{"_identity", type}, {"name", std::string("'Type ") + type + "'"}});
+    const auto letter = [&](const std::string& date, const char* type, int enrolment) {
+        const int made = addEvent(CHOICE(EventType, letter), {{"date", "'" + date + "'"}}, enrolment);
+        if (type != nullptr)
+            insert(schema::table::Letter, {{"event", std::to_string(made)}, {"type", type}});
+    };
+    letter("2025-02-01", "1", 1);
+    letter("2025-02-10", "2", 2);
+    letter("2025-02-20", nullptr, 1);
+    certificate("2025-02-15", "0001");
+
+    PageArguments arguments;
+    arguments.number = Parchment::LetterKind;
+    com::Retained<ManageParchmentRegisterPageWithType> typed = dynamic_cast<ManageParchmentRegisterPageWithType*>(
+        PageFactories::makePage("ManageParchmentRegisterPage", arguments));
+    ASSERT_TRUE(typed);
+    show(typed);
+    auto rows = [&]() {
+        com::AutoreleaseScope scope;
+        typed->applyCriteria();
+        std::vector<std::string> found;
+        typed->query.selectSortedOrFirst(typed->grid.currentSort());
+        while (typed->query.fetch())
+            found.push_back(shownText(typed->query.date.displayText()) + " " +
+                            shownText(typed->query.typeName.displayText()) + " " +
+                            shownText(typed->query.student.identifier.displayText()));
+        typed->query.close();
+        return found;
+    };
+    EXPECT_EQ((std::vector<std::string>{"20/02/2025  S0001", "10/02/2025 Type 2 S0002", "01/02/2025 Type 1 S0001"}),
+              rows());
+
+    file::Path written;
+    typed->writeWorkbook(written);
+    EXPECT_NE(std::string::npos, std::string(written.cString()).find("/Letter Register.xls")) << written.cString();
+    std::string book = spreadsheettest::python(workbookScript, written.cString());
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"sheet:Letter Register", "|bold:s:Printed:|date:2025-03-15",
+         "bold:s:Date|bold:s:Letter|bold:s:Identifier|bold:s:Surname|bold:s:Given Names|bold:s:Course Code|"
+         "bold:s:Course Name",
+         "date:2025-02-20||s:S0001|s:Citizen|s:Jane|s:BSB30120|s:Certificate III in Business",
+         "date:2025-02-10|s:Type 2|s:S0002|s:Bloggs|s:Joe Peter|s:CHC33015|s:Certificate III in Care",
+         "widths:10,20,10,20,25,15,40"}))
+        << book;
+
+    typed->searchType.loadReferred(2);
+    EXPECT_EQ((std::vector<std::string>{"10/02/2025 Type 2 S0002"}), rows());
+    typed->writeWorkbook(written);
+    book = spreadsheettest::python(workbookScript, written.cString());
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"|bold:s:Letter:|s:Type 2", "|bold:s:Printed:|date:2025-03-15",
+         "bold:s:Date|bold:s:Identifier|bold:s:Surname|bold:s:Given Names|bold:s:Course Code|bold:s:Course Name",
+         "date:2025-02-10|s:S0002|s:Bloggs|s:Joe Peter|s:CHC33015|s:Certificate III in Care",
+         "widths:10,10,20,25,15,40"}))
+        << book;
+    typed.clear();
+}
+
 ODBC_ON_BOTH_SERVERS(ParchmentRegisterServer);
 
 }  // namespace parchmentregistertest

@@ -13,6 +13,9 @@
 // grids as members; the kind is shared and outlives them. GUI thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Events/EventPrinting.h"
 #include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
@@ -182,4 +185,58 @@ protected:
     void writeRows(fabrication::TableWriter& writer) override;
     fabrication::SimpleGridEntry& gridEntry() override { return grid; }
     bool searchesOnAdvance(fabrication::Entry* entry) override { return entry == &usiEntry || entry == &numberEntry; }
+};
+
+// The register of a typed kind (letters): the type column, and the type picker, whose chosen type
+// the workbook names in its head instead of writing its column.
+class ManageParchmentRegisterPageWithType : public ManageParchmentRegisterPage0 {
+public:
+    class Register : public Query0 {
+    public:
+        explicit Register(const Parchment& kind);
+        ~Register() override;
+
+        fabrication::ReferValue type;
+        fabrication::StringValue typeName;
+        // Newest first.
+        fabrication::Sort byDate;
+
+    private:
+        fabrication::SortBy _dateTerm;
+    };
+
+    using Grid = Grid0<Register>;
+
+    // A new page of the typed kind, autoreleased; a plain kind fails (e::Assertion).
+    static ManageParchmentRegisterPageWithType* create(const Parchment& kind);
+
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+
+private:
+    // The type column's headings, of the kind's tables: the parchment's type field on the screen,
+    // the kind in the workbook; and the columns that carry them.
+    std::string _typeHeading, _kindHeading;
+    std::vector<fabrication::TableColumn<Register>> _columns;
+
+public:
+    Register query;
+    // The search record's type of the kind and its name.
+    fabrication::ReferValue& searchType;
+    fabrication::StringValue& searchTypeName;
+    fabrication::ReferEntryWithName typeEntry;
+    Grid grid;
+
+protected:
+    explicit ManageParchmentRegisterPageWithType(const Parchment& kind);
+
+    Query0& registerQuery() override { return query; }
+    void applyExtraFilter() override;
+    void writeSearchFields(fabrication::FormWriter& form) override;
+    void writeExportFilters(fabrication::TableWriter& writer) override;
+    void writeRows(fabrication::TableWriter& writer) override;
+    fabrication::SimpleGridEntry& gridEntry() override { return grid; }
+    bool searchesOnAdvance(fabrication::Entry* entry) override { return entry == &typeEntry; }
+
+private:
+    bool typeChosen() const { return searchType.identity() != 0; }
 };

@@ -3,7 +3,9 @@
 // kind's number, text: its table name). Both names take the form of the kind, so that the
 // management page's links, which name the plain page for every kind, open the letter's typed list;
 // and the first step of printing an event's document, "ExecuteParchmentRulePage" (number: the
-// event, text: the kind's table name, object: the ExecuteReports it fills).
+// event, text: the kind's table name, object: the ExecuteReports it fills); the register of a kind,
+// "ManageParchmentRegisterPage" and "ManageParchmentRegisterPageWithType" (number: the kind's
+// number; both open the form of the kind; none for a number that is no kind).
 #pragma once
 
 void registerParchmentsPages();
