@@ -70,8 +70,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",
-        "ManageParchmentNotSentPage",
-        "ManageParchmentNotSentPageWithType",
         "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",

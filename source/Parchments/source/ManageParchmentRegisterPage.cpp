@@ -1,5 +1,7 @@
 #include "Parchments/ManageParchmentRegisterPage.h"
 
+#include "ParchmentListing.h"
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -21,25 +23,13 @@
 
 namespace parchmentregister {
 
+using parchmentlisting::trimmedText;
+
 using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
 // The mail merge takes what was entered since midnight this many days ago.
 constexpr int MailMergeDays = 5;
-
-void startRegisterPageByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
-{
-    if (identity == 0)
-        return;
-    PageArguments arguments;
-    arguments.number = identity;
-    start.startPageInProcess(PageFactories::makePage(name, arguments));
-}
-
-com::String kindCaption(const Parchment& kind, const char* pattern)
-{
-    return com::String::formatted(pattern, kind.tableName());
-}
 
 }  // namespace parchmentregister
 
@@ -57,7 +47,7 @@ ManageParchmentRegisterPage::Register::Register(const Parchment& kind)
     : Query0(kind), number(parchment, kind.P_number), usiRow(student, schema::column::UniqueStudentIdentifier_student),
       usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
       byDate(*this, com::String("{Event.date}"), com::Atom::intern("date")),
-      byNumber(*this, parchmentregister::kindCaption(kind, "{%s.number}"), com::Atom::intern("number")),
+      byNumber(*this, parchmentlisting::kindCaption(kind, "{%s.number}"), com::Atom::intern("number")),
       _dateTerm(byDate, date, true), _dateNumberTerm(byDate, number, true), _numberTerm(byNumber, number, true)
 {}
 
@@ -82,32 +72,6 @@ ManageParchmentRegisterPage::MailMerge::~MailMerge() = default;
 // ---- The grids ----------------------------------------------------------------------------------
 
 template <class Q>
-ManageParchmentRegisterPage0::Grid0<Q>::Grid0(ManageParchmentRegisterPage0& page, Q& query,
-                                              typename fabrication::ListGrid<Q>::Columns columns)
-    : fabrication::ListGrid<Q>(page, parchmentregister::kindCaption(page.kind(), "{%s}"), query, columns,
-                               gridLinkRights(eventTypeRights(page.kind().EventType_parchment)), 1, 0),
-      _kind(page.kind())
-{
-    this->setShowRecordCount(true);
-}
-
-template <class Q>
-void ManageParchmentRegisterPage0::Grid0<Q>::viewRecord(var::Identity* identity)
-{
-    // A greyed link can still be reached: the right is asked again.
-    refuseUnlessAllowed(eventTypeRights(_kind.EventType_parchment).view, "View",
-                        parchmentregister::kindCaption(_kind, "{%s}").cString());
-    parchmentregister::startRegisterPageByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
-}
-
-template <class Q>
-bool ManageParchmentRegisterPage0::Grid0<Q>::rowObject(com::Object*& out)
-{
-    out = var::Identity::create(this->list().enrolment.identity());
-    return true;
-}
-
-template <class Q>
 void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter& writer,
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
@@ -123,11 +87,7 @@ template <class Q>
 void ManageParchmentRegisterPage0::Grid0<Q>::viewEnrolment(qv::Link*)
 {
     refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "{Enrolment}");
-    com::Object* object = nullptr;
-    if (!this->selectedObject(object))
-        return;
-    if (auto* enrolment = dynamic_cast<var::Identity*>(object))
-        parchmentregister::startRegisterPageByName(*this, "ViewEnrolmentPage", enrolment->identity());
+    this->startByName("ViewEnrolmentPage", this->selectedEnrolment());
 }
 
 namespace parchmentregister {
@@ -135,14 +95,6 @@ namespace parchmentregister {
 using Register = ManageParchmentRegisterPage::Register;
 using RegisterColumn = fabrication::TableColumn<Register>;
 using fabrication::TableWriter;
-
-// A fixed-width column's padding is no content.
-void trimmedText(TableWriter& out, const com::String& text)
-{
-    com::String kept = text;
-    kept.trimRight();
-    out.text(kept);
-}
 
 // A workbook column of one of the row's texts.
 template <class Q, fabrication::Value& (*Of)(Q&)>
@@ -234,20 +186,13 @@ constexpr MailMergeColumn MailMergeColumns[] = {
     workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.workPhone; }>("Work Phone", 15),
 };
 
-const Parchment& plainKind(const Parchment& kind)
-{
-    if (kind.hasTypeTable())
-        throw e::Assertion("!kind.hasTypeTable()", __FILE__, __LINE__);
-    return kind;
-}
-
 }  // namespace parchmentregister
 
 // ---- The base page ------------------------------------------------------------------------------
 
 ManageParchmentRegisterPage0::ManageParchmentRegisterPage0(const Parchment& kind)
     // The register's workbook has always said "Printed:", and called itself a register when full.
-    : ListPage(parchmentregister::kindCaption(kind, "{%s} Register"), true, {.dated = "Printed:", .rows = "register"},
+    : ListPage(parchmentlisting::kindCaption(kind, "{%s} Register"), true, {.dated = "Printed:", .rows = "register"},
                fabrication::TableWriter::Workbook),
       datesTypeEntry(*this, search.datesType), datesFromEntry(*this, search.datesFrom),
       datesThruEntry(*this, search.datesThru), courseEntry(*this, search.course), _kind(kind)
@@ -302,7 +247,7 @@ void ManageParchmentRegisterPage0::writeCriteria(fabrication::FormWriter& form)
 
 void ManageParchmentRegisterPage0::writeList(fabrication::SectWriter& writer)
 {
-    writer.heading(parchmentregister::kindCaption(_kind, "{%s|s}"));
+    writer.heading(parchmentlisting::kindCaption(_kind, "{%s|s}"));
     applyCriteria();
     writer.writeGridEntry(gridEntry());
 }
@@ -323,7 +268,7 @@ void ManageParchmentRegisterPage0::applyCriteria()
 
 void ManageParchmentRegisterPage0::writeTo(fabrication::TableWriter& writer)
 {
-    writer.begin(framework::localize(parchmentregister::kindCaption(_kind, "{%s} Register")));
+    writer.begin(framework::localize(parchmentlisting::kindCaption(_kind, "{%s} Register")));
     writeExportFilters(writer);
     if (!search.datesFrom.isNull() || !search.datesThru.isNull()) {
         // One cell of rich text: the words bold, the dates plain.
@@ -345,7 +290,7 @@ void ManageParchmentRegisterPage0::writeTo(fabrication::TableWriter& writer)
 
 ManageParchmentRegisterPage* ManageParchmentRegisterPage::create(const Parchment& kind)
 {
-    return com::autorelease(new ManageParchmentRegisterPage(parchmentregister::plainKind(kind)));
+    return com::autorelease(new ManageParchmentRegisterPage(parchmentlisting::plainKind(kind)));
 }
 
 ManageParchmentRegisterPage::ManageParchmentRegisterPage(const Parchment& kind)
@@ -417,7 +362,7 @@ void ManageParchmentRegisterPage::writeMailMerge(file::Path& written)
     merge.addChoiceEquals(merge.type, kind().EventType_parchment);
     merge.addCreatedCompare(merge.created, parchmentregister::AtLeast, since);
     WorkbookTableWriter book(written, workbookLayout());
-    book.begin(framework::localize(parchmentregister::kindCaption(kind(), "{%s} Register")));
+    book.begin(framework::localize(parchmentlisting::kindCaption(kind(), "{%s} Register")));
     book.criterion(com::String("Entered:"), com::String("Over last 5 days"));
     fabrication::writeQuery(book, merge, parchmentregister::MailMergeColumns, &merge.byEntered);
     book.end();
@@ -481,44 +426,19 @@ std::span<const TypedColumn> headedColumns(std::vector<TypedColumn>& columns, co
     return columns;
 }
 
-const Parchment& typedKind(const Parchment& kind)
-{
-    if (!kind.hasTypeTable())
-        throw e::Assertion("kind.hasTypeTable()", __FILE__, __LINE__);
-    return kind;
-}
-
-// The search record's field of the kind's type, with the type's name inside it.
-fabrication::ReferValue& searchTypeOf(SearchAlter& search, const Parchment& kind)
-{
-    fabrication::ReferValue* type = nullptr;
-    if (!search.findValueOf(type, kind.S_type.get()))
-        throw e::Assertion("search.findValueOf(type, kind.S_type)", __FILE__, __LINE__);
-    return *type;
-}
-
-fabrication::StringValue& typeNameOf(fabrication::ReferValue& type, const Parchment& kind)
-{
-    fabrication::StringValue* name = nullptr;
-    if (!type.findValueOf(name, kind.T_name.get()))
-        throw e::Assertion("type.findValueOf(name, kind.T_name)", __FILE__, __LINE__);
-    return *name;
-}
-
 }  // namespace parchmentregister
 
 ManageParchmentRegisterPageWithType* ManageParchmentRegisterPageWithType::create(const Parchment& kind)
 {
-    return com::autorelease(new ManageParchmentRegisterPageWithType(parchmentregister::typedKind(kind)));
+    return com::autorelease(new ManageParchmentRegisterPageWithType(parchmentlisting::typedKind(kind)));
 }
 
 ManageParchmentRegisterPageWithType::ManageParchmentRegisterPageWithType(const Parchment& kind)
-    : ManageParchmentRegisterPage0(kind), _typeHeading(std::string("{") + com::Atom::text(kind.P_->name()) + "." +
-                                                       com::Atom::text(kind.P_type->name()) + "}"),
+    : ManageParchmentRegisterPage0(kind), _typeHeading(parchmentlisting::typeFieldHeading(kind)),
       _kindHeading(std::string("{") + kind.tableName() + "}"),
       _columns(std::begin(parchmentregister::TypedColumns), std::end(parchmentregister::TypedColumns)), query(kind),
-      searchType(parchmentregister::searchTypeOf(search, kind)),
-      searchTypeName(parchmentregister::typeNameOf(searchType, kind)), typeEntry(*this, searchType, searchTypeName),
+      searchType(parchmentlisting::searchTypeOf(search, kind)),
+      searchTypeName(parchmentlisting::typeNameOf(searchType, kind)), typeEntry(*this, searchType, searchTypeName),
       grid(*this, query, parchmentregister::headedColumns(_columns, _typeHeading, _kindHeading))
 {
     prepareEntries();
@@ -548,7 +468,7 @@ void ManageParchmentRegisterPageWithType::writeSearchFields(fabrication::FormWri
 void ManageParchmentRegisterPageWithType::writeExportFilters(fabrication::TableWriter& writer)
 {
     if (typeChosen())
-        writer.criterion(framework::localize(parchmentregister::kindCaption(kind(), "{%s}:")),
+        writer.criterion(framework::localize(parchmentlisting::kindCaption(kind(), "{%s}:")),
                          searchTypeName.displayText());
 }
 

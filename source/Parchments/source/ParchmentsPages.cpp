@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Parchments/ExecuteParchmentRulePage.h"
+#include "Parchments/ManageParchmentNotSentPage.h"
 #include "Parchments/ManageParchmentRegisterPage.h"
 #include "Parchments/ParchmentRulePages.h"
 
@@ -24,6 +25,21 @@ qv::Page* registerPage(const PageArguments& given)
     return ManageParchmentRegisterPage::create(*kind);
 }
 
+// The not-sent list of the kind numbered, in the form the kind takes; none for a number that is
+// no kind, nor for a plain kind without its not-sent-since date.
+qv::Page* notSentPage(const PageArguments& given)
+{
+    const Parchment* kind = Parchment::forKind(given.number);
+    if (kind == nullptr)
+        return nullptr;
+    if (kind->hasTypeTable())
+        return ManageParchmentNotSentPageWithType::create(*kind);
+    std::int32_t since = 0;
+    if (!kind->notSentSince(since))
+        return nullptr;
+    return ManageParchmentNotSentPage::create(*kind, since);
+}
+
 }  // namespace parchmentspages
 
 void registerParchmentsPages()
@@ -32,6 +48,8 @@ void registerParchmentsPages()
     PageFactories::addPage("ManageParchmentRulesPageWithType", &parchmentspages::rulesPage);
     PageFactories::addPage("ManageParchmentRegisterPage", &parchmentspages::registerPage);
     PageFactories::addPage("ManageParchmentRegisterPageWithType", &parchmentspages::registerPage);
+    PageFactories::addPage("ManageParchmentNotSentPage", &parchmentspages::notSentPage);
+    PageFactories::addPage("ManageParchmentNotSentPageWithType", &parchmentspages::notSentPage);
     // The event; the kind's table name; the three report requests the page fills.
     PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
         auto* runs = dynamic_cast<ExecuteReports*>(given.object);

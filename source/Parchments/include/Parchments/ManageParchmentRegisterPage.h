@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Events/EventPrinting.h"
+#include "Parchments/ParchmentEventGrid.h"
 #include "Shared/ListPage.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
@@ -51,23 +52,18 @@ public:
         fabrication::ReverseValue parchment;
     };
 
-    // The grid of a register over its query; its rows are events, keyed by their enrolment.
+    // The grid of a register over its query.
     template <class Q>
-    class Grid0 : public fabrication::ListGrid<Q> {
+    class Grid0 : public ParchmentEventGrid<Q> {
     public:
-        Grid0(ManageParchmentRegisterPage0& page, Q& query, typename fabrication::ListGrid<Q>::Columns columns);
+        Grid0(ManageParchmentRegisterPage0& page, Q& query, typename fabrication::ListGrid<Q>::Columns columns)
+            : ParchmentEventGrid<Q>(page, page.kind(), query, columns)
+        {}
 
-        void openRecord(var::Identity* identity) override { viewRecord(identity); }
-        void viewRecord(var::Identity* identity) override;
-        std::int32_t rowIdentity() override { return this->list().identity(); }
-        bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
         // Opens the enrolment of the selected row.
         virtual void viewEnrolment(qv::Link* link = nullptr);
-
-    private:
-        const Parchment& _kind;
     };
 
     const Parchment& kind() const { return _kind; }

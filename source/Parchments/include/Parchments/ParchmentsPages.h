@@ -5,7 +5,9 @@
 // and the first step of printing an event's document, "ExecuteParchmentRulePage" (number: the
 // event, text: the kind's table name, object: the ExecuteReports it fills); the register of a kind,
 // "ManageParchmentRegisterPage" and "ManageParchmentRegisterPageWithType" (number: the kind's
-// number; both open the form of the kind; none for a number that is no kind).
+// number; both open the form of the kind; none for a number that is no kind); the list of a kind's
+// parchments not sent, "ManageParchmentNotSentPage" and "ManageParchmentNotSentPageWithType" (the
+// same; none for a plain kind without its not-sent-since date).
 #pragma once
 
 void registerParchmentsPages();
