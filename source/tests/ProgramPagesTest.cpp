@@ -70,7 +70,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",
-        "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",

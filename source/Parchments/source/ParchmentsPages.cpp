@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Parchments/ExecuteParchmentRulePage.h"
+#include "Parchments/ManageParchmentDeferredPage.h"
 #include "Parchments/ManageParchmentNotSentPage.h"
 #include "Parchments/ManageParchmentRegisterPage.h"
 #include "Parchments/ParchmentRulePages.h"
@@ -40,6 +41,16 @@ qv::Page* notSentPage(const PageArguments& given)
     return ManageParchmentNotSentPage::create(*kind, since);
 }
 
+// The parchments of the kind numbered not issued; none for a number that is no kind, nor for a
+// kind that is not deferrable.
+qv::Page* deferredPage(const PageArguments& given)
+{
+    const Parchment* kind = Parchment::forKind(given.number);
+    if (kind == nullptr || !kind->isDeferrable())
+        return nullptr;
+    return ManageParchmentDeferredPage::create(*kind);
+}
+
 }  // namespace parchmentspages
 
 void registerParchmentsPages()
@@ -50,6 +61,7 @@ void registerParchmentsPages()
     PageFactories::addPage("ManageParchmentRegisterPageWithType", &parchmentspages::registerPage);
     PageFactories::addPage("ManageParchmentNotSentPage", &parchmentspages::notSentPage);
     PageFactories::addPage("ManageParchmentNotSentPageWithType", &parchmentspages::notSentPage);
+    PageFactories::addPage("ManageParchmentDeferredPage", &parchmentspages::deferredPage);
     // The event; the kind's table name; the three report requests the page fills.
     PageFactories::addPage("ExecuteParchmentRulePage", [](const PageArguments& given) -> qv::Page* {
         auto* runs = dynamic_cast<ExecuteReports*>(given.object);

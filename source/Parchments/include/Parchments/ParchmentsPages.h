@@ -7,7 +7,8 @@
 // "ManageParchmentRegisterPage" and "ManageParchmentRegisterPageWithType" (number: the kind's
 // number; both open the form of the kind; none for a number that is no kind); the list of a kind's
 // parchments not sent, "ManageParchmentNotSentPage" and "ManageParchmentNotSentPageWithType" (the
-// same; none for a plain kind without its not-sent-since date).
+// same; none for a plain kind without its not-sent-since date); and the list of a deferrable kind's
+// parchments not issued, "ManageParchmentDeferredPage" (the kind's number; none for another kind).
 #pragma once
 
 void registerParchmentsPages();
