@@ -322,6 +322,43 @@ TEST_P(ParchmentRegisterServer, TheMailMergeAsXlrdReadsIt)
     EXPECT_EQ(std::string::npos, book.find("0003")) << book;
 }
 
+// A register longer than an Excel sheet is refused, the mail merge as the export, with what holds
+// it, not cut short; no file is left.
+TEST_P(ParchmentRegisterServer, ARegisterLongerThanASheetIsRefused)
+{
+    // The title, the printed line, an empty row and the headings leave 65,532 rows; the series is
+    // each server's own.
+    const std::string series = isMariaDB() ? " from seq_1_to_65533;" : " from generate_series(1, 65533) as seq;";
+    auto fromSequence = [&](std::string sql) {
+        sql.replace(sql.find(" values ("), 9, " select ");
+        sql.replace(sql.rfind(");"), 2, series);
+        return sql;
+    };
+    other(fromSequence(insertSql(schema::table::Event,
+                                 {{"_identity", "seq"},
+                                  {"type", item(CHOICE(EventType, certificate))},
+                                  {"enrolment", "1"},
+                                  {"date", "'2025-02-10'"},
+                                  {"_created", "'2025-03-14 09:00:00'"}})) +
+          fromSequence(insertSql(schema::table::Certificate,
+                                 {{"_identity", "seq"}, {"event", "seq"}, {"number", "concat('N', seq)"}})));
+    Page& shown = open();
+    for (bool merge : {false, true}) {
+        file::Path written;
+        try {
+            if (merge)
+                shown.writeMailMerge(written);
+            else
+                shown.writeWorkbook(written);
+            FAIL() << "written";
+        } catch (const e::Failure& failure) {
+            const std::string lines = failure.traceText().text();
+            EXPECT_NE(std::string::npos, lines.find("The register has more rows than an Excel sheet holds")) << lines;
+        }
+        EXPECT_FALSE(written.fileExists());
+    }
+}
+
 // A row opens its event, and "View Enrolment" the row's enrolment; each asks its right again
 // when run, as a greyed link can still be reached.
 TEST_P(ParchmentRegisterServer, TheLinksOpenTheRowAndAskTheirRightsAgain)
