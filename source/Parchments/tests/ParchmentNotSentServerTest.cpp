@@ -13,6 +13,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Events/ParchmentKinds.h"
+#include "Parchments/ExecuteParchmentRulePage.h"
 #include "Parchments/ManageParchmentNotSentPage.h"
 #include "Parchments/ParchmentsPages.h"
 #include "ViewEventTestSupport.h"
@@ -218,6 +219,13 @@ TEST_P(ParchmentNotSentServer, SendAndACompletedPrintOpenTheSendingPage)
     const std::string expected = "2 " + std::to_string(issued);
     EXPECT_EQ((std::vector<std::string>{expected, expected}), asked);
     EXPECT_TRUE(flag);
+
+    // "Print" starts the kind's print process: its first step is the kind's rule page.
+    shown.grid.recordAction(var::Identity::create(issued));
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<ExecuteParchmentRulePage*>(fore()));
+    shown.becomeFore();
+    pump();
 
     PermissionTables::Rows rows;
     rows.event.push_back(
