@@ -1,6 +1,7 @@
 #include "application/ProgramPages.h"
 
 #include "Accounting/XeroIntegration.h"
+#include "Analyses/AnalysesPages.h"
 #include "Application/Application.h"
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
@@ -30,6 +31,7 @@
 #include "StudentLoans/StudentLoansPages.h"
 #include "USI/USIPages.h"
 #include "Users/UserPages.h"
+#include "VSR/VSRPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -59,6 +61,8 @@ void registerProgramPages()
     registerStudentLoansPages();
     registerParchmentsPages();
     registerAvetmissBrowsePages();
+    registerAnalysesPages();
+    registerVSRPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

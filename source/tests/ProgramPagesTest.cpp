@@ -43,13 +43,10 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
         "AnalyseEnrolmentGridPage",
-        "ReportRemainingUnitsAndHoursPage",
         "VetFeeHelpPage",
         "ImportPellamPage",
         "VSRPage",
         "WorksafeVictoriaExportPage",
-        "ReportSVTSStudentSummaryPage",
-        "ReportTuitionFeeSummaryPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",
@@ -61,20 +58,10 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
         "StatisticsHoursByFundingPage",
-        "AnalyseEnrolmentStatusPage",
         "AnalyseModuleEventsByTrainerPage",
-        "AnalyseEnrolmentsPerMonthPage_Course",
-        "AnalyseEnrolmentsPerMonthPage_Employer",
-        "AnalyseEnrolmentsPerMonthPage_ReportTo",
-        "AnalyseEnrolmentsPerMonthPage_Trainer",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",
-        "ManageParchmentRegisterPage",
-        "ManageParchmentRegisterPageWithType",
-        "ManageParchmentNotSentPage",
-        "ManageParchmentNotSentPageWithType",
-        "ManageParchmentDeferredPage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
@@ -98,6 +85,15 @@ TEST_F(ProgramPages, TheTrainingOrganisationBrowsePagesAreRegistered)
 {
     for (const char* name :
          {"AvetmissViewOrganisationPage", "AvetmissViewOrganisationsPage", "AvetmissChangedOrganisationsPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
+TEST_F(ProgramPages, TheLocationProgramAndSubjectBrowsePagesAreRegistered)
+{
+    for (const char* name : {"AvetmissViewLocationPage", "AvetmissViewLocationsPage", "AvetmissChangedLocationsPage",
+                             "AvetmissViewLocationsPage.forOrganisation", "AvetmissViewCoursePage",
+                             "AvetmissViewCoursesPage", "AvetmissChangedCoursesPage", "AvetmissViewModulePage",
+                             "AvetmissViewModulesPage", "AvetmissChangedModulesPage"})
         EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 

@@ -112,11 +112,13 @@ void HeaderType::setType(com::Atomi* type, com::Atomi* subtype)
         throw e::Assertion("type!=0", __FILE__, __LINE__);
     _type = type;
     _subtype = subtype;
+    // Written in lower case: an atom keeps the spelling it was first interned with, which any
+    // other part of the program may have chosen.
     if (subtype) {
-        _value.format("%s/%s", type->text(), subtype->text());
+        _value.setLowercase(com::String::formatted("%s/%s", type->text(), subtype->text()));
         _mediaType = com::Atomi::intern(_value.cString());
     } else {
-        _value.setText(type->text());
+        _value.setLowercase(com::String(type->text()));
         _mediaType = type;
     }
 }
@@ -137,10 +139,14 @@ HeaderTypeAttribute* HeaderType::addAttribute(com::Atomi* name, const com::Strin
         if ((c < 0x20 && c != '\t') || c >= 0x7F)
             plain = false;
     }
+    // The name in lower case, whatever spelling its atom was first interned with (names are
+    // compared without regard to case).
+    com::String spelled;
+    spelled.setLowercase(com::String(com::Atomi::text(name)));
     com::String written;
     if (plain) {
         // RFC 2045: a quoted string, with quote and backslash as quoted pairs.
-        written.format("; %s=\"", com::Atomi::text(name));
+        written.format("; %s=\"", spelled.text());
         for (int i = 0; i < length; ++i) {
             if (text[i] == '"' || text[i] == '\\')
                 written.appendCharacter('\\');
@@ -150,7 +156,7 @@ HeaderTypeAttribute* HeaderType::addAttribute(com::Atomi* name, const com::Strin
     } else {
         // RFC 2231: header text is ASCII, so other characters go as the percent-encoded bytes of
         // their UTF-8 form.
-        written.format("; %s*=utf-8''", com::Atomi::text(name));
+        written.format("; %s*=utf-8''", spelled.text());
         for (unsigned char c : com::utf8FromAnsi(text, length)) {
             if (isAttributeCharacter(c))
                 written.appendCharacter(char(c));

@@ -598,3 +598,20 @@ for name, value in m['Content-Type'].params.items():
 }
 
 }  // namespace mime_test
+
+// An atom keeps the spelling it was first interned with, which another part of the program may
+// have chosen ("Type" for a field): the written media type and parameter names are lower case.
+TEST(MimeHeaderType, WritesNamesInLowerCaseWhateverTheirAtomsSpelling)
+{
+    com::AutoreleaseScope scope;
+    com::Atomi* name = com::Atomi::intern("Lower-Case-Probe");
+    com::Atomi* kind = com::Atomi::intern("Probe-Kind");
+    com::Atomi* sub = com::Atomi::intern("Probe-Sub");
+    auto* entity = com::autorelease(new mime::Entity());
+    mime::HeaderType* type = entity->setContentType(com::Atomi::intern("probe-kind"), com::Atomi::intern("probe-sub"));
+    type->addAttribute(com::Atomi::intern("lower-case-probe"), "x");
+    EXPECT_EQ(name, com::Atomi::intern("lower-case-probe"));
+    EXPECT_EQ(kind, type->type());
+    EXPECT_EQ(sub, type->subtype());
+    EXPECT_EQ("probe-kind/probe-sub; lower-case-probe=\"x\"", formatstest::str(type->value()));
+}

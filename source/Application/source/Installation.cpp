@@ -47,6 +47,8 @@ bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
 
 bool Installation::tuitionFeeFromHours() { return machineSwitch("Tuition Fee From Hours"); }
 
+bool Installation::tuitionFeeSummaryCompact() { return machineSwitch("Tuition Fee Summary Compact"); }
+
 bool Installation::offerForceRelease() { return machineSwitch("Offer Force Release"); }
 
 bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }

@@ -1,6 +1,9 @@
 #include "AvetmissBrowse/AvetmissBrowsePages.h"
 
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissCoursePages.h"
+#include "AvetmissBrowse/AvetmissLocationPages.h"
+#include "AvetmissBrowse/AvetmissModulePages.h"
 #include "AvetmissBrowse/AvetmissOrganisationPages.h"
 
 namespace {
@@ -30,4 +33,20 @@ void registerAvetmissBrowsePages()
     addRecordPage<AvetmissViewOrganisationPage, AvetmissOrganisation>(0);
     addCollectionPage<AvetmissViewOrganisationsPage>(avetmisspages::Files[0].listPage);
     addCollectionPage<AvetmissChangedOrganisationsPage>(avetmisspages::Files[0].changedPage);
+
+    addRecordPage<AvetmissViewLocationPage, AvetmissLocation>(1);
+    addCollectionPage<AvetmissViewLocationsPage>(avetmisspages::Files[1].listPage);
+    addCollectionPage<AvetmissChangedLocationsPage>(avetmisspages::Files[1].changedPage);
+    PageFactories::addPage("AvetmissViewLocationsPage.forOrganisation", [](const PageArguments& given) {
+        return AvetmissViewLocationsPage::createForOrganisation(dynamic_cast<AvetmissOrganisation*>(given.object),
+                                                                given.number);
+    });
+
+    addRecordPage<AvetmissViewCoursePage, AvetmissCourse>(2);
+    addCollectionPage<AvetmissViewCoursesPage>(avetmisspages::Files[2].listPage);
+    addCollectionPage<AvetmissChangedCoursesPage>(avetmisspages::Files[2].changedPage);
+
+    addRecordPage<AvetmissViewModulePage, AvetmissModule>(3);
+    addCollectionPage<AvetmissViewModulesPage>(avetmisspages::Files[3].listPage);
+    addCollectionPage<AvetmissChangedModulesPage>(avetmisspages::Files[3].changedPage);
 }

@@ -2,39 +2,14 @@
 // drawn headless over collections made in memory and compared by AvetmissCompare. Pages these
 // open by name are fakes that note what they were asked; greyed values read with a "~" before
 // them, bold texts (where a test asks) between stars.
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <random>
-#include <string>
-#include <vector>
 
-#include "Application/PageFactories.h"
-#include "Avetmiss/AvetmissCompare.h"
-#include "AvetmissBrowse/AvetmissBrowsePages.h"
-#include "AvetmissBrowse/AvetmissOrganisationPages.h"
-#include "AvetmissPageTestSupport.h"
-#include "SchemaDefinitionSupport.h"
-#include "ShellPageSupport.h"
-#include "ToolkitTestSupport.h"
-#include "toolkit/qvEdit.h"
-#include "toolkit/qvField.h"
-#include "toolkit/qvGrid.h"
-#include "toolkit/qvLink.h"
-#include "toolkit/qvMenu.h"
-#include "toolkit/qvPageController.h"
-#include "toolkit/qvPartOfPara.h"
-#include "ui/winFont.h"
+#include "AvetmissBrowse/AvetmissLocationPages.h"
+#include "AvetmissBrowseTestSupport.h"
 
 namespace {
 
-using O = AvetmissOrganisation;
-
-struct Opened {
-    std::string name;
-    com::Object* object = nullptr;
-    int number = -1;
-};
+using namespace avetmissbrowsetest;
 
 const char* const RelatedNames[] = {"AvetmissViewLocationsPage.forOrganisation",
                                     "AvetmissViewActivitiesPage.forOrganisation",
@@ -51,135 +26,12 @@ protected:
     void writeRows() override { referenceRow("RTO #", &AvetmissLocation::organisation); }
 };
 
-class AvetmissOrganisationPagesTest : public shelltest::PageDesk {
+class AvetmissOrganisationPagesTest : public BrowsePagesTest {
 protected:
-    void SetUp() override
-    {
-        // The catalogue's titles come through the schema's classifications.
-        ASSERT_TRUE(schemadefinitiontest::builtSchema());
-        PageDesk::SetUp();
-        registerAvetmissBrowsePages();
-        for (const char* name : RelatedNames)
-            PageFactories::addPage(name, [this, name](const PageArguments& given) {
-                opened.push_back({name, given.object, given.number});
-                return com::autorelease(new shelltest::HomePage());
-            });
-    }
-    void TearDown() override
-    {
-        for (const char* name : RelatedNames)
-            PageFactories::remove(name);
-        for (const avetmisspages::FilePages& file : avetmisspages::Files)
-            for (const char* name : {file.recordPage, file.listPage, file.changedPage})
-                PageFactories::remove(name);
-        PageDesk::TearDown();
-    }
-
-    void show(qv::Page* page)
-    {
-        home->pushPage(page);
-        pump();
-    }
-    void back()
-    {
-        fore()->previousStep();
-        pump();
-    }
-    // The document's lines, greyed labels marked "~" and, when asked, bold texts between stars.
-    std::vector<std::string> lines(bool markBold = false) const
-    {
-        return shelltest::textLines(window()->document(), [markBold](qv::Glyph* glyph, std::string& out) {
-            if (auto* label = dynamic_cast<qv::Label*>(glyph); label != nullptr && !label->isEnabled())
-                out += "~";
-            if (auto* text = dynamic_cast<qv::Text*>(glyph); markBold && text != nullptr && text->font() != nullptr &&
-                text->font()->isBold() && !text->text().isEmpty()) {
-                out += "*" + std::string(text->text().cString()) + "*";
-                return true;
-            }
-            return false;
-        });
-    }
-    std::string all(bool markBold = false) const
-    {
-        std::string text;
-        for (const std::string& each : lines(markBold))
-            text += each + "\n";
-        return text;
-    }
-    bool has(const std::string& line, bool markBold = false) const
-    {
-        const std::vector<std::string> shown = lines(markBold);
-        return std::find(shown.begin(), shown.end(), line) != shown.end();
-    }
-    // A row of the record form, whose rows read as one line: the label, then its cells.
-    bool row(const std::string& cells, bool markBold = false) const
-    {
-        for (const std::string& line : lines(markBold))
-            if (("|" + line + "|").find("|" + cells + "|") != std::string::npos)
-                return true;
-        return false;
-    }
-    bool holds(const std::string& part) const { return all().find(part) != std::string::npos; }
-    std::string pager() const
-    {
-        for (const std::string& line : lines(true))
-            if (line.rfind("Page: ", 0) == 0)
-                return line;
-        return "";
-    }
-    std::string drawnAs(const char* image) const
-    {
-        return testing_support::clientMatchesGolden(window(), win::Rect(), image, "source/AvetmissBrowse/tests/data");
-    }
-    static std::vector<std::string> menuLines(qv::Menu* menu) { return shelltest::textLines(menu); }
-    // The rows of the list's grid that carry a record, in order.
-    static std::vector<AvetmissRecord*> rowsOf(AvetmissListPage* page)
-    {
-        std::vector<AvetmissRecord*> rows;
-        qv::Grid* grid = page->listGrid();
-        for (qv::Block* block = grid != nullptr ? grid->firstBlock() : nullptr; block != nullptr;) {
-            if (auto* record = dynamic_cast<AvetmissRecord*>(block->parameterObject()))
-                rows.push_back(record);
-            if (!block->next(block))
-                break;
-        }
-        return rows;
-    }
-    static void select(AvetmissListPage* page, AvetmissRecord* record)
-    {
-        qv::Grid* grid = page->listGrid();
-        for (qv::Block* block = grid->firstBlock(); block != nullptr;) {
-            if (block->parameterObject() == record) {
-                grid->moveFocusTo(block, false);
-                return;
-            }
-            if (!block->next(block))
-                return;
-        }
-    }
-    static O* organisation(AvetmissCollection* collection, const char* key, const char* name)
-    {
-        O* record = collection->addOrganisation();
-        record->setIdentifier(com::String(key));
-        record->nameText = com::String(name);
-        return record;
-    }
-    static AvetmissCollection* victorian(int release = 1)
-    {
-        return AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(2));
-    }
-    template <class Work>
-    static std::string assertionOf(Work work)
-    {
-        try {
-            work();
-        } catch (e::Assertion& failure) {
-            return failure.expression() != nullptr ? failure.expression() : "";
-        }
-        return "(none)";
-    }
-
-    std::vector<Opened> opened;
+    AvetmissOrganisationPagesTest()
+        : BrowsePagesTest(
+              {"AvetmissViewActivitiesPage.forOrganisation", "AvetmissViewQualificationsPage.forOrganisation"})
+    {}
 };
 
 // ---- The record page ---------------------------------------------------------------------------
@@ -357,6 +209,16 @@ TEST_F(AvetmissOrganisationPagesTest, MarkThreeShowsTheBaseRecordAndItsLinksList
         ASSERT_NE(nullptr, link);
         link->click();
         pump();
+        if (i == 0) {
+            // The real list, of the base collection, with the organisation picked.
+            auto* locations = dynamic_cast<AvetmissViewLocationsPage*>(fore());
+            ASSERT_NE(nullptr, locations);
+            EXPECT_EQ(gone, locations->picked());
+            EXPECT_EQ(base.get(), locations->collection());
+            EXPECT_EQ(0, locations->mark());
+            back();
+            continue;
+        }
         ASSERT_EQ(1u, opened.size());
         EXPECT_EQ(RelatedNames[i], opened[0].name);
         EXPECT_EQ(gone, opened[0].object);
@@ -504,6 +366,14 @@ TEST_F(AvetmissOrganisationPagesTest, TwoTicksWidenTheListAndTheRelatedLinksActO
         com::Retained<qv::Menu> again(list->makeGridMenu(list->listGrid(), true));
         shelltest::findLink(again, captions[i])->click();
         pump();
+        if (i == 0) {
+            auto* locations = dynamic_cast<AvetmissViewLocationsPage*>(fore());
+            ASSERT_NE(nullptr, locations);
+            EXPECT_EQ(second, locations->picked());
+            EXPECT_EQ("Beta College", std::string(locations->organisationText().text().cString()));
+            back();
+            continue;
+        }
         ASSERT_EQ(1u, opened.size());
         EXPECT_EQ(RelatedNames[i], opened[0].name);
         EXPECT_EQ(second, opened[0].object);
@@ -528,19 +398,9 @@ TEST_F(AvetmissOrganisationPagesTest, TheSearchFiltersOnEnterAndSuggestsFromTwoC
     ASSERT_NE(nullptr, edit);
     auto suggestions = [&](const char* typed) {
         edit->text().setString(com::String(typed));
-        std::vector<std::string> texts;
         qv::Edit::Suggestions found(edit);
         list->suggest(edit, found);
-        for (int i = 0; i < found.count; ++i) {
-            const qv::Edit::Suggestion& each = found.items[i];
-            std::string text = std::string(each.text.text().cString()) + "/" + each.detail.text().cString();
-            for (const auto& stretch : each.text.stretches())
-                text += " t" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
-            for (const auto& stretch : each.detail.stretches())
-                text += " d" + std::to_string(stretch.gap) + "+" + std::to_string(stretch.length);
-            texts.push_back(text);
-        }
-        return texts;
+        return suggestionTexts(found);
     };
     EXPECT_TRUE(suggestions("1").empty());
     EXPECT_EQ((std::vector<std::string>{"Harbour College/41234 d1+2"}), suggestions("12"));
@@ -707,30 +567,6 @@ TEST_F(AvetmissOrganisationPagesTest, WithoutTicksThePageRowSpansTheKeyColumns)
 
 // ---- Reached from the tables -------------------------------------------------------------------
 
-class TablesPage : public AvetmissComparePage {
-public:
-    TablesPage(AvetmissCollection* base, AvetmissCollection* with)
-        : AvetmissComparePage(com::String("Tables")), files(this)
-    {
-        navigate.setBase(base);
-        navigate.setWith(with);
-        files.setCollection(with);
-    }
-    void dealloc() override
-    {
-        files.releaseCollection();
-        AvetmissComparePage::dealloc();
-    }
-    qv::Document* makeDocument(qv::Glyph*& focus) override
-    {
-        qv::Document* document = qv::Page::makeDocument(focus);
-        files.write(document);
-        navigate.write(document);
-        return document;
-    }
-    AvetmissCollectionNavigate files;
-};
-
 TEST_F(AvetmissOrganisationPagesTest, TheFileAndCompareTablesOpenTheOrganisationPages)
 {
     com::Retained<AvetmissCollection> base(victorian());
@@ -741,30 +577,12 @@ TEST_F(AvetmissOrganisationPagesTest, TheFileAndCompareTablesOpenTheOrganisation
     organisation(with, "3", "Added");
     organisation(with, "4", "Added Too");
     ASSERT_TRUE(AvetmissCompare(base, with).compare());
-    show(com::autorelease(new TablesPage(base, with)));
-    struct Case {
-        const char* link;
-        const char* title;
-    };
-    for (const Case& each : std::vector<Case>{{"Training Organisations", "Training Organisations"},
-                                              {"2 added", "Added Training Organisations"},
-                                              {"1 changed", "Changed Training Organisation"},
-                                              {"1 deleted", "Deleted Training Organisation"}}) {
-        qv::Link* link = shelltest::findLink(window()->document(), each.link);
-        ASSERT_NE(nullptr, link) << each.link << "\n" << all();
-        link->click();
-        pump();
-        EXPECT_EQ(each.title, title()) << each.link;
-        back();
-    }
-    // The changed field's link, in the last table.
-    const std::vector<qv::Grid*> grids = avetmisstest::gridsIn(window()->document());
-    ASSERT_FALSE(grids.empty());
-    qv::Link* field = shelltest::findLink(grids.back(), "1 changed");
-    ASSERT_NE(nullptr, field) << all();
-    field->click();
-    pump();
-    EXPECT_EQ("Changed Name", title());
+    expectTablesOpen(base, with,
+                     {{"Training Organisations", "Training Organisations"},
+                      {"2 added", "Added Training Organisations"},
+                      {"1 changed", "Changed Training Organisation"},
+                      {"1 deleted", "Deleted Training Organisation"}},
+                     "Changed Name");
 }
 
 }  // namespace

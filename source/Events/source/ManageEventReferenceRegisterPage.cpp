@@ -4,6 +4,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Events/EventReferenceType.h"
+#include "Shared/PeriodEntries.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -219,18 +220,7 @@ void ManageEventReferenceRegisterPage::advanceFrom(fabrication::Entry* after)
 
 void ManageEventReferenceRegisterPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 {
-    if (entry == &datesTypeEntry) {
-        com::Calendar from, thru;
-        from.clear();
-        thru.clear();
-        periodDateRange(search.datesType.item(), from, thru);
-        if (from.year != 0) {
-            datesFromEntry.setDate(from);
-            datesThruEntry.setDate(thru);
-        }
-    } else if (entry == &datesFromEntry || entry == &datesThruEntry) {
-        datesTypeEntry.setChoice(CHOICE(DatesType, custom));
-    }
+    shared::followPeriodEntries(entry, datesTypeEntry, datesFromEntry, datesThruEntry);
 }
 
 qv::Page* ManageEventReferenceRegisterPage::pageFor(fabrication::Entry* entry, int action, int argument)

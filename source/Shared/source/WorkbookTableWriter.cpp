@@ -56,8 +56,10 @@ void WorkbookTableWriter::beginSheet(const com::String& name, const com::String*
 
 void WorkbookTableWriter::setWidths()
 {
+    // A column of no width given keeps the sheet's default width, rather than being hidden.
     for (std::size_t at = 0; at < _columns.size(); ++at)
-        _book.setColumnWidthAt(static_cast<std::int32_t>(at), _columns[at].workbookWidth);
+        if (_columns[at].workbookWidth > 0)
+            _book.setColumnWidthAt(static_cast<std::int32_t>(at), _columns[at].workbookWidth);
 }
 
 void WorkbookTableWriter::sheet()

@@ -33,6 +33,10 @@ public:
     // Whether the Western Australian export reckons a unit's tuition fee from its hours when no
     // fee event names it: the 32-bit value "Tuition Fee From Hours", on when not 0.
     static bool tuitionFeeFromHours();
+    // Whether the tuition fee summary puts two courses of one student, day and rate on a line,
+    // without the address, funding and concession columns: the 32-bit value "Tuition Fee Summary
+    // Compact", on when not 0.
+    static bool tuitionFeeSummaryCompact();
     // Whether the national and state export's setup offers "Force Release?", which exports any
     // year in Release 7.0: the 32-bit value "Offer Force Release", on when not 0.
     static bool offerForceRelease();

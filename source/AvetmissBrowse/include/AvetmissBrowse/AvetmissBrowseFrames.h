@@ -243,8 +243,10 @@ struct AvetmissSort {
     int (*compare)(const Kind*, const Kind*);
 };
 
-// What a kind's lists are made of: its columns in their order (the list page's fixed ones first,
-// the changed-field list's key ones first), its sorts and the related lists of its grid menu.
+// What a kind's lists are made of: its columns (the list page's fixed ones first, the
+// changed-field list's key ones first), its sorts and the related lists of its grid menu. A kind
+// whose lists write the columns in another order than the table's gives each list's order by
+// column index (the subjects' flag stands left of the fixed code on the list page only).
 template <class Kind>
 struct AvetmissColumns {
     std::vector<AvetmissColumn<Kind>> columns;
@@ -253,6 +255,8 @@ struct AvetmissColumns {
     std::vector<AvetmissSort<Kind>> sorts;
     int defaultSort;
     std::vector<AvetmissRelatedList> related;
+    std::vector<size_t> listOrder = {};
+    std::vector<size_t> changedOrder = {};
 };
 
 namespace avetmisscolumns {
@@ -323,6 +327,36 @@ AvetmissColumn<Kind> name(const char* heading, int field, const char* tick = nul
                   &AvetmissListPage::compareTextCells>(heading, field, tick, nullptr);
 }
 
+// A whole number with its no-value mark, right-aligned; empty without a value.
+template <class Kind, int32_t Kind::*Value, bool Kind::*IsNull>
+AvetmissColumn<Kind> number(const char* heading, int field, const char* tick = nullptr,
+                            typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return {heading,
+            field,
+            tick,
+            offered,
+            [](AvetmissListPage& page, const Kind& record) { page.writeIntegerCell(record.*Value, record.*IsNull); },
+            [](AvetmissListPage& page, const Kind& base, const Kind& with) {
+                page.compareIntegerCells(base.*Value, base.*IsNull, with.*Value, with.*IsNull);
+            },
+            true};
+}
+
+// The identifier of the record another one belongs to; empty without one.
+template <class Kind, class Other, Other* (Kind::*Reference)() const>
+AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr)
+{
+    return {heading,
+            field,
+            tick,
+            nullptr,
+            [](AvetmissListPage& page, const Kind& record) { page.writeIdentifierCell((record.*Reference)()); },
+            [](AvetmissListPage& page, const Kind& base, const Kind& with) {
+                page.compareIdentifierCells((base.*Reference)(), (with.*Reference)());
+            }};
+}
+
 }  // namespace avetmisscolumns
 
 // ---- What the two lists share ------------------------------------------------------------------
@@ -332,8 +366,8 @@ class AvetmissKindListPage : public AvetmissListPage {
 public:
     void writeColumnTicks() override
     {
-        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
-            if (_columns.columns[i].tick != nullptr && _columns.columns[i].isOffered(*this))
+        for (size_t i : order())
+            if (i >= firstTicked() && _columns.columns[i].tick != nullptr && _columns.columns[i].isOffered(*this))
                 addColumnTick(_ticks[i], com::String(_columns.columns[i].tick));
     }
     // The related lists for the selected row, enabled while the grid has the focus.
@@ -353,11 +387,12 @@ public:
     com::String recordTitle() override { return com::String(avetmisspages::Files[Kind::File].singular); }
     qv::Page* makeViewPage(AvetmissRecord* record) override { return RecordPage::create(kindOf(record), viewMark()); }
 
-    // The tick of the column under the heading (the tests' and the menus' way to it).
+    // The tick of the column under the heading (the tests' and the menus' way to it); of two
+    // columns of one heading, the one that has a tick.
     qv::TickValue& tickFor(const char* heading)
     {
-        for (size_t i = 0; i < _columns.columns.size(); ++i)
-            if (com::String(_columns.columns[i].heading) == com::String(heading))
+        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
+            if (_columns.columns[i].tick != nullptr && com::String(_columns.columns[i].heading) == com::String(heading))
                 return _ticks[i];
         throw e::Assertion("heading", __FILE__, __LINE__);
     }
@@ -379,6 +414,8 @@ protected:
           _ticks(new qv::TickValue[columns.columns.size()])
     {
         setCollection(collection);
+        for (size_t i = 0; i < columns.columns.size(); ++i)
+            _tableOrder.push_back(i);
     }
 
     static void checkCollection(const AvetmissCollection* collection)
@@ -398,6 +435,12 @@ protected:
     // list's after its key ones.
     virtual size_t firstTicked() const = 0;
     virtual int viewMark() const { return mark(); }
+    // The column indices in the order this list writes them.
+    virtual const std::vector<size_t>& order() const = 0;
+    const std::vector<size_t>& orderOr(const std::vector<size_t>& given) const
+    {
+        return given.empty() ? _tableOrder : given;
+    }
 
     bool shows(size_t column) const
     {
@@ -440,6 +483,7 @@ protected:
     std::unique_ptr<qv::TickValue[]> _ticks;
 
 private:
+    std::vector<size_t> _tableOrder;
     bool _sortsFilled = false;
 };
 
@@ -467,7 +511,7 @@ public:
         adt::SortedSet<Kind>* set = this->newSortedSet();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
         while (Kind* record = walk.next())
-            if (passesMark(*record) && passesSearch(*record))
+            if (passesMark(*record) && passesFilter(*record) && passesSearch(*record))
                 set->insert(record);
 
         qv::Document* document = qv::Page::makeDocument(focus);
@@ -476,17 +520,20 @@ public:
         _edit->setSuggest(true);
         _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
         _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
-        if (!_gridHadFocus)
+        writeFilterRows();
+        if (_focusMemory == SearchFocus || (_focusMemory == FilterFocus && filterEdit() == nullptr))
             focus = _edit.get();
+        else if (_focusMemory == FilterFocus)
+            focus = filterEdit();
         this->countTicked();
         this->writeGrid(document);
-        if (_gridHadFocus)
+        if (_focusMemory == GridFocus)
             focus = this->listGrid();
 
         const int total = set->count();
         this->writePager(total);
         this->beginHeadingRow();
-        for (size_t i = 0; i < this->_columns.columns.size(); ++i)
+        for (size_t i : order())
             if (this->shows(i))
                 this->writeHeadingOf(this->_columns.columns[i]);
         this->beginRows();
@@ -495,7 +542,7 @@ public:
         while (rows.next(record)) {
             if (this->beginRow(record))
                 continue;
-            for (size_t i = 0; i < this->_columns.columns.size(); ++i)
+            for (size_t i : order())
                 if (this->shows(i))
                     this->_columns.columns[i].cell(*this, *record);
             if (this->rowWritten())
@@ -507,12 +554,16 @@ public:
 
     // The search field again when the page comes back, or the grid when it had the focus, with
     // its selected row.
-    void didRevokeFore() override { _gridHadFocus = this->rememberSelection(); }
+    void didRevokeFore() override { _focusMemory = this->rememberSelection() ? GridFocus : SearchFocus; }
 
     com::EditText& search() { return _search; }
     qv::Edit* searchEdit() const { return _edit; }
 
-    void searchEntered(qv::Edit*) { this->searchClicked(nullptr); }
+    void searchEntered(qv::Edit*)
+    {
+        _focusMemory = SearchFocus;
+        this->searchClicked(nullptr);
+    }
 
     // From two characters typed: the records whose name holds the text (the stretch highlighted),
     // then those whose identifier does, of the whole collection, ten at most.
@@ -558,6 +609,18 @@ protected:
     {}
 
     size_t firstTicked() const override { return size_t(this->_columns.fixedColumns); }
+    const std::vector<size_t>& order() const override { return this->orderOr(this->_columns.listOrder); }
+
+    // A kind's own filter rows after "Search: ", their filter and the field of them that keeps
+    // the focus after its Enter (filterEntered).
+    virtual void writeFilterRows() {}
+    virtual bool passesFilter(const Kind&) const { return true; }
+    virtual qv::Edit* filterEdit() const { return nullptr; }
+    void filterEntered()
+    {
+        _focusMemory = FilterFocus;
+        this->searchClicked(nullptr);
+    }
 
     bool passesMark(const Kind& record) const
     {
@@ -582,7 +645,8 @@ private:
     com::Retained<qv::Edit> _edit;
     com::Retained<adt::SortedSet<Kind>> _byName;
     com::Retained<adt::SortedSet<Kind>> _byIdentifier;
-    bool _gridHadFocus = false;
+    enum Focus { SearchFocus, FilterFocus, GridFocus };
+    Focus _focusMemory = SearchFocus;
 };
 
 // ---- The changed-field list --------------------------------------------------------------------
@@ -616,13 +680,13 @@ public:
         const int total = set->count();
         this->writePager(total);
         this->beginHeadingRow();
-        const size_t columns = this->_columns.columns.size();
-        for (size_t i = 0; i < firstTicked(); ++i)
-            this->writeHeadingOf(this->_columns.columns[i]);
+        for (size_t i : order())
+            if (i < firstTicked())
+                this->writeHeadingOf(this->_columns.columns[i]);
         this->writeHeading(com::String("OLD"));
         this->writeHeading(com::String("NEW"));
-        for (size_t i = firstTicked(); i < columns; ++i)
-            if (this->shows(i))
+        for (size_t i : order())
+            if (i >= firstTicked() && this->shows(i))
                 this->writeHeadingOf(this->_columns.columns[i]);
         this->beginRows();
         typename adt::SortedSet<Kind>::Iterate rows(set);
@@ -630,12 +694,13 @@ public:
         while (rows.next(record)) {
             if (this->beginRow(record))
                 continue;
-            for (size_t i = 0; i < firstTicked(); ++i)
-                this->_columns.columns[i].cell(*this, *record);
+            for (size_t i : order())
+                if (i < firstTicked())
+                    this->_columns.columns[i].cell(*this, *record);
             if (compared != nullptr)
                 compared->cells(*this, *record->base(), *record);
-            for (size_t i = firstTicked(); i < columns; ++i)
-                if (this->shows(i))
+            for (size_t i : order())
+                if (i >= firstTicked() && this->shows(i))
                     this->_columns.columns[i].cell(*this, *record);
             if (this->rowWritten())
                 break;
@@ -654,6 +719,7 @@ protected:
     {}
 
     size_t firstTicked() const override { return size_t(this->_columns.keyColumns); }
+    const std::vector<size_t>& order() const override { return this->orderOr(this->_columns.changedOrder); }
     int viewMark() const override { return AvetmissCollection::Changed; }
 
 private:

@@ -1,0 +1,35 @@
+#include "Analyses/AnalysesPages.h"
+
+#include "Analyses/AnalyseEnrolmentStatusPage.h"
+#include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ReportRemainingUnitsAndHoursPage.h"
+#include "Analyses/ReportSVTSStudentSummaryPage.h"
+#include "Analyses/ReportTuitionFeeSummaryPage.h"
+#include "Application/PageFactories.h"
+
+void registerAnalysesPages()
+{
+    // The home page's per-month links carry the measure as the number; the name is the grouping.
+    const struct {
+        const char* name;
+        int group;
+    } groupings[] = {{AnalyseEnrolmentsPerMonthPage_Course::FactoryName, AnalyseEnrolmentsPerMonthPage::Course},
+                     {AnalyseEnrolmentsPerMonthPage_Employer::FactoryName, AnalyseEnrolmentsPerMonthPage::Employer},
+                     {AnalyseEnrolmentsPerMonthPage_ReportTo::FactoryName, AnalyseEnrolmentsPerMonthPage::ReportTo},
+                     {AnalyseEnrolmentsPerMonthPage_Trainer::FactoryName, AnalyseEnrolmentsPerMonthPage::Trainer}};
+    for (const auto& each : groupings)
+        PageFactories::addPage(each.name, [group = each.group](const PageArguments& given) -> qv::Page* {
+            return AnalyseEnrolmentsPerMonthPage::create(given.number, group);
+        });
+    PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
+    PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportRemainingUnitsAndHoursPage::create();
+    });
+    PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
+    // The home page's two links pass this year and last year.
+    PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return ReportTuitionFeeSummaryPage::createForYear(given.number);
+    });
+}

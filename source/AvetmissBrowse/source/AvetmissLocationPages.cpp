@@ -1,0 +1,197 @@
+#include "AvetmissBrowse/AvetmissLocationPages.h"
+
+namespace {
+
+using Location = AvetmissLocation;
+
+bool hasStatisticalLocalArea(const AvetmissBasePage& page) { return page.release.identity() == 1; }
+bool hasVictorianAddressParts(const AvetmissBasePage& page)
+{
+    return avetmissconditions::victorian(page) && avetmissconditions::release7or8(page);
+}
+
+const AvetmissTitles LocationTitles = {"Delivery Location", "Added Delivery Location", "Changed Delivery Location",
+                                       "Deleted Delivery Location"};
+const AvetmissTitles LocationsTitles = {"Delivery Locations", "Added Delivery Locations", "Changed Delivery Locations",
+                                        "Deleted Delivery Locations"};
+
+const std::vector<AvetmissRelatedList>& locationRelated()
+{
+    static const std::vector<AvetmissRelatedList> related = {
+        {"View Training Activities", "AvetmissViewActivitiesPage.forLocation"},
+    };
+    return related;
+}
+
+const AvetmissColumns<Location>& locationColumns()
+{
+    namespace c = avetmisscolumns;
+    static const AvetmissColumns<Location> columns = {
+        {
+            c::reference<Location, AvetmissOrganisation, &Location::organisation>("RTO #", 0),
+            c::identifier<Location>("Identifier", 1),
+            c::name<Location>("Name", 2, " Show Name"),
+            c::text<Location, &Location::postcode>("Postcode", 3, " Show Postcode"),
+            c::state<Location, &Location::state>("State", 4, " Show State"),
+            c::text<Location, &Location::suburb>("Suburb", 5, " Show Suburb"),
+            c::text<Location, &Location::countryIdentifier>("Country", 6, " Show Country"),
+            c::text<Location, &Location::statisticalLocalArea>("Statistical Local Area", 7,
+                                                               " Show Statistical Local Area", hasStatisticalLocalArea),
+            c::text<Location, &Location::building>("Building", 8, " Show Building", hasVictorianAddressParts),
+            c::text<Location, &Location::flat>("Flat", 9, " Show Flat", hasVictorianAddressParts),
+            c::text<Location, &Location::streetNumber>("Street Number", 10, " Show Street Number",
+                                                       hasVictorianAddressParts),
+            c::text<Location, &Location::streetName>("Street Name", 11, " Show Street Name", hasVictorianAddressParts),
+        },
+        3,
+        2,
+        {{0, "Row Number", &Location::compareBySequence},
+         {1, "Identifier", &Location::compareByIdentifier},
+         {2, "Name", &Location::compareByName}},
+        2,
+        locationRelated(),
+    };
+    return columns;
+}
+
+}  // namespace
+
+// ---- The record page ---------------------------------------------------------------------------
+
+AvetmissViewLocationPage::AvetmissViewLocationPage(AvetmissLocation* record, int mark)
+    : AvetmissKindPage(LocationTitles, record, mark, locationRelated())
+{}
+
+AvetmissViewLocationPage* AvetmissViewLocationPage::create(AvetmissLocation* record, int mark)
+{
+    checkRecord(record);
+    return com::autorelease(new AvetmissViewLocationPage(record, mark));
+}
+
+void AvetmissViewLocationPage::writeRows()
+{
+    referenceRow("RTO #", &Location::organisation);
+    identifierRow("Identifier");
+    textRow("Name", &Location::nameText);
+    textRow("Postcode", &Location::postcode);
+    stateRow("State", &Location::state);
+    textRow("Suburb", &Location::suburb);
+    codeRow("Country", &Location::countryIdentifier, &Location::countryTitle);
+    if (hasStatisticalLocalArea(*this))
+        textRow("Statistical Local Area", &Location::statisticalLocalArea);
+    if (hasVictorianAddressParts(*this)) {
+        textRow("Building", &Location::building);
+        textRow("Flat", &Location::flat);
+        textRow("Street Number", &Location::streetNumber);
+        textRow("Street Name", &Location::streetName);
+    }
+}
+
+// ---- The list ----------------------------------------------------------------------------------
+
+AvetmissViewLocationsPage::AvetmissViewLocationsPage(AvetmissCollection* collection, int mark)
+    : AvetmissRecordListPage(LocationsTitles, locationColumns(), collection, mark)
+{}
+
+AvetmissViewLocationsPage* AvetmissViewLocationsPage::create(AvetmissCollection* collection, int mark)
+{
+    checkCollection(collection);
+    return com::autorelease(new AvetmissViewLocationsPage(collection, mark));
+}
+
+AvetmissViewLocationsPage* AvetmissViewLocationsPage::createForOrganisation(AvetmissOrganisation* organisation,
+                                                                            int mark)
+{
+    if (organisation == nullptr)
+        throw e::Assertion("record", __FILE__, __LINE__);
+    if (organisation->collection() == nullptr)
+        throw e::Assertion("record->collection()", __FILE__, __LINE__);
+    auto* page = new AvetmissViewLocationsPage(organisation->collection(), mark);
+    page->_picked = organisation;
+    page->_organisationText.setString(organisation->name());
+    page->_organisationText.setMessage(organisation->identifier());
+    return com::autorelease(page);
+}
+
+void AvetmissViewLocationsPage::dealloc()
+{
+    _organisationEdit.clear();
+    _picked.clear();
+    AvetmissRecordListPage::dealloc();
+}
+
+void AvetmissViewLocationsPage::writeFilterRows()
+{
+    writeSearchField(com::String("RTO #: "), _organisationEdit, _organisationText);
+    _organisationEdit->setSuggest(true);
+    _organisationEdit->onChange.bind(this, &AvetmissViewLocationsPage::organisationChanged);
+    _organisationEdit->onReturn.bind(this, &AvetmissViewLocationsPage::organisationEntered);
+    _organisationEdit->onSuggest.bind(this, &AvetmissViewLocationsPage::suggestOrganisation);
+    _organisationEdit->onChoose.bind(this, &AvetmissViewLocationsPage::organisationChosen);
+}
+
+bool AvetmissViewLocationsPage::passesFilter(const AvetmissLocation& record) const
+{
+    if (_picked)
+        return record.organisation() == _picked.get();
+    const com::String text = _organisationText.text();
+    if (text.isEmpty())
+        return true;
+    const AvetmissOrganisation* organisation = record.organisation();
+    int at = 0;
+    return organisation != nullptr &&
+        (avetmissHoldsIgnoringCase(organisation->name(), text, at) ||
+         avetmissHoldsIgnoringCase(organisation->identifier(), text, at));
+}
+
+void AvetmissViewLocationsPage::organisationChanged(qv::Edit*)
+{
+    _picked.clear();
+    _organisationText.clearMessage();
+}
+
+void AvetmissViewLocationsPage::suggestOrganisation(qv::Edit* edit, qv::Edit::Suggestions& list)
+{
+    const com::String typed = edit->text().text();
+    if (typed.length() < 2)
+        return;
+    com::Contains<AvetmissCollection, AvetmissOrganisation>::Iterate walk(collection());
+    while (AvetmissOrganisation* organisation = walk.next()) {
+        if (list.count >= qv::Edit::MaximumSuggestions)
+            return;
+        qv::Edit::Suggestion suggestion;
+        int at = 0;
+        if (avetmissHoldsIgnoringCase(organisation->name(), typed, at)) {
+            suggestion.text.appendHighlighted(at, typed.length(), organisation->name());
+            suggestion.detail.append(organisation->identifier());
+        } else if (avetmissHoldsIgnoringCase(organisation->identifier(), typed, at)) {
+            suggestion.text.append(organisation->name());
+            suggestion.detail.appendHighlighted(at, typed.length(), organisation->identifier());
+        } else {
+            continue;
+        }
+        suggestion.setObject(organisation);
+        list.add(suggestion);
+    }
+}
+
+void AvetmissViewLocationsPage::organisationChosen(qv::Edit*, qv::Edit::Suggestions&, int, com::Object* object)
+{
+    auto* organisation = dynamic_cast<AvetmissOrganisation*>(object);
+    if (organisation == nullptr)
+        return;
+    _picked = organisation;
+    _organisationText.setMessage(organisation->identifier());
+}
+
+// ---- The changed-field list --------------------------------------------------------------------
+
+AvetmissChangedLocationsPage::AvetmissChangedLocationsPage(AvetmissCollection* collection, int field)
+    : AvetmissChangedListPage(locationColumns(), collection, field)
+{}
+
+AvetmissChangedLocationsPage* AvetmissChangedLocationsPage::create(AvetmissCollection* collection, int field)
+{
+    checkCollection(collection);
+    return com::autorelease(new AvetmissChangedLocationsPage(collection, field));
+}

@@ -1,0 +1,140 @@
+// The analyses as a person walks them in the program: from the home page "Remaining Units and
+// Hours", "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year", each workbook of which
+// the desktop is asked to open; "{Enrolment|s} per Month" and its
+// "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
+// the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
+// copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
+// "Analyse Enrolment Status", each opening its page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramWalk.h"
+#include "SpreadsheetTestSupport.h"
+
+namespace {
+
+using program_walk::linesOf;
+using Lines = std::vector<std::string>;
+
+class AnalysesWalk : public program_walk::ProgramWalk {
+protected:
+    // An opener in place of the desktop's that notes each document it is asked to open and keeps a
+    // copy of the last, as the program removes its temporary folders when it ends.
+    void standInOpener()
+    {
+        std::filesystem::create_directories(home + "/bin");
+        {
+            std::ofstream opener(home + "/bin/xdg-open");
+            opener << "#!/bin/sh\ncp \"$1\" '" << home << "/opened.xls' && printf '%s\\n' \"$1\" >> '" << home
+                   << "/opened'\n";
+        }
+        std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    }
+    // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
+    void scrollToFoot(const std::string& window)
+    {
+        for (int i = 0; i < 30; ++i)
+            tool({"xdotool", "mousemove", "--window", window, "620", "400", "click", "5"});
+        pause(1000);
+    }
+    // The documents opened so far, one a line, waited for up to `seconds` until there are `count`.
+    std::string openedDocuments(int seconds, std::size_t count = 1)
+    {
+        const std::string noted = home + "/opened";
+        for (int i = 0; i < seconds * 4; ++i) {
+            if (std::filesystem::exists(noted) && linesOf(testing_support::readFile(noted)).size() >= count) {
+                pause(250);
+                return testing_support::readFile(noted);
+            }
+            pause(250);
+        }
+        return std::filesystem::exists(noted) ? testing_support::readFile(noted) : std::string();
+    }
+};
+
+TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
+{
+    makeAlicesDatabase([this] {
+        // Alice trains; an enrolment of hers begun today, with no module enrolments yet, counts in
+        // Past.
+        localSql("FirstDb",
+                 "set sql_mode = ''; set foreign_key_checks = 0;"
+                 "insert into Trainer (_ordinal, _created, _modified, person) values (1, CURRENT_TIMESTAMP, "
+                 "CURRENT_TIMESTAMP, 1);"
+                 "insert into Enrolment (_ordinal, _created, _modified, uuid, student, course, trainer, status, "
+                 "enrolmentDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk', 1, 1, Trainer._identity, "
+                 "(select _identity from EnrolmentStatus where name = 'enrolled'), CURRENT_DATE from Trainer;"
+                 // The organisation reports to Victoria: the compliance section offers its summaries.
+                 "insert into ReportTo (_ordinal, _created, _modified, state, identifier) values (1, "
+                 "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, '20001');");
+        ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    standInOpener();
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    pause(1000);
+    // "Remaining Units and Hours" at the foot of the enrolments section, then the compliance
+    // section's "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year" (offered as the
+    // organisation reports to Victoria): each progress page runs its report at once and hands the
+    // workbook on, and the home page comes back.
+    const struct {
+        int x, y;
+        const char* file;
+    } reports[] = {{391, 689, "/Remaining Units and Hours.xls"},
+                   {717, 543, "/SVTS Student Summary.xls"},
+                   {700, 565, "/Tuition Fee Summary.xls"},
+                   {810, 565, "/Tuition Fee Summary.xls"}};
+    std::size_t handed = 0;
+    for (const auto& report : reports) {
+        click(homeWindow, report.x, report.y);
+        const Lines documents = linesOf(openedDocuments(60, ++handed));
+        ASSERT_EQ(handed, documents.size()) << report.file;
+        EXPECT_NE(std::string::npos, documents.back().find(report.file)) << documents.back();
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
+        pause(1000);
+    }
+    scrollToFoot(homeWindow);
+    // "by Trainer" after "Enrolments per Month".
+    click(homeWindow, 735, 490);
+    ASSERT_EQ("Vanto - Enrolments per Month", waitForTitle(homeWindow, "Enrolments per Month", 20));
+    pause(1000);
+    // "Export to Excel" of the page's menu.
+    click(homeWindow, 69, 230);
+    const Lines opened = linesOf(openedDocuments(30, handed + 1));
+    ASSERT_EQ(handed + 1, opened.size());
+    EXPECT_NE(std::string::npos, opened.back().find("/Enrolments per Month.xls")) << opened.back();
+    const std::string read = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
+    // Alice's enrolment of today, without module enrolments, in Past.
+    EXPECT_TRUE(spreadsheettest::hasLines(read,
+                                          {"sheet:Enrolments per Month", "bold:s:Enrolments per Month",
+                                           "s:Smith, Alice|||n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0",
+                                           "||bold:s:Total:|n:1|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0|n:0"}))
+        << read;
+
+    // Home again, then the module enrolments' "by Course" and the status analysis.
+    const struct {
+        int x, y;
+        const char* page;
+    } links[] = {{532, 512, "Module Enrolments per Month"}, {386, 446, "Analyse Enrolment Status"}};
+    for (const auto& link : links) {
+        click(homeWindow, 40, 84);
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+        pause(1000);
+        scrollToFoot(homeWindow);
+        click(homeWindow, link.x, link.y);
+        EXPECT_EQ("Vanto - " + std::string(link.page), waitForTitle(homeWindow, link.page, 20));
+        pause(500);
+    }
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+}  // namespace
