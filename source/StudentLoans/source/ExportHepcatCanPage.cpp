@@ -5,6 +5,7 @@
 #include "StudentLoans/HEPCAT_CAN.h"
 #include "StudentLoans/StudentLoansPages.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "core/comException.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -106,4 +107,5 @@ void registerStudentLoansPages()
         return ExportHepcatCanPage::create(std::move(notices));
     });
     unitofstudypages::registerPages();
+    unitofstudypages::registerViewPages();
 }
