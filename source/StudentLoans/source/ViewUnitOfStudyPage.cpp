@@ -357,8 +357,8 @@ void ViewUnitOfStudyPage::writeBody(fabrication::SectWriter& section)
     }
     default:
         form.writeValueWithLabel(query.eftsl);
-        form.writeValueWithLabel(query.tuitionFee);
-        form.writeValueWithLabel(query.tuitionFeeSubsidised);
+        form.writeShortValueWithLabel(query.tuitionFee);
+        form.writeShortValueWithLabel(query.tuitionFeeSubsidised);
         form.writeValueWithLabel(query.fieldOfEducation);
         form.closeBlock();
         moduleGrid.query.Where::clear();

@@ -12,6 +12,7 @@
 #include "Modules/SelectModulePage.h"
 #include "StudentLoans/UnitOfStudyPages.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
+#include "ToolkitTestSupport.h"
 #include "UnitOfStudyPagesFixture.h"
 #include "toolkit/qvProcess.h"
 
@@ -273,6 +274,26 @@ TEST_P(ViewUnitOfStudyServer, TheModuleGridAddsFromTheCourseOrEveryModuleAndRemo
     view.moduleGrid.deleteRecord(var::Identity::create(link));
     pump();
     EXPECT_TRUE(mentions(document(), "Record Not Found!")) << ::testing::PrintToString(document());
+}
+
+// The master list and the view's detail against their reference images (VANTO_UPDATE_GOLDEN=1
+// makes them anew, to be looked at).
+TEST_P(ViewUnitOfStudyServer, TheMasterListAndTheDetailAsDrawn)
+{
+    other("update [UnitOfStudy] set [tuitionFee] = 150000, [tuitionFeeSubsidised] = 90050, [fieldOfEducation] = "
+          "'080301', [_created] = '2021-03-01 09:30:00', [_modified] = '2021-03-02 10:45:00'");
+    unit("UOS102", "Workplace safety",
+         {{"eftsl", "250000000"}, {"tuitionFee", "300000"}, {"tuitionFeeSubsidised", "0"}});
+    insert(schema::table::UnitOfStudyHasModule, {{"unitOfStudy", id(policy)}, {"module", id(operations)}});
+    insert(schema::table::UnitOfStudyHasModule, {{"unitOfStudy", id(policy)}, {"module", id(safety)}});
+    showPage(ManageUnitsOfStudyPage::create());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "unit-of-study-list.png",
+                                                   "source/StudentLoans/tests/data"));
+    showView();
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "unit-of-study-view.png",
+                                                   "source/StudentLoans/tests/data"));
 }
 
 ODBC_ON_BOTH_SERVERS(ViewUnitOfStudyServer);
