@@ -71,7 +71,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportStatementOfAttainmentNumbersPage",
         "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
-        "ManageUnitsOfStudyPage",
     };
     std::vector<std::string> placeholders;
     for (const std::string& name : home::allTargets())

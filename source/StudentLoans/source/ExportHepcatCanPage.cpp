@@ -4,6 +4,8 @@
 #include "Shared/ProgressDocument.h"
 #include "StudentLoans/HEPCAT_CAN.h"
 #include "StudentLoans/StudentLoansPages.h"
+#include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "core/comException.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -104,4 +106,6 @@ void registerStudentLoansPages()
             notices.emplace_back(given.number, event->identity());
         return ExportHepcatCanPage::create(std::move(notices));
     });
+    unitofstudypages::registerPages();
+    unitofstudypages::registerViewPages();
 }

@@ -1,0 +1,292 @@
+// The master list of units of study on MariaDB and PostgreSQL, read back with the server's own
+// client: the list's search and grid, the editor's add and its duplicate code, the delete page of a
+// unit still enrolled and of one only a course holds; the picker's answers and titles; and the
+// course pages' openers reaching the real pages by name.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Courses/UnitOfStudyOpeners.h"
+#include "StudentLoans/UnitOfStudyPages.h"
+#include "ToolkitTestSupport.h"
+#include "UnitOfStudyPagesFixture.h"
+#include "entries/EditPage.h"
+#include "toolkit/qvProcess.h"
+
+namespace unitofstudyliststest {
+
+using studentloanstest::UnitOfStudyPagesServer;
+
+class UnitOfStudyListsServer : public UnitOfStudyPagesServer {
+protected:
+    void SetUp() override
+    {
+        UnitOfStudyPagesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        policy = unit("UOS101", "Workplace policy",
+                      {{"eftsl", "125000000"}, {"tuitionFee", "150000"}, {"tuitionFeeSubsidised", "90000"}});
+        safety = unit("UOS102", "Workplace safety");
+        sales = unit("UOS201", "Sales");
+    }
+
+    static std::set<int> members(adt::Set<unsigned int>* set)
+    {
+        std::set<int> out;
+        adt::Set<unsigned int>::Iterate each(set);
+        for (unsigned int value = 0; each.next(value);)
+            out.insert(static_cast<int>(value));
+        return out;
+    }
+    // A unit's every field, as typed.
+    void fill(EditUnitOfStudyPage& editor, const char* code, const char* name)
+    {
+        typeInto(editor.codeEntry, code);
+        typeInto(editor.nameEntry, name);
+        typeNumber(editor.eftslEntry, "0.125");
+        typeNumber(editor.fullFeeEntry, "1500");
+        typeNumber(editor.subsidisedFeeEntry, "900.50");
+        editor.fieldOfEducationEntry.setCode(com::String("080301"));
+        pump();
+    }
+    static std::vector<std::string> firstRows(std::vector<std::string> all, size_t count)
+    {
+        all.resize(std::min(all.size(), count));
+        return all;
+    }
+    static void typeSearch(UnitOfStudyEntry& entry, const char* text)
+    {
+        entry.editText().setString(com::String(text));
+        entry.textChanged();
+    }
+
+    int policy = 0, safety = 0, sales = 0;
+};
+
+TEST_P(UnitOfStudyListsServer, TheListSearchesByWhatIsTypedAndOpensTheChosenUnit)
+{
+    viewtest::OpenedPages views({"ViewUnitOfStudyPage"});
+    ManageUnitsOfStudyPage& list = showPage(ManageUnitsOfStudyPage::create());
+    const std::vector<std::string> lines = document();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Units Of Study", lines[0]);
+    EXPECT_EQ("on", linkState("Search")) << ::testing::PrintToString(menuLines());
+    EXPECT_TRUE(mentions(lines, "Unit Of Study")) << ::testing::PrintToString(lines);
+    EXPECT_EQ((std::vector<int>{policy, safety, sales}), listed(list.grid().query));
+    EXPECT_EQ((std::vector<std::string>{" Code|Name|EFTSL|Full Fee|Subsidised",
+                                        "*UOS101|Workplace policy|0.125000000|$1,500.00|$900.00"}),
+              firstRows(viewtest::gridRows(list.grid().grid()), 2));
+
+    typeSearch(list.picker(), "UOS1");
+    list.advanceFrom(&list.picker());
+    pump();
+    EXPECT_EQ(&list, fore());
+    EXPECT_EQ((std::vector<int>{policy, safety}), listed(list.grid().query));
+    EXPECT_TRUE(views.opened.empty());
+
+    list.picker().suggestionChosen(sales);
+    list.advanceFrom(&list.picker());
+    pump();
+    ASSERT_EQ(1u, views.opened.size());
+    EXPECT_EQ(sales, views.opened[0].number);
+}
+
+TEST_P(UnitOfStudyListsServer, TheEditorAddsAUnitAndRefusesADuplicateCodeKeepingWhatWasTyped)
+{
+    viewtest::OpenedPages views({"ViewUnitOfStudyPage"});
+    ManageUnitsOfStudyPage& list = showPage(ManageUnitsOfStudyPage::create());
+    list.grid().add();
+    pump();
+    auto* editor = dynamic_cast<EditUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ("Add Unit Of Study", document()[0]);
+    EXPECT_EQ("Code*:||Name*:||EFTSL*:||Full Fee*:||Subsidised*:||Field of Education*:|", document()[1]);
+    fill(*editor, "UOS301", "Marketing");
+    control('S');
+    EXPECT_NE(editor, fore()) << ::testing::PrintToString(document());
+    EXPECT_EQ((std::vector<std::string>{"125000000|150000|90050|080301|Marketing"}),
+              rows("select [eftsl], [tuitionFee], [tuitionFeeSubsidised], [fieldOfEducation], [name] from "
+                   "[UnitOfStudy] where [identifier] = 'UOS301'"));
+    // The unit just added is shown.
+    ASSERT_EQ(1u, views.opened.size());
+    EXPECT_EQ(std::stoi(single("select [_identity] from [UnitOfStudy] where [identifier] = 'UOS301'")),
+              views.opened[0].number);
+
+    // A second unit of the same code: the duplicate page, and the editor as typed behind it.
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(&list, fore()) << ::testing::PrintToString(document());
+    list.grid().add();
+    pump();
+    editor = dynamic_cast<EditUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, editor);
+    fill(*editor, "UOS101", "Another policy");
+    control('S');
+    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    EXPECT_EQ("1", count("UnitOfStudy", "[identifier] = 'UOS101'"));
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(editor, fore());
+    EXPECT_EQ("UOS101", std::string(editor->codeEntry.text().text()));
+    EXPECT_EQ("Another policy", std::string(editor->nameEntry.text().text()));
+}
+
+TEST_P(UnitOfStudyListsServer, AUnitEnrolledOrInACourseStaysAndAnUnusedOneGoes)
+{
+    for (int each = 0; each < 3; ++each)
+        insert(schema::table::UnitOfStudyEnrolment,
+               {{"unitOfStudy", id(policy)}, {"unitOfStudyDate", "'2020-0" + std::to_string(each + 1) + "-01'"}});
+    showPage(DeleteUnitOfStudyPage::create(var::Identity::create(policy)));
+    EXPECT_EQ("Delete Unit Of Study?", document()[0]);
+    EXPECT_TRUE(mentions(document(), "UOS101")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(), "Workplace policy"));
+    click("Confirm Delete");
+    EXPECT_TRUE(mentions(document(), "Unable to delete while 3 enrolments exist."))
+        << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(), "UOS101"));
+    EXPECT_EQ("", linkState("Confirm Delete"));
+    EXPECT_EQ("1", count("UnitOfStudy", "[_identity] = " + id(policy)));
+
+    // The record of a unit has no dependants: a course's link holds it, and the page names it.
+    const int course = insert(schema::table::Course, {{"identifier", "'BSB50120'"}, {"name", "'Diploma'"}});
+    insert(schema::table::CourseHasUnitOfStudy, {{"course", id(course)}, {"unitOfStudy", id(safety)}});
+    showPage(DeleteUnitOfStudyPage::create(var::Identity::create(safety)));
+    click("Confirm Delete");
+    EXPECT_TRUE(mentions(document(), "Record in use by CourseHasUnitOfStudy")) << ::testing::PrintToString(document());
+    EXPECT_EQ("1", count("UnitOfStudy", "[_identity] = " + id(safety)));
+
+    // A unit nothing refers to goes.
+    const int before = completed();
+    showPage(DeleteUnitOfStudyPage::create(var::Identity::create(sales)));
+    click("Confirm Delete");
+    EXPECT_EQ(before + 1, completed()) << ::testing::PrintToString(document());
+    EXPECT_EQ("0", count("UnitOfStudy", "[_identity] = " + id(sales)));
+}
+
+TEST_P(UnitOfStudyListsServer, AddIsGreyedInBothGridsWithoutTheAddRight)
+{
+    denyRights(schema::item::Entry_unitOfStudy, true, false, false, false);
+    ManageUnitsOfStudyPage& list = showPage(ManageUnitsOfStudyPage::create());
+    ASSERT_TRUE(list.grid().focusGrid());
+    pump();
+    EXPECT_EQ("greyed", linkState("Add a Unit Of Study")) << ::testing::PrintToString(menuLines());
+    EXPECT_THROW(list.grid().add(), e::AccessDenied);
+
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    SelectUnitOfStudyPage& picker = showPage(SelectUnitOfStudyPage::createSingle(answer, com::String(), false));
+    ASSERT_TRUE(picker.grid().focusGrid());
+    pump();
+    EXPECT_EQ("greyed", linkState("Add a Unit Of Study")) << ::testing::PrintToString(menuLines());
+}
+
+TEST_P(UnitOfStudyListsServer, ThePickerAnswersOneUnitOrReplacesTheSet)
+{
+    // One unit: the selected row completes it.
+    {
+        com::Retained<var::Identity> answer = var::Identity::create(0);
+        const int before = completed();
+        SelectUnitOfStudyPage& picker = showPage(SelectUnitOfStudyPage::createSingle(answer, com::String(), false));
+        EXPECT_EQ("Select a Unit Of Study", document()[0]);
+        EXPECT_TRUE(mentions(menuLines(), "from Master list")) << ::testing::PrintToString(menuLines());
+        picker.grid().openRecord(var::Identity::create(safety));
+        pump();
+        EXPECT_EQ(safety, answer->identity());
+        EXPECT_EQ(before + 1, completed());
+    }
+    // Several: Select replaces the whole set; Enter on one row makes a set of that one.
+    com::Retained<adt::Set<unsigned int>> answers;
+    answers.adopt(new adt::Set<unsigned int>);
+    answers->insert(static_cast<unsigned int>(sales));
+    {
+        SelectUnitOfStudyPage& picker =
+            showPage(SelectUnitOfStudyPage::createMultiple(answers, com::String("Add {} to {Course}"), false));
+        EXPECT_EQ("Add Units Of Study to Course", document()[0]);
+        com::Retained<adt::Set<unsigned int>> highlighted;
+        highlighted.adopt(new adt::Set<unsigned int>);
+        highlighted->insert(static_cast<unsigned int>(policy));
+        highlighted->insert(static_cast<unsigned int>(safety));
+        picker.grid().selectRecords(highlighted);
+        pump();
+        EXPECT_EQ((std::set<int>{policy, safety}), members(answers));
+    }
+    {
+        SelectUnitOfStudyPage& picker = showPage(SelectUnitOfStudyPage::createMultiple(answers, com::String(), true));
+        EXPECT_EQ("Select a Unit Of Study", document()[0]);
+        picker.grid().openRecord(var::Identity::create(sales));
+        pump();
+        EXPECT_EQ((std::set<int>{sales}), members(answers));
+    }
+    // Typed text only narrows; a unit chosen in the entry is the answer.
+    {
+        com::Retained<var::Identity> answer = var::Identity::create(0);
+        SelectUnitOfStudyPage& picker =
+            showPage(SelectUnitOfStudyPage::createSingleWithSearch(answer, com::String("UOS2"), com::String(), false));
+        picker.advanceFrom(&picker.picker());
+        pump();
+        EXPECT_EQ(&picker, fore());
+        EXPECT_EQ((std::vector<int>{sales}), listed(picker.grid().query));
+        picker.picker().suggestionChosen(policy);
+        picker.advanceFrom(&picker.picker());
+        pump();
+        EXPECT_EQ(policy, answer->identity());
+    }
+}
+
+TEST_P(UnitOfStudyListsServer, AUnitAddedFromThePickerIsTheAnswer)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    const int before = completed();
+    SelectUnitOfStudyPage& picker = showPage(SelectUnitOfStudyPage::createSingle(answer, com::String(), false));
+    picker.grid().add();
+    pump();
+    auto* editor = dynamic_cast<EditUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, editor);
+    fill(*editor, "UOS401", "Finance");
+    control('S');
+    EXPECT_EQ(std::stoi(single("select [_identity] from [UnitOfStudy] where [identifier] = 'UOS401'")),
+              answer->identity());
+    EXPECT_EQ(before + 1, completed()) << ::testing::PrintToString(document());
+}
+
+TEST_P(UnitOfStudyListsServer, TheCoursePagesOpenersReachTheRealPages)
+{
+    com::Retained<adt::Set<unsigned int>> answers;
+    answers.adopt(new adt::Set<unsigned int>);
+    show(unitsofstudy::selectIntoSet(answers, com::String("Add {} to {Course}"), false));
+    auto* picker = dynamic_cast<SelectUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ("Add Units Of Study to Course", document()[0]);
+    picker->grid().openRecord(var::Identity::create(policy));
+    pump();
+    EXPECT_EQ((std::set<int>{policy}), members(answers));
+
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    show(unitsofstudy::selectForEntry(answer, com::String("UOS10"), com::String("Change {}"), false));
+    picker = dynamic_cast<SelectUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ("Change Units Of Study", document()[0]);
+    EXPECT_EQ((std::vector<int>{policy, safety}), listed(picker->grid().query));
+    picker->previousStep();
+    pump();
+
+    show(PageFactories::placeholder("Viewing"));
+    unitsofstudy::pushEditor(*fore(), var::Identity::create(sales));
+    auto* editor = dynamic_cast<EditUnitOfStudyPage*>(fore());
+    ASSERT_NE(nullptr, editor);
+    EXPECT_EQ("UOS201", std::string(editor->codeEntry.text().text()));
+    editor->previousStep();
+    pump();
+    unitsofstudy::pushDelete(*fore(), var::Identity::create(sales));
+    ASSERT_NE(nullptr, dynamic_cast<DeleteUnitOfStudyPage*>(fore()));
+    EXPECT_TRUE(mentions(document(), "Sales"));
+    fore()->previousStep();
+    pump();
+    unitsofstudy::pushManage(*fore());
+    EXPECT_NE(nullptr, dynamic_cast<ManageUnitsOfStudyPage*>(fore()));
+}
+
+ODBC_ON_BOTH_SERVERS(UnitOfStudyListsServer);
+
+}  // namespace unitofstudyliststest
