@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <thread>
@@ -91,6 +92,36 @@ protected:
         }
     }
 
+    // The folder's key.pem and cert.pem: a key and a certificate for the subject and the
+    // subjectAltName, signed by itself. A 2048-bit key costs openssl a third of a second, and the
+    // fakes of a test program's cases asked for hundreds: each subject's pair is made once a
+    // process, in a folder that goes at its exit, and copied.
+    void writeCertificate(const std::string& subject, const std::string& subjectAltName)
+    {
+        if (folder.empty())
+            return;
+        static struct Made {
+            std::map<std::string, std::string> folders;
+            ~Made()
+            {
+                for (const auto& [name, made] : folders)
+                    removeTree(made);
+            }
+        } made;
+        std::string& pair = made.folders[subject + "\n" + subjectAltName];
+        if (pair.empty()) {
+            platform::Result<std::string> madeFolder = platform::system::mkdtemp("/tmp/vanto-certificate-XXXXXX");
+            if (!madeFolder)
+                return;
+            pair = *madeFolder;
+            runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", subject,
+                     "-addext", "subjectAltName=" + subjectAltName, "-keyout", pair + "/key.pem", "-out",
+                     pair + "/cert.pem"});
+        }
+        for (const char* file : {"/key.pem", "/cert.pem"})
+            writeFile(folder + file, readFile(pair + file));
+    }
+
 private:
     pid_t _pid = 0;
 };
@@ -102,10 +133,8 @@ public:
     explicit HttpTestServer(bool tls, const std::string& subjectAltName = "DNS:localhost,IP:127.0.0.1")
         : LoopbackScript("/tmp/vanto-http-XXXXXX")
     {
-        if (tls && !folder.empty())
-            runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
-                     "-addext", "subjectAltName=" + subjectAltName, "-keyout", folder + "/key.pem", "-out",
-                     folder + "/cert.pem"});
+        if (tls)
+            writeCertificate("/CN=localhost", subjectAltName);
         start(script(), tls ? "tls" : "plain");
     }
 

@@ -1,5 +1,5 @@
 // The base of the stand-ins for outside services: a python3 script on loopback over TLS with a
-// certificate of its own, made in a private folder that the script shares with the test. The
+// self-signed certificate, in a private folder that the script shares with the test. The
 // script reads its files there (the answers a test sets) and records each request it gets as
 // request-N.json, which the test reads back through python3.
 #pragma once
@@ -79,11 +79,7 @@ server.serve_forever()
     // A folder of the pattern with the server's key and certificate (for 127.0.0.1) in it.
     explicit OutsideFakeService(const char* folderPattern) : LoopbackScript(folderPattern)
     {
-        if (folder.empty())
-            return;
-        testing_support::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                  "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                  folder + "/key.pem", "-out", folder + "/cert.pem"});
+        writeCertificate("/CN=localhost", "IP:127.0.0.1");
     }
 };
 

@@ -103,9 +103,7 @@ public:
         if (folder.empty())
             return;
         platform::makeFolders(folder + "/www/quernel/report");
-        testing_support::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                  "/CN=Vanto Test CA", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
-                                  "-keyout", folder + "/key.pem", "-out", folder + "/cert.pem"});
+        writeCertificate("/CN=Vanto Test CA", "DNS:localhost,IP:127.0.0.1");
         start(script(), "tls");
     }
 
