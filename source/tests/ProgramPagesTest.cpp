@@ -82,7 +82,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportDeltaRtoReportPage",
         "ImportCertificateNumbersPage",
         "ImportStatementOfAttainmentNumbersPage",
-        "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
         "ManageUnitsOfStudyPage",
     };

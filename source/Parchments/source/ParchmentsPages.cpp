@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Parchments/ExecuteParchmentRulePage.h"
+#include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentRulePages.h"
 
 namespace parchmentspages {
@@ -25,4 +26,5 @@ void registerParchmentsPages()
             return nullptr;
         return ExecuteParchmentRulePage::createForTable(given.text, runs, given.number);
     });
+    registerModuleRefresherPages();
 }
