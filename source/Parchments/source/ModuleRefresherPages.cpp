@@ -461,6 +461,12 @@ void EditModuleRefresherPage::writeForm(fabrication::SectWriter& section, fabric
     form.makeDocument(_refreshType);
     form.closeBlock();
     section.subheading(com::String("Included {Module|s}"));
+    if (ModuleRefresherAlter::Include* itself = presentSelfInclude()) {
+        section.writeFormat("A {ModuleRefresher} cannot include itself: delete the included %s %s to save.",
+                            itself->include.module.identifier.displayText().text(),
+                            itself->include.module.name.displayText().text());
+        section.endParagraph();
+    }
     section.writeGridEntry(_grid);
 }
 
@@ -496,24 +502,21 @@ void EditModuleRefresherPage::afterStore()
         _refresher.shortName.setString(com::String(""));
 }
 
-bool EditModuleRefresherPage::canSave()
+ModuleRefresherAlter::Include* EditModuleRefresherPage::presentSelfInclude()
 {
-    // An include of the refresher itself (from an import or an older database) would stop every
-    // letter run: it must be deleted before the refresher is saved.
     if (isAdding())
-        return true;
+        return nullptr;
     fabrication::RecordChildren<ModuleRefresherAlter, ModuleRefresherAlter::Include>::Iterate children(
         _refresher.includes);
     while (ModuleRefresherAlter::Include* child = children.next())
-        if (child->record().isPresent() && child->include.identity() == _refresher.identity()) {
-            showAttention(com::String::formatted("A {ModuleRefresher} cannot include itself: delete the included "
-                                                 "%s %s.",
-                                                 child->include.module.identifier.displayText().text(),
-                                                 child->include.module.name.displayText().text()));
-            return false;
-        }
-    return true;
+        if (child->record().isPresent() && child->include.identity() == _refresher.identity())
+            return child;
+    return nullptr;
 }
+
+// An include of the refresher itself (from an import or an older database) would stop every
+// letter run: the save waits until it is deleted.
+bool EditModuleRefresherPage::canSave() { return presentSelfInclude() == nullptr; }
 
 // ---- The view -----------------------------------------------------------------------------------
 

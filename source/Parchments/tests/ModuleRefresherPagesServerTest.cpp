@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ protected:
     void click(const std::string& text)
     {
         qv::Link* link = findLink(text);
-        ASSERT_NE(nullptr, link) << text << "\n" << ::testing::PrintToString(document());
+        ASSERT_NE(nullptr, link) << text << "\n"
+                                 << ::testing::PrintToString(document()) << ::testing::PrintToString(menuLines());
         link->click();
         pump();
     }
@@ -89,6 +91,103 @@ TEST_P(ModuleRefresherPagesServer, ANewRefresherStartsFromItsModule)
     EXPECT_EQ((Lines{id(first) + "|12|" + std::to_string(CHOICE(DueType, months)->identity()) + "|0"}),
               rows("select [module], [refreshCount], [refreshType], "
                    "case when [shortName] is null then 1 else 0 end from [ModuleRefresher]"));
+}
+
+// The include grid: the edited refresher chosen changes nothing; a listed one, deleted or not, only
+// selects its row; a deleted row stays greyed until un-deleted, and the save deletes it.
+TEST_P(ModuleRefresherPagesServer, TheIncludeGridAddsEachRefresherOnce)
+{
+    const int edited = refresher(first);
+    const int cpr = refresher(second);
+    const int rescue = refresher(third);
+    auto& page = showPage(EditModuleRefresherPage::create(var::Identity::create(edited)));
+    EditModuleRefresherPage::IncludeGrid& grid = page.grid();
+    grid.refresherChosen(edited);
+    EXPECT_EQ((Lines{"No includes"}), after("Included Modules"));
+    grid.refresherChosen(rescue);
+    grid.refresherChosen(cpr);
+    const Lines both = {"Code|Name|Is Optional?", "HLTAID009|Provide CPR|", "UETDRRF004|Rescue|"};
+    EXPECT_EQ(both, after("Included Modules"));
+    ASSERT_NE(nullptr, grid.selectedRow());
+    EXPECT_EQ(cpr, grid.selectedRow()->child().include.identity());
+
+    grid.deleteSelected();
+    grid.refresherChosen(rescue);
+    EXPECT_EQ(rescue, grid.selectedRow()->child().include.identity());
+    grid.refresherChosen(cpr);
+    EXPECT_EQ(cpr, grid.selectedRow()->child().include.identity());
+    EXPECT_FALSE(grid.selectedRow()->present());
+    EXPECT_NE(nullptr, findLink("Un-delete included Module")) << ::testing::PrintToString(menuLines());
+    click("Save Changes");
+    EXPECT_EQ((Lines{id(edited) + "|" + id(rescue) + "|0"}),
+              rows("select [refresher], [include], [isOptional] from [ModuleRefresherInclude]"));
+}
+
+// An include of the refresher itself from elsewhere is listed and the save refused until it is
+// deleted: a letter run would stop on it.
+TEST_P(ModuleRefresherPagesServer, AStoredIncludeOfItselfIsRefusedOnSave)
+{
+    const int edited = refresher(first, "'First Aid'");
+    insert(schema::table::ModuleRefresherInclude,
+           {{"refresher", id(edited)}, {"include", id(edited)}, {"isOptional", "0"}});
+    auto& page = showPage(EditModuleRefresherPage::create(var::Identity::create(edited)));
+    EXPECT_EQ((Lines{"A Refresher Module cannot include itself: delete the included HLTAID011 Provide First Aid to "
+                     "save.",
+                     "Code|Name|Is Optional?", "HLTAID011|Provide First Aid|"}),
+              after("Included Modules"));
+    page.shortNameEntry().buffer().setString(com::String("Changed"));
+    EXPECT_EQ(nullptr, findLink("Save Changes"));
+    page.defaultAction();
+    pump();
+    EXPECT_EQ(&page, fore());
+    EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
+    // The refresher chosen in the grid's own picker changes nothing; the row itself is deleted.
+    page.grid().refresherChosen(edited);
+    EXPECT_EQ(1, page.refresher().includes.count());
+    page.grid().select(edited, 0);
+    page.grid().deleteSelected();
+    page.defaultAction();
+    pump();
+    EXPECT_NE(&page, fore());
+    EXPECT_EQ((Lines{"Changed"}), rows("select [shortName] from [ModuleRefresher]"));
+    EXPECT_EQ("0", rows("select count(*) from [ModuleRefresherInclude]").at(0));
+}
+
+// A refused delete counts the superseded refreshers, the letter suggestions and the including
+// refreshers, a count of 0 among them; a free refresher is deleted.
+TEST_P(ModuleRefresherPagesServer, ARefusedDeleteCountsWhatStillNamesTheRefresher)
+{
+    const int named = refresher(first);
+    const int superseded = refresher(second);
+    const int including = refresher(third);
+    other("update [ModuleRefresher] set [supersededBy] = " + id(named) + " where [_identity] = " + id(superseded));
+    insert(schema::table::ModuleRefresherInclude,
+           {{"refresher", id(including)}, {"include", id(named)}, {"isOptional", "1"}});
+    showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
+    click("Confirm Delete");
+    const Lines lines = document();
+    EXPECT_EQ("Unable to Delete!", lines.at(0));
+    for (const char* heading : {"Unable to delete while superseding 1 Refresher Modules.",
+                                "Unable to delete while 0 Refresher Letter Suggestions exist.",
+                                "Unable to delete while included in 1 Refresher Modules exist."})
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), std::string(heading)))
+            << heading << "\n"
+            << ::testing::PrintToString(lines);
+    EXPECT_EQ("3", rows("select count(*) from [ModuleRefresher]").at(0));
+}
+
+// The list is the management page's; a second refresher of a module is refused as a duplicate.
+TEST_P(ModuleRefresherPagesServer, TheListIsNamedAndAModuleHasOneRefresher)
+{
+    refresher(first, "'First Aid'");
+    PageArguments none;
+    qv::Page* list = PageFactories::makePage("ManageModuleRefreshersPage", none);
+    ASSERT_NE(nullptr, dynamic_cast<ManageModuleRefreshersPage*>(list));
+    showPage(list);
+    EXPECT_NE(Lines(), after("Short Name")) << ::testing::PrintToString(document());
+    showPage(EditModuleRefresherPage::addWithModule(var::Identity::create(first)));
+    click("Save Changes");
+    EXPECT_EQ("1", rows("select count(*) from [ModuleRefresher]").at(0));
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleRefresherPagesServer);

@@ -197,10 +197,14 @@ public:
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
-    // The module rights asked again; a stored include of the refresher itself refused.
+    // The module rights asked again.
     void beforeStore() override;
+    // A null short name becomes the empty text.
     void afterStore() override;
+    // Not while a present include names the refresher itself: the save is greyed and the form
+    // names the include.
     bool canSave() override;
+    ModuleRefresherAlter::Include* presentSelfInclude();
 
     ModuleRefresherAlter& refresher() { return _refresher; }
     fabrication::StringEntry& shortNameEntry() { return _shortName; }
