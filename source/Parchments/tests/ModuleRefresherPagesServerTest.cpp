@@ -15,6 +15,7 @@
 #include "Parchments/ParchmentsPages.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvLink.h"
 
@@ -188,6 +189,67 @@ TEST_P(ModuleRefresherPagesServer, TheListIsNamedAndAModuleHasOneRefresher)
     showPage(EditModuleRefresherPage::addWithModule(var::Identity::create(first)));
     click("Save Changes");
     EXPECT_EQ("1", rows("select count(*) from [ModuleRefresher]").at(0));
+}
+
+// Without the module rights the grid's add, edit and delete refuse, and the editor and the delete
+// page write nothing.
+TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
+{
+    const int named = refresher(first, "'First Aid'");
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {schema::item::Entry_module, 1, Permission::Deny, Permission::Deny, Permission::Deny, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    auto& list = showPage(ManageModuleRefreshersPage::create());
+    var::Identity* row = var::Identity::create(named);
+    EXPECT_THROW(list.grid().addRecord(var::Identity::create(0)), e::AccessDenied);
+    EXPECT_THROW(list.grid().editRecord(row), e::AccessDenied);
+    EXPECT_THROW(list.grid().deleteRecord(row), e::AccessDenied);
+
+    auto& editor = showPage(EditModuleRefresherPage::create(var::Identity::create(named)));
+    editor.shortNameEntry().buffer().setString(com::String("Changed"));
+    EXPECT_THROW(editor.save(), e::AccessDenied);
+    // The changed page is left without its question.
+    editor.discard();
+    pump();
+    // The delete page's confirmation is asked again inside the transaction.
+    auto& remover = showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
+    {
+        odbc::Transaction transaction(application->alterCommand());
+        EXPECT_THROW(remover.beforeDelete(transaction), e::AccessDenied);
+    }
+    EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
+}
+
+// Enter in the empty search field of either list searches again; with a refresher named there
+// the list views it and the picker answers it.
+TEST_P(ModuleRefresherPagesServer, EnterInTheSearchFieldSearchesOrChooses)
+{
+    const int named = refresher(first, "'First Aid'");
+    auto& list = showPage(ManageModuleRefreshersPage::create());
+    list.advanceFrom(&list.searchEntry());
+    pump();
+    EXPECT_EQ(&list, fore());
+    list.searchEntry().setIdentity(named);
+    list.advanceFrom(&list.searchEntry());
+    pump();
+    auto* view = dynamic_cast<ViewModuleRefresherPage*>(fore());
+    ASSERT_NE(nullptr, view);
+    com::String detail;
+    view->detail(detail);
+    EXPECT_STREQ("HLTAID011 Provide First Aid", detail.text());
+
+    var::Identity* answer = var::Identity::create(0);
+    auto& picker =
+        showPage(SelectModuleRefresherPage::create(answer, com::String(""), com::String("Include {}"), false));
+    EXPECT_EQ("Include Refresher Modules", document().at(0));
+    picker.advanceFrom(&picker.searchEntry());
+    pump();
+    EXPECT_EQ(&picker, fore());
+    picker.searchEntry().setIdentity(named);
+    picker.advanceFrom(&picker.searchEntry());
+    pump();
+    EXPECT_EQ(named, answer->identity());
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleRefresherPagesServer);
