@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Modules/SelectModulePage.h"
 #include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentsPages.h"
 #include "ViewServerSupport.h"
@@ -188,6 +189,7 @@ TEST_P(ModuleRefresherPagesServer, TheListIsNamedAndAModuleHasOneRefresher)
     EXPECT_NE(Lines(), after("Short Name")) << ::testing::PrintToString(document());
     showPage(EditModuleRefresherPage::addWithModule(var::Identity::create(first)));
     click("Save Changes");
+    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
     EXPECT_EQ("1", rows("select count(*) from [ModuleRefresher]").at(0));
 }
 
@@ -250,6 +252,36 @@ TEST_P(ModuleRefresherPagesServer, EnterInTheSearchFieldSearchesOrChooses)
     picker.advanceFrom(&picker.searchEntry());
     pump();
     EXPECT_EQ(named, answer->identity());
+}
+
+// The list's add asks for the module first: cancelled, nothing is added; chosen, the editor opens
+// on a new refresher of that module.
+TEST_P(ModuleRefresherPagesServer, TheListAddsFromAChosenModule)
+{
+    auto& list = showPage(ManageModuleRefreshersPage::create());
+    list.grid().addRecord(var::Identity::create(0));
+    pump();
+    auto* picker = dynamic_cast<SelectModulePage*>(fore());
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ("Add Refresher to Modules", document().at(0));
+    picker->cancel();
+    pump();
+    EXPECT_EQ(&list, fore());
+    EXPECT_EQ("0", rows("select count(*) from [ModuleRefresher]").at(0));
+
+    list.grid().addRecord(var::Identity::create(0));
+    pump();
+    picker = dynamic_cast<SelectModulePage*>(fore());
+    ASSERT_NE(nullptr, picker);
+    picker->chooseOne(second);
+    pump();
+    auto* editor = dynamic_cast<EditModuleRefresherPage*>(fore());
+    ASSERT_NE(nullptr, editor) << ::testing::PrintToString(document());
+    EXPECT_EQ(second, editor->refresher().module.identity());
+    EXPECT_EQ(12, editor->refresher().refreshCount.storage().value());
+    editor->defaultAction();
+    pump();
+    EXPECT_EQ((Lines{id(second)}), rows("select [module] from [ModuleRefresher]"));
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleRefresherPagesServer);
