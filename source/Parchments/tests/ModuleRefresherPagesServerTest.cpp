@@ -284,6 +284,28 @@ TEST_P(ModuleRefresherPagesServer, TheListAddsFromAChosenModule)
     EXPECT_EQ((Lines{id(second)}), rows("select [module] from [ModuleRefresher]"));
 }
 
+// The view lists the includes of the refresher; a row opens the refresher it includes.
+TEST_P(ModuleRefresherPagesServer, TheViewListsTheIncludesAndOpensThem)
+{
+    const int viewed = refresher(first, "'First Aid'");
+    const int cpr = refresher(second);
+    const int row = insert(schema::table::ModuleRefresherInclude,
+                           {{"refresher", id(viewed)}, {"include", id(cpr)}, {"isOptional", "1"}});
+    insert(schema::table::ModuleRefresherInclude,
+           {{"refresher", id(cpr)}, {"include", id(refresher(third))}, {"isOptional", "0"}});
+    auto& view = showPage(ViewModuleRefresherPage::create(viewed));
+    const Lines lines = after("Included Modules");
+    ASSERT_EQ(2u, lines.size()) << ::testing::PrintToString(document());
+    EXPECT_NE(std::string::npos, lines[1].find("HLTAID009")) << lines[1];
+    view.grid().viewRecord(var::Identity::create(row));
+    pump();
+    auto* opened = dynamic_cast<ViewModuleRefresherPage*>(fore());
+    ASSERT_NE(nullptr, opened);
+    com::String detail;
+    opened->detail(detail);
+    EXPECT_STREQ("HLTAID009 Provide CPR", detail.text());
+}
+
 ODBC_ON_BOTH_SERVERS(ModuleRefresherPagesServer);
 
 }  // namespace modulerefresherpagestest
