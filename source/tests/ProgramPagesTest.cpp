@@ -69,7 +69,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ImportDeltaRtoReportPage",
         "ImportCertificateNumbersPage",
         "ImportStatementOfAttainmentNumbersPage",
-        "ManageModuleRefreshersPage",
         "ApplyKadastraPage",
     };
     std::vector<std::string> placeholders;

@@ -5,6 +5,7 @@
 #include "Parchments/ManageParchmentDeferredPage.h"
 #include "Parchments/ManageParchmentNotSentPage.h"
 #include "Parchments/ManageParchmentRegisterPage.h"
+#include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentRulePages.h"
 
 namespace parchmentspages {
@@ -69,4 +70,5 @@ void registerParchmentsPages()
             return nullptr;
         return ExecuteParchmentRulePage::createForTable(given.text, runs, given.number);
     });
+    registerModuleRefresherPages();
 }

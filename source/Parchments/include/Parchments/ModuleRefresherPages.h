@@ -1,0 +1,305 @@
+// The pages of the module refreshers: the list, the picker, the editor with the grid of the
+// refreshers it includes, the view and the delete page. A refresher has no rights of its own: the
+// signed-in user's rights on the "module" entry grey the links, and each add, edit and delete asks
+// them again when it runs (e::AccessDenied, nothing written).
+//
+// Each page is a counted object made by its create function (autoreleased); its records and
+// entries are members. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ViewPage/ViewPage.h"
+#include "entries/ChoiceEntries.h"
+#include "entries/DeletePage.h"
+#include "entries/EditPage.h"
+#include "entries/EntryRecord.h"
+#include "entries/GridEntry.h"
+#include "entries/GridLinkRights.h"
+#include "entries/NumberEntries.h"
+#include "entries/SimpleGridEntry.h"
+#include "entries/TextEntries.h"
+#include "pickers/Pickers.h"
+#include "recordclasses/Records.h"
+#include "records/ChoiceValues.h"
+#include "records/Query.h"
+#include "records/ScalarValues.h"
+#include "values/varVariable.h"
+
+namespace qv {
+class Link;
+}
+
+// The refreshers with their modules' codes and names, the sorts of both grids.
+class ModuleRefresherRows : public fabrication::Query {
+public:
+    ModuleRefresherRows();
+    ~ModuleRefresherRows() override;
+
+    fabrication::StringValue shortName;
+    ModuleRefer module;
+    ModuleRefresherRefer supersededBy;
+    fabrication::Sort byIdentifier;
+    fabrication::SortBy byIdentifierTerm;
+    fabrication::Sort byName;
+    fabrication::SortBy byNameTerm;
+    fabrication::SortBy byNameThenIdentifier;
+};
+
+// The grid of either list: the refresher pages, each asking the module rights again.
+class ModuleRefresherGridBase : public fabrication::SimpleGridEntry {
+public:
+    ModuleRefresherGridBase(fabrication::EntryPage& page, int selection);
+
+    void addRecord(var::Identity* identity) override;
+    void editRecord(var::Identity* identity) override;
+    void deleteRecord(var::Identity* identity) override;
+    void viewRecord(var::Identity* identity) override;
+    const fabrication::GridLinkRights& linkRights() override;
+
+    ModuleRefresherRows query;
+
+private:
+    void moduleChosen(qv::Page* page, com::Object* answer, bool& accepted);
+
+    fabrication::GridLinkRights _rights;
+};
+
+class ManageModuleRefreshersPage : public fabrication::EntryPage {
+public:
+    class ModuleRefresherGrid : public ModuleRefresherGridBase {
+    public:
+        explicit ModuleRefresherGrid(ManageModuleRefreshersPage& page);
+        fabrication::Sort byShortName;
+        fabrication::SortBy byShortNameTerm;
+        fabrication::SortBy byShortNameThenIdentifier;
+    };
+
+    static ManageModuleRefreshersPage* create();
+    static void open(qv::Page& page);
+
+    // Enter in the search field: the refresher named there is viewed, an empty field searches.
+    void advanceFrom(fabrication::Entry* entry) override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+
+    ModuleRefresherEntry& searchEntry() { return _searchEntry; }
+    ModuleRefresherGrid& grid() { return _grid; }
+
+private:
+    ManageModuleRefreshersPage();
+    void searchClicked(qv::Link*) { refresh(); }
+
+    SearchAlter _search;
+    ModuleRefresherEntry _searchEntry;
+    ModuleRefresherGrid _grid;
+};
+
+class SelectModuleRefresherPage : public fabrication::EntryPage {
+public:
+    class ModuleRefresherGrid : public ModuleRefresherGridBase {
+    public:
+        explicit ModuleRefresherGrid(SelectModuleRefresherPage& page);
+        void recordReturned(var::Identity* identity) override { selectRecord(identity); }
+        void openRecord(var::Identity* identity) override { selectRecord(identity); }
+        // Assertion "identity" without one.
+        void selectRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+
+    private:
+        SelectModuleRefresherPage& _page;
+    };
+
+    // The answer may be null (nothing is answered); the search text goes into the search field.
+    static SelectModuleRefresherPage* create(var::Identity* answer, const com::String& searchText,
+                                             const com::String& titlePattern, bool keepTitle);
+
+    void dealloc() override;
+    void advanceFrom(fabrication::Entry* entry) override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    void title(com::String& out) override;
+    // The answer takes the refresher and the step completes.
+    void choose(std::int32_t refresher);
+
+    const com::String& titlePattern() const { return _titlePattern; }
+    ModuleRefresherEntry& searchEntry() { return _searchEntry; }
+    ModuleRefresherGrid& grid() { return _grid; }
+
+private:
+    SelectModuleRefresherPage(var::Identity* answer, const com::String& titlePattern, bool keepTitle);
+    void searchClicked(qv::Link*) { refresh(); }
+    void cancelClicked(qv::Link*) { previousStep(); }
+
+    com::String _titlePattern;
+    bool _keepTitle;
+    com::Retained<var::Identity> _answer;
+    SearchAlter _search;
+    ModuleRefresherEntry _searchEntry;
+    ModuleRefresherGrid _grid;
+};
+
+class EditModuleRefresherPage : public fabrication::EditPage {
+public:
+    // One row of the include grid: the child it stands for, with its optional tick.
+    class Include : public fabrication::EntryRecord<EditModuleRefresherPage> {
+    public:
+        Include(EditModuleRefresherPage& page, ModuleRefresherAlter::Include& child);
+        ModuleRefresherAlter::Include& child() const { return _child; }
+        bool present() const;
+
+        fabrication::BooleanEntry isOptional;
+
+    private:
+        ModuleRefresherAlter::Include& _child;
+    };
+
+    class IncludeGrid : public fabrication::GridEntry {
+    public:
+        explicit IncludeGrid(EditModuleRefresherPage& page);
+
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
+        void writeGrid(fabrication::GridWriter& writer) override;
+
+        void addInclude();
+        // The chosen refresher: nothing for the edited one, its row selected when listed, else a
+        // new present child and row.
+        void refresherChosen(std::int32_t refresher);
+        void deleteSelected() { marked(false); }
+        void undeleteSelected() { marked(true); }
+        // By the included module's code, byte by byte, a null code first.
+        std::vector<Include*> rowsInOrder() const;
+        Include* selectedRow() const;
+
+    private:
+        void addClicked(qv::Link*) { addInclude(); }
+        void deleteClicked(qv::Link*) { deleteSelected(); }
+        void undeleteClicked(qv::Link*) { undeleteSelected(); }
+        void chosenReturned(qv::Page* page, com::Object* answer, bool& accepted);
+        Include* rowOf(std::int32_t refresher) const;
+        void marked(bool present);
+
+        EditModuleRefresherPage& _page;
+    };
+
+    using Includes = fabrication::EntryRecords<EditModuleRefresherPage, Include, ModuleRefresherAlter,
+                                               ModuleRefresherAlter::Include>;
+
+    // The refresher of the identity, or a new one when it holds none (or is null); autoreleased.
+    static EditModuleRefresherPage* create(var::Identity* identity);
+    // A new refresher of the module: 12 months, the module preset (assertion "module").
+    static EditModuleRefresherPage* addWithModule(var::Identity* module);
+
+    void dealloc() override;
+    void afterLoad() override;
+    void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+    // The module rights asked again.
+    void beforeStore() override;
+    // A null short name becomes the empty text.
+    void afterStore() override;
+    // Not while a present include names the refresher itself: the save is greyed and the form
+    // names the include.
+    bool canSave() override;
+    ModuleRefresherAlter::Include* presentSelfInclude();
+
+    ModuleRefresherAlter& refresher() { return _refresher; }
+    fabrication::StringEntry& shortNameEntry() { return _shortName; }
+    Includes& includes() { return _includes; }
+    IncludeGrid& grid() { return _grid; }
+
+private:
+    explicit EditModuleRefresherPage(var::Identity* identity);
+
+    ModuleRefresherAlter _refresher;
+    com::Retained<var::Identity> _presetModule;
+    ModuleEntry _module;
+    fabrication::StringEntry _shortName;
+    ModuleRefresherEntry _supersededBy;
+    fabrication::NumberEntry _refreshCount;
+    fabrication::ChoiceEntry _refreshType;
+    Includes _includes;
+    IncludeGrid _grid;
+};
+
+class ViewModuleRefresherPage : public ViewPage {
+public:
+    class ModuleRefresherQuery : public ViewPage::ArchivedQuery {
+    public:
+        ModuleRefresherQuery();
+        ~ModuleRefresherQuery() override;
+        ModuleRefer module;
+        fabrication::NumberValue refreshCount;
+        fabrication::ChoiceValue refreshType;
+        fabrication::StringValue shortName;
+        ModuleRefresherRefer supersededBy;
+    };
+
+    // The include rows of the viewed refresher; a row opens the included refresher.
+    class IncludedGrid : public fabrication::SimpleGridEntry {
+    public:
+        class Rows : public fabrication::Query {
+        public:
+            Rows();
+            ~Rows() override;
+            ModuleRefresherRefer include;
+            fabrication::BooleanValue isOptional;
+            fabrication::ReferValue refresher;
+            fabrication::Sort byIdentifier;
+            fabrication::SortBy byIdentifierTerm;
+            fabrication::Sort byName;
+            fabrication::SortBy byNameTerm;
+            fabrication::SortBy byNameThenIdentifier;
+        };
+        explicit IncludedGrid(ViewModuleRefresherPage& page);
+        void viewRecord(var::Identity* identity) override;
+        const fabrication::GridLinkRights& linkRights() override;
+
+        Rows query;
+
+    private:
+        fabrication::GridLinkRights _rights;
+    };
+
+    static ViewModuleRefresherPage* create(std::int32_t refresher);
+
+    void dealloc() override;
+    void detail(com::String& out) override { out = _detail; }
+    void writeBody(fabrication::SectWriter& section) override;
+    void writeActionMenu(fabrication::MenuWriter& menu) override;
+    void editClicked(qv::Link*);
+    void deleteClicked(qv::Link*);
+
+    IncludedGrid& grid() { return _grid; }
+
+private:
+    explicit ViewModuleRefresherPage(std::int32_t refresher);
+
+    com::Retained<var::Identity> _refresher;
+    com::String _detail;
+    IncludedGrid _grid;
+};
+
+class DeleteModuleRefresherPage : public fabrication::DeletePage {
+public:
+    static DeleteModuleRefresherPage* create(var::Identity* identity);
+
+    void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The three counts of the rows that still name the refresher, each written even when 0.
+    void writeInUse(fabrication::SectWriter& section, fabrication::FormWriter& form,
+                    const com::String& constraint) override;
+    void beforeDelete(odbc::Transaction& transaction) override;
+
+    ModuleRefresherAlter& refresher() { return _refresher; }
+
+private:
+    explicit DeleteModuleRefresherPage(var::Identity* identity);
+
+    ModuleRefresherAlter _refresher;
+};
+
+// The refresher pages under their names in PageFactories.
+void registerModuleRefresherPages();
