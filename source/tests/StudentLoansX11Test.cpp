@@ -1,0 +1,109 @@
+// Units of study as a person walks them in the program: from Management, "Manage Units Of Study"
+// opens the master list, where a unit is added (saved, its view opens); its view, opened again
+// from the list, takes two of the seeded modules through "Add Modules" (golden images
+// "studentloans-walk-NAME.png"); the unit and its links are read back from the database.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramWalk.h"
+
+namespace {
+
+class StudentLoansWalk : public program_walk::ProgramWalk {
+protected:
+    std::string matches(const std::string& window, const std::string& name,
+                        const std::vector<program_walk::Mask>& masks = {})
+    {
+        return matchesGolden(window, "studentloans-walk-" + name, masks);
+    }
+    std::string sql(const std::string& text) { return localSql("FirstDb", text); }
+    // A click with Ctrl held, which adds a grid's row to those chosen.
+    void controlClick(const std::string& window, int x, int y)
+    {
+        tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "keydown", "ctrl",
+              "click", "1", "keyup", "ctrl"});
+    }
+};
+
+TEST_F(StudentLoansWalk, AUnitAddedFromTheMasterListTakesTwoModulesInItsView)
+{
+    makeAlicesDatabase([this] {
+        // Units of study are offered once the RTO takes VET Student Loans.
+        sql("set sql_mode = ''; set foreign_key_checks = 0;"
+            "delete from Setting where name = 'Policy';"
+            "insert into Setting (_ordinal, name, json) values (1, 'Policy', '{\"vetFeeHelp\": true}');"
+            "insert into Module (_ordinal, _created, _modified, identifier, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBOPS101', 'Operations'),"
+            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBWHS201', 'Safety'),"
+            "(3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBRSK301', 'Risk')");
+        ASSERT_EQ("3\n", sql("select count(*) from Module"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The view's times of creation and change are the walk's own.
+    const program_walk::Mask created{45, 532, 200, 60};
+
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "management"));
+    // "Manage Units Of Study", the last line of "Courses and Modules".
+    click(homeWindow, 760, 421);
+    ASSERT_EQ("Vanto - Units Of Study", waitForTitle(homeWindow, "Units Of Study", 20));
+    click(homeWindow, 70, 288);
+    ASSERT_EQ("Vanto - Add Unit Of Study", waitForTitle(homeWindow, "Add Unit Of Study", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "add"));
+    // The code has the focus; the fields follow in order.
+    type("UOS101");
+    key({"Tab"});
+    type("Workplace policy");
+    key({"Tab"});
+    type("0.125");
+    key({"Tab"});
+    type("1500");
+    key({"Tab"});
+    type("900.50");
+    key({"Tab"});
+    // A field of education's code typed stands for itself.
+    type("080301");
+    key({"Tab"});
+    EXPECT_EQ("ok\n", matches(homeWindow, "filled"));
+    key({"ctrl+s"});
+    // Saved, the new unit's view opens.
+    ASSERT_EQ("Vanto - Unit Of Study", waitForTitle(homeWindow, "Unit Of Study", 20));
+    // Back to the list through "Where am I".
+    click(homeWindow, 67, 148);
+    ASSERT_EQ("Vanto - Units Of Study", waitForTitle(homeWindow, "Units Of Study", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "list"));
+    EXPECT_EQ("UOS101 Workplace policy 125000000 150000 90050 080301\n",
+              sql("select concat_ws(' ', identifier, name, eftsl, tuitionFee, tuitionFeeSubsidised, "
+                  "fieldOfEducation) from UnitOfStudy"));
+    // The new unit's row chosen, then "View Unit Of Study".
+    click(homeWindow, 500, 150);
+    click(homeWindow, 87, 310);
+    ASSERT_EQ("Vanto - Unit Of Study", waitForTitle(homeWindow, "Unit Of Study", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "view", {created}));
+    click(homeWindow, 61, 379);
+    ASSERT_EQ("Vanto - Add Modules to Unit Of Study", waitForTitle(homeWindow, "Add Modules to Unit Of Study", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "modules"));
+    // "Operations" chosen, "Safety" added to the choice, then "Add highlighted Modules to Unit Of
+    // Study": the task's second step links both and ends on the view.
+    click(homeWindow, 500, 240);
+    controlClick(homeWindow, 500, 278);
+    EXPECT_EQ("ok\n", matches(homeWindow, "two-modules"));
+    click(homeWindow, 100, 555);
+    EXPECT_TRUE(sqlAnswers("select \"Module\".identifier from \"UnitOfStudyHasModule\" join \"Module\" on "
+                           "\"Module\"._identity = module order by 1",
+                           "BSBOPS101\nBSBWHS201\n", 30))
+        << walkSql("select module from \"UnitOfStudyHasModule\"");
+    ASSERT_EQ("Vanto - Unit Of Study", waitForTitle(homeWindow, "Unit Of Study", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "view-modules", {created}));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+}  // namespace
