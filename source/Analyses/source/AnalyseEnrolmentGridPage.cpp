@@ -8,8 +8,10 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "Courses/CourseTemplatePages.h"
 #include "Courses/ListCoursesPage.h"
 #include "Enrolments/SelectIntakePage.h"
+#include "Events/EnrolModule.h"
 #include "People/TrainerPages.h"
 #include "Shared/Documents.h"
 #include "core/comException.h"
@@ -19,6 +21,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "entries/WrittenDocument.h"
+#include "odbc/odbcTransaction.h"
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
@@ -28,7 +31,9 @@
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableRefer.h"
 #include "spreadsheets/ExcelWriter.h"
+#include "toolkit/qvPageController.h"
 #include "toolkit/qvPara.h"
+#include "toolkit/qvProcess.h"
 #include "values/AvetmissState.h"
 #include "values/comCalendar.h"
 
@@ -771,6 +776,8 @@ void AnalyseEnrolmentGridPage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::printClicked);
     writer.link(false, com::String("Export to Excel"));
     writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::exportClicked);
+    writer.link(false, com::String("Add {ModuleEnrolment|s} from {CourseTemplate}"));
+    writer.linkAction().bind(this, &AnalyseEnrolmentGridPage::addFromTemplateClicked);
 }
 
 void AnalyseEnrolmentGridPage::searchClicked(qv::Link*) { refresh(); }
@@ -840,4 +847,188 @@ qv::Page* AnalyseEnrolmentGridPage::pageFor(fabrication::Entry* entry, int actio
 bool AnalyseEnrolmentGridPage::allowsNull(fabrication::Entry* entry)
 {
     return entry == &grid ? false : EntryPage::allowsNull(entry);
+}
+
+// ---- Module enrolments from a course template ---------------------------------------------------
+
+void AnalyseEnrolmentGridPage::addFromTemplateClicked(qv::Link*)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    com::Retained<var::Identity> course =
+        var::Identity::create(enrolmentgrid::chosen(search.course) ? search.course.identity() : 0);
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(SelectCourseTemplatePage::create(course, answer, com::String("Add from {} "), true));
+    process->setCompletion(qv::Page::Completion(this, &AnalyseEnrolmentGridPage::templateChosen), answer);
+    startProcess(process);
+}
+
+void AnalyseEnrolmentGridPage::templateChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<var::Identity*>(answer);
+    if (chosen == nullptr || chosen->identity() == 0)
+        return;
+    addFromTemplate(chosen);
+}
+
+void AnalyseEnrolmentGridPage::addFromTemplate(var::Identity* courseTemplate)
+{
+    com::Retained<AnalyseEnrolmentGridLightbox> box;
+    box.adopt(new AnalyseEnrolmentGridLightbox(*this, courseTemplate));
+    showLightboxForAnswer(box, qv::Lightbox::Completion(this, &AnalyseEnrolmentGridPage::runEnded), nullptr, nullptr);
+}
+
+void AnalyseEnrolmentGridPage::runEnded(qv::Lightbox*, com::Object*, bool&) { refresh(); }
+
+AnalyseEnrolmentGridLightbox::AnalyseEnrolmentGridLightbox(AnalyseEnrolmentGridPage& page,
+                                                           var::Identity* courseTemplate)
+    : _page(page), _template(courseTemplate)
+{}
+
+void AnalyseEnrolmentGridLightbox::dealloc()
+{
+    _template.clear();
+    _progress.clear();
+    EntryLightbox::dealloc();
+}
+
+void AnalyseEnrolmentGridLightbox::mayClose(bool& allow)
+{
+    // The lightbox stays until the stopped thread has ended; its end closes it.
+    if (controller() != nullptr && controller()->stopLightboxThread(this))
+        allow = false;
+}
+
+void AnalyseEnrolmentGridLightbox::writeBody(fabrication::SectWriter& writer)
+{
+    writer.writeCText(framework::localize(com::String("Adding {ModuleEnrolment|s} from {CourseTemplate}")).cString());
+    writer.endParagraph();
+    writer.openParagraph();
+    _progress = writer.writeProgress();
+}
+
+qv::Thread* AnalyseEnrolmentGridLightbox::makeThread()
+{
+    // Asked at every build: the run goes once.
+    if (_started)
+        return nullptr;
+    _started = true;
+    // The thread's own query command, taken here: the thread reads nothing of the application.
+    com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
+    return com::autorelease(new AnalyseEnrolmentGridThread(*this, _progress, _page, _template, command));
+}
+
+void AnalyseEnrolmentGridLightbox::threadDidFinish(e::Trace* trace)
+{
+    if (trace == nullptr) {
+        accept();
+        return;
+    }
+    com::Retained<AnalyseEnrolmentGridLightbox> keep = this;
+    qv::PageController* shownOn = controller();
+    cancel();
+    if (shownOn != nullptr)
+        shownOn->pushPageOnFore(qv::Error::create(trace));
+}
+
+namespace enrolmentgrid {
+
+// The modules of a course template with their folders and the template's own hours.
+class TemplateModules : public fabrication::Query {
+public:
+    TemplateModules()
+        : Query(schema::table::CourseTemplateHasModule),
+          courseFolder(*this, schema::column::CourseTemplateHasModule_courseFolder),
+          module(*this, schema::column::CourseTemplateHasModule_module),
+          scheduledHours(*this, schema::column::CourseTemplateHasModule_scheduledHours),
+          courseTemplate(*this, schema::column::CourseTemplateHasModule_courseTemplate)
+    {}
+    fabrication::ReferValue courseFolder;
+    fabrication::ReferValue module;
+    fabrication::NumberValue scheduledHours;
+    fabrication::ReferValue courseTemplate;
+};
+
+struct TemplateModule {
+    std::int32_t module = 0;
+    std::int32_t folder = 0;
+    odbc::Integer hours{};
+};
+
+}  // namespace enrolmentgrid
+
+AnalyseEnrolmentGridThread::AnalyseEnrolmentGridThread(AnalyseEnrolmentGridLightbox& lightbox, com::Progress* progress,
+                                                       AnalyseEnrolmentGridPage& page, var::Identity* courseTemplate,
+                                                       odbc::Command* command)
+    : qv::Thread(&lightbox), _lightbox(lightbox), _page(page), _template(courseTemplate), _command(command)
+{
+    if (progress != nullptr)
+        setProgress(progress);
+}
+
+void AnalyseEnrolmentGridThread::dealloc()
+{
+    _command.clear();
+    _template.clear();
+    qv::Thread::dealloc();
+}
+
+std::int32_t AnalyseEnrolmentGridThread::run(com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    std::vector<enrolmentgrid::TemplateModule> modules;
+    {
+        enrolmentgrid::TemplateModules q;
+        q.addReferEquals(q.courseTemplate, _template->identity());
+        q.selectOn(_command);
+        fabrication::QueryClosing closing(q);
+        while (q.fetch()) {
+            enrolmentgrid::TemplateModule each;
+            each.module = q.module.isNull() ? 0 : q.module.identity();
+            each.folder = q.courseFolder.isNull() ? 0 : q.courseFolder.identity();
+            each.hours.assign(q.scheduledHours.storage());
+            modules.push_back(std::move(each));
+        }
+    }
+    // Exactly the enrolments the grid lists: the same rule chooses them.
+    enrolmentgrid::Enrolments rows;
+    _page.restrict({rows, rows.course, rows.intake, rows.deliveryLocation, rows.employer, rows.trainer, rows.status,
+                    rows.vetInSchools, &rows.reportTo});
+    const std::int32_t total = rows.countOn(_command);
+    try {
+        // Declared before the transactions, whose rollback calls its records back.
+        EnrolModule enrol;
+        enrol.startTransaction();
+        com::Progress* students = progress != nullptr
+            ? progress->stepOfItems(com::String("Students..."), com::String("Student"), total)
+            : nullptr;
+        rows.selectUsing(_command, &rows.byDate, nullptr, 0, 0);
+        fabrication::QueryClosing closing(rows);
+        while (rows.fetch()) {
+            if (students != nullptr)
+                students->nextItemNamed(rows.student.person.name.surnameFirst());
+            com::Progress* adding = students != nullptr
+                ? students->stepOfItems(com::String("Adding..."), com::String("Module"),
+                                        static_cast<std::int32_t>(modules.size()))
+                : nullptr;
+            odbc::Transaction transaction(enrol.command());
+            enrol.bindEnrolment(rows.identity());
+            const std::int32_t reportTo = rows.reportTo.isNull() ? 0 : rows.reportTo.identity();
+            for (const enrolmentgrid::TemplateModule& each : modules) {
+                if (adding != nullptr)
+                    adding->nextItem();
+                enrol.setFolder(each.folder);
+                ModuleHourValues hours;
+                loadModuleHours(*enrol.command(), each.module, reportTo, hours);
+                enrol.setModuleAndHours(each.module, each.hours, hours.moduleNominal, hours.moduleScheduled,
+                                        hours.variationNominal, hours.variationScheduled);
+                if (!enrol.findExisting(transaction))
+                    enrol.enrol(transaction);
+            }
+            transaction.commit();
+        }
+    } catch (const e::ThreadTerminated&) {
+        // A stop: the enrolment in hand was rolled back, those before it keep their rows.
+        _lightbox.stopped = true;
+    }
+    return 0;
 }

@@ -143,6 +143,18 @@ protected:
         show(shown);
         return *shown;
     }
+    // The run of the template over the page, waited for until its lightbox has closed.
+    void runTemplate(Page& page, int courseTemplate)
+    {
+        page.addFromTemplate(var::Identity::create(courseTemplate));
+        for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+        EXPECT_EQ(controller()->lightbox(), nullptr);
+    }
     static std::string writtenPath(const std::string& opened) { return opened.substr(2, opened.find('\n') - 2); }
     static std::string fileText(const std::string& path)
     {
@@ -330,7 +342,9 @@ TEST_P(GridServer, TheScreenShowsTheGridAndOpensTheEnrolment)
     history(first, a, ModuleEnrolmentStatus_training, 2);
     history(first, b, ModuleEnrolmentStatus_didNotStart, 1);
     Page& page = showPage([&](Page& p) { ASSERT_TRUE(p.search.course.loadReferred(courseId)); });
-    EXPECT_EQ(menuLines(), (Lines{"[Home]", "Enrolment Grid", "[Search]", "[Print]", "[Export to Excel]"}));
+    EXPECT_EQ(menuLines(),
+              (Lines{"[Home]", "Enrolment Grid", "[Search]", "[Print]", "[Export to Excel]",
+                     "[Add Module Enrolments from Course Template]"}));
     const Lines rows = viewtest::gridRows(page.grid.grid());
     ASSERT_EQ(rows.size(), 2u) << ::testing::PrintToString(rows);
     EXPECT_EQ(rows[0], " Student|Commencement Date|BSBWHS201A|HLTAID011");
@@ -506,6 +520,113 @@ TEST_P(GridServer, MoreModulesThanAGridHoldsAskForNarrowerFilters)
     const std::string read = spreadsheettest::python(
         std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, book.cString());
     EXPECT_NE(std::string::npos, read.find("s:The grid shows at most 100 Modules: narrow the filters.")) << read;
+}
+
+// The template run: each enrolment the grid lists gets a proposed module enrolment of each template
+// module it does not hold in any status; the hours the template's, else the variation of the
+// enrolment's report-to, else the module's scheduled, else its nominal; the enrolment's defaults, 1 January 1900 and a
+// UUID each. An enrolment of another location than the filter's gets nothing; the page is
+// refreshed when the lightbox closes.
+TEST_P(GridServer, ATemplateAddsItsModulesToTheListedEnrolments)
+{
+    using namespace schema::item;
+    // The report-to an enrolment gets when none is given: no variation of its own.
+    insert(schema::table::ReportTo, {{"state", "1"}, {"identifier", "'10001'"}});
+    const int vic = insert(schema::table::ReportTo, {{"state", "2"}, {"identifier", "'20001'"}});
+    insert(schema::table::DeliveryLocation, {{"identifier", "'L0'"}, {"name", "'Elsewhere'"}});
+    const int site = insert(schema::table::DeliveryLocation, {{"identifier", "'L1'"}, {"name", "'Site'"}});
+    const int elsewhere = insert(schema::table::DeliveryLocation, {{"identifier", "'L2'"}, {"name", "'Other'"}});
+    const int a = insert(schema::table::Module, {{"identifier", "'A1'"}, {"name", "'Alpha'"}, {"nominalHours", "11"}});
+    const int b =
+        insert(schema::table::Module,
+               {{"identifier", "'B1'"}, {"name", "'Beta'"}, {"nominalHours", "12"}, {"scheduledHours", "13"}});
+    const int c = insert(schema::table::Module, {{"identifier", "'C1'"}, {"name", "'Gamma'"}, {"nominalHours", "14"}});
+    insert(schema::table::ModuleVariation, {{"module", id(b)}, {"reportTo", id(vic)}, {"nominalHours", "9"}});
+    const std::string core =
+        id(insert(schema::table::CourseFolder, {{"course", id(courseId)}, {"name", "'Core'"}, {"sequence", "1"}}));
+    const int tmpl = insert(schema::table::CourseTemplate, {{"course", id(courseId)}, {"name", "'Plan'"}});
+    insert(schema::table::CourseTemplateHasModule,
+           {{"courseTemplate", id(tmpl)}, {"courseFolder", core}, {"module", id(a)}, {"scheduledHours", "7"}});
+    insert(schema::table::CourseTemplateHasModule,
+           {{"courseTemplate", id(tmpl)}, {"courseFolder", core}, {"module", id(b)}});
+    insert(schema::table::CourseTemplateHasModule,
+           {{"courseTemplate", id(tmpl)}, {"courseFolder", core}, {"module", id(c)}});
+    // A module enrolment takes its enrolment's default funding, which it may not be without.
+    const std::string funding =
+        id(insert(schema::table::Funding, {{"type", id(insert(schema::table::FundingType, {{"name", "'Fee'"}}))}}));
+    const std::string method = id(insert(schema::table::DeliveryMethod, {{"name", "'Classroom'"}}));
+    const std::string assessment = id(insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}}));
+    // Holds B already, withdrawn: gets A and C.
+    const int holding = enrolmentOf("S1", "Holding",
+                                    {{"enrolmentDate", "'2001-01-01'"},
+                                     {"defaultDeliveryLocation", id(site)},
+                                     {"defaultFunding", funding},
+                                     {"defaultDeliveryMethod", method},
+                                     {"defaultAssessmentMethod", assessment},
+                                     {"defaultConcessionType", "'Z'"}});
+    history(holding, b, ModuleEnrolmentStatus_withdrawn, 1);
+    // Reports to Victoria: B's hours from the variation.
+    const int reported = enrolmentOf("S2", "Reported",
+                                     {{"enrolmentDate", "'2001-01-02'"},
+                                      {"defaultDeliveryLocation", id(site)},
+                                      {"reportTo", id(vic)},
+                                      {"defaultFunding", funding},
+                                      {"defaultDeliveryMethod", method},
+                                      {"defaultAssessmentMethod", assessment},
+                                      {"defaultConcessionType", "'Z'"}});
+    // Of another location: the filter leaves it out, so it gets nothing.
+    const int away = enrolmentOf("S3", "Away",
+                                 {{"enrolmentDate", "'2001-01-03'"},
+                                  {"defaultDeliveryLocation", id(elsewhere)},
+                                  {"defaultFunding", funding},
+                                  {"defaultDeliveryMethod", method},
+                                  {"defaultAssessmentMethod", assessment},
+                                  {"defaultConcessionType", "'Z'"}});
+    Page& page = showPage([&](Page& p) {
+        ASSERT_TRUE(p.search.course.loadReferred(courseId));
+        ASSERT_TRUE(p.search.deliveryLocation.loadReferred(site));
+    });
+    EXPECT_EQ(viewtest::gridRows(page.grid.grid()).size(), 3u);
+    runTemplate(page, tmpl);
+    const std::string yes = std::string("case when [deliveryLocationIsDefault] = 1 then 'yes' else 'no' end");
+    EXPECT_EQ(rows("select [enrolment], [module], coalesce([scheduledHours], -1), [status], [moduleDate], "
+                   "[deliveryLocation], [folder], " +
+                   yes +
+                   " from [ModuleEnrolment] where [moduleDate] < '1901-01-01' "
+                   "order by [enrolment], [module]"),
+              (std::vector<std::string>{id(holding) + "|" + id(a) + "|7|" + item(ModuleEnrolmentStatus_proposed) +
+                                            "|1900-01-01|" + id(site) + "|" + core + "|yes",
+                                        id(holding) + "|" + id(c) + "|14|" + item(ModuleEnrolmentStatus_proposed) +
+                                            "|1900-01-01|" + id(site) + "|" + core + "|yes",
+                                        id(reported) + "|" + id(a) + "|7|" + item(ModuleEnrolmentStatus_proposed) +
+                                            "|1900-01-01|" + id(site) + "|" + core + "|yes",
+                                        id(reported) + "|" + id(b) + "|9|" + item(ModuleEnrolmentStatus_proposed) +
+                                            "|1900-01-01|" + id(site) + "|" + core + "|yes",
+                                        id(reported) + "|" + id(c) + "|14|" + item(ModuleEnrolmentStatus_proposed) +
+                                            "|1900-01-01|" + id(site) + "|" + core + "|yes"}));
+    EXPECT_EQ(single("select count(distinct [uuid]) from [ModuleEnrolment]"), "6");
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment] where [enrolment] = " + id(away)), "0");
+    // The lightbox closed and the page was written again: the new cells are there.
+    EXPECT_EQ(fore(), &page) << ::testing::PrintToString(document());
+    const Lines shownRows = viewtest::gridRows(page.grid.grid());
+    ASSERT_EQ(shownRows.size(), 3u) << ::testing::PrintToString(shownRows);
+    EXPECT_EQ(shownRows[1].substr(shownRows[1].find('|')), "|01/01/2001|.|!!!|.");
+    EXPECT_EQ(shownRows[2].substr(shownRows[2].find('|')), "|02/01/2001|.|.|.");
+
+    // An enrolment whose report-to has no variation of B: the module's own scheduled hours.
+    other("delete from [ModuleEnrolment] where [enrolment] = " + id(holding));
+    runTemplate(page, tmpl);
+    EXPECT_EQ(single("select [scheduledHours] from [ModuleEnrolment] where [enrolment] = " + id(holding) +
+                     " and [module] = " + id(b)),
+              "13");
+    // No enrolment listed: the run ends at once and the page stays fore.
+    page.search.deliveryLocation.setNull();
+    page.search.active.storage().setNull();
+    ASSERT_TRUE(
+        page.search.intake.loadReferred(insert(schema::table::Intake, {{"identifier", "'I9'"}, {"name", "'None'"}})));
+    runTemplate(page, tmpl);
+    EXPECT_EQ(fore(), &page);
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment] where [enrolment] = " + id(away)), "0");
 }
 
 ODBC_ON_BOTH_SERVERS(GridServer);

@@ -6,17 +6,22 @@
 // the workbook, whose layouts (codes rotated, names over them) no plain list has. GUI thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/ChoiceEntries.h"
+#include "entries/EntryLightbox.h"
 #include "entries/EntryPage.h"
 #include "entries/GridEntry.h"
 #include "io/filePath.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/SearchAlter.h"
+#include "system/comProgress.h"
+#include "toolkit/qvLightbox.h"
+#include "values/varVariable.h"
 
 namespace fabrication {
 class BooleanValue;
@@ -27,6 +32,9 @@ class Where;
 }  // namespace fabrication
 namespace framework {
 class ModelOfChoiceItem;
+}
+namespace odbc {
+class Command;
 }
 
 class AnalyseEnrolmentGridPage : public fabrication::EntryPage {
@@ -109,6 +117,13 @@ public:
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
 
+    // "Add {ModuleEnrolment|s} from {CourseTemplate}": the template picker of the page's course,
+    // then the run over the grid's enrolments.
+    void addFromTemplateClicked(qv::Link* link = nullptr);
+    // The run of the template's modules over the enrolments the grid lists, in a lightbox over
+    // the page; the page is refreshed when it ends without an error (a stop included).
+    void addFromTemplate(var::Identity* courseTemplate);
+
     // The documents written into a new file of the temporary folders; their path.
     void print(file::Path& written);
     void exportToExcel(file::Path& written);
@@ -148,4 +163,45 @@ private:
     void searchClicked(qv::Link* link);
     void printClicked(qv::Link* link);
     void exportClicked(qv::Link* link);
+    void templateChosen(qv::Page* process, com::Object* answer, bool& accepted);
+    void runEnded(qv::Lightbox* box, com::Object* answer, bool& accepted);
+};
+
+// The run's lightbox: its progress while the thread adds the template's modules. A close while
+// the thread runs stops it and waits for its end; a stop ends as a finished run does, keeping
+// what the enrolments done before it got, and any other failure shows on an error page.
+class AnalyseEnrolmentGridLightbox : public fabrication::EntryLightbox {
+public:
+    AnalyseEnrolmentGridLightbox(AnalyseEnrolmentGridPage& page, var::Identity* courseTemplate);
+    void dealloc() override;
+    void mayClose(bool& allow) override;
+    qv::Thread* makeThread() override;
+    void threadDidFinish(e::Trace* trace) override;
+    void writeBody(fabrication::SectWriter& writer) override;
+
+    // Set by the thread when a stop ended its run.
+    std::atomic<bool> stopped{false};
+
+private:
+    AnalyseEnrolmentGridPage& _page;
+    com::Retained<var::Identity> _template;
+    com::Retained<com::Progress> _progress;
+    bool _started = false;
+};
+
+// Adds to each enrolment the grid lists a proposed module enrolment of each template module it
+// does not hold yet, in any status; one transaction an enrolment, so a stop or a failure undoes
+// only the enrolment in hand. Reads the page's filters, which the lightbox keeps unchanged.
+class AnalyseEnrolmentGridThread : public qv::Thread {
+public:
+    AnalyseEnrolmentGridThread(AnalyseEnrolmentGridLightbox& lightbox, com::Progress* progress,
+                               AnalyseEnrolmentGridPage& page, var::Identity* courseTemplate, odbc::Command* command);
+    void dealloc() override;
+    std::int32_t run(com::Progress* progress) override;
+
+private:
+    AnalyseEnrolmentGridLightbox& _lightbox;
+    AnalyseEnrolmentGridPage& _page;
+    com::Retained<var::Identity> _template;
+    com::Retained<odbc::Command> _command;
 };
