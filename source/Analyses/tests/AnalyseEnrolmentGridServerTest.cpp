@@ -629,6 +629,67 @@ TEST_P(GridServer, ATemplateAddsItsModulesToTheListedEnrolments)
     EXPECT_EQ(single("select count(*) from [ModuleEnrolment] where [enrolment] = " + id(away)), "0");
 }
 
+// Closing the lightbox while the run goes stops it: no error page, the page refreshed, every
+// enrolment done before the stop holding all the template's modules and the one in hand none.
+TEST_P(GridServer, AStoppedRunKeepsTheEnrolmentsDoneBeforeIt)
+{
+    const std::string funding =
+        id(insert(schema::table::Funding, {{"type", id(insert(schema::table::FundingType, {{"name", "'Fee'"}}))}}));
+    const std::string method = id(insert(schema::table::DeliveryMethod, {{"name", "'Classroom'"}}));
+    const std::string assessment = id(insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}}));
+    const std::string site = id(insert(schema::table::DeliveryLocation, {{"identifier", "'L1'"}, {"name", "'Site'"}}));
+    const std::string core =
+        id(insert(schema::table::CourseFolder, {{"course", id(courseId)}, {"name", "'Core'"}, {"sequence", "1"}}));
+    const int tmpl = insert(schema::table::CourseTemplate, {{"course", id(courseId)}, {"name", "'Plan'"}});
+    for (const char* code : {"A1", "B1", "C1"})
+        insert(schema::table::CourseTemplateHasModule,
+               {{"courseTemplate", id(tmpl)},
+                {"courseFolder", core},
+                {"module", id(module(code, code))},
+                {"scheduledHours", "5"}});
+    const int count = 400;
+    bulkInsert(schema::table::Enrolment, count,
+               {{"course", id(courseId)},
+                {"student", id(student("S1", "Same", "Ann"))},
+                {"status", item(schema::item::EnrolmentStatus_enrolled)},
+                {"uuid", "{text}"},
+                {"enrolmentDate", "{day}"},
+                {"defaultDeliveryLocation", site},
+                {"defaultDeliveryMethod", method},
+                {"defaultAssessmentMethod", assessment},
+                {"defaultConcessionType", "'Z'"},
+                {"defaultFunding", funding}});
+    Page& page = showPage([&](Page& p) { ASSERT_TRUE(p.search.course.loadReferred(courseId)); });
+    page.addFromTemplate(var::Identity::create(tmpl));
+    // Stopped once the first enrolment has its rows.
+    for (int i = 0; i < 600 && single("select count(*) from [ModuleEnrolment]") == "0"; ++i) {
+        pump();
+        process.loop().wait(5);
+    }
+    ASSERT_NE(controller()->lightbox(), nullptr);
+    bool allow = true;
+    controller()->lightbox()->mayClose(allow);
+    EXPECT_FALSE(allow);
+    for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
+        pump();
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(10);
+    }
+    pump();
+    EXPECT_EQ(controller()->lightbox(), nullptr);
+    EXPECT_EQ(fore(), &page) << ::testing::PrintToString(document());
+    const int rowsMade = std::stoi(single("select count(*) from [ModuleEnrolment]"));
+    const int enrolmentsDone = std::stoi(single("select count(distinct [enrolment]) from [ModuleEnrolment]"));
+    EXPECT_GT(enrolmentsDone, 0);
+    EXPECT_LT(enrolmentsDone, count);
+    EXPECT_EQ(rowsMade, 3 * enrolmentsDone);
+    // The page was written again with what the run made.
+    int dotted = 0;
+    for (const std::string& row : viewtest::gridRows(page.grid.grid()))
+        dotted += row.size() > 6 && row.compare(row.size() - 6, 6, "|.|.|.") == 0 ? 1 : 0;
+    EXPECT_EQ(dotted, enrolmentsDone);
+}
+
 ODBC_ON_BOTH_SERVERS(GridServer);
 
 }  // namespace enrolmentgridtest
