@@ -1,5 +1,6 @@
 #include "Analyses/AnalysesPages.h"
 
+#include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
@@ -21,6 +22,8 @@ void registerAnalysesPages()
         PageFactories::addPage(each.name, [group = each.group](const PageArguments& given) -> qv::Page* {
             return AnalyseEnrolmentsPerMonthPage::create(given.number, group);
         });
+    PageFactories::addPage(AnalyseEnrolmentGridPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentGridPage::create(); });
     PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
     PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
