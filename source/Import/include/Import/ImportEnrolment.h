@@ -86,6 +86,16 @@ public:
     // Finds or adds the funding row of one module enrolment and counts it.
     void findOrAddFunding(ImportModuleEnrolment& module);
 
+    // The statuses, dates, marks and hours of the module enrolments and the outcome of the
+    // enrolment, from the staged results and the options; before any record is written. A
+    // completion year that is no number fails e::InvalidFormat.
+    void decideOutcome();
+    void prepareModule(ImportModuleEnrolment& module);
+    // The completion kind from the module results in order: the first that is in progress leaves
+    // it open, the first that is neither in progress nor passed ends the enrolment, all passed
+    // completes it in the year of the last activity.
+    void deriveCompletionFromModules();
+
     com::Closure<ImportEnrolment&, long long> findIntake;
     odbc::Integer enrolmentNumber;
     odbc::Integer studentNumber;
@@ -175,6 +185,10 @@ protected:
 
 private:
     void clearStaging();
+    void decideEnded();
+    void decideCompleted();
+    void decideNoLongerTraining();
+    void applyDidNotStart(const com::Clock& date, bool proposed, bool started);
     void aggregateModuleEnrolments();
     void aggregateWithoutModuleEnrolments();
 };
