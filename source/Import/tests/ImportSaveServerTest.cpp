@@ -1,0 +1,244 @@
+// Saving staged enrolments on both servers: the enrolment with its funding rows, module
+// enrolments and events in one transaction, merged into an existing enrolment when asked, read
+// back through each server's own client.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Import/ImportEnrolment.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportOptions.h"
+#include "OdbcServerFixture.h"
+#include "RecordClassesTestSupport.h"
+#include "StagedEnrolmentSupport.h"
+#include "core/comException.h"
+#include "odbc/odbcException.h"
+#include "recordclasses/raw/RawModuleEnrolment.h"
+
+namespace importsaveserver {
+
+using stagedenrolment::StagedEnrolment;
+
+class ImportSaveServer : public recordclassestest::SchemaServerTest {
+protected:
+    void SetUp() override
+    {
+        SchemaServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Rows for every reference an enrolment and its module enrolments need.
+        RawEnrolment enrolment;
+        fillWithRows(enrolment);
+        student = enrolment.student.identityBuffer().value();
+        course = enrolment.course.identityBuffer().value();
+        reportTo = enrolment.reportTo.identityBuffer().value();
+        brand = enrolment.brand.identityBuffer().value();
+        RawEnrolment::Funding* funding = nullptr;
+        enrolment.funding.addNew(funding);
+        fillWithRows(funding->record());
+        fundingType = funding->type.identityBuffer().value();
+        for (int each = 0; each < 2; ++each) {
+            RawModuleEnrolment module;
+            fillWithRows(module);
+            modules.push_back(module.module.identityBuffer().value());
+            if (each == 0) {
+                location = module.deliveryLocation.identityBuffer().value();
+                method = module.deliveryMethod.identityBuffer().value();
+                folder = module.folder.identityBuffer().value();
+            }
+        }
+        options = ImportOptions::create();
+    }
+
+    // An enrolment of the student in the course with one module enrolment per result kind given,
+    // reported to the state given.
+    StagedEnrolment& staged(int state, const std::vector<int>& kinds, const char* date = "2024-03-01")
+    {
+        enrolments.emplace_back(std::make_unique<StagedEnrolment>(options));
+        StagedEnrolment& staging = *enrolments.back();
+        staging.brandIdentity = brand;
+        ImportCourse* imported = ImportCourse::create(static_cast<unsigned>(course), com::String("511"));
+        imported->defaultFolder = static_cast<unsigned>(folder);
+        staging.setCourse(imported);
+        ImportStudent* person = com::autorelease(new ImportStudent());
+        person->identity = static_cast<unsigned>(student);
+        staging.setStudent(person);
+        ImportReportTo* to = com::autorelease(new ImportReportTo());
+        to->identity = static_cast<unsigned>(reportTo);
+        to->avetmissState.setValue(state);
+        staging.reportTo = to;
+        for (size_t row = 0; row < kinds.size(); ++row) {
+            ImportModuleEnrolment& module =
+                staging.addModule(kinds[row], date, kinds[row] == 0 ? nullptr : "2024-06-30");
+            ImportModule* unit = com::autorelease(new ImportModule());
+            unit->identity = static_cast<unsigned>(modules[row % modules.size()]);
+            unit->code = com::String::formatted("UNIT%zu", row);
+            module.setModule(unit);
+            module.deliveryLocationIdentity = static_cast<uint32_t>(location);
+            module.deliveryMethodIdentity = static_cast<uint32_t>(method);
+            module.fundingTypeIdentity = static_cast<uint32_t>(fundingType);
+            module.concessionType.set("");
+            module.scheduledHours.set(20);
+        }
+        return staging;
+    }
+
+    // Saves the enrolment, naming the failure when there is one.
+    void saveStaged(StagedEnrolment& enrolment)
+    {
+        try {
+            enrolment.save(database->alterCommand());
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().cString();
+        }
+    }
+
+    int countOf(const std::string& sql) { return std::stoi(rows(clientSql(sql)).at(0).at(0)); }
+
+    // Rows of the enrolment and of everything saved with it.
+    std::vector<int> counts()
+    {
+        return {countOf("select count(*) from [Enrolment]"), countOf("select count(*) from [Funding]"),
+                countOf("select count(*) from [ModuleEnrolment]"), countOf("select count(*) from [Event]"),
+                countOf("select count(*) from [ModuleEvent]")};
+    }
+
+    std::vector<std::string> lines(const com::Exception& failure)
+    {
+        std::vector<std::string> found;
+        for (const e::Trace* line = failure.trace(); line != nullptr; line = line->next())
+            found.emplace_back(line->text().text());
+        return found;
+    }
+
+    int student = 0, brand = 0, course = 0, reportTo = 0, fundingType = 0, location = 0, method = 0, folder = 0;
+    std::vector<int> modules;
+    ImportOptions* options = nullptr;
+    std::vector<std::unique_ptr<StagedEnrolment>> enrolments;
+};
+
+TEST_P(ImportSaveServer, TheStateDecidesTheEnrolmentsFields)
+{
+    struct Case {
+        int state;
+        const char* date;
+        const char* attendanceGiven;
+        std::vector<std::string> expected;  // tuitionFee, attendance, eligibilityExemption
+    };
+    const std::vector<Case> cases = {
+        {2, "2024-03-01", "N", {"0", "", "N", "end"}},
+        {1, "2024-03-02", "N", {"50000", "", "", "end"}},
+        {3, "2024-03-03", "N", {"50000", "P", "", "end"}},
+        {3, "2024-03-04", "Y", {"50000", "F", "", "end"}},
+    };
+    for (const Case& each : cases) {
+        StagedEnrolment& enrolment = staged(each.state, {4}, each.date);
+        enrolment.tuitionFee.set(500);
+        enrolment.isFullTimeAttendance.set(each.attendanceGiven);
+        ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment));
+        const int identity = enrolment._record.identity();
+        EXPECT_EQ(
+            rows(clientSql("select [tuitionFee], [attendance], [eligibilityExemption], 'end' from [Enrolment] where "
+                           "[_identity] = " +
+                           std::to_string(identity))),
+            std::vector<std::vector<std::string>>{each.expected})
+            << each.date;
+    }
+}
+
+TEST_P(ImportSaveServer, AModuleEnrolmentWithoutDatesOrMethodTakesTheDefaults)
+{
+    StagedEnrolment& enrolment = staged(1, {5, 4});
+    ImportModuleEnrolment* first = enrolment.first();
+    first->actualStartDate.setNull();
+    first->actualEndDate.setNull();
+    first->deliveryMethodIdentity = 0;
+    ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment));
+    const std::string module = std::to_string(first->_record.identity());
+    const auto found = rows(clientSql("select [moduleDate], [deliveryMethod], [deliveryMethodIsDefault] from "
+                                      "[ModuleEnrolment] where [_identity] = " +
+                                      module));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0][0], "1900-01-01");
+    EXPECT_EQ(found[0][1], std::to_string(method));
+    EXPECT_TRUE(found[0][2] == "1" || found[0][2] == "t") << found[0][2];
+    // The only funding row is the most used one.
+    EXPECT_EQ(rows(clientSql("select count(*) from [Enrolment] e join [Funding] f on f.[_identity] = "
+                             "e.[defaultFunding] where e.[_identity] = " +
+                             std::to_string(enrolment._record.identity()))),
+              (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
+TEST_P(ImportSaveServer, AMergedEnrolmentKeepsItsRowsAndAnotherIsADuplicate)
+{
+    StagedEnrolment& first = staged(1, {4, 2});
+    ASSERT_NO_FATAL_FAILURE(saveStaged(first));
+    const std::vector<int> before = counts();
+    const int identity = first._record.identity();
+    const int module = first.first()->_record.identity();
+
+    StagedEnrolment& duplicate = staged(1, {4, 2});
+    try {
+        duplicate.save(database->alterCommand());
+        ADD_FAILURE() << "a second enrolment of the same date was saved";
+    } catch (e::Duplicate& failure) {
+        const std::vector<std::string> found = lines(failure);
+        const auto line = std::find(found.begin(), found.end(), "Same course enrolled more than once on same date");
+        ASSERT_NE(line, found.end()) << failure.traceText().cString();
+        ASSERT_NE(line + 1, found.end());
+        EXPECT_EQ(*(line + 1), " - Enrolment Date: 01/03/2024");
+    }
+    EXPECT_EQ(counts(), before);
+
+    options->mergeEnrolments = true;
+    StagedEnrolment& merged = staged(1, {4, 2});
+    ASSERT_NO_FATAL_FAILURE(saveStaged(merged));
+    EXPECT_EQ(merged._record.identity(), identity);
+    EXPECT_EQ(merged.first()->_record.identity(), module);
+    const std::vector<int> after = counts();
+    EXPECT_EQ(std::vector<int>(after.begin(), after.begin() + 3), std::vector<int>(before.begin(), before.begin() + 3));
+}
+
+TEST_P(ImportSaveServer, AnEnrolmentHoldingAModuleTwiceIsNotMerged)
+{
+    StagedEnrolment& first = staged(1, {4, 4, 4});  // the first and third share a module
+    stagedenrolment::setDate(first.last()->actualStartDate, "2024-03-05");
+    ASSERT_NO_FATAL_FAILURE(saveStaged(first));
+    const std::vector<int> before = counts();
+    options->mergeEnrolments = true;
+    StagedEnrolment& merged = staged(1, {4});
+    try {
+        merged.save(database->alterCommand());
+        ADD_FAILURE() << "an enrolment holding a module twice was merged";
+    } catch (e::Failure& failure) {
+        EXPECT_NE(std::string(failure.traceText().cString()).find("more than once"), std::string::npos)
+            << failure.traceText().cString();
+    }
+    EXPECT_EQ(counts(), before);
+}
+
+TEST_P(ImportSaveServer, TwoReportTosFailBeforeAnythingIsWritten)
+{
+    StagedEnrolment& enrolment = staged(1, {4, 4});
+    ImportReportTo* other = com::autorelease(new ImportReportTo());
+    other->identity = static_cast<unsigned>(reportTo);
+    ImportReportTo* one = com::autorelease(new ImportReportTo());
+    one->identity = static_cast<unsigned>(reportTo);
+    enrolment.first()->reportTo = one;
+    enrolment.last()->reportTo = other;
+    const std::vector<int> before = counts();
+    try {
+        enrolment.save(database->alterCommand());
+        ADD_FAILURE() << "an enrolment reporting to two states was saved";
+    } catch (e::Failure& failure) {
+        EXPECT_EQ(lines(failure).back(), "Enrolment reporting to multiple states!");
+    }
+    EXPECT_EQ(counts(), before);
+}
+
+ODBC_ON_BOTH_SERVERS(ImportSaveServer);
+
+}  // namespace importsaveserver
