@@ -55,6 +55,14 @@ void startInvoice(RawEvent& event, framework::ModelOfChoiceItem* method, bool sv
     setZero({&invoice.creditTransferFeeModules, &invoice.rplFeeHours, &invoice.rplFeeModules},
             {&invoice.installmentTotal, &invoice.otherFeeRounding, &invoice.otherFeeTotal, &invoice.resourceFeeRounding,
              &invoice.rplFeeRounding, &invoice.rplFeeTotal, &invoice.tuitionFeeRounding});
+    // The credit transfer and compliance fees an import never charges, zero as the stored
+    // invoice needs them.
+    setZero({&invoice.creditTransferFeeHours, &invoice.svtsComplianceFeeHours, &invoice.svtsComplianceFeeModules},
+            {&invoice.creditTransferFeeRate, &invoice.creditTransferFeeRounding, &invoice.creditTransferFeeTotal,
+             &invoice.svtsComplianceFeeRate, &invoice.svtsComplianceFeeRounding, &invoice.svtsComplianceFeeTotal});
+    invoice.creditTransferFeeMethod.setItem(method);
+    invoice.reference.set(com::String(""));
+    invoice.svtsComplianceFeeMethod.setItem(method);
     invoice.resourceFeeMethod.setItem(method);
     invoice.rplFeeMethod.setItem(method);
     invoice.tuitionFeeMethod.setItem(method);
@@ -69,6 +77,8 @@ void setInvoiceItem(RawEvent::Module& item, int32_t hours, int32_t resourceFee, 
     item.invoice.hours.storage().set(hours);
     item.invoice.otherFee.storage().set(0);
     item.invoice.rplFee.storage().set(0);
+    item.invoice.creditTransferFee.storage().set(0);
+    item.invoice.svtsComplianceFee.storage().set(0);
     item.invoice.resourceFee.storage().set(resourceFee);
     item.invoice.tuitionFee.storage().set(tuitionFee);
     item.invoice.type.setItem(CHOICE(FeeModuleType, normal));
@@ -121,30 +131,31 @@ void ImportEnrolment::addEvents(odbc::Transaction& transaction)
         addHourlyTuitionInvoices(transaction);
     if (_needsModuleFeesInvoice)
         addModuleFeesInvoice(transaction);
-    // Each event clears the dates it lists, so the walks read the dates as they are when reached.
+    // Each event clears the dates it lists, so the walks read the dates as they are when reached,
+    // and hand over a copy: the event clears the module enrolment's own date while it walks.
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_rplDate.isNull())
-                addRplEvent(transaction, module->_rplDate);
+                addRplEvent(transaction, com::Clock(module->_rplDate));
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_trainingDate.isNull())
-                addTrainingEvent(transaction, module->_trainingDate);
+                addTrainingEvent(transaction, com::Clock(module->_trainingDate));
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_assessmentDate.isNull())
-                addAssessmentEvent(transaction, module->_assessmentDate, module->trainerIdentity);
+                addAssessmentEvent(transaction, com::Clock(module->_assessmentDate), module->trainerIdentity);
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_withdrawalDate.isNull() && !module->_withdrawalDate.equals(_cancelledDate))
-                addWithdrawalEvent(transaction, module->_withdrawalDate, module->trainerIdentity);
+                addWithdrawalEvent(transaction, com::Clock(module->_withdrawalDate), module->trainerIdentity);
     }
     if (!_completedSuccessfullyDate.isNull())
         addCompletedSuccessfullyEvent(transaction);

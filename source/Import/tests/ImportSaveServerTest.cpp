@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ protected:
         enrolment.funding.addNew(funding);
         fillWithRows(funding->record());
         fundingType = funding->type.identityBuffer().value();
-        for (int each = 0; each < 2; ++each) {
+        for (int each = 0; each < 4; ++each) {
             RawModuleEnrolment module;
             fillWithRows(module);
             modules.push_back(module.module.identityBuffer().value());
@@ -50,7 +51,13 @@ protected:
                 folder = module.folder.identityBuffer().value();
             }
         }
+        for (int& trainer : trainers) {
+            trainer = newIdentity();
+            insert("Trainer", trainer, {{"person", std::to_string(trainer)}});
+        }
+        flush();
         options = ImportOptions::create();
+        options->monthsWithoutActivity = 0;
     }
 
     // An enrolment of the student in the course with one module enrolment per result kind given,
@@ -90,10 +97,23 @@ protected:
     void saveStaged(StagedEnrolment& enrolment)
     {
         try {
-            enrolment.save(database->alterCommand());
+            enrolment.save(writer());
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().cString();
         }
+    }
+
+public:
+    std::vector<std::vector<std::string>> selectRows(const std::string& sql) { return rows(clientSql(sql)); }
+    int trainers[2] = {0, 0};
+
+protected:
+    // The importer's write command, one for the test.
+    odbc::Command* writer()
+    {
+        if (_writer == nullptr)
+            _writer = database->alterCommand();
+        return _writer;
     }
 
     int countOf(const std::string& sql) { return std::stoi(rows(clientSql(sql)).at(0).at(0)); }
@@ -118,6 +138,9 @@ protected:
     std::vector<int> modules;
     ImportOptions* options = nullptr;
     std::vector<std::unique_ptr<StagedEnrolment>> enrolments;
+
+private:
+    odbc::Command* _writer = nullptr;
 };
 
 TEST_P(ImportSaveServer, TheStateDecidesTheEnrolmentsFields)
@@ -182,7 +205,7 @@ TEST_P(ImportSaveServer, AMergedEnrolmentKeepsItsRowsAndAnotherIsADuplicate)
 
     StagedEnrolment& duplicate = staged(1, {4, 2});
     try {
-        duplicate.save(database->alterCommand());
+        duplicate.save(writer());
         ADD_FAILURE() << "a second enrolment of the same date was saved";
     } catch (e::Duplicate& failure) {
         const std::vector<std::string> found = lines(failure);
@@ -205,13 +228,14 @@ TEST_P(ImportSaveServer, AMergedEnrolmentKeepsItsRowsAndAnotherIsADuplicate)
 TEST_P(ImportSaveServer, AnEnrolmentHoldingAModuleTwiceIsNotMerged)
 {
     StagedEnrolment& first = staged(1, {4, 4, 4});  // the first and third share a module
+    first.last()->setModule(first.first()->module.get());
     stagedenrolment::setDate(first.last()->actualStartDate, "2024-03-05");
     ASSERT_NO_FATAL_FAILURE(saveStaged(first));
     const std::vector<int> before = counts();
     options->mergeEnrolments = true;
     StagedEnrolment& merged = staged(1, {4});
     try {
-        merged.save(database->alterCommand());
+        merged.save(writer());
         ADD_FAILURE() << "an enrolment holding a module twice was merged";
     } catch (e::Failure& failure) {
         EXPECT_NE(std::string(failure.traceText().cString()).find("more than once"), std::string::npos)
@@ -231,12 +255,135 @@ TEST_P(ImportSaveServer, TwoReportTosFailBeforeAnythingIsWritten)
     enrolment.last()->reportTo = other;
     const std::vector<int> before = counts();
     try {
-        enrolment.save(database->alterCommand());
+        enrolment.save(writer());
         ADD_FAILURE() << "an enrolment reporting to two states was saved";
     } catch (e::Failure& failure) {
         EXPECT_EQ(lines(failure).back(), "Enrolment reporting to multiple states!");
     }
     EXPECT_EQ(counts(), before);
+}
+
+// "subject date trainer items" for each event of the enrolment, then "subject contribution
+// tuition hours attended" for each of its module items, in the order saved.
+std::vector<std::string> eventLines(ImportSaveServer& test, int enrolment, const std::vector<int>& trainers)
+{
+    std::vector<std::string> found;
+    const std::string of = std::to_string(enrolment);
+    auto trainerName = [&](const std::string& identity) {
+        for (int each = 0; each < 2; ++each)
+            if (identity == std::to_string(trainers[each]))
+                return std::string(each == 0 ? "A" : "B");
+        return identity.empty() ? std::string("-") : identity;
+    };
+    for (const auto& row : test.selectRows("select e.[subject], e.[date], e.[trainer], (select count(*) from "
+                                           "[ModuleEvent] m where m.[event] = e.[_identity]), 'end' from [Event] e "
+                                           "where e.[enrolment] = " +
+                                           of + " order by e.[_identity]"))
+        found.push_back(row.at(0) + " " + row.at(1) + " " + trainerName(row.at(2)) + " " + row.at(3));
+    for (const auto& row : test.selectRows(
+             "select e.[subject], m.[studentContributionFee], i.[tuitionFee], i.[hours], m.[attendedHours], 'end' "
+             "from [Event] e join [ModuleEvent] m on m.[event] = e.[_identity] left join [InvoiceModule] i on "
+             "i.[module] = m.[_identity] where e.[enrolment] = " +
+             of +
+             " and (m.[studentContributionFee] is not null or i.[tuitionFee] is not null or m.[attendedHours] "
+             "is not null) order by e.[_identity], m.[_identity]"))
+        found.push_back("  " + row.at(0) + " " + row.at(1) + "/" + row.at(2) + "/" + row.at(3) + "/" + row.at(4));
+    return found;
+}
+
+TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> kinds;
+        std::function<void(StagedEnrolment&, ImportSaveServer&)> stage;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"hourly rates",
+         {0, 0, 0},
+         [](StagedEnrolment& e, ImportSaveServer&) {
+             int rates[] = {1500, 3000, 1500}, row = 0;
+             ImportEnrolment::Iterate each(&e);
+             while (ImportModuleEnrolment* module = each.next()) {
+                 module->hasHourlyTuition = true;
+                 module->tuitionFee.set(rates[row++]);
+             }
+         },
+         {"Training Plan 2024-03-01 - 3", "Invoice 2024-03-01 - 2", "Invoice 2024-03-01 - 1", "Training 2024-03-01 - 3",
+          "  Invoice /30000/20/", "  Invoice /30000/20/", "  Invoice /60000/20/"}},
+        {"contribution fee over four",
+         {0, 0, 0, 0},
+         [](StagedEnrolment& e, ImportSaveServer&) {
+             e.tuitionFee.set(250);
+             ImportEnrolment::Iterate each(&e);
+             while (ImportModuleEnrolment* module = each.next())
+                 module->hasStudentContributionFee = true;
+         },
+         {"Training Plan 2024-03-01 - 4", "Student Contribution Fee 2024-03-01 - 4", "Training 2024-03-01 - 4",
+          "  Student Contribution Fee 6250///", "  Student Contribution Fee 6250///",
+          "  Student Contribution Fee 6250///", "  Student Contribution Fee 6250///"}},
+        {"contribution fee over three",
+         {0, 0, 0},
+         [](StagedEnrolment& e, ImportSaveServer&) {
+             e.tuitionFee.set(250);
+             ImportEnrolment::Iterate each(&e);
+             while (ImportModuleEnrolment* module = each.next())
+                 module->hasStudentContributionFee = true;
+         },
+         {"Training Plan 2024-03-01 - 3", "Student Contribution Fee 2024-03-01 - 3", "Training 2024-03-01 - 3",
+          "  Student Contribution Fee 8333///", "  Student Contribution Fee 8333///",
+          "  Student Contribution Fee 8334///"}},
+        {"assessments by trainer",
+         {4, 4, 4},
+         [](StagedEnrolment& e, ImportSaveServer& test) {
+             uint32_t by[] = {uint32_t(test.trainers[0]), uint32_t(test.trainers[0]), uint32_t(test.trainers[1])};
+             int row = 0;
+             ImportEnrolment::Iterate each(&e);
+             while (ImportModuleEnrolment* module = each.next())
+                 module->trainerIdentity = by[row++];
+         },
+         {"Training 2024-03-01 - 3", "Assessment 2024-06-30 A 2", "Assessment 2024-06-30 B 1"}},
+        {"withdrawals and the cancellation",
+         {2, 2, 4},
+         [](StagedEnrolment& e, ImportSaveServer&) {
+             stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+             ImportModuleEnrolment* second = e.first()->next();
+             stagedenrolment::setDate(second->actualEndDate, "2024-04-01");
+             second->attendedHours.set(9999);
+         },
+         {"Training Plan 2024-03-01 - 3", "Training 2024-03-01 - 3", "Assessment 2024-06-30 - 1",
+          "Withdrawal 2024-04-01 - 1", "Cancelled 2024-06-30 - 1", "  Withdrawal ///0", "  Cancelled ///-1"}},
+        {"a qualification's certificate",
+         {4},
+         [](StagedEnrolment& e, ImportSaveServer&) {
+             e.completionKind.set(2);
+             e.isParchmentIssued.set(1);
+             e.parchmentNumber.set("P-1");
+             e.first()->isPassed = true;
+         },
+         {"Training 2024-03-01 - 1", "Assessment 2024-06-30 - 1", "Completed Successfully 2024-06-30 - 0",
+          "Certificate 2024-06-30 - 1"}},
+    };
+    int day = 1;
+    for (const Case& each : cases) {
+        const std::string date = "2024-03-0" + std::to_string(day++);
+        // One enrolment date a case, for the key over student, course and date.
+        StagedEnrolment& enrolment = staged(1, each.kinds, date.c_str());
+        each.stage(enrolment, *this);
+        ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment)) << each.name;
+        std::vector<std::string> expected = each.expected;
+        for (std::string& line : expected)
+            if (size_t at = line.find("2024-03-01"); at != std::string::npos)
+                line.replace(at, 10, date);
+        EXPECT_EQ(eventLines(*this, enrolment._record.identity(), {trainers[0], trainers[1]}), expected) << each.name;
+        if (enrolment._certificateDate.isNull())
+            continue;
+        EXPECT_EQ(selectRows("select c.[number] from [Certificate] c join [Event] e on c.[event] = e.[_identity] "
+                             "where e.[enrolment] = " +
+                             std::to_string(enrolment._record.identity())),
+                  (std::vector<std::vector<std::string>>{{"P-1"}}));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportSaveServer);
