@@ -65,7 +65,14 @@ protected:
     StagedEnrolment& staged(int state, const std::vector<int>& kinds, const char* date = "2024-03-01")
     {
         enrolments.emplace_back(std::make_unique<StagedEnrolment>(options));
-        StagedEnrolment& staging = *enrolments.back();
+        fill(*enrolments.back(), state, kinds, date);
+        return *enrolments.back();
+    }
+
+    // The same into an enrolment staged before, as an importer fills it for the next enrolment.
+    void fill(StagedEnrolment& staging, int state, const std::vector<int>& kinds, const char* date)
+    {
+        staging.prepareUsage();
         staging.brandIdentity = brand;
         ImportCourse* imported = ImportCourse::create(static_cast<unsigned>(course), com::String("511"));
         imported->defaultFolder = static_cast<unsigned>(folder);
@@ -90,7 +97,6 @@ protected:
             module.concessionType.set("");
             module.scheduledHours.set(20);
         }
-        return staging;
     }
 
     // Saves the enrolment, naming the failure when there is one.
@@ -384,6 +390,43 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
                              std::to_string(enrolment._record.identity())),
                   (std::vector<std::vector<std::string>>{{"P-1"}}));
     }
+}
+
+TEST_P(ImportSaveServer, AFailureAtTheLastEventLeavesNothingOfTheEnrolment)
+{
+    // The server refuses the cancellation event, the last one the enrolment below makes.
+    if (isMariaDB()) {
+        run("create trigger importRefusesCancelled before insert on [Event] for each row begin if new.[subject] = "
+            "'Cancelled' then signal sqlstate '45000' set message_text = 'refused'; end if; end");
+    } else {
+        run("create function importRefusesCancelled() returns trigger as $$ begin if new.[subject] = 'Cancelled' "
+            "then raise exception 'refused'; end if; return new; end $$ language plpgsql");
+        run("create trigger importRefusesCancelled before insert on [Event] for each row execute function "
+            "importRefusesCancelled()");
+    }
+    const std::vector<int> before = counts();
+    StagedEnrolment& enrolment = staged(1, {2, 4});
+    stagedenrolment::setDate(enrolment.cancellationDate, "2024-06-30");
+    enrolment.tuitionFee.set(100);
+    enrolment.first()->hasStudentContributionFee = true;
+    try {
+        enrolment.save(writer());
+        ADD_FAILURE() << "the refused event was saved";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string(failure.traceText().cString()).find("refused"), std::string::npos)
+            << failure.traceText().cString();
+    }
+    EXPECT_EQ(counts(), before);
+    // The staging is as it was, for the importer's context lines.
+    EXPECT_EQ(stagedenrolment::textOf(enrolment.cancellationDate), "30/06/2024");
+    EXPECT_EQ(stagedenrolment::textOf(enrolment.first()->actualStartDate), "01/03/2024");
+    EXPECT_EQ(enrolment.count(), 2);
+
+    fill(enrolment, 1, {4}, "2024-03-09");
+    ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment));
+    EXPECT_EQ(
+        countOf("select count(*) from [Enrolment] where [_identity] = " + std::to_string(enrolment._record.identity())),
+        1);
 }
 
 ODBC_ON_BOTH_SERVERS(ImportSaveServer);
