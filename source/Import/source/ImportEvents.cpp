@@ -4,20 +4,13 @@
 #include "Fees/ContributionFee.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "ImportDates.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace {
-
-void setEventDate(fabrication::DateValue& value, const com::Clock& clock)
-{
-    if (clock.isNull())
-        value.setNull();
-    else
-        value.storage().setClock(clock);
-}
 
 // The earlier of a module enrolment's proposed start (its actual start without one), empty when
 // it has neither.
@@ -103,7 +96,7 @@ void startEvent(RawEvent& event, const RawEnrolment& enrolment, framework::Model
 {
     event.enrolment.setIdentity(enrolment.identity());
     event.type.setItem(type);
-    setEventDate(event.date, date);
+    importdates::setDate(event.date, date);
     event.subject.set(subject);
 }
 
@@ -270,7 +263,7 @@ void ImportEnrolment::addHourlyTuitionInvoices(odbc::Transaction& transaction)
         }
         if (!rateFound)
             throw e::Assertion("tuitionFeeRateFound", __FILE__, __LINE__);
-        setEventDate(event.date, earliest.isNull() ? _startDate : earliest);
+        importdates::setDate(event.date, earliest.isNull() ? _startDate : earliest);
         invoice.total.storage().set(static_cast<int32_t>(feeTotal));
         invoice.tuitionFeeTotal.storage().set(static_cast<int32_t>(feeTotal));
         setInvoiceCounts(invoice, hoursTotal, modules);

@@ -4,6 +4,7 @@
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportDates.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
 #include "system/comUuid.h"
@@ -18,14 +19,6 @@ void takeLater(com::Clock& kept, const com::Clock& other)
 {
     if (!other.isNull() && (kept.isNull() || other.isGreaterThan(kept)))
         kept = other;
-}
-
-void setRecordDate(fabrication::DateValue& value, const com::Clock& clock)
-{
-    if (clock.isNull())
-        value.setNull();
-    else
-        value.storage().setClock(clock);
 }
 
 // The first of January of the year, as a clock.
@@ -80,8 +73,8 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
         if (module._status == CHOICE(ModuleEnrolmentStatus, proposed)) {
             if (end.isNull())
                 end = _endDate;
-            setRecordDate(record.actualStartDate, end);
-            setRecordDate(record.actualEndDate, end);
+            importdates::setDate(record.actualStartDate, end);
+            importdates::setDate(record.actualEndDate, end);
             module._status = CHOICE(ModuleEnrolmentStatus, didNotStart);
             module._withdrawalDate = end;
         }
@@ -97,7 +90,7 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
         if (module._status == CHOICE(ModuleEnrolmentStatus, proposed))
             module._status = CHOICE(ModuleEnrolmentStatus, training);
         if (record.actualStartDate.isNull() || start.isLessThan(record.actualStartDate.storage().clock())) {
-            setRecordDate(record.actualStartDate, start);
+            importdates::setDate(record.actualStartDate, start);
             if (end.isNull() && module.deliveryMode.toString().equals(com::String("90"))) {
                 record.mark.setIdentity(static_cast<int32_t>(rplMarkIdentity));
                 module._rplDate = start;
@@ -111,7 +104,7 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             if (end.isNull())
                 end = _endDate;
             module._status = CHOICE(ModuleEnrolmentStatus, withdrawn);
-            setRecordDate(record.actualEndDate, end);
+            importdates::setDate(record.actualEndDate, end);
             const int32_t hours = module.attendedHours.isNull() ? 0 : module.attendedHours.value();
             if (hours != 0) {
                 record.attendedHours.storage().set(hours == 9999 ? 0 : hours);
@@ -131,7 +124,7 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             if (end.isNull())
                 end = _endDate;
             module._status = CHOICE(ModuleEnrolmentStatus, assessed);
-            setRecordDate(record.actualEndDate, end);
+            importdates::setDate(record.actualEndDate, end);
             record.mark.setIdentity(static_cast<int32_t>(module.markIdentity));
             module._assessmentDate = end;
             if (module._trainingDate.equals(module._assessmentDate))
@@ -251,7 +244,7 @@ void ImportEnrolment::decideEnded()
     }
     if (_lastActivityDate.isNull())
         _lastActivityDate = _startDate;
-    setRecordDate(_record.completionDate, _lastActivityDate);
+    importdates::setDate(_record.completionDate, _lastActivityDate);
     if (noneStarted) {
         _status = CHOICE(EnrolmentStatus, didNotStart);
         _cancelledDate = _lastActivityDate;
@@ -271,7 +264,7 @@ void ImportEnrolment::decideCompleted()
     if (_record.completionDate.isNull() ||
         (!_lastActivityDate.isNull() && _lastActivityDate.isGreaterThan(_record.completionDate.storage().clock()))) {
         _status = CHOICE(EnrolmentStatus, completedSuccessfully);
-        setRecordDate(_record.completionDate, _lastActivityDate);
+        importdates::setDate(_record.completionDate, _lastActivityDate);
         _completedSuccessfullyDate = _lastActivityDate;
     }
 }
@@ -291,7 +284,7 @@ void ImportEnrolment::decideNoLongerTraining()
     if (kept.isNull())
         return;
     _status = CHOICE(EnrolmentStatus, cancelled);
-    setRecordDate(_record.completionDate, kept);
+    importdates::setDate(_record.completionDate, kept);
     _cancelledDate = kept;
 }
 
@@ -304,8 +297,8 @@ void ImportEnrolment::applyDidNotStart(const com::Clock& date, bool proposed, bo
         if (module->kind != 0 || (!module->actualStartDate.isNull() && !started))
             continue;
         module->_status = CHOICE(ModuleEnrolmentStatus, didNotStart);
-        setRecordDate(module->_record.actualStartDate, date);
-        setRecordDate(module->_record.actualEndDate, date);
+        importdates::setDate(module->_record.actualStartDate, date);
+        importdates::setDate(module->_record.actualEndDate, date);
         module->_record.attendedHours.setNull();
         module->_withdrawalDate = date;
     }

@@ -7,6 +7,7 @@
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportDates.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcException.h"
@@ -15,19 +16,6 @@
 #include "system/comUuid.h"
 
 namespace {
-
-void setSavedDate(fabrication::DateValue& value, const com::Clock& clock)
-{
-    if (clock.isNull())
-        value.setNull();
-    else
-        value.storage().setClock(clock);
-}
-
-com::Clock savedClockOf(const fabrication::DateValue& value)
-{
-    return value.isNull() ? com::Clock() : value.storage().clock();
-}
 
 int32_t referOf(uint32_t identity) { return static_cast<int32_t>(identity); }
 
@@ -98,7 +86,7 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     _record.brand.setIdentity(brandIdentity);
     _record.student.setIdentity(student ? referOf(student->identity) : 0);
     _record.course.setIdentity(referOf(_course->identity));
-    setSavedDate(_record.enrolmentDate, _startDate);
+    importdates::setDate(_record.enrolmentDate, _startDate);
     bool found = false;
     if (_options->mergeEnrolments) {
         found = _record.loadByValues4Using(transaction.command(), _record.reportTo, _record.student, _record.course,
@@ -107,9 +95,9 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     if (found) {
         mergeModuleEnrolments(transaction);
         _status = _record.status.item();
-        _commencementDate = savedClockOf(_record.commencementDate);
-        _lastActivityDate = savedClockOf(_record.completionDate);
-        const com::Clock recent = savedClockOf(_record.recentDate);
+        _commencementDate = importdates::clockOf(_record.commencementDate);
+        _lastActivityDate = importdates::clockOf(_record.completionDate);
+        const com::Clock recent = importdates::clockOf(_record.recentDate);
         if (!recent.isNull() && (_endDate.isNull() || recent.isGreaterThan(_endDate)))
             _endDate = recent;
     } else {
@@ -146,8 +134,8 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
 void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
 {
     const int reportState = chosen == nullptr ? 0 : chosen->avetmissState.value();
-    setSavedDate(_record.commencementDate, _commencementDate);
-    setSavedDate(_record.recentDate, _endDate);
+    importdates::setDate(_record.commencementDate, _commencementDate);
+    importdates::setDate(_record.recentDate, _endDate);
     _record.defaultDeliveryLocation.setIdentity(referOf(_deliveryLocationIdentity));
     _record.employer.setIdentity(referOf(employerIdentity));
     _record.employerContact.setIdentity(referOf(employerContactIdentity));

@@ -392,6 +392,69 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
     }
 }
 
+TEST_P(ImportSaveServer, WhatIsStagedIsWhatTheColumnsHold)
+{
+    struct Case {
+        int state;
+        const char* date;
+        std::vector<std::string> expected;
+    };
+    const char* columns = "select [enrolmentDate], [commencementDate], [recentDate], [proposedCommencementDate], "
+                          "[proposedCompletionDate], [studyReason], [tuitionFee], [vetInSchools], [vetFeeHelp], "
+                          "[trainingPlanDeveloped], [commencementOverride], [eligibilityExemption], [trainingType], "
+                          "[uuid], [ecafId], 'end' from [Enrolment] where [_identity] = ";
+    // Each case its own texts, for the unique keys over them.
+    const std::string uuid = "01234567-0089-4abc-8def-0123456789a";
+    const std::vector<Case> cases = {
+        {1,
+         "2024-03-01",
+         {"2024-03-01", "2024-03-01", "2024-07-31", "2024-02-01", "2024-12-31", "11", "12300", "1", "1", "Y", "", "",
+          "", uuid, "", "end"}},
+        {2,
+         "2024-03-02",
+         {"2024-03-02", "2024-03-02", "2024-07-31", "2024-02-01", "2024-12-31", "11", "0", "1", "1", "", "2024-02-15",
+          "Y", "", uuid, "", "end"}},
+        {5,
+         "2024-03-03",
+         {"2024-03-03", "2024-03-03", "2024-07-31", "2024-02-01", "2024-12-31", "11", "12300", "1", "1", "", "", "",
+          "W", uuid, "", "end"}},
+    };
+    for (const Case& each : cases) {
+        StagedEnrolment& enrolment = staged(each.state, {4}, each.date);
+        enrolment.isEnrolmentDateFixed = true;
+        stagedenrolment::setDate(enrolment.enrolmentDate, each.date);
+        stagedenrolment::setDate(enrolment.proposedCommencementDate, "2024-02-01");
+        stagedenrolment::setDate(enrolment.proposedCompletionDate, "2024-12-31");
+        stagedenrolment::setDate(enrolment.commencementDate, "2024-02-15");
+        enrolment.studyReason.set("11");
+        enrolment.tuitionFee.set(123);
+        enrolment.vetInSchools.set(1);
+        enrolment.vetFeeHelp.set("Y");
+        enrolment.trainingPlan.set("Y");
+        enrolment.eligibilityExemption.set("Y");
+        enrolment.trainingType.set("W");
+        enrolment.uuid = com::String((uuid + std::to_string(each.state)).c_str());
+        ImportModuleEnrolment* module = enrolment.first();
+        module->uuid = com::String(("fedcba98-7654-4321-8123-456789abcde" + std::to_string(each.state)).c_str());
+        stagedenrolment::setDate(module->proposedStartDate, "2024-02-20");
+        stagedenrolment::setDate(module->proposedEndDate, "2024-07-31");
+        ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment));
+        std::vector<std::string> expected = each.expected;
+        expected[13] += std::to_string(each.state);
+        EXPECT_EQ(selectRows(columns + std::to_string(enrolment._record.identity())),
+                  std::vector<std::vector<std::string>>{expected})
+            << each.state;
+        EXPECT_EQ(selectRows("select [uuid], [proposedStartDate], [proposedEndDate], [actualStartDate], "
+                             "[actualEndDate], [scheduledHours], [moduleDate] from [ModuleEnrolment] where "
+                             "[_identity] = " +
+                             std::to_string(module->_record.identity())),
+                  (std::vector<std::vector<std::string>>{
+                      {"fedcba98-7654-4321-8123-456789abcde" + std::to_string(each.state), "2024-02-20", "2024-07-31",
+                       each.date, "2024-06-30", "20", each.date}}))
+            << each.state;
+    }
+}
+
 TEST_P(ImportSaveServer, AFailureAtTheLastEventLeavesNothingOfTheEnrolment)
 {
     // The server refuses the cancellation event, the last one the enrolment below makes.
