@@ -244,7 +244,7 @@ TEST_P(ImportSaveServer, AnEnrolmentHoldingAModuleTwiceIsNotMerged)
         merged.save(writer());
         ADD_FAILURE() << "an enrolment holding a module twice was merged";
     } catch (e::Failure& failure) {
-        EXPECT_NE(std::string(failure.traceText().cString()).find("more than once"), std::string::npos)
+        EXPECT_EQ(lines(failure).back(), "The {Enrolment} holds {Module} UNIT0 more than once")
             << failure.traceText().cString();
     }
     EXPECT_EQ(counts(), before);
@@ -453,6 +453,16 @@ TEST_P(ImportSaveServer, WhatIsStagedIsWhatTheColumnsHold)
                        each.date, "2024-06-30", "20", each.date}}))
             << each.state;
     }
+}
+
+TEST_P(ImportSaveServer, ACommentIsAddedToASavedEnrolment)
+{
+    StagedEnrolment& enrolment = staged(1, {4});
+    ASSERT_NO_FATAL_FAILURE(saveStaged(enrolment));
+    enrolment.addComment(writer(), stagedenrolment::clockOf("2024-08-01"), com::String("Imported from the old system"));
+    EXPECT_EQ(selectRows("select [date], [subject] from [Event] where [enrolment] = " +
+                         std::to_string(enrolment._record.identity()) + " and [subject] like 'Imported%'"),
+              (std::vector<std::vector<std::string>>{{"2024-08-01", "Imported from the old system"}}));
 }
 
 TEST_P(ImportSaveServer, AFailureAtTheLastEventLeavesNothingOfTheEnrolment)
