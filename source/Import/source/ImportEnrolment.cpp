@@ -1,6 +1,8 @@
 #include "Import/ImportEnrolment.h"
 
+#include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/Permissions.h"
 #include "Import/ImportMaps.h"
 #include "core/comException.h"
 #include "shell/FrameworkApplication.h"
@@ -103,7 +105,10 @@ const com::String& runningDataSourceName()
 
 }  // namespace
 
-ImportEnrolment::ImportEnrolment(ImportOptions* options) : ImportEnrolment(options, runningDataSourceName()) {}
+ImportEnrolment::ImportEnrolment(ImportOptions* options) : ImportEnrolment(options, runningDataSourceName())
+{
+    brandIdentity = Application::singleton()->brands().firstActiveBrand();
+}
 
 ImportEnrolment::ImportEnrolment(ImportOptions* options, const com::String& dataSourceName) : _options(options)
 {

@@ -20,6 +20,7 @@
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
 #include "recordclasses/raw/RawEnrolment.h"
+#include "recordclasses/raw/RawEvent.h"
 #include "recordclasses/raw/RawModuleEnrolment.h"
 #include "system/comClosure.h"
 #include "values/comClock.h"
@@ -28,6 +29,11 @@
 namespace framework {
 class ModelOfChoiceItem;
 }
+
+namespace odbc {
+class Command;
+class Transaction;
+}  // namespace odbc
 
 class ImportCourse;
 class ImportModule;
@@ -86,6 +92,47 @@ public:
     // Finds or adds the funding row of one module enrolment and counts it.
     void findOrAddFunding(ImportModuleEnrolment& module);
 
+    // The statuses, dates, marks and hours of the module enrolments and the outcome of the
+    // enrolment, from the staged results and the options; before any record is written. A
+    // completion year that is no number fails e::InvalidFormat.
+    void decideOutcome();
+    void prepareModule(ImportModuleEnrolment& module);
+    // The completion kind from the module results in order: the first that is in progress leaves
+    // it open, the first that is neither in progress nor passed ends the enrolment, all passed
+    // completes it in the year of the last activity.
+    void deriveCompletionFromModules();
+
+    // The events of the enrolment just written, each saved in the save's transaction. A module
+    // enrolment that an event with a date condition lists has that working date cleared, so it is
+    // listed once and those that share a date (and trainer, where one is given) share an event.
+    void addEvents(odbc::Transaction& transaction);
+    void addTrainingPlanEvent(odbc::Transaction& transaction);
+    // The enrolment's fee spread over the module enrolments that carry it, as the fee's "per
+    // module" method spreads a total, so that the items add up to the fee.
+    void addStudentContributionFeeEvent(odbc::Transaction& transaction);
+    // One invoice for each hourly rate, in the order the rates first appear.
+    void addHourlyTuitionInvoices(odbc::Transaction& transaction);
+    void addModuleFeesInvoice(odbc::Transaction& transaction);
+    void addRplEvent(odbc::Transaction& transaction, const com::Clock& date);
+    void addTrainingEvent(odbc::Transaction& transaction, const com::Clock& date);
+    void addAssessmentEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer);
+    void addWithdrawalEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer);
+    void addCompletedSuccessfullyEvent(odbc::Transaction& transaction);
+    void addCompleteUnsuccessfullyEvent(odbc::Transaction& transaction);
+    void addCancelledEvent(odbc::Transaction& transaction);
+    void addParchmentEvent(odbc::Transaction& transaction, framework::ModelOfChoiceItem* type, const com::Clock& date);
+    // A comment event of the saved enrolment in a transaction of its own.
+    void addComment(odbc::Command* command, const com::Clock& date, const com::String& subject);
+
+    // Writes the staged enrolment in one transaction on the command: nothing of it stays when any
+    // part fails, and the staging is kept for the importer's context lines. Fails "_course"
+    // without a course, "Enrolment reporting to multiple states!" for module enrolments that name
+    // two report-tos, and e::Duplicate with the enrolment date for a second enrolment of the
+    // student in the course on that date.
+    void save(odbc::Command* command);
+    void saveRecords(odbc::Command* command, ImportReportTo* reportTo);
+    void saveModule(ImportModuleEnrolment& module, odbc::Transaction& transaction);
+
     com::Closure<ImportEnrolment&, long long> findIntake;
     odbc::Integer enrolmentNumber;
     odbc::Integer studentNumber;
@@ -140,6 +187,8 @@ public:
     uint32_t employerIdentity = 0;
     uint32_t employerContactIdentity = 0;
     uint32_t schoolIdentity = 0;
+    // The brand new enrolments belong to: the application's default brand when staged in it.
+    int32_t brandIdentity = 0;
     int32_t uniqueSupervisedHours = 0;
     com::String uuid;
     com::Clock _commencementDate;
@@ -175,6 +224,12 @@ protected:
 
 private:
     void clearStaging();
+    void decideEnded();
+    void decideCompleted();
+    void decideNoLongerTraining();
+    void applyDidNotStart(const com::Clock& date, bool proposed, bool started);
+    void mergeModuleEnrolments(odbc::Transaction& transaction);
+    void fillEnrolmentRecord(ImportReportTo* chosen);
     void aggregateModuleEnrolments();
     void aggregateWithoutModuleEnrolments();
 };

@@ -1,0 +1,323 @@
+// The outcome of a staged enrolment: what the results of its module enrolments and the options
+// make of their statuses, dates, marks and hours, and of the enrolment's own completion.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Import/ImportEnrolment.h"
+#include "Import/ImportOptions.h"
+#include "SchemaDefinitionSupport.h"
+#include "StagedEnrolmentSupport.h"
+#include "core/comException.h"
+
+namespace importoutcometest {
+
+using stagedenrolment::StagedEnrolment;
+using stagedenrolment::textOf;
+
+// "status completion kind year trainer", then per module enrolment "status start end mark hours
+// | training assessment recognition withdrawal".
+std::vector<std::string> outcomeLines(StagedEnrolment& enrolment)
+{
+    std::vector<std::string> lines;
+    lines.push_back(stagedenrolment::statusName(enrolment._status) + " " +
+                    textOf(enrolment._record.completionDate.storage()) + " kind " +
+                    std::to_string(enrolment.completionKind.isNull() ? 0 : enrolment.completionKind.value()) +
+                    " year " + (enrolment.yearCompleted.isNull() ? "-" : enrolment.yearCompleted.toString().text()) +
+                    " trainer " + std::to_string(enrolment.trainerIdentity));
+    ImportEnrolment::Iterate each(&enrolment);
+    while (ImportModuleEnrolment* module = each.next()) {
+        const RawModuleEnrolment& record = module->_record;
+        lines.push_back(stagedenrolment::statusName(module->_status) + " " + textOf(record.actualStartDate.storage()) +
+                        " " + textOf(record.actualEndDate.storage()) + " mark " +
+                        (record.mark.isNull() ? "-" : std::to_string(record.mark.identityBuffer().value())) +
+                        " hours " +
+                        (record.attendedHours.isNull() ? "-" : std::to_string(record.attendedHours.storage().value())) +
+                        " | " + textOf(module->_trainingDate) + " " + textOf(module->_assessmentDate) + " " +
+                        textOf(module->_rplDate) + " " + textOf(module->_withdrawalDate));
+    }
+    return lines;
+}
+
+// Options that decide nothing by themselves, so that each case names what it relies on.
+ImportOptions* quietOptions()
+{
+    ImportOptions* options = ImportOptions::create();
+    options->monthsWithoutActivity = 0;
+    options->cancelIfNoLongerTraining = false;
+    options->didNotStartProposedInCancelled = false;
+    options->didNotStartProposedInCompletedSuccessfully = false;
+    options->didNotStartProposedInCompletedUnsuccessfully = false;
+    options->didNotStartStartedInCancelled = false;
+    options->didNotStartStartedInCompletedSuccessfully = false;
+    options->didNotStartStartedInCompletedUnsuccessfully = false;
+    return options;
+}
+
+struct OutcomeCase {
+    const char* name;
+    std::function<void(ImportOptions&)> setOptions;
+    std::function<void(StagedEnrolment&)> stage;
+    std::vector<std::string> expected;
+};
+
+class ImportOutcomeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schemadefinitiontest::builtSchema());
+        com::pinLocalNow(stagedenrolment::clockOf("2025-01-01").value());
+    }
+    void TearDown() override { com::pinLocalNow(0); }
+    com::AutoreleaseScope scope;
+};
+
+// The staged enrolment as the save hands it over: aggregated, a new enrolment, then decided.
+std::vector<std::string> decided(const OutcomeCase& each)
+{
+    ImportOptions* options = quietOptions();
+    if (each.setOptions)
+        each.setOptions(*options);
+    StagedEnrolment enrolment(options);
+    each.stage(enrolment);
+    enrolment.aggregate();
+    enrolment._status = CHOICE(EnrolmentStatus, enrolled);
+    enrolment.decideOutcome();
+    return outcomeLines(enrolment);
+}
+
+TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
+{
+    const auto noOptions = std::function<void(ImportOptions&)>();
+    const std::vector<OutcomeCase> cases = {
+        {"withdrawn with 9999 hours",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01").attendedHours.set(9999); },
+         {"training - kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024"}},
+        {"withdrawn with 12 hours",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01").attendedHours.set(12); },
+         {"training - kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 12 | 01/03/2024 - - 01/04/2024"}},
+        {"withdrawn with 0 hours, did not start for 0 hours",
+         [](ImportOptions& o) { o.didNotStartIfWithdrawnHoursIsZero = true; },
+         [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01").attendedHours.set(0); },
+         {"training - kind 0 year - trainer 0",
+          "didNotStart 01/03/2024 01/04/2024 mark - hours - | 01/03/2024 - - 01/04/2024"}},
+        {"withdrawn with 0 hours",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(2, "2024-03-01", "2024-04-01"); },
+         {"training - kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024"}},
+        {"withdrawn without end",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", nullptr).attendedHours.set(5);
+             e.addModule(4, "2024-03-01", "2024-06-30").markIdentity = 7;
+         },
+         {"training - kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 30/06/2024 mark - hours 5 | 01/03/2024 - - 30/06/2024",
+          "assessed 01/03/2024 30/06/2024 mark 7 hours - | 01/03/2024 30/06/2024 - -"}},
+        {"recognition without end",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.rplMarkIdentity = 99;
+             e.addModule(0, "2024-03-01", nullptr).deliveryMode.set("90");
+         },
+         {"training - kind 0 year - trainer 0", "training 01/03/2024 - mark 99 hours - | - - 01/03/2024 -"}},
+        {"assessed on the day of training",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(4, "2024-03-15", "2024-03-15").markIdentity = 7; },
+         {"training - kind 0 year - trainer 0", "assessed 15/03/2024 15/03/2024 mark 7 hours - | - 15/03/2024 - -"}},
+        {"interim result at the start of training",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(3, "2024-03-15", nullptr).markIdentity = 8; },
+         {"training - kind 0 year - trainer 0", "training 15/03/2024 - mark - hours - | 15/03/2024 15/03/2024 - -"}},
+        {"start after end",
+         noOptions,
+         [](StagedEnrolment& e) { e.addModule(4, "2024-05-01", "2024-04-01").markIdentity = 7; },
+         {"training - kind 0 year - trainer 0", "assessed 01/04/2024 01/04/2024 mark 7 hours - | - 01/04/2024 - -"}},
+        {"no activity for 1441 days",
+         [](ImportOptions& o) { o.monthsWithoutActivity = 48; },
+         [](StagedEnrolment& e) { e.addModule(0, "2020-11-23", "2021-01-21"); },
+         {"cancelled 21/01/2021 kind 1 year - trainer 0", "training 23/11/2020 - mark - hours - | 23/11/2020 - - -"}},
+        {"no activity for 1440 days",
+         [](ImportOptions& o) { o.monthsWithoutActivity = 48; },
+         [](StagedEnrolment& e) { e.addModule(0, "2020-11-23", "2021-01-22"); },
+         {"training - kind 0 year - trainer 0", "training 23/11/2020 - mark - hours - | 23/11/2020 - - -"}},
+        {"ended, none started",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(1, nullptr, "2024-04-01");
+             stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+         },
+         {"didNotStart 30/06/2024 kind 1 year - trainer 0",
+          "didNotStart 01/04/2024 01/04/2024 mark - hours - | - - - 01/04/2024"}},
+        {"ended by a withdrawal on the last activity date",
+         [](ImportOptions& o) { o.unsuccessfulIfNoWithdrawn = true; },
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", "2024-06-30");
+             stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+         },
+         {"cancelled 30/06/2024 kind 1 year - trainer 0",
+          "withdrawn 01/03/2024 30/06/2024 mark - hours 0 | 01/03/2024 - - 30/06/2024"}},
+        {"ended otherwise, unsuccessful if no withdrawn",
+         [](ImportOptions& o) { o.unsuccessfulIfNoWithdrawn = true; },
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", "2024-04-01");
+             e.addModule(4, "2024-03-01", "2024-06-30");
+             e.completionKind.set(1);
+         },
+         {"completedUnsuccessfully 30/06/2024 kind 1 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
+        {"ended otherwise",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", "2024-04-01");
+             e.addModule(4, "2024-03-01", "2024-06-30");
+             e.completionKind.set(1);
+         },
+         {"cancelled 30/06/2024 kind 1 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
+        {"completed in a later year",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2013-02-01", "2013-06-01");
+             e.completionKind.set(2);
+             e.yearCompleted.set("2015");
+         },
+         {"completedSuccessfully 01/01/2015 kind 2 year 2015 trainer 0",
+          "assessed 01/02/2013 01/06/2013 mark - hours - | 01/02/2013 01/06/2013 - -"}},
+        {"no longer training",
+         [](ImportOptions& o) { o.cancelIfNoLongerTraining = true; },
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", "2024-04-01");
+             e.addModule(4, "2024-03-01", "2024-06-30");
+         },
+         {"cancelled 01/04/2024 kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
+        {"no longer training but one in progress",
+         [](ImportOptions& o) { o.cancelIfNoLongerTraining = true; },
+         [](StagedEnrolment& e) {
+             e.addModule(2, "2024-03-01", "2024-04-01");
+             e.addModule(4, "2024-03-01", "2024-06-30");
+             e.addModule(0, "2024-03-01", "2024-06-30");
+         },
+         {"training - kind 0 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -",
+          "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+        {"from the modules: withdrawn, in progress",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e._derivesCompletionFromModules = true;
+             e.addModule(2, "2024-03-01", "2024-04-01");
+             e.addModule(0, "2024-03-01", nullptr);
+         },
+         {"cancelled 01/04/2024 kind 1 year - trainer 0",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024",
+          "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+        {"from the modules: in progress, withdrawn",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e._derivesCompletionFromModules = true;
+             e.addModule(0, "2024-03-01", nullptr);
+             e.addModule(2, "2024-03-01", "2024-04-01");
+         },
+         {"training - kind 0 year - trainer 0", "training 01/03/2024 - mark - hours - | 01/03/2024 - - -",
+          "withdrawn 01/03/2024 01/04/2024 mark - hours 0 | 01/03/2024 - - 01/04/2024"}},
+        {"from the modules: all passed",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e._derivesCompletionFromModules = true;
+             e.isParchmentIssued.set(1);
+             for (const char* end : {"2024-05-01", "2024-06-30"}) {
+                 ImportModuleEnrolment& module = e.addModule(4, "2024-03-01", end);
+                 module.isPassed = true;
+                 module.markIdentity = 7;
+             }
+         },
+         {"completedSuccessfully 30/06/2024 kind 2 year 2024 trainer 0",
+          "assessed 01/03/2024 01/05/2024 mark 7 hours - | 01/03/2024 01/05/2024 - -",
+          "assessed 01/03/2024 30/06/2024 mark 7 hours - | 01/03/2024 30/06/2024 - -"}},
+        {"did not start when started, alone",
+         [](ImportOptions& o) { o.didNotStartStartedInCancelled = true; },
+         [](StagedEnrolment& e) {
+             e.addModule(0, "2024-03-01", nullptr);
+             stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+         },
+         {"cancelled 30/06/2024 kind 1 year - trainer 0", "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+        {"did not start when started, with proposed",
+         [](ImportOptions& o) {
+             o.didNotStartStartedInCancelled = true;
+             o.didNotStartProposedInCancelled = true;
+         },
+         [](StagedEnrolment& e) {
+             e.addModule(0, "2024-03-01", nullptr);
+             e.addModule(0, nullptr, nullptr);
+             stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+         },
+         {"cancelled 30/06/2024 kind 1 year - trainer 0",
+          "didNotStart 30/06/2024 30/06/2024 mark - hours - | 01/03/2024 - - 30/06/2024",
+          "didNotStart 30/06/2024 30/06/2024 mark - hours - | - - - 30/06/2024"}},
+        {"the trainer of the latest end",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", "2024-05-01").trainerIdentity = 11;
+             e.addModule(4, "2024-03-01", "2024-06-01").trainerIdentity = 12;
+             e.addModule(0, "2024-03-01", nullptr).trainerIdentity = 13;
+         },
+         {"training - kind 0 year - trainer 12",
+          "assessed 01/03/2024 01/05/2024 mark - hours - | 01/03/2024 01/05/2024 - -",
+          "assessed 01/03/2024 01/06/2024 mark - hours - | 01/03/2024 01/06/2024 - -",
+          "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+        {"no trainer with an end",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", "2024-05-01");
+             e.addModule(0, "2024-03-01", nullptr).trainerIdentity = 13;
+         },
+         {"training - kind 0 year - trainer 0",
+          "assessed 01/03/2024 01/05/2024 mark - hours - | 01/03/2024 01/05/2024 - -",
+          "training 01/03/2024 - mark - hours - | 01/03/2024 - - -"}},
+    };
+    for (const OutcomeCase& each : cases)
+        EXPECT_EQ(decided(each), each.expected) << each.name;
+}
+
+TEST_F(ImportOutcomeTest, AModuleEnrolmentGetsTheGivenOrANewUuidAndItsProposedDates)
+{
+    StagedEnrolment enrolment(quietOptions());
+    ImportModuleEnrolment& given = enrolment.addModule(0, nullptr, nullptr);
+    given.uuid = com::String("00000001-0002-0003-0004-000000000005");
+    stagedenrolment::setDate(given.proposedStartDate, "2024-02-01");
+    ImportModuleEnrolment& made = enrolment.addModule(0, nullptr, nullptr);
+    enrolment.aggregate();
+    enrolment._status = CHOICE(EnrolmentStatus, enrolled);
+    enrolment.decideOutcome();
+    EXPECT_STREQ(given._record.uuid.storage().text(), "00000001-0002-0003-0004-000000000005");
+    EXPECT_EQ(textOf(given._record.proposedStartDate.storage()), "01/02/2024");
+    com::UUID parsed;
+    EXPECT_TRUE(parsed.tryFromString(made._record.uuid.storage().text())) << made._record.uuid.storage().text();
+    EXPECT_EQ(stagedenrolment::statusName(made._status), "proposed");
+    EXPECT_TRUE(enrolment._needsTrainingPlan);
+}
+
+TEST_F(ImportOutcomeTest, ACompletionYearThatIsNoNumberFailsTheSave)
+{
+    StagedEnrolment enrolment(quietOptions());
+    enrolment.addModule(4, "2024-03-01", "2024-04-01");
+    enrolment.completionKind.set(2);
+    enrolment.yearCompleted.set("20x5");
+    enrolment.aggregate();
+    enrolment._status = CHOICE(EnrolmentStatus, enrolled);
+    EXPECT_THROW(enrolment.decideOutcome(), e::InvalidFormat);
+}
+
+}  // namespace importoutcometest
