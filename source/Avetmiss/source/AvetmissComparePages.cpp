@@ -1,8 +1,8 @@
 #include <iterator>
 
+#include "Avetmiss/AvetmissPageWriting.h"
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
-#include "Avetmiss/AvetmissPageWriting.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
 #include "toolkit/qvGrid.h"
