@@ -53,14 +53,25 @@ bool Installation::offerForceRelease() { return machineSwitch("Offer Force Relea
 
 bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }
 
-com::String Installation::avetmissVendorEmail()
+namespace {
+
+com::String installationString(const char* name)
 {
     com::AutoreleaseScope scope;
     com::Registry* key = nullptr;
     com::String value("");
-    if (!machineKey(key) || !key->getString(value, "AVETMISS Vendor Email"))
+    if (!machineKey(key) || !key->getString(value, name))
         return com::String("");
     return value;
+}
+
+}  // namespace
+
+com::String Installation::avetmissVendorEmail() { return installationString("AVETMISS Vendor Email"); }
+
+com::String Installation::competencyCompletionOnlineSystem()
+{
+    return installationString("Competency Completion Online System");
 }
 
 namespace {

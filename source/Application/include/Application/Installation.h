@@ -46,4 +46,8 @@ public:
     // The maker's contact address for AVETMISS matters that the exports write into the training
     // organisation record: the string value "AVETMISS Vendor Email", empty when not set.
     static com::String avetmissVendorEmail();
+    // The web address of the online system that takes the competency completion files in, which
+    // the export's page and report name: the string value "Competency Completion Online System",
+    // empty when not set.
+    static com::String competencyCompletionOnlineSystem();
 };
