@@ -421,6 +421,28 @@ TEST_P(CompetencyCompletionPagesServer, PrintOpensTheReport)
     EXPECT_NE(path.find("Competency Completion Quality Indicator 2025.rtf\n"), std::string::npos) << path;
 }
 
+// The setup page (its year pinned, as the default follows today) and the success page as drawn.
+TEST_P(CompetencyCompletionPagesServer, TheSetupAndSuccessPagesAsDrawn)
+{
+    const auto matches = [this](const char* golden) {
+        return testing_support::clientMatchesGolden(window(), win::Rect(), golden, "source/Compliance/tests/data");
+    };
+    CompetencyCompletionSetupPage* setup = startTask();
+    ASSERT_NE(setup, nullptr);
+    setup->yearEntry.options().selectByValue(2024);
+    pump();
+    EXPECT_EQ("ok\n", matches("setup.png"));
+    setup->cancelProcess();
+    pump();
+
+    const int diploma = course("DIP", "Diploma");
+    const int theModule = module("M1", "Module one");
+    enrolled(CHOICE(State, victoria), diploma, theModule, "2025-06-01", 1);
+    enrolled(CHOICE(State, newSouthWales), diploma, theModule);
+    showSuccess();
+    EXPECT_EQ("ok\n", matches("success.png"));
+}
+
 ODBC_ON_BOTH_SERVERS(CompetencyCompletionPagesServer);
 
 }  // namespace competencycompletionpagestest
