@@ -232,9 +232,6 @@ constexpr Link Compliance[] = {
      .rights = view("avetmiss"),
      .shown = reportsTo(5),
      .target = "ManageAvetmissRAPTPage"},
-    {.caption = "AQTF Competency Completion Export",
-     .rights = view("enrolment"),
-     .target = "CompetencyCompletionProcess"},
     {.caption = "Worksafe Victoria Export",
      .rights = view("avetmiss"),
      .shown = reportsTo(2),
@@ -262,6 +259,9 @@ constexpr Link Compliance[] = {
      .rights = view("enrolment"),
      .target = "ReportASQAElectronicRecordsExportPage"},
     {.caption = "VRQA Audit Activity Request", .target = "ReportVRQAAuditActivityRequestPage"},
+    {.caption = "AQTF Competency Completion Export",
+     .rights = view("enrolment"),
+     .target = "CompetencyCompletionProcess"},
 };
 
 // The Excel statistics take no filter (0) or indigenous students (1). The two processes of two
