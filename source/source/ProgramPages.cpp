@@ -8,6 +8,7 @@
 #include "Application/PageFactories.h"
 #include "AvetmissBrowse/AvetmissBrowsePages.h"
 #include "AvetmissExport/AvetmissExportPages.h"
+#include "Compliance/CompliancePages.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
 #include "Enrolments/EnrolmentsPages.h"
@@ -63,6 +64,7 @@ void registerProgramPages()
     registerAvetmissBrowsePages();
     registerAnalysesPages();
     registerVSRPages();
+    registerCompliancePages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -75,6 +75,11 @@ com::String Installation::completionFromModulesDataSource()
     return machineText("Completion From Modules Data Source");
 }
 
+com::String Installation::competencyCompletionOnlineSystem()
+{
+    return machineText("Competency Completion Online System");
+}
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

@@ -183,11 +183,11 @@ void CompetencyCompletionThread::dealloc()
 
 std::int32_t CompetencyCompletionThread::run(com::Progress* progress)
 {
-    runExport(*_detail, progress);
+    _completed = runExport(*_detail, progress);
     return 0;
 }
 
-void CompetencyCompletionThread::runExport(CompetencyCompletionDetail& detail, com::Progress* progress)
+bool CompetencyCompletionThread::runExport(CompetencyCompletionDetail& detail, com::Progress* progress)
 {
     com::AutoreleaseScope scope;
     progress = competencyProgress(progress);
@@ -200,11 +200,13 @@ void CompetencyCompletionThread::runExport(CompetencyCompletionDetail& detail, c
         writeFiles(detail, progress);
     } catch (e::ThreadTerminated&) {
         // "Cancel": the thread ends quietly; the files of an earlier run stay as they were.
+        return false;
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Failed to complete Competency Completion Export");
         throw;
     }
+    return true;
 }
 
 void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& detail, com::Progress* progress)

@@ -259,6 +259,9 @@ constexpr Link Compliance[] = {
      .rights = view("enrolment"),
      .target = "ReportASQAElectronicRecordsExportPage"},
     {.caption = "VRQA Audit Activity Request", .target = "ReportVRQAAuditActivityRequestPage"},
+    {.caption = "AQTF Competency Completion Export",
+     .rights = view("enrolment"),
+     .target = "CompetencyCompletionProcess"},
 };
 
 // The Excel statistics take no filter (0) or indigenous students (1). The two processes of two

@@ -49,4 +49,8 @@ public:
     // The data source whose imported enrolments take their completion from the module results:
     // the string value "Completion From Modules Data Source", empty when not set.
     static com::String completionFromModulesDataSource();
+    // The web address of the online system that takes the competency completion files in, which
+    // the export's page and report name: the string value "Competency Completion Online System",
+    // empty when not set.
+    static com::String competencyCompletionOnlineSystem();
 };

@@ -42,10 +42,12 @@ public:
     void dealloc() override;
     std::int32_t run(com::Progress* progress) override;
 
-    // The export's body without a thread: the six steps, the calculation and the files. A stop
-    // request ends it quietly; any other failure gets "Failed to complete Competency Completion
-    // Export".
-    static void runExport(CompetencyCompletionDetail& detail, com::Progress* progress);
+    // The export's body without a thread: the six steps, the calculation and the files; true when
+    // the files were written. A stop request ends it quietly (false); any other failure gets
+    // "Failed to complete Competency Completion Export".
+    static bool runExport(CompetencyCompletionDetail& detail, com::Progress* progress);
+    // Whether the run wrote the files; read once the thread has ended.
+    bool completed() const { return _completed; }
     // The three files into the export folder, each in the next step of the progress.
     static void writeFiles(const CompetencyCompletionDetail& detail, com::Progress* progress);
     static void writeOrganisation(const CompetencyCompletionDetail& detail, const file::Path& folder,
@@ -63,4 +65,5 @@ private:
     CompetencyCompletionThread(qv::Page* page, CompetencyCompletionDetail* detail);
 
     com::Retained<CompetencyCompletionDetail> _detail;
+    bool _completed = false;
 };
