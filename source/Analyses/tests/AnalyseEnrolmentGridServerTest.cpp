@@ -327,7 +327,7 @@ TEST_P(GridServer, TheFiltersChooseTheRowsAndColumns)
 }
 
 // The screen: the criteria, the headings with the codes in lines, a selectable row an enrolment;
-// Enter opens that enrolment's view by its identity; the actions.
+// Enter opens that enrolment's view by its identity; the actions; the picture against its golden image.
 TEST_P(GridServer, TheScreenShowsTheGridAndOpensTheEnrolment)
 {
     using namespace schema::item;
@@ -354,6 +354,9 @@ TEST_P(GridServer, TheScreenShowsTheGridAndOpensTheEnrolment)
         if (block->isRow())
             identities.push_back(block->identity());
     ASSERT_EQ(identities, (std::vector<int>{first}));
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-grid.png", "source/Analyses/tests/data"),
+        "ok\n");
     page.grid.grid()->firstBlock()->nextBlock()->setSelected(true);
     page.grid.activate();
     pump();
