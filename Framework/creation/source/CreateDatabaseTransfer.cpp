@@ -123,12 +123,9 @@ public:
     void integer(const com::String& column) { add(column, Kind::Integer); }
     void integer(ModelOfTableField& field) { integer(name(field)); }
     void time(const com::String& column) { add(column, Kind::Time); }
-    void text(const com::String& column, int length)
-    {
-        if (length > 200)
-            throw e::Assertion("length<=200", __FILE__, __LINE__);
-        add(column, Kind::Text, length);
-    }
+    // Each text gets a buffer of its own column's length: the program's schema holds texts longer
+    // than 200 (the register password), which a fixed set of buffer sizes refused.
+    void text(const com::String& column, int length) { add(column, Kind::Text, length); }
 
     // The plain columns first, then the long ones, in the order they were added.
     std::vector<Column> ordered() const

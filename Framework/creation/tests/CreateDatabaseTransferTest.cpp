@@ -42,7 +42,7 @@ protected:
         build.setItemIdentifier(build.addChoiceItem(kind, atom("partner")), "PA");
         ModelOfTable* agent = build.addTable(atom("Agent"), true, false, false, false);
         build.addStringField(agent, atom("name"), frameworkType::string, 16, "", 1);
-        build.allowNull(build.addStringField(agent, atom("street"), frameworkType::string, 120, "", 1));
+        build.allowNull(build.addStringField(agent, atom("street"), frameworkType::string, 250, "", 1));
         build.addChoiceField(agent, atom("kind"), kind);
         build.allowNull(build.addChoiceField(agent, atom("state"), build.stateChoice()));
         build.allowNull(build.addMemoField(agent, atom("notes")));
@@ -102,8 +102,9 @@ protected:
         com::AutoreleaseScope scope;
         odbc::Command* command = source.database->alterCommand();
         odbc::Transaction transaction(command);
-        odbc::Char<200> street;
-        street.set("12 Long Street, Fortitude Valley");
+        // A text longer than 200 characters, as the register password's column holds.
+        odbc::Char<250> street;
+        street.set((std::string("12 Long Street, Fortitude Valley") + std::string(218, 'v')).c_str());
         odbc::Memo notes;
         notes.setText(longText.c_str(), int(longText.size()));
         for (int i = 1; i <= 5; ++i) {
