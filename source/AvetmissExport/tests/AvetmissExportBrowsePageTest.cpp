@@ -7,10 +7,6 @@
 // the comparison has ended, an unreadable set, and the compare page with changes as drawn.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +20,7 @@
 #include "AvetmissExport/AvetmissExportBrowsePage.h"
 #include "AvetmissFixture.h"
 #include "AvetmissTestSupport.h"
+#include "NamedPipes.h"
 #include "ShellPageSupport.h"
 #include "ToolkitTestSupport.h"
 #include "platform/System.h"
@@ -338,7 +335,7 @@ TEST_F(BrowsePages, CancelWhileReadingGoesBackAndCompareStaysGreyedUntilTheThrea
     for (const auto& entry : std::filesystem::directory_iterator(pipes)) {
         names.push_back(entry.path().string());
         std::filesystem::remove(entry.path());
-        ASSERT_EQ(mkfifo(names.back().c_str(), 0600), 0) << names.back();
+        ASSERT_TRUE(testing_support::makeNamedPipe(names.back())) << names.back();
     }
     // A second browse page of the same collection, in a window of its own.
     others.push_back(AvetmissExportBrowsePage::create(collection));
@@ -369,8 +366,7 @@ TEST_F(BrowsePages, CancelWhileReadingGoesBackAndCompareStaysGreyedUntilTheThrea
     // Each pipe opened by the test and closed at once gives its reader an empty file.
     for (int round = 0; round < 500 && controller()->foreThread(); ++round) {
         for (const std::string& name : names)
-            if (const int end = ::open(name.c_str(), O_WRONLY | O_NONBLOCK); end >= 0)
-                ::close(end);
+            testing_support::releaseNamedPipeReader(name);
         pump();
         testing_support::pumpMessages(process.loop());
         process.loop().wait(10);
