@@ -111,6 +111,9 @@ protected:
         pump();
         home.clear();
         pump();
+        // A page's thread still running (a print's selection, say) reads the schema the
+        // application owns: it ends first, as it does before the program's application goes.
+        process.waitForThreads("Vanto - Test");
         // What the test left autoreleased (commands among it) goes while the database is there.
         processScope.pool()->drain();
         application.reset();
