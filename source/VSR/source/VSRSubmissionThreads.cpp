@@ -212,7 +212,7 @@ bool isNineDigits(const com::String& number)
 // memoised, and is "not accredited" while the row's own chain is followed, so that a chain that
 // comes back to itself ends there.
 template <class Row>
-bool vsrIsAccredited(std::map<std::int32_t, int>& memo, odbc::Command* command, std::int32_t identity,
+bool vsrIsAccredited(std::map<std::int32_t, int>& memo, std::int32_t identity,
                      fabrication::ClassificationValue Row::*code, const char* first, const char* second,
                      const char* line)
 {
@@ -220,11 +220,11 @@ bool vsrIsAccredited(std::map<std::int32_t, int>& memo, odbc::Command* command, 
         return found->second != 0;
     try {
         Row row;
-        row.loadUsing(command, identity);
+        row.load(identity);
         memo[identity] = 0;
         const bool accredited = (row.*code).isOneOf(first, second) ||
             (!row.basedOn.isNull() &&
-             vsrIsAccredited(memo, command, row.basedOn.identityBuffer().value(), code, first, second, line));
+             vsrIsAccredited(memo, row.basedOn.identityBuffer().value(), code, first, second, line));
         memo[identity] = accredited ? 1 : 0;
         return accredited;
     } catch (com::Exception& failure) {
@@ -329,6 +329,8 @@ int32_t VSRStartThread::run(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
     try {
+        // Reads go through query commands: a read on the write command would open a transaction
+        // that only the next save ends, holding its locks (and, on MariaDB, its snapshot).
         _command = vsrSubmissionApplication()->alterCommand();
         _today.setToday();
         _courses.clear();
@@ -354,7 +356,7 @@ void VSRStartThread::start(com::Progress*)
         VSRLatestMonth settings;
         {
             fabrication::QueryClosing closing(settings);
-            settings.selectOn(_command);
+            settings.select();
             if (!settings.fetch())
                 throw e::Assertion("settings.next()", __FILE__, __LINE__);
         }
@@ -374,7 +376,7 @@ void VSRStartThread::start(com::Progress*)
         }
         _record.reset();
         _record.month.storage().assign(settings.latest.date());
-        if (!_record.loadByValueUsing(_command, _record.month))
+        if (!_record.loadByValue(_record.month))
             throw e::Failure("Record not found!");
         if (_record.uploaded.isNull())
             return;
@@ -430,7 +432,7 @@ void VSRStartThread::collect(com::Progress* progress)
         query.addDateCompare(query.actualEndDate, VSRAtLeast, vsrDay(first));
         query.Where::close();
 
-        const std::int32_t count = query.countOn(_command);
+        const std::int32_t count = query.count();
         com::Progress* items = nullptr;
         if (count > 0 && progress != nullptr)
             items = progress->stepOfItems(com::String("Collecting..."),
@@ -484,14 +486,13 @@ void VSRStartThread::collect(com::Progress* progress)
 
 bool VSRStartThread::isCourseAccredited(std::int32_t course)
 {
-    return vsrIsAccredited(_courses, _command, course, &RawCourse::recognition, "11", "12",
+    return vsrIsAccredited(_courses, course, &RawCourse::recognition, "11", "12",
                            "Unable to determine accreditation of Course");
 }
 
 bool VSRStartThread::isModuleAccredited(std::int32_t module)
 {
-    return vsrIsAccredited(_modules, _command, module, &RawModule::type, "C", "C",
-                           "Unable to determine accreditation of Module");
+    return vsrIsAccredited(_modules, module, &RawModule::type, "C", "C", "Unable to determine accreditation of Module");
 }
 
 // ---- VSRUploadPage ------------------------------------------------------------------------------
@@ -621,7 +622,7 @@ void VSRUploadThread::upload(com::Progress* progress)
         vsrAddStep(progress, "Save");
         odbc::Command* command = vsrSubmissionApplication()->alterCommand();
         VSRSubmissionAlter record;
-        record.loadUsing(command, _submission->identity());
+        record.load(_submission->identity());
         const odbc::Date& month = record.month.storage();
         const com::String period = com::String::formatted("%04d%02d", month.year(), month.month());
         uploadTrainingFile(period, _data, vsrNextStep(progress));
@@ -725,7 +726,7 @@ void VSRDownloadThread::downloadStudent(std::int32_t student, const com::String&
         vsrAddStep(progress, "Save");
         VictorianStudentNumberAlter row;
         row.student.storeIdentity(student);
-        if (!row.loadByValueUsing(_command, row.student)) {
+        if (!row.loadByValue(row.student)) {
             row.reset();
             row.student.storeIdentity(student);
         }

@@ -504,6 +504,23 @@ TEST_P(VSRSubmissionServerTest, AnUploadSendsTheStudentFileOfTheMonth)
               single("select case when [uploaded] is null then 0 else 1 end from [VSRSubmission] where "
                      "[_identity] = " +
                      id(may)));
+
+    // The register took the file but the submission could not be marked: the user is told.
+    fake.variant("");
+    other(isMariaDB() ? "create trigger vsr_refuse before update on [VSRSubmission] for each row signal sqlstate "
+                        "'45000' set message_text = 'refused'"
+                      : "create function vsr_refuse() returns trigger language plpgsql as $$ begin raise exception "
+                        "'refused'; end $$; create trigger vsr_refuse before update on [VSRSubmission] for each row "
+                        "execute function vsr_refuse()");
+    const int before = fake.requestCount();
+    const std::string unmarked = upload(may);
+    EXPECT_EQ(0u,
+              unmarked.find("Unable to upload to the Victorian Student Register\nUnable to upload submission\nThe "
+                            "register accepted the file, but the submission could not be marked as uploaded\n"))
+        << unmarked;
+    EXPECT_EQ(before + 1, fake.requestCount());
+    EXPECT_EQ("0",
+              single("select count(*) from [VSRSubmission] where [uploaded] is not null and [_identity] = " + id(may)));
 }
 
 TEST_P(VSRSubmissionServerTest, ADownloadStoresTheNumbersTheRegisterAllocated)
