@@ -44,7 +44,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseTasksDueToCompletePage",
         "VetFeeHelpPage",
         "ImportPellamPage",
-        "VSRPage",
         "WorksafeVictoriaExportPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",

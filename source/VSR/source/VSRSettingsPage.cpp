@@ -1,6 +1,7 @@
 #include "VSR/VSRSettingsPage.h"
 
 #include "Application/PageFactories.h"
+#include "VSR/VSRPage.h"
 #include "VSR/VSRPages.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
@@ -177,4 +178,5 @@ void registerVSRPages()
     PageFactories::addPage("VSRSettingsPage", [](const PageArguments& given) {
         return VSRSettingsPage::create(var::Identity::create(given.number));
     });
+    PageFactories::addPage("VSRPage", [](const PageArguments&) -> qv::Page* { return VSRPage::create(); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/comText.h"
 #include "definition/schemaHandles.h"
+#include "records/ConditionValues.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableChoice.h"
@@ -9,6 +10,8 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 namespace {
 
@@ -202,3 +205,55 @@ com::String VSRStudent::fileNumber() const
 }
 
 com::String VSRStudent::identifierText() const { return vsrStudentText(student.identifier); }
+
+// ---- VSRWaitingStudents -------------------------------------------------------------------------
+
+VSRWaitingStudents::Person::Person(fabrication::ValueContainer& student)
+    : ReferValue(student, schema::column::Student_person), names(*this, schema::column::Person_name),
+      dob(*this, schema::column::Person_dob)
+{}
+
+VSRWaitingStudents::Number::Number(fabrication::ValueContainer& student)
+    : ReverseValue(student, schema::column::VictorianStudentNumber_student),
+      status(*this, schema::column::VictorianStudentNumber_is)
+{}
+
+VSRWaitingStudents::Listed::Submission::Submission(fabrication::ValueContainer& listed)
+    : ReferValue(listed, schema::column::VSRStudent_submission), month(*this, schema::column::VSRSubmission_month)
+{}
+
+VSRWaitingStudents::Listed::Listed(fabrication::ValueContainer& student)
+    : SubQuery(student, schema::column::VSRStudent_student), submission(*this)
+{}
+
+VSRWaitingStudents::VSRWaitingStudents()
+    : Query(schema::table::Student), person(*this), identifier(*this, schema::column::Student_identifier), vsn(*this),
+      listed(*this)
+{}
+
+VSRWaitingStudents::~VSRWaitingStudents() = default;
+
+void VSRWaitingStudents::restrict(bool overAge)
+{
+    constexpr fabrication::Comparison AtLeast = 2;
+    Where::clear();
+    addSubQueryExists(listed);
+    open(false);
+    addNull(vsn.status);
+    addChoiceNotEquals(vsn.status, CHOICE(VictorianStudentNumberIs, supplied));
+    Where::close();
+    if (overAge)
+        return;
+    // Twenty-five years ago as the collection counts it: on 29 February the day clamps.
+    com::Calendar today;
+    today.setToday();
+    com::Calendar limit;
+    limit.setYear(today.year);
+    limit.setMonth(today.month);
+    limit.setDay(today.day);
+    limit.addMonths(-300);
+    open(false);
+    addNull(person.dob);
+    addDateCompare(person.dob, AtLeast, com::Clock(limit));
+    Where::close();
+}

@@ -6,6 +6,7 @@
 // window for the proxy's prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -13,11 +14,15 @@
 #include "Application/ProxyAuthenticationPage.h"
 #include "OutsideTool.h"
 #include "People/StudentAge.h"
+#include "VSR/VSRPage.h"
+#include "VSR/VSRSettingsPage.h"
 #include "VSR/VSRStudent.h"
+#include "VSR/VSRSubmissionPages.h"
 #include "VSR/VSRSubmissionThreads.h"
 #include "VSRFakeRegister.h"
 #include "ViewServerSupport.h"
 #include "http/httpConnection.h"
+#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "toolkit/qvLink.h"
 #include "values/comClock.h"
@@ -613,6 +618,340 @@ TEST_P(VSRSubmissionServerTest, ADownloadStoresTheNumbersTheRegisterAllocated)
               single("select count(*) from [VictorianStudentNumber] where [is] <> " + isSupplied +
                      " and [vsn] in ('666666666', '777777777')"));
     EXPECT_EQ("2", single("select count(*) from [VictorianStudentNumber] where [vsn] in ('666666666', '777777777')"));
+}
+
+// ---- The register's pages ------------------------------------------------------------------------
+
+// The document's lines joined, for a whole page compared at once.
+std::string joined(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST_P(VSRSubmissionServerTest, TheHomePageShowsTheMonthsAsTheyFallDue)
+{
+    struct Case {
+        const char* name;
+        const char* latest;  // the latest submission's month, or none
+        const char* uploaded;  // when it was uploaded, or not
+        int today[3];
+        int dayDue;
+    };
+    // The lines from the first submission heading to the students'.
+    const std::string times = "Started:|02/04/2025 09:00:00|Collected:|02/04/2025 09:00:00|Uploaded:|";
+    const std::string none = "Started:||Collected:||Uploaded:||";
+    const std::string next = "Next Submission\nMonth:|April 2025|Due by:|18th of May 2025\n";
+    const Case cases[] = {
+        {"none yet", nullptr, nullptr, {2025, 5, 10}, 18},
+        {"March not uploaded", "2025-03-01", nullptr, {2025, 5, 10}, 18},
+        {"March uploaded", "2025-03-01", "2025-04-30 09:00:00", {2025, 4, 30}, 18},
+        {"rolled over", "2025-03-01", "2025-04-30 09:00:00", {2025, 5, 1}, 18},
+        {"day 31 of a 30-day month", nullptr, nullptr, {2025, 4, 10}, 31},
+    };
+    const std::string expected[] = {
+        "Current Submission\nMonth:|April 2025|Due by:|18th of May 2025|" + none + "Action:|[Start]\n",
+        next + "Current Submission\nMonth:|March 2025|Due by:|18th of April 2025|" + times + "|Action:|[Continue]\n",
+        next + "Current Submission\nMonth:|March 2025|Due by:|18th of April 2025|" + times +
+            "30/04/2025 09:00:00|Action:|Complete\n",
+        "Current Submission\nMonth:|April 2025|Due by:|18th of May 2025|" + none + "Action:|[Start]\n",
+        "Current Submission\nMonth:|March 2025|Due by:|1st of May 2025|" + none + "Action:|[Start]\n",
+    };
+    // The page in its four states: not started, started, complete and rolled over.
+    const char* const goldens[] = {"vsr-home-none.png", "vsr-home-started.png", "vsr-home-complete.png",
+                                   "vsr-home-rolled-over.png", nullptr};
+    for (int n = 0; n < 5; ++n) {
+        const Case& each = cases[n];
+        SCOPED_TRACE(each.name);
+        other("delete from [VSRSubmission]; update [VSRSettings] set [dayDue] = " + std::to_string(each.dayDue));
+        if (each.latest != nullptr)
+            insert(schema::table::VSRSubmission,
+                   {{"month", quoted(each.latest)},
+                    {"started", "'2025-04-02 09:00:00'"},
+                    {"collected", "'2025-04-02 09:00:00'"},
+                    {"uploaded", each.uploaded ? quoted(each.uploaded) : "NULL"}});
+        pin(each.today[0], each.today[1], each.today[2]);
+        com::AutoreleaseScope pool;
+        show(VSRPage::create());
+        std::string shown;
+        bool within = false;
+        for (const std::string& line : document()) {
+            within = (within || line.find(" Submission") != std::string::npos) && line != "Outstanding Students";
+            if (within)
+                shown += line + "\n";
+        }
+        EXPECT_EQ(expected[n], shown) << joined(document());
+        if (goldens[n] != nullptr) {
+            EXPECT_EQ("ok\n",
+                      testing_support::clientMatchesGolden(window(), win::Rect(), goldens[n], "source/VSR/tests/data"));
+        }
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// The lines of the page from the heading given up to the next heading of the two given.
+std::string section(const Lines& lines, const std::string& from, const std::string& to)
+{
+    std::string text;
+    bool within = false;
+    for (const std::string& line : lines) {
+        if (line == to)
+            within = false;
+        if (line == from)
+            within = true;
+        if (within)
+            text += line + "\n";
+    }
+    return text;
+}
+
+TEST_P(VSRSubmissionServerTest, TheHomePageCountsTheStudentsWaitingAndToNotify)
+{
+    pin(2025, 5, 10);
+    show(VSRPage::create());
+    EXPECT_EQ("Outstanding Students\nStudents:|0|Action:|Update\n",
+              section(document(), "Outstanding Students", "Students to Notify"));
+    EXPECT_EQ("Students to Notify\nStudents:|0|Action:|View\n", section(document(), "Students to Notify", ""));
+    fore()->previousStep();
+    pump();
+
+    const int january = submission("2025-01-01");
+    const int march = submission("2025-03-01");
+    // Twenty-five today counts; a day older does not, though his month is the oldest waiting.
+    const int turning = student("S1", "2000-05-10");
+    const int older = student("S2", "2000-05-09");
+    const int noRow = student("S3", "2010-01-01");
+    const int supplied = student("S4", "2010-01-01");
+    const int told = student("S5", "2010-01-01");
+    const int fresh = student("S6", "2010-01-01");
+    list(january, older);
+    list(march, turning);
+    list(march, noRow);
+    list(march, supplied);
+    list(march, told);
+    list(march, fresh);
+    number(turning, CHOICE(VictorianStudentNumberIs, unknown), "u");
+    number(fresh, schema::item::VictorianStudentNumberIs_new, "");
+    number(supplied, CHOICE(VictorianStudentNumberIs, supplied), "123456789", "'2025-04-03 08:30:00'");
+    number(told, CHOICE(VictorianStudentNumberIs, supplied), "223456789", "'2025-04-01 08:30:00'");
+    other("update [VictorianStudentNumber] set [printed] = CURRENT_TIMESTAMP where [student] = " + id(told));
+    // Listed twice, counted once.
+    list(january, noRow);
+    show(VSRPage::create());
+    EXPECT_EQ("Outstanding Students\nStudents:|3|Oldest:|January 2025|Action:|[Update]\n",
+              section(document(), "Outstanding Students", "Students to Notify"));
+    EXPECT_EQ("Students to Notify\nStudents:|1|Oldest:|03/04/2025 08:30:00|Action:|[View]\n",
+              section(document(), "Students to Notify", ""));
+}
+
+TEST_P(VSRSubmissionServerTest, WithoutSettingsTheHomePageAsksForThemOrGoesBack)
+{
+    other("delete from [VSRSettings]");
+    grantRights(*application, {schema::item::Entry_vsrSettings});
+    show(VSRPage::create());
+    EXPECT_EQ(nullptr, dynamic_cast<VSRPage*>(fore())) << joined(document());
+    EXPECT_EQ(nullptr, dynamic_cast<VSRSettingsPage*>(fore())) << joined(document());
+
+    grantRights(*application);
+    show(VSRPage::create());
+    EXPECT_NE(nullptr, dynamic_cast<VSRSettingsPage*>(fore())) << joined(document());
+}
+
+TEST_P(VSRSubmissionServerTest, AGreyedActionReachedAnotherWayIsRefused)
+{
+    const int march = submission("2025-03-01");
+    list(march, student("S1", "2010-01-01"));
+    grantRights(*application, {schema::item::Entry_vsrSubmission, schema::item::Entry_vsrSettings});
+    auto* registerPage = VSRPage::create();
+    show(registerPage);
+    EXPECT_EQ(nullptr, findLink("Continue"));
+    EXPECT_EQ(nullptr, findLink("Edit Settings"));
+    auto* page = VSRSubmissionPage::createForUpload(var::Identity::create(march));
+    show(page);
+    // Greyed: written as its text, not a link.
+    EXPECT_NE(std::string::npos, joined(document()).find("\nUpload\n")) << joined(document());
+    EXPECT_EQ(nullptr, findLink("Upload"));
+    const struct {
+        const char* action;
+        std::function<void()> run;
+    } refused[] = {
+        {"Upload", [&] { page->uploadClicked(nullptr); }},
+        {"Start", [&] { registerPage->startClicked(nullptr); }},
+        {"Update", [&] { registerPage->updateClicked(nullptr); }},
+        {"Edit Settings", [&] { registerPage->editSettingsClicked(nullptr); }},
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.action);
+        try {
+            each.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const e::AccessDenied& denied) {
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.action, denied.traceText().text());
+        }
+        pump();
+        EXPECT_EQ(page, fore());
+        EXPECT_FALSE(controller()->foreThread());
+    }
+}
+
+TEST_P(VSRSubmissionServerTest, TheSubmissionPageChecksItsStudentsBeforeTheUpload)
+{
+    pin(2025, 5, 10);
+    const int march = submission("2025-03-01");
+    const int jane = student("S1", "2010-01-01", "Jane", "Citizen");
+    const int bob = student("S2", "2009-02-03", "Robert (Bob)", "Smith", "", CHOICE(Gender, male));
+    list(march, jane);
+    list(march, bob);
+    number(jane, CHOICE(VictorianStudentNumberIs, supplied), "123456789", "'2025-04-03 08:30:00'");
+    other("update [VSRSubmission] set [started] = '2025-04-02 09:00:00', [collected] = '2025-04-02 09:00:00'");
+
+    auto* page = VSRSubmissionPage::createForUpload(var::Identity::create(march));
+    show(page);
+    EXPECT_FALSE(page->hasIssues());
+    // The nickname is cut as the student file sends it; without a number row the cell is empty.
+    EXPECT_EQ("VSR Submission\nCheck Students and then Upload\n"
+              "Month:|March 2025|Started:|02/04/2025 09:00:00|Collected:|02/04/2025 09:00:00|Uploaded:|\n[Upload]\n"
+              "Students\n"
+              "Identifier|Surname|Given Name|Middle Names|D.O.B.|Gender|VSN|Quality Issues\n"
+              "S1|Citizen|Jane||01/01/2010|Female|123456789|\n"
+              "S2|Smith|Robert||03/02/2009|Male||\n",
+              joined(document()));
+
+    // One problem disables the upload and shows its line.
+    other("update [Person] set [givenName] = 'Jane2' where [_identity] = (select [person] from [Student] where "
+          "[_identity] = " +
+          id(jane) + ")");
+    page->refresh();
+    pump();
+    EXPECT_TRUE(page->hasIssues());
+    const Lines lines = document();
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ("S1|Citizen|Jane2||01/01/2010|Female|123456789|Given Name contains a character other than letters, "
+              "space, hyphen or apostrophe",
+              lines[6]);
+    ASSERT_NE(nullptr, findLink("Upload"));
+    EXPECT_FALSE(findLink("Upload")->isEnabled());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "vsr-check-then-upload.png",
+                                                   "source/VSR/tests/data"));
+
+    // Uploaded: nothing more to upload.
+    other("update [VSRSubmission] set [uploaded] = '2025-04-05 10:00:00'");
+    page->refresh();
+    pump();
+    EXPECT_EQ(nullptr, findLink("Upload")) << joined(document());
+
+    // The view form: the number's times in place of the birth date, gender and issues.
+    other("update [VictorianStudentNumber] set [printed] = '2025-04-04 11:00:00'");
+    show(VSRSubmissionPage::createForView(var::Identity::create(march)));
+    EXPECT_EQ("VSR Submission\n"
+              "Month:|March 2025|Started:|02/04/2025 09:00:00|Collected:|02/04/2025 09:00:00|Uploaded:|05/04/2025 "
+              "10:00:00\n"
+              "Students\n"
+              "Identifier|Surname|Given Name|Middle Names|VSN|Allocated|Printed\n"
+              "S1|Citizen|Jane2||123456789|03/04/2025 08:30:00|04/04/2025 11:00:00\n"
+              "S2|Smith|Robert||||\n",
+              joined(document()));
+}
+
+TEST_P(VSRSubmissionServerTest, TheSubmissionListShowsTheNewestMonthFirstAndDeletesWithTheStudents)
+{
+    const int january = submission("2025-01-01");
+    submission("2025-03-01");
+    submission("2024-12-01");
+    list(january, student("S1", "2010-01-01"));
+    list(january, student("S2", "2010-01-01"));
+    auto* page = VSRSubmissionsPage::create();
+    show(page);
+    const Lines lines = document();
+    ASSERT_EQ(5u, lines.size()) << joined(lines);
+    EXPECT_EQ("Month|Started|Collected|Uploaded", lines[1]);
+    EXPECT_EQ("March 2025", lines[2].substr(0, lines[2].find('|')));
+    EXPECT_EQ("January 2025", lines[3].substr(0, lines[3].find('|')));
+    EXPECT_EQ("December 2024", lines[4].substr(0, lines[4].find('|')));
+
+    auto* remove = VSRSubmissionDeletePage::create(var::Identity::create(january));
+    show(remove);
+    EXPECT_NE(std::string::npos, joined(document()).find("Month:|January 2025")) << joined(document());
+    remove->confirmDelete();
+    pump();
+    EXPECT_EQ("0", single("select count(*) from [VSRStudent]"));
+    EXPECT_EQ("2", single("select count(*) from [VSRSubmission]"));
+}
+
+TEST_P(VSRSubmissionServerTest, TheEditPageAddsAndRemovesStudentsOnlyWhenSaved)
+{
+    const int march = submission("2025-03-01");
+    const int jane = student("S1", "2010-01-01");
+    const int bob = student("S2", "2010-01-01", "Bob", "Smith");
+    list(march, jane);
+    list(march, bob);
+    const auto editPage = [&] {
+        auto* page = VSRSubmissionEditPage::create(var::Identity::create(march));
+        show(page);
+        return page;
+    };
+    const auto menuOf = [&](VSRSubmissionEditPage* page) {
+        std::string text;
+        for (const std::string& line : menuLines())
+            if (line.find("elete") != std::string::npos || line.find("Add ") != std::string::npos)
+                text += line + "\n";
+        return text;
+    };
+
+    VSRSubmissionEditPage* page = editPage();
+    auto& grid = page->grid();
+    ASSERT_TRUE(grid.focusGrid());
+    pump();
+    const auto choose = [&](VSRSubmissionEditPage::StudentGrid& rows, std::vector<int> students) {
+        com::Retained<adt::Set<unsigned int>> keys;
+        keys.adopt(new adt::Set<unsigned int>);
+        for (int each : students)
+            keys->insert(static_cast<unsigned int>(each));
+        rows.selectSet(keys.get(), 0);
+        rows.applySelection();
+        rows.refreshMenu();
+        pump();
+    };
+    choose(grid, {jane});
+    EXPECT_EQ("[Add Student]\n[Delete Student]\n", menuOf(page)) << ::testing::PrintToString(menuLines());
+    grid.deleteClicked(nullptr);
+    pump();
+    // One removed and one present selected: both links.
+    choose(grid, {jane, bob});
+    EXPECT_EQ("[Add Student]\n[Delete Student]\n[Un-delete Student]\n", menuOf(page));
+    // Deleted then un-deleted: saved as it was.
+    choose(grid, {jane});
+    grid.undeleteClicked(nullptr);
+    pump();
+    page->saveAndFinish();
+    pump();
+    EXPECT_EQ("S1 S2", listed(march));
+
+    page = editPage();
+    choose(page->grid(), {bob});
+    page->grid().deleteClicked(nullptr);
+    pump();
+    EXPECT_EQ("S1 S2", listed(march)) << "nothing written before the save";
+    page->saveAndFinish();
+    pump();
+    EXPECT_EQ("S1", listed(march));
+}
+
+TEST_P(VSRSubmissionServerTest, ASecondSubmissionOfAMonthIsADuplicate)
+{
+    submission("2025-03-01");
+    auto* page = VSRSubmissionEditPage::create(var::Identity::create(0));
+    show(page);
+    page->monthEntry().buffer().setString(com::String("01/03/2025"));
+    page->startedEntry().buffer().setString(com::String("02/04/2025 09:00:00"));
+    page->saveAndFinish();
+    pump();
+    EXPECT_EQ("1", single("select count(*) from [VSRSubmission]"));
+    EXPECT_NE(std::string::npos, joined(document()).find("Duplicate")) << joined(document());
 }
 
 ODBC_ON_BOTH_SERVERS(VSRSubmissionServerTest);

@@ -18,6 +18,7 @@
 #include "records/ReverseValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "records/SubQueryValue.h"
 #include "records/TimeValue.h"
 
 using VSRProblems = adt::Set<com::String>;
@@ -96,4 +97,48 @@ private:
     com::String _givenName;
     com::String _middleNames;
     com::String _surname;
+};
+
+// The students listed in some submission whose number is not supplied yet (no number row counts as
+// not supplied): those the register still owes a number. The register home page counts them and
+// the outstanding page lists them.
+class VSRWaitingStudents : public fabrication::Query {
+public:
+    class Person : public fabrication::ReferValue {
+    public:
+        explicit Person(fabrication::ValueContainer& student);
+
+        fabrication::NamesValue names;
+        fabrication::DateValue dob;
+    };
+    class Number : public fabrication::ReverseValue {
+    public:
+        explicit Number(fabrication::ValueContainer& student);
+
+        fabrication::ChoiceValue status;
+    };
+    // The student's rows of VSRStudent, with each one's submission month.
+    class Listed : public fabrication::SubQuery {
+    public:
+        explicit Listed(fabrication::ValueContainer& student);
+
+        class Submission : public fabrication::ReferValue {
+        public:
+            explicit Submission(fabrication::ValueContainer& listed);
+            fabrication::DateValue month;
+        } submission;
+    };
+
+    VSRWaitingStudents();
+    ~VSRWaitingStudents() override;
+
+    // The conditions, after clearing the Where: listed, not supplied and, unless over-age ones
+    // are wanted, born on or after the day 25 years before today. A student without a date of
+    // birth is not known to be over 25: that one counts, as the collection lists him.
+    void restrict(bool overAge);
+
+    Person person;
+    fabrication::IdentifierValue identifier;
+    Number vsn;
+    Listed listed;
 };
