@@ -5,6 +5,7 @@
 #include "Audit/AuditVSRDue.h"
 #include "VSR/VSRSettingsPage.h"
 #include "VSR/VSRStudent.h"
+#include "VSR/VSRStudentPages.h"
 #include "VSR/VSRSubmissionPages.h"
 #include "VSR/VSRSubmissionThreads.h"
 #include "core/comException.h"
@@ -347,7 +348,7 @@ void VSRPage::submissionsClicked(qv::Link*)
 void VSRPage::outstandingClicked(qv::Link*)
 {
     requireVSRRight(vsrRights("vsrSubmission").view, "View Outstanding Students");
-    pushPage(PageFactories::makePage("VSROutstandingPage"));
+    pushPage(VSROutstandingPage::create());
 }
 
 void VSRPage::toNotifyClicked(qv::Link*)

@@ -41,16 +41,6 @@ fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
     return links;
 }
 
-void viewStudent(fabrication::EntryStart& start, std::int32_t student)
-{
-    if (student == 0)
-        return;
-    requireVSRRight(vsrEntryRights("student").view, "View");
-    PageArguments arguments;
-    arguments.number = student;
-    start.startPageInProcess(PageFactories::makePage("ViewStudentPage", arguments));
-}
-
 // The month with its label, then the three times.
 void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& month, fabrication::TimeValue& started,
                      fabrication::TimeValue& collected, fabrication::TimeValue& uploaded)
@@ -65,6 +55,18 @@ void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& mont
 }  // namespace
 
 PermissionEntry vsrSubmissionRights() { return vsrEntryRights("vsrSubmission"); }
+
+PermissionEntry vsrStudentRights() { return vsrEntryRights("student"); }
+
+void vsrViewStudent(fabrication::EntryStart& start, std::int32_t student)
+{
+    if (student == 0)
+        return;
+    requireVSRRight(vsrStudentRights().view, "View");
+    PageArguments arguments;
+    arguments.number = student;
+    start.startPageInProcess(PageFactories::makePage("ViewStudentPage", arguments));
+}
 
 void requireVSRRight(int right, const char* action)
 {
@@ -194,13 +196,13 @@ std::int32_t VSRSubmissionPage::StudentGrid::rowIdentity() { return query.studen
 
 void VSRSubmissionPage::StudentGrid::viewRecord(var::Identity* identity)
 {
-    viewStudent(*this, identity != nullptr ? identity->identity() : 0);
+    vsrViewStudent(*this, identity != nullptr ? identity->identity() : 0);
 }
 
 void VSRSubmissionPage::StudentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&,
                                                 bool focused, int selectionState)
 {
-    writeViewLink(writer, vsrEntryRights("student").view != 0, focused, selectionState, false);
+    writeViewLink(writer, vsrStudentRights().view != 0, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

@@ -6,6 +6,7 @@
 // window for the proxy's prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include "VSR/VSRPage.h"
 #include "VSR/VSRSettingsPage.h"
 #include "VSR/VSRStudent.h"
+#include "VSR/VSRStudentPages.h"
 #include "VSR/VSRSubmissionPages.h"
 #include "VSR/VSRSubmissionThreads.h"
 #include "VSRFakeRegister.h"
@@ -952,6 +954,50 @@ TEST_P(VSRSubmissionServerTest, ASecondSubmissionOfAMonthIsADuplicate)
     pump();
     EXPECT_EQ("1", single("select count(*) from [VSRSubmission]"));
     EXPECT_NE(std::string::npos, joined(document()).find("Duplicate")) << joined(document());
+}
+
+TEST_P(VSRSubmissionServerTest, TheOutstandingListShowsEachWaitingStudentOnceFromTheFirstMonth)
+{
+    pin(2025, 5, 10);
+    const int january = submission("2025-01-01");
+    const int march = submission("2025-03-01");
+    const int twice = student("S1", "2010-01-01", "Ann", "Twice");
+    const int older = student("S2", "2000-05-09", "Olga", "Older");
+    const int turning = student("S3", "2000-05-10", "Tim", "Turning");
+    const int supplied = student("S4", "2010-01-01", "Sue", "Supplied");
+    list(march, twice);
+    list(january, twice);
+    list(january, older);
+    list(march, turning);
+    list(march, supplied);
+    number(twice, schema::item::VictorianStudentNumberIs_new, "");
+    number(supplied, CHOICE(VictorianStudentNumberIs, supplied), "123456789", "'2025-04-03 08:30:00'");
+
+    const auto gridRows = [&] {
+        const Lines lines = document();
+        return joined(Lines(lines.begin() + std::min<std::size_t>(2, lines.size()), lines.end()));
+    };
+    auto* page = VSROutstandingPage::create();
+    show(page);
+    EXPECT_EQ("Outstanding Students\n"
+              "First Submission|Identifier|Name|Age|Is\n"
+              "January 2025|S1|Twice, Ann|15|New\n"
+              "March 2025|S3|Turning, Tim|25|\n",
+              joined(document()));
+    page->grid().overAge.setTicked(true);
+    page->refresh();
+    pump();
+    EXPECT_EQ("January 2025|S1|Twice, Ann|15|New\n"
+              "January 2025|S2|Older, Olga|25|\n"
+              "March 2025|S3|Turning, Tim|25|\n",
+              gridRows());
+
+    // Supplied: off this list, and on the notification page's.
+    other("update [VictorianStudentNumber] set [is] = " + item(CHOICE(VictorianStudentNumberIs, supplied)) +
+          ", [vsn] = '223456789' where [student] = " + id(twice));
+    page->refresh();
+    pump();
+    EXPECT_EQ("January 2025|S2|Older, Olga|25|\nMarch 2025|S3|Turning, Tim|25|\n", gridRows());
 }
 
 ODBC_ON_BOTH_SERVERS(VSRSubmissionServerTest);
