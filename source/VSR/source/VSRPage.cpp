@@ -331,7 +331,7 @@ void VSRPage::updateClicked(qv::Link*)
     pushPage(VSRDownloadPage::create());
 }
 
-void VSRPage::notifyClicked(qv::Link*) { pushPage(PageFactories::makePage("VSRNotificationPage")); }
+void VSRPage::notifyClicked(qv::Link*) { pushPage(VSRNotificationPage::create()); }
 
 void VSRPage::editSettingsClicked(qv::Link*)
 {
@@ -354,5 +354,5 @@ void VSRPage::outstandingClicked(qv::Link*)
 void VSRPage::toNotifyClicked(qv::Link*)
 {
     requireVSRRight(vsrRights("vsrSubmission").view, "View Students to Notify");
-    pushPage(PageFactories::makePage("VSRNotificationPage"));
+    pushPage(VSRNotificationPage::create());
 }

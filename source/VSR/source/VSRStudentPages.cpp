@@ -4,11 +4,17 @@
 #include "Application/PageFactories.h"
 #include "People/StudentAge.h"
 #include "VSR/VSRSubmissionPages.h"
+#include "ViewPage/ReportContext.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "formats/Json.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/VictorianStudentNumberAlter.h"
 #include "toolkit/qvPage.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 #include "values/varVariable.h"
 
 // ---- VSROutstandingPage -------------------------------------------------------------------------
@@ -83,4 +89,185 @@ void VSROutstandingPage::writeBody(fabrication::SectWriter& writer)
 {
     _grid.query.restrict(_grid.overAge.isTicked());
     writer.writeGridEntry(_grid);
+}
+
+// ---- VSRNotificationPage ------------------------------------------------------------------------
+
+VSRNotificationPage::NotificationGrid::NotificationQuery::Student::Student(fabrication::ValueContainer& number)
+    : ReferValue(number, schema::column::VictorianStudentNumber_student),
+      identifier(*this, schema::column::Student_identifier), person(*this)
+{}
+
+VSRNotificationPage::NotificationGrid::NotificationQuery::NotificationQuery()
+    : Query(schema::table::VictorianStudentNumber), allocated(*this, schema::column::VictorianStudentNumber_allocated),
+      status(*this, schema::column::VictorianStudentNumber_is), vsn(*this, schema::column::VictorianStudentNumber_vsn),
+      printed(*this, schema::column::VictorianStudentNumber_printed), student(*this),
+      byAllocated(*this, com::String("Allocated"), com::Atom::intern("time")),
+      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")), _allocated(byAllocated, allocated),
+      _allocatedIdentifier(byAllocated, student.identifier), _identifier(byIdentifier, student.identifier),
+      _names(byName, student.person.names.family, student.person.names.given, student.person.names.middle)
+{}
+
+VSRNotificationPage::NotificationGrid::NotificationQuery::~NotificationQuery() = default;
+
+VSRNotificationPage::NotificationGrid::NotificationGrid(VSRNotificationPage& page)
+    : SimpleGridEntry(page, com::String("{Student}"), query, fabrication::GridLinkRights::viewOnly, 1, 0), _page(page)
+{
+    addColumn(query.allocated);
+    addColumn(query.student.identifier);
+    addColumn(query.student.person.names);
+    addColumn(query.vsn);
+}
+
+VSRNotificationPage::NotificationGrid::~NotificationGrid() = default;
+
+void VSRNotificationPage::NotificationGrid::openRecord(var::Identity* identity)
+{
+    if (identity != nullptr)
+        _page.print(identity->identity());
+}
+
+void VSRNotificationPage::NotificationGrid::viewRecord(var::Identity*)
+{
+    com::Object* object = nullptr;
+    auto* student = selectedObject(object) ? dynamic_cast<var::Identity*>(object) : nullptr;
+    vsrViewStudent(*this, student != nullptr ? student->identity() : 0);
+}
+
+bool VSRNotificationPage::NotificationGrid::rowObject(com::Object*& out)
+{
+    out = var::Identity::create(query.student.identity());
+    return true;
+}
+
+void VSRNotificationPage::NotificationGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                       const fabrication::GridLinkRights&, bool focused,
+                                                       int selectionState)
+{
+    writer.writeLink(_page.reportPermission() != 0, true, false, com::String("Print {Student}"));
+    writer.linkAction().bind(this, &NotificationGrid::printClicked);
+    writer.setLinkEnabled(selectionState == 1 && focused && _page.reportVersion != 0);
+    writeViewLink(writer, vsrStudentRights().view != 0, focused, selectionState, false);
+    if (recent.itemCount() == 0) {
+        recent.addItem(None, com::String("None"));
+        recent.addItem(Today, com::String("Today"));
+        recent.addItem(Yesterday, com::String("Yesterday"));
+        recent.addItem(LastWeek, com::String("Last Week"));
+        recent.selectByValue(None);
+    }
+    writer.option(com::String("Recent"), recent);
+    writer.optionAction().bind(this, &NotificationGrid::recentChanged);
+    writeSortMenu(writer);
+}
+
+void VSRNotificationPage::NotificationGrid::printClicked(qv::Link*)
+{
+    int number = 0;
+    if (selectedIdentityNumber(number))
+        _page.print(number);
+}
+
+void VSRNotificationPage::NotificationGrid::recentChanged(qv::OptionMenu*)
+{
+    if (qv::Page* host = page())
+        host->refresh();
+}
+
+void VSRNotificationPage::NotificationGrid::restrict()
+{
+    constexpr fabrication::Comparison After = 1;
+    constexpr fabrication::Comparison AtMost = 4;
+    query.Where::clear();
+    query.addChoiceEquals(query.status, CHOICE(VictorianStudentNumberIs, supplied));
+    com::Calendar now;
+    now.setToday();
+    com::Calendar midnight;
+    midnight.setYear(now.year);
+    midnight.setMonth(now.month);
+    midnight.setDay(now.day);
+    const com::Clock today(midnight);
+    com::Clock since = today;
+    switch (recent.selectedValue()) {
+    case Today: query.addTimeCompare(query.printed, After, today); break;
+    case Yesterday:
+        since.addDays(-1);
+        query.addTimeCompare(query.printed, AtMost, today);
+        query.addTimeCompare(query.printed, After, since);
+        break;
+    case LastWeek:
+        since.addDays(-7);
+        query.addTimeCompare(query.printed, After, since);
+        break;
+    default: query.addNull(query.printed); break;
+    }
+}
+
+VSRNotificationPage::VSRNotificationPage() : ViewPage(com::String("{Student|s} to Notify")), _grid(*this)
+{
+    setReportType(com::String("VictorianStudentNumber"));
+}
+
+VSRNotificationPage::~VSRNotificationPage() = default;
+
+VSRNotificationPage* VSRNotificationPage::create() { return com::autorelease(new VSRNotificationPage()); }
+
+void VSRNotificationPage::dealloc() { ViewPage::dealloc(); }
+
+void VSRNotificationPage::load()
+{
+    json::JsonObject* stored = nullptr;
+    std::int32_t version = 0;
+    if (Application::singleton()->settingLoad(stored, com::String(SettingName)) && stored != nullptr &&
+        stored->findNumber(version, "printWithVersion"))
+        chooseReport(version);
+}
+
+void VSRNotificationPage::writeBody(fabrication::SectWriter& writer)
+{
+    writer.openParagraph();
+    writeReportChooser(writer, com::String("Print with"));
+    writer.endParagraph();
+    writer.heading(com::String("{Student|s}"));
+    _grid.restrict();
+    writer.writeGridEntry(_grid);
+}
+
+void VSRNotificationPage::reportChosen()
+{
+    Application* application = Application::singleton();
+    json::JsonObject* stored = nullptr;
+    if (!application->settingLoad(stored, com::String(SettingName)) || stored == nullptr)
+        stored = json::JsonObject::create();
+    if (stored->contains("printWithVersion"))
+        stored->replaceNumber("printWithVersion", reportVersion);
+    else
+        stored->addNumber("printWithVersion", reportVersion);
+    application->settingSave(com::String(SettingName), stored);
+    refresh();
+}
+
+void VSRNotificationPage::print(std::int32_t number)
+{
+    // Nothing to print with, or not allowed to: the link was greyed or disabled.
+    if (number == 0 || reportVersion == 0 || reportPermission() != 0)
+        return;
+    PageArguments arguments;
+    arguments.number = reportVersion;
+    arguments.object = ReportContext::createForIdentity(reportType, number);
+    pushPageForAnswer(PageFactories::makePage("ExecuteReportPage", arguments),
+                      qv::Page::Completion(this, &VSRNotificationPage::printed), var::Identity::create(number));
+}
+
+void VSRNotificationPage::printed(qv::Page*, com::Object* answer, bool&)
+{
+    auto* number = dynamic_cast<var::Identity*>(answer);
+    if (number == nullptr || number->identity() == 0)
+        return;
+    odbc::Transaction transaction(Application::singleton()->alterCommand());
+    VictorianStudentNumberAlter row;
+    row.loadInTransaction(transaction, number->identity());
+    row.printed.storage().setNow();
+    row.save(transaction);
+    transaction.commit();
 }

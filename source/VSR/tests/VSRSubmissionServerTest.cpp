@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Application/ProxyAuthenticationPage.h"
 #include "OutsideTool.h"
 #include "People/StudentAge.h"
@@ -23,6 +24,7 @@
 #include "VSR/VSRSubmissionThreads.h"
 #include "VSRFakeRegister.h"
 #include "ViewServerSupport.h"
+#include "entries/SectWriter.h"
 #include "http/httpConnection.h"
 #include "odbc/odbcException.h"
 #include "schema/Localize.h"
@@ -998,6 +1000,92 @@ TEST_P(VSRSubmissionServerTest, TheOutstandingListShowsEachWaitingStudentOnceFro
     page->refresh();
     pump();
     EXPECT_EQ("January 2025|S2|Older, Olga|25|\nMarch 2025|S3|Turning, Tim|25|\n", gridRows());
+}
+
+// The report run the notification page opens: the test completes or cancels it.
+class FakeReportRun : public fabrication::EntryPage {
+public:
+    FakeReportRun() : EntryPage(com::String("Run Report")) {}
+    void writeBody(fabrication::SectWriter& writer) override { writer.heading(com::String("Report run")); }
+};
+
+TEST_P(VSRSubmissionServerTest, ANoticePrintedWithTheRememberedReportMarksTheStudentNotified)
+{
+    int runs = 0;
+    int lastVersion = 0;
+    PageFactories::addPage("ExecuteReportPage", [&](const PageArguments& given) -> qv::Page* {
+        ++runs;
+        lastVersion = given.number;
+        return com::autorelease(new FakeReportRun());
+    });
+    struct Unregister {
+        ~Unregister() { PageFactories::remove("ExecuteReportPage"); }
+    } unregister;
+    other(insertSql(schema::table::Report,
+                    {{"_identity", "1"},
+                     {"name", "'Your number'"},
+                     {"current", "101"},
+                     {"type", item(schema::item::ReportType_rtf)},
+                     {"bulkOnly", "0"}}) +
+          insertSql(schema::table::ReportVersion, {{"_identity", "101"}, {"report", "1"}}) +
+          insertSql(schema::table::ReportAsk,
+                    {{"_identity", "201"},
+                     {"report", "101"},
+                     {"name", "'Asked'"},
+                     {"type", "'VictorianStudentNumber'"},
+                     {"typed", "''"}}));
+    pin(2025, 5, 10);
+    const int march = submission("2025-03-01");
+    const int jane = student("S1", "2010-01-01", "Jane", "Citizen");
+    list(march, jane);
+    number(jane, CHOICE(VictorianStudentNumberIs, supplied), "123456789", "'2025-04-03 08:30:00'");
+    const int row = std::stoi(single("select [_identity] from [VictorianStudentNumber]"));
+
+    auto* page = VSRNotificationPage::create();
+    show(page);
+    EXPECT_EQ("Students to Notify\n[Print with]\nStudents\nAllocated|Identifier|Name|VSN\n"
+              "03/04/2025 08:30:00|S1|Citizen, Jane|123456789\n",
+              joined(document()));
+    // No report chosen: the link is disabled and Enter prints nothing.
+    ASSERT_NE(nullptr, findLink("Print Student"));
+    EXPECT_FALSE(findLink("Print Student")->isEnabled());
+    page->grid().openRecord(var::Identity::create(row));
+    pump();
+    EXPECT_EQ(0, runs);
+    EXPECT_EQ(page, fore());
+
+    // Chosen once, found again by the next page, whoever opens it.
+    ASSERT_TRUE(page->chooseReport(101));
+    page->reportChosen();
+    pump();
+    fore()->previousStep();
+    pump();
+    page = VSRNotificationPage::create();
+    show(page);
+    EXPECT_EQ(101, page->reportVersion);
+    EXPECT_EQ("Print with [Your number]", document()[1]);
+
+    // A cancelled report leaves the student to notify; a completed one marks him printed today.
+    page->grid().openRecord(var::Identity::create(row));
+    pump();
+    ASSERT_EQ(1, runs);
+    EXPECT_EQ(101, lastVersion);
+    ASSERT_NE(page, fore());
+    fore()->previousStep();
+    pump();
+    EXPECT_EQ("", single("select [printed] from [VictorianStudentNumber]"));
+    page->grid().openRecord(var::Identity::create(row));
+    pump();
+    ASSERT_EQ(2, runs);
+    fore()->nextStep();
+    pump();
+    EXPECT_EQ(page, fore());
+    EXPECT_NE("", single("select [printed] from [VictorianStudentNumber]"));
+    EXPECT_EQ(4u, document().size()) << joined(document());
+    page->grid().recent.selectByValue(VSRNotificationPage::NotificationGrid::Today);
+    page->refresh();
+    pump();
+    EXPECT_EQ("S1", document().size() > 4 ? document()[4].substr(20, 2) : "") << joined(document());
 }
 
 ODBC_ON_BOTH_SERVERS(VSRSubmissionServerTest);

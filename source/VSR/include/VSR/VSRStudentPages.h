@@ -14,12 +14,17 @@
 #include "ViewPage/ViewPage.h"
 #include "entries/EntryPage.h"
 #include "entries/SimpleGridEntry.h"
+#include "records/ChoiceValues.h"
+#include "records/IdentifierValue.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
+#include "records/TimeValue.h"
 #include "toolkit/qvOptionValue.h"
 #include "toolkit/qvTick.h"
 
 namespace qv {
 class Link;
+class OptionMenu;
 class Tick;
 }  // namespace qv
 
@@ -75,4 +80,88 @@ private:
     VSROutstandingPage();
 
     OutstandingGrid _grid;
+};
+
+class VSRNotificationPage : public ViewPage {
+public:
+    // Rows keyed by the number's row; each row's object is the identity of its student.
+    class NotificationGrid : public fabrication::SimpleGridEntry {
+    public:
+        // The supplied numbers with their students.
+        class NotificationQuery : public fabrication::Query {
+        public:
+            class Student : public fabrication::ReferValue {
+            public:
+                explicit Student(fabrication::ValueContainer& number);
+
+                fabrication::IdentifierValue identifier;
+                VSRWaitingStudents::Person person;
+            };
+
+            NotificationQuery();
+            ~NotificationQuery() override;
+
+            fabrication::TimeValue allocated;
+            fabrication::ChoiceValue status;
+            fabrication::StringValue vsn;
+            fabrication::TimeValue printed;
+            Student student;
+            fabrication::Sort byAllocated;
+            fabrication::Sort byIdentifier;
+            fabrication::Sort byName;
+
+        private:
+            fabrication::SortBy _allocated;
+            fabrication::SortBy _allocatedIdentifier;
+            fabrication::SortBy _identifier;
+            fabrication::SortByNames _names;
+        };
+
+        // The items of "Recent".
+        enum Recent { None = 1, Today = 2, Yesterday = 3, LastWeek = 4 };
+
+        explicit NotificationGrid(VSRNotificationPage& page);
+        ~NotificationGrid() override;
+
+        // Enter or a double click prints the row.
+        void openRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        bool rowObject(com::Object*& out) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+
+        void printClicked(qv::Link*);
+        // The conditions of the "Recent" option, today being the local date at midnight.
+        void restrict();
+
+        NotificationQuery query;
+        qv::OptionValue recent;
+
+    private:
+        void recentChanged(qv::OptionMenu*);
+
+        VSRNotificationPage& _page;
+    };
+
+    static constexpr const char* SettingName = "VSRNotificationPage";
+
+    static VSRNotificationPage* create();
+    ~VSRNotificationPage() override;
+    void dealloc() override;
+    // The remembered print report.
+    void load() override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    // Remembers the report for every user of the database.
+    void reportChosen() override;
+
+    // Prints the number's row with the chosen report; a completed report marks it printed.
+    void print(std::int32_t number);
+
+    NotificationGrid& grid() { return _grid; }
+
+private:
+    VSRNotificationPage();
+    void printed(qv::Page* parent, com::Object* answer, bool& accepted);
+
+    NotificationGrid _grid;
 };
