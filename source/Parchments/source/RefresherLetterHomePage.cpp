@@ -363,8 +363,12 @@ void RefresherLetterHomePage::settingsClicked(qv::Link*)
 void RefresherLetterHomePage::generateClicked(qv::Link*)
 {
     refuseUnlessAllowed(letterRights().add, "Generate", LettersCaption);
-    RefresherLetterGeneratePage::open(*this, _student);
+    // Back from a run the list is read again, so that it shows the letters just written.
+    pushPageForAnswer(RefresherLetterGeneratePage::create(_student),
+                      qv::Page::Completion(this, &RefresherLetterHomePage::generated), nullptr);
 }
+
+void RefresherLetterHomePage::generated(qv::Page*, com::Object*, bool&) { refresh(); }
 
 void RefresherLetterHomePage::emailClicked(qv::Link* sender)
 {

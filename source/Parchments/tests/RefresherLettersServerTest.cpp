@@ -258,15 +258,22 @@ TEST_P(RefresherLettersServer, TheGenerationPageReportsStepsBackAndStops)
     EXPECT_TRUE(contains(shown, "Could not generate Refresher Letters")) << ::testing::PrintToString(shown);
     EXPECT_TRUE(contains(shown, "No refresher Modules defined!")) << ::testing::PrintToString(shown);
 
+    // From the letters page, which lists what the run wrote once it is back.
+    fore()->previousStep();
+    pump();
     refresher("D", 1, CHOICE(DueType, years));
     completion("D", enrolment(student("Abbot")), "2024-07-15");
-    auto* page = RefresherLetterGeneratePage::create(0);
-    shownPage = page;
-    show(page);
+    auto* letters = RefresherLetterHomePage::create(0);
+    shownPage = letters;
+    show(letters);
+    EXPECT_FALSE(contains(document(), "S-Abbot"));
+    letters->generateClicked();
+    pump();
     waitForForeThread();
     EXPECT_TRUE(errorShown().empty());
-    EXPECT_NE(page, fore());
+    EXPECT_EQ(letters, fore());
     EXPECT_EQ(1u, events().size());
+    EXPECT_TRUE(contains(document(), "S-Abbot")) << ::testing::PrintToString(document());
 
     std::string sql;
     for (int n = 0; n < 1500; ++n) {
@@ -283,7 +290,7 @@ TEST_P(RefresherLettersServer, TheGenerationPageReportsStepsBackAndStops)
                           {"actualEndDate", "'2024-07-15'"}});
     }
     other(sql);
-    page = RefresherLetterGeneratePage::create(0);
+    auto* page = RefresherLetterGeneratePage::create(0);
     shownPage = page;
     show(page);
     ASSERT_NE(nullptr, controller()->foreThread());

@@ -184,6 +184,8 @@ public:
     void yesterdayClicked(qv::Link* link = nullptr);
     void settingsClicked(qv::Link* link = nullptr);
     void generateClicked(qv::Link* link = nullptr);
+    // The run ended well: the list again.
+    void generated(qv::Page* page, com::Object* answer, bool& flag);
     void emailClicked(qv::Link* sender);
     void smsClicked(qv::Link* sender);
     void printAllClicked(qv::Link* sender);
