@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/DueType.h"
+#include "Events/FailureContext.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
@@ -38,20 +39,6 @@ com::Clock movedBy(const com::Clock& from, bool forward, std::int32_t count, con
 }
 
 std::int32_t referIdentity(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
-
-template <class Work>
-decltype(auto) letterContext(const char* line, Work&& work)
-{
-    try {
-        return work();
-    } catch (const e::ThreadTerminated&) {
-        throw;
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        throw;
-    }
-}
 
 // The successful completions of the refreshers' modules, student by student.
 class Completions : public fabrication::Query {
@@ -255,7 +242,7 @@ void RefresherLetterGenerateLogic::dropExisting(RefresherLetterData& data)
     if (!data.hasExpiry() || data.enrolment == 0)
         return;
     const std::int32_t count =
-        letterContext("Could not check for existing Refresher Letter event", [&] { return countExisting(data); });
+        events::withContext("Could not check for existing Refresher Letter event", [&] { return countExisting(data); });
     if (count > 0)
         data.clear();
 }
@@ -325,7 +312,7 @@ void RefresherLetterGenerateLogic::markNotPrimaryBelow(RefresherLetterData& data
 void RefresherLetterGenerateEvent::scanModuleEnrolments(odbc::Command* reading, std::int32_t student,
                                                         com::Progress* progress)
 {
-    letterContext("Could not load Enrolments", [&] {
+    events::withContext("Could not load Enrolments", [&] {
         // The checks for earlier letters run while the completions are still being read: on a
         // command of their own.
         _counting = Application::singleton()->queryCommand();
@@ -454,7 +441,7 @@ void RefresherLetterGenerateEvent::saveLetter(RefresherLetterData& data)
     const RefresherLetterPlan plan = planLetter(data);
     if (plan.writesNothing())
         return;
-    letterContext("Could not save Refresher Letter event", [&] {
+    events::withContext("Could not save Refresher Letter event", [&] {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(Application::singleton()->alterCommand());
         RawEvent letter;

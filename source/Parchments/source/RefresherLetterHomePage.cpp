@@ -83,23 +83,9 @@ void RefresherLetterIterator::dealloc()
 
 com::Progress* RefresherLetterIterator::begin(reports::ExecuteReport* detail, com::Progress* progress)
 {
-    if (detail == nullptr)
-        throw e::Assertion("detail", __FILE__, __LINE__);
-    _detail = detail;
     _ask = nullptr;
-    framework::ReportBase::IterateAsk walk(detail->report());
-    framework::ReportAsk* question = nullptr;
-    while (walk.next(question))
-        if (question->variable() != nullptr &&
-            com::String(com::Atom::text(question->variable()->type().name())).equals(com::String("Event"))) {
-            _ask = question;
-            break;
-        }
-    // A report chosen for every letter that asks about no event would send each student the same
-    // message: refused as a report error before anything goes.
-    if (_ask == nullptr)
-        throw e::Failure(com::String::formatted("%s %s", detail->name.cString(),
-                                                framework::localize(com::String("asks for no {Event}")).cString()));
+    _ask = reports::requireAskFor(detail, "Event");
+    _detail = detail;
     _query = std::make_unique<Letters>();
     _query->restrictToUnsentPrimary(_date);
     restrict(*_query);
@@ -423,6 +409,9 @@ void RefresherLetterHomePage::printChosen(int version, bool pdf)
     refuseUnlessAllowed(letterRights().view, "Print all", LettersCaption);
     std::vector<int> events;
     collectLetterEvents(events);
+    // Nothing to print (no letter that day, or no valid date) starts no run.
+    if (events.empty())
+        return;
     if (pdf)
         reports::ExecuteReportPage::openBulkAsPdf(*this, version, com::String("Event"), events);
     else

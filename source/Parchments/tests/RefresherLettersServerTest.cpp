@@ -183,6 +183,40 @@ protected:
         return false;
     }
 
+    // A including B (required) and D, all yearly; Abbot (with an address) completed A on one
+    // enrolment and B on another, Brown (with a mobile and the address given) D, all eleven months
+    // ago. Abbot.
+    int abbotAndBrown(const std::string& brownEmail)
+    {
+        const auto* years = CHOICE(DueType, years);
+        const int a = refresher("A", 1, years);
+        const int b = refresher("B", 1, years);
+        refresher("D", 1, years);
+        includes(a, b, false);
+        const int abbot = student("Abbot", "'abbot@example.com'");
+        completion("A", enrolment(abbot), "2024-07-15");
+        completion("B", enrolment(abbot), "2024-07-15");
+        completion("D", enrolment(student("Brown", brownEmail, "'0400000000'")), "2024-07-15");
+        return abbot;
+    }
+    // The letter events, in the order written.
+    std::vector<int> letterEvents()
+    {
+        std::vector<int> events;
+        for (const std::string& row :
+             rows("select [_identity] from [Event] where [type] = " + type() + " order by [_identity]"))
+            events.push_back(std::stoi(row));
+        return events;
+    }
+    // A sending of the event recorded as the report runner records it.
+    void markSent(int event)
+    {
+        const int sending =
+            insert(schema::table::Event,
+                   {{"type", std::to_string(CHOICE(EventType, sent)->identity())}, {"date", "'2025-06-15'"}});
+        insert(schema::table::Sent, {{"event", id(sending)}, {"sent", id(event)}});
+    }
+
     std::map<std::string, int> moduleOf;
     int serial = 0;
     com::Retained<qv::Page> shownPage;
@@ -315,20 +349,11 @@ Lines gridRows(const Lines& document)
 
 TEST_P(RefresherLettersServer, TheLettersPageListsByDateTicksAndStudent)
 {
-    const auto* years = CHOICE(DueType, years);
-    const int a = refresher("A", 1, years);
-    const int b = refresher("B", 1, years);
-    refresher("D", 1, years);
-    includes(a, b, false);
-    const int abbot = student("Abbot", "'abbot@example.com'");
-    completion("A", enrolment(abbot), "2024-07-15");
-    completion("B", enrolment(abbot), "2024-07-15");
-    const int brown = student("Brown", "NULL", "'0400000000'");
-    completion("D", enrolment(brown), "2024-07-15");
+    const int abbot = abbotAndBrown("NULL");
     ASSERT_EQ(3, generate());
-    const Lines ids = rows("select [_identity] from [Event] where [type] = " + type() + " order by [_identity]");
-    ASSERT_EQ(3u, ids.size());
-    const int primary = std::stoi(ids[0]), secondary = std::stoi(ids[1]), brownLetter = std::stoi(ids[2]);
+    const std::vector<int> events = letterEvents();
+    ASSERT_EQ(3u, events.size());
+    const int primary = events[0], secondary = events[1], brownLetter = events[2];
 
     auto* page = RefresherLetterHomePage::create(0);
     shownPage = page;
@@ -480,22 +505,13 @@ TEST_P(RefresherLettersServer, TheActionsFollowPoliciesAndRights)
 // report without one is refused by its name before anything goes.
 TEST_P(RefresherLettersServer, TheIteratorsHandEachLetterToTheReport)
 {
-    const auto* years = CHOICE(DueType, years);
-    const int a = refresher("A", 1, years);
-    const int b = refresher("B", 1, years);
-    refresher("D", 1, years);
-    includes(a, b, false);
-    const int abbot = student("Abbot", "'abbot@example.com'");
-    completion("A", enrolment(abbot), "2024-07-15");
-    completion("B", enrolment(abbot), "2024-07-15");
-    completion("D", enrolment(student("Brown", "''", "'0400000000'")), "2024-07-15");
+    abbotAndBrown("''");
     completion("D", enrolment(student("Clark", "'clark@example.com'", "'0411111111'")), "2024-07-15");
     ASSERT_EQ(4, generate());
-    const Lines ids = rows("select [_identity] from [Event] where [type] = " + type() + " order by [_identity]");
-    ASSERT_EQ(4u, ids.size());
-    const int abbotLetter = std::stoi(ids[0]), brownLetter = std::stoi(ids[2]), clarkLetter = std::stoi(ids[3]);
-    const int sending = insert(schema::table::Event, {{"type", std::to_string(CHOICE(EventType, sent)->identity())}});
-    insert(schema::table::Sent, {{"event", id(sending)}, {"sent", id(clarkLetter)}});
+    const std::vector<int> events = letterEvents();
+    ASSERT_EQ(4u, events.size());
+    const int abbotLetter = events[0], brownLetter = events[2], clarkLetter = events[3];
+    markSent(clarkLetter);
 
     auto analysed = [](const char* name, const std::string& source) {
         com::MemoryStream* stream = com::MemoryStream::create(0);
