@@ -43,7 +43,7 @@ void fill(odbc::Command* command, bool postgres)
     const std::string students = std::to_string(Students);
     filler.fill("ModuleEnrolment", Completions,
                 {{"enrolment", "1 + ({n} - 1) % " + students},
-                 {"module", "1 + ((({n} - 1) / " + students + ") * 5 + ({n} - 1)) % " + std::to_string(Refreshers)},
+                 {"module", "1 + ((({n} - 1) {div} " + students + ") * 5 + ({n} - 1)) % " + std::to_string(Refreshers)},
                  {"mark", "1"},
                  {"uuid", "{text}"},
                  {"moduleDate", daysAfter(postgres, "2023-06-15", "(({n} * 7) % 730)")},
