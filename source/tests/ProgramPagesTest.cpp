@@ -60,7 +60,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseModuleEventsByTrainerPage",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
-        "RefresherLetterHomePage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
