@@ -47,6 +47,7 @@ class MultipleCommand;
 namespace framework {
 class ModelOfChoiceItem;
 class ModelOfTable;
+class ModelOfTableField;
 }  // namespace framework
 namespace qv {
 class OptionValue;
@@ -161,6 +162,11 @@ public:
     void upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress);
     void upgradeTables(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
     void upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
+    // The existing rows' values of a column the job makes not null (source/UpgradeFillIns.cpp),
+    // chosen by its table and name; none for a column without an entry. Rows an entry leaves
+    // empty stop the upgrade before the change with "Could not fill %s.%s", how many and the
+    // first identity.
+    void fillNewColumn(framework::CreateDatabaseWorker* worker, framework::ModelOfTableField* field) override;
 
     // ---- Export folders ---------------------------------------------------------------------
     // Finds the export root ("Vanto Files" on the desktop, or in Documents when the machine's
