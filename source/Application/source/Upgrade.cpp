@@ -5,12 +5,9 @@
 // their table, column, key or row is missing), so the hooks run whole on every run that is not a
 // transfer, a new database included, and a second run changes nothing.
 #include "Application/Application.h"
-#include "Application/UpdateDeliveryMode.h"
 #include "Application/UpdateFeeEvents.h"
 #include "Application/UpgradeTables.h"
 #include "SchemaUpgrade.h"
-
-#include <string_view>
 
 #include "creation/CreateDatabaseWorker.h"
 #include "system/comProgress.h"
@@ -136,17 +133,6 @@ void Application::upgradeTables(framework::CreateDatabaseWorker* worker, com::Pr
 {
     progress->nextStep();
     adjustOldTables(*worker);
-}
-
-void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress)
-{
-    // Each data step is begun once here, so that the list the job shows is done step by step.
-    for (std::size_t step = 0; step < std::size(DataUpgradeSteps); ++step) {
-        progress->nextStep();
-        // The old columns are read while the new ones are filled, which is why they go only here.
-        if (std::string_view(DataUpgradeSteps[step]) == "Move Delivery Mode to Delivery Method")
-            updateDeliveryModeOfCourseTemplates(worker);
-    }
 }
 
 void updateFeeEvents(framework::CreateDatabaseWorker* worker, com::Progress* progress)

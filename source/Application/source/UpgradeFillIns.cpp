@@ -130,17 +130,6 @@ constexpr const char* MailingTables[] = {"ApprenticeshipCentre", "Employer", "Sc
 
 bool named(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-// The schema's item; e::Assertion naming the choice and the item when it has none.
-std::int32_t itemNumber(const char* choice, const char* item)
-{
-    framework::ModelOfChoiceItem* found = SchemaUpgrade::item(choice, item);
-    if (!found)
-        // The assertion keeps the text it is given: an interned one lives as long as the process.
-        throw e::Assertion(com::Atom::intern(com::String::formatted("CHOICE(%s, %s)", choice, item).text())->text(),
-                           __FILE__, __LINE__);
-    return found->identity();
-}
-
 // The fill-ins of one call: the worker, its command, the column's table and name.
 class FillIn {
 public:
@@ -161,7 +150,7 @@ public:
             }
         for (const ChoiceFill& fill : ChoiceFills)
             if (is(fill.table, fill.column)) {
-                std::int32_t number = itemNumber(fill.choice, fill.item);
+                std::int32_t number = SchemaUpgrade::itemNumber(fill.choice, fill.item);
                 inTransaction([&] {
                     updateWithNumbers(
                         com::String::formatted("update [%s] set [%s] = ? where [%s] is null", _table, _column, _column),
@@ -389,16 +378,17 @@ private:
                 _worker.run("update [ModuleEnrolment] set [moduleDate] = '1900-01-01' where [moduleDate] is null");
             });
         } else if (is("Mark", "type")) {
-            std::int32_t interim = itemNumber("MarkType", "interimAssessment");
-            std::int32_t final = itemNumber("MarkType", "finalAssessment");
+            std::int32_t interim = SchemaUpgrade::itemNumber("MarkType", "interimAssessment");
+            std::int32_t final = SchemaUpgrade::itemNumber("MarkType", "finalAssessment");
             inTransaction([&] {
                 updateWithNumbers("update [Mark] set [type] = ? where [isFinalAssessment] = ?", {interim, 0});
                 updateWithNumbers("update [Mark] set [type] = ? where [isFinalAssessment] = ?", {final, 1});
             });
         } else if (is("CourseTemplate", "behaviour")) {
-            std::int32_t trainingPlan = itemNumber("CourseTemplateBehaviour", "trainingPlan");
+            std::int32_t trainingPlan = SchemaUpgrade::itemNumber("CourseTemplateBehaviour", "trainingPlan");
             bool atCompletion = _worker.hasColumn("atCompletion");
-            std::int32_t completion = atCompletion ? itemNumber("CourseTemplateBehaviour", "completion") : 0;
+            std::int32_t completion =
+                atCompletion ? SchemaUpgrade::itemNumber("CourseTemplateBehaviour", "completion") : 0;
             inTransaction([&] {
                 if (atCompletion) {
                     updateWithNumbers("update [CourseTemplate] set [behaviour] = ? where [atCompletion] = ?",

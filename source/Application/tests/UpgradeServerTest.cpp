@@ -304,6 +304,64 @@ protected:
         other(uncheckedKeys() + insertion(table, std::move(values)));
     }
 
+    // The rows below for the fill-ins and data moves: one inserted with its keys unchecked and its
+    // identity; an update of one column of a row by identity, as text and run.
+    std::string add(const char* table, std::vector<std::pair<std::string, std::string>> values)
+    {
+        insertRow(table, std::move(values));
+        return value("select max(" + quoted("_identity") + ") from " + quoted(table));
+    }
+    std::string update(const char* table, const std::string& identity, const char* column, const std::string& text)
+    {
+        return "update " + quoted(table) + " set " + quoted(column) + " = " + text + " where " + quoted("_identity") +
+            " = " + identity + "; ";
+    }
+    void set(const char* table, const std::string& identity, const char* column, const std::string& text)
+    {
+        other(uncheckedKeys() + update(table, identity, column, text));
+    }
+    // The rows of a select, each as its cells.
+    std::vector<std::vector<std::string>> rows(const std::string& sql)
+    {
+        const std::string separator = isMariaDB() ? "\t" : "|";
+        std::vector<std::vector<std::string>> found;
+        std::istringstream lines(other(sql));
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::vector<std::string> cells;
+            for (std::size_t start = 0;;) {
+                std::size_t end = line.find(separator, start);
+                cells.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+                if (end == std::string::npos)
+                    break;
+                start = end + separator.size();
+            }
+            found.push_back(cells);
+        }
+        return found;
+    }
+    std::string ownSchema() const
+    {
+        return isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    }
+    bool nullable(const char* table, const char* column)
+    {
+        return value("select is_nullable from information_schema.columns where " + ownSchema() + " and table_name = '" +
+                     table + "' and column_name = '" + column + "'") == "YES";
+    }
+    // As an old database left the column: nullable.
+    void makeNullable(const char* table, const char* column)
+    {
+        if (isMariaDB())
+            other("alter table " + quoted(table) + " modify " + quoted(column) + " " +
+                  value("select column_type from information_schema.columns where " + ownSchema() +
+                        " and table_name = '" + table + "' and column_name = '" + column + "'") +
+                  " null");
+        else
+            other("alter table " + quoted(table) + " alter column " + quoted(column) + " drop not null");
+        ASSERT_TRUE(nullable(table, column)) << table << "." << column;
+    }
+
     apptest::PrivateHome home;
     com::Process process;
     shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
@@ -610,53 +668,7 @@ TEST_P(UpgradeServerTest, NewMandatoryColumnsAreFilledAndDeliveryModesBecomeMeth
 {
     ASSERT_EQ("", runJob());
     ASSERT_EQ("0", value("select count(*) from " + quoted("DeliveryMethod")));
-    auto lastIdentity = [this](const char* table) {
-        return value("select max(" + quoted("_identity") + ") from " + quoted(table));
-    };
-    auto add = [&](const char* table, std::vector<std::pair<std::string, std::string>> values) {
-        insertRow(table, std::move(values));
-        return lastIdentity(table);
-    };
-    auto update = [&](const char* table, const std::string& identity, const char* column, const std::string& text) {
-        return "update " + quoted(table) + " set " + quoted(column) + " = " + text + " where " + quoted("_identity") +
-            " = " + identity + "; ";
-    };
-    auto set = [&](const char* table, const std::string& identity, const char* column, const std::string& text) {
-        other(uncheckedKeys() + update(table, identity, column, text));
-    };
     const std::string separator = isMariaDB() ? "\t" : "|";
-    auto rows = [&](const std::string& sql) {
-        std::vector<std::vector<std::string>> found;
-        std::istringstream lines(other(sql));
-        std::string line;
-        while (std::getline(lines, line)) {
-            std::vector<std::string> cells;
-            for (std::size_t start = 0;;) {
-                std::size_t end = line.find(separator, start);
-                cells.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-                if (end == std::string::npos)
-                    break;
-                start = end + separator.size();
-            }
-            found.push_back(cells);
-        }
-        return found;
-    };
-    auto nullable = [&](const char* table, const char* column) {
-        std::string schema = isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
-        return value("select is_nullable from information_schema.columns where " + schema + " and table_name = '" +
-                     table + "' and column_name = '" + column + "'") == "YES";
-    };
-    auto makeNullable = [&](const char* table, const char* column) {
-        if (isMariaDB())
-            other("alter table " + quoted(table) + " modify " + quoted(column) + " " +
-                  value("select column_type from information_schema.columns where table_schema = '" + databaseName +
-                        "' and table_name = '" + table + "' and column_name = '" + column + "'") +
-                  " null");
-        else
-            other("alter table " + quoted(table) + " alter column " + quoted(column) + " drop not null");
-        ASSERT_TRUE(nullable(table, column)) << table << "." << column;
-    };
 
     // Report-tos of Victoria, Western Australia, and of Victoria for another organisation, whose
     // state the last phase below makes one that the list lacks.
@@ -1002,6 +1014,190 @@ TEST_P(UpgradeServerTest, NewMandatoryColumnsAreFilledAndDeliveryModesBecomeMeth
     EXPECT_EQ("0",
               value("select count(*) from information_schema.columns where " + schema +
                     " and column_name in ('defaultDeliveryMode', 'deliveryMode', 'deliveryModeIsDefault')"));
+}
+
+// The data moves over a version-100 database through the whole job: a run stopped by two students
+// of one supplied Victorian student number before any number is copied, then one that ends with
+// each old value in its present place and the old columns and tables gone; a run again over old
+// columns refilled copies nothing twice, and at version 137 computes no archive box.
+TEST_P(UpgradeServerTest, DataMovesPutOldValuesInTheirPresentPlaces)
+{
+    ASSERT_EQ("", runJob());
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    auto item = [&](const char* choice, const char* name) {
+        return value("select " + quoted("_identity") + " from " + quoted(choice) + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    std::string employer = add("Employer", {{"name", "'Employer'"}});
+    std::string withEmployer = add("DeliveryLocation", {{"identifier", "'L1'"}});
+    add("DeliveryLocation", {{"identifier", "'L2'"}});
+    makeNullable("Person", "postalCountry");
+    makeNullable("Person", "postalState");
+    std::vector<std::string> people;
+    for (const char* state : {"99", "2", "NULL"})
+        people.push_back(add("Person", {{"postalState", state}, {"postalCountry", "NULL"}}));
+    std::vector<std::string> students;
+    for (int each = 1; each <= 5; ++each) {
+        students.push_back(
+            add("Student", {{"identifier", "'S" + std::to_string(each) + "'"}, {"person", std::to_string(each)}}));
+        add("StudentAvetmiss", {{"student", students.back()}});
+    }
+    std::string supplied = item("VictorianStudentNumberIs", "supplied");
+    add("VictorianStudentNumber",
+        {{"student", students[2]}, {"vsn", "'333333333'"}, {"unique", "0"}, {"is", supplied}});
+    std::vector<std::string> events;
+    for (int each = 0; each < 2; ++each)
+        events.push_back(add("Event", {}));
+    std::string numbered = add("Invoice", {{"event", events[0]}});
+    add("Invoice", {{"event", events[1]}});
+    std::string boxA = add("ArchiveBox", {{"number", "'A'"}});
+    std::string boxB = add("ArchiveBox", {{"number", "'B'"}});
+    std::string boxX = add("ArchiveBox", {{"number", "'X'"}});
+    // The rows an enrolment's record reads with it.
+    for (const char* table : {"Brand", "Course", "DeliveryMethod", "ReportTo"})
+        add(table, {});
+    std::string boxed = add("Enrolment", {{"student", students[0]}, {"archiveBox", "NULL"}, {"attendance", "''"}});
+    std::string kept = add("Enrolment", {{"student", students[1]}, {"archiveBox", boxX}, {"attendance", "''"}});
+    for (std::size_t each = 0; each < 2; ++each)
+        other(uncheckedKeys() + update("Event", events[each], "enrolment", boxed) +
+              update("Event", events[each], "archiveBox", each == 0 ? boxA : boxB) +
+              update("Event", events[each], "date", each == 0 ? "'2015-03-01'" : "'2016-05-01'"));
+    std::vector<std::string> reports;
+    for (const char* name : {"'Disabled'", "'Archived'", "'Enabled'"}) {
+        reports.push_back(add("Report", {{"name", name}}));
+        add("ReportBuiltin", {{"report", reports.back()}, {"name", name}});
+    }
+    set("Report", reports[1], "_archived", "'2001-02-03 04:05:06'");
+    std::string fullTime = add("CourseTemplate", {{"name", "'Full'"}, {"attendance", "NULL"}});
+    std::string partTime = add("CourseTemplate", {{"name", "'Part'"}, {"attendance", "NULL"}});
+    std::string creditTransfer =
+        add("InvoiceModule",
+            {{"module", "1"}, {"type", item("FeeModuleType", "creditTransfer")}, {"creditTransferFee", "NULL"}});
+    std::string normal = add(
+        "InvoiceModule", {{"module", "2"}, {"type", item("FeeModuleType", "normal")}, {"creditTransferFee", "NULL"}});
+    std::string group =
+        add("IntakeGroup", {{"identifier", "'G'"}, {"startDate", "'2020-03-01'"}, {"finishDate", "'2020-06-30'"}});
+    std::string intake = add("Intake", {{"group", group}, {"startDate", "NULL"}, {"finishDate", "NULL"}});
+
+    runScript("upgrade-data-100.sql");
+    std::string fixture = uncheckedKeys() + update("DeliveryLocation", withEmployer, "employer", employer) +
+        update("Invoice", numbered, "number", "'N1'");
+    const std::pair<const char*, const char*> numbers[] = {{"'123456789'", "supplied"},
+                                                           {"NULL", "new"},
+                                                           {"'222222222'", "supplied"},
+                                                           {"'999999999'", "supplied"},
+                                                           {"'999999999'", "supplied"}};
+    for (std::size_t each = 0; each < students.size(); ++each)
+        fixture += "update " + quoted("StudentAvetmiss") + " set " + quoted("victorianStudentNumber") + " = " +
+            numbers[each].first + ", " + quoted("victorianStudentNumberIs") + " = " +
+            item("VictorianStudentNumberIs", numbers[each].second) + " where " + quoted("student") + " = " +
+            students[each] + "; ";
+    fixture += update("ReportBuiltin", reports[0], "isEnabled", "0");
+    other(fixture + "update " + quoted("ReportBuiltin") + " set " + quoted("isEnabled") + " = 0 where " +
+          quoted("report") + " = " + reports[0] + "; update " + quoted("ReportBuiltin") + " set " +
+          quoted("isEnabled") + " = 0 where " + quoted("report") + " = " + reports[1] + "; update " +
+          quoted("ReportBuiltin") + " set " + quoted("isEnabled") + " = 1 where " + quoted("report") + " = " +
+          reports[2] + "; " + update("CourseTemplate", fullTime, "fullTimeAttendance", "'Y'") +
+          update("CourseTemplate", partTime, "fullTimeAttendance", "'N'") +
+          update("Enrolment", boxed, "fullTimeAttendance", "'Y'") +
+          update("Enrolment", kept, "fullTimeAttendance", "'N'"));
+
+    // Two students of one supplied number: nothing of the step is copied.
+    std::string trace = runJob();
+    EXPECT_NE(std::string::npos,
+              trace.find("Could not move Victorian Student Number\n - VSN: 999999999\n - Students: " + students[3] +
+                         ", " + students[4]))
+        << trace;
+    EXPECT_EQ("100", storedVersion().substr(0, 3));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("VictorianStudentNumber")));
+    other("update " + quoted("StudentAvetmiss") + " set " + quoted("victorianStudentNumber") + " = '888888888' where " +
+          quoted("student") + " = " + students[4]);
+
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+    auto ordered = [&](const char* table, const std::string& columns, const std::string& where = "") {
+        return other("select " + columns + " from " + quoted(table) + where + " order by " + quoted("_identity"));
+    };
+    auto columns = [&](std::initializer_list<const char*> names) {
+        std::string text;
+        for (const char* name : names)
+            text += (text.empty() ? "" : ", ") + quoted(name);
+        return text;
+    };
+    auto line = [&](std::initializer_list<std::string> cells) {
+        std::string text;
+        for (const std::string& cell : cells)
+            text += (text.empty() ? "" : separator) + cell;
+        return text + "\n";
+    };
+    std::string ofPeople =
+        " where " + quoted("_identity") + " in (" + people[0] + ", " + people[1] + ", " + people[2] + ")";
+    std::string oldPlaces = "table_name in ('FeeType', 'AttendedType', 'StudentAlternative', "
+                            "'UniqueStudentIdentifierMedicareColour')";
+    for (auto [table, column] :
+         {std::pair{"DeliveryLocation", "employer"}, std::pair{"StudentAvetmiss", "victorianStudentNumber"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberIs"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberAllocated"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberPrinted"}, std::pair{"Invoice", "number"},
+          std::pair{"ReportBuiltin", "isEnabled"}, std::pair{"CourseTemplate", "fullTimeAttendance"},
+          std::pair{"CourseTemplate", "eftslTotal"}, std::pair{"Enrolment", "fullTimeAttendance"}})
+        oldPlaces += " or (table_name = '" + std::string(table) + "' and column_name = '" + column + "')";
+    struct Case {
+        const char* what;
+        std::string expected, found;
+    } cases[] = {
+        {"a delivery location's employer", line({withEmployer, employer}),
+         ordered("DeliveryLocationIsEmployer", columns({"deliveryLocation", "employer"}))},
+        {"postal countries by state", line({people[0], "0001"}) + line({people[1], "1101"}) + line({people[2], ""}),
+         other("select " + quoted("_identity") + ", coalesce(" + quoted("postalCountry") + ", '') from " +
+               quoted("Person") + ofPeople + " order by " + quoted("_identity"))},
+        {"Victorian student numbers",
+         line({students[0], "123456789", supplied, "0"}) +
+             line({students[1], "", item("VictorianStudentNumberIs", "new"), students[1]}) +
+             line({students[2], "333333333", supplied, "0"}) + line({students[3], "999999999", supplied, "0"}) +
+             line({students[4], "888888888", supplied, "0"}),
+         other("select " + columns({"student", "vsn", "is", "unique"}) + " from " + quoted("VictorianStudentNumber") +
+               " order by " + quoted("student"))},
+        {"an invoice's number", line({numbered, "N1"}), ordered("InvoiceNumber", columns({"invoice", "number"}))},
+        {"archive boxes of the latest event", line({boxed, boxB}) + line({kept, boxX}),
+         ordered("Enrolment", columns({"_identity", "archiveBox"}))},
+        {"disabled built-in reports archived",
+         line({reports[0], "1"}) + line({reports[1], "2001-02-03 04:05:06"}) + line({reports[2], "0"}),
+         other("select " + quoted("_identity") + ", case when " + quoted("_archived") + " is null then '0' when " +
+               quoted("_archived") + " < '2002-01-01' then " +
+               (isMariaDB() ? "cast(" + quoted("_archived") + " as char)"
+                            : "to_char(" + quoted("_archived") + ", 'YYYY-MM-DD HH24:MI:SS')") +
+               " else '1' end from " + quoted("Report") + " order by " + quoted("_identity"))},
+        {"full-time attendance of templates", line({fullTime, "F"}) + line({partTime, "P"}),
+         ordered("CourseTemplate", columns({"_identity", "attendance"}))},
+        {"full-time attendance of enrolments", line({boxed, "F"}) + line({kept, "P"}),
+         ordered("Enrolment", columns({"_identity", "attendance"}))},
+        {"credit transfer fees", line({creditTransfer, "0"}) + line({normal, "-1"}),
+         other("select " + quoted("_identity") + ", coalesce(" + quoted("creditTransferFee") + ", -1) from " +
+               quoted("InvoiceModule") + " order by " + quoted("_identity"))},
+        {"intake dates of the group", line({intake, "2020-03-01", "2020-06-30"}),
+         ordered("Intake", columns({"_identity", "startDate", "finishDate"}))},
+        {"old columns and tables", "0\n",
+         other("select count(*) from information_schema.columns where " + ownSchema() + " and (" + oldPlaces + ")")},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(each.expected, each.found) << each.what;
+
+    // Again over old columns refilled: nothing is copied twice.
+    run("alter table [DeliveryLocation] add [employer] integer null");
+    run("alter table [Invoice] add [number] varchar(20) null");
+    other(uncheckedKeys() + update("DeliveryLocation", withEmployer, "employer", employer) +
+          update("Invoice", numbered, "number", "'N1'"));
+    // At version 137 the archive boxes are the enrolments' own.
+    set("Enrolment", boxed, "archiveBox", boxX);
+    setStoredVersion(137);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(boxX,
+              value("select " + quoted("archiveBox") + " from " + quoted("Enrolment") + " where " +
+                    quoted("_identity") + " = " + boxed));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("DeliveryLocationIsEmployer")));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("InvoiceNumber")));
+    EXPECT_EQ("5", value("select count(*) from " + quoted("VictorianStudentNumber")));
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);

@@ -153,7 +153,8 @@ public:
     // each begun once by its hook. The choice upgrade renames old choice tables, items and
     // columns, and ends by turning the old fee events into comments before their types are
     // dropped; the table upgrade brings old tables and columns to their present names and shape
-    // (UpgradeTables.h); the data upgrade begins the nine data steps.
+    // (UpgradeTables.h); the data upgrade (source/UpgradeData.cpp) works through the nine data
+    // steps, moving old values into their present places and dropping what is obsolete.
     void declareChoiceUpgradeSteps(com::Progress* progress) override;
     void declareTableUpgradeSteps(com::Progress* progress) override;
     void declareDataUpgradeSteps(com::Progress* progress) override;
