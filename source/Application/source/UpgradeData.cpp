@@ -7,6 +7,7 @@
 // gone, so that a run after a stop repeats the steps over what the earlier run left.
 #include "Application/Application.h"
 #include "Application/UpdateDeliveryMode.h"
+#include "Application/UpdateTuitionFee.h"
 #include "SchemaUpgrade.h"
 #include "TableRows.h"
 
@@ -284,8 +285,7 @@ void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Prog
     defaultIntakeValues(upgrade);
     progress->nextStep();
     archiveBoxesAndOldColumns(upgrade);
-    // The tuition fees' step.
-    progress->nextStep();
+    updateTuitionFee(worker, progress->nextStep());
     progress->nextStep();
     updateDeliveryModeOfCourseTemplates(worker);
     // The built-in event templates' step.

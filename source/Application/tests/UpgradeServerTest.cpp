@@ -1200,6 +1200,85 @@ TEST_P(UpgradeServerTest, DataMovesPutOldValuesInTheirPresentPlaces)
     EXPECT_EQ("5", value("select count(*) from " + quoted("VictorianStudentNumber")));
 }
 
+// The old tuition fee events become invoices: an invoice module for each module event (251 of them
+// in batches of 100), an invoice for each event with the hours, modules and total of its modules,
+// the phrase in the subjects renamed in any letter case, the templates and the type moved or gone.
+TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
+{
+    ASSERT_EQ("", runJob());
+    // A database without the old type shows none of the steps.
+    EXPECT_EQ(captions.end(), std::find_if(captions.begin(), captions.end(), [](const std::string& caption) {
+                  return caption.find("Add Invoice Modules") != std::string::npos;
+              }));
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    auto item = [&](const char* choice, const char* name) {
+        return value("select " + quoted("_identity") + " from " + quoted(choice) + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    std::string invoice = item("EventType", "invoice");
+    std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
+    runScript("upgrade-tuition-100.sql");
+    std::string hours =
+        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
+    std::string none =
+        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1000"}, {"subject", "'TUITION FEE and tuition fee'"}});
+    std::string unattended = add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "NULL"}, {"subject", "'May'"}});
+    std::string inserts = uncheckedKeys();
+    for (int each = 1; each <= 250; ++each)
+        inserts += insertion("ModuleEvent",
+                             {{"event", hours}, {"moduleEnrolment", std::to_string(each)}, {"attendedHours", "2"}}) +
+            "; ";
+    inserts +=
+        insertion("ModuleEvent", {{"event", unattended}, {"moduleEnrolment", "1"}, {"attendedHours", "NULL"}}) + "; ";
+    other(inserts);
+    std::string lastModule = value("select max(" + quoted("_identity") + ") from " + quoted("ModuleEvent"));
+    std::string named = add("EventTemplate", {{"type", tuitionFee}, {"name", "'Tuition Fee'"}, {"sequence", "1"}});
+    std::string other = add("EventTemplate", {{"type", tuitionFee}, {"name", "'Monthly fee'"}, {"sequence", "2"}});
+    add("EventTemplateBuiltin", {{"eventTemplate", named}, {"name", "'tuitionFee'"}});
+
+    ASSERT_EQ("", runJob());
+    EXPECT_NE(captions.end(), std::find(captions.begin(), captions.end(), "Add Invoice Modules [# 251/251]"));
+    // Two subjects hold the phrase, one of them twice: three renames in two passes.
+    EXPECT_NE(captions.end(), std::find(captions.begin(), captions.end(), "Rename Events [# 3/3]"));
+    auto line = [&](std::initializer_list<std::string> cells) {
+        std::string text;
+        for (const std::string& cell : cells)
+            text += (text.empty() ? "" : separator) + cell;
+        return text + "\n";
+    };
+    std::string ratePerHour = item("FeeMethod", "ratePerHour");
+    EXPECT_EQ(line({hours, "500", "250", "750000", "1500", ratePerHour, "750000"}) +
+                  line({none, "0", "0", "0", "1000", ratePerHour, "0"}) +
+                  line({unattended, "0", "1", "0", "-1", ratePerHour, "0"}),
+              this->other("select " + quoted("event") + ", " + quoted("totalHours") + ", " + quoted("totalModules") +
+                          ", " + quoted("total") + ", coalesce(" + quoted("tuitionFeeRate") + ", -1), " +
+                          quoted("tuitionFeeMethod") + ", " + quoted("tuitionFeeTotal") + " from " + quoted("Invoice") +
+                          " order by " + quoted("event")));
+    EXPECT_EQ(line({"251", "500", "750000", item("FeeModuleType", "normal")}),
+              this->other("select count(*), sum(" + quoted("hours") + "), sum(" + quoted("tuitionFee") + "), max(" +
+                          quoted("type") + ") from " + quoted("InvoiceModule")));
+    EXPECT_EQ(line({"0", "0"}),
+              this->other("select " + quoted("hours") + ", " + quoted("tuitionFee") + " from " +
+                          quoted("InvoiceModule") + " where " + quoted("module") + " = " + lastModule));
+    EXPECT_EQ(line({hours, "Invoice for May", invoice}) + line({none, "Invoice and Invoice", invoice}) +
+                  line({unattended, "May", invoice}),
+              this->other("select " + quoted("_identity") + ", " + quoted("subject") + ", " + quoted("type") +
+                          " from " + quoted("Event") + " order by " + quoted("_identity")));
+    EXPECT_EQ(
+        "0",
+        value("select count(*) from " + quoted("ModuleEvent") + " where " + quoted("attendedHours") + " is not null"));
+    EXPECT_EQ(
+        line({other, invoice}),
+        this->other("select " + quoted("_identity") + ", " + quoted("type") + " from " + quoted("EventTemplate")));
+    EXPECT_EQ("0", value("select count(*) from " + quoted("EventTemplateBuiltin")));
+    EXPECT_EQ("",
+              value("select " + quoted("_identity") + " from " + quoted("EventType") + " where " + quoted("name") +
+                    " = 'tuitionFee'"));
+    EXPECT_EQ("0",
+              value("select count(*) from information_schema.columns where " + ownSchema() +
+                    " and table_name = 'Event' and column_name = 'tuitionFeeRate'"));
+}
+
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
 
 }  // namespace
