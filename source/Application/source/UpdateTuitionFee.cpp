@@ -264,6 +264,9 @@ void UpdateTuitionFee::renameEvents(com::Progress* progress)
 void UpdateTuitionFee::run(com::Progress* progress)
 {
     try {
+        // A schema without events has no tuition fees either.
+        if (!_worker.findTable("EventType") || !_worker.findTable("Event"))
+            return;
         _invoiceType = findChoice("EventType", "invoice");
         if (_invoiceType == 0)
             throw e::Assertion("CHOICE(EventType, invoice)", __FILE__, __LINE__);

@@ -4,7 +4,8 @@
 // delivery modes. Each step is begun once, in the order declareDataUpgradeSteps lists them.
 //
 // Every copy excludes the rows already copied and every drop does nothing when its object is
-// gone, so that a run after a stop repeats the steps over what the earlier run left.
+// gone, so that a run after a stop repeats the steps over what the earlier run left. A move whose
+// old or present table or column the database lacks (a smaller schema's) is left out.
 #include "Application/Application.h"
 #include "Application/UpdateDeliveryMode.h"
 #include "Application/UpdateTuitionFee.h"
@@ -12,6 +13,7 @@
 #include "TableRows.h"
 
 #include <map>
+#include <string>
 
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
@@ -40,7 +42,7 @@ void inOneTransaction(framework::CreateDatabaseWorker& worker, std::initializer_
 void moveDeliveryLocationEmployers(SchemaUpgrade& upgrade)
 {
     try {
-        if (!upgrade.hasColumn("DeliveryLocation", "employer"))
+        if (!upgrade.hasColumn("DeliveryLocation", "employer") || !upgrade.exists("DeliveryLocationIsEmployer"))
             return;
         inOneTransaction(upgrade.worker(),
                          {"insert into [DeliveryLocationIsEmployer] ([_ordinal], [_created], [_modified], "
@@ -63,7 +65,8 @@ void addCountryToAddresses(SchemaUpgrade& upgrade)
         {"Person", "residential"},           {"School", "mailing"},
     };
     for (auto [table, prefix] : Addresses) {
-        if (!upgrade.exists(table))
+        if (!upgrade.hasColumn(table, (std::string(prefix) + "Country").c_str()) ||
+            !upgrade.hasColumn(table, (std::string(prefix) + "State").c_str()))
             continue;
         inOneTransaction(upgrade.worker(),
                          {com::String::formatted("update [%s] set [%sCountry] = '0001' where [%sCountry] is null and "
@@ -109,7 +112,7 @@ void checkVictorianStudentNumbers(framework::CreateDatabaseWorker& worker)
 void moveVictorianStudentNumbers(SchemaUpgrade& upgrade)
 {
     framework::CreateDatabaseWorker& worker = upgrade.worker();
-    if (upgrade.hasColumn("StudentAvetmiss", "victorianStudentNumber")) {
+    if (upgrade.hasColumn("StudentAvetmiss", "victorianStudentNumber") && upgrade.exists("VictorianStudentNumber")) {
         std::int32_t isNew = SchemaUpgrade::itemNumber("VictorianStudentNumberIs", "new");
         std::int32_t unknown = SchemaUpgrade::itemNumber("VictorianStudentNumberIs", "unknown");
         std::int32_t supplied = SchemaUpgrade::itemNumber("VictorianStudentNumberIs", "supplied");
@@ -165,7 +168,7 @@ void cleanUp(SchemaUpgrade& upgrade)
           "StudentContributionFeeMethod", "UniqueStudentIdentifierContact", "UniqueStudentIdentifierDocument",
           "UniqueStudentIdentifierMedicareColour"})
         upgrade.dropTable(table);
-    if (upgrade.hasColumn("Invoice", "number")) {
+    if (upgrade.hasColumn("Invoice", "number") && upgrade.exists("InvoiceNumber")) {
         // Not the numbers copied before a stop a second time.
         inOneTransaction(upgrade.worker(),
                          {"insert into [InvoiceNumber] ([_ordinal], [invoice], [number]) select [_ordinal], "
@@ -178,7 +181,7 @@ void cleanUp(SchemaUpgrade& upgrade)
 
 void defaultIntakeValues(SchemaUpgrade& upgrade)
 {
-    if (!upgrade.hasColumn("Intake", "group"))
+    if (!upgrade.hasColumn("Intake", "group") || !upgrade.exists("IntakeGroup"))
         return;
     inOneTransaction(upgrade.worker(),
                      {"update [Intake] set [startDate] = (select [startDate] from [IntakeGroup] where [_identity] = "
@@ -219,10 +222,11 @@ void calculateArchiveBoxes(framework::CreateDatabaseWorker& worker)
 void archiveBoxesAndOldColumns(SchemaUpgrade& upgrade)
 {
     framework::CreateDatabaseWorker& worker = upgrade.worker();
-    if (worker.version() >= 1 && worker.version() <= 136 && upgrade.hasColumn("Event", "archiveBox"))
+    if (worker.version() >= 1 && worker.version() <= 136 && upgrade.hasColumn("Event", "archiveBox") &&
+        SchemaUpgrade::table("Enrolment"))
         calculateArchiveBoxes(worker);
     upgrade.dropTable("StudentAlternative");
-    if (upgrade.hasColumn("ReportBuiltin", "isEnabled")) {
+    if (upgrade.hasColumn("ReportBuiltin", "isEnabled") && upgrade.exists("Report")) {
         inOneTransaction(worker,
                          {"update [Report] set [_archived] = CURRENT_TIMESTAMP where [_archived] is null and "
                           "exists (select * from [ReportBuiltin] where [ReportBuiltin].[report] = "
@@ -260,7 +264,7 @@ void archiveBoxesAndOldColumns(SchemaUpgrade& upgrade)
 void zeroCreditTransferFees(SchemaUpgrade& upgrade)
 {
     for (const char* table : {"InvoiceModule", "StatementOfFeesModule"})
-        if (upgrade.hasColumn(table, "creditTransferFee"))
+        if (upgrade.hasColumn(table, "creditTransferFee") && upgrade.exists("FeeModuleType"))
             inOneTransaction(upgrade.worker(),
                              {com::String::formatted("update [%s] set [creditTransferFee] = 0 where [type] = (select "
                                                      "[_identity] from [FeeModuleType] where [name] = "
