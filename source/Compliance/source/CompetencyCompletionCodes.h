@@ -1,0 +1,35 @@
+// The rows of the course or the module table with their identifier and name, as the result pages
+// and reports list them: by name, or by identifier.
+#pragma once
+
+#include "records/IdentifierValue.h"
+#include "records/Query.h"
+#include "records/StringValue.h"
+
+class CompetencyCompletionCodes : public fabrication::Query {
+public:
+    explicit CompetencyCompletionCodes(bool modules);
+    ~CompetencyCompletionCodes() override;
+
+    fabrication::IdentifierValue identifier;
+    fabrication::StringValue name;
+    fabrication::Sort byName;
+    fabrication::Sort byIdentifier;
+
+private:
+    fabrication::SortBy _nameTerm;
+    fabrication::SortBy _identifierTerm;
+};
+
+class CompetencyCompletionDetail;
+namespace com {
+class State;
+}
+namespace fabrication {
+class FormWriter;
+}
+
+// The form above the result pages' grids: the organisation, the year, the state source and the
+// state (the state before the source when asked).
+void writeCompetencyCompletionForm(fabrication::FormWriter& rows, const CompetencyCompletionDetail& detail,
+                                   const com::State& state, bool stateFirst);
