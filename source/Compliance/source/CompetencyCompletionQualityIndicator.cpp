@@ -1,7 +1,7 @@
 // The quality indicator report of the success page: the run's facts, the per-state totals and,
 // for every state, a table of each course and each module counted there. A4 portrait, Verdana
 // 11 pt; tables of 192 mm with single and double borders.
-#include "CompetencyCompletionCodes.h"
+#include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionSuccessPage.h"
 #include "Compliance/CompetencyCompletionThread.h"
 #include "Shared/Documents.h"

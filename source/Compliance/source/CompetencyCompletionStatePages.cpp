@@ -1,7 +1,7 @@
 #include "Compliance/CompetencyCompletionStatePages.h"
 
 #include "Application/LinkRights.h"
-#include "CompetencyCompletionCodes.h"
+#include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionStudentPages.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -34,6 +34,17 @@ CompetencyCompletionCodes::CompetencyCompletionCodes(bool modules)
 {}
 
 CompetencyCompletionCodes::~CompetencyCompletionCodes() = default;
+
+bool onlyGridRow(const fabrication::GridEntry& entry, int& identity)
+{
+    if (entry.grid() == nullptr)
+        return false;
+    int rows = 0;
+    for (qv::Block* block = entry.grid()->firstBlock(); block != nullptr; block = block->nextBlock())
+        if (block->isRow() && ++rows == 1)
+            identity = block->identity();
+    return rows == 1;
+}
 
 // ---- The grid -----------------------------------------------------------------------------------
 
@@ -108,21 +119,10 @@ void CompetencyCompletionViewCountsPage::CountGrid::writeGrid(fabrication::GridW
         writeCourseNumberCells(writer, total);
 }
 
-bool CompetencyCompletionViewCountsPage::CountGrid::onlyRow(int& identity) const
-{
-    if (grid() == nullptr)
-        return false;
-    int rows = 0;
-    for (qv::Block* block = grid()->firstBlock(); block != nullptr; block = block->nextBlock())
-        if (block->isRow() && ++rows == 1)
-            identity = block->identity();
-    return rows == 1;
-}
-
 void CompetencyCompletionViewCountsPage::CountGrid::viewStudents(qv::Link*)
 {
     int identity = 0;
-    if (!selectedIdentityNumber(identity) && !onlyRow(identity))
+    if (!selectedIdentityNumber(identity) && !onlyGridRow(*this, identity))
         return;
     try {
         CompetencyCompletionDetail* detail = _page._detail.get();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Application/PageFactories.h"
-#include "CompetencyCompletionCodes.h"
+#include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionQueries.h"
 #include "Shared/Documents.h"
 #include "core/comException.h"
@@ -222,21 +222,10 @@ void CompetencyCompletionViewStudentsPage::StudentGrid::writeGrid(fabrication::G
         writeCourseNumberCells(writer, &totals);
 }
 
-bool CompetencyCompletionViewStudentsPage::StudentGrid::onlyRow(int& identity) const
-{
-    if (grid() == nullptr)
-        return false;
-    int rows = 0;
-    for (qv::Block* block = grid()->firstBlock(); block != nullptr; block = block->nextBlock())
-        if (block->isRow() && ++rows == 1)
-            identity = block->identity();
-    return rows == 1;
-}
-
 void CompetencyCompletionViewStudentsPage::StudentGrid::activate()
 {
     int enrolment = 0;
-    if (!selectedIdentityNumber(enrolment) && !onlyRow(enrolment))
+    if (!selectedIdentityNumber(enrolment) && !onlyGridRow(*this, enrolment))
         return;
     try {
         PageArguments arguments;

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "Application/Application.h"
-#include "CompetencyCompletionCodes.h"
+#include "CompetencyCompletionPageParts.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "io/comFileStream.h"

@@ -41,8 +41,6 @@ public:
 
     private:
         void sortChanged(qv::OptionMenu* menu);
-        // The identity of the grid's one row, when it has exactly one.
-        bool onlyRow(int& identity) const;
 
         CompetencyCompletionViewCountsPage& _page;
     };

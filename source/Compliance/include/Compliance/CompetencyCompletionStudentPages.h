@@ -47,7 +47,6 @@ public:
 
     private:
         void sortChanged(qv::OptionMenu* menu);
-        bool onlyRow(int& identity) const;
 
         CompetencyCompletionViewStudentsPage& _page;
     };

@@ -158,28 +158,12 @@ protected:
             std::to_string(number->successful) + "/" + std::to_string(number->unsuccessful);
     }
 
-    // The shell's opener: a script first on the path that logs what it was given.
     void installOpener()
     {
-        openedLog = privateHome.folder + "/opened";
-        const std::string opener = privateHome.folder + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << openedLog << "'\n";
-        platform::system::chmod(opener, 0700).check();
-        privateHome.environment.set("PATH", privateHome.folder + ":/usr/bin:/bin");
+        privateHome.recordOpenedDocuments();
+        openedLog = privateHome.openedLog();
     }
-    // What the opener was given, one line a call; waits for a line when one is expected.
-    std::string opened(bool expected = true) const
-    {
-        std::string all;
-        for (int round = 0; round < (expected ? 500 : 1); ++round) {
-            std::ifstream in(openedLog);
-            all.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!all.empty() && all.back() == '\n')
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return all;
-    }
+    std::string opened(bool expected = true) const { return privateHome.openedDocuments(expected); }
 
     int students = 0;
     int moduleEnrolments = 0;

@@ -29,13 +29,7 @@ inline std::string contents(const std::string& path)
     return text.str();
 }
 
-inline void recordOpenedDocuments(apptest::PrivateHome& home)
-{
-    const std::string opener = home.folder + "/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << home.folder << "/opened'\n";
-    platform::system::chmod(opener, 0700).check();
-    home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
-}
+inline void recordOpenedDocuments(apptest::PrivateHome& home) { home.recordOpenedDocuments(); }
 
 inline std::string openedDocuments(const apptest::PrivateHome& home) { return contents(home.folder + "/opened"); }
 
