@@ -285,13 +285,7 @@ WorksafeVictoriaExportPage::WorksafeVictoriaExportPage()
       datesFromEntry(*this, search.datesFrom), datesThruEntry(*this, search.datesThru),
       courseEntry(*this, search.course)
 {
-    search.datesType.setItem(CHOICE(DatesType, lastMonth));
-    com::Calendar from, thru;
-    from.clear();
-    thru.clear();
-    periodDateRange(CHOICE(DatesType, lastMonth), from, thru);
-    search.datesFrom.storage().setClock(com::Clock(from));
-    search.datesThru.storage().setClock(com::Clock(thru));
+    shared::startPeriod(search.datesType, search.datesFrom, search.datesThru, CHOICE(DatesType, lastMonth));
 }
 
 WorksafeVictoriaExportPage* WorksafeVictoriaExportPage::create()
@@ -340,7 +334,7 @@ void WorksafeVictoriaExportPage::writeBody(fabrication::SectWriter& writer)
     }
     fabrication::FormWriter form(writer, false);
     form.writePeriod(com::String("Assessed"), false, datesTypeEntry, datesFromEntry, datesThruEntry);
-    form.writeEntry(courseEntry);
+    form.writeEntryAs(courseEntry, false);
 }
 
 void WorksafeVictoriaExportPage::writeActionMenu(fabrication::MenuWriter& writer)
