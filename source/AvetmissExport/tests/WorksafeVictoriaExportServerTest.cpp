@@ -15,6 +15,7 @@
 #include "Application/PageFactories.h"
 #include "AvetmissExport/AvetmissExportPages.h"
 #include "AvetmissExport/WorksafeVictoriaExport.h"
+#include "RecordedOpener.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -70,7 +71,7 @@ protected:
         Application::singleton()->documentsFolder(path, com::String(WorksafeVictoriaExportThread::FolderName));
         folder = path.native();
         file = folder + "/" + WorksafeVictoriaExportThread::FileName;
-        privateHome.recordOpenedDocuments();
+        apptest::recordDesktopOpener(privateHome);
         registerAvetmissExportPages();
         course = insert(schema::table::Course, {{"identifier", "'WS1'"}, {"name", "'Work safely'"}});
         otherCourse = insert(schema::table::Course, {{"identifier", "'WS2'"}, {"name", "'Other'"}});
@@ -152,7 +153,7 @@ protected:
         }
         return std::string();
     }
-    std::string opened(bool expected = true) const { return privateHome.openedDocuments(expected); }
+    std::string opened(bool expected = true) const { return apptest::desktopOpened(privateHome, expected); }
     static std::string commandOutput(const std::string& command)
     {
         std::string out;

@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
-#include <thread>
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
@@ -125,31 +121,6 @@ public:
     }
     PrivateHome(const PrivateHome&) = delete;
     PrivateHome& operator=(const PrivateHome&) = delete;
-
-    // The desktop's opener of documents and folders: a script first on the path that logs what it
-    // was given, a line a call, into "opened" of the folder.
-    void recordOpenedDocuments()
-    {
-        const std::string opener = folder + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << openedLog() << "'\n";
-        platform::system::chmod(opener, 0700).check();
-        environment.set("PATH", folder + ":/usr/bin:/bin");
-    }
-    std::string openedLog() const { return folder + "/opened"; }
-    // What the opener logged; the opener runs apart from the program, so a wait of up to five
-    // seconds for a line when one is expected.
-    std::string openedDocuments(bool expected = true) const
-    {
-        std::string all;
-        for (int round = 0; round < (expected ? 500 : 1); ++round) {
-            std::ifstream in(openedLog());
-            all.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!all.empty() && all.back() == '\n')
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return all;
-    }
 
     // A 32-bit value under the application's key of the machine's store.
     void setMachineValue(const char* name, std::uint32_t value)

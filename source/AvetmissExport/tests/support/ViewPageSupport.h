@@ -21,6 +21,7 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 #include "EnvironmentScope.h"
 #include "ExportTestSupport.h"
+#include "RecordedOpener.h"
 #include "io/filePath.h"
 #include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -61,8 +62,8 @@ protected:
                 asked.push_back({name, given.number, given.object, given.caption});
                 return PageFactories::placeholder(name);
             });
-        privateHome.recordOpenedDocuments();
-        openedLog = privateHome.openedLog();
+        apptest::recordDesktopOpener(privateHome);
+        openedLog = apptest::openedLog(privateHome);
     }
     void TearDown() override
     {
@@ -151,7 +152,7 @@ protected:
                         pages.push_back(browse);
         return pages;
     }
-    std::string opened(bool expected = true) const { return privateHome.openedDocuments(expected); }
+    std::string opened(bool expected = true) const { return apptest::desktopOpened(privateHome, expected); }
     // Clicks a link of the document or a menu and lets the page's thread end.
     void follow(const std::string& text)
     {

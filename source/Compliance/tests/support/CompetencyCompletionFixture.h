@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Compliance/CompetencyCompletion.h"
+#include "RecordedOpener.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -160,10 +161,10 @@ protected:
 
     void installOpener()
     {
-        privateHome.recordOpenedDocuments();
-        openedLog = privateHome.openedLog();
+        apptest::recordDesktopOpener(privateHome);
+        openedLog = apptest::openedLog(privateHome);
     }
-    std::string opened(bool expected = true) const { return privateHome.openedDocuments(expected); }
+    std::string opened(bool expected = true) const { return apptest::desktopOpened(privateHome, expected); }
 
     int students = 0;
     int moduleEnrolments = 0;

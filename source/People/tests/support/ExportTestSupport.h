@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ApplicationTestSupport.h"
+#include "RecordedOpener.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 
@@ -29,7 +30,7 @@ inline std::string contents(const std::string& path)
     return text.str();
 }
 
-inline void recordOpenedDocuments(apptest::PrivateHome& home) { home.recordOpenedDocuments(); }
+inline void recordOpenedDocuments(apptest::PrivateHome& home) { apptest::recordDesktopOpener(home); }
 
 inline std::string openedDocuments(const apptest::PrivateHome& home) { return contents(home.folder + "/opened"); }
 
