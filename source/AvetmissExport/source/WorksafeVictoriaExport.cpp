@@ -6,6 +6,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Shared/PeriodEntries.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -308,12 +309,9 @@ void WorksafeVictoriaExportPage::entryChangedOwn(fabrication::Entry* entry, bool
 
 qv::Page* WorksafeVictoriaExportPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &courseEntry && PageFactories::has("SelectCoursePage")) {
-        PageArguments arguments;
-        arguments.object = courseEntry.selectionAnswer();
-        arguments.text = "Select {}";
-        return PageFactories::makePage("SelectCoursePage", arguments);
-    }
+    if (entry == &courseEntry)
+        if (qv::Page* picker = titledPicker("SelectCoursePage", courseEntry, "Select {}"))
+            return picker;
     return EntryPage::pageFor(entry, action, argument);
 }
 

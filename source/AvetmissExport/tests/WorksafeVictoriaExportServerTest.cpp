@@ -19,6 +19,7 @@
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "entries/ReferEntries.h"
 #include "io/filePath.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -268,6 +269,16 @@ TEST_P(WorksafeVictoriaExportServer, ThePageFillsThePeriodChecksItsEntriesAndSte
     page.datesFromEntry.buffer().setString(com::String("15/02/2025"));
     page.entryChanged(&page.datesFromEntry, false, true);
     EXPECT_EQ(page.search.datesType.item(), CHOICE(DatesType, custom));
+
+    // The course is picked on the course picker, titled "Select {}".
+    std::string asked;
+    PageFactories::addPage("SelectCoursePage", [&asked](const PageArguments& given) {
+        asked = given.text;
+        return PageFactories::placeholder("SelectCoursePage");
+    });
+    EXPECT_NE(page.pageFor(&page.courseEntry, fabrication::ReferEntry::SelectionPage, 0), nullptr);
+    PageFactories::remove("SelectCoursePage");
+    EXPECT_EQ(asked, "Select {}");
 
     // Without a course nothing starts.
     page.startExport();
