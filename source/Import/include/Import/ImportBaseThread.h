@@ -38,12 +38,17 @@ class Database;
 class Date;
 }  // namespace odbc
 
+namespace com {
+class Progress;
+}
+
 namespace fabrication {
 class AddressValue;
 }
 
 class ImportIdentities;
 class ImportEnrolment;
+class VSRSubmissionAlter;
 class ImportModuleEnrolment;
 
 class ImportBaseThread : public qv::Thread {
@@ -103,6 +108,27 @@ public:
     // Records the address the listing refused (its lines added to the failure) and keeps it
     // unchecked: suburb text and postcode as the suburb, overseas state, country "0001".
     void keepAddressUnchecked(fabrication::AddressValue& address, e::Failure& failure);
+
+    // The history of an older installation's dealings with the Victorian Student Register, from
+    // the folder "VSR" below the folder given (nothing when it or its "Settings.txt" is missing):
+    // the settings, every month's submission with its students, then the outstanding and the
+    // notification lists. A failure that ends it is recorded as one error and the import goes on.
+    void importRegisterHistory(const file::Path& folder, com::Progress* progress);
+    // The same below the source folder, and below the folder of a file (the text before its last
+    // "\" or "/").
+    void importRegisterHistoryFromBase(com::Progress* progress);
+    void importRegisterHistoryBeside(const com::String& file, com::Progress* progress);
+    // Its parts, in the order it runs them. Gaps in the years, months or versions of a month stop
+    // the submissions before anything of them is written; each submission, each changed number
+    // and the settings are committed on their own; a student that fails is recorded and the next
+    // read.
+    void importRegisterSettings(const file::Path& path, com::Progress* progress);
+    void importRegisterSubmissions(const file::Path& history, com::Progress* progress);
+    void importRegisterSubmission(const file::Path& monthFolder, int year, int month, com::Progress* progress);
+    void importRegisterSubmissionStudent(VSRSubmissionAlter& submission, const com::String& identifier,
+                                         com::Progress* progress);
+    void importRegisterOutstanding(const file::Path& history, com::Progress* progress);
+    void importRegisterNotifications(const file::Path& history, com::Progress* progress);
 
     odbc::Command* command() const { return _command; }
     odbc::Command* secondCommand() const { return _secondCommand; }

@@ -1,0 +1,326 @@
+// The register history of an older installation imported on MariaDB and PostgreSQL: folders of
+// small history files written here (each showing one case) in a private temporary folder, the
+// register tables read back through the server's own client, and the errors recorded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FailureText.h"
+#include "ImportThreadSupport.h"
+#include "StreamTestSupport.h"
+#include "VSR/VSRThread.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "schema/Localize.h"
+
+using namespace importtest;
+
+namespace importregisterhistory {
+
+using Lines = std::vector<std::string>;
+
+class ImportRegisterHistoryServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        thread.adopt(new ProbeImportThread());
+        errors.adopt(new adt::List<e::Trace>());
+        thread->setErrors(errors);
+        thread->prepare();
+    }
+    void TearDown() override
+    {
+        thread.clear();
+        errors.clear();
+        ViewServerTest::TearDown();
+    }
+    // A file below the base folder ("/" between the names), its folders made.
+    void write(const std::string& name, const std::string& text)
+    {
+        const std::filesystem::path path = std::filesystem::path(base.native()) / name;
+        std::filesystem::create_directories(path.parent_path());
+        streamtest::writeFile(path.string(), text);
+    }
+    void remove(const std::string& name) { std::filesystem::remove_all(std::filesystem::path(base.native()) / name); }
+    void settings(const std::string& lines = "User: reg-user\r\nPass: Pa55-w0rd\r\nDay-Due: 12\r\n",
+                  const std::string& name = "VSR/Settings.txt")
+    {
+        write(name, "-- Settings\r\n" + lines + "-- End\r\n");
+    }
+    void submission(const std::string& name, const std::string& created, const std::vector<std::string>& students,
+                    bool end = true)
+    {
+        std::string text = "-- Header\r\nCreated: " + created + "\r\nUploaded: " + created +
+            "\r\nNumber-of-Students: " + std::to_string(students.size()) + "\r\n";
+        for (const std::string& student : students)
+            text += "-- Student\r\nIdentifier: " + student + "\r\n";
+        write(name, text + (end ? "-- End\r\n" : ""));
+    }
+    void list(const std::string& name, const std::string& header, const std::string& students)
+    {
+        write(name, "-- Header\r\n" + header + students + "-- End\r\n");
+    }
+    int student(const std::string& identifier)
+    {
+        const int person = insert(schema::table::Person, {{"surname", "'" + identifier + "'"}});
+        return insert(schema::table::Student, {{"identifier", "'" + identifier + "'"}, {"person", id(person)}});
+    }
+    void number(int theStudent, const std::string& allocated = "NULL")
+    {
+        insert(schema::table::VictorianStudentNumber,
+               {{"student", id(theStudent)},
+                {"vsn", "'" + std::to_string(100000000 + theStudent) + "'"},
+                {"allocated", allocated},
+                {"printed", "NULL"}});
+    }
+    void import() { thread->importRegisterHistory(base, nullptr); }
+    // "month|started|uploaded|students" of each submission by month.
+    Lines submissions()
+    {
+        return rows("select s.[month], s.[started], s.[uploaded], (select count(*) from [VSRStudent] v where "
+                    "v.[submission] = s.[_identity]) from [VSRSubmission] s order by s.[month]");
+    }
+    std::string listed(const std::string& month)
+    {
+        std::string text;
+        for (const std::string& line :
+             rows("select t.[identifier] from [VSRStudent] v join [VSRSubmission] s on s.[_identity] = "
+                  "v.[submission] join [Student] t on t.[_identity] = v.[student] where s.[month] = '" +
+                  month + "' order by t.[identifier]"))
+            text += (text.empty() ? "" : " ") + line;
+        return text;
+    }
+    // "identifier|allocated|printed" of each number row.
+    Lines numbers()
+    {
+        return rows("select t.[identifier], coalesce(cast(n.[allocated] as char(19)), '-'), "
+                    "coalesce(cast(n.[printed] as char(19)), '-') from [VictorianStudentNumber] n join [Student] t "
+                    "on t.[_identity] = n.[student] order by t.[identifier]");
+    }
+    std::string folder() const { return std::string(base.cString()) + "VSR"; }
+    // The lines of a failure that ended the history import, after its first context.
+    Lines ended(const Lines& lines)
+    {
+        Lines all = {"Unable to import VSR details", " - Folder: " + folder()};
+        all.insert(all.end(), lines.begin(), lines.end());
+        return all;
+    }
+
+    streamtest::TemporaryFolder temporary;
+    file::Path base = temporary.path();
+    com::Retained<ProbeImportThread> thread;
+    com::Retained<adt::List<e::Trace>> errors;
+};
+
+TEST_P(ImportRegisterHistoryServer, TheMonthsImportInOrderWithTheirStudentsAndTheSettingsSealed)
+{
+    for (const char* each : {"S1", "S2", "S3"})
+        student(each);
+    settings();
+    submission("VSR/2016/11/0001.txt", "2016-12-02T09:30:00", {"S1", "S2"});
+    // Only the last version of a month counts.
+    submission("VSR/2016/12/0001.txt", "2017-01-03T10:00:00", {"S1"});
+    submission("VSR/2016/12/0002.txt", "2017-01-04T11:15:30", {"S2", "NOBODY", "S3"});
+    submission("VSR/2017/01/0001.txt", "2017-02-05T08:00:00", {});
+    write("VSR/2017/01/notes.txt", "passed over");
+    write("VSR/2017/1/0001.txt", "passed over");
+    import();
+    EXPECT_EQ((Lines{"2016-11-01|2016-12-02 09:30:00|2016-12-02 09:30:00|2",
+                     "2016-12-01|2017-01-04 11:15:30|2017-01-04 11:15:30|2",
+                     "2017-01-01|2017-02-05 08:00:00|2017-02-05 08:00:00|0"}),
+              submissions());
+    EXPECT_EQ("S2 S3", listed("2016-12-01"));
+    EXPECT_EQ((std::vector<Lines>{{"In VSR submission", " - Year: 2016", " - Month: 12", "Could not import VSR student",
+                                   " - Identifier: NOBODY", "Student not found", " - Identifier: NOBODY"}}),
+              errorLines(errors));
+    const Lines stored = rows("select [user], [pass], [dayDue] from [VSRSettings]");
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0u, stored[0].find("reg-user|sealed:"));
+    EXPECT_EQ(std::string::npos, stored[0].find("Pa55-w0rd"));
+    EXPECT_EQ(
+        "Pa55-w0rd",
+        std::string(VSRThread::openPassword(com::String(single("select [pass] from [VSRSettings]").c_str())).text()));
+    EXPECT_EQ("12", single("select [dayDue] from [VSRSettings]"));
+
+    // Imported again over itself: the month's students are those of its file, nothing twice.
+    submission("VSR/2016/11/0002.txt", "2016-12-02T09:30:00", {"S3", "S3"});
+    errors->clear();
+    import();
+    EXPECT_EQ("S3", listed("2016-11-01"));
+    EXPECT_EQ(1u, errorLines(errors).size());
+    EXPECT_EQ("3", single("select count(*) from [VSRSubmission]"));
+}
+
+TEST_P(ImportRegisterHistoryServer, TheSettingsDayDueIsKeptOrTheUsualWhenTheFileHasNone)
+{
+    settings("User: first\r\n");
+    import();
+    EXPECT_EQ((Lines{"first|18"}), rows("select [user], [dayDue] from [VSRSettings]"));
+    other("update [VSRSettings] set [dayDue] = 9");
+    settings("User: second\r\n");
+    import();
+    EXPECT_EQ((Lines{"second|9"}), rows("select [user], [dayDue] from [VSRSettings]"));
+    settings("User: third\r\nDay-Due: x\r\n");
+    import();
+    EXPECT_EQ((Lines{"second|9"}), rows("select [user], [dayDue] from [VSRSettings]"));
+    const std::vector<Lines> recorded = errorLines(errors);
+    ASSERT_EQ(1u, recorded.size());
+    EXPECT_EQ(ended({"Unable to import VSR settings", "Invalid integer value in settings file"}),
+              Lines(recorded[0].begin(), recorded[0].begin() + 4));
+}
+
+TEST_P(ImportRegisterHistoryServer, AGapInTheYearsOrMonthsImportsNoMonth)
+{
+    student("S1");
+    struct {
+        std::vector<std::string> months;
+        Lines missing;
+    } const cases[] = {
+        {{"2016/11", "2017/01"}, {" - Missing month, 12, in year, 2016"}},
+        {{"2015/12", "2017/01"}, {" - Missing year, 2016"}},
+        {{"2015/11", "2015/12", "2017/02"}, {" - Missing year, 2016", " - Missing month, 01, in year, 2017"}},
+    };
+    for (const auto& each : cases) {
+        remove("VSR");
+        settings();
+        for (const std::string& month : each.months)
+            submission("VSR/" + month + "/0001.txt", "2017-03-01T00:00:00", {"S1"});
+        errors->clear();
+        import();
+        EXPECT_EQ(Lines{}, submissions()) << each.months[0];
+        Lines expected = ended({"Unable to import VSR submissions", "Incomplete submission history found!"});
+        expected.insert(expected.end(), each.missing.begin(), each.missing.end());
+        EXPECT_EQ(std::vector<Lines>{expected}, errorLines(errors)) << each.months[0];
+    }
+    // A year folder without months names the year.
+    remove("VSR");
+    settings();
+    write("VSR/2016/readme.txt", "");
+    errors->clear();
+    import();
+    EXPECT_EQ((std::vector<Lines>{ended({"Unable to import VSR submissions", "Incomplete submission history found!",
+                                         " - Missing months in year, 2016"})}),
+              errorLines(errors));
+}
+
+TEST_P(ImportRegisterHistoryServer, ABadMonthEndsTheHistoryThereKeepingTheMonthsBefore)
+{
+    const int first = student("S1");
+    number(first);
+    const std::string dir = folder() + "/2016/12/";
+    struct {
+        const char* name;
+        std::function<void()> month;
+        Lines failure;
+    } const cases[] = {
+        {"gap",
+         [&] {
+             submission("VSR/2016/12/0001.txt", "2017-01-02T00:00:00", {"S1"});
+             submission("VSR/2016/12/0003.txt", "2017-01-02T00:00:00", {"S1"});
+         },
+         {"Incomplete submission history", " - Count: 2", " - Last: 3"}},
+        {"zero",
+         [&] {
+             submission("VSR/2016/12/0000.txt", "2017-01-02T00:00:00", {"S1"});
+             submission("VSR/2016/12/0001.txt", "2017-01-02T00:00:00", {"S1"});
+         },
+         {"Not expecting submission history item", " - Item: 0000.txt"}},
+        {"no end",
+         [&] { submission("VSR/2016/12/0001.txt", "2017-01-02T00:00:00", {"S1"}, false); },
+         {"Section not in settings file", " - File: " + dir + "0001.txt", " - Want: End", "End of File"}},
+    };
+    for (const auto& each : cases) {
+        remove("VSR");
+        other("delete from [VSRStudent]; delete from [VSRSubmission]");
+        settings();
+        submission("VSR/2016/11/0001.txt", "2016-12-01T00:00:00", {"S1"});
+        each.month();
+        submission("VSR/2017/01/0001.txt", "2017-02-01T00:00:00", {"S1"});
+        // Not reached.
+        list("VSR/Outstanding/000001.txt", "Updated: 2017-01-01T00:00:00\r\n", "-- Student\r\nIdentifier: S1\r\n");
+        list("VSR/Outstanding/000002.txt", "Updated: 2017-02-01T00:00:00\r\n", "");
+        errors->clear();
+        import();
+        EXPECT_EQ(Lines{"2016-11-01|2016-12-01 00:00:00|2016-12-01 00:00:00|1"}, submissions()) << each.name;
+        Lines expected = ended(
+            {"Unable to import VSR submissions", "Could not import VSR submission", " - Year: 2016", " - Month: 12"});
+        expected.insert(expected.end(), each.failure.begin(), each.failure.end());
+        EXPECT_EQ(std::vector<Lines>{expected}, errorLines(errors)) << each.name;
+        EXPECT_EQ(Lines{"S1|-|-"}, numbers()) << each.name;
+    }
+}
+
+TEST_P(ImportRegisterHistoryServer, TheListsSetWhenANumberWasAllocatedAndWhenTheStudentWasTold)
+{
+    number(student("A"));
+    number(student("B"), "'2016-05-05 05:05:05'");
+    number(student("C"), "'2016-06-06 06:06:06'");
+    number(student("D"), "'2016-07-07 07:07:07'");
+    number(student("E"));
+    student("F");
+    settings();
+    const std::string a = "-- Student\r\nIdentifier: A\r\n", b = "-- Student\r\nIdentifier: B\r\n",
+                      c = "-- Student\r\nIdentifier: C\r\n";
+    list("VSR/Outstanding/000001.txt", "Updated: 2017-01-01T10:00:00\r\n", a + b);
+    list("VSR/Outstanding/000002.txt", "Updated: 2017-02-01T10:00:00\r\n", a + b + "-- Student\r\nIdentifier: F\r\n");
+    list("VSR/Outstanding/000003.txt", "Updated: 2017-03-01T10:00:00\r\n", b + c);
+    // Only the last notification list is read.
+    list("VSR/Notifications/000001.txt", "", "-- Student\r\nIdentifier: A\r\nNotified: 2017-04-01T00:00:00\r\n");
+    list("VSR/Notifications/000002.txt", "",
+         "-- Student\r\nIdentifier: D\r\nNotified: 2017-04-02T09:00:00\r\nUploaded: 2017-03-20T09:00:00\r\n"
+         "-- Student\r\nIdentifier: Z\r\nNotified: 2017-04-02T09:00:00\r\n"
+         "-- Student\r\nIdentifier: F\r\nNotified: 2017-04-02T09:00:00\r\n"
+         "-- Student\r\nIdentifier: E\r\nNotified: 2017-04-03T09:00:00\r\nUploaded: 2017-03-21T09:00:00\r\n");
+    import();
+    EXPECT_EQ((Lines{"A|2017-03-01 10:00:00|-", "B|2016-05-05 05:05:05|-", "C|2016-06-06 06:06:06|-",
+                     "D|2016-07-07 07:07:07|2017-04-02 09:00:00", "E|2017-03-21 09:00:00|2017-04-03 09:00:00"}),
+              numbers());
+    const std::string noNumber = framework::localize(com::String("Student has no {VictorianStudentNumber}")).text();
+    EXPECT_EQ(
+        (std::vector<Lines>{
+            {"Unable to import VSR outstanding", " - Outstanding: 2", " - Student: F", noNumber, " - Identifier: F"},
+            {"Unable to import VSR notifications", " - Student: Z", "Student not found", " - Identifier: Z"},
+            {"Unable to import VSR notifications", " - Student: F", noNumber, " - Identifier: F"}}),
+        errorLines(errors));
+
+    // A gap in the outstanding lists is reported and the lists there are read.
+    remove("VSR/Outstanding/000001.txt");
+    errors->clear();
+    import();
+    EXPECT_EQ((Lines{"Incomplete Outstanding history", " - Count: 2", " - Last: 3"}), errorLines(errors).at(0));
+}
+
+TEST_P(ImportRegisterHistoryServer, AFolderCopiedFromWindowsIsFoundInAnyCaseAndAMissingOneImportsNothing)
+{
+    student("S1");
+    import();
+    settings("User: nobody\r\n", "VSR/Other.txt");
+    import();
+    EXPECT_EQ(Lines{}, rows("select [user] from [VSRSettings]"));
+    EXPECT_EQ(std::vector<Lines>{}, errorLines(errors));
+    remove("VSR");
+
+    settings("User: copied\r\n", "vsr/settings.txt");
+    submission("vsr/2016/11/0001.TXT", "2016-12-02T09:30:00", {"S1"});
+    list("vsr/outstanding/000001.txt", "Updated: 2017-01-01T10:00:00\r\n", "");
+    import();
+    EXPECT_EQ(Lines{"copied"}, rows("select [user] from [VSRSettings]"));
+    EXPECT_EQ(Lines{"2016-11-01|2016-12-02 09:30:00|2016-12-02 09:30:00|1"}, submissions());
+    EXPECT_EQ(std::vector<Lines>{}, errorLines(errors));
+
+    // Beside a file: the folder before its last separator, of either kind.
+    other("delete from [VSRSettings]");
+    thread->importRegisterHistoryBeside(com::String((std::string(base.cString()) + "data.mdb").c_str()), nullptr);
+    EXPECT_EQ(Lines{"copied"}, rows("select [user] from [VSRSettings]"));
+    EXPECT_NE("",
+              testing_support::failureText([&] { thread->importRegisterHistoryBeside(com::String("x"), nullptr); }));
+}
+
+ODBC_ON_BOTH_SERVERS(ImportRegisterHistoryServer);
+
+}  // namespace importregisterhistory
