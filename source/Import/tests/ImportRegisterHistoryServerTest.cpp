@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FailureText.h"
 #include "ImportThreadSupport.h"
 #include "StreamTestSupport.h"
+#include "VSR/VSRSettingsFiles.h"
 #include "VSR/VSRThread.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
@@ -319,6 +321,116 @@ TEST_P(ImportRegisterHistoryServer, AFolderCopiedFromWindowsIsFoundInAnyCaseAndA
     EXPECT_EQ(Lines{"copied"}, rows("select [user] from [VSRSettings]"));
     EXPECT_NE("",
               testing_support::failureText([&] { thread->importRegisterHistoryBeside(com::String("x"), nullptr); }));
+}
+
+// The register tables written out in the history's layout with the register's own writer, then
+// imported into a database whose register tables are empty again, read back the same.
+TEST_P(ImportRegisterHistoryServer, TheRegisterTablesWrittenOutAndImportedReadBackTheSame)
+{
+    const int a = student("A"), b = student("B"), c = student("C");
+    number(a, "'2017-02-01 10:00:00'");
+    number(b);
+    number(c, "'2016-12-20 08:00:00'");
+    other("update [VictorianStudentNumber] set [printed] = '2017-02-03 12:30:00' where [student] = " + id(a));
+    other(insertSql(schema::table::VSRSettings,
+                    {{"_singleton", "0"},
+                     {"user", "'reg-user'"},
+                     {"pass", "'" + std::string(VSRThread::sealPassword(com::String("Pa55-w0rd")).text()) + "'"},
+                     {"dayDue", "21"}}));
+    struct {
+        const char* month;
+        const char* at;
+        const char* uploaded;
+        std::vector<int> students;
+    } const months[] = {{"2016-11-01", "2016-12-02 09:30:00", "2016-12-03 10:00:00", {a, b}},
+                        {"2016-12-01", "2017-01-04 11:15:30", "NULL", {a, b, c}},
+                        {"2017-01-01", "2017-02-05 08:00:00", "2017-02-06 08:00:00", {}}};
+    for (const auto& each : months) {
+        const std::string uploaded =
+            std::string(each.uploaded) == "NULL" ? "NULL" : "'" + std::string(each.uploaded) + "'";
+        const int made = insert(schema::table::VSRSubmission,
+                                {{"month", "'" + std::string(each.month) + "'"},
+                                 {"started", "'" + std::string(each.at) + "'"},
+                                 {"collected", "'" + std::string(each.at) + "'"},
+                                 {"uploaded", uploaded}});
+        for (int listed : each.students)
+            insert(schema::table::VSRStudent, {{"submission", id(made)}, {"student", id(listed)}});
+    }
+    const std::string settingsSql = "select [user], [dayDue] from [VSRSettings]";
+    const std::string submissionsSql =
+        "select [month], [started], [collected], coalesce(cast([uploaded] as char(19)), '-') from [VSRSubmission] "
+        "order by [month]";
+    const std::string studentsSql = "select s.[month], t.[identifier] from [VSRStudent] v join [VSRSubmission] s on "
+                                    "s.[_identity] = v.[submission] join [Student] t on t.[_identity] = v.[student] "
+                                    "order by s.[month], t.[identifier]";
+    const Lines settingsRows = rows(settingsSql), submissionRows = rows(submissionsSql),
+                studentRows = rows(studentsSql), numberRows = numbers();
+
+    // Written out: the settings with the password opened, a file for each month, and the lists
+    // that tell when each number was allocated (A after the second list, C after the first; B
+    // still waits) and when A was told.
+    const auto iso = [](std::string time) { return time.replace(10, 1, "T"); };
+    const auto writeFile = [&](const std::string& name, const std::function<void(VSRWriteSettings&)>& body) {
+        std::filesystem::create_directories(std::filesystem::path(base.native()) / name.substr(0, name.rfind('/')));
+        VSRWriteSettings writer;
+        writer.create(file::Path((std::string(base.cString()) + name).c_str()));
+        body(writer);
+        writer.commit();
+    };
+    writeFile("VSR/Settings.txt", [&](VSRWriteSettings& writer) {
+        writer.section("Settings");
+        writer.write("User", "reg-user");
+        writer.writeString("Pass",
+                           VSRThread::openPassword(com::String(single("select [pass] from [VSRSettings]").c_str())));
+        writer.writeInteger("Day-Due", 21);
+    });
+    for (const auto& each : months) {
+        const std::string month = each.month;
+        writeFile("VSR/" + month.substr(0, 4) + "/" + month.substr(5, 2) + "/0001.txt", [&](VSRWriteSettings& writer) {
+            writer.section("Header");
+            writer.write("Created", iso(each.at).c_str());
+            if (std::string(each.uploaded) != "NULL")
+                writer.write("Uploaded", iso(each.uploaded).c_str());
+            writer.writeInteger("Number-of-Students", int(each.students.size()));
+            for (int listed : each.students) {
+                writer.section("Student");
+                writer.write("Identifier",
+                             single("select [identifier] from [Student] where [_identity] = " + id(listed)).c_str());
+            }
+        });
+    }
+    const auto outstanding = [&](const char* name, const char* updated, const std::vector<const char*>& students) {
+        writeFile(std::string("VSR/Outstanding/") + name, [&](VSRWriteSettings& writer) {
+            writer.section("Header");
+            writer.write("Updated", updated);
+            for (const char* each : students) {
+                writer.section("Student");
+                writer.write("Identifier", each);
+            }
+        });
+    };
+    outstanding("000001.txt", "2016-12-01T00:00:00", {"A", "B", "C"});
+    outstanding("000002.txt", "2016-12-20T08:00:00", {"A", "B"});
+    outstanding("000003.txt", "2017-02-01T10:00:00", {"B"});
+    writeFile("VSR/Notifications/000001.txt", [&](VSRWriteSettings& writer) {
+        writer.section("Header");
+        writer.section("Student");
+        writer.write("Identifier", "A");
+        writer.write("Notified", "2017-02-03T12:30:00");
+        writer.write("Uploaded", "2017-02-01T10:00:00");
+    });
+
+    other("delete from [VSRStudent]; delete from [VSRSubmission]; delete from [VSRSettings]; update "
+          "[VictorianStudentNumber] set [allocated] = NULL, [printed] = NULL");
+    import();
+    EXPECT_EQ(std::vector<Lines>{}, errorLines(errors));
+    EXPECT_EQ(settingsRows, rows(settingsSql));
+    EXPECT_EQ(submissionRows, rows(submissionsSql));
+    EXPECT_EQ(studentRows, rows(studentsSql));
+    EXPECT_EQ(numberRows, numbers());
+    const std::string pass = single("select [pass] from [VSRSettings]");
+    EXPECT_EQ(0u, pass.find("sealed:"));
+    EXPECT_EQ("Pa55-w0rd", std::string(VSRThread::openPassword(com::String(pass.c_str())).text()));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportRegisterHistoryServer);
