@@ -105,6 +105,15 @@ TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
     }
 }
 
+// The unit-of-study enrolment pages that the enrolment view's student loan tab and the unit grids
+// open by name.
+TEST_F(ProgramPages, TheUnitOfStudyEnrolmentPagesAreRegistered)
+{
+    for (const char* name : {"EnrolUnitOfStudyPage", "ViewUnitOfStudyEnrolmentPage", "DeleteUnitOfStudyEnrolmentPage",
+                             "DeleteMultipleUnitOfStudyEnrolmentsPage", "SelectUnitOfStudyEnrolmentsPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 // The register imports that the course list and the module list and picker open by name.
 TEST_F(ProgramPages, TheRegisterImportsAreRegistered)
 {

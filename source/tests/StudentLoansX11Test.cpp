@@ -1,7 +1,8 @@
 // Units of study as a person walks them in the program: from Management, "Manage Units Of Study"
 // opens the master list, where a unit is added (saved, its view opens); its view, opened again
-// from the list, takes two of the seeded modules through "Add Modules" (golden images
-// "studentloans-walk-NAME.png"); the unit and its links are read back from the database.
+// from the list, takes two of the seeded modules through "Add Modules"; and an enrolment's student
+// loan tab takes two units of its course (golden images "studentloans-walk-NAME.png"). What was
+// made is read back from the database.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,11 @@
 #include "ProgramWalk.h"
 
 namespace {
+
+// The student loan tab, its add link, the picker's first unit row (rows 19 pixels apart) and its
+// choose link.
+constexpr int TabX = 380, TabY = 375, AddX = 116, AddY = 546, FirstUnitX = 500, FirstUnitY = 199, RowHeight = 19,
+              ChooseX = 126, ChooseY = 525;
 
 class StudentLoansWalk : public program_walk::ProgramWalk {
 protected:
@@ -103,6 +109,61 @@ TEST_F(StudentLoansWalk, AUnitAddedFromTheMasterListTakesTwoModulesInItsView)
         << walkSql("select module from \"UnitOfStudyHasModule\"");
     ASSERT_EQ("Vanto - Unit Of Study", waitForTitle(homeWindow, "Unit Of Study", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "view-modules", {created}));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+// An enrolment of a VET Student Loans course, found through "Search Enrolments": its student loan
+// tab's "Add a Unit Of Study Enrolment" picks the course's two units, the enrolling step makes
+// them, and the tab shows them as its folder rows (golden images "studentloans-walk-NAME.png").
+TEST_F(StudentLoansWalk, TwoUnitsAddedOnTheStudentLoanTabShowAsFolderRows)
+{
+    makeAlicesDatabase([this] {
+        // Rows the pages would make; the columns the walk does not read keep their defaults.
+        sql("set sql_mode = ''; set foreign_key_checks = 0;"
+            "delete from Setting where name = 'Policy';"
+            "insert into Setting (_ordinal, name, json) values (1, 'Policy', '{\"vetFeeHelp\": true}');"
+            "insert into Course (_ordinal, _created, _modified, identifier, name, vetFeeHelp) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB50120', 'Diploma of Business', 1);"
+            "insert into UnitOfStudy (_ordinal, _created, _modified, identifier, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'UOS101', 'Workplace policy'),"
+            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'UOS102', 'Workplace safety');"
+            "insert into CourseHasUnitOfStudy (_ordinal, course, unitOfStudy) select _ordinal, (select "
+            "max(_identity) from Course), _identity from UnitOfStudy;" +
+            oneEnrolmentSql("BSB50120"));
+        ASSERT_EQ("2\n", sql("select count(*) from CourseHasUnitOfStudy"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::size_t program = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    pause(1000);
+    // "Search Enrolments" of the home page's enrolments finds the course's one enrolment.
+    ASSERT_TRUE(openTheCoursesEnrolment(homeWindow, 369, "BSB50120")) << titleOf(homeWindow);
+    // The enrolment's "VET Student Loan" tab.
+    click(homeWindow, TabX, TabY);
+    pause(2000);
+    EXPECT_EQ("ok\n", matches(homeWindow, "tab"));
+    // "Add a Unit Of Study Enrolment": the course's units of study, both chosen, then added.
+    click(homeWindow, AddX, AddY);
+    ASSERT_EQ("Vanto - Add Units Of Study to Enrolment",
+              waitForTitle(homeWindow, "Add Units Of Study to Enrolment", 20));
+    pause(1000);
+    click(homeWindow, FirstUnitX, FirstUnitY);
+    controlClick(homeWindow, FirstUnitX, FirstUnitY + RowHeight);
+    pause(500);
+    EXPECT_EQ("ok\n", matches(homeWindow, "two-units"));
+    click(homeWindow, ChooseX, ChooseY);
+    EXPECT_TRUE(sqlAnswers("select \"UnitOfStudy\".identifier from \"UnitOfStudyEnrolment\" join \"UnitOfStudy\" "
+                           "on \"UnitOfStudy\"._identity = \"unitOfStudy\" order by 1",
+                           "UOS101\nUOS102\n", 30))
+        << walkSql("select \"unitOfStudy\" from \"UnitOfStudyEnrolment\"");
+    // The task ended on the enrolment, whose tab shows the two new units, highlighted.
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    pause(1500);
+    EXPECT_EQ("ok\n", matches(homeWindow, "units"));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 

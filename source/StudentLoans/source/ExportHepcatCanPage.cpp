@@ -1,4 +1,5 @@
 #include "StudentLoans/ExportHepcatCanPage.h"
+#include "StudentLoans/UnitOfStudyEnrolmentPages.h"
 
 #include "Application/PageFactories.h"
 #include "Shared/ProgressDocument.h"
@@ -108,4 +109,5 @@ void registerStudentLoansPages()
     });
     unitofstudypages::registerPages();
     unitofstudypages::registerViewPages();
+    unitofstudypages::registerEnrolmentPages();
 }
