@@ -5,6 +5,7 @@
 // meeting these pages by name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Enrolments/ViewEnrolmentVetFeeHelpTab.h"
 #include "Events/EnrolUnitOfStudy.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
+#include "StudentLoans/EcafFiles.h"
 #include "StudentLoans/UnitOfStudyEnrolmentPages.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "ToolkitTestSupport.h"
@@ -639,6 +641,14 @@ TEST_P(UnitOfStudyEnrolmentsServer, TheStudentLoanTabMeetsThePages)
     control('D');
     EXPECT_EQ("0", count("UnitOfStudyEnrolment"));
     EXPECT_EQ(view, fore()) << ::testing::PrintToString(document());
+
+    // "Export to eCAF" writes the enrolment's file through the page it opens by name.
+    tab->exportToEcaf();
+    pump();
+    waitForForeThread();
+    pump();
+    EXPECT_EQ(view, fore()) << ::testing::PrintToString(document());
+    EXPECT_TRUE(std::filesystem::exists(ecaf::exportFolder() + "/eCAF Enrolment for Jane Citizen (S0001).csv"));
 }
 
 ODBC_ON_BOTH_SERVERS(UnitOfStudyEnrolmentsServer);

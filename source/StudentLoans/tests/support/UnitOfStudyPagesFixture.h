@@ -38,9 +38,9 @@ protected:
     void TearDown() override
     {
         shown.clear();
-        for (const char* name :
-             {"ExportHepcatCanPage", "ManageUnitsOfStudyPage", "SelectUnitOfStudyPage", "EditUnitOfStudyPage",
-              "DeleteUnitOfStudyPage", "ViewUnitOfStudyPage", "ViewUnitOfStudyPage.openWithContext"})
+        for (const char* name : {"ExportHepcatCanPage", "ExportEcafEnrolmentPage", "ManageUnitsOfStudyPage",
+                                 "SelectUnitOfStudyPage", "EditUnitOfStudyPage", "DeleteUnitOfStudyPage",
+                                 "ViewUnitOfStudyPage", "ViewUnitOfStudyPage.openWithContext"})
             PageFactories::remove(name);
         ViewServerTest::TearDown();
     }
