@@ -5,6 +5,7 @@
 #include "Courses/UnitOfStudyOpeners.h"
 #include "StudentLoans/UnitOfStudyPages.h"
 #include "StudentLoansSchema.h"
+#include "UnitOfStudyEnrolmentColumns.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -32,154 +33,20 @@ void startByName(fabrication::EntryStart& start, const char* name, std::int32_t 
 
 // ---- The query ----------------------------------------------------------------------------------
 
-SearchUnitOfStudyEnrolmentsPage::Rows::Enrolment::Enrolment(fabrication::ValueContainer& container)
-    : ReferValue(container, schema::column::UnitOfStudyEnrolment_enrolment),
-      status(*this, schema::column::Enrolment_status), course(*this, schema::column::Enrolment_course),
-      student(*this, schema::column::Enrolment_student)
-{}
-
 SearchUnitOfStudyEnrolmentsPage::Rows::Events::Events(fabrication::ValueContainer& container)
     : SubQuery(container, schema::column::UnitOfStudyEvent_unitOfStudyEnrolment),
       event(*this, schema::column::UnitOfStudyEvent_event), date(event, schema::column::Event_date),
       type(event, schema::column::Event_type)
 {}
 
-SearchUnitOfStudyEnrolmentsPage::Rows::Rows()
-    : Query(schema::table::UnitOfStudyEnrolment), enrolment(*this),
-      actualEndDate(*this, schema::column::UnitOfStudyEnrolment_actualEndDate),
-      censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
-      mark(*this, schema::column::UnitOfStudyEnrolment_mark),
-      proposedEndDate(*this, schema::column::UnitOfStudyEnrolment_proposedEndDate),
-      proposedStartDate(*this, schema::column::UnitOfStudyEnrolment_proposedStartDate),
-      status(*this, schema::column::UnitOfStudyEnrolment_status),
-      unitOfStudy(*this, schema::column::UnitOfStudyEnrolment_unitOfStudy), charges(*this), invoices(*this),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byName(*this, com::String("{Person.name}"), com::Atom::intern("name")),
-      byStartDate(*this, com::String("Start Date"), com::Atom::intern("startDate")),
-      byEndDate(*this, com::String("End Date"), com::Atom::intern("endDate")),
-      _identifier(byIdentifier, enrolment.student.identifier), _identifierStart(byIdentifier, proposedStartDate),
-      _names(byName, enrolment.student.person.name.family, enrolment.student.person.name.given,
-             enrolment.student.person.name.middle),
-      _namesIdentifier(byName, enrolment.student.identifier), _namesStart(byName, proposedStartDate),
-      _start(byStartDate, proposedStartDate),
-      _startNames(byStartDate, enrolment.student.person.name.family, enrolment.student.person.name.given,
-                  enrolment.student.person.name.middle),
-      _startIdentifier(byStartDate, enrolment.student.identifier), _end(byEndDate, actualEndDate, proposedEndDate),
-      _endNames(byEndDate, enrolment.student.person.name.family, enrolment.student.person.name.given,
-                enrolment.student.person.name.middle),
-      _endIdentifier(byEndDate, enrolment.student.identifier)
-{}
+SearchUnitOfStudyEnrolmentsPage::Rows::Rows() : charges(*this), invoices(*this) {}
 
 SearchUnitOfStudyEnrolmentsPage::Rows::~Rows() = default;
-
-// ---- The columns --------------------------------------------------------------------------------
-
-namespace searchunitcolumns {
-
-using Rows = SearchUnitOfStudyEnrolmentsPage::Rows;
-using Column = fabrication::TableColumn<Rows>;
-using fabrication::TableWriter;
-
-constexpr unsigned Both = TableWriter::Screen | TableWriter::Workbook;
-
-void dateCell(TableWriter& out, fabrication::DateValue& date)
-{
-    if (date.isNull())
-        out.skip();
-    else
-        out.date(date.storage().clock());
-}
-
-com::String text(fabrication::StringValue& value) { return value.storage().toString(); }
-
-// The mark's title for an assessed row, else the status's abbreviation.
-void statusCell(Rows& q, TableWriter& out)
-{
-    if (q.status.is(CHOICE(UnitOfStudyEnrolmentStatus, assessed)))
-        out.text(q.mark.isNull() ? com::String() : q.mark.itemTitle());
-    else
-        out.text(q.status.abbreviation());
-}
-
-// The grid's columns, then, apart, the workbook's in the sheet's order and words.
-constexpr Column Columns[] = {
-    {.caption = "Identifier",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.identifier; },
-     .format = {10, 0},
-     .shown = Both},
-    {.caption = "{Person.name}",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.student.person.name; },
-     .shown = TableWriter::Screen,
-     .wrap = 20},
-    {.caption = "Last Name",
-     .cell = [](Rows& q, TableWriter& out) { out.text(text(q.enrolment.student.person.name.family)); },
-     .format = {20, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Given Names",
-     .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
-     .format = {25, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Status", .cell = statusCell, .format = {12, 0}, .shown = TableWriter::Workbook},
-    {.caption = "Start Date",
-     .cell = [](Rows& q, TableWriter& out) { dateCell(out, q.proposedStartDate); },
-     .format = {10, 0},
-     .shown = Both},
-    {.caption = "{UnitOfStudyEnrolment.censusDate}",
-     .value = [](Rows& q) -> fabrication::Value& { return q.censusDate; },
-     .shown = TableWriter::Screen},
-    // The actual end, else the proposed one, which the screen greys.
-    {.caption = "End Date",
-     .cell =
-         [](Rows& q, TableWriter& out) {
-             if (!q.actualEndDate.isNull())
-                 out.date(q.actualEndDate.storage().clock());
-             else if (!q.proposedEndDate.isNull())
-                 out.greyedDate(q.proposedEndDate.storage().clock());
-             else
-                 out.skip();
-         },
-     .shown = TableWriter::Screen},
-    {.caption = "End Date",
-     .cell = [](Rows& q,
-                TableWriter& out) { dateCell(out, q.actualEndDate.isNull() ? q.proposedEndDate : q.actualEndDate); },
-     .format = {10, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "{UnitOfStudyEnrolment.status}",
-     .value = [](Rows& q) -> fabrication::Value& { return q.status; },
-     .shown = TableWriter::Screen,
-     .wrap = 10},
-    {.caption = "{UnitOfStudy}",
-     .value = [](Rows& q) -> fabrication::Value& { return q.unitOfStudy; },
-     .shown = TableWriter::Screen,
-     .wrap = 30},
-    {.caption = "{Course}",
-     .value = [](Rows& q) -> fabrication::Value& { return q.enrolment.course; },
-     .shown = TableWriter::Screen,
-     .wrap = 30},
-    {.caption = "Course Code",
-     .cell = [](Rows& q, TableWriter& out) { out.text(text(q.enrolment.course.identifier)); },
-     .format = {10, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Course Name",
-     .cell = [](Rows& q, TableWriter& out) { out.text(text(q.enrolment.course.name)); },
-     .format = {40, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Unit of Study Code",
-     .cell = [](Rows& q, TableWriter& out) { out.text(text(q.unitOfStudy.identifier)); },
-     .format = {10, 0},
-     .shown = TableWriter::Workbook},
-    {.caption = "Unit of Study Name",
-     .cell = [](Rows& q, TableWriter& out) { out.text(text(q.unitOfStudy.name)); },
-     .format = {40, 0},
-     .shown = TableWriter::Workbook},
-};
-
-}  // namespace searchunitcolumns
 
 // ---- The grid -----------------------------------------------------------------------------------
 
 SearchUnitOfStudyEnrolmentsPage::EnrolmentGrid::EnrolmentGrid(SearchUnitOfStudyEnrolmentsPage& page, Rows& query)
-    : ListGrid(page, com::String("{UnitOfStudyEnrolment}"), query, searchunitcolumns::Columns,
+    : ListGrid(page, com::String("{UnitOfStudyEnrolment}"), query, unitofstudycolumns::SearchColumns,
                entryLinkRights(CHOICE(Entry, moduleEnrolment)), 1, 0)
 {}
 
@@ -258,13 +125,9 @@ void SearchUnitOfStudyEnrolmentsPage::advanceFrom(fabrication::Entry* after)
 
 qv::Page* SearchUnitOfStudyEnrolmentsPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &courseEntry && PageFactories::has("SelectCoursePage")) {
-        PageArguments arguments;
-        arguments.object = courseEntry.selectionAnswer();
-        arguments.number = searchunits::chosen(search.course) ? search.course.identity() : 0;
-        arguments.text = "Select {}";
-        return PageFactories::makePage("SelectCoursePage", arguments);
-    }
+    if (entry == &courseEntry)
+        if (qv::Page* picker = unitofstudycolumns::coursePicker(courseEntry, search.course))
+            return picker;
     if (entry == &unitOfStudyEntry && PageFactories::has(SelectUnitOfStudyPage::FactoryName))
         return unitsofstudy::selectForEntry(unitOfStudyEntry.selectionAnswer(), unitOfStudyEntry.text(),
                                             com::String("Select {}"), false);
@@ -395,15 +258,12 @@ void SearchUnitOfStudyEnrolmentsPage::writeTo(fabrication::TableWriter& writer)
 {
     using Part = fabrication::TableWriter::Part;
     writer.begin(com::String("Unit of Study Enrolments"));
-    auto coded = [&](const char* label, fabrication::IdentifierValue& code, fabrication::StringValue& name) {
-        const Part parts[] = {{Part::Bold, code.displayText()}, {Part::Plain, name.displayText()}};
-        writer.criterionParts(com::String(label), parts);
-    };
     if (searchunits::chosen(search.course))
-        coded("Course:", search.course.identifier, search.course.name);
+        unitofstudycolumns::writeCoded(writer, "Course:", search.course.identifier, search.course.name);
     // "Unit of Study:", the workbook's own words (the label once showed the table's name).
     if (searchunits::chosen(search.unitOfStudy))
-        coded("Unit of Study:", search.unitOfStudy.identifier, search.unitOfStudy.name);
+        unitofstudycolumns::writeCoded(writer, "Unit of Study:", search.unitOfStudy.identifier,
+                                       search.unitOfStudy.name);
     if (!search.enrolmentStatus.isNull())
         writer.criterion(com::String("Enrolment State:"), search.enrolmentStatus.itemTitle());
     const std::vector<Part> dates = fabrication::TableWriter::periodParts(
@@ -412,19 +272,6 @@ void SearchUnitOfStudyEnrolmentsPage::writeTo(fabrication::TableWriter& writer)
     if (!search.unitOfStudyMark.isNull())
         writer.criterion(com::String("Mark:"), search.unitOfStudyMark.itemTitle());
     applyCriteria();
-    const std::span<const fabrication::TableColumn<Rows>> columns = grid.described();
-    fabrication::writeHeadings<Rows>(writer, columns);
-    rows.selectSortedOrFirst(grid.currentSort());
-    std::int32_t count = 0;
-    {
-        fabrication::QueryClosing closing(rows);
-        while (rows.fetch()) {
-            com::AutoreleaseScope row;
-            writer.row(grid.rowIdentity());
-            fabrication::writeCells<Rows>(writer, rows, columns);
-            ++count;
-        }
-    }
-    writer.note(com::String::formatted("%d Unit of Study Enrolments", count));
+    unitofstudycolumns::writeRows(writer, grid);
     writer.end();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Shared/ListPage.h"
+#include "StudentLoans/UnitOfStudyEnrolmentRows.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/ListGrid.h"
@@ -31,15 +32,8 @@ class SearchUnitOfStudyEnrolmentsPage : public ListPage {
 public:
     static constexpr const char* Title = "Search {UnitOfStudyEnrolment|s}";
 
-    class Rows : public fabrication::Query {
+    class Rows : public UnitOfStudyEnrolmentRows {
     public:
-        class Enrolment : public fabrication::ReferValue {
-        public:
-            explicit Enrolment(fabrication::ValueContainer& container);
-            fabrication::ChoiceValue status;
-            CourseRefer course;
-            StudentRefer student;
-        };
         // The unit-of-study events of the row, with their event's date and type.
         class Events : public fabrication::SubQuery {
         public:
@@ -52,33 +46,13 @@ public:
         Rows();
         ~Rows() override;
 
-        Enrolment enrolment;
-        fabrication::DateValue actualEndDate;
-        fabrication::DateValue censusDate;
-        fabrication::ChoiceValue mark;
-        fabrication::DateValue proposedEndDate;
-        fabrication::DateValue proposedStartDate;
-        fabrication::ChoiceValue status;
-        UnitOfStudyRefer unitOfStudy;
         // The assistance notice rules' and the invoice notice rules'.
         Events charges;
         Events invoices;
-        fabrication::Sort byIdentifier, byName, byStartDate, byEndDate;
-
-    private:
-        fabrication::SortBy _identifier, _identifierStart;
-        fabrication::SortByNames _names;
-        fabrication::SortBy _namesIdentifier, _namesStart;
-        fabrication::SortBy _start;
-        fabrication::SortByNames _startNames;
-        fabrication::SortBy _startIdentifier;
-        fabrication::SortByCoalesce2 _end;
-        fabrication::SortByNames _endNames;
-        fabrication::SortBy _endIdentifier;
     };
 
     // Keyed by the row's enrolment, whose view it opens; the row object is the student.
-    class EnrolmentGrid : public fabrication::ListGrid<Rows> {
+    class EnrolmentGrid : public fabrication::ListGrid<UnitOfStudyEnrolmentRows> {
     public:
         EnrolmentGrid(SearchUnitOfStudyEnrolmentsPage& page, Rows& query);
         void viewRecord(var::Identity* identity) override;
