@@ -215,6 +215,35 @@ TEST_P(SearchUnitOfStudyEnrolmentsServer, TheRowsOpenTheirEnrolmentAndTheWorkboo
     ASSERT_EQ(1u, opened.opened.size());
     EXPECT_EQ("ViewEnrolmentPage", opened.opened[0].name);
     EXPECT_EQ(enrolment, opened.opened[0].number);
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(&page, fore());
+
+    // "View {Student}" opens the highlighted row's student.
+    page.grid.selectSet(setOf({enrolment}), 0);
+    page.refresh();
+    pump();
+    page.grid.viewStudentClicked();
+    pump();
+    ASSERT_EQ(2u, opened.opened.size());
+    EXPECT_EQ("ViewStudentPage", opened.opened[1].name);
+    EXPECT_EQ(student, opened.opened[1].number);
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(&page, fore());
+
+    // Leaving the from date searches not; leaving the thru date does.
+    page.refresh();
+    pump();
+    const std::size_t before = viewtest::gridRows(page.grid.grid()).size();
+    row(otherEnrolment, unit("UOS109", "New"), CHOICE(UnitOfStudyEnrolmentStatus, enrolled), "null", "null", "null",
+        "null");
+    page.advanceFrom(&page.datesFromEntry);
+    pump();
+    EXPECT_EQ(before, viewtest::gridRows(page.grid.grid()).size());
+    page.advanceFrom(&page.datesThruEntry);
+    pump();
+    EXPECT_EQ(before + 1, viewtest::gridRows(page.grid.grid()).size());
 
     page.search.unitOfStudyEnrolmentIs.setItem(CHOICE(UnitOfStudyEnrolmentIs, enrolled));
     page.search.course.storeIdentity(course);
