@@ -6,6 +6,7 @@
 #include "Courses/CourseModulePages.h"
 #include "Modules/SelectModulePage.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoansSchema.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/LinkNumber.h"
@@ -17,6 +18,7 @@
 #include "recordclasses/PersonWords.h"
 #include "schema/Localize.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
 
 // ---- The unit's query ---------------------------------------------------------------------------

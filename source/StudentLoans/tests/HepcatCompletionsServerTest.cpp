@@ -243,11 +243,7 @@ protected:
         HepcatCompletionsServer::SetUp();
         if (HasFatalFailure())
             return;
-        registerStudentLoansPages();
-        application->takeLoginSettings({{com::String("Policy"), com::String(R"({"vetFeeHelpNumber":"1234"})")}});
-        file::Path path;
-        application->documentsFolder(path, com::String(HEPCAT::FolderName));
-        documents = path.native();
+        documents = registerPagesWithProvider();
     }
     void TearDown() override
     {

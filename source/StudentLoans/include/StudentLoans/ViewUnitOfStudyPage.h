@@ -29,6 +29,7 @@
 #include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 #include "system/comProgress.h"
+#include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
 #include "values/varVariable.h"
 

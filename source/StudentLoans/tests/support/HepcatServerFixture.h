@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Application/Policy.h"
+#include "StudentLoans/HEPCAT.h"
+#include "StudentLoans/StudentLoansPages.h"
 #include "StudentLoansTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "io/filePath.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 
@@ -48,6 +51,17 @@ protected:
         sql += insertSql(schema::table::FundingType,
                          {{"_identity", "1"}, {"name", "'Loans'"}, {"reportTo", "1"}, {"codeNational", "'11'"}});
         other(sql);
+    }
+
+    // The pages registered as the program registers them, the provider's code 1234, and the
+    // application's "VET Student Loans" folder, where the pages' runs write: its path.
+    std::string registerPagesWithProvider()
+    {
+        registerStudentLoansPages();
+        application->takeLoginSettings({{com::String("Policy"), com::String(R"({"vetFeeHelpNumber":"1234"})")}});
+        file::Path path;
+        application->documentsFolder(path, com::String(HEPCAT::FolderName));
+        return path.native();
     }
 
     static std::string item(const framework::ModelOfChoiceItem* choice) { return std::to_string(choice->identity()); }
