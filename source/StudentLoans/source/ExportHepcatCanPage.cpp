@@ -7,6 +7,7 @@
 #include "StudentLoans/StudentLoansPages.h"
 #include "StudentLoans/UnitOfStudyEnrolmentPages.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoans/VetFeeHelpPage.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "core/comException.h"
 #include "toolkit/qvMenu.h"
@@ -117,4 +118,5 @@ void registerStudentLoansPages()
             return nullptr;
         return ExportEcafEnrolmentPage::create(given.number);
     });
+    PageFactories::addPage(VetFeeHelpPage::FactoryName, [](const PageArguments&) { return VetFeeHelpPage::create(); });
 }

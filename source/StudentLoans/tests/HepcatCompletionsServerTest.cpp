@@ -31,13 +31,6 @@ using studentloanstest::Line;
 
 class HepcatCompletionsServer : public studentloanstest::HepcatServer {
 protected:
-    int submission(const std::string& date, int previous = 0)
-    {
-        std::vector<std::pair<std::string, std::string>> values = {{"date", "'" + date + "'"}};
-        if (previous != 0)
-            values.emplace_back("previous", id(previous));
-        return insert(schema::table::VetFeeHelpUc, values);
-    }
     int reported(int theSubmission, int enrolled, framework::ModelOfChoiceItem* mark, int previous = 0)
     {
         std::vector<std::pair<std::string, std::string>> values = {{"submission", id(theSubmission)},

@@ -196,6 +196,15 @@ protected:
         return event;
     }
 
+    // A completion submission of the date, naming the one before it (0 for none).
+    int submission(const std::string& date, int previous = 0)
+    {
+        std::vector<std::pair<std::string, std::string>> values = {{"date", "'" + date + "'"}};
+        if (previous != 0)
+            values.emplace_back("previous", id(previous));
+        return insert(schema::table::VetFeeHelpUc, values);
+    }
+
     TemporaryFolder folder;
     int enrolments = 0;
     std::map<std::string, int> units;
