@@ -110,7 +110,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const std::string& line : viewtest::gridRows(grid.grid()))
-            if (line.find("Citizen") != std::string::npos)
+            if (line.find("|Citizen") != std::string::npos || line.find("S000") != std::string::npos)
                 out.push_back(line);
         return out;
     }
@@ -298,6 +298,63 @@ TEST_P(NoticePagesServer, TheIssuedNoticesFollowTheirDates)
     pump();
     PageFactories::remove("ViewEnrolmentPage");
     EXPECT_EQ((std::vector<int>{enrolled, enrolled}), opened);
+}
+
+// The three orders of each grid: by its date (the issued pages newest first), by student
+// identifier, by name; the students' dates run in neither of the other orders.
+TEST_P(NoticePagesServer, EachGridSortsByItsDateTheIdentifierAndTheName)
+{
+    auto dated = [&](int event, const char* date) {
+        other(std::string("update [Event] set [date] = '") + date + "' where [_identity] = " + id(event));
+    };
+    struct Student {
+        const char* identifier;
+        const char* surname;
+        const char* invoiced;
+        const char* assisted;
+        const char* census;
+    };
+    const Student students[] = {{"S0001", "Moss", "2019-04-01", "2019-07-04", "'2019-07-06'"},
+                                {"S0002", "Zed", "2019-06-01", "2019-07-05", "'2019-07-05'"},
+                                {"S0003", "Adams", "2019-05-01", "2019-07-03", "'2019-07-07'"}};
+    for (const Student& each : students) {
+        const int enrolled = enrolment(student(each.identifier, {{"surname", quoted(each.surname)}}));
+        // One notice due its assistance notice, one answered; both of the student's date.
+        const int due = invoiceNotice(enrolled, {{"UOS1"}}, "'2019-06-20'");
+        const int answered = invoiceNotice(enrolled, {{"UOS2"}}, "'2019-06-20'");
+        dated(inEvents[due], each.invoiced);
+        dated(inEvents[answered], each.invoiced);
+        dated(assistanceNotice(enrolled, answered), each.assisted);
+        unitOn(enrolled, "UOS3", each.census, CHOICE(UnitOfStudyEnrolmentStatus, enrolled));
+    }
+    // The students' order in the grid's rows, by their identifiers' last digits.
+    auto order = [&](fabrication::SimpleGridEntry& grid, int sort) {
+        grid.sortOption().selectByValue(sort);
+        grid.sortChanged();
+        pump();
+        std::string digits;
+        for (const std::string& line : noticeRows(grid))
+            for (const char* code : {"S0001", "S0002", "S0003"})
+                if (line.find(code) != std::string::npos && digits.find(code[4]) == std::string::npos)
+                    digits += code[4];
+        return digits;
+    };
+    auto& canDue = showPage(SearchVetFeeHelpCanDuePage::create());
+    EXPECT_EQ("132", order(canDue.grid, 0));
+    EXPECT_EQ("123", order(canDue.grid, 1));
+    EXPECT_EQ("312", order(canDue.grid, 2));
+    auto& cans = showPage(SearchVetFeeHelpCansPage::create());
+    EXPECT_EQ("213", order(cans.grid, 0));
+    EXPECT_EQ("123", order(cans.grid, 1));
+    EXPECT_EQ("312", order(cans.grid, 2));
+    auto& inDue = showPage(SearchVetFeeHelpInDuePage::create());
+    EXPECT_EQ("213", order(inDue.grid, 0));
+    EXPECT_EQ("123", order(inDue.grid, 1));
+    EXPECT_EQ("312", order(inDue.grid, 2));
+    auto& ins = showPage(SearchVetFeeHelpInsPage::create());
+    EXPECT_EQ("231", order(ins.grid, 0));
+    EXPECT_EQ("123", order(ins.grid, 1));
+    EXPECT_EQ("312", order(ins.grid, 2));
 }
 
 // "Export all to HEPCAT": every notice the criteria select, beyond the hundred rows shown, in the
