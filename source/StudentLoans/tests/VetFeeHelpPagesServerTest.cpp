@@ -343,6 +343,45 @@ TEST_P(VetFeeHelpPagesServer, AFailedRunLeavesThePageUsable)
     EXPECT_EQ("", linkState("Cancel")) << ::testing::PrintToString(menuLines());
 }
 
+// "Cancel" stops the generation at its next unit: the rows made stay and the page is usable again.
+TEST_P(VetFeeHelpPagesServer, ACancelledRunLeavesThePageUsable)
+{
+    unitsOnNotices(enrolment(student("S0001")), 300, "2019-01-01", "2019-02-01");
+    const int april = submission("2019-04-30");
+    auto made = [&] { return std::stoi(count("[VetFeeHelpUcUnitOfStudy]")); };
+    auto& view = showPage(ViewVetFeeHelpUcPage::create(var::Identity::create(april), true));
+    EXPECT_TRUE(view.running());
+    EXPECT_EQ("on", linkState("Cancel")) << ::testing::PrintToString(menuLines());
+    // The thread's progress calls the GUI thread: the loop serves it while the test waits.
+    for (int polls = 0; polls < 3000 && made() == 0; ++polls) {
+        pump();
+        testing_support::pumpMessages(process.loop());
+        process.loop().wait(5);
+    }
+    click("Cancel");
+    waitForForeThread();
+    pump();
+    const int kept = made();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 300);
+    ASSERT_EQ(&view, fore()) << ::testing::PrintToString(document());
+    EXPECT_FALSE(view.running());
+    EXPECT_EQ("on", linkState("Check for more")) << ::testing::PrintToString(menuLines());
+
+    // A row opens its enrolment, not its unit.
+    std::vector<int> opened;
+    PageFactories::addPage("ViewEnrolmentPage", [&](const PageArguments& given) -> qv::Page* {
+        opened.push_back(given.number);
+        return nullptr;
+    });
+    ASSERT_TRUE(view.grid.focusGrid());
+    pump();
+    view.grid.viewRecord(nullptr);
+    pump();
+    PageFactories::remove("ViewEnrolmentPage");
+    EXPECT_EQ(std::vector<int>{1}, opened);
+}
+
 // Two workstations adding at once: the second save waits for the first's transaction, then names
 // the first's submission as its previous and is refused by the same date test.
 TEST_P(VetFeeHelpPagesServer, TwoSavesRacingGiveOneChain)

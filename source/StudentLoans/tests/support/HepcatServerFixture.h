@@ -196,6 +196,36 @@ protected:
         return event;
     }
 
+    // Many assessed units of the enrolment (identities from 1001), each on an invoice notice of its
+    // own dated `dated` with the census date given, written at once.
+    void unitsOnNotices(int theEnrolment, int many, const std::string& dated, const std::string& census)
+    {
+        std::string sql;
+        for (int i = 1; i <= many; ++i) {
+            const std::string n = id(1000 + i);
+            sql += insertSql(schema::table::UnitOfStudy,
+                             {{"_identity", n}, {"identifier", "'U" + n + "'"}, {"name", "'U'"}});
+            sql += insertSql(schema::table::UnitOfStudyEnrolment,
+                             {{"_identity", n},
+                              {"enrolment", id(theEnrolment)},
+                              {"unitOfStudy", n},
+                              {"unitOfStudyDate", quoted(dated)},
+                              {"censusDate", quoted(census)},
+                              {"status", item(CHOICE(UnitOfStudyEnrolmentStatus, assessed))}});
+            sql += insertSql(schema::table::Event,
+                             {{"_identity", n},
+                              {"enrolment", id(theEnrolment)},
+                              {"type", item(CHOICE(EventType, vetFeeHelpIn))},
+                              {"date", quoted(dated)}});
+            sql += insertSql(schema::table::VetFeeHelpIn,
+                             {{"_identity", n}, {"event", n}, {"censusDate", quoted(census)}});
+            sql += insertSql(schema::table::UnitOfStudyEvent,
+                             {{"_identity", n}, {"event", n}, {"unitOfStudyEnrolment", n}});
+            sql += insertSql(schema::table::VetFeeHelpInUnitOfStudy,
+                             {{"_identity", n}, {"unitOfStudy", n}, {"creditTransfer", "0"}});
+        }
+        other(sql);
+    }
     // A completion submission of the date, naming the one before it (0 for none).
     int submission(const std::string& date, int previous = 0)
     {
