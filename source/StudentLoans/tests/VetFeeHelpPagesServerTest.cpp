@@ -302,6 +302,11 @@ TEST_P(VetFeeHelpPagesServer, OnlyTheLatestIsCheckedAgainOrDeleted)
     auto& latest = showPage(ViewVetFeeHelpUcPage::create(var::Identity::create(april), false));
     EXPECT_TRUE(latest.isLatest());
     EXPECT_EQ("on", linkState("Delete Unit of Study Completion Submission")) << ::testing::PrintToString(menuLines());
+    // Cancelled, the view stays.
+    click("Delete Unit of Study Completion Submission");
+    ASSERT_NE(nullptr, dynamic_cast<DeleteVetFeeHelpUcPage*>(fore())) << ::testing::PrintToString(document());
+    click("Cancel");
+    ASSERT_EQ(&latest, fore()) << ::testing::PrintToString(document());
     click("Delete Unit of Study Completion Submission");
     auto* deleting = dynamic_cast<DeleteVetFeeHelpUcPage*>(fore());
     ASSERT_NE(nullptr, deleting) << ::testing::PrintToString(document());
