@@ -36,11 +36,6 @@ protected:
         }
         return hex;
     }
-    void doubleClick(const std::string& window, int x, int y)
-    {
-        tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "--repeat",
-              "2", "--delay", "80", "1"});
-    }
     // A picture of the window beside the build, for a look at a walk that went astray.
     void keepPicture(const std::string& window, const std::string& name)
     {
@@ -57,26 +52,8 @@ TEST_F(ParchmentsWalk, ACertificatePrintedFromItsEventOpensTheReportOfItsRule)
         // Rows the pages would make; the columns the walk does not read keep their defaults.
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
             "insert into Course (_ordinal, _created, _modified, identifier, name) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', 'Certificate IV in Business');"
-            "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) values "
-            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'Pat', '', 'Quokka');"
-            "insert into Student (_ordinal, _created, _modified, person, identifier) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, (select max(_identity) from Person), 'S01');"
-            "insert into DeliveryLocation (_ordinal, _created, _modified, identifier, name) values (1, "
-            "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'MEL', 'Melbourne');"
-            "insert into Brand (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, 'Main');"
-            "insert into DeliveryMethod (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, 'Classroom');"
-            "insert into ReportTo (_ordinal, _created, _modified, identifier, state) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, '0001', 2);"
-            "insert into Enrolment (_ordinal, _created, _modified, defaultDeliveryLocation, defaultDeliveryMethod, "
-            "brand, reportTo, student, course, status, enrolmentDate, commencementDate) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, (select max(_identity) from "
-            "DeliveryLocation), (select max(_identity) from DeliveryMethod), (select max(_identity) from Brand), "
-            "(select max(_identity) from ReportTo), (select max(_identity) from Student), (select max(_identity) "
-            "from Course), (select _identity from EnrolmentStatus where name = 'enrolled'), '2024-02-05', "
-            "'2024-03-04');"
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', 'Certificate IV in Business');" +
+            oneEnrolmentSql("BSB40120") +
             "insert into Event (_ordinal, _created, _modified, enrolment, type, date, subject) values (1, "
             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, (select max(_identity) from Enrolment), (select _identity from "
             "EventType where name = 'certificate'), '2024-12-13', 'Certificate IV in Business');"
@@ -109,15 +86,7 @@ TEST_F(ParchmentsWalk, ACertificatePrintedFromItsEventOpensTheReportOfItsRule)
     pause(1000);
     // "Search Enrolments" of the home page's enrolments: the course's code typed and accepted lists
     // its one enrolment.
-    click(homeWindow, 366, 421);
-    ASSERT_EQ("Vanto - Search Enrolments", waitForTitle(homeWindow, "Search Enrolments", 20));
-    pause(500);
-    type("BSB40120");
-    key({"Return"});
-    pause(2000);
-    doubleClick(homeWindow, 400, 408);
-    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
-    pause(1000);
+    ASSERT_TRUE(openTheCoursesEnrolment(homeWindow, 421, "BSB40120")) << titleOf(homeWindow);
     // The enrolment's "Events" tab.
     click(homeWindow, 631, 294);
     pause(2000);

@@ -42,7 +42,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
     const std::vector<std::string> expected = {
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
-        "VetFeeHelpPage",
         "ImportPellamPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
@@ -100,6 +99,15 @@ TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
         EXPECT_NE(nullptr, EditEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
         EXPECT_NE(nullptr, ViewEventDelegate::factoryFor(type)) << com::Atom::text(type->name());
     }
+}
+
+// The unit-of-study enrolment pages that the enrolment view's student loan tab and the unit grids
+// open by name.
+TEST_F(ProgramPages, TheUnitOfStudyEnrolmentPagesAreRegistered)
+{
+    for (const char* name : {"EnrolUnitOfStudyPage", "ViewUnitOfStudyEnrolmentPage", "DeleteUnitOfStudyEnrolmentPage",
+                             "DeleteMultipleUnitOfStudyEnrolmentsPage", "SelectUnitOfStudyEnrolmentsPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
 // The register imports that the course list and the module list and picker open by name.

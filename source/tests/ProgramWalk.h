@@ -144,11 +144,62 @@ protected:
     {
         tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
     }
+    void doubleClick(const std::string& window, int x, int y)
+    {
+        tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "--repeat",
+              "2", "--delay", "80", "1"});
+    }
     void type(const std::string& text) { tool({"xdotool", "type", "--delay", "20", text}); }
     void key(std::vector<std::string> keys)
     {
         keys.insert(keys.begin(), {"xdotool", "key", "--delay", "50"});
         tool(keys);
+    }
+    // The SQL of one enrolment of the course of the code, enrolled on 5 February 2024 and commencing
+    // on 4 March 2024, for the student S01 (Pat Quokka), with the rows its references name (a
+    // delivery location, a brand, a delivery method and a report-to in Victoria), for a database's
+    // client in the mode the walks' seeds run in.
+    static std::string oneEnrolmentSql(const std::string& courseCode)
+    {
+        return "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) values "
+               "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'Pat', '', 'Quokka');"
+               "insert into Student (_ordinal, _created, _modified, person, identifier) values (1, "
+               "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, (select max(_identity) from Person), 'S01');"
+               "insert into DeliveryLocation (_ordinal, _created, _modified, identifier, name) values (1, "
+               "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'MEL', 'Melbourne');"
+               "insert into Brand (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+               "CURRENT_TIMESTAMP, 'Main');"
+               "insert into DeliveryMethod (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+               "CURRENT_TIMESTAMP, 'Classroom');"
+               "insert into ReportTo (_ordinal, _created, _modified, identifier, state) values (1, "
+               "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, '0001', 2);"
+               "insert into Enrolment (_ordinal, _created, _modified, defaultDeliveryLocation, "
+               "defaultDeliveryMethod, brand, reportTo, student, course, status, enrolmentDate, commencementDate) "
+               "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, (select max(_identity) from DeliveryLocation), "
+               "(select max(_identity) from DeliveryMethod), (select max(_identity) from Brand), (select "
+               "max(_identity) from ReportTo), (select max(_identity) from Student), (select _identity from Course "
+               "where identifier = '" +
+            courseCode +
+            "'), (select _identity from EnrolmentStatus where name = 'enrolled'), '2024-02-05', "
+            "'2024-03-04');";
+    }
+    // From the home page's "Search Enrolments" (its line at searchY), the course's code typed and
+    // accepted lists the course's one enrolment, which a double click opens; false when the
+    // enrolment's view did not come.
+    bool openTheCoursesEnrolment(const std::string& window, int searchY, const std::string& courseCode)
+    {
+        click(window, 366, searchY);
+        if (waitForTitle(window, "Search Enrolments", 20) != "Vanto - Search Enrolments")
+            return false;
+        pause(500);
+        type(courseCode);
+        key({"Return"});
+        pause(2000);
+        doubleClick(window, 400, 408);
+        if (waitForTitle(window, "Enrolment", 20) != "Vanto - Enrolment")
+            return false;
+        pause(1000);
+        return true;
     }
     // A field of the window emptied and given the text.
     void fill(const std::string& window, int x, int y, const std::string& text)

@@ -189,7 +189,7 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::viewAssistanceNotice(qv::Link*)
 // ---- The unit-of-study grid ---------------------------------------------------------------------
 
 ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::UnitOfStudyGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : UnitOfStudyEnrolmentsGrid(page, gridLinkRights(entryPermission(CHOICE(Entry, enrolment)))), _common(&state)
+    : UnitOfStudyEnrolmentsGrid(page, 0), _common(&state)
 {}
 
 bool ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::selectedUnits(adt::Set<unsigned int>* identities) const
@@ -199,13 +199,14 @@ bool ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::selectedUnits(adt::Set<unsigned 
 
 void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
+    // Module enrolment rows cannot be highlighted: the view is of the unit-of-study enrolment.
     if (pageContext() != nullptr) {
-        writeViewLink(writer, focused, false);
+        writeViewFolderLink(writer, focused, false);
         writeSortMenus(writer);
         return;
     }
     writeAddFolderLink(writer);
-    writeViewLink(writer, focused, false);
+    writeViewFolderLink(writer, focused, false);
     com::Retained<adt::Set<unsigned int>> chosen;
     chosen.adopt(new adt::Set<unsigned int>);
     writer.link(viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpMark)).add != 0,

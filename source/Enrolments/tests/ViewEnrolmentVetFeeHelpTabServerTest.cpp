@@ -287,8 +287,8 @@ TEST_P(VetFeeHelpTabServer, TheRowsEnableTheirLinks)
     EXPECT_NE(std::string::npos, joinedDocument().find("10/02/2025")) << joinedDocument();
 }
 
-// A mark event is offered for highlighted units of study only, not for a highlighted module
-// enrolment.
+// A mark event is offered for highlighted units of study; a module enrolment's row cannot be
+// highlighted.
 TEST_P(VetFeeHelpTabServer, TheUnitGridOffersMarksForUnitsOnly)
 {
     const int first = unit(1, "'2025-03-31'");
@@ -312,7 +312,11 @@ TEST_P(VetFeeHelpTabServer, TheUnitGridOffersMarksForUnitsOnly)
     highlight(first, 0);
     EXPECT_EQ("on", menuLink(tab.units, "Add {a EventType.vetFeeHelpMark}"));
     highlight(enrolled, 1);
-    EXPECT_EQ("off", menuLink(tab.units, "Add {a EventType.vetFeeHelpMark}"));
+    bool several = false;
+    EXPECT_FALSE(tab.units.itemSelection(several));
+    com::Retained<adt::Set<unsigned int>> chosen;
+    chosen.adopt(new adt::Set<unsigned int>);
+    EXPECT_FALSE(tab.units.selectedItems(chosen.get()));
 }
 
 // "Export to eCAF" stands in the tab's menu even with empty grids, and is greyed for a user who

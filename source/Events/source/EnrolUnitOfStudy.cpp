@@ -1,7 +1,16 @@
 #include "Events/EnrolUnitOfStudy.h"
 
+#include "Application/Application.h"
+#include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableRefer.h"
+
+EnrolUnitOfStudy::Enrolment::Enrolment()
+    : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student)
+{}
 
 EnrolUnitOfStudy::Row::Row()
     : Record(schema::table::UnitOfStudyEnrolment), enrolment(*this, schema::column::UnitOfStudyEnrolment_enrolment),
@@ -13,6 +22,16 @@ EnrolUnitOfStudy::Row::Row()
 EnrolUnitOfStudy::EnrolUnitOfStudy() = default;
 
 EnrolUnitOfStudy::~EnrolUnitOfStudy() = default;
+
+void EnrolUnitOfStudy::prepare() { _command = Application::singleton()->alterCommand(); }
+
+void EnrolUnitOfStudy::loadEnrolment(std::int32_t enrolment)
+{
+    if (_command == nullptr)
+        throw e::Assertion("_command", __FILE__, __LINE__);
+    _enrolmentRecord.loadUsing(_command, enrolment);
+    _enrolment = _enrolmentRecord.identity();
+}
 
 std::int32_t EnrolUnitOfStudy::enrol(odbc::Transaction& transaction)
 {

@@ -1,43 +1,26 @@
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 
-#include "Application/LinkRights.h"
-#include "definition/schemaHandles.h"
+#include "core/comException.h"
+#include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 
-SelectUnitOfStudyEnrolmentsPage::Enrolments::Enrolments()
-    : Query(schema::table::UnitOfStudyEnrolment), enrolment(*this, schema::column::UnitOfStudyEnrolment_enrolment),
-      unitOfStudy(*this, schema::column::UnitOfStudyEnrolment_unitOfStudy),
-      unitOfStudyDate(*this, schema::column::UnitOfStudyEnrolment_unitOfStudyDate),
-      byIdentifier(*this, com::String("{UnitOfStudy.identifier}"), com::Atom::intern("identifier"),
-                   fabrication::Sort::Identity),
-      byName(*this, com::String("{UnitOfStudy.name}"), com::Atom::intern("name"), fabrication::Sort::Identity),
-      _identifierTerm(byIdentifier, unitOfStudy.identifier), _identifierDate(byIdentifier, unitOfStudyDate),
-      _nameTerm(byName, unitOfStudy.name), _nameIdentifier(byName, unitOfStudy.identifier)
+SelectUnitOfStudyEnrolmentsPage::UnitOfStudyGrid::UnitOfStudyGrid(SelectUnitOfStudyEnrolmentsPage& page)
+    : UnitOfStudyEnrolmentsGrid(page, 0), _page(page)
 {}
 
-SelectUnitOfStudyEnrolmentsPage::Grid::Grid(SelectUnitOfStudyEnrolmentsPage& page)
-    : SimpleGridEntry(page, com::String("{UnitOfStudyEnrolment}"), page._enrolments,
-                      gridLinkRights(entryPermission(CHOICE(Entry, enrolment))), 0, 0),
-      _page(page)
+void SelectUnitOfStudyEnrolmentsPage::UnitOfStudyGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 {
-    addColumn(page._enrolments.unitOfStudy.identifier);
-    addColumn(page._enrolments.unitOfStudy.name);
-    addColumn(page._enrolments.unitOfStudyDate);
+    writeSelectFolderLink(writer, focused, false, _page.pattern());
+    writeViewFolderLink(writer, focused, false);
+    writeSortMenus(writer);
 }
 
-void SelectUnitOfStudyEnrolmentsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
-                                                       const fabrication::GridLinkRights&, bool focused,
-                                                       int selectionState)
+void SelectUnitOfStudyEnrolmentsPage::UnitOfStudyGrid::selectFolders(adt::Set<unsigned int>* identities)
 {
-    writeSelectLink(writer, focused, selectionState, false, _page.pattern());
-    writeSortMenu(writer);
-}
-
-void SelectUnitOfStudyEnrolmentsPage::Grid::selectRecords(adt::Set<unsigned int>* identities)
-{
-    if (identities != nullptr)
-        _page.choose(*identities);
+    if (identities == nullptr)
+        throw e::Assertion("identities", __FILE__, __LINE__);
+    _page.chooseAdding(*identities);
 }
 
 SelectUnitOfStudyEnrolmentsPage::SelectUnitOfStudyEnrolmentsPage(std::int32_t enrolment, adt::Set<unsigned int>* answer,
@@ -56,8 +39,14 @@ SelectUnitOfStudyEnrolmentsPage* SelectUnitOfStudyEnrolmentsPage::create(std::in
 
 void SelectUnitOfStudyEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
 {
-    _enrolments.Where::clear();
+    EnrolmentQuery query;
+    query.load(enrolment());
+    fabrication::FormWriter form(writer, false);
+    form.writeReferValueWithLabel(query.course);
+    form.writeValueWithLabel(query.status);
+    form.writeValueWithLabel(query.commencementDate);
+    form.closeBlock();
     // An enrolment of 0 matches no row: the picker never lists another enrolment's units.
-    _enrolments.enrolment.whereEquals(enrolment());
+    _grid.restrictTo(enrolment());
     writer.writeGridEntry(_grid);
 }

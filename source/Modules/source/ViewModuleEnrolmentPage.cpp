@@ -80,64 +80,12 @@ ViewModuleEnrolmentPage::EventQuery::EventQuery() : assignTrainer(*this, schema:
 // ---- The event grid -----------------------------------------------------------------------------
 
 ViewModuleEnrolmentPage::EventGrid::EventGrid(ViewModuleEnrolmentPage& page)
-    : SimpleGridEntry(page, com::String("{Event}"), query, fabrication::GridLinkRights::noLinks, 1, 0)
+    : TypedEventGrid(page, query, query.event, query.event.type)
 {
     addColumn(query.event.date);
     addColumn(query.event.subject);
     addCustomColumn(detail);
     addColumn(query.assignTrainer);
-}
-
-void ViewModuleEnrolmentPage::EventGrid::open(const char* name, var::Identity* identity, bool withContext)
-{
-    if (identity == nullptr || identity->identity() == 0)
-        return;
-    PageArguments arguments;
-    arguments.number = identity->identity();
-    if (withContext)
-        arguments.object = pageContext();
-    startPageForIdentity(identity, PageFactories::makePage(name, arguments));
-}
-
-void ViewModuleEnrolmentPage::EventGrid::viewRecord(var::Identity* identity) { open("ViewEventPage", identity, true); }
-
-void ViewModuleEnrolmentPage::EventGrid::editRecord(var::Identity* identity)
-{
-    // The menu may be older than a change of rights, and a page with a context offers no edit.
-    if (pageContext() == nullptr && linkRights().edit == 0)
-        open("EditEventPage", identity, false);
-}
-
-void ViewModuleEnrolmentPage::EventGrid::deleteRecord(var::Identity* identity)
-{
-    if (pageContext() == nullptr && linkRights().remove == 0)
-        open("DeleteEventPage", identity, false);
-}
-
-std::int32_t ViewModuleEnrolmentPage::EventGrid::rowIdentity() { return query.event.identity(); }
-
-bool ViewModuleEnrolmentPage::EventGrid::rowObject(com::Object*& out)
-{
-    out = query.event.type.item();
-    return out != nullptr;
-}
-
-const fabrication::GridLinkRights& ViewModuleEnrolmentPage::EventGrid::linkRights()
-{
-    com::Object* object = nullptr;
-    auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = gridLinkRights(eventTypeRights(type));
-    return _rights;
-}
-
-void ViewModuleEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                    const fabrication::GridLinkRights& rights, bool focused,
-                                                    int selectionState)
-{
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    if (pageContext() == nullptr)
-        writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
-    writeSortMenu(writer);
 }
 
 void ViewModuleEnrolmentPage::EventGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)

@@ -2,9 +2,12 @@
 
 #include "Application/PageFactories.h"
 #include "Shared/ProgressDocument.h"
+#include "StudentLoans/EcafFiles.h"
 #include "StudentLoans/HEPCAT_CAN.h"
 #include "StudentLoans/StudentLoansPages.h"
+#include "StudentLoans/UnitOfStudyEnrolmentPages.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoans/VetFeeHelpPage.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "core/comException.h"
 #include "toolkit/qvMenu.h"
@@ -108,4 +111,12 @@ void registerStudentLoansPages()
     });
     unitofstudypages::registerPages();
     unitofstudypages::registerViewPages();
+    unitofstudypages::registerEnrolmentPages();
+    // The enrolment's identity.
+    PageFactories::addPage(ExportEcafEnrolmentPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ExportEcafEnrolmentPage::create(given.number);
+    });
+    PageFactories::addPage(VetFeeHelpPage::FactoryName, [](const PageArguments&) { return VetFeeHelpPage::create(); });
 }

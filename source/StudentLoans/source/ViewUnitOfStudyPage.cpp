@@ -5,8 +5,8 @@
 #include "Application/PageFactories.h"
 #include "Courses/CourseModulePages.h"
 #include "Modules/SelectModulePage.h"
-#include "Shared/ProgressDocument.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoansSchema.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/LinkNumber.h"
@@ -18,6 +18,7 @@
 #include "recordclasses/PersonWords.h"
 #include "schema/Localize.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
 
 // ---- The unit's query ---------------------------------------------------------------------------
@@ -525,8 +526,8 @@ void AddUnitOfStudyModulesThread::addModules()
 AddUnitOfStudyModulesPage::AddUnitOfStudyModulesPage(adt::Set<unsigned int>* results, var::Identity* unit,
                                                      adt::Set<unsigned int>* modules,
                                                      adt::Set<CourseModules>* courseModules)
-    : qv::Page(framework::localize(com::String("Add {Module|s} to {UnitOfStudy}"))), _results(results), _unit(unit),
-      _modules(modules), _courseModules(courseModules)
+    : ThreadStepPage(framework::localize(com::String("Add {Module|s} to {UnitOfStudy}"))), _results(results),
+      _unit(unit), _modules(modules), _courseModules(courseModules)
 {}
 
 AddUnitOfStudyModulesPage* AddUnitOfStudyModulesPage::create(adt::Set<unsigned int>* results, var::Identity* unit,
@@ -548,45 +549,14 @@ void AddUnitOfStudyModulesPage::dealloc()
     _unit.clear();
     _modules.clear();
     _courseModules.clear();
-    _progress.clear();
-    qv::Page::dealloc();
+    ThreadStepPage::dealloc();
 }
 
-qv::Document* AddUnitOfStudyModulesPage::makeDocument(qv::Glyph*& focus)
+qv::Thread* AddUnitOfStudyModulesPage::newThread(com::Progress* progress)
 {
-    return shared::documentWithProgress(*this, focus, _progress);
-}
-
-qv::Menu* AddUnitOfStudyModulesPage::makeActionMenu()
-{
-    return shared::cancelMenu(this, &AddUnitOfStudyModulesPage::cancelClicked);
-}
-
-void AddUnitOfStudyModulesPage::stepUndone()
-{
-    qv::Page::stepUndone();
-    _pending = true;
-}
-
-qv::Thread* AddUnitOfStudyModulesPage::makeThread()
-{
-    // Once each time the process comes forward to this step, not again when an error page over
-    // it closes.
-    if (!_pending)
-        return nullptr;
-    _pending = false;
     if (_courseModules)
-        return AddUnitOfStudyModulesThread::createForCourseModules(this, _progress, _results, _unit, _courseModules);
-    return AddUnitOfStudyModulesThread::create(this, _progress, _results, _unit, _modules);
-}
-
-void AddUnitOfStudyModulesPage::threadDidFinish(e::Trace* trace)
-{
-    if (trace == nullptr) {
-        nextStep();
-        return;
-    }
-    qv::Page::threadDidFinish(trace);
+        return AddUnitOfStudyModulesThread::createForCourseModules(this, progress, _results, _unit, _courseModules);
+    return AddUnitOfStudyModulesThread::create(this, progress, _results, _unit, _modules);
 }
 
 // ---- Removing a module --------------------------------------------------------------------------

@@ -31,13 +31,6 @@ using studentloanstest::Line;
 
 class HepcatCompletionsServer : public studentloanstest::HepcatServer {
 protected:
-    int submission(const std::string& date, int previous = 0)
-    {
-        std::vector<std::pair<std::string, std::string>> values = {{"date", "'" + date + "'"}};
-        if (previous != 0)
-            values.emplace_back("previous", id(previous));
-        return insert(schema::table::VetFeeHelpUc, values);
-    }
     int reported(int theSubmission, int enrolled, framework::ModelOfChoiceItem* mark, int previous = 0)
     {
         std::vector<std::pair<std::string, std::string>> values = {{"submission", id(theSubmission)},
@@ -243,11 +236,7 @@ protected:
         HepcatCompletionsServer::SetUp();
         if (HasFatalFailure())
             return;
-        registerStudentLoansPages();
-        application->takeLoginSettings({{com::String("Policy"), com::String(R"({"vetFeeHelpNumber":"1234"})")}});
-        file::Path path;
-        application->documentsFolder(path, com::String(HEPCAT::FolderName));
-        documents = path.native();
+        documents = registerPagesWithProvider();
     }
     void TearDown() override
     {
@@ -297,30 +286,7 @@ TEST_P(HepcatPagesServer, CancelKeepsTheRowsMadeBeforeIt)
 {
     const int enrolled = enrolment(student("S0001"));
     constexpr int Many = 300;
-    std::string sql;
-    for (int i = 1; i <= Many; ++i) {
-        const std::string n = id(1000 + i);
-        sql +=
-            insertSql(schema::table::UnitOfStudy, {{"_identity", n}, {"identifier", "'U" + n + "'"}, {"name", "'U'"}});
-        sql += insertSql(schema::table::UnitOfStudyEnrolment,
-                         {{"_identity", n},
-                          {"enrolment", id(enrolled)},
-                          {"unitOfStudy", n},
-                          {"unitOfStudyDate", "'2021-01-01'"},
-                          {"censusDate", "'2021-02-01'"},
-                          {"status", item(CHOICE(UnitOfStudyEnrolmentStatus, assessed))}});
-        sql += insertSql(schema::table::Event,
-                         {{"_identity", n},
-                          {"enrolment", id(enrolled)},
-                          {"type", item(CHOICE(EventType, vetFeeHelpIn))},
-                          {"date", "'2021-01-01'"}});
-        sql += insertSql(schema::table::VetFeeHelpIn, {{"_identity", n}, {"event", n}, {"censusDate", "'2021-02-01'"}});
-        sql +=
-            insertSql(schema::table::UnitOfStudyEvent, {{"_identity", n}, {"event", n}, {"unitOfStudyEnrolment", n}});
-        sql += insertSql(schema::table::VetFeeHelpInUnitOfStudy,
-                         {{"_identity", n}, {"unitOfStudy", n}, {"creditTransfer", "0"}});
-    }
-    other(sql);
+    unitsOnNotices(enrolled, Many, "2021-01-01", "2021-02-01");
     const int march = submission("2021-03-31");
     auto made = [&] { return std::stoi(single("select count(*) from [VetFeeHelpUcUnitOfStudy]")); };
     com::Retained<RunPage> page = run(

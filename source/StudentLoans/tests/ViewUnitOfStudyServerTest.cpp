@@ -64,21 +64,6 @@ protected:
                        {"censusDate", "'" + census + "'"},
                        {"status", std::to_string(status->identity())}});
     }
-    static adt::Set<unsigned int>* setOf(const std::vector<int>& members)
-    {
-        auto* made = com::autorelease(new adt::Set<unsigned int>);
-        for (int each : members)
-            made->insert(static_cast<unsigned int>(each));
-        return made;
-    }
-    static std::set<int> members(adt::Set<unsigned int>* set)
-    {
-        std::set<int> out;
-        adt::Set<unsigned int>::Iterate each(set);
-        for (unsigned int value = 0; each.next(value);)
-            out.insert(static_cast<int>(value));
-        return out;
-    }
     // The add page as the second step of a process after a placeholder picker, run to its end.
     void runAdd(adt::Set<unsigned int>* results, qv::Page* adding)
     {

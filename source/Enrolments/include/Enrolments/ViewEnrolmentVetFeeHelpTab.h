@@ -17,8 +17,8 @@
 
 #include <cstdint>
 
-#include "Enrolments/UnitOfStudyEnrolmentsGrid.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
+#include "Events/UnitOfStudyEnrolmentsGrid.h"
 #include "containers/adtSet.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"

@@ -1,22 +1,20 @@
-// The picker of one enrolment's unit-of-study enrolments: a grid of the enrolment's units of study
-// (code, name and date) in which the user highlights one or several rows and chooses them with the
-// select link, worded by the opener's pattern ("Add {} to {Event}"). Only unit-of-study
-// enrolments of the enrolment are listed, so no other identity can reach the answer.
+// The picker of one enrolment's unit-of-study enrolments: the enrolment's course, status and
+// commencement date above its units of study with their module enrolments
+// (UnitOfStudyEnrolmentsGrid), in which the user highlights one or several units and chooses them
+// with the select link, worded by the opener's pattern ("Add {} to {Event}"), or with Enter or a
+// double click. Only unit-of-study enrolments of the enrolment are listed, and module enrolment
+// rows cannot be highlighted, so no other identity can reach the answer.
 //
 // The frame is the modules area's EnrolmentRowsPicker: the opener's answer set, retained,
-// receives the choice, and "Cancel" leaves it untouched. The query and the grid are members.
-// GUI thread only.
+// receives the choice (added to what it held) and "Cancel" leaves it untouched. An enrolment that
+// is gone fails the writing of the body with e::RecordNotFound. GUI thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "Events/UnitOfStudyEnrolmentsGrid.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "containers/adtSet.h"
-#include "entries/SimpleGridEntry.h"
-#include "recordclasses/References.h"
-#include "records/Query.h"
-#include "records/ReferValue.h"
-#include "records/ScalarValues.h"
 
 class SelectUnitOfStudyEnrolmentsPage : public EnrolmentRowsPicker {
 public:
@@ -24,27 +22,17 @@ public:
     // select link's pattern.
     static constexpr const char* FactoryName = "SelectUnitOfStudyEnrolmentsPage";
 
-    class Enrolments : public fabrication::Query {
-    public:
-        Enrolments();
-        fabrication::ReferValue enrolment;
-        UnitOfStudyRefer unitOfStudy;
-        fabrication::DateValue unitOfStudyDate;
-        fabrication::Sort byIdentifier;
-        fabrication::Sort byName;
+    // The enrolment above the grid: its course, status and commencement date.
+    using EnrolmentQuery = SelectModuleEnrolmentsPage::EnrolmentQuery;
 
-    private:
-        fabrication::SortBy _identifierTerm, _identifierDate, _nameTerm, _nameIdentifier;
-    };
-
-    class Grid : public fabrication::SimpleGridEntry {
+    class UnitOfStudyGrid : public UnitOfStudyEnrolmentsGrid {
     public:
-        explicit Grid(SelectUnitOfStudyEnrolmentsPage& page);
-        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
-                        int selectionState) override;
+        explicit UnitOfStudyGrid(SelectUnitOfStudyEnrolmentsPage& page);
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         // Enter or a double click chooses the row.
-        void openRecord(var::Identity* identity) override { selectRecord(identity); }
-        void selectRecords(adt::Set<unsigned int>* identities) override;
+        void openFolder(var::Identity* identity) override { selectFolder(identity); }
+        // e::Assertion "identities" without a set.
+        void selectFolders(adt::Set<unsigned int>* identities) override;
 
     private:
         SelectUnitOfStudyEnrolmentsPage& _page;
@@ -56,12 +44,11 @@ public:
 
     void writeBody(fabrication::SectWriter& writer) override;
 
-    Grid& grid() { return _grid; }
+    UnitOfStudyGrid& grid() { return _grid; }
 
 private:
     SelectUnitOfStudyEnrolmentsPage(std::int32_t enrolment, adt::Set<unsigned int>* answer, const com::String& pattern,
                                     bool keepTitle);
 
-    Enrolments _enrolments;
-    Grid _grid;
+    UnitOfStudyGrid _grid;
 };

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "Modules/ModuleEnrolmentPages.h"
+#include "Shared/TypedEventGrid.h"
 #include "entries/EntryPage.h"
 #include "entries/SimpleGridEntry.h"
 #include "recordclasses/References.h"
@@ -75,27 +76,14 @@ public:
     };
 
     // Keyed by the event (not the module event); each row's rights are those of its event type.
-    class EventGrid : public fabrication::SimpleGridEntry {
+    class EventGrid : public TypedEventGrid {
     public:
         explicit EventGrid(ViewModuleEnrolmentPage& page);
-        void viewRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        std::int32_t rowIdentity() override;
-        bool rowObject(com::Object*& out) override;
-        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
-                        int selectionState) override;
-        const fabrication::GridLinkRights& linkRights() override;
         void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
 
         EventQuery query;
         CustomColumn detail;
-
-    private:
-        void open(const char* name, var::Identity* identity, bool withContext);
-
-        fabrication::GridLinkRights _rights;
     };
 
     static ViewModuleEnrolmentPage* create(std::int32_t identity, fabrication::PageContext* context);

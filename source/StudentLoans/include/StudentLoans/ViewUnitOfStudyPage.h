@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Courses/CourseFolderPages.h"
+#include "Shared/ThreadStepPage.h"
 #include "ViewPage/ViewPage.h"
 #include "containers/adtSet.h"
 #include "entries/DeletePage.h"
@@ -28,6 +29,7 @@
 #include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 #include "system/comProgress.h"
+#include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
 #include "values/varVariable.h"
 
@@ -264,30 +266,25 @@ private:
 
 // The last step of "Add {Module|s} to {UnitOfStudy}": runs the thread each time it becomes the
 // fore step; a clean end completes the process, a failure shows on an error page and the page stays.
-class AddUnitOfStudyModulesPage : public qv::Page {
+class AddUnitOfStudyModulesPage : public ThreadStepPage {
 public:
     static AddUnitOfStudyModulesPage* create(adt::Set<unsigned int>* results, var::Identity* unit,
                                              adt::Set<unsigned int>* modules);
     static AddUnitOfStudyModulesPage* createForCourseModules(adt::Set<unsigned int>* results, var::Identity* unit,
                                                              adt::Set<CourseModules>* courseModules);
     void dealloc() override;
-    qv::Document* makeDocument(qv::Glyph*& focus) override;
-    qv::Menu* makeActionMenu() override;
-    qv::Thread* makeThread() override;
-    void threadDidFinish(e::Trace* trace) override;
-    void stepUndone() override;
+
+protected:
+    qv::Thread* newThread(com::Progress* progress) override;
 
 private:
     AddUnitOfStudyModulesPage(adt::Set<unsigned int>* results, var::Identity* unit, adt::Set<unsigned int>* modules,
                               adt::Set<CourseModules>* courseModules);
-    void cancelClicked(qv::Link*) { previousStep(); }
 
     com::Retained<adt::Set<unsigned int>> _results;
     com::Retained<var::Identity> _unit;
     com::Retained<adt::Set<unsigned int>> _modules;
     com::Retained<adt::Set<CourseModules>> _courseModules;
-    com::Retained<com::Progress> _progress;
-    bool _pending = true;
 };
 
 class DeleteUnitOfStudyModulePage : public fabrication::DeletePage {

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Application/Policy.h"
+#include "StudentLoans/HEPCAT.h"
+#include "StudentLoans/StudentLoansPages.h"
 #include "StudentLoansTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "io/filePath.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 
@@ -48,6 +51,17 @@ protected:
         sql += insertSql(schema::table::FundingType,
                          {{"_identity", "1"}, {"name", "'Loans'"}, {"reportTo", "1"}, {"codeNational", "'11'"}});
         other(sql);
+    }
+
+    // The pages registered as the program registers them, the provider's code 1234, and the
+    // application's "VET Student Loans" folder, where the pages' runs write: its path.
+    std::string registerPagesWithProvider()
+    {
+        registerStudentLoansPages();
+        application->takeLoginSettings({{com::String("Policy"), com::String(R"({"vetFeeHelpNumber":"1234"})")}});
+        file::Path path;
+        application->documentsFolder(path, com::String(HEPCAT::FolderName));
+        return path.native();
     }
 
     static std::string item(const framework::ModelOfChoiceItem* choice) { return std::to_string(choice->identity()); }
@@ -180,6 +194,45 @@ protected:
                                   {"date", "'2019-07-02'"}});
         insert(schema::table::VetFeeHelpCan, {{"event", id(event)}, {"in", id(in)}});
         return event;
+    }
+
+    // Many assessed units of the enrolment (identities from 1001), each on an invoice notice of its
+    // own dated `dated` with the census date given, written at once.
+    void unitsOnNotices(int theEnrolment, int many, const std::string& dated, const std::string& census)
+    {
+        std::string sql;
+        for (int i = 1; i <= many; ++i) {
+            const std::string n = id(1000 + i);
+            sql += insertSql(schema::table::UnitOfStudy,
+                             {{"_identity", n}, {"identifier", "'U" + n + "'"}, {"name", "'U'"}});
+            sql += insertSql(schema::table::UnitOfStudyEnrolment,
+                             {{"_identity", n},
+                              {"enrolment", id(theEnrolment)},
+                              {"unitOfStudy", n},
+                              {"unitOfStudyDate", quoted(dated)},
+                              {"censusDate", quoted(census)},
+                              {"status", item(CHOICE(UnitOfStudyEnrolmentStatus, assessed))}});
+            sql += insertSql(schema::table::Event,
+                             {{"_identity", n},
+                              {"enrolment", id(theEnrolment)},
+                              {"type", item(CHOICE(EventType, vetFeeHelpIn))},
+                              {"date", quoted(dated)}});
+            sql += insertSql(schema::table::VetFeeHelpIn,
+                             {{"_identity", n}, {"event", n}, {"censusDate", quoted(census)}});
+            sql += insertSql(schema::table::UnitOfStudyEvent,
+                             {{"_identity", n}, {"event", n}, {"unitOfStudyEnrolment", n}});
+            sql += insertSql(schema::table::VetFeeHelpInUnitOfStudy,
+                             {{"_identity", n}, {"unitOfStudy", n}, {"creditTransfer", "0"}});
+        }
+        other(sql);
+    }
+    // A completion submission of the date, naming the one before it (0 for none).
+    int submission(const std::string& date, int previous = 0)
+    {
+        std::vector<std::pair<std::string, std::string>> values = {{"date", "'" + date + "'"}};
+        if (previous != 0)
+            values.emplace_back("previous", id(previous));
+        return insert(schema::table::VetFeeHelpUc, values);
     }
 
     TemporaryFolder folder;

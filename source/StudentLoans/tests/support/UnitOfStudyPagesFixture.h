@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "PageTextSupport.h"
 #include "StudentLoans/StudentLoansPages.h"
 #include "ViewServerSupport.h"
+#include "containers/adtSet.h"
 #include "definition/schemaHandles.h"
 #include "entries/SimpleGridEntry.h"
 #include "entries/TypedEntry.h"
@@ -36,9 +38,9 @@ protected:
     void TearDown() override
     {
         shown.clear();
-        for (const char* name :
-             {"ExportHepcatCanPage", "ManageUnitsOfStudyPage", "SelectUnitOfStudyPage", "EditUnitOfStudyPage",
-              "DeleteUnitOfStudyPage", "ViewUnitOfStudyPage", "ViewUnitOfStudyPage.openWithContext"})
+        for (const char* name : {"ExportHepcatCanPage", "ExportEcafEnrolmentPage", "ManageUnitsOfStudyPage",
+                                 "SelectUnitOfStudyPage", "EditUnitOfStudyPage", "DeleteUnitOfStudyPage",
+                                 "ViewUnitOfStudyPage", "ViewUnitOfStudyPage.openWithContext"})
             PageFactories::remove(name);
         ViewServerTest::TearDown();
     }
@@ -105,6 +107,27 @@ protected:
         PermissionTables::Rows rows;
         rows.entry.push_back({entry, 1, right(add), right(drop), right(edit), right(view)});
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+    static adt::Set<unsigned int>* setOf(const std::vector<int>& members)
+    {
+        auto* made = com::autorelease(new adt::Set<unsigned int>);
+        for (int each : members)
+            made->insert(static_cast<unsigned int>(each));
+        return made;
+    }
+    // The set's members in its order.
+    static std::vector<int> inOrder(adt::Set<unsigned int>* set)
+    {
+        std::vector<int> out;
+        adt::Set<unsigned int>::Iterate each(set);
+        for (unsigned int value = 0; each.next(value);)
+            out.push_back(static_cast<int>(value));
+        return out;
+    }
+    static std::set<int> members(adt::Set<unsigned int>* set)
+    {
+        const std::vector<int> all = inOrder(set);
+        return std::set<int>(all.begin(), all.end());
     }
     int completed() const { return home ? home->completions : 0; }
     // Ctrl and the letter, as a shortcut of the side menus.
