@@ -1,0 +1,275 @@
+// The shared model of one run of the customer e-learning import, which reads a training
+// organisation's Moodle site and its database and turns what students did there into enrolment
+// events, a log workbook and document packages:
+//
+// - ImportPellamItem: a module, student, trainer or site user of the site mapped onto the
+//   application's rows; ImportPellamFile and ImportPellamComment, a stored file and a comment.
+// - ImportPellamCore: what every step and job of the run shares: the connections, the maps from
+//   site ids to items, the day being imported, the marks, the package counter, the stored
+//   setting, and the look-ups, day control and module enrolment search over them.
+// - ImportPellamJob: the base of the five jobs, with the document package being built.
+//
+// The import thread owns one core, one event finder, one log and the jobs for the run, all used
+// on that thread alone. The core retains its connections, commands, maps and the setting and lets
+// them go in dispose (also called by its destructor); the maps retain their items, and an item's
+// alternative is not retained (the two versions of a unit point at each other).
+//
+// Times: the site keeps Unix times; the application's clocks are local. Every change between the
+// two goes through localClockOfUnixTime and unixTimeOfLocalClock, so that a late UTC evening
+// falls on its local day here as it does in the site database's session.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Import/ImportPellamSettings.h"
+#include "containers/adtMap.h"
+#include "containers/adtSortedMap.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "io/filePath.h"
+#include "values/comClock.h"
+
+namespace com {
+class MemoryStream;
+class Progress;
+class Stream;
+class StreamWriter;
+}  // namespace com
+namespace http {
+class Connection;
+}
+namespace json {
+class JsonObject;
+}
+namespace odbc {
+class Command;
+class Database;
+}  // namespace odbc
+
+class ImportPellamEvent;
+class ImportPellamLog;
+class ImportPellamRubric;
+class ZipWriter;
+
+// A thing of the site mapped onto the application (which fields each kind fills: the core's
+// add operations say).
+class ImportPellamItem : public com::Object {
+public:
+    static ImportPellamItem* create() { return com::autorelease(new ImportPellamItem()); }
+    void dealloc() override;
+
+    // Orders by name without regard to case, then by identity, so that two modules (or students)
+    // of one name stay two keys; a missing item comes first.
+    static int compareByName(const ImportPellamItem* a, const ImportPellamItem* b);
+
+    // Modules only: the item of the other version of the unit (not retained).
+    ImportPellamItem* alternative = nullptr;
+    com::String email;
+    com::String givenName;
+    std::int32_t moodleId = 0;
+    // Modules: the unit code; students: the student identifier (also the site user name).
+    com::String identifier;
+    // The Module, Student or Trainer row.
+    std::int32_t identity = 0;
+    com::String middleNames;
+    com::String name;
+    com::String surname;
+};
+
+// A file of the site's file store; its content is downloaded on demand.
+class ImportPellamFile : public com::Object {
+public:
+    static ImportPellamFile* create() { return com::autorelease(new ImportPellamFile()); }
+    ~ImportPellamFile() override;
+
+    com::Stream* content() const { return _content.get(); }
+    void setContent(com::Stream* content);
+
+    com::String component;
+    std::int32_t contextId = 0;
+    com::String fileArea;
+    com::String fileName;
+    com::String filePath;
+    std::int32_t fileSize = 0;
+    // The name's stored bytes, from which download addresses are made.
+    com::String fileNameBinary;
+    std::int32_t itemId = 0;
+    com::String mimeType;
+    com::Clock created;
+    com::Clock modified;
+
+private:
+    com::Retained<com::Stream> _content;
+};
+
+// A comment of the site: its text as HTML and its author, a site user of the core (retained).
+class ImportPellamComment : public com::Object {
+public:
+    static ImportPellamComment* create() { return com::autorelease(new ImportPellamComment()); }
+    ~ImportPellamComment() override;
+
+    ImportPellamItem* author() const { return _author.get(); }
+    void setAuthor(ImportPellamItem* author) { _author = author; }
+
+    com::String text;
+    std::int32_t contextId = 0;
+    std::int32_t itemId = 0;
+    com::Clock created;
+
+private:
+    com::Retained<ImportPellamItem> _author;
+};
+
+// A site text with its format number as HTML: a null format (hasFormat false) gives an empty
+// text; format 1 (HTML) stays as the site gives it, with each byte 0xA0 as "&nbsp;"; any other
+// format is plain text, escaped by escapeHtml.
+void moodleTextToHtml(com::String& html, const com::String& text, bool hasFormat, std::int32_t format);
+// "&", "<", ">" and "\"" as their entities: a plain text placed in a page an outside service
+// renders.
+com::String escapeHtml(const com::String& text);
+// The unit code of a course's short name: the text inside the last " (" ... ")" at its end. A name
+// that holds none fails with "The course name %s holds no unit code in brackets" (it is the site's
+// data).
+void codeInBrackets(com::String& code, const com::String& name);
+
+class ImportPellamCore : public com::DisableCopying {
+public:
+    using ItemsById = adt::Map<int, ImportPellamItem>;
+    using ItemsByName = adt::SortedMap<com::String, ImportPellamItem>;
+    using Rubrics = adt::Map<int, ImportPellamRubric>;
+    // Opens the site's database (the installation's MySQL server; tests stand their own in).
+    using DatabaseOpener = odbc::Database* (*)(const ImportPellamSettings& settings);
+
+    static constexpr const char* FolderName = "Temporary Moodle Files";
+
+    ImportPellamCore(ImportPellamEvent* event, ImportPellamLog* log);
+    ~ImportPellamCore();
+    void dispose();
+
+    // The settings of the run (a copy).
+    const ImportPellamSettings& settings() const { return _settings; }
+    void setSettings(const ImportPellamSettings& settings) { _settings = settings; }
+
+    // New empty maps of modules, students, trainers, users and rubrics.
+    void makeMaps();
+    // The maps keep the first item added under a key. A module goes in both module maps; a
+    // student or trainer under its site id and name, refused (false, in neither map) when its
+    // name is taken already.
+    void addModule(ImportPellamItem* item);
+    bool addStudent(ImportPellamItem* item);
+    bool addTrainer(ImportPellamItem* item);
+    void addRubric(ImportPellamRubric* rubric);
+
+    // ---- Day control ----
+    void setToday(const com::Clock& today);
+    void beginDay();
+    void nextDay();
+    int dayCount() const;
+    void rewindTo(const com::Clock& clock);
+    void rewindToDay(const com::Clock& clock);
+
+    // ---- Look-ups ----
+    ImportPellamItem* moduleById(std::int32_t courseId) const;
+    bool findModuleByCode(ImportPellamItem*& item, const com::String& code) const;
+    bool findRubric(ImportPellamRubric*& rubric, std::int32_t assignId) const;
+    ImportPellamItem* studentById(std::int32_t userId) const;
+    bool findStudentByName(ImportPellamItem*& item, const com::String& name) const;
+    ImportPellamItem* trainerById(std::int32_t userId) const;
+    bool hasTrainer(std::int32_t userId) const;
+    bool findTrainerByName(ImportPellamItem*& item, const com::String& name) const;
+    ImportPellamItem* userById(std::int32_t userId, const com::String& givenName, const com::String& surname);
+
+    // The one module enrolment of the log entry's student and module at its date (Import's
+    // ImportFindModuleEnrolment over the module and its other version); true when exactly one was
+    // found, its dates then in the log and its identities in the event finder.
+    bool findModuleEnrolment();
+    // Whether the log entry's student is one of the staff accounts of the settings (exact names).
+    bool isExemptStudent() const;
+    // The site's activity report of the day being imported, as an OpenDocument spreadsheet.
+    void downloadActivityLog(com::MemoryStream*& stream, com::Progress* progress);
+
+    // ---- Times ----
+    static com::Clock localClockOfUnixTime(std::int64_t seconds);
+    static std::int64_t unixTimeOfLocalClock(const com::Clock& clock);
+
+    // The state the steps and jobs share.
+    const com::Clock& day() const { return _day; }
+    const com::Clock& dayEnd() const { return _dayEnd; }
+    const com::String& dayText() const { return _dayText; }
+    const com::Clock& today() const { return _today; }
+    const file::Path& folder() const { return _folder; }
+    void setFolder(const file::Path& folder) { _folder = folder; }
+    const file::Path& monthFolder() const { return _monthFolder; }
+    ImportPellamEvent* event() const { return _event; }
+    ImportPellamLog* log() const { return _log; }
+    http::Connection* siteConnection() const { return _siteConnection.get(); }
+    void setSiteConnection(http::Connection* connection);
+    ItemsById* modulesById() const { return _modulesById.get(); }
+    ItemsByName* modulesByCode() const { return _modulesByCode.get(); }
+    ItemsById* studentsById() const { return _studentsById.get(); }
+    ItemsByName* studentsByName() const { return _studentsByName.get(); }
+    ItemsById* trainersById() const { return _trainersById.get(); }
+    ItemsByName* trainersByName() const { return _trainersByName.get(); }
+    ItemsById* users() const { return _users.get(); }
+    Rubrics* rubrics() const { return _rubrics.get(); }
+
+    std::int32_t _markCompetent = 0;
+    std::int32_t _markContinuing = 0;
+    std::int32_t _markNotYetCompetent = 0;
+    std::int32_t _queueId = 0;
+
+private:
+    com::Retained<odbc::Command> _alterCommand;
+    com::Retained<odbc::Database> _moodleDatabase;
+    file::Path _folder;
+    ImportPellamEvent* _event;
+    com::Clock _day;
+    com::String _dayText;
+    com::Clock _dayEnd;
+    ImportPellamLog* _log;
+    com::Retained<http::Connection> _hostingConnection;
+    com::Retained<ItemsById> _modulesById;
+    com::Retained<ItemsByName> _modulesByCode;
+    int _monthFolderMonth = 0;
+    file::Path _monthFolder;
+    com::Retained<http::Connection> _siteConnection;
+    com::Retained<http::Connection> _convertConnection;
+    com::Retained<odbc::Command> _moodleQuery;
+    com::Retained<Rubrics> _rubrics;
+    com::Retained<http::Connection> _storageConnection;
+    com::Retained<json::JsonObject> _setting;
+    com::Retained<ItemsById> _studentsById;
+    com::Retained<ItemsByName> _studentsByName;
+    com::Clock _started;
+    com::Clock _today;
+    com::Retained<ItemsById> _trainersById;
+    com::Retained<ItemsByName> _trainersByName;
+    com::Retained<ItemsById> _users;
+    ImportPellamSettings _settings;
+};
+
+// The base of the five jobs: the core, event finder and log of the run (not owned) and the
+// document package being built (its streams and writers retained until dispose).
+class ImportPellamJob : public com::DisableCopying {
+public:
+    ImportPellamJob(ImportPellamCore* core, ImportPellamEvent* event, ImportPellamLog* log);
+    virtual ~ImportPellamJob();
+    // Releases the package's streams and writers; a job releases its own members first.
+    virtual void dispose();
+
+protected:
+    ImportPellamCore* _core;
+    ImportPellamEvent* _event;
+    ImportPellamLog* _log;
+    com::String _documentTitle;
+    int _fileCount = 0;
+    com::Retained<com::MemoryStream> _index;
+    com::String _documentNumber;
+    com::Retained<com::MemoryStream> _archive;
+    com::Retained<com::StreamWriter> _indexWriter;
+    com::Retained<ZipWriter> _zip;
+    com::Retained<com::Stream> _pdf;
+    com::Retained<com::MemoryStream> _html;
+    com::String _htmlPath;
+};
