@@ -154,13 +154,10 @@ bool ImportPellamCore::addStudent(ImportPellamItem* item)
     return true;
 }
 
-bool ImportPellamCore::addTrainer(ImportPellamItem* item)
+void ImportPellamCore::addTrainer(ImportPellamItem* item)
 {
-    if (_trainersByName->contains(item->name))
-        return false;
     _trainersById->insert(item->moodleId, item);
     _trainersByName->insert(item->name, item);
-    return true;
 }
 
 void ImportPellamCore::addRubric(ImportPellamRubric* rubric) { _rubrics->insert(rubric->assignId, rubric); }

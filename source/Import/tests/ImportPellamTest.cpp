@@ -17,6 +17,7 @@
 #include "SpreadsheetTestSupport.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
+#include "odbc/odbcException.h"
 #include "platform/System.h"
 #include "values/comCalendar.h"
 #include "values/varVariable.h"
@@ -85,7 +86,7 @@ TEST_F(ImportPellamCoreTest, LookUpsOfTheMaps)
 {
     // The trainer of site user 147 stands for the site users 2 and 3 (the settings' default).
     ImportPellamItem* lee = item("Ann Lee", 31, 147);
-    ASSERT_TRUE(core.addTrainer(lee));
+    core.addTrainer(lee);
     EXPECT_EQ(core.trainerById(2), lee);
     EXPECT_EQ(core.trainerById(3), lee);
     EXPECT_EQ(core.trainerById(147), lee);
@@ -98,7 +99,7 @@ TEST_F(ImportPellamCoreTest, LookUpsOfTheMaps)
         EXPECT_EQ(traceOf(failure), "Trainer not found\n - userid: 4");
     }
     // A site user 2 that is a trainer of its own is one for hasTrainer.
-    ASSERT_TRUE(core.addTrainer(item("Bob Two", 32, 2)));
+    core.addTrainer(item("Bob Two", 32, 2));
     EXPECT_TRUE(core.hasTrainer(2));
     EXPECT_EQ(core.trainerById(2), lee);
     // The alias is the installation's: another setting, another trainer.
@@ -265,6 +266,19 @@ TEST(ImportPellamTimes, UnixTimesGoThroughTheLocalZone)
     EXPECT_EQ(ImportPellamCore::unixTimeOfLocalClock(local), lateEvening);
     // Midnight of 2026-07-01 in Melbourne (winter, +10) is 14:00 UTC the day before.
     EXPECT_EQ(ImportPellamCore::unixTimeOfLocalClock(dayOf(2026, 7, 1)), 1782828000);
+}
+
+// The counter's row is read under a lock in each product's words.
+TEST(ImportPellamTexts, TheSettingIsReadForUpdateInEachProductsWords)
+{
+    EXPECT_STREQ(Application::settingForUpdateSql(odbc::MySql).cString(),
+                 "select [json] from [Setting] where [name] = ? for update");
+    EXPECT_STREQ(Application::settingForUpdateSql(odbc::PostgreSql).cString(),
+                 "select [json] from [Setting] where [name] = ? for update");
+    EXPECT_STREQ(Application::settingForUpdateSql(odbc::SqlServer).cString(),
+                 "select [json] from [Setting] with (updlock, rowlock) where [name] = ?");
+    EXPECT_STREQ(Application::settingForUpdateSql(odbc::Firebird).cString(),
+                 "select [json] from [Setting] where [name] = ? with lock");
 }
 
 // ---- The log workbook --------------------------------------------------------------------------

@@ -20,9 +20,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Import/ImportPellamSettings.h"
+#include "containers/adtList.h"
 #include "containers/adtMap.h"
 #include "containers/adtSortedMap.h"
 #include "core/comObject.h"
@@ -138,8 +140,6 @@ public:
     using ItemsById = adt::Map<int, ImportPellamItem>;
     using ItemsByName = adt::SortedMap<com::String, ImportPellamItem>;
     using Rubrics = adt::Map<int, ImportPellamRubric>;
-    // Opens the site's database (the installation's MySQL server; tests stand their own in).
-    using DatabaseOpener = odbc::Database* (*)(const ImportPellamSettings& settings);
 
     static constexpr const char* FolderName = "Temporary Moodle Files";
 
@@ -153,13 +153,52 @@ public:
 
     // New empty maps of modules, students, trainers, users and rubrics.
     void makeMaps();
-    // The maps keep the first item added under a key. A module goes in both module maps; a
-    // student or trainer under its site id and name, refused (false, in neither map) when its
-    // name is taken already.
+    // The maps keep the first item added under a key. A module goes in both module maps, a
+    // trainer under its site id and its name; a student under both too, but refused (false, in
+    // neither map) when its name is taken already.
     void addModule(ImportPellamItem* item);
     bool addStudent(ImportPellamItem* item);
-    bool addTrainer(ImportPellamItem* item);
+    void addTrainer(ImportPellamItem* item);
     void addRubric(ImportPellamRubric* rubric);
+
+    // The set-up of a run: the settings, the change command, the four connections, new maps,
+    // today, the folder on the desktop (made once) and the package counter.
+    void initialise();
+
+    // ---- Stored settings ----
+    // "Quernel-Queue" read into _queueId (assertions when it or its "id" is missing).
+    void loadQueueId();
+    // The next package number, taken in a transaction of its own under the row's lock and stored
+    // raised by one, so that no two packages (of this run or another) get one number.
+    std::int32_t claimQueueId();
+    // The job's member object of "ImportPellam" (loaded on first use), a view into _setting.
+    void findJobSetting(json::JsonObject*& answer, const char* job);
+    // Stores _setting back under "ImportPellam".
+    void saveSetting();
+
+    // ---- The site database ----
+    // Opens the site's database through the installed opener and takes its query command.
+    void openSiteDatabase();
+    // Replaces the opener (tests stand their own database in); null restores the MySQL one.
+    using SiteDatabaseOpener = std::function<odbc::Database*(const ImportPellamSettings& settings)>;
+    static void installSiteDatabaseOpener(SiteDatabaseOpener opener);
+    odbc::Command* siteQuery() const { return _moodleQuery.get(); }
+
+    // ---- Look-ups of the site ----
+    // The identity of the one Mark of the name (letter case aside).
+    std::int32_t findMarkByName(const com::String& name);
+    void initialiseMarks();
+    void initialiseModules();
+    // The other version's code of a unit code, empty when it has none.
+    static com::String alternativeCode(const com::String& code);
+    void initialiseRubrics();
+    void loadRubricCriteria(ImportPellamRubric* rubric);
+    void loadRubricRemarks();
+    void initialiseStudents();
+    void initialiseTrainers();
+    void loadComments(adt::List<ImportPellamComment>& list, const com::String& area, std::int32_t itemId);
+    void loadFiles(adt::List<ImportPellamFile>& list, const com::String& component, const com::String& fileArea,
+                   std::int32_t itemId);
 
     // ---- Day control ----
     void setToday(const com::Clock& today);
@@ -220,6 +259,8 @@ public:
     std::int32_t _queueId = 0;
 
 private:
+    ImportPellamItem* moduleItemOf(std::int32_t courseId, const com::String& code);
+
     com::Retained<odbc::Command> _alterCommand;
     com::Retained<odbc::Database> _moodleDatabase;
     file::Path _folder;
