@@ -49,6 +49,7 @@ class Command;
 class Database;
 }  // namespace odbc
 
+class ImportPellamCore;
 class ImportPellamEvent;
 class ImportPellamLog;
 class ImportPellamRubric;
@@ -87,6 +88,8 @@ public:
 
     com::Stream* content() const { return _content.get(); }
     void setContent(com::Stream* content);
+    // Fetches the content from the site, the stored name's bytes escaped for the address.
+    void download(ImportPellamCore& core, com::Progress* progress);
 
     com::String component;
     std::int32_t contextId = 0;
@@ -183,6 +186,25 @@ public:
     using SiteDatabaseOpener = std::function<odbc::Database*(const ImportPellamSettings& settings)>;
     static void installSiteDatabaseOpener(SiteDatabaseOpener opener);
     odbc::Command* siteQuery() const { return _moodleQuery.get(); }
+
+    // ---- The hosting gateway and the site ----
+    // "Intialize Hosting": the gateway's root page, its sign-in (the answer alone written to the
+    // settings' dump file, mode 0600, when one is named), then the site's database.
+    void initialiseHosting(com::Progress* step);
+    void connectHosting(com::Progress* step);
+    void loginHosting(com::Progress* step);
+    // "Intialize Moodle": the login page, then the login; an answer without a cookie or holding the
+    // login form again fails "The Moodle site refused the login".
+    void initialiseSite(com::Progress* step);
+    void connectSite(com::Progress* step);
+    void loginSite(com::Progress* step);
+    // The engagement database's export, its form's key read from the export page.
+    void downloadEngagementExport(com::MemoryStream*& out, com::Progress* progress);
+    // The key of the page's hidden input "sesskey" (at most 99 characters), read in pieces of
+    // 1,024 bytes at most.
+    static com::String scanSessionKey(com::Stream* page);
+    // Every file's content, one progress item a file.
+    void downloadFiles(adt::List<ImportPellamFile>& list, com::Progress* progress);
 
     // ---- Look-ups of the site ----
     // The identity of the one Mark of the name (letter case aside).

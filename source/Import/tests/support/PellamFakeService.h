@@ -1,0 +1,103 @@
+// A stand-in for the outside services of the e-learning import on loopback over TLS (one python3
+// server for the hosting gateway, the Moodle site, the storage and the conversion service, which
+// the key store names for each): the gateway's root page and sign-in; the site's login page and
+// login, which sets the session cookie "MoodleSession" (the file "login" of the folder changes the
+// answer: "form" the login form again with a cookie, "nocookie" a welcome without one, a number a
+// status of that number); every later site request without the cookie gets 403; the export page
+// (the file "export-page") and its export, the activity report and the stored files.
+//
+// Each request is recorded as request-N.json: method, path, the Cookie header, the content type,
+// the body as Latin-1 text and, of a multipart body, its fields' names and values in order.
+#pragma once
+
+#include <string>
+
+#include "OutsideFakeService.h"
+
+namespace pellamtest {
+
+class FakeService : public apptest::OutsideFakeService {
+public:
+    FakeService() : OutsideFakeService("/tmp/vanto-pellam-fake-XXXXXX")
+    {
+        if (folder.empty())
+            return;
+        write("export-page",
+              "<html><body><form><input name=\"sesskey\" type=\"hidden\" value=\"k3y\"></form></body></html>");
+        start((script() + tlsServing()).c_str(), "tls");
+    }
+
+    // The key store names this server for the four services.
+    void useForAll() const
+    {
+        for (const char* service : {"Pellam Hosting", "Pellam Site", "Pellam Storage", "Pellam Convert"})
+            useFor(service);
+    }
+
+private:
+    static std::string script()
+    {
+        return R"PY(
+import email.parser, email.policy, http.server, json, os, ssl, sys, threading
+folder = sys.argv[1]
+count = [0]
+lock = threading.Lock()
+LOGIN_FORM = b'<html><form><input type="text" name="username"><input type="password" name="password"></form></html>'
+def read(name, default=None):
+    try:
+        with open(os.path.join(folder, name), 'rb') as f: return f.read()
+    except OSError: return default
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+    def log_message(self, *args): pass
+    def record(self):
+        length = int(self.headers.get('Content-Length', '0'))
+        body = self.rfile.read(length) if length else b''
+        fields = []
+        kind = self.headers.get('Content-Type', '')
+        if kind.startswith('multipart/'):
+            message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
+                b'Content-Type: ' + kind.encode('latin-1') + b'\r\n\r\n' + body)
+            for part in message.iter_parts():
+                payload = part.get_payload(decode=True) or b''
+                fields.append([part.get_param('name', header='content-disposition'), payload.decode('latin-1')])
+        with lock:
+            count[0] += 1
+            name = os.path.join(folder, 'request-%d.json' % count[0])
+            with open(name + '.tmp', 'w') as f:
+                json.dump({'method': self.command, 'path': self.path, 'cookie': self.headers.get('Cookie'),
+                           'type': kind, 'body': body.decode('latin-1'), 'fields': fields}, f)
+            os.replace(name + '.tmp', name)
+    def reply(self, code, body, cookie=None):
+        self.send_response(code)
+        self.send_header('Content-Type', 'text/html')
+        self.send_header('Content-Length', str(len(body)))
+        if cookie: self.send_header('Set-Cookie', cookie)
+        self.end_headers()
+        self.wfile.write(body)
+    def handle_any(self):
+        self.record()
+        path = self.path
+        if path == '/' and self.command == 'GET': return self.reply(200, b'<html>gateway</html>')
+        if path == '/?target=&auth_id=&ap_name=': return self.reply(200, b'<html>signed in to the gateway</html>')
+        if path == '/pellam34/login/index.php':
+            if self.command == 'GET': return self.reply(200, LOGIN_FORM)
+            how = (read('login') or b'').decode()
+            if how == 'form': return self.reply(200, LOGIN_FORM, 'MoodleSession=refused; Path=/; Secure')
+            if how == 'nocookie': return self.reply(200, b'<html>welcome</html>')
+            if how.isdigit(): return self.reply(int(how), b'<html>down</html>')
+            return self.reply(200, b'<html>welcome</html>', 'MoodleSession=s3ss10n; Path=/; Secure; HttpOnly')
+        if 'MoodleSession=s3ss10n' not in (self.headers.get('Cookie') or ''):
+            return self.reply(403, b'<html>no session</html>')
+        if path == '/pellam34/mod/data/export.php?d=126':
+            if self.command == 'GET': return self.reply(200, read('export-page', b''))
+            return self.reply(200, b'ENGAGEMENT-ODS')
+        if path.startswith('/pellam34/report/log/index.php'): return self.reply(200, b'ACTIVITY-ODS')
+        if path.startswith('/pellam34/pluginfile.php/'): return self.reply(200, ('content of ' + path).encode('latin-1'))
+        return self.reply(404, b'<html>not found</html>')
+    do_GET = do_POST = do_PUT = do_DELETE = handle_any
+)PY";
+    }
+};
+
+}  // namespace pellamtest
