@@ -100,6 +100,15 @@ void codeInBrackets(com::String& code, const com::String& name)
     code = com::String(text.data() + open + 2, int(text.size() - 1 - (open + 2)));
 }
 
+e::Failure siteDataFault(const char* place, const char* fault, const char* check)
+{
+    e::Failure failure("The Moodle site gave data the import cannot take");
+    failure.add(" - Place: %s", place);
+    failure.add(" - Fault: %s", fault);
+    failure.add(" - Check: %s", check);
+    return failure;
+}
+
 // ---- Core -------------------------------------------------------------------------------------
 
 ImportPellamCore::ImportPellamCore(ImportPellamEvent* event, ImportPellamLog* log) : _event(event), _log(log) {}

@@ -325,7 +325,11 @@ void ImportPellamCore::initialiseRubrics()
             if (row.isNull(2) || row.text(2).equalsText("guide"))
                 continue;
             if (!row.text(2).equalsText("rubric"))
-                throw e::Assertion("rubric_method.equals(\"rubric\")", __FILE__, __LINE__);
+                throw siteDataFault("mdl_grading_areas.activemethod",
+                                    com::String::formatted("the grading method %s is neither a rubric nor a guide",
+                                                           row.text(2).cString())
+                                        .cString(),
+                                    "rubric_method.equals(\"rubric\")");
             ImportPellamRubric* rubric = ImportPellamRubric::create();
             rubric->assignId = row.number(1);
             rubric->definitionId = row.number(3);
@@ -406,10 +410,14 @@ void ImportPellamCore::loadRubricRemarks()
             com::AutoreleaseScope scope;
             ImportPellamRubricCriteria* criteria = nullptr;
             if (!_log->rubric->criteriaById(criteria, row.number(1)))
-                throw e::Assertion("_log.rubric->criteriaById(criteria, criteria_id.asInteger())", __FILE__, __LINE__);
+                throw siteDataFault("mdl_gradingform_rubric_fillings",
+                                    com::String::formatted("criterion %d is not the rubric's", row.number(1)).cString(),
+                                    "_log.rubric->criteriaById(criteria, criteria_id.asInteger())");
             ImportPellamRubricLevel* level = nullptr;
             if (!criteria->levelById(level, row.number(2)))
-                throw e::Assertion("criteria->levelById(level, level_id.asInteger())", __FILE__, __LINE__);
+                throw siteDataFault("mdl_gradingform_rubric_fillings",
+                                    com::String::formatted("level %d is not the criterion's", row.number(2)).cString(),
+                                    "criteria->levelById(level, level_id.asInteger())");
             ImportPellamRubricRemark* remark = ImportPellamRubricRemark::create();
             remark->level = level;
             remark->remark = htmlOf(row, 4, 3);
@@ -434,7 +442,7 @@ void ImportPellamCore::initialiseStudents()
             com::AutoreleaseScope scope;
             const com::String& name = user.text(2);
             if (name.length() != 5)
-                throw e::Assertion("s.length()==5", __FILE__, __LINE__);
+                throw siteDataFault("mdl_user.username", "a user name is not of five characters", "s.length()==5");
             if (!isFiveDigits(name))
                 continue;
             StudentOfIdentifier student(name);

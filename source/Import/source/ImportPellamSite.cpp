@@ -308,7 +308,8 @@ com::String ImportPellamCore::scanSessionKey(com::Stream* page)
         int32_t read = 0;
         page->read(piece, sizeof piece, read);
         if (!(read > 0))
-            throw e::Assertion("data_count>0", __FILE__, __LINE__);
+            throw siteDataFault("pellam34/mod/data/export.php?d=126", "the page ended before its form key",
+                                "data_count>0");
         for (int32_t at = 0; at < read; ++at) {
             const char c = piece[at];
             switch (state) {
@@ -338,7 +339,9 @@ com::String ImportPellamCore::scanSessionKey(com::Stream* page)
                     return com::String(key, keyLength);
                 } else {
                     if (!(keyLength < KeyCapacity - 1))
-                        throw e::Assertion("sesskey_index<(int)sizeof(sesskey)-1", __FILE__, __LINE__);
+                        throw siteDataFault("pellam34/mod/data/export.php?d=126",
+                                            "the form key is longer than 99 characters",
+                                            "sesskey_index<(int)sizeof(sesskey)-1");
                     key[keyLength++] = c;
                 }
                 break;

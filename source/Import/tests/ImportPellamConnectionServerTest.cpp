@@ -247,16 +247,18 @@ TEST_P(ImportPellamConnection, TheExportFindsTheKeyOfItsForm)
     struct Case {
         std::string page;
         const char* key;  // null: fails
-        const char* assertion;  // the failure's expression
+        const char* assertion;  // the check the failure names
+        const char* fault;
     };
     const std::string start = "<input name=\"sesskey\" type=\"hidden\" value=\"";
     const std::vector<Case> cases = {
-        {start + std::string(100, 'k') + "\">", nullptr, "sesskey_index<(int)sizeof(sesskey)-1"},
-        {start + "ab<" + "input name=\"sesskey\" type=\"hidden\" value=\"cd\">", "cd", nullptr},
-        {"<<input name=\"sesskey\" type=\"hidden\" value=\"ef\">", "ef", nullptr},
-        {"<input name=\"other\"><input name=\"sesskey\" type=\"hidden\" value=\"gh\">", "gh", nullptr},
-        {start + "unfinished", nullptr, "data_count>0"},
-        {"<html>no key</html>", nullptr, "data_count>0"},
+        {start + std::string(100, 'k') + "\">", nullptr, "sesskey_index<(int)sizeof(sesskey)-1",
+         "the form key is longer than 99 characters"},
+        {start + "ab<" + "input name=\"sesskey\" type=\"hidden\" value=\"cd\">", "cd", nullptr, nullptr},
+        {"<<input name=\"sesskey\" type=\"hidden\" value=\"ef\">", "ef", nullptr, nullptr},
+        {"<input name=\"other\"><input name=\"sesskey\" type=\"hidden\" value=\"gh\">", "gh", nullptr, nullptr},
+        {start + "unfinished", nullptr, "data_count>0", "the page ended before its form key"},
+        {"<html>no key</html>", nullptr, "data_count>0", "the page ended before its form key"},
     };
     for (const Case& each : cases) {
         com::MemoryStream* page = com::MemoryStream::fromString(com::String(each.page.data(), int(each.page.size())));
@@ -265,9 +267,13 @@ TEST_P(ImportPellamConnection, TheExportFindsTheKeyOfItsForm)
             const com::String key = ImportPellamCore::scanSessionKey(page);
             ASSERT_NE(each.key, nullptr) << each.page;
             EXPECT_STREQ(key.cString(), each.key);
-        } catch (e::Assertion& failure) {
+        } catch (e::Failure& failure) {
+            // The page is outside input: refused with the check it failed, never asserted.
             ASSERT_NE(each.assertion, nullptr) << each.page;
-            EXPECT_STREQ(failure.expression(), each.assertion);
+            EXPECT_EQ(traceOf(failure),
+                      std::string("The Moodle site gave data the import cannot take\n - Place: "
+                                  "pellam34/mod/data/export.php?d=126\n - Fault: ") +
+                          each.fault + "\n - Check: " + each.assertion);
         }
     }
 }

@@ -321,9 +321,11 @@ insert into mdl_files (contextid, component, filearea, itemid, filepath, filenam
     try {
         core.loadRubricRemarks();
         ADD_FAILURE() << "a filling of an unknown level was read";
-    } catch (e::Assertion& failure) {
-        EXPECT_NE(traceOf(failure).find("Unable to load rubric levels"), std::string::npos) << traceOf(failure);
-        EXPECT_STREQ(failure.expression(), "criteria->levelById(level, level_id.asInteger())");
+    } catch (e::Failure& failure) {
+        EXPECT_EQ(traceOf(failure),
+                  "Unable to load rubric levels\nThe Moodle site gave data the import cannot take\n - "
+                  "Place: mdl_gradingform_rubric_fillings\n - Fault: level 99999 is not the criterion's\n - "
+                  "Check: criteria->levelById(level, level_id.asInteger())");
     }
 
     // Comments in creation order, their authors the run's site users; times in the local zone.
@@ -360,9 +362,11 @@ insert into mdl_files (contextid, component, filearea, itemid, filepath, filenam
     try {
         core.initialiseRubrics();
         ADD_FAILURE() << "a marking guide was taken";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "rubric_method.equals(\"rubric\")");
-        EXPECT_NE(traceOf(failure).find("Unable to initialise Module rubrics"), std::string::npos);
+    } catch (e::Failure& failure) {
+        EXPECT_EQ(traceOf(failure),
+                  "Unable to initialise Module rubrics\nThe Moodle site gave data the import cannot "
+                  "take\n - Place: mdl_grading_areas.activemethod\n - Fault: the grading method marking "
+                  "is neither a rubric nor a guide\n - Check: rubric_method.equals(\"rubric\")");
     }
 }
 

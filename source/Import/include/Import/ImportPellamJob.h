@@ -27,6 +27,7 @@
 #include "containers/adtList.h"
 #include "containers/adtMap.h"
 #include "containers/adtSortedMap.h"
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/filePath.h"
@@ -137,6 +138,10 @@ com::String escapeHtml(const com::String& text);
 // that holds none fails with "The course name %s holds no unit code in brackets" (it is the site's
 // data).
 void codeInBrackets(com::String& code, const com::String& name);
+
+// The failure of site data that the import cannot take (the site's page or database is outside
+// input: it is refused, never asserted): the place, what is wrong, and the check it failed.
+e::Failure siteDataFault(const char* place, const char* fault, const char* check);
 
 class ImportPellamCore : public com::DisableCopying {
 public:
