@@ -1,6 +1,7 @@
 #include "Import/ImportPages.h"
 
 #include "Application/PageFactories.h"
+#include "Import/ImportPellamSettingsPage.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -24,4 +25,6 @@ void registerImportPages()
     PageFactories::addPage("ImportUnitsPage", [](const PageArguments& given) {
         return ImportUnitsPage::create(dynamic_cast<adt::Set<unsigned int>*>(given.object));
     });
+    PageFactories::addPage("ImportPellamSettingsPage",
+                           [](const PageArguments&) { return ImportPellamSettingsPage::create(); });
 }
