@@ -93,6 +93,11 @@ void ImportPellamCore::openSiteDatabase()
     _moodleQuery->reset();
 }
 
+odbc::Command* ImportPellamCore::alterCommand() const
+{
+    return _alterCommand ? _alterCommand.get() : application().alterCommand();
+}
+
 void ImportPellamCore::initialise()
 {
     Application& program = application();

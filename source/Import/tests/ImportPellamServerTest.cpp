@@ -16,6 +16,8 @@
 #include "core/comException.h"
 #include "formats/Json.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "spreadsheets/excelSheet.h"
+#include "spreadsheets/excelText.h"
 #include "values/comCalendar.h"
 
 namespace importpellamserver {
@@ -47,8 +49,14 @@ protected:
                    {{"surname", quotedText(surname)}, {"givenName", quotedText(given)}, {"middleNames", "''"}});
         student = insert(schema::table::Student,
                          {{"person", id(person)}, {"identifier", quotedText(std::to_string(10000 + n))}});
+        if (_course == 0) {
+            _course = insert(schema::table::Course, {{"identifier", "'C1'"}, {"name", "'Course'"}});
+            _reportTo = insert(schema::table::ReportTo, {});
+        }
         return insert(schema::table::Enrolment,
                       {{"student", id(student)},
+                       {"course", id(_course)},
+                       {"reportTo", id(_reportTo)},
                        {"status", item(schema::item::EnrolmentStatus_training)},
                        {"uuid", quotedText("e" + std::to_string(n))}});
     }
@@ -74,6 +82,8 @@ protected:
 
     int _students = 0;
     int _moduleEnrolments = 0;
+    int _course = 0;
+    int _reportTo = 0;
 };
 
 TEST_P(ImportPellamServer, TheSearchPicksTheModuleEnrolmentOfTheDate)
@@ -342,6 +352,226 @@ TEST_P(ImportPellamServer, TheSettingsKeepTheirSecretsSealed)
     loaded.json()->writeToString(dump);
     EXPECT_EQ(std::string(dump.text()).find("7f3c9a1b"), std::string::npos) << dump.text();
 }
+
+// The decisions on the events that record the items, one scenario a module enrolment of its own:
+// the message of the log's row and what the database holds after.
+class ImportPellamEvents : public ImportPellamServer {
+protected:
+    struct Made {
+        int student, enrolment, module, moduleEnrolment;
+    };
+    // A student's module enrolment of a module of its own.
+    Made made(const std::string& actualStart, const std::string& actualEnd, const std::string& proposedStart,
+              const framework::ModelOfChoiceItem* status = schema::item::ModuleEnrolmentStatus_training, int mark = 0)
+    {
+        Made m{};
+        m.enrolment = enrolledStudent(m.student);
+        m.module = module("UNIT" + std::to_string(++_units));
+        m.moduleEnrolment =
+            moduleEnrolment(m.enrolment, m.module, status, actualStart, actualEnd, proposedStart, "null", mark);
+        return m;
+    }
+    // The entry of the item: the student and module of the scenario at the day, found.
+    bool entry(PellamRun& run, const Made& m, const char* day, ImportPellamItem* trainer, int grade)
+    {
+        run.log.reset();
+        run.log.student = itemOf(m.student, "Ann Lee", "10001");
+        run.log.module = itemOf(m.module, "Unit", "UNIT");
+        run.log.date = dayOf(day);
+        run.log.trainer = trainer;
+        run.log.grade = grade;
+        run.event._subject = "Training - Moodle Activity";
+        run.event._subjectAlternative = "Contact - Moodle Activity";
+        return run.core.findModuleEnrolment();
+    }
+    static std::string lastMessage(PellamRun& run)
+    {
+        excel::Cell* cell = nullptr;
+        if (!run.log.writer.sheet()->findCell(cell, run.log.writer.rowIndex(), 9))
+            return "";
+        return cell->getString().text();
+    }
+    // The events of the enrolment: "subject|type|trainer" and their module rows "type/mark".
+    std::vector<std::string> events(int enrolment)
+    {
+        return rows("select e.[subject], e.[type], coalesce(e.[trainer], 0), m.[type], coalesce(m.[mark], 0), "
+                    "coalesce(m.[proposedEndCount], 0) from [Event] e join [ModuleEvent] m on m.[event] = "
+                    "e.[_identity] where e.[enrolment] = " +
+                    id(enrolment) + " order by e.[_identity], m.[_identity]");
+    }
+    static std::string item(const framework::ModelOfChoiceItem* choice) { return id(choice->identity()); }
+    void scenarios();
+
+    int _units = 0;
+};
+
+TEST_P(ImportPellamEvents, EachItemIsRecordedOnceAsItsKindAllows)
+{
+    try {
+        scenarios();
+    } catch (const com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+}
+
+void ImportPellamEvents::scenarios()
+{
+    using namespace schema::item;
+    com::AutoreleaseScope scope;
+    PellamRun run;
+    run.core._markCompetent = insert(schema::table::Mark, {{"name", "'Competent'"}});
+    run.core._markContinuing = insert(schema::table::Mark, {{"name", "'Continuing'"}});
+    run.core._markNotYetCompetent = insert(schema::table::Mark, {{"name", "'Not yet competent'"}});
+    const int trainerPerson =
+        insert(schema::table::Person, {{"surname", "'Ng'"}, {"givenName", "'Kim'"}, {"middleNames", "''"}});
+    const int trainerIdentity = insert(schema::table::Trainer, {{"person", id(trainerPerson)}});
+    ImportPellamItem* trainer = itemOf(trainerIdentity, "Kim Ng", "");
+    const std::string trainerText = id(trainerIdentity);
+    const std::string training = item(EventType_training), contact = item(EventType_contact);
+    const std::string trained = item(ModuleEventType_trained), referenced = item(ModuleEventType_referenced),
+                      assessed = item(ModuleEventType_assessed);
+
+    // Training twice: added, then found; nothing new.
+    const Made twice = made("'2026-01-01'", "'2026-06-30'", "null");
+    ASSERT_TRUE(entry(run, twice, "2026-03-03", trainer, 3));
+    EXPECT_TRUE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Training event added");
+    ASSERT_TRUE(entry(run, twice, "2026-03-03", trainer, 3));
+    EXPECT_TRUE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Training event already exists");
+    EXPECT_EQ(events(twice.enrolment),
+              (std::vector<std::string>{"Training - Moodle Activity|" + training + "|" + trainerText + "|" + trained +
+                                        "|0|0"}));
+    // Without a trainer the trainer's event is not it: a new one without trainer.
+    ASSERT_TRUE(entry(run, twice, "2026-03-03", nullptr, 3));
+    EXPECT_TRUE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Training event added");
+    EXPECT_EQ(events(twice.enrolment).size(), 2u);
+    EXPECT_EQ(events(twice.enrolment)[1], "Training - Moodle Activity|" + training + "|0|" + trained + "|0|0");
+
+    // Another module of the enrolment on that day shares the event.
+    const int otherModule = module("UNITX");
+    moduleEnrolment(twice.enrolment, otherModule, ModuleEnrolmentStatus_training, "'2026-01-01'", "null", "null",
+                    "null");
+    run.log.reset();
+    run.log.student = itemOf(twice.student, "Ann Lee", "10001");
+    run.log.module = itemOf(otherModule, "Unit", "UNITX");
+    run.log.date = dayOf("2026-03-03");
+    run.log.trainer = trainer;
+    ASSERT_TRUE(run.core.findModuleEnrolment());
+    run.event._subject = "Training - Moodle Activity";
+    run.event._subjectAlternative = "Contact - Moodle Activity";
+    EXPECT_TRUE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Training event shared");
+    EXPECT_EQ(single("select count(*) from [ModuleEvent] m join [Event] e on e.[_identity] = m.[event] where "
+                     "e.[enrolment] = " +
+                     id(twice.enrolment) + " and e.[trainer] = " + trainerText),
+              "2");
+
+    // Early: no actual start and the proposed start later; a contact under the second subject.
+    const Made early = made("null", "null", "'2026-04-01'");
+    ASSERT_TRUE(entry(run, early, "2026-03-03", trainer, 3));
+    EXPECT_TRUE(run.event.addTraining(true));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Contact (early) event added");
+    EXPECT_EQ(events(early.enrolment),
+              (std::vector<std::string>{"Contact - Moodle Activity|" + contact + "|" + trainerText + "|" + referenced +
+                                        "|0|0"}));
+    // The contact is found again by the training search: "already exists".
+    ASSERT_TRUE(entry(run, early, "2026-03-03", trainer, 3));
+    EXPECT_TRUE(run.event.addTraining(true));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Training event already exists");
+
+    // The day of the actual end is after the end.
+    const Made ended =
+        made("'2026-01-01'", "'2026-03-03'", "null", ModuleEnrolmentStatus_assessed, run.core._markCompetent);
+    ASSERT_TRUE(entry(run, ended, "2026-03-03", trainer, 3));
+    EXPECT_TRUE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Contact (after) event added");
+    // An assessment after the end with the mark it has: a contact; with another: refused, stopped.
+    ASSERT_TRUE(entry(run, ended, "2026-03-04", trainer, ImportPellamLog::Competent));
+    run.event._subject = "Assessment - Trainer Feedback";
+    run.event._subjectAlternative = "Contact - Trainer Feedback";
+    EXPECT_TRUE(run.event.addAssessment());
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Contact (after) event added");
+    EXPECT_FALSE(run.log.stop);
+    ASSERT_TRUE(entry(run, ended, "2026-03-05", trainer, ImportPellamLog::NotYetCompetent));
+    run.event._subject = "Assessment - Trainer Feedback";
+    run.event._subjectAlternative = "Contact - Trainer Feedback";
+    EXPECT_FALSE(run.event.addAssessment());
+    EXPECT_EQ(lastMessage(run), "CHANGED: Assessment after Actual End Date!");
+    EXPECT_TRUE(run.log.stop);
+    EXPECT_EQ(events(ended.enrolment).size(), 2u);
+
+    // Withdrawn, not yet competent, after the end: always a contact.
+    const Made withdrawn =
+        made("'2026-01-01'", "'2026-02-01'", "null", ModuleEnrolmentStatus_withdrawn, run.core._markCompetent);
+    ASSERT_TRUE(entry(run, withdrawn, "2026-03-03", trainer, ImportPellamLog::NotYetCompetent));
+    EXPECT_TRUE(run.event.addAssessment());
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Contact (after) event added");
+
+    // An assessment inside the dates: the mark of its grade, which the module enrolment takes.
+    const Made assessedNow = made("'2026-01-01'", "null", "null");
+    ASSERT_TRUE(entry(run, assessedNow, "2026-03-03", trainer, ImportPellamLog::Competent));
+    run.event._subject = "Assessment - Trainer Feedback";
+    EXPECT_TRUE(run.event.addAssessment());
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Assessment event added");
+    EXPECT_EQ(events(assessedNow.enrolment),
+              (std::vector<std::string>{"Assessment - Trainer Feedback|" + training + "|" + trainerText + "|" +
+                                        assessed + "|" + id(run.core._markCompetent) + "|0"}));
+    EXPECT_EQ(single("select [mark] from [ModuleEnrolment] where [_identity] = " + id(assessedNow.moduleEnrolment)),
+              id(run.core._markCompetent));
+
+    // Extensions: refused before the start; inside the dates an assessed row "Continuing", 3 months.
+    const Made extended = made("'2026-04-01'", "null", "null");
+    ASSERT_TRUE(entry(run, extended, "2026-03-03", trainer, 3));
+    run.event._subject = "Extension - Engagement";
+    EXPECT_FALSE(run.event.grantExtension());
+    EXPECT_EQ(lastMessage(run), "Contact before Actual Start Date!");
+    ASSERT_TRUE(entry(run, extended, "2026-04-03", trainer, 3));
+    run.event._subject = "Extension - Engagement";
+    EXPECT_TRUE(run.event.grantExtension());
+    EXPECT_EQ(lastMessage(run), "SUCCESS: Extension Granted event added");
+    EXPECT_EQ(events(extended.enrolment),
+              (std::vector<std::string>{"Extension - Engagement|" + training + "|" + trainerText + "|" + assessed +
+                                        "|" + id(run.core._markContinuing) + "|3"}));
+    EXPECT_EQ(single("select [proposedEndType] from [ModuleEvent] m join [Event] e on e.[_identity] = m.[event] "
+                     "where e.[enrolment] = " +
+                     id(extended.enrolment)),
+              item(ProposedType_months));
+
+    // Two matching rows: the search's problem.
+    const Made doubled = made("'2026-01-01'", "null", "null");
+    for (int i = 0; i < 2; ++i) {
+        const int event = insert(schema::table::Event,
+                                 {{"date", "'2026-03-03'"},
+                                  {"enrolment", id(doubled.enrolment)},
+                                  {"subject", "'Training - Moodle Activity'"},
+                                  {"trainer", trainerText},
+                                  {"type", training}});
+        insert(schema::table::ModuleEvent,
+               {{"event", id(event)}, {"moduleEnrolment", id(doubled.moduleEnrolment)}, {"type", trained}});
+    }
+    ASSERT_TRUE(entry(run, doubled, "2026-03-03", trainer, 3));
+    EXPECT_FALSE(run.event.addTraining(false));
+    EXPECT_EQ(lastMessage(run), "Multiple (training) events found");
+
+    // A write that fails rolls back: no event and no module row, the failure passed on.
+    const Made failing = made("'2026-01-01'", "null", "null");
+    ASSERT_TRUE(entry(run, failing, "2026-03-03", trainer, 3));
+    run.event.moduleEnrolment = 999999;
+    EXPECT_THROW(run.event.addTraining(false), com::Exception);
+    EXPECT_EQ(single("select count(*) from [Event] where [enrolment] = " + id(failing.enrolment)), "0");
+    EXPECT_EQ(single("select count(*) from [ModuleEvent] where [moduleEnrolment] = 999999"), "0");
+
+    // The preconditions are our own: assertions.
+    run.event._subject = com::String();
+    EXPECT_THROW(run.event.addTraining(false), e::Assertion);
+    run.event._subject = "Contact - Engagement";
+    run.event._subjectAlternative = "Other";
+    EXPECT_THROW(run.event.addContact(), e::Assertion);
+}
+
+ODBC_ON_BOTH_SERVERS(ImportPellamEvents);
 
 ODBC_ON_BOTH_SERVERS(ImportPellamServer);
 

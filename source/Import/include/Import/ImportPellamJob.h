@@ -155,6 +155,9 @@ public:
     ~ImportPellamCore();
     void dispose();
 
+    // The command every event of the run is saved on: the run's, else the application's.
+    odbc::Command* alterCommand() const;
+
     // The settings of the run (a copy).
     const ImportPellamSettings& settings() const { return _settings; }
     void setSettings(const ImportPellamSettings& settings) { _settings = settings; }
