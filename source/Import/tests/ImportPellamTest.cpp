@@ -14,11 +14,15 @@
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
 #include "Import/ImportPellamRubric.h"
+#include "OutsideTool.h"
 #include "SpreadsheetTestSupport.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
+#include "io/comMemoryStream.h"
+#include "io/comStream.h"
 #include "odbc/odbcException.h"
 #include "platform/System.h"
+#include "system/comProgress.h"
 #include "values/comCalendar.h"
 #include "values/varVariable.h"
 
@@ -515,3 +519,175 @@ TEST_F(ImportPellamLogTest, EntriesReadBackAsWritten)
 }
 
 }  // namespace importpellamtest
+
+namespace importpellamdocuments {
+
+using importpellamtest::dayOf;
+using importpellamtest::item;
+
+std::string textOf(com::MemoryStream* stream) { return std::string(stream->bytes(), size_t(stream->size())); }
+
+class ImportPellamDocumentTest : public ::testing::Test {
+protected:
+    ImportPellamDocumentTest() : core(&event, &log), event(&core, &log), job(&core, &event, &log)
+    {
+        zone.set("TZ", "Australia/Melbourne");
+        ImportPellamSettings settings;
+        settings.setText("storageBucket", "files.example.org");
+        settings.setText("siteHost", "moodle.example.org");
+        core.setSettings(settings);
+        log.reset();
+        log.student = item("Ann <b>Lee</b> & Co", 1, 501, "01234");
+        log.student->email = "ann@example.org";
+        log.module = item("Work \"safely\"", 2, 12, "AHCWHS301");
+    }
+
+    void package();
+
+    testing_support::EnvironmentScope zone;
+    com::AutoreleaseScope scope;
+    ImportPellamLog log;
+    ImportPellamCore core;
+    ImportPellamEvent event;
+    ImportPellamJob job;
+};
+
+// Package 1234 with two attachments: its index and zip read back by python3's zipfile and csv.
+TEST_F(ImportPellamDocumentTest, ThePackageHoldsItsIndexTitlePageAndFiles)
+{
+    try {
+        package();
+    } catch (const com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+}
+
+void ImportPellamDocumentTest::package()
+{
+    com::Progress* progress = com::ProgressBlackHole::create();
+    core._queueId = 1234;
+    job.beginDocument("Say \"hi\", Ann", progress);
+    EXPECT_STREQ(job.documentNumber().cString(), "00001234");
+    job.addTitlePageRow("Feedback\nof the trainer", progress);
+    job.addFileRow("a.docx", progress);
+    job.addFileRow("report.final.pdf", progress);
+    try {
+        job.addFileRow("noextension", progress);
+        ADD_FAILURE() << "a file without extension was listed";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(
+            std::string(failure.traceText().text()).find("Extra Quernel file has no extension\n - File: noextension"),
+            std::string::npos)
+            << failure.traceText().text();
+    }
+    job.setTitlePage(com::MemoryStream::fromString("%PDF-title"));
+    job.beginArchive(progress);
+    job.addTitlePageToArchive(progress);
+    job.addFileToArchive("a.docx", com::MemoryStream::fromString("docx bytes"), progress);
+    job.addFileToArchive("report.final.pdf", com::MemoryStream::fromString("pdf bytes"), progress);
+    com::MemoryStream* zip = job.finishArchive();
+    EXPECT_STREQ(job.queuePath().cString(), "/files.example.org/queue/00/00/12/34.zip");
+
+    const std::string folder = platform::system::mkdtemp("/tmp/vanto-pellam-zip-XXXXXX").value();
+    testing_support::writeFile(folder + "/package.zip", textOf(zip));
+    const std::string read = testing_support::runPython(
+        "import csv, io, zipfile\n"
+        "z = zipfile.ZipFile('" +
+        folder +
+        "/package.zip')\n"
+        "assert z.testzip() is None\n"
+        "print(z.namelist())\n"
+        "for row in csv.reader(io.StringIO(z.read('00001234.csv').decode('latin-1'), newline='')): print(row)\n"
+        "print(z.read('00001234#0.pdf'), z.read('00001234#1.docx'), z.read('00001234#2.pdf'))\n");
+    EXPECT_EQ(read,
+              "['00001234.csv', '00001234#0.pdf', '00001234#1.docx', '00001234#2.pdf']\n"
+              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
+              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#0.pdf', "
+              "'Feedback of the trainer']\n"
+              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
+              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#1.docx', "
+              "'a']\n"
+              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
+              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#2.pdf', "
+              "'report.final']\n"
+              "b'%PDF-title' b'docx bytes' b'pdf bytes'\n");
+    const platform::CapturedRun tested = testing_support::runTool({"unzip", "-t", folder + "/package.zip"});
+    EXPECT_EQ(tested.exitCode, 0) << tested.output;
+    testing_support::removeTree(folder);
+}
+
+// The title page of an entry with trainer, grade 0 and a rubric of two criteria, one without a
+// chosen level: names escaped, the site's HTML as it is.
+TEST_F(ImportPellamDocumentTest, TheTitlePageAsText)
+{
+    com::pinLocalNow(dayOf(2026, 5, 4, 10, 20).value());
+    log.time = dayOf(2026, 3, 11, 9, 30);
+    log.trainer = item("Kim Ng", 3, 147);
+    log.trainer->email = "kim@example.org";
+    log.grade = ImportPellamLog::Competent;
+    ImportPellamRubric* rubric = ImportPellamRubric::create();
+    rubric->description = "<p>The rubric</p>";
+    ImportPellamRubricCriteria* first = ImportPellamRubricCriteria::create();
+    first->criterionId = 1;
+    first->description = "Plans";
+    ImportPellamRubricLevel* good = ImportPellamRubricLevel::create();
+    good->levelId = 10;
+    good->definition = "Good";
+    first->Levels::add(good);
+    rubric->Criteria::add(first);
+    ImportPellamRubricCriteria* second = ImportPellamRubricCriteria::create();
+    second->criterionId = 2;
+    second->description = "Checks";
+    rubric->Criteria::add(second);
+    com::Retained<ImportPellamLog::Remarks> remarks;
+    remarks.adopt(new ImportPellamLog::Remarks());
+    ImportPellamRubricRemark* remark = ImportPellamRubricRemark::create();
+    remark->level = good;
+    remark->remark = "Well &amp; done";
+    remarks->insert(first, remark);
+    log.rubric = rubric;
+    log.setRubricRemarks(remarks.get());
+
+    com::MemoryStream* page = com::MemoryStream::create(0);
+    com::StreamWriter* writer = com::WriteToStream::create(page);
+    ImportPellamJob::writeHtmlHead(writer, "Trainer Feedback");
+    ImportPellamJob::beginHtmlTable(writer);
+    job.writeDateStudentUnitTrainerRows(writer);
+    job.writeGradeRow(writer);
+    job.writeArchivedRows(writer);
+    ImportPellamJob::endHtmlTable(writer);
+    job.writeRubricTable(writer);
+    ImportPellamJob::writeHtmlTail(writer);
+    EXPECT_EQ(textOf(page),
+              "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
+              "<link rel=\"stylesheet\" href=\"/css/bootstrap.min.css\">\n<title>Trainer Feedback</title>\n</head>\n"
+              "<body>\n<div class=\"container\">\n<img src=\"/images/logo.png\">\n<h1>Trainer Feedback</h1>\n"
+              "<table class=\"table table-bordered table-hover table-condensed\">\n"
+              "<tr>\n<th>Date:</th>\n<td>Wed, 11 Mar 2026 09:30:00 +1100</td>\n</tr>\n"
+              "<tr>\n<th>Student:</th>\n<td>Ann &lt;b&gt;Lee&lt;/b&gt; &amp; Co (ann@example.org)</td>\n</tr>\n"
+              "<tr>\n<th>Unit:</th>\n<td>Work &quot;safely&quot; (AHCWHS301)</td>\n</tr>\n"
+              "<tr>\n<th>Trainer:</th>\n<td>Kim Ng (kim@example.org)</td>\n</tr>\n"
+              "<tr>\n<th>Grade:</th>\n<td>Competent</td>\n</tr>\n"
+              "<tr>\n<th>Archived:</th>\n<td>Mon, 04 May 2026 10:20:00 +1000</td>\n</tr>\n"
+              "<tr>\n<th>Archived from:</th>\n<td>Moodle e-Learning system (http://moodle.example.org/pellam34/)</td>\n"
+              "</tr>\n</table>\n<h2>Rubric</h2>\n<div>\n<p>The rubric</p></div>\n"
+              "<table class=\"table table-bordered table-hover table-condensed\">\n"
+              "<tr>\n<td>Plans</td>\n<td>Good</td>\n<td>Well &amp; done</td>\n</tr>\n"
+              "<tr>\n<td>Checks</td>\n<td>?</td>\n<td></td>\n</tr>\n</table>\n</div>\n</body>\n</html>\n");
+
+    // Without trainer "Unknown"; grades 2 and 3 "Pending".
+    for (int grade : {ImportPellamLog::Pending, ImportPellamLog::NoGrade}) {
+        com::MemoryStream* other = com::MemoryStream::create(0);
+        com::StreamWriter* rows = com::WriteToStream::create(other);
+        log.trainer = nullptr;
+        log.grade = grade;
+        job.writeDateStudentUnitTrainerRows(rows);
+        job.writeGradeRow(rows);
+        EXPECT_NE(textOf(other).find("<th>Trainer:</th>\n<td>Unknown</td>"), std::string::npos);
+        EXPECT_NE(textOf(other).find("<th>Grade:</th>\n<td>Pending</td>"), std::string::npos);
+    }
+    com::pinLocalNow(0);
+}
+
+}  // namespace importpellamdocuments

@@ -329,7 +329,50 @@ public:
     // Releases the package's streams and writers; a job releases its own members first.
     virtual void dispose();
 
+    // ---- The document package of an item ----
+    // The title page: a writer over a new page; its conversion to PDF through the storage and
+    // the conversion service (convertHtmlToPdf, with the fakes of the tests).
+    com::StreamWriter* beginHtml(const com::String& name, com::Progress* progress);
+    // The index: the package's number and title; a row for the title page, then one a file.
+    void beginDocument(const com::String& title, com::Progress* progress);
+    void addTitlePageRow(const com::String& description, com::Progress* progress);
+    void addFileRow(const com::String& fileName, com::Progress* progress);
+    // The zip: the index, the title page, then the files in the order of their rows.
+    void beginArchive(com::Progress* progress);
+    void addTitlePageToArchive(com::Progress* progress);
+    void addFileToArchive(const com::String& fileName, com::Stream* content, com::Progress* progress);
+    // The zip finished, moved to its start (autoreleased stream).
+    com::MemoryStream* finishArchive();
+    // "/queue/NN/NN/NN/NN.zip" of the package's number, below the bucket.
+    com::String queuePath() const;
+    const com::String& documentNumber() const { return _documentNumber; }
+    com::MemoryStream* index() const { return _index.get(); }
+    void setTitlePage(com::Stream* pdf);
+
+    // The HTML writers of a title page: names, addresses and other plain texts are escaped
+    // (escapeHtml); texts the site gives as HTML (messages, descriptions, remarks) are written as
+    // they are.
+    static void writeHtmlHead(com::StreamWriter* writer, const com::String& title);
+    static void writeHtmlTail(com::StreamWriter* writer);
+    static void writeHtmlHeading(com::StreamWriter* writer, const com::String& text);
+    static void beginHtmlTable(com::StreamWriter* writer);
+    static void endHtmlTable(com::StreamWriter* writer);
+    static void writeHtmlRow(com::StreamWriter* writer, const com::String& label, const com::String& html);
+    static void writeHtmlRowWithCode(com::StreamWriter* writer, const com::String& label, const com::String& value,
+                                     const com::String& second);
+    static void writeHtmlDateRow(com::StreamWriter* writer, const com::String& label, const com::Clock& clock);
+    static void writeHtmlDiv(com::StreamWriter* writer, const com::String& html);
+    static void writeHtmlListRow(com::StreamWriter* writer, const com::String& html);
+    void writeDateStudentUnitRows(com::StreamWriter* writer);
+    void writeDateStudentUnitTrainerRows(com::StreamWriter* writer);
+    void writeGradeRow(com::StreamWriter* writer);
+    void writeRubricTable(com::StreamWriter* writer);
+    void writeArchivedRows(com::StreamWriter* writer);
+
 protected:
+    // One index row of the page with its extension and description.
+    void writeIndexRow(int page, const com::String& extension, const com::String& description);
+
     ImportPellamCore* _core;
     ImportPellamEvent* _event;
     ImportPellamLog* _log;
