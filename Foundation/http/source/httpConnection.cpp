@@ -390,7 +390,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     else if (verb == Request::Post || verb == Request::Put)
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    if (verb == Request::Put)
+    if (verb == Request::Put || verb == Request::Delete)
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verbText);
 
     int lastStatus = 0, serverScheme = NoScheme, proxyScheme = NoScheme;

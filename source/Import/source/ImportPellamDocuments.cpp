@@ -8,8 +8,12 @@
 #include "Import/ImportPellamRubric.h"
 #include "archives/ZipWriter.h"
 #include "core/comException.h"
+#include "http/httpConnection.h"
+#include "http/httpRequest.h"
+#include "http/httpResponse.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
+#include "platform/Random.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
 
@@ -59,8 +63,13 @@ com::StreamWriter* ImportPellamJob::beginHtml(const com::String& name, com::Prog
 {
     progress->addStep("Upload");
     progress->addStep("Convert");
-    _htmlPath =
-        com::String::formatted("/%s/%s.html", _core->settings().text("storageBucket").cString(), name.cString());
+    // A name nobody can guess: the page (a student's name, grades, feedback) is readable by
+    // anyone who has its address until it is deleted after the conversion.
+    std::string random;
+    for (int i = 0; i < 32; ++i)
+        random += "0123456789abcdef"[platform::randomUpTo(15)];
+    _htmlPath = com::String::formatted("/%s/%s-%s.html", _core->settings().text("storageBucket").cString(),
+                                       name.cString(), random.c_str());
     _pdf.clear();
     _html = com::MemoryStream::create(0);
     return com::WriteToStream::create(_html.get());
@@ -68,10 +77,71 @@ com::StreamWriter* ImportPellamJob::beginHtml(const com::String& name, com::Prog
 
 void ImportPellamJob::setTitlePage(com::Stream* pdf) { _pdf = pdf; }
 
+namespace {
+
+// A signed request of the storage for the resource (its path below the host).
+http::AWS* storageRequest(const ImportPellamSettings& settings, int verb, const char* type, com::Stream* content,
+                          const char* acl, const com::String& resource)
+{
+    http::AWS* request = content != nullptr ? http::AWS::create(verb, type, content) : http::AWS::create(verb);
+    if (acl != nullptr)
+        request->setAcl(acl);
+    request->setDateNow();
+    request->sign(resource, settings.text("storageKeyId"), settings.secret(ImportPellamSettings::StorageSecretKey));
+    return request;
+}
+
+}  // namespace
+
+void ImportPellamJob::convertHtmlToPdf(com::Progress* progress)
+{
+    http::Connection* storage = _core->storageConnection();
+    http::Connection* convert = _core->convertConnection();
+    if (storage == nullptr || convert == nullptr)
+        throw e::Assertion("_storageConnection", __FILE__, __LINE__);
+    const ImportPellamSettings& settings = _core->settings();
+    // Readable by the conversion service at its plain address, as the service fetches it.
+    storage->requestOk(_htmlPath,
+                       storageRequest(settings, http::Request::Put, "text/html", _html.get(), "public-read", _htmlPath),
+                       progress);
+    com::MemoryStream* pdf = nullptr;
+    try {
+        http::Form* form = http::Form::create(http::Form::MultiPart);
+        form->addField("ApiKey", settings.secret(ImportPellamSettings::ConvertApiKey));
+        form->addField("CUrl", com::String::formatted("http:/%s", _htmlPath.cString()));
+        pdf = convert->requestOk("/Web2Pdf", form, progress)->stream()->toMemoryStream(progress);
+    } catch (com::Exception&) {
+        // The page goes also when the conversion failed; the conversion's failure is the one told.
+        try {
+            storage->requestOk(
+                _htmlPath, storageRequest(settings, http::Request::Delete, "", nullptr, nullptr, _htmlPath), progress);
+        } catch (com::Exception&) {
+        }
+        throw;
+    }
+    storage->requestOk(_htmlPath, storageRequest(settings, http::Request::Delete, "", nullptr, nullptr, _htmlPath),
+                       progress);
+    _pdf = pdf;
+}
+
+void ImportPellamJob::queueArchive(com::Progress* progress)
+{
+    http::Connection* storage = _core->storageConnection();
+    if (storage == nullptr)
+        throw e::Assertion("_storageConnection", __FILE__, __LINE__);
+    com::MemoryStream* archive = finishArchive();
+    const com::String path = queuePath();
+    storage->requestOk(path,
+                       storageRequest(_core->settings(), http::Request::Put, "application/zip", archive, nullptr, path),
+                       progress);
+}
+
 void ImportPellamJob::beginDocument(const com::String& title, com::Progress* progress)
 {
     progress->setCaption("Index");
-    _documentNumber = com::String::formatted("%08d", _core->_queueId);
+    // The number is taken now, in a transaction of its own: a package that fails later leaves a
+    // gap, never a number the next package would reuse.
+    _documentNumber = com::String::formatted("%08d", _core->takeQueueId());
     _documentTitle = title;
     _index = com::MemoryStream::create(0);
     _indexWriter = com::WriteToStream::create(_index.get());

@@ -15,12 +15,14 @@
 #include "Import/ImportPellamEvent.h"
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
+#include "OutsideTool.h"
 #include "PellamFakeService.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "formats/Json.h"
 #include "http/httpConnection.h"
 #include "io/comMemoryStream.h"
+#include "io/comStream.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
 
@@ -276,6 +278,82 @@ TEST_P(ImportPellamConnection, TheExportFindsTheKeyOfItsForm)
                           each.fault + "\n - Check: " + each.assertion);
         }
     }
+}
+
+// The title page goes to the storage under a random name, the conversion service fetches it and
+// answers the PDF, and the page is deleted; the package goes to the queue under the number it
+// claimed. Signatures are checked by the fake; a wrong secret key fails.
+TEST_P(ImportPellamConnection, ThePackagesGoToTheQueueAndTheTitlePagesDoNotStay)
+{
+    com::AutoreleaseScope scope;
+    const char* const secret = "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw";
+    fake.write("bucket", "files.example.org");
+    fake.write("keyid", "AKIAEXAMPLE123456789");
+    fake.write("secret", secret);
+    fake.write("apikey", "123456789");
+    ImportPellamSettings settings;
+    loadPellamSettings(*application, settings);
+    settings.setText("storageBucket", "files.example.org");
+    settings.setText("storageKeyId", "AKIAEXAMPLE123456789");
+    settings.setSecret(ImportPellamSettings::StorageSecretKey, secret);
+    settings.setSecret(ImportPellamSettings::ConvertApiKey, "123456789");
+    savePellamSettings(*application, settings);
+    storeQueue(R"({"id": 1234})");
+    core.initialise();
+    log.reset();
+    ImportPellamItem* student = ImportPellamItem::create();
+    student->identifier = "01234";
+    ImportPellamItem* unit = ImportPellamItem::create();
+    unit->name = "Work safely";
+    unit->identifier = "AHCWHS301";
+    log.student = student;
+    log.module = unit;
+    ImportPellamJob job(&core, &event, &log);
+
+    std::vector<std::string> pages;
+    for (const char* convert : {"", "500"}) {
+        fake.write("convert", convert);
+        com::StreamWriter* writer = job.beginHtml("feedback", progress());
+        ImportPellamJob::writeHtmlHead(writer, "Trainer Feedback");
+        ImportPellamJob::writeHtmlTail(writer);
+        const std::string path = job.htmlPath().cString();
+        pages.push_back(path);
+        EXPECT_EQ(path.rfind("/files.example.org/feedback-", 0), 0u) << path;
+        EXPECT_EQ(path.size(), std::string("/files.example.org/feedback-.html").size() + 32) << path;
+        if (*convert == 0) {
+            job.convertHtmlToPdf(progress());
+        } else {
+            EXPECT_THROW(job.convertHtmlToPdf(progress()), com::Exception);
+        }
+        // The service fetched the page as written; the page is gone from the storage since.
+        EXPECT_NE(testing_support::readFile(fake.folder + "/converted.txt").find("<h1>Trainer Feedback</h1>"),
+                  std::string::npos);
+        EXPECT_EQ(testing_support::readFile(fake.folder + "/objects.json").find(path), std::string::npos);
+    }
+    EXPECT_NE(pages[0], pages[1]);
+
+    // Two packages take the stored number and the next, each queued under it.
+    for (int package = 0; package < 2; ++package) {
+        job.beginDocument("Trainer Feedback", progress());
+        job.addTitlePageRow("Feedback", progress());
+        job.setTitlePage(com::MemoryStream::fromString("%PDF-1.4"));
+        job.beginArchive(progress());
+        job.addTitlePageToArchive(progress());
+        job.queueArchive(progress());
+    }
+    const std::string objects = testing_support::readFile(fake.folder + "/objects.json");
+    const std::string listed = testing_support::runPythonWithInput(
+        "import json, sys\nfor path, o in sorted(json.load(sys.stdin).items()): print(path, o['type'], o['acl'])",
+        objects);
+    EXPECT_EQ(listed,
+              "/files.example.org/queue/00/00/12/34.zip application/zip None\n"
+              "/files.example.org/queue/00/00/12/35.zip application/zip None\n");
+    EXPECT_NE(single("select [json] from [Setting] where [name] = 'Quernel-Queue'").find("1236"), std::string::npos);
+
+    // A wrong secret key: the storage refuses, the failure passes on.
+    fake.write("secret", "another-secret");
+    job.beginHtml("grade", progress());
+    EXPECT_THROW(job.convertHtmlToPdf(progress()), com::Exception);
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamConnection);

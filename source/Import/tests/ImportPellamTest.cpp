@@ -565,6 +565,7 @@ TEST_F(ImportPellamDocumentTest, ThePackageHoldsItsIndexTitlePageAndFiles)
 void ImportPellamDocumentTest::package()
 {
     com::Progress* progress = com::ProgressBlackHole::create();
+    core.setClaimsQueueIds(false);
     core._queueId = 1234;
     job.beginDocument("Say \"hi\", Ann", progress);
     EXPECT_STREQ(job.documentNumber().cString(), "00001234");

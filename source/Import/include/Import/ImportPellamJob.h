@@ -182,6 +182,10 @@ public:
     // The next package number, taken in a transaction of its own under the row's lock and stored
     // raised by one, so that no two packages (of this run or another) get one number.
     std::int32_t claimQueueId();
+    // The number of the package begun now: claimed from the stored counter (tests without a
+    // database set _queueId and hold claiming off with setClaimsQueueIds).
+    std::int32_t takeQueueId() { return _claimsQueueIds ? claimQueueId() : _queueId++; }
+    void setClaimsQueueIds(bool claims) { _claimsQueueIds = claims; }
     // The job's member object of "ImportPellam" (loaded on first use), a view into _setting.
     void findJobSetting(json::JsonObject*& answer, const char* job);
     // Stores _setting back under "ImportPellam".
@@ -273,6 +277,8 @@ public:
     ImportPellamEvent* event() const { return _event; }
     ImportPellamLog* log() const { return _log; }
     http::Connection* siteConnection() const { return _siteConnection.get(); }
+    http::Connection* storageConnection() const { return _storageConnection.get(); }
+    http::Connection* convertConnection() const { return _convertConnection.get(); }
     void setSiteConnection(http::Connection* connection);
     ItemsById* modulesById() const { return _modulesById.get(); }
     ItemsByName* modulesByCode() const { return _modulesByCode.get(); }
@@ -318,6 +324,7 @@ private:
     com::Retained<ItemsByName> _trainersByName;
     com::Retained<ItemsById> _users;
     ImportPellamSettings _settings;
+    bool _claimsQueueIds = true;
 };
 
 // The base of the five jobs: the core, event finder and log of the run (not owned) and the
@@ -333,6 +340,12 @@ public:
     // The title page: a writer over a new page; its conversion to PDF through the storage and
     // the conversion service (convertHtmlToPdf, with the fakes of the tests).
     com::StreamWriter* beginHtml(const com::String& name, com::Progress* progress);
+    // Uploads the page under a random name, has the service convert it, and deletes it again
+    // (also when the conversion failed); the PDF becomes the title page.
+    void convertHtmlToPdf(com::Progress* progress);
+    // Finishes the zip and uploads it to the queue under the package's number.
+    void queueArchive(com::Progress* progress);
+    const com::String& htmlPath() const { return _htmlPath; }
     // The index: the package's number and title; a row for the title page, then one a file.
     void beginDocument(const com::String& title, com::Progress* progress);
     void addTitlePageRow(const com::String& description, com::Progress* progress);

@@ -4,7 +4,10 @@
 // login, which sets the session cookie "MoodleSession" (the file "login" of the folder changes the
 // answer: "form" the login form again with a cookie, "nocookie" a welcome without one, a number a
 // status of that number); every later site request without the cookie gets 403; the export page
-// (the file "export-page") and its export, the activity report and the stored files.
+// (the file "export-page") and its export, the activity report and the stored files; the storage
+// below the bucket of the file "bucket" (signatures checked with the files "keyid" and "secret",
+// objects kept in "objects.json") and the conversion service "/Web2Pdf", which fetches the page it
+// is given from the storage ("converted.txt") and answers a small PDF (the file "convert" a status).
 //
 // Each request is recorded as request-N.json: method, path, the Cookie header, the content type,
 // the body as Latin-1 text and, of a multipart body, its fields' names and values in order.
@@ -38,9 +41,10 @@ private:
     static std::string script()
     {
         return R"PY(
-import email.parser, email.policy, http.server, json, os, ssl, sys, threading
+import base64, email.parser, email.policy, hashlib, hmac, http.server, json, os, ssl, sys, threading
 folder = sys.argv[1]
 count = [0]
+objects = {}
 lock = threading.Lock()
 LOGIN_FORM = b'<html><form><input type="text" name="username"><input type="password" name="password"></form></html>'
 def read(name, default=None):
@@ -54,6 +58,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get('Content-Length', '0'))
         body = self.rfile.read(length) if length else b''
         fields = []
+        self.fields = fields
         kind = self.headers.get('Content-Type', '')
         if kind.startswith('multipart/'):
             message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
@@ -68,6 +73,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 json.dump({'method': self.command, 'path': self.path, 'cookie': self.headers.get('Cookie'),
                            'type': kind, 'body': body.decode('latin-1'), 'fields': fields}, f)
             os.replace(name + '.tmp', name)
+        return body
     def reply(self, code, body, cookie=None):
         self.send_response(code)
         self.send_header('Content-Type', 'text/html')
@@ -75,9 +81,41 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if cookie: self.send_header('Set-Cookie', cookie)
         self.end_headers()
         self.wfile.write(body)
+    def storage(self, body):
+        # The storage: objects by path, each request signed with the secret key of the file
+        # "secret" (the string to sign: verb, empty MD5, type, date, x-amz-acl, resource).
+        acl = self.headers.get('x-amz-acl')
+        text = '%s\n\n%s\n%s\n' % (self.command, self.headers.get('Content-Type', ''), self.headers.get('Date', ''))
+        if acl: text += 'x-amz-acl:%s\n' % acl
+        text += self.path
+        key = (read('secret') or b'').decode()
+        signature = base64.b64encode(hmac.new(key.encode(), text.encode('latin-1'), hashlib.sha1).digest()).decode()
+        if self.headers.get('Authorization') != 'AWS ' + (read('keyid') or b'').decode() + ':' + signature:
+            return self.reply(403, b'<Error>SignatureDoesNotMatch</Error>')
+        with lock:
+            if self.command == 'PUT':
+                objects[self.path] = {'type': self.headers.get('Content-Type'), 'acl': acl, 'body': body.decode('latin-1')}
+            elif self.command == 'DELETE':
+                objects.pop(self.path, None)
+            with open(os.path.join(folder, 'objects.json.tmp'), 'w') as f: json.dump(objects, f)
+            os.replace(os.path.join(folder, 'objects.json.tmp'), os.path.join(folder, 'objects.json'))
+        return self.reply(204 if self.command == 'DELETE' else 200, b'')
     def handle_any(self):
-        self.record()
+        body = self.record()
         path = self.path
+        bucket = (read('bucket') or b'').decode()
+        if bucket and path.startswith('/' + bucket + '/'): return self.storage(body)
+        if path == '/Web2Pdf':
+            fields = dict(self.fields)
+            page = fields.get('CUrl', '')
+            stored = objects.get(page[len('http:/'):]) if page.startswith('http:/') else None
+            with lock:
+                with open(os.path.join(folder, 'converted.txt'), 'w') as f: f.write(stored['body'] if stored else '')
+            how = (read('convert') or b'').decode()
+            if how.isdigit(): return self.reply(int(how), b'<html>down</html>')
+            if stored is None or fields.get('ApiKey') != (read('apikey') or b'').decode():
+                return self.reply(400, b'<html>no page</html>')
+            return self.reply(200, b'%PDF-1.4 title page')
         if path == '/' and self.command == 'GET': return self.reply(200, b'<html>gateway</html>')
         if path == '/?target=&auth_id=&ap_name=': return self.reply(200, b'<html>signed in to the gateway</html>')
         if path == '/pellam34/login/index.php':
