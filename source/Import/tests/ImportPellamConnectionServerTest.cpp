@@ -41,15 +41,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NE(fake.port, 0);
-        fake.useForAll();
-        http::Connection::clearCookies();
-        ImportPellamSettings settings;
-        for (const char* host : {"hostingHost", "siteHost", "storageHost", "convertHost"})
-            settings.setText(host, "pellam.example.org");
+        ImportPellamSettings settings = fake.useWithSiteUser(SitePassword);
         settings.setText("hostingUser", "gateway user");
         settings.setSecret(ImportPellamSettings::HostingPassword, HostingPassword);
-        settings.setText("siteUser", "importer");
-        settings.setSecret(ImportPellamSettings::SitePassword, SitePassword);
         settings.setText("hostingDumpFile", (privateHome.folder + "/gateway-answer.html").c_str());
         savePellamSettings(*application, settings);
     }

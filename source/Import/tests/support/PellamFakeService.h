@@ -4,10 +4,11 @@
 // login, which sets the session cookie "MoodleSession" (the file "login" of the folder changes the
 // answer: "form" the login form again with a cookie, "nocookie" a welcome without one, a number a
 // status of that number); every later site request without the cookie gets 403; the export page
-// (the file "export-page") and its export, the activity report and the stored files; the storage
-// below the bucket of the file "bucket" (signatures checked with the files "keyid" and "secret",
-// objects kept in "objects.json") and the conversion service "/Web2Pdf", which fetches the page it
-// is given from the storage ("converted.txt") and answers a small PDF (the file "convert" a status).
+// (the file "export-page") and its export, the activity report (the file "activity") and the
+// stored files; the storage below the bucket of the file "bucket" (signatures checked with the
+// files "keyid" and "secret", objects kept in "objects.json") and the conversion service
+// "/Web2Pdf", which fetches the page it is given from the storage ("converted.txt") and answers a
+// small PDF (the file "convert" a status).
 //
 // Each request is recorded as request-N.json: method, path, the Cookie header, the content type,
 // the body as Latin-1 text and, of a multipart body, its fields' names and values in order.
@@ -15,7 +16,9 @@
 
 #include <string>
 
+#include "Import/ImportPellamSettings.h"
 #include "OutsideFakeService.h"
+#include "http/httpConnection.h"
 
 namespace pellamtest {
 
@@ -35,6 +38,20 @@ public:
     {
         for (const char* service : {"Pellam Hosting", "Pellam Site", "Pellam Storage", "Pellam Convert"})
             useFor(service);
+    }
+
+    // Every service reaches this server with no cookie of an earlier test; the settings name its
+    // host for the four and the site's user "importer" with its password.
+    ImportPellamSettings useWithSiteUser(const char* sitePassword) const
+    {
+        useForAll();
+        http::Connection::clearCookies();
+        ImportPellamSettings settings;
+        for (const char* host : {"hostingHost", "siteHost", "storageHost", "convertHost"})
+            settings.setText(host, "pellam.example.org");
+        settings.setText("siteUser", "importer");
+        settings.setSecret(ImportPellamSettings::SitePassword, sitePassword);
+        return settings;
     }
 
 private:
@@ -130,7 +147,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == '/pellam34/mod/data/export.php?d=126':
             if self.command == 'GET': return self.reply(200, read('export-page', b''))
             return self.reply(200, b'ENGAGEMENT-ODS')
-        if path.startswith('/pellam34/report/log/index.php'): return self.reply(200, b'ACTIVITY-ODS')
+        if path.startswith('/pellam34/report/log/index.php'): return self.reply(200, read('activity', b'ACTIVITY-ODS'))
         if path.startswith('/pellam34/pluginfile.php/'): return self.reply(200, ('content of ' + path).encode('latin-1'))
         return self.reply(404, b'<html>not found</html>')
     do_GET = do_POST = do_PUT = do_DELETE = handle_any
