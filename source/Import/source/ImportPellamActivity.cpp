@@ -7,6 +7,7 @@
 
 #include "Import/ImportPellamEvent.h"
 #include "Import/ImportPellamLog.h"
+#include "ImportPellamSpreadsheet.h"
 #include "archives/ZipReader.h"
 #include "core/comException.h"
 #include "formats/Json.h"
@@ -19,11 +20,14 @@
 
 namespace {
 
-constexpr const char* Job = "activity";
-constexpr int ColumnCount = 9;
-constexpr const char* Headings[ColumnCount] = {"Time",          "User full name", "Affected user",
-                                               "Event context", "Component",      "Event name",
-                                               "Description",   "Origin",         "IP address"};
+using pellamsheet::nextElement;
+using pellamsheet::takeText;
+
+constexpr const char* ActivityJobName = "activity";
+constexpr int ReportColumns = 9;
+constexpr const char* ReportHeadings[ReportColumns] = {"Time",          "User full name", "Affected user",
+                                                       "Event context", "Component",      "Event name",
+                                                       "Description",   "Origin",         "IP address"};
 constexpr int TimeColumn = 0, UserColumn = 1, DescriptionColumn = 6;
 
 // Users and courses of the site that are never students' activity: the site's own accounts and
@@ -41,38 +45,6 @@ constexpr std::int32_t SkippedUser = 122;
 e::Failure reportFault(const char* fault, const com::String& check)
 {
     return siteDataFault("the activity report", fault, check.cString());
-}
-
-bool isElement(const xml::Item* item, const char* name)
-{
-    return item->type() == xml::Element && std::strcmp(item->nameText(), name) == 0;
-}
-
-// The next element of the name after `item` among its siblings (from the first child when
-// `first`), or null.
-xml::Item* nextElement(xml::Item* item, const char* name, bool first)
-{
-    for (xml::Item* at = first ? item->first() : item->next(); at != nullptr; at = at->next())
-        if (isElement(at, name))
-            return at;
-    return nullptr;
-}
-
-// The text of an element without markup inside it (attributes aside); false when it holds any.
-bool takeText(const xml::Item* element, com::String& text)
-{
-    text = com::String();
-    const xml::Item* found = nullptr;
-    for (const xml::Item* at = element->first(); at != nullptr; at = at->next()) {
-        if (at->type() == xml::Attribute)
-            continue;
-        if (at->type() != xml::Text || found != nullptr)
-            return false;
-        found = at;
-    }
-    if (found != nullptr)
-        text = found->value();
-    return true;
 }
 
 // The cell's text: of its first paragraph; false when it has none or markup inside it.
@@ -147,7 +119,7 @@ void ImportPellamActivityJob::initialise(com::Progress*)
 void ImportPellamActivityJob::loadRestart()
 {
     json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, Job);
+    _core->findJobSetting(json, ActivityJobName);
     if (!json->findObject(json, "restart"))
         throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
     com::String text;
@@ -155,7 +127,7 @@ void ImportPellamActivityJob::loadRestart()
         throw e::Assertion("json->findString(s, atom::date)", __FILE__, __LINE__);
     // An empty date would start the run at the first day there is, or import nothing.
     if (text.isEmpty()) {
-        e::Failure failure(com::String::formatted("The restart point of the %s job is not set", Job));
+        e::Failure failure(com::String::formatted("The restart point of the %s job is not set", ActivityJobName));
         failure.add(" - Setting: ImportPellam");
         throw failure;
     }
@@ -267,13 +239,9 @@ ImportPellamActivityStudentMap* ImportPellamActivityJob::readActivities(xml::Ite
     // A day without activity: the site writes no table.
     if (table == nullptr)
         return map;
-    int rows = 0;
-    for (xml::Item* row = nextElement(table, "table:table-row", true); row != nullptr;
-         row = nextElement(row, "table:table-row", false))
-        ++rows;
-    com::Progress* step = progress->nextStepOfItems("Contact", rows);
+    com::Progress* step = progress->nextStepOfItems("Contact", pellamsheet::rowCount(table));
 
-    com::String column[ColumnCount];
+    com::String column[ReportColumns];
     int number = 0;
     for (xml::Item* row = nextElement(table, "table:table-row", true); row != nullptr;
          row = nextElement(row, "table:table-row", false)) {
@@ -283,17 +251,17 @@ ImportPellamActivityStudentMap* ImportPellamActivityJob::readActivities(xml::Ite
             if (number == 1) {
                 step->nextItemNamed("Header");
                 xml::Item* cell = nullptr;
-                for (index = 0; index < ColumnCount; ++index) {
+                for (index = 0; index < ReportColumns; ++index) {
                     cell = nextElement(index == 0 ? row : cell, "table:table-cell", index == 0);
                     if (cell == nullptr)
                         throw reportFault("the heading row is short",
                                           index == 0 ? "xmlRow->findChild(xmlColumn, atom::table__table_cell)"
                                                      : "xmlColumn->findNext(xmlColumn, atom::table__table_cell)");
                     com::String type, text;
-                    const com::String check = com::String::formatted("heading==\"%s\"", Headings[index]);
+                    const com::String check = com::String::formatted("heading==\"%s\"", ReportHeadings[index]);
                     if (!cell->getAttribute("office:value-type", type) || !type.equalsText("string"))
                         throw reportFault("a heading is not a text", check);
-                    if (!cellText(cell, text) || !text.equalsText(Headings[index]))
+                    if (!cellText(cell, text) || !text.equalsText(ReportHeadings[index]))
                         throw reportFault("a heading is not the expected one", check);
                 }
                 continue;
@@ -310,12 +278,12 @@ ImportPellamActivityStudentMap* ImportPellamActivityJob::readActivities(xml::Ite
                         throw reportFault("a cell's text holds markup", "xmlValue->findText(column[index])");
                 }
                 const int repeat = repeatOf(cell);
-                if (index + repeat > ColumnCount)
+                if (index + repeat > ReportColumns)
                     throw reportFault("a row has more than nine columns", "index==9");
                 for (int i = 0; i < repeat; ++i)
                     column[index++] = text;
             }
-            if (index != ColumnCount)
+            if (index != ReportColumns)
                 throw reportFault("a row has fewer than nine columns", "index==9");
         } catch (com::Exception& failure) {
             failure.beginContext();
@@ -435,7 +403,7 @@ void ImportPellamActivityJob::saveRestart()
 {
     _restart = _core->dayEnd();
     json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, Job);
+    _core->findJobSetting(json, ActivityJobName);
     if (!json->findObject(json, "restart"))
         throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
     json->replaceString("date", com::String(_restart.isoDateText()));

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Kind = ImportPellamSettingsPage::Kind;
+using EntryKind = ImportPellamSettingsPage::Kind;
 
 // The names of a list as one text, and back: blanks around each name go, empty names too.
 com::String joinNames(const std::vector<com::String>& names)
@@ -49,26 +49,26 @@ std::vector<com::String> splitNames(const com::String& text)
 const std::vector<ImportPellamSettingsPage::Field>& ImportPellamSettingsPage::fields()
 {
     static const std::vector<Field> all = {
-        {"hostingHost", "Hosting host:", Kind::Text},
-        {"hostingUser", "Hosting user:", Kind::Text},
-        {ImportPellamSettings::HostingPassword, "Hosting password:", Kind::Secret},
-        {"hostingDumpFile", "Hosting answer file:", Kind::Text},
-        {"siteHost", "Moodle host:", Kind::Text},
-        {"siteUser", "Moodle user:", Kind::Text},
-        {ImportPellamSettings::SitePassword, "Moodle password:", Kind::Secret},
-        {"databaseServer", "Database server:", Kind::Text},
-        {"databaseName", "Database name:", Kind::Text},
-        {"databaseUser", "Database user:", Kind::Text},
-        {ImportPellamSettings::DatabasePassword, "Database password:", Kind::Secret},
-        {"storageHost", "Storage host:", Kind::Text},
-        {"storageBucket", "Storage bucket:", Kind::Text},
-        {"storageKeyId", "Storage key id:", Kind::Text},
-        {ImportPellamSettings::StorageSecretKey, "Storage secret key:", Kind::Secret},
-        {"convertHost", "Conversion host:", Kind::Text},
-        {ImportPellamSettings::ConvertApiKey, "Conversion key:", Kind::Secret},
-        {"skippedTrainerUsers", "Skipped trainer users:", Kind::Names},
-        {"exemptStudents", "Staff accounts:", Kind::Names},
-        {"skipStudentName", "Placeholder student:", Kind::Text},
+        {"hostingHost", "Hosting host:", EntryKind::Text},
+        {"hostingUser", "Hosting user:", EntryKind::Text},
+        {ImportPellamSettings::HostingPassword, "Hosting password:", EntryKind::Secret},
+        {"hostingDumpFile", "Hosting answer file:", EntryKind::Text},
+        {"siteHost", "Moodle host:", EntryKind::Text},
+        {"siteUser", "Moodle user:", EntryKind::Text},
+        {ImportPellamSettings::SitePassword, "Moodle password:", EntryKind::Secret},
+        {"databaseServer", "Database server:", EntryKind::Text},
+        {"databaseName", "Database name:", EntryKind::Text},
+        {"databaseUser", "Database user:", EntryKind::Text},
+        {ImportPellamSettings::DatabasePassword, "Database password:", EntryKind::Secret},
+        {"storageHost", "Storage host:", EntryKind::Text},
+        {"storageBucket", "Storage bucket:", EntryKind::Text},
+        {"storageKeyId", "Storage key id:", EntryKind::Text},
+        {ImportPellamSettings::StorageSecretKey, "Storage secret key:", EntryKind::Secret},
+        {"convertHost", "Conversion host:", EntryKind::Text},
+        {ImportPellamSettings::ConvertApiKey, "Conversion key:", EntryKind::Secret},
+        {"skippedTrainerUsers", "Skipped trainer users:", EntryKind::Names},
+        {"exemptStudents", "Staff accounts:", EntryKind::Names},
+        {"skipStudentName", "Placeholder student:", EntryKind::Text},
     };
     return all;
 }
@@ -109,9 +109,9 @@ qv::Document* ImportPellamSettingsPage::makeDocument(qv::Glyph*& focus)
         loadPellamSettings(*Application::singleton(), _settings);
         _texts.assign(all.size(), com::String(""));
         for (size_t at = 0; at < all.size(); ++at)
-            if (all[at].kind == Kind::Text)
+            if (all[at].kind == EntryKind::Text)
                 _texts[at] = _settings.text(all[at].member);
-            else if (all[at].kind == Kind::Names)
+            else if (all[at].kind == EntryKind::Names)
                 _texts[at] =
                     joinNames(std::string(all[at].member) == "exemptStudents" ? _settings.exemptStudents()
                                                                               : _settings.skippedTrainerUsers());
@@ -129,11 +129,11 @@ qv::Document* ImportPellamSettingsPage::makeDocument(qv::Glyph*& focus)
         framework::writeFormRow(lay, grid, write, all[at].label);
         qv::Edit* edit = qv::Edit::create(FieldLength, "moodle.example.org", 40);
         // A stored secret is never shown: its edit starts empty and only a typed one replaces it.
-        if (all[at].kind == Kind::Secret)
+        if (all[at].kind == EntryKind::Secret)
             edit->setPassword(true);
         edit->text().setString(_texts[at]);
         write->append(edit);
-        if (all[at].kind == Kind::Secret)
+        if (all[at].kind == EntryKind::Secret)
             write->text(_settings.hasSecret(all[at].member) ? " (set)" : " (not set)");
         _edits.emplace_back(edit);
     }
@@ -171,20 +171,20 @@ bool ImportPellamSettingsPage::save()
     const std::vector<Field>& all = fields();
     for (size_t at = 0; at < all.size() && at < _texts.size(); ++at) {
         const Field& field = all[at];
-        if (field.kind == Kind::Text)
+        if (field.kind == EntryKind::Text)
             changed.setText(field.member, _texts[at]);
-        else if (field.kind == Kind::Secret && !_texts[at].isEmpty())
+        else if (field.kind == EntryKind::Secret && !_texts[at].isEmpty())
             changed.setSecret(field.member, _texts[at]);
-        else if (field.kind == Kind::Names && std::string(field.member) == "exemptStudents")
+        else if (field.kind == EntryKind::Names && std::string(field.member) == "exemptStudents")
             changed.setExemptStudents(splitNames(_texts[at]));
-        else if (field.kind == Kind::Names)
+        else if (field.kind == EntryKind::Names)
             changed.setSkippedTrainerUsers(splitNames(_texts[at]));
     }
     savePellamSettings(*Application::singleton(), changed);
     _settings = changed;
     // A typed secret is gone from the page once it is stored.
     for (size_t at = 0; at < all.size() && at < _texts.size(); ++at)
-        if (all[at].kind == Kind::Secret)
+        if (all[at].kind == EntryKind::Secret)
             _texts[at] = com::String("");
     return true;
 }

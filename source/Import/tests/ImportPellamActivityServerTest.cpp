@@ -16,7 +16,7 @@
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
 #include "PellamFakeService.h"
-#include "PellamServerSupport.h"
+#include "PellamRunSupport.h"
 #include "PellamSpreadsheets.h"
 #include "SpreadsheetTestSupport.h"
 #include "core/comException.h"
@@ -70,15 +70,13 @@ struct ActivityRun {
     ImportPellamActivityJob job;
 };
 
-class ImportPellamActivityServer : public pellamtest::PellamServerTest {
+class ImportPellamActivityServer : public pellamtest::PellamRunTest {
 protected:
     void SetUp() override
     {
-        zone.set("TZ", "Australia/Melbourne");
-        PellamServerTest::SetUp();
+        PellamRunTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NE(fake.port, 0);
         ImportPellamSettings settings = fake.useWithSiteUser("s1tePass");
         savePellamSettings(*application, settings);
         saveJson("Quernel-Queue", R"({"id": 1})");
@@ -100,34 +98,11 @@ protected:
         bobTwo = moduleEnrolment(bobEnrolment, twinTwo, ModuleEnrolmentStatus_training, "'2024-01-01'", "null",
                                  "'2024-01-01'", "null");
     }
-    void TearDown() override
-    {
-        http::Connection::clearCookies();
-        http::Connection::setTrustedCertificatesForTesting(nullptr);
-        PellamServerTest::TearDown();
-    }
-    void saveJson(const char* name, const std::string& text)
-    {
-        json::JsonObject* object = nullptr;
-        ASSERT_TRUE(json::Json::parse(com::String(text.c_str()))->isObject(object));
-        application->settingSave(name, object);
-    }
     void storeRestart(const std::string& date)
     {
         saveJson("ImportPellam", R"({"activity": {"restart": {"date": ")" + date + R"("}}, "grade": {"kept": 1}})");
     }
-    std::string storedSetting() { return single("select [json] from [Setting] where [name] = 'ImportPellam'"); }
-    static com::Progress* progress() { return com::ProgressBlackHole::progress(); }
 
-    ImportPellamItem* item(int identity, int moodleId, const char* name, const char* identifier)
-    {
-        ImportPellamItem* made = ImportPellamItem::create();
-        made->identity = identity;
-        made->moodleId = moodleId;
-        made->name = name;
-        made->identifier = identifier;
-        return made;
-    }
     // Sets the run up and imports every day from its restart point to today.
     void runDays(ActivityRun& run, const char* today = "2024-03-06")
     {
@@ -186,20 +161,7 @@ protected:
                 ++count;
         return count;
     }
-    // The messages of the log's rows.
-    static std::vector<std::string> messages(ActivityRun& run)
-    {
-        std::vector<std::string> found;
-        for (int r = 5; r <= run.log.writer.rowIndex(); ++r) {
-            excel::Cell* cell = nullptr;
-            if (run.log.writer.sheet()->findCell(cell, r, 9))
-                found.push_back(cell->getString().text());
-        }
-        return found;
-    }
 
-    testing_support::EnvironmentScope zone;
-    pellamtest::FakeService fake;
     int annStudent = 0, bobStudent = 0;
     int unitA = 0, unitB = 0, twinOne = 0, twinTwo = 0, unitC = 0;
     int annA = 0, annB = 0, bobOne = 0, bobTwo = 0;
@@ -241,7 +203,7 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
         EXPECT_NE(fake.show(fake.requestCount(), "r['path']").find("date=1709557200&"), std::string::npos);
         EXPECT_EQ(events(), (std::vector<std::string>{event(annA), event(annB), event(bobOne), event(bobTwo)}));
         // A student's second module of the day shares the first one's event.
-        EXPECT_EQ(messages(run),
+        EXPECT_EQ(messages(run.log),
                   (std::vector<std::string>{"SUCCESS: Training event added", "SUCCESS: Training event shared",
                                             "SUCCESS: Training event added", "SUCCESS: Training event shared"}));
         EXPECT_EQ(run.job.restart(), pellamtest::dayOf("2024-03-06"));
@@ -261,7 +223,7 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
         EXPECT_EQ(failureOf(run), "");
         EXPECT_EQ(reportRequests(before), 0);
         EXPECT_EQ(events().size(), 4u);
-        EXPECT_EQ(messages(run), std::vector<std::string>(4, "SUCCESS: Training event already exists"));
+        EXPECT_EQ(messages(run.log), std::vector<std::string>(4, "SUCCESS: Training event already exists"));
     }
 
     // A kept report that is no zip (an older run cut off while saving) is downloaded again.
@@ -272,7 +234,7 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
         const int before = fake.requestCount();
         EXPECT_EQ(failureOf(run), "");
         EXPECT_EQ(reportRequests(before), 1);
-        const std::vector<std::string> logged = messages(run);
+        const std::vector<std::string> logged = messages(run.log);
         ASSERT_FALSE(logged.empty());
         EXPECT_NE(logged[0].find("2024-03-05 Student Activity Log (Moodle).ods"), std::string::npos) << logged[0];
         EXPECT_EQ(testing_support::readFile(cacheFile()).substr(0, 2), "PK");

@@ -4,7 +4,7 @@
 // login, which sets the session cookie "MoodleSession" (the file "login" of the folder changes the
 // answer: "form" the login form again with a cookie, "nocookie" a welcome without one, a number a
 // status of that number); every later site request without the cookie gets 403; the export page
-// (the file "export-page") and its export, the activity report (the file "activity") and the
+// (the file "export-page") and its export (the file "engagement"), the activity report (the file "activity") and the
 // stored files; the storage below the bucket of the file "bucket" (signatures checked with the
 // files "keyid" and "secret", objects kept in "objects.json") and the conversion service
 // "/Web2Pdf", which fetches the page it is given from the storage ("converted.txt") and answers a
@@ -146,7 +146,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.reply(403, b'<html>no session</html>')
         if path == '/pellam34/mod/data/export.php?d=126':
             if self.command == 'GET': return self.reply(200, read('export-page', b''))
-            return self.reply(200, b'ENGAGEMENT-ODS')
+            return self.reply(200, read('engagement', b'ENGAGEMENT-ODS'))
         if path.startswith('/pellam34/report/log/index.php'): return self.reply(200, read('activity', b'ACTIVITY-ODS'))
         if path.startswith('/pellam34/pluginfile.php/'): return self.reply(200, ('content of ' + path).encode('latin-1'))
         return self.reply(404, b'<html>not found</html>')
