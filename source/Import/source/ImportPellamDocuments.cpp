@@ -269,7 +269,7 @@ void ImportPellamJob::writeHtmlRowWithCode(com::StreamWriter* writer, const com:
             str(escapeHtml(second)) + ")</td>\n</tr>\n");
 }
 
-void ImportPellamJob::writeHtmlDateRow(com::StreamWriter* writer, const com::String& label, const com::Clock& clock)
+com::String ImportPellamJob::dateTimeText(const com::Clock& clock)
 {
     static const char* const Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -281,11 +281,14 @@ void ImportPellamJob::writeHtmlDateRow(com::StreamWriter* writer, const com::Str
     universal.toUniversal();
     const int64_t minutes = (clock.value() - universal.value()) / com::Clock::Minute;
     const int dayOfWeek = clock.dayOfWeek();
-    const com::String text =
-        com::String::formatted("%s, %02d %s %04d %02d:%02d:%02d %+02d%02d", Days[dayOfWeek % 7], calendar.day,
-                               Months[(calendar.month + 11) % 12], calendar.year, calendar.hour, calendar.minute,
-                               calendar.second, int(minutes / 60), int((minutes < 0 ? -minutes : minutes) % 60));
-    writeHtmlRow(writer, label, text);
+    return com::String::formatted("%s, %02d %s %04d %02d:%02d:%02d %+02d%02d", Days[dayOfWeek % 7], calendar.day,
+                                  Months[(calendar.month + 11) % 12], calendar.year, calendar.hour, calendar.minute,
+                                  calendar.second, int(minutes / 60), int((minutes < 0 ? -minutes : minutes) % 60));
+}
+
+void ImportPellamJob::writeHtmlDateRow(com::StreamWriter* writer, const com::String& label, const com::Clock& clock)
+{
+    writeHtmlRow(writer, label, dateTimeText(clock));
 }
 
 void ImportPellamJob::writeHtmlDiv(com::StreamWriter* writer, const com::String& html)

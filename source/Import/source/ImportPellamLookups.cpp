@@ -12,6 +12,7 @@
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
 #include "Import/ImportPellamRubric.h"
+#include "ImportPellamSiteRows.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -89,99 +90,10 @@ bool firstRow(fabrication::Query& query)
     return query.fetch();
 }
 
-// ---- The site's rows ----
-
-// One row of a site select, its columns as texts, numbers or times by column number.
-struct SiteRow {
-    std::map<int, std::int32_t> numbers;
-    std::map<int, bool> nulls;
-    std::map<int, com::String> texts;
-    std::map<int, com::Clock> times;
-
-    std::int32_t number(int column) const { return numbers.at(column); }
-    bool isNull(int column) const { return nulls.count(column) != 0 && nulls.at(column); }
-    const com::String& text(int column) const { return texts.at(column); }
-};
-
-// What to read of a column.
-enum class Read { Number, Text, Memo, Time, Bytes };
-
-// Runs the select (its parameters bound by the caller) and reads every row; the command is reset
-// and its parameters released, whatever happens.
-std::vector<SiteRow> siteRows(odbc::Command* command, const char* sql, const std::vector<Read>& columns)
-{
-    if (command == nullptr)
-        throw e::Assertion("_moodleQuery", __FILE__, __LINE__);
-    std::vector<SiteRow> rows;
-    try {
-        command->execute(sql);
-        while (command->fetch()) {
-            SiteRow row;
-            for (size_t at = 0; at < columns.size(); ++at) {
-                const auto column = std::uint16_t(at + 1);
-                const int key = int(at + 1);
-                switch (columns[at]) {
-                case Read::Number: {
-                    odbc::Integer value;
-                    command->getInteger(column, value);
-                    row.numbers[key] = value.value();
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
-                case Read::Text: {
-                    odbc::Char<255> value;
-                    command->getChar(column, value);
-                    row.texts[key] = value.isNull() ? com::String("") : value.toString();
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
-                case Read::Memo: {
-                    odbc::Memo value;
-                    command->getMemo(column, value);
-                    com::String text("");
-                    if (!value.isNull())
-                        value.toString(text);
-                    row.texts[key] = text;
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
-                case Read::Time: {
-                    odbc::Time value;
-                    command->getTime(column, value);
-                    row.times[key] = value.isNull() ? com::Clock() : value.clock();
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
-                case Read::Bytes: {
-                    odbc::Data<255> value;
-                    command->getBinary(column, value);
-                    row.texts[key] = value.isNull()
-                        ? com::String("")
-                        : com::String(reinterpret_cast<const char*>(value.data()), value.length());
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
-                }
-            }
-            rows.push_back(std::move(row));
-        }
-    } catch (com::Exception&) {
-        command->resetQuietly();
-        command->resetParametersQuietly();
-        throw;
-    }
-    command->reset();
-    command->resetParameters();
-    return rows;
-}
-
-// A site text in the format of another column as HTML.
-com::String htmlOf(const SiteRow& row, int text, int format)
-{
-    com::String html;
-    moodleTextToHtml(html, row.text(text), !row.isNull(format), row.number(format));
-    return html;
-}
+using pellamsite::htmlOf;
+using pellamsite::Read;
+using pellamsite::SiteRow;
+using pellamsite::siteRows;
 
 bool isFiveDigits(const com::String& name)
 {

@@ -280,17 +280,9 @@ TEST_P(ImportPellamConnection, TheExportFindsTheKeyOfItsForm)
 TEST_P(ImportPellamConnection, ThePackagesGoToTheQueueAndTheTitlePagesDoNotStay)
 {
     com::AutoreleaseScope scope;
-    const char* const secret = "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw";
-    fake.write("bucket", "files.example.org");
-    fake.write("keyid", "AKIAEXAMPLE123456789");
-    fake.write("secret", secret);
-    fake.write("apikey", "123456789");
     ImportPellamSettings settings;
     loadPellamSettings(*application, settings);
-    settings.setText("storageBucket", "files.example.org");
-    settings.setText("storageKeyId", "AKIAEXAMPLE123456789");
-    settings.setSecret(ImportPellamSettings::StorageSecretKey, secret);
-    settings.setSecret(ImportPellamSettings::ConvertApiKey, "123456789");
+    fake.useStorage(settings);
     savePellamSettings(*application, settings);
     storeQueue(R"({"id": 1234})");
     core.initialise();

@@ -93,15 +93,7 @@ protected:
         if (HasFatalFailure())
             return;
         ImportPellamSettings settings = fake.useWithSiteUser("s1tePass");
-        const char* const secret = "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw";
-        fake.write("bucket", "files.example.org");
-        fake.write("keyid", "AKIAEXAMPLE123456789");
-        fake.write("secret", secret);
-        fake.write("apikey", "123456789");
-        settings.setText("storageBucket", "files.example.org");
-        settings.setText("storageKeyId", "AKIAEXAMPLE123456789");
-        settings.setSecret(ImportPellamSettings::StorageSecretKey, secret);
-        settings.setSecret(ImportPellamSettings::ConvertApiKey, "123456789");
+        fake.useStorage(settings);
         settings.setExemptStudents({"Kim Staff"});
         savePellamSettings(*application, settings);
         saveJson("Quernel-Queue", R"({"id": 1000})");

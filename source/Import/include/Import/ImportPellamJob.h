@@ -373,6 +373,8 @@ public:
     static void writeHtmlRow(com::StreamWriter* writer, const com::String& label, const com::String& html);
     static void writeHtmlRowWithCode(com::StreamWriter* writer, const com::String& label, const com::String& value,
                                      const com::String& second);
+    // "Tue, 05 Mar 2024 14:07:00 +1100": the day, the time and the zone's offset at that time.
+    static com::String dateTimeText(const com::Clock& clock);
     static void writeHtmlDateRow(com::StreamWriter* writer, const com::String& label, const com::Clock& clock);
     static void writeHtmlDiv(com::StreamWriter* writer, const com::String& html);
     static void writeHtmlListRow(com::StreamWriter* writer, const com::String& html);

@@ -54,6 +54,20 @@ public:
         return settings;
     }
 
+    // The storage and converter of this server, their keys in the settings and in the fake alike.
+    void useStorage(ImportPellamSettings& settings) const
+    {
+        const char* const secret = "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw";
+        write("bucket", "files.example.org");
+        write("keyid", "AKIAEXAMPLE123456789");
+        write("secret", secret);
+        write("apikey", "123456789");
+        settings.setText("storageBucket", "files.example.org");
+        settings.setText("storageKeyId", "AKIAEXAMPLE123456789");
+        settings.setSecret(ImportPellamSettings::StorageSecretKey, secret);
+        settings.setSecret(ImportPellamSettings::ConvertApiKey, "123456789");
+    }
+
 private:
     static std::string script()
     {
