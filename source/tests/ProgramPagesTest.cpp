@@ -43,7 +43,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
         "VetFeeHelpPage",
-        "ImportPellamPage",
         "VSRPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",

@@ -1,6 +1,7 @@
 #include "Import/ImportPages.h"
 
 #include "Application/PageFactories.h"
+#include "Import/ImportPellam.h"
 #include "Import/ImportPellamSettingsPage.h"
 #include "Import/RegisterImportPages.h"
 
@@ -27,4 +28,6 @@ void registerImportPages()
     });
     PageFactories::addPage("ImportPellamSettingsPage",
                            [](const PageArguments&) { return ImportPellamSettingsPage::create(); });
+    PageFactories::addPage(ImportPellamPage::FactoryName,
+                           [](const PageArguments&) { return ImportPellamPage::create(); });
 }

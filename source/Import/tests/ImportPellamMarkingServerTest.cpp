@@ -14,34 +14,14 @@
 #include "Import/ImportPellamGrade.h"
 #include "Import/ImportPellamSubmission.h"
 #include "PellamRunSupport.h"
+#include "PellamSiteTables.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
 #include "odbc/odbcDatabase.h"
 
 namespace importpellammarking {
 
-const char* const SiteTables = R"SQL(
-create table mdl_user (id bigint primary key, username varchar(100), firstname varchar(100), lastname varchar(100));
-create table mdl_enrol (id bigint primary key, courseid bigint);
-create table mdl_user_enrolments (id bigint auto_increment primary key, enrolid bigint, userid bigint);
-create table mdl_assign (id bigint primary key, course bigint, name varchar(255));
-create table mdl_assign_grades (id bigint primary key, assignment bigint, userid bigint, grader bigint,
-  grade decimal(10,5), timemodified bigint);
-create table mdl_assignfeedback_comments (id bigint auto_increment primary key, grade bigint, commentformat smallint,
-  commenttext longtext);
-create table mdl_grade_items (id bigint primary key, courseid bigint, itemtype varchar(30), itemmodule varchar(30),
-  iteminstance bigint, itemname varchar(255));
-create table mdl_grade_grades (id bigint primary key, itemid bigint, userid bigint, usermodified bigint,
-  finalgrade decimal(10,5), feedbackformat bigint, feedback longtext, timemodified bigint);
-create table mdl_assign_submission (id bigint primary key, assignment bigint, userid bigint, status varchar(10),
-  timemodified bigint);
-create table mdl_assignsubmission_onlinetext (id bigint auto_increment primary key, submission bigint,
-  onlineformat smallint, onlinetext longtext);
-create table mdl_comments (id bigint auto_increment primary key, contextid bigint, commentarea varchar(255),
-  itemid bigint, content longtext, format smallint, userid bigint, timecreated bigint);
-create table mdl_files (id bigint auto_increment primary key, contextid bigint, component varchar(100),
-  filearea varchar(50), itemid bigint, filepath varchar(255), filename varchar(255), filesize bigint,
-  mimetype varchar(100), timecreated bigint, timemodified bigint) default charset=utf8mb4;
+const char* const SiteRows = R"SQL(
 insert into mdl_user values (501, '01234', 'Ann', 'Lee'), (503, '01236', 'Kim', 'Staff'), (147, 'alee', 'Tom', 'T'),
   (999, '01239', 'Not', 'Mapped');
 insert into mdl_enrol values (1, 12), (2, 225);
@@ -85,7 +65,8 @@ protected:
             return;
         site = testsupport::uniqueDatabaseName("pellam_marking");
         testsupport::createDatabase(testsupport::Server::MariaDB, site);
-        siteSql(SiteTables);
+        siteSql(pellamtest::SiteTables);
+        siteSql(SiteRows);
         const std::string connection = testsupport::connectionString(testsupport::Server::MariaDB, site);
         ImportPellamCore::installSiteDatabaseOpener([connection](const ImportPellamSettings&) {
             return odbc::Database::open(&Application::singleton()->critical(), connection.c_str(), "Moodle");

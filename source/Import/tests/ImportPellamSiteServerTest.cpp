@@ -16,6 +16,7 @@
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
 #include "Import/ImportPellamRubric.h"
+#include "PellamSiteTables.h"
 #include "TestDatabase.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
@@ -26,30 +27,7 @@
 
 namespace importpellamsite {
 
-const char* const SiteTables = R"SQL(
-create table mdl_course (id bigint primary key, shortname varchar(255));
-create table mdl_user (id bigint primary key, username varchar(100), firstname varchar(100), lastname varchar(100));
-create table mdl_role_assignments (id bigint auto_increment primary key, userid bigint, roleid bigint);
-create table mdl_modules (id bigint primary key, name varchar(20));
-create table mdl_assign (id bigint primary key);
-create table mdl_course_modules (id bigint primary key, instance bigint, module bigint);
-create table mdl_context (id bigint primary key, contextlevel bigint, instanceid bigint);
-create table mdl_grading_areas (id bigint primary key, contextid bigint, component varchar(100), areaname varchar(100),
-  activemethod varchar(100));
-create table mdl_grading_definitions (id bigint primary key, areaid bigint, descriptionformat smallint, description longtext);
-create table mdl_gradingform_rubric_criteria (id bigint primary key, definitionid bigint, sortorder bigint,
-  descriptionformat smallint, description longtext);
-create table mdl_gradingform_rubric_levels (id bigint primary key, criterionid bigint, score decimal(10,5),
-  definitionformat smallint, definition longtext);
-create table mdl_grading_instances (id bigint primary key, definitionid bigint, itemid bigint);
-create table mdl_gradingform_rubric_fillings (id bigint auto_increment primary key, instanceid bigint,
-  criterionid bigint, levelid bigint, remarkformat smallint, remark longtext);
-create table mdl_comments (id bigint auto_increment primary key, contextid bigint, commentarea varchar(255),
-  itemid bigint, content longtext, format smallint, userid bigint, timecreated bigint);
-create table mdl_files (id bigint auto_increment primary key, contextid bigint, component varchar(100),
-  filearea varchar(50), itemid bigint, filepath varchar(255), filename varchar(255), filesize bigint,
-  mimetype varchar(100), timecreated bigint, timemodified bigint) default charset=utf8mb4;
-)SQL";
+using pellamtest::SiteTables;
 
 class ImportPellamSite : public viewtest::ViewServerTest {
 protected:
@@ -262,7 +240,7 @@ TEST_P(ImportPellamSite, RubricsTheirRemarksCommentsAndFiles)
     com::AutoreleaseScope scope;
     siteSql(R"SQL(
 insert into mdl_modules values (1, 'assign'), (2, 'quiz');
-insert into mdl_assign values (10), (11);
+insert into mdl_assign (id) values (10), (11);
 insert into mdl_course_modules values (40, 10, 1), (41, 11, 1);
 insert into mdl_context values (70, 70, 40), (71, 70, 41);
 insert into mdl_grading_areas values (80, 70, 'mod_assign', 'submissions', 'rubric'),
