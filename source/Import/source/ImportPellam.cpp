@@ -1,11 +1,10 @@
 // The customer e-learning import's page and the thread of one run.
 #include "Import/ImportPellam.h"
 
+#include "Shared/ProgressDocument.h"
 #include "core/comException.h"
 #include "io/filePath.h"
 #include "system/comProgress.h"
-#include "toolkit/qvMenu.h"
-#include "toolkit/qvWrite.h"
 #include "values/varVariable.h"
 
 // ---- The page -----------------------------------------------------------------------------------
@@ -27,27 +26,10 @@ qv::Document* ImportPellamPage::makeDocument(qv::Glyph*& focus)
 {
     // A new showing is a new run: its own holder and display.
     _report.clear();
-    qv::Document* document = qv::Page::makeDocument(focus);
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    _progress = write->progress();
-    write->close();
-    return document;
+    return shared::documentWithProgress(*this, focus, _progress);
 }
 
-qv::Menu* ImportPellamPage::makeActionMenu()
-{
-    qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(menu, false);
-    write->setSpacingBefore(10);
-    write->link()->action().bind(this, &ImportPellamPage::cancel);
-    write->text("Cancel");
-    write->endLink();
-    write->close();
-    return menu;
-}
+qv::Menu* ImportPellamPage::makeActionMenu() { return shared::cancelMenu(this, &ImportPellamPage::cancel); }
 
 void ImportPellamPage::cancel(qv::Link*) { previousStep(); }
 
