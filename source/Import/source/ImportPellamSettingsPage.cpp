@@ -5,6 +5,8 @@
 #include "Application/Application.h"
 #include "Application/OutsideServicePages.h"
 #include "core/comException.h"
+#include "core/comInteger.h"
+#include "formats/Json.h"
 #include "shell/PageModel.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvGrid.h"
@@ -12,6 +14,7 @@
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvWrite.h"
+#include "values/comClock.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ const std::vector<ImportPellamSettingsPage::Field>& ImportPellamSettingsPage::fi
         {"skippedTrainerUsers", "Skipped trainer users:", EntryKind::Names},
         {"exemptStudents", "Staff accounts:", EntryKind::Names},
         {"skipStudentName", "Placeholder student:", EntryKind::Text},
+        {FirstDay, "First day to import:", EntryKind::Start},
+        {FirstPackage, "First package number:", EntryKind::Start},
     };
     return all;
 }
@@ -180,13 +185,70 @@ bool ImportPellamSettingsPage::save()
         else if (field.kind == EntryKind::Names)
             changed.setSkippedTrainerUsers(splitNames(_texts[at]));
     }
+    com::String firstDay, firstPackage;
+    for (size_t at = 0; at < all.size() && at < _texts.size(); ++at)
+        if (all[at].kind == EntryKind::Start)
+            (std::string(all[at].member) == FirstDay ? firstDay : firstPackage) = _texts[at];
+    // Checked before anything is stored, so that a mistyped day or number loses nothing.
+    com::Clock day;
+    day.setIsoDate(firstDay.cString());
+    std::int32_t package = 0;
+    if (!firstPackage.isEmpty())
+        package = com::integerOf(firstPackage.cString());
     savePellamSettings(*Application::singleton(), changed);
+    createStartSettings(*Application::singleton(), day, firstPackage.isEmpty() ? -1 : package);
     _settings = changed;
     // A typed secret is gone from the page once it is stored.
     for (size_t at = 0; at < all.size() && at < _texts.size(); ++at)
         if (all[at].kind == EntryKind::Secret)
             _texts[at] = com::String("");
     return true;
+}
+
+void ImportPellamSettingsPage::createStartSettings(Application& application, const com::Clock& day,
+                                                   std::int32_t package)
+{
+    if (package >= 0) {
+        json::JsonObject* queue = json::JsonObject::create();
+        queue->addNumber("id", package);
+        application.settingCreate(com::String("Quernel-Queue"), queue);
+    }
+    if (day.isNull())
+        return;
+    json::JsonObject* jobs = nullptr;
+    const bool stored = application.settingLoad(jobs, "ImportPellam");
+    if (!stored)
+        jobs = json::JsonObject::create();
+    const com::String date(day.isoDateText());
+    const com::String midnight = com::String::formatted("%sT00:00:00", day.isoDateText());
+    bool changed = false;
+    for (const char* job : {"activity", "engagement", "submission", "feedback", "grade"}) {
+        json::JsonObject* member = nullptr;
+        if (!jobs->findObject(member, job)) {
+            member = json::JsonObject::create();
+            jobs->add(job, member);
+        }
+        json::JsonObject* restart = nullptr;
+        if (!member->findObject(restart, "restart")) {
+            restart = json::JsonObject::create();
+            member->add("restart", restart);
+        }
+        // A stored restart point is the job's own progress: never moved by this page.
+        const char* key = std::string(job) == "activity" ? "date" : "modified";
+        com::String text;
+        if (restart->findString(text, key) && !text.isEmpty())
+            continue;
+        restart->remove(key);
+        restart->addString(key, std::string(job) == "activity" ? date : midnight);
+        std::int32_t id = 0;
+        if (std::string(job) != "activity" && std::string(job) != "engagement" && !restart->findNumber(id, "id"))
+            restart->addNumber("id", 0);
+        changed = true;
+    }
+    if (!stored)
+        application.settingCreate(com::String("ImportPellam"), jobs);
+    else if (changed)
+        application.settingSave("ImportPellam", jobs);
 }
 
 void ImportPellamSettingsPage::saveClicked(qv::Link*)

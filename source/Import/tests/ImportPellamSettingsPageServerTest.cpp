@@ -104,6 +104,44 @@ TEST_P(ImportPellamSettingsPageServer, TheSettingsAreEditedWithTheirSecretsSeale
     EXPECT_STREQ(loaded.text("siteHost").cString(), "moodle.example.org");
 }
 
+// A first run: the day and the package number make the settings the import needs; a second save
+// with another day keeps the restart points stored; a mistyped day stores nothing.
+TEST_P(ImportPellamSettingsPageServer, TheFirstRunsSettingsAreMadeOnceAndNeverOverwritten)
+{
+    com::AutoreleaseScope scope;
+    auto* page = ImportPellamSettingsPage::create();
+    show(page);
+    page->editOf(ImportPellamSettingsPage::FirstDay)->text().setString("2024-03-01");
+    page->editOf(ImportPellamSettingsPage::FirstPackage)->text().setString("1000");
+    ASSERT_TRUE(page->save());
+    const std::string jobs = single("select [json] from [Setting] where [name] = 'ImportPellam'");
+    EXPECT_NE(jobs.find(R"("activity":{"restart":{"date":"2024-03-01"}})"), std::string::npos) << jobs;
+    EXPECT_NE(jobs.find(R"("engagement":{"restart":{"modified":"2024-03-01T00:00:00"}})"), std::string::npos) << jobs;
+    for (const char* job : {"submission", "feedback", "grade"})
+        EXPECT_NE(jobs.find(std::string("\"") + job + R"(":{"restart":{"id":0,"modified":"2024-03-01T00:00:00"}})"),
+                  std::string::npos)
+            << jobs;
+    EXPECT_NE(single("select [json] from [Setting] where [name] = 'Quernel-Queue'").find("1000"), std::string::npos);
+
+    // The jobs have moved on; a second save with another day and number changes nothing of theirs.
+    other("update [Setting] set [json] = replace([json], '\"id\":0,\"modified\":\"2024-03-01T00:00:00', "
+          "'\"id\":7,\"modified\":\"2024-03-04T10:00:00') where [name] = 'ImportPellam'");
+    page->editOf(ImportPellamSettingsPage::FirstDay)->text().setString("2024-02-01");
+    page->editOf(ImportPellamSettingsPage::FirstPackage)->text().setString("5");
+    ASSERT_TRUE(page->save());
+    const std::string again = single("select [json] from [Setting] where [name] = 'ImportPellam'");
+    EXPECT_EQ(again.find("2024-02-01"), std::string::npos) << again;
+    EXPECT_NE(again.find(R"("id":7,"modified":"2024-03-04T10:00:00")"), std::string::npos) << again;
+    EXPECT_NE(single("select [json] from [Setting] where [name] = 'Quernel-Queue'").find("1000"), std::string::npos);
+
+    page->editOf(ImportPellamSettingsPage::FirstDay)->text().setString("1 March");
+    page->editOf("siteHost")->text().setString("typo.example.org");
+    EXPECT_THROW(page->save(), com::Exception);
+    ImportPellamSettings loaded;
+    loadPellamSettings(*application, loaded);
+    EXPECT_STREQ(loaded.text("siteHost").cString(), "moodle.example.org");
+}
+
 ODBC_ON_BOTH_SERVERS(ImportPellamSettingsPageServer);
 
 }  // namespace importpellamsettingspage
