@@ -16,6 +16,7 @@
 #include "PellamRunSupport.h"
 #include "PellamSiteTables.h"
 #include "PellamSpreadsheets.h"
+#include "RecordedOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
@@ -120,6 +121,21 @@ TEST_P(ImportPellamThreadServer, ARunImportsFromTheEarliestRestartPointAndSavesI
             "for r in range(sheet.nrows):\n    print('|'.join(str(cell_value(c)) for c in sheet.row(r)))\n",
         saved + "\n");
     EXPECT_NE(rows.find("The restart point of the feedback job is not set"), std::string::npos) << rows;
+
+    // A module the application does not hold: its problem row, the first day's activity job, and
+    // nothing after it (the feedback job's restart point nobody set is never looked at).
+    storeRestarts(todayText + "T00:00:00");
+    testsupport::runSql(testsupport::Server::MariaDB, site,
+                        "insert into mdl_course values (12, 'Work safely (AHCWHS301)')");
+    EXPECT_EQ(runThread(report), "");
+    const std::string stopped = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) +
+            "book = xlrd.open_workbook(sys.stdin.readline().strip())\nsheet = book.sheet_by_index(0)\n"
+            "for r in range(sheet.nrows):\n    print('|'.join(str(cell_value(c)) for c in sheet.row(r)))\n",
+        std::string(report->text().cString()) + "\n");
+    report->release();
+    EXPECT_NE(stopped.find("Module not found in Vanto"), std::string::npos) << stopped;
+    EXPECT_EQ(stopped.find("Exception"), std::string::npos) << stopped;
 }
 
 TEST_P(ImportPellamThreadServer, EachShowingOfThePageIsANewRun)
@@ -139,6 +155,14 @@ TEST_P(ImportPellamThreadServer, EachShowingOfThePageIsANewRun)
     EXPECT_EQ(pellam->report(), nullptr);
     pellam->makeThread();
     EXPECT_NE(pellam->report(), first);
+
+    // At the end the workbook the holder names opens on the desktop.
+    apptest::recordDesktopOpener(privateHome);
+    const std::string workbook = privateHome.folder + "/Import Log.xls";
+    testing_support::writeFile(workbook, "x");
+    pellam->report()->setText(com::String(workbook.c_str()));
+    pellam->threadDidFinish(nullptr);
+    EXPECT_EQ(apptest::desktopOpened(privateHome), workbook + "\n");
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamThreadServer);
