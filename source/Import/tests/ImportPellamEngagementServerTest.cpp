@@ -4,6 +4,7 @@
 // package, the restart point moved only once a record is done, and the rows it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "PellamFakeService.h"
 #include "PellamRunSupport.h"
 #include "PellamSpreadsheets.h"
+#include "SpreadsheetTestSupport.h"
 #include "core/comException.h"
 #include "formats/Json.h"
 #include "http/httpConnection.h"
@@ -364,11 +366,15 @@ TEST_P(ImportPellamEngagementServer, RowsItRefusesAndRowsItCannotRead)
         EXPECT_NE(storedSetting().find("2024-03-05T00:00:00"), std::string::npos) << c.name;
     }
 
-    // A row without a value type in a column of any type is refused, as a cell LibreOffice
-    // leaves empty would be.
+    // A row without a value type in a column of any type is refused: the export saved again by
+    // LibreOffice leaves its empty cells without one.
     std::vector<OdsRow> rows = {headingRow(), row(Record())};
     rows[1][5] = {"", ""};
-    fake.write("engagement", pellamtest::odsBytes(pellamtest::odsContent(rows)));
+    const std::string folder = privateHome.folder + "/libreoffice";
+    std::filesystem::create_directories(folder + "/in");
+    testing_support::writeFile(folder + "/in/export.fods", pellamtest::flatOds(pellamtest::odsContent(rows)));
+    spreadsheettest::convertWithLibreOffice({folder + "/in/export.fods"}, "ods", folder);
+    fake.write("engagement", testing_support::readFile(folder + "/export.ods"));
     EngagementRun run;
     const std::string trace = runDays(run);
     EXPECT_NE(trace.find("initCell(xmlColumn, any, Duration of engagement)"), std::string::npos) << trace;
