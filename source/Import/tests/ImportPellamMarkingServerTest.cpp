@@ -112,6 +112,7 @@ protected:
             com::AutoreleaseScope scope;
             run.core.initialise();
             run.core.openSiteDatabase();
+            run.core.initialiseRubrics();
             run.log.writeHeader();
             run.core.addStudent(item(annStudent, 501, "Ann Lee", "01234"));
             run.core.addStudent(item(kimStudent, 503, "Kim Staff", "01236"));
@@ -225,6 +226,32 @@ TEST_P(ImportPellamMarkingServer, GradesLeftOutBeforeTheirLookUpsAndSubmissions)
     EXPECT_NE(page().find("Attachments"), std::string::npos) << page();
     EXPECT_EQ(page().find("Comments"), std::string::npos) << page();
     EXPECT_EQ(run.submission.restartId(), 60);
+}
+
+// Feedback on an assignment marked by a rubric: no grade of its own, so training, and the page
+// shows the rubric's remarks instead of a "Grade" row.
+TEST_P(ImportPellamMarkingServer, FeedbackByARubricIsTrainingWithTheRubricsTable)
+{
+    siteSql(std::string(R"SQL(
+insert into mdl_modules values (1, 'assign');
+insert into mdl_course_modules values (40, 20, 1);
+insert into mdl_context values (70, 70, 40);
+insert into mdl_grading_areas values (80, 70, 'mod_assign', 'submissions', 'rubric');
+insert into mdl_grading_definitions values (100, 80, 0, 'Rubric');
+insert into mdl_gradingform_rubric_criteria values (1000, 100, 1, 0, 'Works safely');
+insert into mdl_gradingform_rubric_levels values (10000, 1000, 0, 0, 'Not yet'), (10001, 1000, 1, 0, 'Safely');
+insert into mdl_grading_instances values (500, 100, 77);
+insert into mdl_gradingform_rubric_fillings (instanceid, criterionid, levelid, remarkformat, remark) values
+  (500, 1000, 10001, 0, 'Checked the ladder');
+)SQL") + "insert into mdl_assign_grades values (77, 20, 501, 147, 1, " +
+            FifthAtTen + ");");
+    MarkingRun run;
+    ASSERT_EQ(runDays(run, run.feedback), "");
+    EXPECT_EQ(events(), (std::vector<std::string>{"Training - Trainer Feedback|2024-03-05"}));
+    EXPECT_NE(page().find("Checked the ladder"), std::string::npos) << page();
+    EXPECT_NE(page().find("Safely"), std::string::npos) << page();
+    EXPECT_EQ(page().find("<th>Grade:</th>"), std::string::npos) << page();
+    EXPECT_EQ(queued(), 1);
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamMarkingServer);
