@@ -166,7 +166,7 @@ ZipReader* ImportPellamActivityJob::download(com::Progress* progress)
 {
     const file::Path path = cachePath();
     if (path.exists()) {
-        if (ZipReader* cached = loadCache(path, progress))
+        if (ZipReader* cached = loadCache(path))
             return cached;
     }
     progress->addStep("Download");
@@ -178,10 +178,9 @@ ZipReader* ImportPellamActivityJob::download(com::Progress* progress)
     return ZipReader::openInMemory(stream->takeBlock());
 }
 
-ZipReader* ImportPellamActivityJob::loadCache(const file::Path& path, com::Progress* progress)
+ZipReader* ImportPellamActivityJob::loadCache(const file::Path& path)
 {
     com::MemoryStream* stream = com::MemoryStream::readFile(path);
-    (void)progress;
     try {
         ZipReader* zip = ZipReader::openInMemory(stream->takeBlock());
         ZipReaderFile* content = nullptr;

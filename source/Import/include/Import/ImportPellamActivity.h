@@ -79,7 +79,8 @@ private:
     void loadRestart();
     ZipReader* download(com::Progress* progress);
     file::Path cachePath() const;
-    ZipReader* loadCache(const file::Path& path, com::Progress* progress);
+    // The kept report, or null (the file removed and a log row written) when it is no report.
+    ZipReader* loadCache(const file::Path& path);
     void saveCache(const file::Path& path, com::MemoryStream* stream);
     void collectActivity(ImportPellamActivityStudentMap* map, const ImportPellamActivity* activity);
     void addModule(ImportPellamActivityModuleSet* set, std::int32_t courseId);
