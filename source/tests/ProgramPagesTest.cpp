@@ -42,7 +42,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
     const std::vector<std::string> expected = {
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
-        "ImportPellamPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",

@@ -169,6 +169,59 @@ unsigned long curlAuth(int scheme)
     return CURLAUTH_NONE;
 }
 
+// The cookies of the process: one store in memory that every request shares, never written to
+// a file, so that a site's session cookie set on one request goes back to that site on the next.
+// libcurl's cookie engine keeps them by host and path, and sends one set secure over HTTPS only.
+class CookieStore {
+public:
+    CookieStore() : _share(curl_share_init())
+    {
+        if (_share) {
+            curl_share_setopt(_share, CURLSHOPT_LOCKFUNC, lock);
+            curl_share_setopt(_share, CURLSHOPT_UNLOCKFUNC, unlock);
+            curl_share_setopt(_share, CURLSHOPT_USERDATA, this);
+            curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        }
+    }
+    ~CookieStore()
+    {
+        if (_share)
+            curl_share_cleanup(_share);
+    }
+    CookieStore(const CookieStore&) = delete;
+    CookieStore& operator=(const CookieStore&) = delete;
+
+    static CookieStore& shared()
+    {
+        static CookieStore store;
+        return store;
+    }
+    // The request reads and keeps the store's cookies; the empty file name starts the engine
+    // without reading any file.
+    void attach(CURL* curl)
+    {
+        if (!_share)
+            return;
+        curl_easy_setopt(curl, CURLOPT_SHARE, _share);
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    }
+
+private:
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user)
+    {
+        if (data == CURL_LOCK_DATA_COOKIE)
+            static_cast<CookieStore*>(user)->_lock.lock();
+    }
+    static void unlock(CURL*, curl_lock_data data, void* user)
+    {
+        if (data == CURL_LOCK_DATA_COOKIE)
+            static_cast<CookieStore*>(user)->_lock.unlock();
+    }
+
+    CURLSH* _share;
+    std::mutex _lock;
+};
+
 class Easy {
 public:
     Easy() : handle(curl_easy_init())
@@ -181,6 +234,13 @@ public:
 };
 
 }  // namespace
+
+void Connection::clearCookies()
+{
+    Easy easy;
+    CookieStore::shared().attach(easy.handle);
+    curl_easy_setopt(easy.handle, CURLOPT_COOKIELIST, "ALL");
+}
 
 void Connection::setTrustedCertificatesForTesting(const char* pemFile)
 {
@@ -289,6 +349,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
     std::string url = std::string(text(_baseUrl)) + text(path);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    CookieStore::shared().attach(curl);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, response);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
@@ -329,7 +390,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     else if (verb == Request::Post || verb == Request::Put)
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    if (verb == Request::Put)
+    if (verb == Request::Put || verb == Request::Delete)
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verbText);
 
     int lastStatus = 0, serverScheme = NoScheme, proxyScheme = NoScheme;

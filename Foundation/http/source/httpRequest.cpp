@@ -61,6 +61,7 @@ const char* Request::verbName(int verb)
     case Head: return "HEAD";
     case Post: return "POST";
     case Put: return "PUT";
+    case Delete: return "DELETE";
     }
     COM_SHOULD_NOT_GET_HERE();
 }

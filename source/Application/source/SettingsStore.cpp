@@ -133,12 +133,13 @@ json::JsonObject* copyOf(const json::JsonObject* object)
 
 // The setting's object, autoreleased; false when there is no row, its text is empty or it is not
 // an object. Text that is not JSON raises the reader's failure.
-bool readSetting(odbc::Command* command, const com::String& name, json::JsonObject*& object)
+bool readSetting(odbc::Command* command, const com::String& name, json::JsonObject*& object,
+                 const char* sql = "select [json] from [Setting] where [name] = ?")
 {
     odbc::Char<NameLength> key;
     key.setString(name);
     command->bindCharParameter(1, Input, key);
-    command->execute("select [json] from [Setting] where [name] = ?");
+    command->execute(sql);
     odbc::Memo text;
     bool found = command->fetch();
     if (found)
@@ -159,6 +160,22 @@ bool readSetting(odbc::Command* command, const com::String& name, json::JsonObje
 bool Application::settingLoad(json::JsonObject*& object, const com::String& name)
 {
     return readSetting(queryCommand(), name, object);
+}
+
+com::String Application::settingForUpdateSql(std::int32_t dbmsKind)
+{
+    switch (dbmsKind) {
+    case odbc::SqlServer: return "select [json] from [Setting] with (updlock, rowlock) where [name] = ?";
+    case odbc::Firebird: return "select [json] from [Setting] where [name] = ? with lock";
+    default: return "select [json] from [Setting] where [name] = ? for update";
+    }
+}
+
+bool Application::settingLoadForUpdate(odbc::Transaction& transaction, json::JsonObject*& object,
+                                       const com::String& name)
+{
+    odbc::Command* command = transaction.command();
+    return readSetting(command, name, object, settingForUpdateSql(command->dbmsKind()).text());
 }
 
 void Application::settingSave(const com::String& name, json::JsonObject* json)

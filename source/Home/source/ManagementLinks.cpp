@@ -137,6 +137,11 @@ constexpr Link Imports[] = {
      .target = "ImportStatementOfAttainmentNumbersPage",
      .fileFilter = Workbooks,
      .fileTitle = WorkbookTitle},
+    // Shown where the home page shows the customer's e-learning import.
+    {.caption = "Pellam Moodle Import Settings",
+     .rights = edit("user"),
+     .shown = {Shown::CustomerImport},
+     .target = "ImportPellamSettingsPage"},
 };
 
 // The classification line is live only while both module and course may be edited.

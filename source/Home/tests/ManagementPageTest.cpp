@@ -143,6 +143,22 @@ TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
     }
 }
 
+// The customer e-learning import's settings show where its import shows: with the installation's
+// switch, to its login; the edit right on users greys them.
+TEST_F(ManagementPages, TheCustomerImportSettingsShowOnlyToItsLoginWhereInstalled)
+{
+    const char* settings = "Pellam Moodle Import Settings";
+    application->logInUser(nullptr, com::String(home::CustomerImportLogin), nullptr, false);
+    EXPECT_EQ(Shown::Absent, hometest::shownAs(document(), settings));
+    home.setMachineValue("Customer E-learning Import", 1);
+    EXPECT_EQ(Shown::Live, hometest::shownAs(document(), settings));
+    deny({{"Entry", "user", "e"}});
+    EXPECT_EQ(Shown::Denied, hometest::shownAs(document(), settings));
+    deny({});
+    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    EXPECT_EQ(Shown::Absent, hometest::shownAs(document(), settings));
+}
+
 // Every greyed link says why as its tip: the right the roles do not give, the Policy switch that
 // is off (named by its caption on the policy page) and a page not built yet; a live link says
 // nothing. With every switch off and every right given, the links greyed are the switches' alone.

@@ -1,6 +1,8 @@
 #include "Import/ImportPages.h"
 
 #include "Application/PageFactories.h"
+#include "Import/ImportPellam.h"
+#include "Import/ImportPellamSettingsPage.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -24,4 +26,8 @@ void registerImportPages()
     PageFactories::addPage("ImportUnitsPage", [](const PageArguments& given) {
         return ImportUnitsPage::create(dynamic_cast<adt::Set<unsigned int>*>(given.object));
     });
+    PageFactories::addPage("ImportPellamSettingsPage",
+                           [](const PageArguments&) { return ImportPellamSettingsPage::create(); });
+    PageFactories::addPage(ImportPellamPage::FactoryName,
+                           [](const PageArguments&) { return ImportPellamPage::create(); });
 }

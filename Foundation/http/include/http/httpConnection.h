@@ -54,6 +54,9 @@ public:
 
     Response* send(const com::String& path, int verb, Request* request, com::Progress* progress);
 
+    // The process keeps the cookies that hosts set, in memory only, and sends each back to its
+    // host on later requests of any connection (HTTPS only for one set secure). Forgets them all.
+    static void clearCookies();
     // Trust anchors that replace the system store (PEM file); empty restores the system store.
     // Only tests that run their own server with its own certificate set this.
     static void setTrustedCertificatesForTesting(const char* pemFile);

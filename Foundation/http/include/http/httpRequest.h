@@ -41,7 +41,7 @@ public:
 
 class Request : public com::Object {
 public:
-    enum Verb { Get = 0, Head = 1, Post = 2, Put = 3 };
+    enum Verb { Get = 0, Head = 1, Post = 2, Put = 3, Delete = 4 };
 
     int verb() const { return _verb; }
     // "GET", "HEAD", "POST" or "PUT"; any other verb is a programming fault.

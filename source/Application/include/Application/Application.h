@@ -194,6 +194,12 @@ public:
     // Writes the setting inside the caller's transaction; the row is made when missing and never
     // deleted.
     void settingWrite(odbc::Transaction& transaction, const com::String& name, json::JsonObject* json);
+    // The setting inside the caller's transaction with its row locked until the transaction ends,
+    // so that a read, change and settingWrite of a counter hands no number out twice; false when
+    // there is no row, its text is empty or it is not an object.
+    bool settingLoadForUpdate(odbc::Transaction& transaction, json::JsonObject*& object, const com::String& name);
+    // Its select for a product (odbc::DbmsKind): the row lock in the product's words.
+    static com::String settingForUpdateSql(std::int32_t dbmsKind);
     // Makes the setting only where there is no row of the name yet: false (nothing written) when
     // one is there, also one that another workstation wrote a moment before.
     bool settingCreate(const com::String& name, json::JsonObject* json);
