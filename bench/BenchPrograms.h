@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -145,9 +146,26 @@ inline double runToEnd(com::Process& process, platform::HeadlessWindowSystem& he
     return elapsed;
 }
 
+// Set by a benchmark's argument --keep: its filled databases stay for a look at the plans.
+inline bool& keepDatabases()
+{
+    static bool keep = false;
+    return keep;
+}
+
+// The benchmark's database dropped, or kept with its name printed when --keep asked for it.
+inline void dropOrKeepDatabase(testsupport::Server server, const std::string& database, const char* name)
+{
+    if (keepDatabases())
+        std::printf("%s kept %s\n", name, database.c_str());
+    else
+        testsupport::dropDatabase(server, database);
+}
+
 // The main of a benchmark of pages: the process, a private home, the shipped catalogue, the
-// headless window system and a theme, then the run on MariaDB and on PostgreSQL. A failure is
-// reported and makes the answer 1.
+// headless window system and a theme, then the run on MariaDB and on PostgreSQL (only the one
+// VANTO_BENCH_ONLY names, "MariaDB" or "PostgreSQL", when it is set). A failure is reported and
+// makes the answer 1.
 template <class Run>
 int onBothServersHeadless(Run run)
 {
@@ -164,6 +182,8 @@ int onBothServersHeadless(Run run)
     const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
                                                                    {testsupport::Server::PostgreSQL, "PostgreSQL"}};
     for (const auto& [server, name] : servers) {
+        if (const char* only = std::getenv("VANTO_BENCH_ONLY"); only && std::string(only) != name)
+            continue;
         try {
             run(process, *headless, server, name);
         } catch (com::Exception& failure) {

@@ -121,13 +121,14 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         scope.pool()->drain();
         application.reset();
     }
-    testsupport::dropDatabase(server, database);
+    bench::dropOrKeepDatabase(server, database, name);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    bench::keepDatabases() = argc > 1 && std::string(argv[1]) == "--keep";
     return bench::onBothServersHeadless([&](com::Process& process, platform::HeadlessWindowSystem& headless,
                                             testsupport::Server server,
                                             const char* name) { runServer(process, headless, server, name); });

@@ -31,8 +31,6 @@ int Payments = 40000;
 int Installments = 80000;
 int ModuleEnrolments = 100000;
 constexpr int Rounds = 5;
-// With --keep the filled database stays for a look at the plans, and its name is printed.
-bool Keep = false;
 
 void fill(odbc::Command* command, bool postgres)
 {
@@ -140,10 +138,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         scope.pool()->drain();
         application.reset();
     }
-    if (Keep)
-        std::printf("%s kept %s\n", name, database.c_str());
-    else
-        testsupport::dropDatabase(server, database);
+    bench::dropOrKeepDatabase(server, database, name);
 }
 
 }  // namespace
@@ -152,7 +147,7 @@ int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--keep")
-            Keep = true;
+            bench::keepDatabases() = true;
         else if (const int invoices = std::atoi(argv[i]); invoices >= 5000) {
             const double scale = invoices / 50000.0;
             for (int* count : {&Enrolments, &Payments, &Installments, &ModuleEnrolments})

@@ -349,7 +349,7 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
             select.addJoin(" right join [%s] on [%s].[_identity] = [%s].[%s]", table, table, holder, column);
         return;
     }
-    const char* kind = isExtension() ? "left" : "inner";
+    const char* kind = isExtension() || leftJoin ? "left" : "inner";
     if (_joined.isAliased()) {
         select.addOptionalJoin(_joined.alias(), " %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table,
                                alias, alias, holder, column);

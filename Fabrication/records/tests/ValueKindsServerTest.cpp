@@ -89,6 +89,13 @@ TEST_P(ValueKindsServerTest, JoinsAndAliasesOfReferences)
               "[Person1].[_identity] = [Agent].[contact] left join [Office] on [Office].[_identity] = "
               "[Agent].[office] left join [Person] [Person2] on [Person2].[_identity] = [Office].[head]",
               selectText(agent, *database->queryCommand()));
+    // A required reference asked to join left does so, and the others keep their joins.
+    agent.person.leftJoin = true;
+    const std::string left = selectText(agent, *database->queryCommand());
+    EXPECT_NE(std::string::npos,
+              left.find(" from [Agent] left join [Person] on [Person].[_identity] = [Agent].[person]"));
+    EXPECT_EQ(std::string::npos, left.find("inner join"));
+    agent.person.leftJoin = false;
     // Only the identity column is written, never the display values.
     com::String sql;
     std::uint16_t parameter = 0;

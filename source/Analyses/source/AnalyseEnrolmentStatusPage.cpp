@@ -38,7 +38,11 @@ public:
         explicit Enrolment(fabrication::ValueContainer& container)
             : ReferValue(container, schema::column::ModuleEnrolment_enrolment),
               status(*this, schema::column::Enrolment_status)
-        {}
+        {
+            // Every module enrolment read in one pass and its enrolment found by identity, where
+            // MariaDB walked the enrolments and read each one's module enrolments apart.
+            leftJoin = true;
+        }
         fabrication::ChoiceValue status;
     };
     ModulesByStatus()

@@ -95,6 +95,14 @@ public:
             each->hours.joinGrouped();
             each->units.joinGrouped();
         }
+        // The enrolments read in one pass and the rest found by identity: with inner joins MariaDB
+        // walked every student to its enrolments and grouped each funding row's module
+        // enrolments anew, four times a row.
+        enrolment.leftJoin = true;
+        enrolment.course.leftJoin = true;
+        enrolment.student.leftJoin = true;
+        enrolment.student.person.leftJoin = true;
+        type.leftJoin = true;
     }
     Enrolment enrolment;
     Remaining training;

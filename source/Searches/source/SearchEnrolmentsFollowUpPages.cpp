@@ -29,6 +29,10 @@ SearchEnrolmentsDueForContactPage::ContactRows::ContactRows() : events(*this), l
 {
     // Shown, tested and sorted by: the events are read once, not three times a row.
     latestContact.joinGrouped();
+    // The enrolments read first and their students and persons found by identity: with inner
+    // joins MariaDB walked every person to its enrolments and grouped the events of each anew.
+    student.leftJoin = true;
+    student.person.leftJoin = true;
 }
 
 bool SearchEnrolmentsDueForContactPage::ContactRows::dueDate(com::Clock& due)
@@ -245,6 +249,10 @@ SearchEnrolmentsRecommenceShouldPage::FamilyRows::FamilyRows()
     withCourse.joinGrouped();
     notRecommencing.joinGrouped();
     latestEnrolment.joinGrouped();
+    // The enrolments read first and their courses and students found by identity: with inner
+    // joins MariaDB walked every course to its enrolments and grouped each one's family anew.
+    course.leftJoin = true;
+    student.leftJoin = true;
 }
 
 SearchEnrolmentsRecommenceShouldPage::Grid::Grid(SearchEnrolmentsRecommenceShouldPage& page, FamilyRows& query)

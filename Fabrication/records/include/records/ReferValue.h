@@ -54,6 +54,12 @@ public:
     // part even where no row of the holder refers to it (the holder's values then read null).
     // Joins written after it stay outer, or they would drop those rows again.
     bool rightJoin = false;
+    // Set after construction: a required reference is left-joined all the same. The rows are
+    // those of the inner join (the database keeps the foreign key), but the holder's rows come
+    // first in the plan: MariaDB otherwise read every referred row first and looked the holder's
+    // rows up by the reference one at a time, where a count over all of them wants the holder's
+    // rows read in one pass and each referred row found by its identity.
+    bool leftJoin = false;
 
     // The identity and every display value from a container of the referred table (a record of
     // it, or another reference to it); a new one makes all null. A display value the source lacks
