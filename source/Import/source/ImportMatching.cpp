@@ -426,11 +426,13 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
     record.vetFeeHelp.storage().setBoolean(false);
     record.isFundingRemoved.storage().setBoolean(false);
     record.isApprenticeship.storage().setBoolean(key.apprenticeship);
-    record.purchasingContract.set(key.purchasingContract);
-    record.purchasingSchedule.set(key.purchasingSchedule);
-    record.courseSiteId.set(key.courseSiteId);
-    record.bookingId.set(key.bookingId);
-    record.intakeNumber.set(key.intakeNumber);
+    // A blank text is stored as no value: a stored course site identifier, even an empty one, makes
+    // a New South Wales type one whose enrolments carry a booking identifier.
+    record.purchasingContract.setOrNull(key.purchasingContract);
+    record.purchasingSchedule.setOrNull(key.purchasingSchedule);
+    record.courseSiteId.setOrNull(key.courseSiteId);
+    record.bookingId.setOrNull(key.bookingId);
+    record.intakeNumber.setOrNull(key.intakeNumber);
     record.reportToAvetmiss.storage().setBoolean(true);
     odbc::Transaction transaction(command);
     record.save(transaction);

@@ -194,7 +194,7 @@ void ImportMatchingServer::fundingTypesAreKeptAndFound()
                                victorian.text() + "|" + national.text() + "|1|PC9|S1|1");
         }
     }
-    expected.push_back("Imported Smart & Skilled 11, Non-Apprenticeship||11|0|||1");
+    expected.push_back("Imported Smart & Skilled 11, Non-Apprenticeship||11|0|(null)|(null)|1");
     EXPECT_EQ(rows("select [name], coalesce([code], '(null)'), [codeNational], [isApprenticeship], "
                    "coalesce([purchasingContract], '(null)'), coalesce([purchasingSchedule], '(null)'), "
                    "[reportToAvetmiss] from [FundingType] order by [name]"),
@@ -209,6 +209,7 @@ void ImportMatchingServer::fundingTypesAreKeptAndFound()
     ImportModuleEnrolment module;
     nsw->fundingTypes()->findOrCreate(&module, smartAndSkilled, thread->command());
     EXPECT_NE(module.fundingTypeIdentity, 0u);
+    EXPECT_FALSE(module.usesBookingIdentifier) << "a row without a course site identifier";
     ImportReportTo* vic = ImportReportTo::create(victoria, 2, thread->command());
     if (mapped)
         vic->fundingTypes()->ensure(contracted, thread->command());
