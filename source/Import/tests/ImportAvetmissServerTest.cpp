@@ -115,6 +115,31 @@ TEST_P(ImportAvetmissServer, ARaptImportWithoutAnOrganisationImportsNothing)
                      "DeliveryMethod 0"}));
 }
 
+// A set packed in a zip archive is read from it, whatever the letter case of its extension; an
+// eReporting activity whose own outcome is "TNC" takes the mark of its national outcome alone.
+TEST_P(ImportAvetmissServer, AZipIsReadAsSuchAndTncIsNoOutcomeOfItsOwn)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-ereporting.json", "7.0", 14, set.native()), "");
+    const std::string zip = folder.native() + "export.ZIP";
+    const platform::CapturedRun packed = platform::runAndCapture(
+        {"/usr/bin/python3", "-c",
+         "import sys, zipfile, os\n"
+         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+         "    for name in sorted(os.listdir(sys.argv[2])): z.write(os.path.join(sys.argv[2], name), name)\n",
+         zip, set.native()});
+    ASSERT_EQ(packed.exitCode, 0) << packed.output;
+    com::Retained<ImportAvetmissThread> thread = runImport(zip, 2, 14, errors);
+    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_STREQ(thread->path().text(), zip.c_str());
+    ImportMark* mark = nullptr;
+    ASSERT_NE(thread->marks(), nullptr);
+    EXPECT_TRUE(thread->marks()->find(com::String("40"), com::String(""), mark));
+    EXPECT_FALSE(thread->marks()->find(com::String("40"), com::String("TNC"), mark));
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), (Lines{"90001|1"}));
+    EXPECT_EQ(single("select count(*) from [Mark] where [name] <> 'RPL Underway'"), "0");
+}
+
 // A RAPT set after the organisation is in: its report-to for Western Australia, one location per
 // postcode named by the first suburb met, and an outcome the table lacks failing each enrolment.
 TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
