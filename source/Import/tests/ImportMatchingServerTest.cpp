@@ -11,7 +11,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "ImportThreadSupport.h"
-#include "ViewServerSupport.h"
+#include "PreparedThreadServer.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawReportTo.h"
@@ -35,25 +35,8 @@ Lines linesOf(const com::Exception& failure)
     return found;
 }
 
-class ImportMatchingServer : public viewtest::ViewServerTest {
+class ImportMatchingServer : public importtest::PreparedThreadServer {
 protected:
-    void SetUp() override
-    {
-        ViewServerTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        thread.adopt(new ProbeImportThread());
-        errors.adopt(new adt::List<e::Trace>());
-        thread->setErrors(errors);
-        thread->prepare();
-    }
-    void TearDown() override
-    {
-        thread.clear();
-        errors.clear();
-        ViewServerTest::TearDown();
-    }
-
     // A report-to of the state, of the one training organisation (made on first use).
     unsigned int reportToOf(int state)
     {
@@ -101,9 +84,6 @@ protected:
     }
 
     void fundingTypesAreKeptAndFound();
-
-    com::Retained<ProbeImportThread> thread;
-    com::Retained<adt::List<e::Trace>> errors;
 
 private:
     ImportBaseThread::DeliveryMethod _key;
