@@ -1,6 +1,8 @@
 #include "Import/ImportAvetmissThread.h"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "Avetmiss/AvetmissCollection.h"
@@ -10,10 +12,13 @@
 #include "Import/ImportOptions.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawDeliveryLocation.h"
 #include "recordclasses/raw/RawMark.h"
+#include "recordclasses/raw/RawModule.h"
 #include "recordclasses/raw/RawReportTo.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
 #include "records/NamesValue.h"
@@ -666,32 +671,316 @@ void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
     });
 }
 
-// ---- The steps of the later parts ---------------------------------------------------------------
+// ---- Modules and courses --------------------------------------------------------------------
 
-void ImportAvetmissThread::importModules(com::Progress*)
+namespace {
+
+// The row of a code of the files, loaded when the database has it; a new one is marked new.
+bool loadByIdentifier(fabrication::Record& row, fabrication::IdentifierValue& identifier, const com::String& code,
+                      odbc::Command* command)
 {
-    notYetImported<AvetmissModule>(*this, "Unable to import Modules", false);
+    identifier.set(code);
+    return row.loadByValueUsing(command, identifier);
 }
 
-void ImportAvetmissThread::importRaptUnits(com::Progress*)
+void setHours(fabrication::NumberValue& hours, bool isNull, int32_t value)
 {
-    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Units", false);
+    if (isNull)
+        hours.setNull();
+    else
+        hours.storage().set(value);
 }
 
-void ImportAvetmissThread::importCourses(com::Progress*)
+// The per-module course of a program's course that already holds the module, 0 when none.
+unsigned int derivedCourseHolding(odbc::Command& query, unsigned int course, unsigned int module)
 {
-    notYetImported<AvetmissCourse>(*this, "Unable to import Courses", false);
+    odbc::Integer basedOn(static_cast<int32_t>(course)), held(static_cast<int32_t>(module)), found;
+    unsigned int identity = 0;
+    try {
+        query.bindIntegerParameter(1, fabrication::InputParameter, basedOn);
+        query.bindIntegerParameter(2, fabrication::InputParameter, held);
+        query.bindInteger(1, found);
+        query.execute(
+            com::String("select [Course].[_identity] from [Course] join [CourseFolderHasModule] on "
+                        "[CourseFolderHasModule].[course] = [Course].[_identity] where [Course].[basedOn] = ? "
+                        "and [CourseFolderHasModule].[module] = ? order by [Course].[_identity]"));
+        if (query.fetch())
+            identity = static_cast<unsigned int>(found.value());
+        query.closeCursor();
+        query.unbindColumns();
+        query.resetParameters();
+    } catch (...) {
+        query.resetQuietly();
+        query.unbindColumnsQuietly();
+        query.resetParametersQuietly();
+        throw;
+    }
+    return identity;
+}
+
+// The largest identifier of three digits among the courses, 0 when none.
+int32_t largestThreeDigitCourse(odbc::Command& query)
+{
+    odbc::Char<20> identifier;
+    int32_t largest = 0;
+    try {
+        query.execute(com::String("select [identifier] from [Course] where [identifier] like '___'"));
+        query.bindChar(1, identifier);
+        while (query.fetch()) {
+            const std::string text = identifier.toString().text();
+            if (text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                largest = std::max(largest, std::stoi(text));
+        }
+        query.closeCursor();
+        query.unbindColumns();
+    } catch (...) {
+        query.resetQuietly();
+        query.unbindColumnsQuietly();
+        throw;
+    }
+    return largest;
+}
+
+}  // namespace
+
+void ImportAvetmissThread::importModules(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Modules", false, [&] {
+        _modules.assign(ImportModules::create());
+        com::Progress* items = itemsOf(progress, "Module", countOf<AvetmissModule>(*_collection));
+        eachRecord<AvetmissModule>(*_collection, [&](AvetmissModule& subject) {
+            items->nextItemNamed(subject.identifier());
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    odbc::Transaction transaction(command());
+                    RawModule row;
+                    const bool existing = loadByIdentifier(row, row.identifier, subject.identifier(), command());
+                    if (!existing)
+                        setModulePackage(transaction, row);
+                    row.name.set(subject.name());
+                    row.isVet.storage().setBoolean(subject.vetFlag.equalsText("Y"));
+                    row.type.set(subject.subjectFlag);
+                    row.fieldOfEducation.set(subject.fieldOfEducation);
+                    setHours(row.nominalHours, subject.nominalHoursNull, subject.nominalHours);
+                    // How an existing module is counted and reported is the user's.
+                    if (!existing) {
+                        row.countAs.setItem(CHOICE(ModuleCountAs, self));
+                        row.reportAs.setItem(CHOICE(ModuleReportAs, self));
+                    }
+                    row.save(transaction);
+                    ImportModule* module = _modules->add(static_cast<unsigned int>(subject.sequence),
+                                                         static_cast<unsigned int>(row.identity()));
+                    module->code = subject.identifier();
+                    module->name = subject.name();
+                    transaction.commit();
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import Module");
+                    failure.add(" - Identifier: %s", subject.identifier().text());
+                    failure.add(" - Name: %s", subject.name().text());
+                });
+        });
+    });
+}
+
+void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
+{
+    runStep(*this, "Unable to import RAPT Units", false, [&] {
+        _modulesByCode.assign(ImportModulesByCode::create());
+        com::Progress* items = itemsOf(progress, "Enrolment", countOf<AvetmissRAPTEnrolment>(*_collection));
+        eachRecord<AvetmissRAPTEnrolment>(*_collection, [&](AvetmissRAPTEnrolment& enrolment) {
+            items->nextItemNamed(enrolment.unitCode);
+            if (_modulesByCode->contains(enrolment.unitCode))
+                return;
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    odbc::Transaction transaction(command());
+                    RawModule row;
+                    if (!loadByIdentifier(row, row.identifier, enrolment.unitCode, command())) {
+                        setModulePackage(transaction, row);
+                        row.name.set(enrolment.unitName);
+                        row.isVet.storage().setBoolean(true);
+                        row.type.set(com::String("C"));
+                        row.fieldOfEducation.set(com::String("120199"));
+                        setHours(row.nominalHours, enrolment.unitHoursNull, enrolment.unitHours);
+                        row.countAs.setItem(CHOICE(ModuleCountAs, self));
+                        row.reportAs.setItem(CHOICE(ModuleReportAs, self));
+                        row.save(transaction);
+                    }
+                    _modulesByCode->addRecord(static_cast<unsigned int>(row.identity()), enrolment.unitCode,
+                                              enrolment.unitName);
+                    transaction.commit();
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import RAPT Unit");
+                    failure.add(" - Identifier: %s", enrolment.unitCode.text());
+                    failure.add(" - Name: %s", enrolment.unitName.text());
+                });
+        });
+    });
+}
+
+void ImportAvetmissThread::placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course,
+                                                ImportModule* module)
+{
+    odbc::Integer none;
+    none.setNull();
+    odbc::Char<100> noName;
+    noName.setNull();
+    placeModuleInFolder(transaction, course, none, noName, module);
+}
+
+void ImportAvetmissThread::importCourses(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Courses", false, [&] {
+        _courses.assign(ImportCourses::create());
+        if (_option->singleModuleEnrolments)
+            moduleCourseNumber = std::max(moduleCourseNumber, largestThreeDigitCourse(*command()));
+        com::Progress* items = itemsOf(progress, "Course", countOf<AvetmissCourse>(*_collection));
+        eachRecord<AvetmissCourse>(*_collection, [&](AvetmissCourse& program) {
+            items->nextItemNamed(program.identifier());
+            carryOn([&] { importCourse(program); },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import Course");
+                        failure.add(" - Identifier: %s", program.identifier().text());
+                        failure.add(" - Name: %s", program.name().text());
+                    });
+        });
+    });
+}
+
+void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
+{
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(command());
+    RawCourse row;
+    const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
+    if (!existing)
+        setCoursePackage(transaction, row);
+    row.name.set(program.name());
+    row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
+    row.fieldOfEducation.set(program.fieldOfEducation);
+    row.recognition.set(program.recognitionIdentifier);
+    row.levelOfEducation.set(program.levelOfEducation);
+    row.anzsco.set(program.anzsco);
+    setHours(row.nominalHours, program.nominalHoursNull, program.nominalHours);
+    // How an existing course is counted and reported, and its loans, are the user's.
+    if (!existing) {
+        row.countAs.setItem(CHOICE(CourseCountAs, self));
+        row.reportAs.setItem(CHOICE(CourseReportAs, self));
+        row.vetFeeHelp.storage().setBoolean(false);
+    }
+    row.save(transaction);
+    ImportCourse* course = _courses->add(static_cast<unsigned int>(program.sequence),
+                                         static_cast<unsigned int>(row.identity()), program.levelOfEducation);
+    course->code = program.identifier();
+    course->name = program.name();
+    importCourseFolders(transaction, course, true);
+
+    // The distinct subjects of the program's activities, by their row numbers.
+    std::map<int32_t, const AvetmissModule*> subjects;
+    for (com::Contains<AvetmissCourse, AvetmissActivity>::Iterate each(&program);
+         AvetmissActivity* activity = each.next();)
+        if (const AvetmissModule* subject = activity->module())
+            subjects.emplace(subject->sequence, subject);
+    if (!_option->singleModuleEnrolments) {
+        for (const auto& [rowNumber, subject] : subjects)
+            placeInDefaultFolder(transaction, course, _modules->find(static_cast<unsigned int>(rowNumber)));
+        transaction.commit();
+        return;
+    }
+    transaction.commit();
+    for (const auto& [rowNumber, subject] : subjects) {
+        ImportModule* module = _modules->find(static_cast<unsigned int>(rowNumber));
+        odbc::Transaction own(command());
+        // The course a former import made for the module is taken again, so that an import
+        // repeated makes no second one.
+        unsigned int identity = derivedCourseHolding(*command(), course->identity, module->identity);
+        if (identity == 0) {
+            ++moduleCourseNumber;
+            RawCourse derived;
+            derived.basedOn.setIdentity(static_cast<int32_t>(course->identity));
+            derived.package.assign(row.package);
+            derived.identifier.set(com::String::formatted("%03d", moduleCourseNumber));
+            derived.name.set(com::String::formatted("%s (%s in %s)", subject->name().text(),
+                                                    subject->identifier().text(), program.identifier().text()));
+            derived.isVet.assign(row.isVet);
+            derived.fieldOfEducation.assign(row.fieldOfEducation);
+            derived.anzsco.assign(row.anzsco);
+            derived.recognition.set(com::String("14"));
+            derived.levelOfEducation.set(com::String("991"));
+            setHours(derived.nominalHours, subject->nominalHoursNull, subject->nominalHours);
+            derived.countAs.setItem(CHOICE(CourseCountAs, nothing));
+            derived.reportAs.setItem(CHOICE(CourseReportAs, basedOnNoCompletion));
+            derived.vetFeeHelp.storage().setBoolean(false);
+            derived.save(own);
+            identity = static_cast<unsigned int>(derived.identity());
+        }
+        ImportCourse* perModule =
+            course->derivedCourses()->add(static_cast<unsigned int>(rowNumber), identity, com::String("991"));
+        importCourseFolders(own, perModule, true);
+        placeInDefaultFolder(own, perModule, module);
+        own.commit();
+    }
 }
 
 void ImportAvetmissThread::importRaptCourse(com::Progress*)
 {
-    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Course", false);
+    runStep(*this, "Unable to import RAPT Course", false, [&] {
+        _courses.assign(ImportCourses::create());
+        odbc::Transaction transaction(command());
+        RawCourse row;
+        if (!loadByIdentifier(row, row.identifier, com::String("RAPT"), command())) {
+            setCoursePackage(transaction, row);
+            row.name.set(com::String("Imported RAPT Enrolments"));
+            row.isVet.storage().setBoolean(true);
+            row.fieldOfEducation.set(com::String("1201"));
+            row.recognition.set(com::String("14"));
+            row.levelOfEducation.set(com::String("511"));
+            row.anzsco.set(com::String("GEN19"));
+            // The course carries no hours of its own; the column takes no null.
+            row.nominalHours.storage().set(0);
+            row.countAs.setItem(CHOICE(CourseCountAs, nothing));
+            row.reportAs.setItem(CHOICE(CourseReportAs, blank));
+            row.vetFeeHelp.storage().setBoolean(false);
+            row.save(transaction);
+        }
+        ImportCourse* course = _courses->add(0u, static_cast<unsigned int>(row.identity()), com::String("511"));
+        importCourseFolders(transaction, course, true);
+        if (_modulesByCode) {
+            com::String code;
+            ImportModule* module = nullptr;
+            for (adt::SortedMap<com::String, ImportModule>::Iterate each(_modulesByCode); each.next(code, module);)
+                placeInDefaultFolder(transaction, course, module);
+        }
+        transaction.commit();
+        _raptCourse.assign(course);
+    });
 }
 
-void ImportAvetmissThread::importShortCourses(com::Progress*)
+void ImportAvetmissThread::importShortCourses(com::Progress* progress)
 {
-    notYetImported<AvetmissModule>(*this, "Unable to import Short Courses", false);
+    runStep(*this, "Unable to import short courses", false, [&] {
+        _shortCourses.assign(ImportCourses::create());
+        loadSingleModuleCourses(_shortCourses);
+        walkRecords<AvetmissActivity>(
+            *this, progress, "Unable to import short course", &addActivityLines, [&](AvetmissActivity& activity) {
+                const AvetmissCourse* program = activity.course();
+                if (program != nullptr && !program->identifier().isEmpty())
+                    return;
+                const AvetmissModule* subject = activity.module();
+                if (subject == nullptr)
+                    throw e::Failure("Module not found!");
+                ImportModule* module = _modules->find(static_cast<unsigned int>(subject->sequence));
+                makeSingleModuleCourse(_shortCourses, subject->identifier(), subject->name(),
+                                       subject->nominalHoursNull ? 0 : subject->nominalHours, module);
+            });
+    });
 }
+
+// ---- The steps of the later parts ---------------------------------------------------------------
 
 void ImportAvetmissThread::importStudents(com::Progress*)
 {

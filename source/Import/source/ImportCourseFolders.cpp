@@ -154,13 +154,6 @@ void ImportBaseThread::loadSingleModuleCourses(ImportCourses* courses)
     odbc::Char<20> moduleCode;
     odbc::Char<200> moduleName;
     try {
-        query.bindInteger(1, course);
-        query.bindChar(2, identifier);
-        query.bindChar(3, level);
-        query.bindInteger(4, module);
-        query.bindChar(5, moduleCode);
-        query.bindChar(6, moduleName);
-        query.bindInteger(7, folder);
         query.execute(com::String(
             "select [Course].[_identity], [Course].[identifier], [Course].[levelOfEducation], [Module].[_identity], "
             "[Module].[identifier], [Module].[name], [CourseFolder].[_identity] from [Course] "
@@ -168,11 +161,18 @@ void ImportBaseThread::loadSingleModuleCourses(ImportCourses* courses)
             "join [CourseFolderHasModule] on [CourseFolderHasModule].[courseFolder] = [CourseFolder].[_identity] "
             "join [Module] on [Module].[_identity] = [CourseFolderHasModule].[module] "
             "where [Course].[identifier] like 'SINGLE____' order by [Course].[identifier]"));
+        // Bound once the result is there: a driver refuses columns of a statement not yet run.
+        query.bindInteger(1, course);
+        query.bindChar(2, identifier);
+        query.bindChar(3, level);
+        query.bindInteger(4, module);
+        query.bindChar(5, moduleCode);
+        query.bindChar(6, moduleName);
+        query.bindInteger(7, folder);
         while (query.fetch()) {
             const std::string text = identifier.toString().text();
             const std::string digits = text.size() == 10 ? text.substr(6) : std::string();
-            if (digits.size() != 4 ||
-                !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (!isFourDigits(com::String(digits.c_str())))
                 continue;
             highestSingleModuleNumber = std::max(highestSingleModuleNumber, std::stoi(digits));
             const unsigned int moduleIdentity = static_cast<unsigned int>(module.value());
@@ -232,6 +232,9 @@ void ImportBaseThread::makeSingleModuleCourse(ImportCourses* courses, const com:
 
 void ImportBaseThread::setCoursePackage(odbc::Transaction& transaction, RawCourse& course)
 {
+    // Without a register open the import goes on: the new rows have no package.
+    if (fabrication::TgaTrainingPackage::table() == nullptr)
+        return;
     fabrication::TgaQualification* registered = registerQualification();
     if (!registered->find(course.identifier.displayText()) || registered->trainingPackage.code.isEmpty())
         return;
@@ -240,6 +243,8 @@ void ImportBaseThread::setCoursePackage(odbc::Transaction& transaction, RawCours
 
 void ImportBaseThread::setModulePackage(odbc::Transaction& transaction, RawModule& module)
 {
+    if (fabrication::TgaTrainingPackage::table() == nullptr)
+        return;
     fabrication::TgaUnit* registered = registerUnit();
     if (!registered->find(module.identifier.displayText()) || registered->trainingPackage.code.isEmpty())
         return;

@@ -140,6 +140,42 @@ TEST_P(ImportAvetmissServer, AZipIsReadAsSuchAndTncIsNoOutcomeOfItsOwn)
     EXPECT_EQ(single("select count(*) from [Mark] where [name] <> 'RPL Underway'"), "0");
 }
 
+// Subjects become modules and programs courses; with single-module enrolments each subject of a
+// program gets a course of its own based on the program's, numbered in the subjects' order and
+// found again by the next import; an activity without a program gets a single-module course; an
+// existing course keeps how it is counted.
+TEST_P(ImportAvetmissServer, ModulesAndCoursesOfASetAndTheirPerModuleCourses)
+{
+    ASSERT_EQ(writeSet("avetmiss-courses.json", "7.0", 9, folder.native()), "");
+    const std::string self = std::to_string(CHOICE(CourseCountAs, self)->identity());
+    const std::string nothing = std::to_string(CHOICE(CourseCountAs, nothing)->identity());
+    const std::string basedOnNoCompletion = std::to_string(CHOICE(CourseReportAs, basedOnNoCompletion)->identity());
+    const std::string blank = std::to_string(CHOICE(CourseReportAs, blank)->identity());
+    for (int run = 0; run < 2; ++run) {
+        errors.adopt(new adt::List<e::Trace>());
+        runImport(folder.native(), 2, 9, errors, true);
+        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{}) << "run " << run;
+        if (run == 0)
+            other("update [Course] set [countAs] = " + nothing + " where [identifier] = 'P1'");
+    }
+    EXPECT_EQ(rows("select [identifier], [isVet], [nominalHours] from [Module] order by [identifier]"),
+              (Lines{"UNITA|0|30", "UNITB|1|20", "UNITC|1|15"}));
+    EXPECT_EQ(rows("select [Course].[identifier], [Course].[name], coalesce([Based].[identifier], '-'), "
+                   "[Course].[countAs], [Course].[reportAs], [Course].[levelOfEducation] from [Course] left join "
+                   "[Course] [Based] on [Based].[_identity] = [Course].[basedOn] order by [Course].[identifier]"),
+              (Lines{"001|Unit B (UNITB in P1)|P1|" + nothing + "|" + basedOnNoCompletion + "|991",
+                     "002|Unit A (UNITA in P1)|P1|" + nothing + "|" + basedOnNoCompletion + "|991",
+                     "P1|Certificate III in Testing|-|" + nothing + "|" + self + "|514",
+                     "P2|Course without activities|-|" + self + "|" + self + "|514",
+                     "SINGLE0001|Unit C (UNITC)|-|" + nothing + "|" + blank + "|991"}));
+    // Each course its Core folder; the modules only in the courses of their own.
+    EXPECT_EQ(rows("select [Course].[identifier], [Module].[identifier] from [CourseFolderHasModule] join [Course] "
+                   "on [Course].[_identity] = [CourseFolderHasModule].[course] join [Module] on [Module].[_identity] "
+                   "= [CourseFolderHasModule].[module] order by [Course].[identifier]"),
+              (Lines{"001|UNITB", "002|UNITA", "SINGLE0001|UNITC"}));
+    EXPECT_EQ(single("select count(*) from [CourseFolder] where [name] = 'Core'"), "5");
+}
+
 // A RAPT set after the organisation is in: its report-to for Western Australia, one location per
 // postcode named by the first suburb met, and an outcome the table lacks failing each enrolment.
 TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)

@@ -28,12 +28,14 @@ class Progress;
 
 class AvetmissActivity;
 class AvetmissCollection;
+class AvetmissCourse;
 class AvetmissRAPTEnrolment;
 class ImportCourse;
 class ImportCourses;
 class ImportIdentities;
 class ImportMark;
 class ImportMarks;
+class ImportModule;
 class ImportModules;
 class ImportModulesByCode;
 class ImportOptions;
@@ -117,6 +119,9 @@ public:
 
 private:
     void runSteps(com::Progress* progress);
+    // A program's course with its modules, or with a course of its own for each module.
+    void importCourse(const AvetmissCourse& program);
+    void placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course, ImportModule* module);
 
     com::Retained<AvetmissCollection> _collection;
     com::Retained<ImportCourse> _raptCourse;

@@ -36,10 +36,8 @@ inline std::string writeSet(const std::string& json, const char* release, int sy
 // kinds reaches.
 inline bool isLaterStep(const Lines& lines)
 {
-    static const char* const later[] = {"Unable to import Modules",       "Unable to import Courses",
-                                        "Unable to import Short Courses", "Unable to import Students",
-                                        "Unable to import Enrolments",    "Unable to import Module Enrolments",
-                                        "Unable to import RAPT Units",    "Unable to import RAPT Course"};
+    static const char* const later[] = {"Unable to import Students", "Unable to import Enrolments",
+                                        "Unable to import Module Enrolments"};
     for (const char* line : later)
         if (!lines.empty() && lines[0] == line)
             return true;
@@ -58,12 +56,13 @@ inline std::vector<Lines> errorsOf(adt::List<e::Trace>* errors)
 
 // One import of the path with options of that release and system, run here; its thread.
 inline com::Retained<ImportAvetmissThread> runImport(const std::string& path, int release, int system,
-                                                     adt::List<e::Trace>* errors)
+                                                     adt::List<e::Trace>* errors, bool singleModuleEnrolments = false)
 {
     com::Retained<ImportAvetmissThread> thread;
     thread.adopt(new ImportAvetmissThread(nullptr, file::Path(path.c_str())));
     ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(release));
     options->avetmissSystem = avetmiss::AvetmissSystem(system);
+    options->singleModuleEnrolments = singleModuleEnrolments;
     thread->setOptions(options);
     thread->setErrors(errors);
     thread->run(nullptr);
