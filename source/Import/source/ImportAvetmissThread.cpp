@@ -984,7 +984,32 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
 
 void ImportAvetmissThread::importStudents(com::Progress*)
 {
-    notYetImported<AvetmissStudent>(*this, "Unable to import Students", false);
+    runStep(*this, "Unable to import Students", false, [&] {
+        const int clients = countOf<AvetmissStudent>(*_collection);
+        // Western Australia reports its clients in the RAPT files; its NAT clients stand for none.
+        if (clients > 0 && _option->avetmissSystem.identity() == StateWesternAustralia) {
+            e::Failure failure("Clients of Western Australia AVETMISS files are not imported");
+            failure.add(" - Use: the RAPT files");
+            throw failure;
+        }
+        // The files' own fault: every client has exactly one line of postal details.
+        const int postals = countOf<AvetmissPostal>(*_collection);
+        if (postals != clients)
+            throw e::Failure(com::String::formatted("The AVETMISS files hold %d client postal details for %d clients",
+                                                    postals, clients));
+        eachRecord<AvetmissPostal>(*_collection, [&](AvetmissPostal& postal) {
+            const AvetmissStudent* client = postal.student();
+            if (client == nullptr || client->placeholder) {
+                e::Failure failure("Client postal details without their client");
+                failure.add(" - File: %s", _collection->fileName(AvetmissPostal::File).text());
+                failure.add(" - Line: %d", postal.lineRead);
+                failure.add(" - Client: %s", client != nullptr ? client->identifier().text() : "");
+                throw failure;
+            }
+        });
+        if (clients > 0)
+            throw e::NotWrittenYet(__FILE__, __LINE__);
+    });
 }
 
 void ImportAvetmissThread::importRaptStudents(com::Progress*)

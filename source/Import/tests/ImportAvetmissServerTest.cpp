@@ -176,6 +176,34 @@ TEST_P(ImportAvetmissServer, ModulesAndCoursesOfASetAndTheirPerModuleCourses)
     EXPECT_EQ(single("select count(*) from [CourseFolder] where [name] = 'Core'"), "5");
 }
 
+// Clients the import cannot take as the files hold them: those of Western Australia's NAT files,
+// and a set whose postal details do not match its clients one to one; no student is written.
+TEST_P(ImportAvetmissServer, ClientsTheFilesCannotGiveAreOneErrorAndNoStudent)
+{
+    struct Case {
+        int system;
+        Lines error;
+    };
+    const std::vector<Case> cases = {
+        {5,
+         {"Unable to import Students", "Clients of Western Australia AVETMISS files are not imported",
+          " - Use: the RAPT files"}},
+        {9, {"Unable to import Students", "The AVETMISS files hold 1 client postal details for 2 clients"}},
+    };
+    for (const Case& each : cases) {
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-clients.json", "7.0", each.system, set.native()), "");
+        errors.adopt(new adt::List<e::Trace>());
+        runImport(set.native(), 2, each.system, errors);
+        std::vector<Lines> students;
+        for (const Lines& lines : importtest::errorLines(errors))
+            if (!lines.empty() && lines[0] == "Unable to import Students")
+                students.push_back(lines);
+        EXPECT_EQ(students, std::vector<Lines>{each.error}) << each.system;
+        EXPECT_EQ(single("select count(*) from [Student]"), "0");
+    }
+}
+
 // A RAPT set after the organisation is in: its report-to for Western Australia, one location per
 // postcode named by the first suburb met, and an outcome the table lacks failing each enrolment.
 TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
@@ -212,6 +240,16 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
     EXPECT_EQ(rows("select [name], [code], [outcome] from [Mark] where [name] like 'Imported%'"),
               (Lines{"Imported C (20)|C|20"}));
     EXPECT_EQ(thread->marksByCode()->count(), 1);
+    // Every unit in the one RAPT course, and a unit the database held left as it was.
+    EXPECT_EQ(rows("select [Module].[identifier] from [CourseFolderHasModule] join [Course] on [Course].[_identity] = "
+                   "[CourseFolderHasModule].[course] join [Module] on [Module].[_identity] = "
+                   "[CourseFolderHasModule].[module] where [Course].[identifier] = 'RAPT' order by 1"),
+              (Lines{"BSBWHS201", "BSBWHS202", "BSBWHS203"}));
+    other("update [Module] set [name] = 'Kept' where [identifier] = 'BSBWHS201'");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(rapt.native(), 2, 12, errors);
+    EXPECT_EQ(single("select [name] from [Module] where [identifier] = 'BSBWHS201'"), "Kept");
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] = 'RAPT'"), "1");
 }
 
 TEST_P(ImportAvetmissServer, ValuesTheFilesCouldNotGiveStopTheImportAndShortLinesAreWarnings)
