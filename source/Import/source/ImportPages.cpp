@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "Import/ImportPellam.h"
 #include "Import/ImportPellamSettingsPage.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -30,4 +31,5 @@ void registerImportPages()
                            [](const PageArguments&) { return ImportPellamSettingsPage::create(); });
     PageFactories::addPage(ImportPellamPage::FactoryName,
                            [](const PageArguments&) { return ImportPellamPage::create(); });
+    registerImportAvetmissPages();
 }

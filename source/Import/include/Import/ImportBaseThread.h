@@ -36,18 +36,26 @@ class CharT;
 class Command;
 class Database;
 class Date;
+class Integer;
+class Transaction;
 }  // namespace odbc
 
 namespace com {
 class Progress;
 }
+class RawCourse;
+class RawModule;
 
 namespace fabrication {
 class AddressValue;
 }
 
+class ImportCourse;
+class ImportCourses;
 class ImportIdentities;
 class ImportEnrolment;
+class ImportModule;
+class ImportMarks;
 class VSRSubmissionAlter;
 class ImportModuleEnrolment;
 
@@ -134,6 +142,30 @@ public:
     odbc::Command* secondCommand() const { return _secondCommand; }
     const file::Path& sourceFolder() const { return _sourceFolder; }
     void setSourceFolder(const file::Path& folder) { _sourceFolder = folder; }
+
+    // Finds or makes the "RPL Underway" mark, registers it in the marks and keeps it as the mark
+    // every imported enrolment gets; a failure is recorded ("Unable to setup RPL Underway") and
+    // the import goes on.
+    void setupRplUnderway(ImportMarks* marks);
+
+    // Course folders: the folders of a course and its modules' links, loaded into the maps below
+    // (the first folder by sequence the default; with createDefault a course without folders gets
+    // "Core" and the key 0 the default).
+    void importCourseFolders(odbc::Transaction& transaction, ImportCourse* course, bool createDefault);
+    // The folder of the key (NULL: the default; a key first met: the folder of its name, made when
+    // none, "Folder#%d" for no name) and the module linked into it once. A failure gets "Unable to
+    // import course folder" and the key's lines.
+    void placeModuleInFolder(odbc::Transaction& transaction, ImportCourse* course, const odbc::Integer& key,
+                             odbc::CharT& name, ImportModule* module);
+    // Single-module courses ("SINGLE%04d"), keyed by module identity: those the database holds,
+    // and one made for a module the map lacks, in a transaction of its own.
+    void loadSingleModuleCourses(ImportCourses* courses);
+    void makeSingleModuleCourse(ImportCourses* courses, const com::String& code, const com::String& name,
+                                int32_t nominalHours, ImportModule* module);
+    // The package of the register's qualification or unit of the record's identifier, found or
+    // made; nothing changes for a code the register lacks or that has no package.
+    void setCoursePackage(odbc::Transaction& transaction, RawCourse& course);
+    void setModulePackage(odbc::Transaction& transaction, RawModule& module);
 
     // Shared with the course-folder, register and mark steps.
     uint32_t rplUnderwayMark = 0;
