@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "io/filePath.h"
 #include "system/comProgress.h"
+#include "toolkit/qvPageController.h"
 #include "values/varVariable.h"
 
 // ---- The page -----------------------------------------------------------------------------------

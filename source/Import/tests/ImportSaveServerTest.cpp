@@ -11,6 +11,7 @@
 
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
