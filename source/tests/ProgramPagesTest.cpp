@@ -94,6 +94,18 @@ TEST_F(ProgramPages, TheLocationProgramAndSubjectBrowsePagesAreRegistered)
         EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
+TEST_F(ProgramPages, TheClientBrowsePagesAndTheirListsForAClientAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewStudentPage", "AvetmissViewStudentsPage", "AvetmissChangedStudentsPage",
+          "AvetmissViewPostalPage", "AvetmissViewPostalsPage", "AvetmissChangedPostalsPage",
+          "AvetmissViewDisabilityPage", "AvetmissViewDisabilitiesPage", "AvetmissChangedDisabilitiesPage",
+          "AvetmissViewPriorEducationPage", "AvetmissViewPriorEducationsPage", "AvetmissChangedPriorEducationsPage",
+          "AvetmissViewPostalsPage.forStudent", "AvetmissViewDisabilitiesPage.forStudent",
+          "AvetmissViewPriorEducationsPage.forStudent"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
     for (framework::ModelOfChoiceItem* type :

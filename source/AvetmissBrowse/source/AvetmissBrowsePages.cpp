@@ -1,10 +1,16 @@
 #include "AvetmissBrowse/AvetmissBrowsePages.h"
 
+#include <string>
+
 #include "Application/PageFactories.h"
 #include "AvetmissBrowse/AvetmissCoursePages.h"
+#include "AvetmissBrowse/AvetmissDisabilityPages.h"
 #include "AvetmissBrowse/AvetmissLocationPages.h"
 #include "AvetmissBrowse/AvetmissModulePages.h"
 #include "AvetmissBrowse/AvetmissOrganisationPages.h"
+#include "AvetmissBrowse/AvetmissPostalPages.h"
+#include "AvetmissBrowse/AvetmissPriorEducationPages.h"
+#include "AvetmissBrowse/AvetmissStudentPages.h"
 
 namespace {
 
@@ -26,27 +32,45 @@ void addCollectionPage(const char* name)
     });
 }
 
+// The three pages of a kind's file.
+template <class RecordPage, class Kind, class ListPage, class ChangedPage>
+void addFilePages()
+{
+    addRecordPage<RecordPage, Kind>(Kind::File);
+    addCollectionPage<ListPage>(avetmisspages::Files[Kind::File].listPage);
+    addCollectionPage<ChangedPage>(avetmisspages::Files[Kind::File].changedPage);
+}
+
+// A list of a kind under a client, made for the client the arguments carry.
+template <class ListPage, class Kind>
+void addListForStudent()
+{
+    const std::string name = std::string(avetmisspages::Files[Kind::File].listPage) + ".forStudent";
+    PageFactories::addPage(name, [](const PageArguments& given) {
+        return ListPage::createForStudent(dynamic_cast<AvetmissStudent*>(given.object), given.number);
+    });
+}
+
 }  // namespace
 
 void registerAvetmissBrowsePages()
 {
-    addRecordPage<AvetmissViewOrganisationPage, AvetmissOrganisation>(0);
-    addCollectionPage<AvetmissViewOrganisationsPage>(avetmisspages::Files[0].listPage);
-    addCollectionPage<AvetmissChangedOrganisationsPage>(avetmisspages::Files[0].changedPage);
-
-    addRecordPage<AvetmissViewLocationPage, AvetmissLocation>(1);
-    addCollectionPage<AvetmissViewLocationsPage>(avetmisspages::Files[1].listPage);
-    addCollectionPage<AvetmissChangedLocationsPage>(avetmisspages::Files[1].changedPage);
+    addFilePages<AvetmissViewOrganisationPage, AvetmissOrganisation, AvetmissViewOrganisationsPage,
+                 AvetmissChangedOrganisationsPage>();
+    addFilePages<AvetmissViewLocationPage, AvetmissLocation, AvetmissViewLocationsPage, AvetmissChangedLocationsPage>();
     PageFactories::addPage("AvetmissViewLocationsPage.forOrganisation", [](const PageArguments& given) {
         return AvetmissViewLocationsPage::createForOrganisation(dynamic_cast<AvetmissOrganisation*>(given.object),
                                                                 given.number);
     });
-
-    addRecordPage<AvetmissViewCoursePage, AvetmissCourse>(2);
-    addCollectionPage<AvetmissViewCoursesPage>(avetmisspages::Files[2].listPage);
-    addCollectionPage<AvetmissChangedCoursesPage>(avetmisspages::Files[2].changedPage);
-
-    addRecordPage<AvetmissViewModulePage, AvetmissModule>(3);
-    addCollectionPage<AvetmissViewModulesPage>(avetmisspages::Files[3].listPage);
-    addCollectionPage<AvetmissChangedModulesPage>(avetmisspages::Files[3].changedPage);
+    addFilePages<AvetmissViewCoursePage, AvetmissCourse, AvetmissViewCoursesPage, AvetmissChangedCoursesPage>();
+    addFilePages<AvetmissViewModulePage, AvetmissModule, AvetmissViewModulesPage, AvetmissChangedModulesPage>();
+    addFilePages<AvetmissViewStudentPage, AvetmissStudent, AvetmissViewStudentsPage, AvetmissChangedStudentsPage>();
+    addFilePages<AvetmissViewPostalPage, AvetmissPostal, AvetmissViewPostalsPage, AvetmissChangedPostalsPage>();
+    addListForStudent<AvetmissViewPostalsPage, AvetmissPostal>();
+    addFilePages<AvetmissViewDisabilityPage, AvetmissDisability, AvetmissViewDisabilitiesPage,
+                 AvetmissChangedDisabilitiesPage>();
+    addListForStudent<AvetmissViewDisabilitiesPage, AvetmissDisability>();
+    addFilePages<AvetmissViewPriorEducationPage, AvetmissPriorEducation, AvetmissViewPriorEducationsPage,
+                 AvetmissChangedPriorEducationsPage>();
+    addListForStudent<AvetmissViewPriorEducationsPage, AvetmissPriorEducation>();
 }

@@ -31,6 +31,7 @@
 namespace avetmissbrowsetest {
 
 using O = AvetmissOrganisation;
+using S = AvetmissStudent;
 
 struct Opened {
     std::string name;
@@ -152,6 +153,47 @@ protected:
         record->setIdentifier(com::String(key));
         record->nameText = com::String(name);
         return record;
+    }
+    static S* client(AvetmissCollection* collection, const char* key, const char* name)
+    {
+        S* record = collection->addStudent();
+        record->setIdentifier(com::String(key));
+        record->nameText = com::String(name);
+        return record;
+    }
+    static com::Clock isoDay(const char* text)
+    {
+        com::Clock day;
+        day.setIsoDate(text);
+        return day;
+    }
+    static AvetmissCollection* collectionOf(int release, int system)
+    {
+        return AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system));
+    }
+    // The labels of the record form, in order (without their ":").
+    std::vector<std::string> labels() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : lines()) {
+            size_t from = 0;
+            while (from <= line.size()) {
+                const size_t bar = std::min(line.find('|', from), line.size());
+                const std::string cell = line.substr(from, bar - from);
+                if (cell.size() > 1 && cell.back() == ':')
+                    found.push_back(cell.substr(0, cell.size() - 1));
+                from = bar + 1;
+            }
+        }
+        return found;
+    }
+    // The detail line under the page's title.
+    std::string detail() const
+    {
+        com::String title;
+        com::String detail;
+        fore()->getTitle(title, detail);
+        return detail.cString();
     }
     static AvetmissCollection* victorian(int release = 1)
     {

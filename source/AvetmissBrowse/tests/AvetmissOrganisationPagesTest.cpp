@@ -370,7 +370,7 @@ TEST_F(AvetmissOrganisationPagesTest, TwoTicksWidenTheListAndTheRelatedLinksActO
             auto* locations = dynamic_cast<AvetmissViewLocationsPage*>(fore());
             ASSERT_NE(nullptr, locations);
             EXPECT_EQ(second, locations->picked());
-            EXPECT_EQ("Beta College", std::string(locations->organisationText().text().cString()));
+            EXPECT_EQ("Beta College", std::string(locations->parentText().text().cString()));
             back();
             continue;
         }

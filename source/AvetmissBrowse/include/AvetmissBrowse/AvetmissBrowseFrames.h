@@ -70,27 +70,47 @@ protected:
 };
 
 // The reporting systems and releases that decide which rows, columns and ticks a page has, by the
-// identities the page copied from its collection.
+// identities the page copied from its collection. A system counts as itself alone: CSQ and BERT
+// are not Queensland, RAPT is not Western Australia.
 namespace avetmissconditions {
 
+constexpr int Release61 = 1;
+constexpr int Release70 = 2;
+constexpr int Release80 = 3;
+
 constexpr int VictorianSystem = 2;
+constexpr int QueenslandSystem = 3;
 constexpr int WesternAustralianSystem = 5;
+constexpr int APLSystem = 10;
+constexpr int CSQSystem = 11;
+constexpr int RAPTSystem = avetmisspages::RAPTSystem;
+constexpr int EReportingSystem = 14;
 
 inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
+inline bool queensland(const AvetmissBasePage& page) { return page.system.identity() == QueenslandSystem; }
 inline bool westernAustralian(const AvetmissBasePage& page)
 {
     return page.system.identity() == WesternAustralianSystem;
 }
-// Release 7.0 or 8.0.
+inline bool release61(const AvetmissBasePage& page) { return page.release.identity() == Release61; }
+inline bool release80(const AvetmissBasePage& page) { return page.release.identity() == Release80; }
+inline bool release61or70(const AvetmissBasePage& page)
+{
+    return page.release.identity() == Release61 || page.release.identity() == Release70;
+}
 inline bool release7or8(const AvetmissBasePage& page)
 {
-    return page.release.identity() == 2 || page.release.identity() == 3;
+    return page.release.identity() == Release70 || page.release.identity() == Release80;
 }
 
 }  // namespace avetmissconditions
 
 // Whether a text holds another, ignoring ASCII case; `at` takes where.
 bool avetmissHoldsIgnoringCase(const com::String& text, const com::String& part, int& at);
+
+// The factories' checks of a record a page is made for: e::Assertion "record" without one,
+// "record->collection()" for a record of no collection.
+void avetmissCheckRecord(const AvetmissRecord* record);
 
 // ---- The record page -------------------------------------------------------------------------
 
@@ -110,10 +130,11 @@ public:
 protected:
     AvetmissRecordPage(const AvetmissTitles& titles, AvetmissRecord* record, int mark,
                        std::vector<AvetmissRelatedList> related);
-    // The factories' checks: a record, and one that belongs to a collection.
-    static void checkRecord(const AvetmissRecord* record);
+    static void checkRecord(const AvetmissRecord* record) { avetmissCheckRecord(record); }
 
     virtual const AvetmissRecord* baseOfShown() const = 0;
+    // The detail line under the title.
+    virtual com::String detailLine() const { return _record->name(); }
     // The kind's rows, each a label, its value or values, and the end of the row.
     virtual void writeRows() = 0;
 
@@ -271,6 +292,11 @@ const com::State& stateMember(const Kind& record)
 {
     return record.*Field;
 }
+template <class Kind, com::Clock Kind::*Field>
+const com::Clock& dateMember(const Kind& record)
+{
+    return record.*Field;
+}
 template <class Kind>
 const com::String& identifierOf(const Kind& record)
 {
@@ -313,6 +339,14 @@ AvetmissColumn<Kind> state(const char* heading, int field, const char* tick = nu
                   &AvetmissListPage::compareStateCells>(heading, field, tick, offered);
 }
 
+template <class Kind, com::Clock Kind::*Field>
+AvetmissColumn<Kind> date(const char* heading, int field, const char* tick = nullptr,
+                          typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::Clock, &dateMember<Kind, Field>, &AvetmissListPage::writeDateCell,
+                  &AvetmissListPage::compareDateCells>(heading, field, tick, offered);
+}
+
 template <class Kind>
 AvetmissColumn<Kind> identifier(const char* heading, int field, const char* tick = nullptr)
 {
@@ -343,8 +377,9 @@ AvetmissColumn<Kind> number(const char* heading, int field, const char* tick = n
             true};
 }
 
-// The identifier of the record another one belongs to; empty without one.
-template <class Kind, class Other, Other* (Kind::*Reference)() const>
+// The identifier of the record another one belongs to; empty without one. Reference is the kind's
+// getter of it (a member of the kind or of a base of it).
+template <class Kind, auto Reference>
 AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr)
 {
     return {heading,
@@ -355,6 +390,16 @@ AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick 
             [](AvetmissListPage& page, const Kind& base, const Kind& with) {
                 page.compareIdentifierCells((base.*Reference)(), (with.*Reference)());
             }};
+}
+
+// The sorts of a kind under a client: its row number, or its client's identifier or name (each
+// then the client's row number, then its own), the name first.
+template <class Kind>
+std::vector<AvetmissSort<Kind>> byClient()
+{
+    return {{0, "Row Number", &Kind::compareBySequence},
+            {1, "Identifier", &Kind::compareByStudent},
+            {2, "Name", &Kind::compareByStudentName}};
 }
 
 }  // namespace avetmisscolumns
@@ -516,10 +561,13 @@ public:
 
         qv::Document* document = qv::Page::makeDocument(focus);
         this->beginGrid(document);
-        this->writeSearchField(com::String("Search: "), _edit, _search);
-        _edit->setSuggest(true);
-        _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
-        _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
+        _edit.clear();
+        if (_searched) {
+            this->writeSearchField(com::String("Search: "), _edit, _search);
+            _edit->setSuggest(true);
+            _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
+            _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
+        }
         writeFilterRows();
         if (_focusMemory == SearchFocus || (_focusMemory == FilterFocus && filterEdit() == nullptr))
             focus = _edit.get();
@@ -553,8 +601,12 @@ public:
     }
 
     // The search field again when the page comes back, or the grid when it had the focus, with
-    // its selected row.
-    void didRevokeFore() override { _focusMemory = this->rememberSelection() ? GridFocus : SearchFocus; }
+    // its selected row; a list without a search comes back to its grid.
+    void didRevokeFore() override
+    {
+        const bool gridHadFocus = this->rememberSelection();
+        _focusMemory = gridHadFocus || !_searched ? GridFocus : SearchFocus;
+    }
 
     com::EditText& search() { return _search; }
     qv::Edit* searchEdit() const { return _edit; }
@@ -603,9 +655,11 @@ public:
     }
 
 protected:
+    // A list without the "Search: " row (its kind's filter rows alone) starts on its grid.
     AvetmissRecordListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
-                           AvetmissCollection* collection, int mark)
-        : Frame(titles.forMark(mark), columns, collection, mark)
+                           AvetmissCollection* collection, int mark, bool searched = true)
+        : Frame(titles.forMark(mark), columns, collection, mark), _searched(searched),
+          _focusMemory(searched ? SearchFocus : GridFocus)
     {}
 
     size_t firstTicked() const override { return size_t(this->_columns.fixedColumns); }
@@ -636,7 +690,7 @@ protected:
     {
         const com::String text = _search.text();
         int at = 0;
-        return text.isEmpty() || avetmissHoldsIgnoringCase(record.name(), text, at) ||
+        return !_searched || text.isEmpty() || avetmissHoldsIgnoringCase(record.name(), text, at) ||
             avetmissHoldsIgnoringCase(record.identifier(), text, at);
     }
 
@@ -645,8 +699,127 @@ private:
     com::Retained<qv::Edit> _edit;
     com::Retained<adt::SortedSet<Kind>> _byName;
     com::Retained<adt::SortedSet<Kind>> _byIdentifier;
+    bool _searched;
     enum Focus { SearchFocus, FilterFocus, GridFocus };
-    Focus _focusMemory = SearchFocus;
+    Focus _focusMemory;
+};
+
+// ---- A list filtered by the record its rows belong to ------------------------------------------
+
+// Besides its search, the list filters by the record each row belongs to (a location's
+// organisation, the client of a postal detail): a picked one (a suggestion chosen, or the record
+// the list was made for) by that very record, else the filter's text by the names and identifiers
+// of those records, ignoring case. Editing the text forgets the pick; a row without that record is
+// dropped by any text.
+// Of is the record kind's getter of that record (a member of the kind or of a base of it).
+template <class Kind, class RecordPage, class Parent, auto Of>
+class AvetmissParentFilterListPage : public AvetmissRecordListPage<Kind, RecordPage> {
+    using Frame = AvetmissRecordListPage<Kind, RecordPage>;
+
+public:
+    static constexpr int ParentTextLength = 100;
+
+    void dealloc() override
+    {
+        _parentEdit.clear();
+        _picked.clear();
+        Frame::dealloc();
+    }
+
+    com::EditText& parentText() { return _parentText; }
+    qv::Edit* parentEdit() const { return _parentEdit; }
+    Parent* picked() const { return _picked; }
+
+    void parentChanged(qv::Edit*)
+    {
+        _picked.clear();
+        _parentText.clearMessage();
+    }
+    void parentEntered(qv::Edit*) { this->filterEntered(); }
+    // From two characters typed: the records of the collection in file order whose name, or else
+    // identifier, holds the text (the stretch highlighted), ten at most.
+    void suggestParent(qv::Edit* edit, qv::Edit::Suggestions& list)
+    {
+        const com::String typed = edit->text().text();
+        if (typed.length() < 2)
+            return;
+        typename com::Contains<AvetmissCollection, Parent>::Iterate walk(this->collection());
+        while (Parent* parent = walk.next()) {
+            if (list.count >= qv::Edit::MaximumSuggestions)
+                return;
+            qv::Edit::Suggestion suggestion;
+            int at = 0;
+            if (avetmissHoldsIgnoringCase(parent->name(), typed, at)) {
+                suggestion.text.appendHighlighted(at, typed.length(), parent->name());
+                suggestion.detail.append(parent->identifier());
+            } else if (avetmissHoldsIgnoringCase(parent->identifier(), typed, at)) {
+                suggestion.text.append(parent->name());
+                suggestion.detail.appendHighlighted(at, typed.length(), parent->identifier());
+            } else {
+                continue;
+            }
+            suggestion.setObject(parent);
+            list.add(suggestion);
+        }
+    }
+    void parentChosen(qv::Edit*, qv::Edit::Suggestions&, int, com::Object* object)
+    {
+        if (auto* parent = dynamic_cast<Parent*>(object))
+            pick(parent);
+    }
+
+protected:
+    AvetmissParentFilterListPage(const char* label, const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                                 AvetmissCollection* collection, int mark, bool searched = true)
+        : Frame(titles, columns, collection, mark, searched), _label(label)
+    {}
+
+    // A list made for a record (of the record's collection, after avetmissCheckRecord) with the
+    // record picked, its name the filter's text and its identifier the text's message.
+    template <class Page>
+    static Page* preset(Page* page, Parent* parent)
+    {
+        AvetmissParentFilterListPage& list = *page;
+        list._parentText.setString(parent->name());
+        list.pick(parent);
+        return com::autorelease(page);
+    }
+
+    void writeFilterRows() override
+    {
+        this->writeSearchField(com::String(_label), _parentEdit, _parentText);
+        _parentEdit->setSuggest(true);
+        _parentEdit->onChange.bind(this, &AvetmissParentFilterListPage::parentChanged);
+        _parentEdit->onReturn.bind(this, &AvetmissParentFilterListPage::parentEntered);
+        _parentEdit->onSuggest.bind(this, &AvetmissParentFilterListPage::suggestParent);
+        _parentEdit->onChoose.bind(this, &AvetmissParentFilterListPage::parentChosen);
+    }
+    bool passesFilter(const Kind& record) const override
+    {
+        const Parent* parent = (record.*Of)();
+        if (_picked)
+            return parent == _picked.get();
+        const com::String text = _parentText.text();
+        if (text.isEmpty())
+            return true;
+        int at = 0;
+        return parent != nullptr &&
+            (avetmissHoldsIgnoringCase(parent->name(), text, at) ||
+             avetmissHoldsIgnoringCase(parent->identifier(), text, at));
+    }
+    qv::Edit* filterEdit() const override { return _parentEdit; }
+
+private:
+    void pick(Parent* parent)
+    {
+        _picked = parent;
+        _parentText.setMessage(parent->identifier());
+    }
+
+    const char* _label;
+    com::EditText _parentText{ParentTextLength};
+    com::Retained<qv::Edit> _parentEdit;
+    com::Retained<Parent> _picked;
 };
 
 // ---- The changed-field list --------------------------------------------------------------------
@@ -724,4 +897,35 @@ protected:
 
 private:
     int _field;
+};
+
+// ---- The pages of a client's records -----------------------------------------------------------
+
+// The record page of a kind under a client (postal details, disabilities, prior educational
+// achievements): its client's name is the detail line, none without a client.
+template <class Kind>
+class AvetmissClientPartPage : public AvetmissKindPage<Kind> {
+protected:
+    using AvetmissKindPage<Kind>::AvetmissKindPage;
+
+    com::String detailLine() const override
+    {
+        const AvetmissStudent* student = this->record()->student();
+        return student != nullptr ? student->name() : com::String();
+    }
+    // The client, a link to its record page; nothing without one.
+    void studentRow() { this->template referenceRow<AvetmissStudent>("Student", &Kind::student); }
+};
+
+// Their lists have no search of their own: only the "Student: " filter, and they come back to
+// their grid.
+template <class Kind, class RecordPage>
+class AvetmissClientPartListPage
+    : public AvetmissParentFilterListPage<Kind, RecordPage, AvetmissStudent, &Kind::student> {
+protected:
+    AvetmissClientPartListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                               AvetmissCollection* collection, int mark)
+        : AvetmissParentFilterListPage<Kind, RecordPage, AvetmissStudent, &Kind::student>("Student: ", titles, columns,
+                                                                                          collection, mark, false)
+    {}
 };
