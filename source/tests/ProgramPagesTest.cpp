@@ -106,6 +106,16 @@ TEST_F(ProgramPages, TheClientBrowsePagesAndTheirListsForAClientAreRegistered)
         EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
+TEST_F(ProgramPages, TheTrainingActivityPagesTheirListsForARecordAndTheSummariesAreRegistered)
+{
+    for (const char* name : {"AvetmissViewActivityPage", "AvetmissViewActivitiesPage", "AvetmissChangedActivitiesPage",
+                             "AvetmissViewFundingsPage", "AvetmissViewOutcomesPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+    for (const char* parent :
+         {"Organisation", "Location", "Course", "Module", "Student", "Qualification", "Funding", "Outcome"})
+        EXPECT_TRUE(PageFactories::has(std::string("AvetmissViewActivitiesPage.for") + parent)) << parent;
+}
+
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
     for (framework::ModelOfChoiceItem* type :

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/PageFactories.h"
+#include "AvetmissBrowse/AvetmissActivityPages.h"
 #include "AvetmissBrowse/AvetmissCoursePages.h"
 #include "AvetmissBrowse/AvetmissDisabilityPages.h"
 #include "AvetmissBrowse/AvetmissLocationPages.h"
@@ -11,6 +12,7 @@
 #include "AvetmissBrowse/AvetmissPostalPages.h"
 #include "AvetmissBrowse/AvetmissPriorEducationPages.h"
 #include "AvetmissBrowse/AvetmissStudentPages.h"
+#include "AvetmissBrowse/AvetmissSummaryPages.h"
 
 namespace {
 
@@ -41,14 +43,21 @@ void addFilePages()
     addCollectionPage<ChangedPage>(avetmisspages::Files[Kind::File].changedPage);
 }
 
-// A list of a kind under a client, made for the client the arguments carry.
+// A list made for the record or group the arguments carry ("<list>.for<Parent>").
+template <class Parent, class ListPage, ListPage* (*Make)(Parent*, int)>
+void addListFor(const char* list, const char* parent)
+{
+    PageFactories::addPage(std::string(list) + ".for" + parent, [](const PageArguments& given) -> qv::Page* {
+        return Make(dynamic_cast<Parent*>(given.object), given.number);
+    });
+}
+
+// A list of a kind under a client, made for the client.
 template <class ListPage, class Kind>
 void addListForStudent()
 {
-    const std::string name = std::string(avetmisspages::Files[Kind::File].listPage) + ".forStudent";
-    PageFactories::addPage(name, [](const PageArguments& given) {
-        return ListPage::createForStudent(dynamic_cast<AvetmissStudent*>(given.object), given.number);
-    });
+    addListFor<AvetmissStudent, ListPage, &ListPage::createForStudent>(avetmisspages::Files[Kind::File].listPage,
+                                                                       "Student");
 }
 
 }  // namespace
@@ -58,10 +67,8 @@ void registerAvetmissBrowsePages()
     addFilePages<AvetmissViewOrganisationPage, AvetmissOrganisation, AvetmissViewOrganisationsPage,
                  AvetmissChangedOrganisationsPage>();
     addFilePages<AvetmissViewLocationPage, AvetmissLocation, AvetmissViewLocationsPage, AvetmissChangedLocationsPage>();
-    PageFactories::addPage("AvetmissViewLocationsPage.forOrganisation", [](const PageArguments& given) {
-        return AvetmissViewLocationsPage::createForOrganisation(dynamic_cast<AvetmissOrganisation*>(given.object),
-                                                                given.number);
-    });
+    addListFor<AvetmissOrganisation, AvetmissViewLocationsPage, &AvetmissViewLocationsPage::createForOrganisation>(
+        avetmisspages::Files[AvetmissLocation::File].listPage, "Organisation");
     addFilePages<AvetmissViewCoursePage, AvetmissCourse, AvetmissViewCoursesPage, AvetmissChangedCoursesPage>();
     addFilePages<AvetmissViewModulePage, AvetmissModule, AvetmissViewModulesPage, AvetmissChangedModulesPage>();
     addFilePages<AvetmissViewStudentPage, AvetmissStudent, AvetmissViewStudentsPage, AvetmissChangedStudentsPage>();
@@ -73,4 +80,22 @@ void registerAvetmissBrowsePages()
     addFilePages<AvetmissViewPriorEducationPage, AvetmissPriorEducation, AvetmissViewPriorEducationsPage,
                  AvetmissChangedPriorEducationsPage>();
     addListForStudent<AvetmissViewPriorEducationsPage, AvetmissPriorEducation>();
+
+    using Activities = AvetmissViewActivitiesPage;
+    addFilePages<AvetmissViewActivityPage, AvetmissActivity, Activities, AvetmissChangedActivitiesPage>();
+    const char* activities = avetmisspages::Files[AvetmissActivity::File].listPage;
+    addListFor<AvetmissOrganisation, Activities, &Activities::createForOrganisation>(activities, "Organisation");
+    addListFor<AvetmissLocation, Activities, &Activities::createForLocation>(activities, "Location");
+    addListFor<AvetmissCourse, Activities, &Activities::createForCourse>(activities, "Course");
+    addListFor<AvetmissModule, Activities, &Activities::createForModule>(activities, "Module");
+    addListFor<AvetmissStudent, Activities, &Activities::createForStudent>(activities, "Student");
+    addListFor<AvetmissQualification, Activities, &Activities::createForQualification>(activities, "Qualification");
+    addListFor<AvetmissFunding, Activities, &Activities::createForFunding>(activities, "Funding");
+    addListFor<AvetmissOutcome, Activities, &Activities::createForOutcome>(activities, "Outcome");
+    PageFactories::addPage("AvetmissViewFundingsPage", [](const PageArguments& given) -> qv::Page* {
+        return AvetmissViewFundingsPage::create(dynamic_cast<AvetmissCollection*>(given.object));
+    });
+    PageFactories::addPage("AvetmissViewOutcomesPage", [](const PageArguments& given) -> qv::Page* {
+        return AvetmissViewOutcomesPage::create(dynamic_cast<AvetmissCollection*>(given.object));
+    });
 }

@@ -9,8 +9,8 @@ using Student = AvetmissStudent;
 bool hasStatisticalAreas(const AvetmissBasePage& page)
 {
     const int system = page.system.identity();
-    return when::release7or8(page) && system != when::QueenslandSystem && system != when::APLSystem &&
-        system != when::EReportingSystem;
+    return when::release7or8(page) && system != avetmisslayout::Queensland &&
+        system != avetmisslayout::NewSouthWalesAPL && system != avetmisslayout::NewSouthWalesEReporting;
 }
 bool hasVictorianEmployment(const AvetmissBasePage& page) { return when::victorian(page) && when::release7or8(page); }
 

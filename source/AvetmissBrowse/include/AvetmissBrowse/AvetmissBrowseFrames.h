@@ -22,6 +22,7 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissCompare.h"
+#include "Avetmiss/AvetmissLayout.h"
 #include "Avetmiss/AvetmissPageWriting.h"
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
@@ -74,33 +75,23 @@ protected:
 // are not Queensland, RAPT is not Western Australia.
 namespace avetmissconditions {
 
-constexpr int Release61 = 1;
-constexpr int Release70 = 2;
-constexpr int Release80 = 3;
+namespace layout = avetmisslayout;
 
-constexpr int VictorianSystem = 2;
-constexpr int QueenslandSystem = 3;
-constexpr int WesternAustralianSystem = 5;
-constexpr int APLSystem = 10;
-constexpr int CSQSystem = 11;
-constexpr int RAPTSystem = avetmisspages::RAPTSystem;
-constexpr int EReportingSystem = 14;
-
-inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
-inline bool queensland(const AvetmissBasePage& page) { return page.system.identity() == QueenslandSystem; }
+inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == layout::Victoria; }
+inline bool queensland(const AvetmissBasePage& page) { return page.system.identity() == layout::Queensland; }
 inline bool westernAustralian(const AvetmissBasePage& page)
 {
-    return page.system.identity() == WesternAustralianSystem;
+    return page.system.identity() == layout::WesternAustralia;
 }
-inline bool release61(const AvetmissBasePage& page) { return page.release.identity() == Release61; }
-inline bool release80(const AvetmissBasePage& page) { return page.release.identity() == Release80; }
+inline bool release61(const AvetmissBasePage& page) { return page.release.identity() == layout::Release61; }
+inline bool release80(const AvetmissBasePage& page) { return page.release.identity() == layout::Release80; }
 inline bool release61or70(const AvetmissBasePage& page)
 {
-    return page.release.identity() == Release61 || page.release.identity() == Release70;
+    return page.release.identity() == layout::Release61 || page.release.identity() == layout::Release70;
 }
 inline bool release7or8(const AvetmissBasePage& page)
 {
-    return page.release.identity() == Release70 || page.release.identity() == Release80;
+    return page.release.identity() == layout::Release70 || page.release.identity() == layout::Release80;
 }
 
 }  // namespace avetmissconditions
@@ -380,12 +371,13 @@ AvetmissColumn<Kind> number(const char* heading, int field, const char* tick = n
 // The identifier of the record another one belongs to; empty without one. Reference is the kind's
 // getter of it (a member of the kind or of a base of it).
 template <class Kind, auto Reference>
-AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr)
+AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr,
+                               typename AvetmissColumn<Kind>::Offered offered = nullptr)
 {
     return {heading,
             field,
             tick,
-            nullptr,
+            offered,
             [](AvetmissListPage& page, const Kind& record) { page.writeIdentifierCell((record.*Reference)()); },
             [](AvetmissListPage& page, const Kind& base, const Kind& with) {
                 page.compareIdentifierCells((base.*Reference)(), (with.*Reference)());
@@ -433,13 +425,22 @@ public:
     qv::Page* makeViewPage(AvetmissRecord* record) override { return RecordPage::create(kindOf(record), viewMark()); }
 
     // The tick of the column under the heading (the tests' and the menus' way to it); of two
-    // columns of one heading, the one that has a tick.
+    // columns of one heading, the one that has a tick, of the page's release and system first.
     qv::TickValue& tickFor(const char* heading)
     {
-        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
-            if (_columns.columns[i].tick != nullptr && com::String(_columns.columns[i].heading) == com::String(heading))
+        size_t found = _columns.columns.size();
+        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i) {
+            const AvetmissColumn<Kind>& each = _columns.columns[i];
+            if (each.tick == nullptr || com::String(each.heading) != com::String(heading))
+                continue;
+            if (each.isOffered(*this))
                 return _ticks[i];
-        throw e::Assertion("heading", __FILE__, __LINE__);
+            if (found == _columns.columns.size())
+                found = i;
+        }
+        if (found == _columns.columns.size())
+            throw e::Assertion("heading", __FILE__, __LINE__);
+        return _ticks[found];
     }
 
     // A related list for the selected row (nothing without a single selected row).
@@ -487,10 +488,21 @@ protected:
         return given.empty() ? _tableOrder : given;
     }
 
+    // A fixed column shows where the page's release and system have it; another where ticked too.
     bool shows(size_t column) const
     {
         const AvetmissColumn<Kind>& each = _columns.columns[column];
-        return column < firstTicked() || (each.tick != nullptr && each.isOffered(*this) && _ticks[column].isTicked());
+        if (column < firstTicked())
+            return each.isOffered(*this);
+        return each.tick != nullptr && each.isOffered(*this) && _ticks[column].isTicked();
+    }
+    // The fixed columns shown, for the pager's span.
+    int fixedShown() const
+    {
+        int shown = 0;
+        for (size_t i = 0; i < firstTicked(); ++i)
+            shown += shows(i) ? 1 : 0;
+        return shown;
     }
     void fillSorts()
     {
@@ -551,7 +563,7 @@ public:
 
     qv::Document* makeDocument(qv::Glyph*& focus) override
     {
-        this->beginList(this->_columns.fixedColumns);
+        this->beginList(this->fixedShown());
         this->fillSorts();
         adt::SortedSet<Kind>* set = this->newSortedSet();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
@@ -833,7 +845,7 @@ public:
 
     qv::Document* makeDocument(qv::Glyph*& focus) override
     {
-        this->beginList(this->_columns.keyColumns);
+        this->beginList(this->fixedShown());
         this->fillSorts();
         adt::SortedSet<Kind>* set = this->newSortedSet();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
@@ -854,7 +866,7 @@ public:
         this->writePager(total);
         this->beginHeadingRow();
         for (size_t i : order())
-            if (i < firstTicked())
+            if (i < firstTicked() && this->shows(i))
                 this->writeHeadingOf(this->_columns.columns[i]);
         this->writeHeading(com::String("OLD"));
         this->writeHeading(com::String("NEW"));
@@ -868,7 +880,7 @@ public:
             if (this->beginRow(record))
                 continue;
             for (size_t i : order())
-                if (i < firstTicked())
+                if (i < firstTicked() && this->shows(i))
                     this->_columns.columns[i].cell(*this, *record);
             if (compared != nullptr)
                 compared->cells(*this, *record->base(), *record);
