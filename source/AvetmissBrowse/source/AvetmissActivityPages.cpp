@@ -1,7 +1,5 @@
 #include "AvetmissBrowse/AvetmissActivityPages.h"
 
-#include <functional>
-
 namespace {
 
 namespace when = avetmissconditions;
@@ -165,58 +163,18 @@ const AvetmissColumns<A>& changedColumns()
 
 // ---- The filter rows ---------------------------------------------------------------------------
 
-struct FilterKind {
-    const char* label;
-    AvetmissRecord* (*of)(const A& activity);
-    bool (*isKind)(const com::Object* object);
-    // Each record of the kind in file order while the visitor answers true.
-    void (*walk)(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit);
-    // Matched by its identifier alone.
-    bool identifierOnly;
-    // Whether the release and system have the row's edit (else a picked record's fixed line).
-    bool (*editable)(const AvetmissBasePage& page);
-};
-
-template <class Kind, Kind* (A::*Get)() const>
-AvetmissRecord* recordOf(const A& activity)
+const std::vector<AvetmissFilterKind<A>>& activityFilters()
 {
-    return (activity.*Get)();
-}
-template <class Kind>
-bool isKind(const com::Object* object)
-{
-    return dynamic_cast<const Kind*>(object) != nullptr;
-}
-template <class Kind>
-void walkKind(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit)
-{
-    typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
-    while (Kind* record = walk.next())
-        if (!visit(record))
-            return;
-}
-template <class Kind, Kind* (A::*Get)() const>
-FilterKind filterKind(const char* label, bool identifierOnly = false,
-                      bool (*editable)(const AvetmissBasePage&) = nullptr)
-{
-    return {label, &recordOf<Kind, Get>, &isKind<Kind>, &walkKind<Kind>, identifierOnly, editable};
-}
-
-const FilterKind Filters[AvetmissViewActivitiesPage::FilterRows] = {
-    filterKind<AvetmissOrganisation, &A::organisation>("RTO #: ", false, when::release80),
-    filterKind<AvetmissLocation, &A::location>("Location: "),
-    filterKind<AvetmissStudent, &A::student>("Student: "),
-    filterKind<AvetmissModule, &A::module>("Module: "),
-    filterKind<AvetmissCourse, &A::course>("Course: "),
-    filterKind<AvetmissQualification, &A::qualification>("Qualification: ", true, victorian8),
-};
-
-bool holds(const AvetmissRecord* record, const com::String& text, bool identifierOnly)
-{
-    int at = 0;
-    return record != nullptr &&
-        ((!identifierOnly && avetmissHoldsIgnoringCase(record->name(), text, at)) ||
-         avetmissHoldsIgnoringCase(record->identifier(), text, at));
+    namespace f = avetmissfilters;
+    static const std::vector<AvetmissFilterKind<A>> filters = {
+        f::row<A, AvetmissOrganisation, &A::organisation>("RTO #: ", false, when::release80),
+        f::row<A, AvetmissLocation, &A::location>("Location: "),
+        f::row<A, AvetmissStudent, &A::student>("Student: "),
+        f::row<A, AvetmissModule, &A::module>("Module: "),
+        f::row<A, AvetmissCourse, &A::course>("Course: "),
+        f::row<A, AvetmissQualification, &A::qualification>("Qualification: ", true, victorian8),
+    };
+    return filters;
 }
 
 }  // namespace
@@ -316,7 +274,7 @@ void AvetmissViewActivityPage::writeRows()
 // ---- The list ----------------------------------------------------------------------------------
 
 AvetmissViewActivitiesPage::AvetmissViewActivitiesPage(AvetmissCollection* collection, int mark)
-    : AvetmissRecordListPage(ActivitiesTitles, activityColumns(), collection, mark, false)
+    : AvetmissFilterRowsListPage(ActivitiesTitles, activityColumns(), activityFilters(), collection, mark)
 {}
 
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::create(AvetmissCollection* collection, int mark)
@@ -325,46 +283,37 @@ AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::create(AvetmissCollectio
     return com::autorelease(new AvetmissViewActivitiesPage(collection, mark));
 }
 
-AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::presetRow(int row, AvetmissRecord* record, int mark)
+AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::presetFor(int row, AvetmissRecord* record, int mark)
 {
     avetmissCheckRecord(record);
-    auto* page = new AvetmissViewActivitiesPage(record->collection(), mark);
-    FilterRow& preset = page->_rows[row];
-    preset.picked = record;
-    if (Filters[row].identifierOnly) {
-        preset.text.setString(record->identifier());
-    } else {
-        preset.text.setString(record->name());
-        preset.text.setMessage(record->identifier());
-    }
-    return com::autorelease(page);
+    return presetRow(new AvetmissViewActivitiesPage(record->collection(), mark), row, record);
 }
 
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForOrganisation(AvetmissOrganisation* organisation,
                                                                               int mark)
 {
-    return presetRow(0, organisation, mark);
+    return presetFor(0, organisation, mark);
 }
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForLocation(AvetmissLocation* location, int mark)
 {
-    return presetRow(1, location, mark);
+    return presetFor(1, location, mark);
 }
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForStudent(AvetmissStudent* student, int mark)
 {
-    return presetRow(2, student, mark);
+    return presetFor(2, student, mark);
 }
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForModule(AvetmissModule* module, int mark)
 {
-    return presetRow(3, module, mark);
+    return presetFor(3, module, mark);
 }
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForCourse(AvetmissCourse* course, int mark)
 {
-    return presetRow(4, course, mark);
+    return presetFor(4, course, mark);
 }
 AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForQualification(AvetmissQualification* qualification,
                                                                                int mark)
 {
-    return presetRow(5, qualification, mark);
+    return presetFor(5, qualification, mark);
 }
 
 namespace {
@@ -398,24 +347,12 @@ AvetmissViewActivitiesPage* AvetmissViewActivitiesPage::createForOutcome(Avetmis
 
 void AvetmissViewActivitiesPage::dealloc()
 {
-    for (FilterRow& row : _rows) {
-        row.edit.clear();
-        row.picked.clear();
-    }
     _funding.clear();
     _outcome.clear();
-    AvetmissRecordListPage::dealloc();
+    AvetmissFilterRowsListPage::dealloc();
 }
 
-int AvetmissViewActivitiesPage::rowOf(const qv::Edit* edit) const
-{
-    for (int row = 0; row < FilterRows; ++row)
-        if (edit != nullptr && _rows[row].edit.get() == edit)
-            return row;
-    return -1;
-}
-
-void AvetmissViewActivitiesPage::writeFilterRows()
+void AvetmissViewActivitiesPage::writeLeadingLines()
 {
     if (_funding) {
         com::String keys;
@@ -434,99 +371,13 @@ void AvetmissViewActivitiesPage::writeFilterRows()
         }
         writeFilterLine(com::String("Outcome: "), keys);
     }
-    for (int row = 0; row < FilterRows; ++row) {
-        FilterRow& each = _rows[row];
-        each.edit.clear();
-        const com::String label(Filters[row].label);
-        if (Filters[row].editable != nullptr && !Filters[row].editable(*this)) {
-            writeSelectedRecord(label, each.picked);
-            continue;
-        }
-        writeSearchField(label, each.edit, each.text);
-        each.edit->setSuggest(true);
-        each.edit->onChange.bind(this, &AvetmissViewActivitiesPage::filterChanged);
-        each.edit->onReturn.bind(this, &AvetmissViewActivitiesPage::filterReturned);
-        each.edit->onSuggest.bind(this, &AvetmissViewActivitiesPage::suggestFilter);
-        each.edit->onChoose.bind(this, &AvetmissViewActivitiesPage::filterChosen);
-    }
 }
 
-bool AvetmissViewActivitiesPage::passesFilter(const AvetmissActivity& record) const
+bool AvetmissViewActivitiesPage::passesOwnFilter(const AvetmissActivity& record) const
 {
-    for (int row = 0; row < FilterRows; ++row) {
-        const FilterRow& each = _rows[row];
-        const AvetmissRecord* related = Filters[row].of(record);
-        if (each.picked) {
-            if (related != each.picked.get())
-                return false;
-            continue;
-        }
-        const com::String text = each.text.text();
-        if (!text.isEmpty() && !holds(related, text, Filters[row].identifierOnly))
-            return false;
-    }
     if (_funding && record.funding() != _funding.get())
         return false;
     return !_outcome || record.outcome() == _outcome.get();
-}
-
-void AvetmissViewActivitiesPage::filterChanged(qv::Edit* edit)
-{
-    const int row = rowOf(edit);
-    if (row < 0)
-        return;
-    _rows[row].picked.clear();
-    _rows[row].text.clearMessage();
-}
-
-void AvetmissViewActivitiesPage::filterReturned(qv::Edit* edit)
-{
-    const int row = rowOf(edit);
-    if (row < 0)
-        return;
-    _enteredRow = row;
-    filterEntered();
-}
-
-void AvetmissViewActivitiesPage::suggestFilter(qv::Edit* edit, qv::Edit::Suggestions& list)
-{
-    const int row = rowOf(edit);
-    const com::String typed = edit->text().text();
-    if (row < 0 || typed.length() < 2)
-        return;
-    const bool identifierOnly = Filters[row].identifierOnly;
-    Filters[row].walk(collection(), [&](AvetmissRecord* record) {
-        if (list.count >= qv::Edit::MaximumSuggestions)
-            return false;
-        qv::Edit::Suggestion suggestion;
-        int at = 0;
-        if (identifierOnly) {
-            if (!avetmissHoldsIgnoringCase(record->identifier(), typed, at))
-                return true;
-            suggestion.text.appendHighlighted(at, typed.length(), record->identifier());
-        } else if (avetmissHoldsIgnoringCase(record->name(), typed, at)) {
-            suggestion.text.appendHighlighted(at, typed.length(), record->name());
-            suggestion.detail.append(record->identifier());
-        } else if (avetmissHoldsIgnoringCase(record->identifier(), typed, at)) {
-            suggestion.text.append(record->name());
-            suggestion.detail.appendHighlighted(at, typed.length(), record->identifier());
-        } else {
-            return true;
-        }
-        suggestion.setObject(record);
-        list.add(suggestion);
-        return true;
-    });
-}
-
-void AvetmissViewActivitiesPage::filterChosen(qv::Edit* edit, qv::Edit::Suggestions&, int, com::Object* object)
-{
-    const int row = rowOf(edit);
-    if (row < 0 || !Filters[row].isKind(object))
-        return;
-    auto* record = dynamic_cast<AvetmissRecord*>(object);
-    _rows[row].picked = record;
-    _rows[row].text.setMessage(record->identifier());
 }
 
 // ---- The changed-field list --------------------------------------------------------------------

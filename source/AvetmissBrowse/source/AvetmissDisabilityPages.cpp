@@ -56,7 +56,7 @@ AvetmissViewDisabilitiesPage* AvetmissViewDisabilitiesPage::create(AvetmissColle
 AvetmissViewDisabilitiesPage* AvetmissViewDisabilitiesPage::createForStudent(AvetmissStudent* student, int mark)
 {
     avetmissCheckRecord(student);
-    return preset(new AvetmissViewDisabilitiesPage(student->collection(), mark), student);
+    return presetRow(new AvetmissViewDisabilitiesPage(student->collection(), mark), 0, student);
 }
 
 AvetmissChangedDisabilitiesPage::AvetmissChangedDisabilitiesPage(AvetmissCollection* collection, int field)

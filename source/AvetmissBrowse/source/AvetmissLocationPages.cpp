@@ -54,6 +54,13 @@ const AvetmissColumns<Location>& locationColumns()
     return columns;
 }
 
+const std::vector<AvetmissFilterKind<Location>>& locationFilters()
+{
+    static const std::vector<AvetmissFilterKind<Location>> filters = {
+        avetmissfilters::row<Location, AvetmissOrganisation, &Location::organisation>("RTO #: ")};
+    return filters;
+}
+
 }  // namespace
 
 // ---- The record page ---------------------------------------------------------------------------
@@ -90,7 +97,7 @@ void AvetmissViewLocationPage::writeRows()
 // ---- The list ----------------------------------------------------------------------------------
 
 AvetmissViewLocationsPage::AvetmissViewLocationsPage(AvetmissCollection* collection, int mark)
-    : AvetmissParentFilterListPage("RTO #: ", LocationsTitles, locationColumns(), collection, mark)
+    : AvetmissFilterRowsListPage(LocationsTitles, locationColumns(), locationFilters(), collection, mark, true)
 {}
 
 AvetmissViewLocationsPage* AvetmissViewLocationsPage::create(AvetmissCollection* collection, int mark)
@@ -103,7 +110,7 @@ AvetmissViewLocationsPage* AvetmissViewLocationsPage::createForOrganisation(Avet
                                                                             int mark)
 {
     avetmissCheckRecord(organisation);
-    return preset(new AvetmissViewLocationsPage(organisation->collection(), mark), organisation);
+    return presetRow(new AvetmissViewLocationsPage(organisation->collection(), mark), 0, organisation);
 }
 
 // ---- The changed-field list --------------------------------------------------------------------

@@ -108,7 +108,7 @@ AvetmissViewPostalsPage* AvetmissViewPostalsPage::create(AvetmissCollection* col
 AvetmissViewPostalsPage* AvetmissViewPostalsPage::createForStudent(AvetmissStudent* student, int mark)
 {
     avetmissCheckRecord(student);
-    return preset(new AvetmissViewPostalsPage(student->collection(), mark), student);
+    return presetRow(new AvetmissViewPostalsPage(student->collection(), mark), 0, student);
 }
 
 // ---- The changed-field list --------------------------------------------------------------------

@@ -68,7 +68,7 @@ AvetmissViewPriorEducationsPage* AvetmissViewPriorEducationsPage::create(Avetmis
 AvetmissViewPriorEducationsPage* AvetmissViewPriorEducationsPage::createForStudent(AvetmissStudent* student, int mark)
 {
     avetmissCheckRecord(student);
-    return preset(new AvetmissViewPriorEducationsPage(student->collection(), mark), student);
+    return presetRow(new AvetmissViewPriorEducationsPage(student->collection(), mark), 0, student);
 }
 
 AvetmissChangedPriorEducationsPage::AvetmissChangedPriorEducationsPage(AvetmissCollection* collection, int field)

@@ -28,7 +28,7 @@ protected:
     }
     void enterStudent(AvetmissViewPostalsPage* list, const char* typed)
     {
-        qv::Edit* edit = list->parentEdit();
+        qv::Edit* edit = list->filterEditOf(0);
         edit->text().setString(com::String(typed));
         edit->onChange.call(edit);
         edit->onReturn.call(edit);
@@ -36,10 +36,10 @@ protected:
     }
     std::vector<std::string> studentSuggestions(AvetmissViewPostalsPage* list, const char* typed)
     {
-        qv::Edit* edit = list->parentEdit();
+        qv::Edit* edit = list->filterEditOf(0);
         edit->text().setString(com::String(typed));
         qv::Edit::Suggestions found(edit);
-        list->suggestParent(edit, found);
+        list->suggestFilter(edit, found);
         return suggestionTexts(found);
     }
 };
@@ -100,8 +100,8 @@ TEST_F(AvetmissPostalPagesTest, AListMadeForAClientKeepsToItThoughAnotherSharesI
     show(list);
     EXPECT_EQ("Client Postal Details", title());
     EXPECT_EQ((std::vector<AvetmissRecord*>{theirs}), rowsOf(list));
-    EXPECT_EQ("Ann Lee", std::string(list->parentText().text().cString()));
-    EXPECT_EQ("S2", std::string(list->parentText().message().cString()));
+    EXPECT_EQ("Ann Lee", std::string(list->filterText(0).text().cString()));
+    EXPECT_EQ("S2", std::string(list->filterText(0).message().cString()));
     // No search row: the filter alone, and the grid has the focus.
     EXPECT_EQ(nullptr, list->searchEdit());
     EXPECT_TRUE(list->listGrid()->hasFocus());
@@ -128,22 +128,22 @@ TEST_F(AvetmissPostalPagesTest, TheStudentFilterMatchesTextUntilAClientIsPicked)
     EXPECT_TRUE(studentSuggestions(list, "y").empty());
     enterStudent(list, "y");
     EXPECT_EQ((std::vector<AvetmissRecord*>{his}), rowsOf(list));
-    EXPECT_TRUE(list->parentEdit()->hasFocus());
+    EXPECT_TRUE(list->filterEditOf(0)->hasFocus());
     enterStudent(list, "b");
     EXPECT_EQ((std::vector<AvetmissRecord*>{hers, his}), rowsOf(list));
 
     EXPECT_EQ((std::vector<std::string>{"Ann Lee/AB100 t4+2"}), studentSuggestions(list, "LE"));
     EXPECT_EQ((std::vector<std::string>{"Bob Ray/XY200 d0+2"}), studentSuggestions(list, "xy"));
     // A pick filters by the record; one more character falls back to the text match.
-    qv::Edit* edit = list->parentEdit();
+    qv::Edit* edit = list->filterEditOf(0);
     edit->text().setChosenText(ann->name(), 0, ann);
     edit->onReturn.call(edit);
     pump();
-    EXPECT_EQ(ann, list->picked());
-    EXPECT_EQ("AB100", std::string(list->parentText().message().cString()));
+    EXPECT_EQ(ann, list->picked(0));
+    EXPECT_EQ("AB100", std::string(list->filterText(0).message().cString()));
     EXPECT_EQ((std::vector<AvetmissRecord*>{hers}), rowsOf(list));
     enterStudent(list, "Ann Leex");
-    EXPECT_EQ(nullptr, list->picked());
+    EXPECT_EQ(nullptr, list->picked(0));
     EXPECT_TRUE(rowsOf(list).empty());
 
     // Coming back from a record page: the grid has the focus, with the row selected.

@@ -41,13 +41,13 @@ protected:
                 ASSERT_NE(nullptr, list) << title();
                 EXPECT_EQ(client->collection(), list->collection());
                 EXPECT_EQ(0, list->mark());
-                AvetmissStudent* picked = nullptr;
+                AvetmissRecord* picked = nullptr;
                 if (auto* postals = dynamic_cast<AvetmissViewPostalsPage*>(list))
-                    picked = postals->picked();
+                    picked = postals->picked(0);
                 else if (auto* disabilities = dynamic_cast<AvetmissViewDisabilitiesPage*>(list))
-                    picked = disabilities->picked();
+                    picked = disabilities->picked(0);
                 else if (auto* priors = dynamic_cast<AvetmissViewPriorEducationsPage*>(list))
-                    picked = priors->picked();
+                    picked = priors->picked(0);
                 EXPECT_EQ(client, picked);
             } else {
                 const std::string page = std::string(caption) == "View Training Activities"

@@ -26,10 +26,9 @@ private:
 // The "RTO #: " row is an edit from Release 8.0 only and "Qualification: " for Victoria's Release
 // 8.0 only; elsewhere a picked record shows as a fixed line. A list made for a funding contract
 // or outcome group keeps to the group's activities.
-class AvetmissViewActivitiesPage : public AvetmissRecordListPage<AvetmissActivity, AvetmissViewActivityPage> {
+class AvetmissViewActivitiesPage : public AvetmissFilterRowsListPage<AvetmissActivity, AvetmissViewActivityPage> {
 public:
     static constexpr int FilterRows = 6;
-    static constexpr int FilterTextLength = 100;
 
     // Autoreleased; e::Assertion "collection" without one.
     static AvetmissViewActivitiesPage* create(AvetmissCollection* collection, int mark);
@@ -47,34 +46,14 @@ public:
 
     void dealloc() override;
 
-    com::EditText& filterText(int row) { return _rows[row].text; }
-    qv::Edit* filterEditOf(int row) const { return _rows[row].edit; }
-    AvetmissRecord* picked(int row) const { return _rows[row].picked; }
-
-    void filterChanged(qv::Edit* edit);
-    void filterReturned(qv::Edit* edit);
-    // From two characters typed: the records of the row's kind in file order whose name, or else
-    // identifier, holds the text (the stretch highlighted), ten at most.
-    void suggestFilter(qv::Edit* edit, qv::Edit::Suggestions& list);
-    void filterChosen(qv::Edit* edit, qv::Edit::Suggestions& list, int value, com::Object* object);
-
 protected:
-    void writeFilterRows() override;
-    bool passesFilter(const AvetmissActivity& record) const override;
-    qv::Edit* filterEdit() const override { return _rows[_enteredRow].edit; }
+    void writeLeadingLines() override;
+    bool passesOwnFilter(const AvetmissActivity& record) const override;
 
 private:
     AvetmissViewActivitiesPage(AvetmissCollection* collection, int mark);
-    static AvetmissViewActivitiesPage* presetRow(int row, AvetmissRecord* record, int mark);
-    int rowOf(const qv::Edit* edit) const;
+    static AvetmissViewActivitiesPage* presetFor(int row, AvetmissRecord* record, int mark);
 
-    struct FilterRow {
-        com::EditText text{FilterTextLength};
-        com::Retained<qv::Edit> edit;
-        com::Retained<AvetmissRecord> picked;
-    };
-    FilterRow _rows[FilterRows];
-    int _enteredRow = 0;
     com::Retained<AvetmissFunding> _funding;
     com::Retained<AvetmissOutcome> _outcome;
 };

@@ -17,6 +17,7 @@
 // one record), each as the one step of a new process. GUI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -716,124 +717,6 @@ private:
     Focus _focusMemory;
 };
 
-// ---- A list filtered by the record its rows belong to ------------------------------------------
-
-// Besides its search, the list filters by the record each row belongs to (a location's
-// organisation, the client of a postal detail): a picked one (a suggestion chosen, or the record
-// the list was made for) by that very record, else the filter's text by the names and identifiers
-// of those records, ignoring case. Editing the text forgets the pick; a row without that record is
-// dropped by any text.
-// Of is the record kind's getter of that record (a member of the kind or of a base of it).
-template <class Kind, class RecordPage, class Parent, auto Of>
-class AvetmissParentFilterListPage : public AvetmissRecordListPage<Kind, RecordPage> {
-    using Frame = AvetmissRecordListPage<Kind, RecordPage>;
-
-public:
-    static constexpr int ParentTextLength = 100;
-
-    void dealloc() override
-    {
-        _parentEdit.clear();
-        _picked.clear();
-        Frame::dealloc();
-    }
-
-    com::EditText& parentText() { return _parentText; }
-    qv::Edit* parentEdit() const { return _parentEdit; }
-    Parent* picked() const { return _picked; }
-
-    void parentChanged(qv::Edit*)
-    {
-        _picked.clear();
-        _parentText.clearMessage();
-    }
-    void parentEntered(qv::Edit*) { this->filterEntered(); }
-    // From two characters typed: the records of the collection in file order whose name, or else
-    // identifier, holds the text (the stretch highlighted), ten at most.
-    void suggestParent(qv::Edit* edit, qv::Edit::Suggestions& list)
-    {
-        const com::String typed = edit->text().text();
-        if (typed.length() < 2)
-            return;
-        typename com::Contains<AvetmissCollection, Parent>::Iterate walk(this->collection());
-        while (Parent* parent = walk.next()) {
-            if (list.count >= qv::Edit::MaximumSuggestions)
-                return;
-            qv::Edit::Suggestion suggestion;
-            int at = 0;
-            if (avetmissHoldsIgnoringCase(parent->name(), typed, at)) {
-                suggestion.text.appendHighlighted(at, typed.length(), parent->name());
-                suggestion.detail.append(parent->identifier());
-            } else if (avetmissHoldsIgnoringCase(parent->identifier(), typed, at)) {
-                suggestion.text.append(parent->name());
-                suggestion.detail.appendHighlighted(at, typed.length(), parent->identifier());
-            } else {
-                continue;
-            }
-            suggestion.setObject(parent);
-            list.add(suggestion);
-        }
-    }
-    void parentChosen(qv::Edit*, qv::Edit::Suggestions&, int, com::Object* object)
-    {
-        if (auto* parent = dynamic_cast<Parent*>(object))
-            pick(parent);
-    }
-
-protected:
-    AvetmissParentFilterListPage(const char* label, const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
-                                 AvetmissCollection* collection, int mark, bool searched = true)
-        : Frame(titles, columns, collection, mark, searched), _label(label)
-    {}
-
-    // A list made for a record (of the record's collection, after avetmissCheckRecord) with the
-    // record picked, its name the filter's text and its identifier the text's message.
-    template <class Page>
-    static Page* preset(Page* page, Parent* parent)
-    {
-        AvetmissParentFilterListPage& list = *page;
-        list._parentText.setString(parent->name());
-        list.pick(parent);
-        return com::autorelease(page);
-    }
-
-    void writeFilterRows() override
-    {
-        this->writeSearchField(com::String(_label), _parentEdit, _parentText);
-        _parentEdit->setSuggest(true);
-        _parentEdit->onChange.bind(this, &AvetmissParentFilterListPage::parentChanged);
-        _parentEdit->onReturn.bind(this, &AvetmissParentFilterListPage::parentEntered);
-        _parentEdit->onSuggest.bind(this, &AvetmissParentFilterListPage::suggestParent);
-        _parentEdit->onChoose.bind(this, &AvetmissParentFilterListPage::parentChosen);
-    }
-    bool passesFilter(const Kind& record) const override
-    {
-        const Parent* parent = (record.*Of)();
-        if (_picked)
-            return parent == _picked.get();
-        const com::String text = _parentText.text();
-        if (text.isEmpty())
-            return true;
-        int at = 0;
-        return parent != nullptr &&
-            (avetmissHoldsIgnoringCase(parent->name(), text, at) ||
-             avetmissHoldsIgnoringCase(parent->identifier(), text, at));
-    }
-    qv::Edit* filterEdit() const override { return _parentEdit; }
-
-private:
-    void pick(Parent* parent)
-    {
-        _picked = parent;
-        _parentText.setMessage(parent->identifier());
-    }
-
-    const char* _label;
-    com::EditText _parentText{ParentTextLength};
-    com::Retained<qv::Edit> _parentEdit;
-    com::Retained<Parent> _picked;
-};
-
 // ---- The changed-field list --------------------------------------------------------------------
 
 template <class Kind, class RecordPage>
@@ -911,6 +794,226 @@ private:
     int _field;
 };
 
+// ---- A list filtered by several related records ------------------------------------------------
+
+// One filter row of such a list: its label, the record of a row that it compares, and how it
+// walks and recognises the records of that kind.
+template <class Kind>
+struct AvetmissFilterKind {
+    const char* label;
+    AvetmissRecord* (*of)(const Kind& record);
+    bool (*isKind)(const com::Object* object);
+    // Each record of the kind in file order while the visitor answers true.
+    void (*walk)(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit);
+    // Matched and suggested by the identifier alone.
+    bool identifierOnly;
+    // Whether the page's release and system have the row's edit (none: always); without it a
+    // picked record stands as a fixed line.
+    bool (*editable)(const AvetmissBasePage& page);
+};
+
+namespace avetmissfilters {
+
+template <class Kind, class Parent, auto Get>
+AvetmissRecord* recordOf(const Kind& record)
+{
+    return (record.*Get)();
+}
+template <class Parent>
+bool isKind(const com::Object* object)
+{
+    return dynamic_cast<const Parent*>(object) != nullptr;
+}
+template <class Parent>
+void walk(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit)
+{
+    typename com::Contains<AvetmissCollection, Parent>::Iterate each(collection);
+    while (Parent* record = each.next())
+        if (!visit(record))
+            return;
+}
+
+// The row of the records of Parent that Get gives a record of Kind.
+template <class Kind, class Parent, auto Get>
+AvetmissFilterKind<Kind> row(const char* label, bool identifierOnly = false,
+                             bool (*editable)(const AvetmissBasePage&) = nullptr)
+{
+    return {label, &recordOf<Kind, Parent, Get>, &isKind<Parent>, &walk<Parent>, identifierOnly, editable};
+}
+
+}  // namespace avetmissfilters
+
+// A list whose filter rows (after its search, where it has one) each pick a related record (a
+// suggestion chosen, or the record the list was made for) or match a text against the names and
+// identifiers of the rows' records of that kind, ignoring case; a row without that record is
+// dropped by any text. Editing a row's text forgets its pick; Enter keeps the focus in the row.
+template <class Kind, class RecordPage>
+class AvetmissFilterRowsListPage : public AvetmissRecordListPage<Kind, RecordPage> {
+    using Frame = AvetmissRecordListPage<Kind, RecordPage>;
+
+public:
+    static constexpr int FilterTextLength = 100;
+
+    void dealloc() override
+    {
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            _rows[row].edit.clear();
+            _rows[row].picked.clear();
+        }
+        Frame::dealloc();
+    }
+
+    com::EditText& filterText(int row) { return _rows[row].text; }
+    qv::Edit* filterEditOf(int row) const { return _rows[row].edit; }
+    AvetmissRecord* picked(int row) const { return _rows[row].picked; }
+
+    void filterChanged(qv::Edit* edit)
+    {
+        const int row = rowOf(edit);
+        if (row < 0)
+            return;
+        _rows[row].picked.clear();
+        _rows[row].text.clearMessage();
+    }
+    void filterReturned(qv::Edit* edit)
+    {
+        const int row = rowOf(edit);
+        if (row < 0)
+            return;
+        _enteredRow = row;
+        this->filterEntered();
+    }
+    // From two characters typed: the records of the row's kind in file order whose name, or else
+    // identifier, holds the text (the stretch highlighted), ten at most.
+    void suggestFilter(qv::Edit* edit, qv::Edit::Suggestions& list)
+    {
+        const int row = rowOf(edit);
+        const com::String typed = edit->text().text();
+        if (row < 0 || typed.length() < 2)
+            return;
+        const bool identifierOnly = _filters[size_t(row)].identifierOnly;
+        _filters[size_t(row)].walk(this->collection(), [&](AvetmissRecord* record) {
+            if (list.count >= qv::Edit::MaximumSuggestions)
+                return false;
+            qv::Edit::Suggestion suggestion;
+            int at = 0;
+            if (identifierOnly) {
+                if (!avetmissHoldsIgnoringCase(record->identifier(), typed, at))
+                    return true;
+                suggestion.text.appendHighlighted(at, typed.length(), record->identifier());
+            } else if (avetmissHoldsIgnoringCase(record->name(), typed, at)) {
+                suggestion.text.appendHighlighted(at, typed.length(), record->name());
+                suggestion.detail.append(record->identifier());
+            } else if (avetmissHoldsIgnoringCase(record->identifier(), typed, at)) {
+                suggestion.text.append(record->name());
+                suggestion.detail.appendHighlighted(at, typed.length(), record->identifier());
+            } else {
+                return true;
+            }
+            suggestion.setObject(record);
+            list.add(suggestion);
+            return true;
+        });
+    }
+    void filterChosen(qv::Edit* edit, qv::Edit::Suggestions&, int, com::Object* object)
+    {
+        const int row = rowOf(edit);
+        if (row < 0 || !_filters[size_t(row)].isKind(object))
+            return;
+        auto* record = dynamic_cast<AvetmissRecord*>(object);
+        _rows[row].picked = record;
+        _rows[row].text.setMessage(record->identifier());
+    }
+
+protected:
+    AvetmissFilterRowsListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                               const std::vector<AvetmissFilterKind<Kind>>& filters, AvetmissCollection* collection,
+                               int mark, bool searched = false)
+        : Frame(titles, columns, collection, mark, searched), _filters(filters), _rows(new FilterRow[filters.size()])
+    {}
+
+    // A list made for a record (of the record's collection, after avetmissCheckRecord) with the
+    // record picked in its row: its name the row's text and its identifier the text's message,
+    // or its identifier the text for a row matched by identifiers.
+    template <class Page>
+    static Page* presetRow(Page* page, int row, AvetmissRecord* record)
+    {
+        AvetmissFilterRowsListPage& list = *page;
+        FilterRow& preset = list._rows[row];
+        preset.picked = record;
+        if (list._filters[size_t(row)].identifierOnly) {
+            preset.text.setString(record->identifier());
+        } else {
+            preset.text.setString(record->name());
+            preset.text.setMessage(record->identifier());
+        }
+        return com::autorelease(page);
+    }
+
+    // Lines written before the filter rows, and a further filter of the kind's own.
+    virtual void writeLeadingLines() {}
+    virtual bool passesOwnFilter(const Kind&) const { return true; }
+
+    void writeFilterRows() override
+    {
+        writeLeadingLines();
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            FilterRow& each = _rows[row];
+            each.edit.clear();
+            const com::String label(_filters[row].label);
+            if (_filters[row].editable != nullptr && !_filters[row].editable(*this)) {
+                this->writeSelectedRecord(label, each.picked);
+                continue;
+            }
+            this->writeSearchField(label, each.edit, each.text);
+            each.edit->setSuggest(true);
+            each.edit->onChange.bind(this, &AvetmissFilterRowsListPage::filterChanged);
+            each.edit->onReturn.bind(this, &AvetmissFilterRowsListPage::filterReturned);
+            each.edit->onSuggest.bind(this, &AvetmissFilterRowsListPage::suggestFilter);
+            each.edit->onChoose.bind(this, &AvetmissFilterRowsListPage::filterChosen);
+        }
+    }
+    bool passesFilter(const Kind& record) const override
+    {
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            const FilterRow& each = _rows[row];
+            const AvetmissRecord* related = _filters[row].of(record);
+            if (each.picked) {
+                if (related != each.picked.get())
+                    return false;
+                continue;
+            }
+            const com::String text = each.text.text();
+            int at = 0;
+            if (!text.isEmpty() &&
+                (related == nullptr ||
+                 !((!_filters[row].identifierOnly && avetmissHoldsIgnoringCase(related->name(), text, at)) ||
+                   avetmissHoldsIgnoringCase(related->identifier(), text, at))))
+                return false;
+        }
+        return passesOwnFilter(record);
+    }
+    qv::Edit* filterEdit() const override { return _rows[_enteredRow].edit; }
+
+private:
+    int rowOf(const qv::Edit* edit) const
+    {
+        for (size_t row = 0; row < _filters.size(); ++row)
+            if (edit != nullptr && _rows[row].edit.get() == edit)
+                return int(row);
+        return -1;
+    }
+
+    struct FilterRow {
+        com::EditText text{FilterTextLength};
+        com::Retained<qv::Edit> edit;
+        com::Retained<AvetmissRecord> picked;
+    };
+    const std::vector<AvetmissFilterKind<Kind>>& _filters;
+    std::unique_ptr<FilterRow[]> _rows;
+    int _enteredRow = 0;
+};
+
 // ---- The pages of a client's records -----------------------------------------------------------
 
 // The record page of a kind under a client (postal details, disabilities, prior educational
@@ -932,12 +1035,18 @@ protected:
 // Their lists have no search of their own: only the "Student: " filter, and they come back to
 // their grid.
 template <class Kind, class RecordPage>
-class AvetmissClientPartListPage
-    : public AvetmissParentFilterListPage<Kind, RecordPage, AvetmissStudent, &Kind::student> {
+class AvetmissClientPartListPage : public AvetmissFilterRowsListPage<Kind, RecordPage> {
 protected:
     AvetmissClientPartListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
                                AvetmissCollection* collection, int mark)
-        : AvetmissParentFilterListPage<Kind, RecordPage, AvetmissStudent, &Kind::student>("Student: ", titles, columns,
-                                                                                          collection, mark, false)
+        : AvetmissFilterRowsListPage<Kind, RecordPage>(titles, columns, studentFilter(), collection, mark)
     {}
+
+private:
+    static const std::vector<AvetmissFilterKind<Kind>>& studentFilter()
+    {
+        static const std::vector<AvetmissFilterKind<Kind>> filters = {
+            avetmissfilters::row<Kind, AvetmissStudent, &Kind::student>("Student: ")};
+        return filters;
+    }
 };

@@ -19,9 +19,7 @@ private:
 };
 
 // Besides the search, the list filters by organisation ("RTO #: ").
-class AvetmissViewLocationsPage
-    : public AvetmissParentFilterListPage<AvetmissLocation, AvetmissViewLocationPage, AvetmissOrganisation,
-                                          &AvetmissLocation::organisation> {
+class AvetmissViewLocationsPage : public AvetmissFilterRowsListPage<AvetmissLocation, AvetmissViewLocationPage> {
 public:
     // Autoreleased; e::Assertion "collection" without one.
     static AvetmissViewLocationsPage* create(AvetmissCollection* collection, int mark);
