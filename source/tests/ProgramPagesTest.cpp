@@ -116,6 +116,14 @@ TEST_F(ProgramPages, TheTrainingActivityPagesTheirListsForARecordAndTheSummaries
         EXPECT_TRUE(PageFactories::has(std::string("AvetmissViewActivitiesPage.for") + parent)) << parent;
 }
 
+TEST_F(ProgramPages, TheProgramCompletedPagesAndTheirListsForARecordAreRegistered)
+{
+    for (const char* name : {"AvetmissViewQualificationPage", "AvetmissViewQualificationsPage",
+                             "AvetmissChangedQualificationsPage", "AvetmissViewQualificationsPage.forOrganisation",
+                             "AvetmissViewQualificationsPage.forCourse", "AvetmissViewQualificationsPage.forStudent"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)
 {
     for (framework::ModelOfChoiceItem* type :

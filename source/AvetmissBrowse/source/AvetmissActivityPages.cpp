@@ -4,14 +4,12 @@ namespace {
 
 namespace when = avetmissconditions;
 using A = AvetmissActivity;
-using Column = AvetmissColumn<A>;
+using ActivityColumn = AvetmissColumn<A>;
 
 // Any system but New South Wales itself: its APL and eReporting systems count as others.
 bool notNewSouthWales(const AvetmissBasePage& page) { return page.system.identity() != avetmisslayout::NewSouthWales; }
 bool earlyNotNewSouthWales(const AvetmissBasePage& page) { return when::release61or70(page) && notNewSouthWales(page); }
 bool release8NotNewSouthWales(const AvetmissBasePage& page) { return when::release80(page) && notNewSouthWales(page); }
-bool victorian7or8(const AvetmissBasePage& page) { return when::victorian(page) && when::release7or8(page); }
-bool victorian8(const AvetmissBasePage& page) { return when::victorian(page) && when::release80(page); }
 bool apl(const AvetmissBasePage& page) { return page.system.identity() == avetmisslayout::NewSouthWalesAPL; }
 bool hasSpecialProgram(const AvetmissBasePage& page)
 {
@@ -27,7 +25,7 @@ const AvetmissTitles ActivitiesTitles = {"Training Activities", "Added Training 
                                          "Changed Training Activities", "Deleted Training Activities"};
 
 // The hours that count (none for outcome "60", those attended for "40", else those scheduled).
-Column hoursColumn()
+ActivityColumn hoursColumn()
 {
     return {
         "Hours",
@@ -42,10 +40,10 @@ Column hoursColumn()
 }
 
 // The activity's fields by number: label, tick and condition for every page.
-const std::vector<Column>& activityFields()
+const std::vector<ActivityColumn>& activityFields()
 {
     namespace c = avetmisscolumns;
-    static const std::vector<Column> fields = {
+    static const std::vector<ActivityColumn> fields = {
         c::reference<A, &A::organisation>("RTO #", 0, " Show RTO #", when::release80),
         c::reference<A, &A::location>("Location", 1, " Show Location"),
         c::reference<A, &A::student>("Student", 2),
@@ -89,13 +87,14 @@ const std::vector<Column>& activityFields()
                                              when::victorian),
         c::text<A, &A::vetFeeHelp>("Vet Fee Help", 35, " Show Vet Fee Help", when::victorian),
         c::text<A, &A::industryCode>("Industry Code", 36, " Show Industry Code", when::victorian),
-        c::date<A, &A::enrolmentDate>("Enrolment Date", 37, " Show Enrolment Date", victorian7or8),
-        c::text<A, &A::enrolmentIdentifier>("Enrolment Identifier", 38, " Show Enrolment Identifier", victorian7or8),
-        c::number<A, &A::otherFees, &A::otherFeesNull>("Other Fees", 39, " Show Other Fees", victorian7or8),
-        c::text<A, &A::deliveryABN>("Delivery ABN", 40, " Show Delivery ABN", victorian7or8),
+        c::date<A, &A::enrolmentDate>("Enrolment Date", 37, " Show Enrolment Date", when::victorian7or8),
+        c::text<A, &A::enrolmentIdentifier>("Enrolment Identifier", 38, " Show Enrolment Identifier",
+                                            when::victorian7or8),
+        c::number<A, &A::otherFees, &A::otherFeesNull>("Other Fees", 39, " Show Other Fees", when::victorian7or8),
+        c::text<A, &A::deliveryABN>("Delivery ABN", 40, " Show Delivery ABN", when::victorian7or8),
         c::text<A, &A::fundingEligibilityKey>("Funding Eligibility Key", 41, " Show Funding Eligibility Key",
-                                              victorian7or8),
-        c::reference<A, &A::qualification>("Qualification", 42, " Show Qualification", victorian8),
+                                              when::victorian7or8),
+        c::reference<A, &A::qualification>("Qualification", 42, " Show Qualification", when::victorian80),
         c::text<A, &A::fullTimeAttendance>("Full Time Attendance", 43, " Show Full Time Attendance", when::queensland),
         c::text<A, &A::bookingId>("Booking ID", 44, " Show Booking ID", apl),
         c::text<A, &A::courseSiteId>("Course/Site ID", 45, " Show Course/Site ID", apl),
@@ -110,9 +109,9 @@ const std::vector<Column>& activityFields()
     return fields;
 }
 
-std::vector<Column> fieldsOf(std::initializer_list<std::pair<int, int>> ranges)
+std::vector<ActivityColumn> activityFieldsIn(std::initializer_list<std::pair<int, int>> ranges)
 {
-    std::vector<Column> columns;
+    std::vector<ActivityColumn> columns;
     for (const auto& [first, last] : ranges)
         for (int field = first; field <= last; ++field)
             columns.push_back(activityFields()[size_t(field)]);
@@ -133,7 +132,7 @@ const AvetmissColumns<A>& activityColumns()
 {
     static const AvetmissColumns<A> columns = [] {
         AvetmissColumns<A> made{
-            fieldsOf({{0, 6}, {19, 19}, {33, 33}, {7, 18}, {20, 32}, {34, 51}}), 9, 9, activitySorts(), 0, {}};
+            activityFieldsIn({{0, 6}, {19, 19}, {33, 33}, {7, 18}, {20, 32}, {34, 51}}), 9, 9, activitySorts(), 0, {}};
         for (size_t i = 0; i < 7; ++i)
             made.listOrder.push_back(i);
         for (size_t i = 9; i < 21; ++i)
@@ -151,10 +150,11 @@ const AvetmissColumns<A>& activityColumns()
 
 // The changed list: the key of the comparison's pairing (client, subject, program and
 // commencement date, always), then every other field a tick.
-const AvetmissColumns<A>& changedColumns()
+const AvetmissColumns<A>& changedActivityColumns()
 {
     static const AvetmissColumns<A> columns = [] {
-        AvetmissColumns<A> made{fieldsOf({{2, 4}, {33, 33}, {0, 1}, {5, 32}, {34, 51}}), 4, 4, activitySorts(), 0, {}};
+        AvetmissColumns<A> made{
+            activityFieldsIn({{2, 4}, {33, 33}, {0, 1}, {5, 32}, {34, 51}}), 4, 4, activitySorts(), 0, {}};
         made.columns[3].offered = nullptr;
         return made;
     }();
@@ -172,7 +172,7 @@ const std::vector<AvetmissFilterKind<A>>& activityFilters()
         f::row<A, AvetmissStudent, &A::student>("Student: "),
         f::row<A, AvetmissModule, &A::module>("Module: "),
         f::row<A, AvetmissCourse, &A::course>("Course: "),
-        f::row<A, AvetmissQualification, &A::qualification>("Qualification: ", true, victorian8),
+        f::row<A, AvetmissQualification, &A::qualification>("Qualification: ", true, when::victorian80),
     };
     return filters;
 }
@@ -193,7 +193,7 @@ AvetmissViewActivityPage* AvetmissViewActivityPage::create(AvetmissActivity* rec
 
 void AvetmissViewActivityPage::writeRows()
 {
-    const std::vector<Column>& fields = activityFields();
+    const std::vector<ActivityColumn>& fields = activityFields();
     auto has = [&](int field) { return fields[size_t(field)].isOffered(*this); };
     auto label = [&](int field) { return fields[size_t(field)].heading; };
     auto text = [&](int field, com::String A::*member) {
@@ -383,7 +383,7 @@ bool AvetmissViewActivitiesPage::passesOwnFilter(const AvetmissActivity& record)
 // ---- The changed-field list --------------------------------------------------------------------
 
 AvetmissChangedActivitiesPage::AvetmissChangedActivitiesPage(AvetmissCollection* collection, int field)
-    : AvetmissChangedListPage(changedColumns(), collection, field)
+    : AvetmissChangedListPage(changedActivityColumns(), collection, field)
 {}
 
 AvetmissChangedActivitiesPage* AvetmissChangedActivitiesPage::create(AvetmissCollection* collection, int field)

@@ -11,6 +11,7 @@
 #include "AvetmissBrowse/AvetmissOrganisationPages.h"
 #include "AvetmissBrowse/AvetmissPostalPages.h"
 #include "AvetmissBrowse/AvetmissPriorEducationPages.h"
+#include "AvetmissBrowse/AvetmissQualificationPages.h"
 #include "AvetmissBrowse/AvetmissStudentPages.h"
 #include "AvetmissBrowse/AvetmissSummaryPages.h"
 
@@ -92,6 +93,16 @@ void registerAvetmissBrowsePages()
     addListFor<AvetmissQualification, Activities, &Activities::createForQualification>(activities, "Qualification");
     addListFor<AvetmissFunding, Activities, &Activities::createForFunding>(activities, "Funding");
     addListFor<AvetmissOutcome, Activities, &Activities::createForOutcome>(activities, "Outcome");
+
+    using Qualifications = AvetmissViewQualificationsPage;
+    addFilePages<AvetmissViewQualificationPage, AvetmissQualification, Qualifications,
+                 AvetmissChangedQualificationsPage>();
+    const char* qualifications = avetmisspages::Files[AvetmissQualification::File].listPage;
+    addListFor<AvetmissOrganisation, Qualifications, &Qualifications::createForOrganisation>(qualifications,
+                                                                                             "Organisation");
+    addListFor<AvetmissCourse, Qualifications, &Qualifications::createForCourse>(qualifications, "Course");
+    addListFor<AvetmissStudent, Qualifications, &Qualifications::createForStudent>(qualifications, "Student");
+
     PageFactories::addPage("AvetmissViewFundingsPage", [](const PageArguments& given) -> qv::Page* {
         return AvetmissViewFundingsPage::create(dynamic_cast<AvetmissCollection*>(given.object));
     });

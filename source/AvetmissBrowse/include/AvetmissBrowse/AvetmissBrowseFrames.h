@@ -95,6 +95,9 @@ inline bool release7or8(const AvetmissBasePage& page)
     return page.release.identity() == layout::Release70 || page.release.identity() == layout::Release80;
 }
 
+inline bool victorian7or8(const AvetmissBasePage& page) { return victorian(page) && release7or8(page); }
+inline bool victorian80(const AvetmissBasePage& page) { return victorian(page) && release80(page); }
+
 }  // namespace avetmissconditions
 
 // Whether a text holds another, ignoring ASCII case; `at` takes where.
@@ -383,6 +386,17 @@ AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick 
             [](AvetmissListPage& page, const Kind& base, const Kind& with) {
                 page.compareIdentifierCells((base.*Reference)(), (with.*Reference)());
             }};
+}
+
+// The columns of a kind's field table in the order of the numbers given.
+template <class Kind>
+std::vector<AvetmissColumn<Kind>> picked(const std::vector<AvetmissColumn<Kind>>& fields,
+                                         std::initializer_list<int> numbers)
+{
+    std::vector<AvetmissColumn<Kind>> columns;
+    for (int field : numbers)
+        columns.push_back(fields[size_t(field)]);
+    return columns;
 }
 
 // The sorts of a kind under a client: its row number, or its client's identifier or name (each

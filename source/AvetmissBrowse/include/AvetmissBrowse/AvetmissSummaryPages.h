@@ -4,11 +4,18 @@
 // A row opens the activity list made for its group.
 #pragma once
 
+#include <vector>
+
 #include "Avetmiss/AvetmissCollection.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPage.h"
+
+namespace qv {
+class Lay;
+class Write;
+}  // namespace qv
 
 // What the two summaries share. Group is AvetmissFunding or AvetmissOutcome. GUI thread only.
 template <class Group>
