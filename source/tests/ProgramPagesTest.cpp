@@ -5,6 +5,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissPageWriting.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/ViewEventDelegate.h"
 #include "Home/Links.h"
@@ -122,6 +123,20 @@ TEST_F(ProgramPages, TheProgramCompletedPagesAndTheirListsForARecordAreRegistere
                              "AvetmissChangedQualificationsPage", "AvetmissViewQualificationsPage.forOrganisation",
                              "AvetmissViewQualificationsPage.forCourse", "AvetmissViewQualificationsPage.forStudent"})
         EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
+TEST_F(ProgramPages, TheRAPTPagesAndTheirListsForAStudentOrAContractAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewRAPTStudentPage", "AvetmissViewRAPTStudentsPage", "AvetmissChangedRAPTStudentsPage",
+          "AvetmissViewRAPTEnrolmentPage", "AvetmissViewRAPTEnrolmentsPage", "AvetmissChangedRAPTEnrolmentsPage",
+          "AvetmissViewRAPTFundingsPage", "AvetmissViewRAPTEnrolmentsPage.forStudent",
+          "AvetmissViewRAPTEnrolmentsPage.forFunding"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+    // Every page of every file of the browse and compare tables is the real one.
+    for (const avetmisspages::FilePages& file : avetmisspages::Files)
+        for (const char* name : {file.recordPage, file.listPage, file.changedPage})
+            EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)

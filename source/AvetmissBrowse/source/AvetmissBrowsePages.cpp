@@ -12,6 +12,7 @@
 #include "AvetmissBrowse/AvetmissPostalPages.h"
 #include "AvetmissBrowse/AvetmissPriorEducationPages.h"
 #include "AvetmissBrowse/AvetmissQualificationPages.h"
+#include "AvetmissBrowse/AvetmissRAPTPages.h"
 #include "AvetmissBrowse/AvetmissStudentPages.h"
 #include "AvetmissBrowse/AvetmissSummaryPages.h"
 
@@ -103,10 +104,22 @@ void registerAvetmissBrowsePages()
     addListFor<AvetmissCourse, Qualifications, &Qualifications::createForCourse>(qualifications, "Course");
     addListFor<AvetmissStudent, Qualifications, &Qualifications::createForStudent>(qualifications, "Student");
 
+    addFilePages<AvetmissViewRAPTStudentPage, AvetmissRAPTStudent, AvetmissViewRAPTStudentsPage,
+                 AvetmissChangedRAPTStudentsPage>();
+    using RAPTEnrolments = AvetmissViewRAPTEnrolmentsPage;
+    addFilePages<AvetmissViewRAPTEnrolmentPage, AvetmissRAPTEnrolment, RAPTEnrolments,
+                 AvetmissChangedRAPTEnrolmentsPage>();
+    const char* raptEnrolments = avetmisspages::Files[AvetmissRAPTEnrolment::File].listPage;
+    addListFor<AvetmissRAPTStudent, RAPTEnrolments, &RAPTEnrolments::createForStudent>(raptEnrolments, "Student");
+    addListFor<AvetmissRAPTFunding, RAPTEnrolments, &RAPTEnrolments::createForFunding>(raptEnrolments, "Funding");
+
     PageFactories::addPage("AvetmissViewFundingsPage", [](const PageArguments& given) -> qv::Page* {
         return AvetmissViewFundingsPage::create(dynamic_cast<AvetmissCollection*>(given.object));
     });
     PageFactories::addPage("AvetmissViewOutcomesPage", [](const PageArguments& given) -> qv::Page* {
         return AvetmissViewOutcomesPage::create(dynamic_cast<AvetmissCollection*>(given.object));
+    });
+    PageFactories::addPage("AvetmissViewRAPTFundingsPage", [](const PageArguments& given) -> qv::Page* {
+        return AvetmissViewRAPTFundingsPage::create(dynamic_cast<AvetmissCollection*>(given.object));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Avetmiss/AvetmissPageWriting.h"
 #include "AvetmissBrowse/AvetmissActivityPages.h"
+#include "AvetmissBrowse/AvetmissRAPTPages.h"
 #include "core/comException.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvProcess.h"
@@ -107,7 +108,7 @@ qv::Menu* AvetmissGroupsPage<Group>::makeGridMenu(qv::Grid* shown, bool hasFocus
     writer->setSpacingBefore(10);
     writer->boldFont(Bold);
     qv::Link* link = writer->link(0);
-    writer->text("View Training Activities");
+    writer->text(viewCaption());
     writer->endLink();
     link->setEnabled(hasFocus);
     link->action().bind(this, &AvetmissGroupsPage::viewClicked);
@@ -149,6 +150,7 @@ void AvetmissGroupsPage<Group>::viewActivities()
 
 template class AvetmissGroupsPage<AvetmissFunding>;
 template class AvetmissGroupsPage<AvetmissOutcome>;
+template class AvetmissGroupsPage<AvetmissRAPTFunding>;
 
 // ---- Funding contracts -------------------------------------------------------------------------
 
@@ -202,4 +204,31 @@ std::vector<const com::String*> AvetmissViewOutcomesPage::keys(const AvetmissOut
 qv::Page* AvetmissViewOutcomesPage::activitiesOf(AvetmissOutcome* group)
 {
     return AvetmissViewActivitiesPage::createForOutcome(group, AvetmissCollection::NoMark);
+}
+
+// ---- RAPT funding contracts --------------------------------------------------------------------
+
+AvetmissViewRAPTFundingsPage::AvetmissViewRAPTFundingsPage(AvetmissCollection* collection)
+    : AvetmissGroupsPage("Funding Contracts", collection)
+{}
+
+AvetmissViewRAPTFundingsPage* AvetmissViewRAPTFundingsPage::create(AvetmissCollection* collection)
+{
+    checkCollection(collection);
+    return com::autorelease(new AvetmissViewRAPTFundingsPage(collection));
+}
+
+std::vector<const char*> AvetmissViewRAPTFundingsPage::headings() const
+{
+    return {"Contracted Program Of Study", "Intake", "RAPT Enrolments"};
+}
+
+std::vector<const com::String*> AvetmissViewRAPTFundingsPage::keys(const AvetmissRAPTFunding& group) const
+{
+    return {&group.contractedProgramOfStudy, &group.intake};
+}
+
+qv::Page* AvetmissViewRAPTFundingsPage::activitiesOf(AvetmissRAPTFunding* group)
+{
+    return AvetmissViewRAPTEnrolmentsPage::createForFunding(group, AvetmissCollection::NoMark);
 }

@@ -68,16 +68,6 @@ protected:
         list->suggestFilter(edit, found);
         return suggestionTexts(found);
     }
-    static size_t groupRows(qv::Grid* grid)
-    {
-        size_t rows = 0;
-        for (qv::Block* block = grid != nullptr ? grid->firstBlock() : nullptr; block != nullptr;) {
-            rows += block->parameterObject() != nullptr ? 1 : 0;
-            if (!block->next(block))
-                break;
-        }
-        return rows;
-    }
     static std::vector<std::string> editLabels(AvetmissViewActivitiesPage* list)
     {
         const char* labels[] = {"RTO #", "Location", "Student", "Module", "Course", "Qualification"};
@@ -602,30 +592,16 @@ TEST_F(AvetmissActivityPagesTest, EveryFieldListsAsManyActivitiesAsTheComparison
 
 TEST_F(AvetmissActivityPagesTest, TheSummariesPageTheirGroupsByHundreds)
 {
-    struct Case {
-        int groups;
-        std::string pager;
-        int shownOnLast;
-    };
-    for (const Case& each :
-         std::vector<Case>{{0, "", 0}, {99, "", 99}, {100, "Page: *1*", 100}, {250, "Page: [1] [2] *3*", 50}}) {
-        SCOPED_TRACE(each.groups);
-        com::Retained<AvetmissCollection> nat(collectionOf(3, 4));
-        for (int i = 0; i < each.groups; ++i)
-            activity(nat, nullptr)->purchasingContract = com::String::formatted("C%03d", i);
-        nat->collectFundings(nullptr);
-        auto* page = AvetmissViewFundingsPage::create(nat);
-        show(page);
-        EXPECT_EQ("Funding contracts", title());
-        EXPECT_TRUE(holds("Funding|Purchasing Contract|Purchasing Schedule|Training Activities")) << all();
-        if (each.groups == 250) {
-            shelltest::findLink(window()->document(), "3")->click();
-            pump();
-        }
-        EXPECT_EQ(each.pager, pager());
-        EXPECT_EQ(size_t(each.shownOnLast), groupRows(page->grid()));
-        back();
-    }
+    expectSummaryPagesByHundreds(
+        [](int groups) {
+            AvetmissCollection* nat = collectionOf(3, 4);
+            for (int i = 0; i < groups; ++i)
+                activity(nat, nullptr)->purchasingContract = com::String::formatted("C%03d", i);
+            nat->collectFundings(nullptr);
+            return nat;
+        },
+        [](AvetmissCollection* nat) { return AvetmissViewFundingsPage::create(nat); }, "Funding contracts",
+        "Funding|Purchasing Contract|Purchasing Schedule|Training Activities");
 }
 
 TEST_F(AvetmissActivityPagesTest, TheGroupsAreByteOrderedAndOpenTheirActivities)
@@ -663,14 +639,7 @@ TEST_F(AvetmissActivityPagesTest, TheGroupsAreByteOrderedAndOpenTheirActivities)
     ASSERT_NE(nullptr, shelltest::findLink(unfocused, "View Training Activities"));
     EXPECT_FALSE(shelltest::findLink(unfocused, "View Training Activities")->isEnabled());
     qv::Grid* grid = page->grid();
-    for (qv::Block* block = grid->firstBlock(); block != nullptr;) {
-        if (block->parameterObject() == groups[1]) {
-            grid->moveFocusTo(block, false);
-            break;
-        }
-        if (!block->next(block))
-            break;
-    }
+    focusRow(grid, groups[1]);
     grid->activation().call(grid);
     pump();
     auto* activities = dynamic_cast<AvetmissViewActivitiesPage*>(fore());

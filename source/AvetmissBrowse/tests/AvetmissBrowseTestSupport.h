@@ -135,6 +135,57 @@ protected:
         }
         return rows;
     }
+    // The rows of a summary's grid that carry a group.
+    static size_t groupRows(qv::Grid* grid)
+    {
+        size_t rows = 0;
+        for (qv::Block* block = grid != nullptr ? grid->firstBlock() : nullptr; block != nullptr;) {
+            rows += block->parameterObject() != nullptr ? 1 : 0;
+            if (!block->next(block))
+                break;
+        }
+        return rows;
+    }
+    // The focus and selection moved to the row of the object.
+    static void focusRow(qv::Grid* grid, const com::Object* object)
+    {
+        for (qv::Block* block = grid->firstBlock(); block != nullptr;) {
+            if (block->parameterObject() == object) {
+                grid->moveFocusTo(block, false);
+                return;
+            }
+            if (!block->next(block))
+                return;
+        }
+    }
+    // A summary over 0, 99, 100 and 250 groups: its page row and the rows of its last page.
+    // `collectionWith(groups)` makes the collection, `summaryOf(collection)` the page.
+    template <class Collection, class Summary>
+    void expectSummaryPagesByHundreds(Collection collectionWith, Summary summaryOf, const char* title,
+                                      const char* heading)
+    {
+        struct Case {
+            int groups;
+            std::string pager;
+            size_t shown;
+        };
+        for (const Case& each :
+             std::vector<Case>{{0, "", 0}, {99, "", 99}, {100, "Page: *1*", 100}, {250, "Page: [1] [2] *3*", 50}}) {
+            SCOPED_TRACE(each.groups);
+            com::Retained<AvetmissCollection> nat(collectionWith(each.groups));
+            auto* page = summaryOf(nat.get());
+            show(page);
+            EXPECT_EQ(title, this->title());
+            EXPECT_TRUE(holds(heading)) << all();
+            if (each.groups == 250) {
+                shelltest::findLink(window()->document(), "3")->click();
+                pump();
+            }
+            EXPECT_EQ(each.pager, pager());
+            EXPECT_EQ(each.shown, groupRows(page->grid()));
+            back();
+        }
+    }
     static void select(AvetmissListPage* page, AvetmissRecord* record)
     {
         qv::Grid* grid = page->listGrid();

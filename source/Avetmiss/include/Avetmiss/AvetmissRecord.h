@@ -898,8 +898,8 @@ public:
     void setResourceFee(int32_t as);
     void setIncomeContingentLoanLiability(int32_t as);
 
-    // Program of study, intake, then the students by identifier (both need one), or the surnames
-    // and given names; all end with the sequence.
+    // Program of study, intake, then the students by identifier (an enrolment without one first),
+    // or the surnames and given names; all end with the sequence.
     static int compareByStudent(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
     static int compareByName(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
 

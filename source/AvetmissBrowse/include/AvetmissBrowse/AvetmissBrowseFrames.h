@@ -277,7 +277,8 @@ struct AvetmissColumns {
 
 namespace avetmisscolumns {
 
-template <class Kind, com::String Kind::*Field>
+// Field is the kind's member (of the kind or of a base of it).
+template <class Kind, auto Field>
 const com::String& member(const Kind& record)
 {
     return record.*Field;
@@ -318,7 +319,7 @@ AvetmissColumn<Kind> column(const char* heading, int field, const char* tick,
             [](AvetmissListPage& page, const Kind& base, const Kind& with) { (page.*Cells)(Get(base), Get(with)); }};
 }
 
-template <class Kind, com::String Kind::*Field>
+template <class Kind, auto Field>
 AvetmissColumn<Kind> text(const char* heading, int field, const char* tick = nullptr,
                           typename AvetmissColumn<Kind>::Offered offered = nullptr)
 {
@@ -332,6 +333,15 @@ AvetmissColumn<Kind> state(const char* heading, int field, const char* tick = nu
 {
     return column<Kind, com::State, &stateMember<Kind, Field>, &AvetmissListPage::writeStateCell,
                   &AvetmissListPage::compareStateCells>(heading, field, tick, offered);
+}
+
+// A code with its leading "0"s taken off on both sides.
+template <class Kind, auto Field>
+AvetmissColumn<Kind> codeWithoutZeros(const char* heading, int field, const char* tick = nullptr,
+                                      typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::String, &member<Kind, Field>, &AvetmissListPage::writeCodeCell,
+                  &AvetmissListPage::compareCodeCells>(heading, field, tick, offered);
 }
 
 template <class Kind, com::Clock Kind::*Field>

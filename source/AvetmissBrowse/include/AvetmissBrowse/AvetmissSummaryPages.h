@@ -1,7 +1,8 @@
 // The funding contract and outcome summaries of a collection: one row per group of training
 // activities (by state funding source, purchasing contract and schedule; or by national and
 // organisation outcome) in the collection's order, with its activity count, 100 rows a page.
-// A row opens the activity list made for its group.
+// A row opens the activity list made for its group. The RAPT funding contracts likewise group the
+// RAPT enrolments by program of study and intake.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,8 @@ class Lay;
 class Write;
 }  // namespace qv
 
-// What the two summaries share. Group is AvetmissFunding or AvetmissOutcome. GUI thread only.
+// What the summaries share. Group is AvetmissFunding, AvetmissOutcome or AvetmissRAPTFunding. GUI
+// thread only.
 template <class Group>
 class AvetmissGroupsPage : public qv::Page {
 public:
@@ -34,7 +36,7 @@ public:
     int pageIndex() const { return _pageIndex; }
 
     void goToPage(qv::Link* link);
-    // The selected row's group's activities, in a new process (nothing without a single row).
+    // The selected row's group's records, in a new process (nothing without a single row).
     void viewActivities();
 
 protected:
@@ -47,6 +49,8 @@ protected:
     virtual int activities(const Group& group) const = 0;
     virtual int groupCount() const = 0;
     virtual qv::Page* activitiesOf(Group* group) = 0;
+    // The grid menu's link to a group's records.
+    virtual const char* viewCaption() const { return "View Training Activities"; }
 
 private:
     void writePager(qv::Write* writer, qv::Lay* layout, int total, int columns);
@@ -89,4 +93,21 @@ protected:
 
 private:
     explicit AvetmissViewOutcomesPage(AvetmissCollection* collection);
+};
+
+class AvetmissViewRAPTFundingsPage : public AvetmissGroupsPage<AvetmissRAPTFunding> {
+public:
+    // "Funding Contracts"; autoreleased; e::Assertion "collection" without one.
+    static AvetmissViewRAPTFundingsPage* create(AvetmissCollection* collection);
+
+protected:
+    std::vector<const char*> headings() const override;
+    std::vector<const com::String*> keys(const AvetmissRAPTFunding& group) const override;
+    int activities(const AvetmissRAPTFunding& group) const override { return group.enrolmentCount; }
+    int groupCount() const override { return collection()->raptFundingCount; }
+    qv::Page* activitiesOf(AvetmissRAPTFunding* group) override;
+    const char* viewCaption() const override { return "View RAPT Enrolments"; }
+
+private:
+    explicit AvetmissViewRAPTFundingsPage(AvetmissCollection* collection);
 };
