@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ReportAuditActivityRequestPages.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -28,6 +29,12 @@ void registerAnalysesPages()
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
     PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportRemainingUnitsAndHoursPage::create();
+    });
+    PageFactories::addPage(ReportASQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportASQAAuditActivityRequestPage::create();
+    });
+    PageFactories::addPage(ReportVRQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportVRQAAuditActivityRequestPage::create();
     });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });

@@ -2,7 +2,8 @@
 // "AnalyseEnrolmentsPerMonthPage_Course", "_Employer", "_ReportTo" and "_Trainer" (the number is
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
-// report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage" and
+// report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage",
+// "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
 #pragma once
 
