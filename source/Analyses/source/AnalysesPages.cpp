@@ -4,6 +4,7 @@
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/ReportAuditActivityRequestPages.h"
+#include "Analyses/ReportAvetmiss7CompliancePage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -36,6 +37,8 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportVRQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportVRQAAuditActivityRequestPage::create();
     });
+    PageFactories::addPage(ReportAvetmiss7CompliancePage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportAvetmiss7CompliancePage::create(); });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
     // The home page's two links pass this year and last year.

@@ -3,7 +3,8 @@
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
 // report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage",
-// "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage" and
+// "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage",
+// "ReportAvetmiss7CompliancePage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
 #pragma once
 
