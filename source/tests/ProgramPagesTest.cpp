@@ -46,7 +46,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "VetFeeHelpPage",
         "ImportPellamPage",
         "VSRPage",
-        "ReportASQAElectronicRecordsExportPage",
         "ReportEnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsExcelPage",
         "ReportEnrolmentStatisticsByFundingTypeProcess",

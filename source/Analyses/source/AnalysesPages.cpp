@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ReportASQAElectronicRecordsExportPage.h"
 #include "Analyses/ReportAuditActivityRequestPages.h"
 #include "Analyses/ReportAvetmiss7CompliancePage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
@@ -36,6 +37,9 @@ void registerAnalysesPages()
     });
     PageFactories::addPage(ReportVRQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportVRQAAuditActivityRequestPage::create();
+    });
+    PageFactories::addPage(ReportASQAElectronicRecordsExportPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportASQAElectronicRecordsExportPage::create();
     });
     PageFactories::addPage(ReportAvetmiss7CompliancePage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportAvetmiss7CompliancePage::create(); });

@@ -4,7 +4,7 @@
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
 // report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage",
 // "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage",
-// "ReportAvetmiss7CompliancePage" and
+// "ReportAvetmiss7CompliancePage", "ReportASQAElectronicRecordsExportPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
 #pragma once
 
