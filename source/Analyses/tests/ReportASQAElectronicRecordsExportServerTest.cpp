@@ -228,18 +228,10 @@ TEST_P(RecordsServer, ThePageRefusesWithoutTheRightToViewStudents)
 {
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
-    PermissionTables::Rows rows;
-    rows.entry.push_back(
-        {schema::item::Entry_student, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
-    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    com::Retained<WorkbookReportPage> refused = ReportASQAElectronicRecordsExportPage::create();
-    show(refused);
-    waitForThread();
-    EXPECT_TRUE(std::string(refused->reportThread()->written().cString()).empty());
-    std::string shown;
-    viewtest::cellText(window()->document(), shown);
-    EXPECT_NE(shown.find("View Students"), std::string::npos) << shown;
-    EXPECT_EQ(opener.opened(), "");
+    expectRefusedWithoutView(ReportASQAElectronicRecordsExportPage::create(), schema::item::Entry_student, "Students",
+                             opener);
+    expectRefusedWithoutView(ReportASQAElectronicRecordsExportPage::create(), schema::item::Entry_enrolment,
+                             "Enrolments", opener);
 }
 
 ODBC_ON_BOTH_SERVERS(RecordsServer);

@@ -148,21 +148,7 @@ TEST_P(Compliance7Server, ThePageRefusesWithoutTheRightOrHandsTheWorkbookOn)
 {
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
-    PermissionTables::Rows rows;
-    rows.entry.push_back(
-        {schema::item::Entry_student, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
-    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    com::Retained<WorkbookReportPage> refused = ReportAvetmiss7CompliancePage::create();
-    show(refused);
-    waitForThread();
-    EXPECT_TRUE(std::string(refused->reportThread()->written().cString()).empty());
-    EXPECT_NE(fore(), refused.get());
-    std::string shown;
-    viewtest::cellText(window()->document(), shown);
-    EXPECT_NE(shown.find("View Students"), std::string::npos) << shown;
-    EXPECT_EQ(opener.opened(), "");
-
-    viewtest::grantRights(*application);
+    expectRefusedWithoutView(ReportAvetmiss7CompliancePage::create(), schema::item::Entry_student, "Students", opener);
     com::Retained<WorkbookReportPage> page = ReportAvetmiss7CompliancePage::create();
     show(page);
     waitForThread();
