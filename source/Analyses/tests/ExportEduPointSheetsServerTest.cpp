@@ -29,6 +29,289 @@ struct Layout {
 
 // The import layout, spellings and all.
 const Layout layouts[] = {
+    {"5. Student",
+     {"FIELD:",
+      "Student No",
+      "Alternative Student No",
+      "Title",
+      "Family Name",
+      "First Given Name",
+      "Second Given Name",
+      "Preferred Name",
+      "Previous Names",
+      "Date of Birth",
+      "Gender",
+      "Phone 1",
+      "Phone 2",
+      "Mobile",
+      "Fax",
+      "Email",
+      "2nd Email",
+      "Alert Type",
+      "Alert Description",
+      "International Student",
+      "Nationality",
+      "First Language",
+      "Language at Home",
+      "Country of Birth",
+      "Health Care No",
+      "Health Care Expiry",
+      "Visa No",
+      "Visa Type",
+      "Visa Expiry Date",
+      "Student Status",
+      "Marketing Source",
+      "Agent",
+      "Previous School",
+      "Year",
+      "Family Representative",
+      "Home Room",
+      "House",
+      "Religion",
+      "Indigenous Status Identifier",
+      "Alumni",
+      "Notes",
+      "Local Address - Street Line 1",
+      "Local Address - Street Line 2",
+      "Local Address - Suburb",
+      "Local Address - State",
+      "Local Address - Postcode",
+      "Local Address - Country",
+      "Mail Address - Street Line 1",
+      "Mail Address - Street Line 2",
+      "Mail Address - Suburb",
+      "Mail Address - State",
+      "Mail Address - Postcode",
+      "Mail Address - Country",
+      "International Address - Street Line 1",
+      "International Address - Street Line 2",
+      "International Address - Suburb",
+      "International Address - State",
+      "International Address - Postcode",
+      "International Address - Country",
+      "Employer Address - Employer Name",
+      "Employer Address - Street Line 1",
+      "Employer Address - Street Line 2",
+      "Employer Address - Suburb",
+      "Employer Address - State",
+      "Employer Address - Postcode",
+      "Employer Address - Country",
+      "Next of Kin Address - Next of Kin Name",
+      "Next of Kin Address - Street Line 1",
+      "Next of Kin Address - Street Line 2",
+      "Next of Kin Address - Suburb",
+      "Next of Kin Address - State",
+      "Next of Kin Address - Postcode",
+      "Next of Kin Address - Country",
+      "Next of Kin Phone",
+      "Year of Arrival in Australia",
+      "Tax File Number",
+      "CHESSN",
+      "Ordinary SLE Usage",
+      "FEE-HELP Loan Balance",
+      "Last Retrieved Date",
+      "Citizen/Resident Indicator",
+      "PR Eligibility for HELP",
+      "Attended Year 12",
+      "Year 12 State",
+      "Year 12 Year",
+      "Year 12 Student Number",
+      "Year 12 School Name",
+      "Year Left School",
+      "Attended Previous HEP",
+      "Last HEP Name",
+      "Last HEP Student Number",
+      "Year Last Enrolled at Last HEP",
+      "Tertiary Entrance Score",
+      "Disability Indicator",
+      "Hearing Disability",
+      "Learning Disability",
+      "Mobility Disability",
+      "Visual Disability",
+      "Medical Disability",
+      "Other Disability",
+      "Require Advice",
+      "Parent 1 Highest Education",
+      "Parent 2 Highest Education",
+      "Labour Fource Status",
+      "AVET_ClientID",
+      "AVET_NameEncrypt",
+      "AVET_HighSchoolLvlComp",
+      "AVET_YrHighSchLvlCom",
+      "AVET_StudentSex",
+      "AVET_PCode",
+      "AVET_LanguageID",
+      "AVET_CountryBirthID",
+      "AVET_ClientTitle",
+      "AVET_ClientFirstName",
+      "AVET_ClientLastName",
+      "AVET_AddFirstLine",
+      "AVET_AddSecondLine",
+      "AVET_AddSubTownLoc",
+      "AVET_State",
+      "AVET_HomeNum",
+      "AVET_WorkNum",
+      "AVET_MobileNum",
+      "AVET_EmailAdd",
+      "AVET_AtSchool",
+      "AVET_ProfSpokenEng",
+      "AVET_DOB",
+      "AVET_DisabilityFlag",
+      "AVET_Disability01",
+      "AVET_Disability02",
+      "AVET_Disability03",
+      "AVET_Disability04",
+      "AVET_Disability05",
+      "AVET_PriorEdAchieveFlag",
+      "AVET_PriEducation01",
+      "AVET_PriEducation02",
+      "AVET_PriEducation04",
+      "AVET_PriEducation03",
+      "AVET_PriEducation05",
+      "AVET_MainHomeLanguage",
+      "AVET_LabourForceStatusID",
+      "AVET_IndegStatusID"},
+     {"DB FIELD (MXL Only):",
+      "StudentNo",
+      "AltStudentNo",
+      "Title",
+      "FamName",
+      "FirstName",
+      "SecName",
+      "PrefName",
+      "PrevNames",
+      "DOB",
+      "Sex",
+      "Phone1",
+      "Phone2",
+      "Mobile",
+      "Fax",
+      "Email",
+      "Email2",
+      "AlertType",
+      "Alert",
+      "International",
+      "Nationality",
+      "Mtongue",
+      "LangAtHome",
+      "COB",
+      "HCNo",
+      "HCExDate",
+      "VisaNo",
+      "VisaType",
+      "VisaExpiry",
+      "StudStatus",
+      "MarkSource",
+      "Agent",
+      "School",
+      "Year",
+      "FamilyRep",
+      "HomeRoom",
+      "House",
+      "Religion",
+      "IndigStatusId",
+      "Alumni",
+      "Notes",
+      "LStreet1",
+      "LStreet2",
+      "Lsuburb",
+      "Lstate",
+      "Lpostcode",
+      "Lcountry",
+      "MStreet1",
+      "MStreet2",
+      "Msuburb",
+      "Mstate",
+      "Mpostcode",
+      "Mcountry",
+      "OStreet1",
+      "OStreet2",
+      "Osuburb",
+      "Ostate",
+      "Opostcode",
+      "Ocountry",
+      "EmpName",
+      "EmpStreet1",
+      "EmpStreet2",
+      "EmpSuburb",
+      "EmpState",
+      "EmpPostcode",
+      "EmpCountry",
+      "NOKName",
+      "NOKStreet1",
+      "NOKStreet2",
+      "NOKSuburb",
+      "NOKState",
+      "NOKPostcode",
+      "NOKCountry",
+      "NOKPhone",
+      "YrArrival",
+      "TFN",
+      "Chessn",
+      "SLE",
+      "FeehelpBal",
+      "LastRetDate",
+      "AustCitizenship",
+      "PREligibility",
+      "Year12",
+      "Year12State",
+      "Year12Year",
+      "Year12Studentno",
+      "Year12School",
+      "YearLeftSchool",
+      "PrevHep",
+      "HepName",
+      "HepStudentno",
+      "HepYear",
+      "TEScore",
+      "Disability",
+      "DisHear",
+      "DisLearn",
+      "DisMobil",
+      "DisVisual",
+      "DisMed",
+      "DisOther",
+      "DisReqAdv",
+      "Parent1HighestEdu",
+      "Parent1HighestEdu",
+      "LabourForceStatus",
+      "AVET_ClientID",
+      "AVET_NameEncrypt",
+      "AVET_HighSchoolLvlComp",
+      "AVET_YrHighSchLvlCom",
+      "AVET_StudentSex",
+      "AVET_PCode",
+      "AVET_LanguageID",
+      "AVET_CountryBirthID",
+      "AVET_ClientTitle",
+      "AVET_ClientFirstName",
+      "AVET_ClientLastName",
+      "AVET_AddFirstLine",
+      "AVET_AddSecondLine",
+      "AVET_AddSubTownLoc",
+      "AVET_State",
+      "AVET_HomeNum",
+      "AVET_WorkNum",
+      "AVET_MobileNum",
+      "AVET_EmailAdd",
+      "AVET_AtSchool",
+      "AVET_ProfSpokenEng",
+      "AVET_DOB",
+      "AVET_DisabilityFlag",
+      "AVET_Disability01",
+      "AVET_Disability02",
+      "AVET_Disability03",
+      "AVET_Disability04",
+      "AVET_Disability05",
+      "AVET_PriorEdAchieveFlag",
+      "AVET_PriEducation01",
+      "AVET_PriEducation02",
+      "AVET_PriEducation04",
+      "AVET_PriEducation03",
+      "AVET_PriEducation05",
+      "AVET_MainHomeLanguage",
+      "AVET_LabourForceStatusID",
+      "AVET_IndegStatusID"}},
     {"1. Module",
      {"FIELD:",
       "Code",
@@ -262,6 +545,7 @@ protected:
         book.beginBook();
         com::Progress* progress = com::ProgressBlackHole::progress();
         edupoint::writeModuleSheet(book, progress);
+        edupoint::writeStudentSheet(book, progress);
         edupoint::writeEnrolmentSheet(book, progress);
         edupoint::writeCourseSheet(book, progress);
         edupoint::writeModuleEnrolmentSheet(book, progress);
@@ -307,9 +591,9 @@ TEST_P(EduPointSheetsServer, TheHeadingRowsOfEachSheet)
     for (const std::string& line : read)
         if (line.rfind("sheet:", 0) == 0)
             names.push_back(line);
-    EXPECT_EQ(
-        names,
-        (Lines{"sheet:1. Module|31", "sheet:6. Enrolment|53", "sheet:A. Course|10", "sheet:B. Module Enrolment|22"}));
+    EXPECT_EQ(names,
+              (Lines{"sheet:1. Module|31", "sheet:5. Student|141", "sheet:6. Enrolment|53", "sheet:A. Course|10",
+                     "sheet:B. Module Enrolment|22"}));
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.sheet);
         const Lines rows = sheetRows(read, layout.sheet);
@@ -383,6 +667,76 @@ TEST_P(EduPointSheetsServer, ActiveStartedFinishedAndTheEnrolmentIdentity)
     const Lines units = sheetRows(read, "B. Module Enrolment");
     ASSERT_EQ(units.size(), 4u) << ::testing::PrintToString(units);
     EXPECT_EQ(units[3].rfind("|n:" + id(training) + "|", 0), 0u) << units[3];
+}
+
+// The cells of a row by column letters ("A" to "EK").
+std::string cellAt(const std::string& row, const std::string& letters)
+{
+    int index = 0;
+    for (char letter : letters)
+        index = index * 26 + (letter - 'A' + 1);
+    std::size_t start = 0;
+    for (int i = 1; i < index; ++i)
+        start = row.find('|', start) + 1;
+    const std::size_t end = row.find('|', start);
+    return row.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A female student with disabilities and prior achievements and no postal address; a student
+// without an AVETMISS row.
+TEST_P(EduPointSheetsServer, TheStudentSheet)
+{
+    const int female = static_cast<int>(schema::item::Gender_female->identity());
+    const int person = insert(schema::table::Person,
+                              {{"surname", "'Ann'"},
+                               {"givenName", "'Pat'"},
+                               {"middleNames", "''"},
+                               {"gender", id(female)},
+                               {"residentialAddress1", "'1 Hay St'"},
+                               {"residentialState", "5"},
+                               {"residentialPostcode", "'6000'"}});
+    other("update [Person] set [postalAddress1] = null, [postalAddress2] = null, [postalSuburb] = null, "
+          "[postalState] = null, [postalPostcode] = null, [postalCountry] = null");
+    const int ann = insert(schema::table::Student, {{"person", id(person)}, {"identifier", "'S1'"}});
+    const int avetmiss = insert(schema::table::StudentAvetmiss,
+                                {{"student", id(ann)}, {"hasDisability", "'Y'"}, {"hasPriorEducation", "'Y'"}});
+    for (const char* code : {"11", "12", "13"})
+        insert(schema::table::StudentDisability, {{"studentAvetmiss", id(avetmiss)}, {"disability", text(code)}});
+    for (const char* code : {"008", "211", "410", "420", "511", "514"})
+        insert(schema::table::StudentPriorEducation,
+               {{"studentAvetmiss", id(avetmiss)}, {"priorEducation", text(code)}});
+    const int plain =
+        insert(schema::table::Person, {{"surname", "'Bo'"}, {"givenName", "'Lee'"}, {"middleNames", "''"}});
+    insert(schema::table::Student, {{"person", id(plain)}, {"identifier", "'S2'"}});
+
+    Lines students = sheetRows(workbook(), "5. Student");
+    ASSERT_EQ(students.size(), 5u) << ::testing::PrintToString(students);
+    std::sort(students.begin() + 3, students.end());
+    const std::string& first = students[3];
+    EXPECT_EQ(cellAt(first, "B"), "s:S1");
+    EXPECT_EQ(cellAt(first, "K"), "s:" + std::string(schema::item::Gender_female->title().cString()));
+    EXPECT_EQ(cellAt(first, "DE"), "s:F");
+    EXPECT_EQ(cellAt(first, "AS"), cellAt(first, "DO"));
+    EXPECT_EQ(cellAt(first, "DW"), "s:Y");
+    Lines disabilities, prior;
+    for (const char* column : {"DX", "DY", "DZ", "EA", "EB"})
+        disabilities.push_back(cellAt(first, column));
+    EXPECT_EQ(disabilities, (Lines{"s:11", "s:12", "s:13", "", ""}));
+    for (const char* column : {"ED", "EE", "EF", "EG", "EH"})
+        prior.push_back(cellAt(first, column));
+    // The third child code under "AVET_PriEducation04".
+    EXPECT_EQ(prior, (Lines{"s:008", "s:211", "s:410", "s:420", "s:511"}));
+    Lines postal;
+    for (const char* column : {"AV", "AW", "AX", "AY", "AZ", "BA"})
+        postal.push_back(cellAt(first, column));
+    EXPECT_EQ(postal, (Lines{"s:", "s:", "s:", "", "s:", ""}));
+
+    const std::string& second = students[4];
+    EXPECT_EQ(cellAt(second, "B"), "s:S2");
+    Lines avetmissCells;
+    for (const char* column : {"W", "X", "DC", "DD", "DT", "DU", "DW", "DX", "EB", "EC", "ED", "EH", "EJ", "EK"})
+        avetmissCells.push_back(cellAt(second, column));
+    EXPECT_EQ(avetmissCells, (Lines{"", "", "", "s:", "", "", "s:", "", "", "s:", "", "", "", ""}));
 }
 
 ODBC_ON_BOTH_SERVERS(EduPointSheetsServer);
