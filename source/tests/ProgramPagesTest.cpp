@@ -56,7 +56,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "StatisticsHoursByFundingPage",
         "AnalyseModuleEventsByTrainerPage",
         "ExportStudentCardsPage",
-        "ExportEduPointPage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",

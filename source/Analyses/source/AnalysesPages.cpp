@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ExportEduPointPage.h"
 #include "Analyses/ReportASQAElectronicRecordsExportPage.h"
 #include "Analyses/ReportAuditActivityRequestPages.h"
 #include "Analyses/ReportAvetmiss7CompliancePage.h"
@@ -38,6 +39,8 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportVRQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportVRQAAuditActivityRequestPage::create();
     });
+    PageFactories::addPage(ExportEduPointPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ExportEduPointPage::create(); });
     PageFactories::addPage(ReportASQAElectronicRecordsExportPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportASQAElectronicRecordsExportPage::create();
     });

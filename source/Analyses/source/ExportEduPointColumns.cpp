@@ -32,11 +32,16 @@ void ExportEduPointSheet::write(excel::ExcelWriter& writer, fabrication::Query& 
             column->writeFieldName(writer);
     writer.newRow();
     writer.writeString(com::String("Example Row Only"));
+    const int headingRow = writer.rowIndex();
     query.select();
     fabrication::QueryClosing closing(query);
     while (query.fetch()) {
         com::AutoreleaseScope row;
         step->nextItem();
+        // EduPoint's import reads one sheet of each name: a table longer than a sheet is refused,
+        // never cut or continued elsewhere.
+        if (writer.sheetIsFull())
+            throw excel::ExcelWriter::sheetFullFailure(name.cString(), headingRow);
         writer.newRow();
         Iterate columns(this);
         while (ExportEduPointColumn* column = columns.next())

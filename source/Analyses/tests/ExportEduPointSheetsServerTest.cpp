@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Analyses/ExportEduPointColumns.h"
+#include "Analyses/ExportEduPointPage.h"
 #include "Analyses/ExportEduPointSheets.h"
 #include "AnalysesTestSupport.h"
 #include "Application/Application.h"
+#include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
@@ -737,6 +740,46 @@ TEST_P(EduPointSheetsServer, TheStudentSheet)
     for (const char* column : {"W", "X", "DC", "DD", "DT", "DU", "DW", "DX", "EB", "EC", "ED", "EH", "EJ", "EK"})
         avetmissCells.push_back(cellAt(second, column));
     EXPECT_EQ(avetmissCells, (Lines{"", "", "", "s:", "", "", "s:", "", "", "s:", "", "", "", ""}));
+}
+
+// The page runs the export at once and hands "EduPoint Data.xls" to the desktop, each run in a
+// folder of its own; without the right to view students it refuses.
+TEST_P(EduPointSheetsServer, ThePageHandsTheWorkbookOnOrRefuses)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    std::vector<std::string> paths;
+    for (int run = 0; run < 2; ++run) {
+        com::Retained<WorkbookReportPage> page = ExportEduPointPage::create();
+        show(page);
+        waitForThread();
+        EXPECT_NE(fore(), page.get());
+        paths.push_back(page->reportThread()->written().cString());
+        EXPECT_NE(paths.back().find("/EduPoint Data.xls"), std::string::npos) << paths.back();
+    }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(opener.opened(true).find("/EduPoint Data.xls"), std::string::npos) << opener.opened();
+    expectRefusedWithoutView(ExportEduPointPage::create(), schema::item::Entry_student, "Students", opener);
+}
+
+// A table longer than a sheet holds is refused naming the sheet, rather than cut.
+TEST_P(EduPointSheetsServer, ATableLongerThanASheetIsRefused)
+{
+    bulkInsert(schema::table::Module, 65534, {{"identifier", "{text}"}, {"name", "{text}"}});
+    file::Path written;
+    Application::singleton()->temporaryFilePath(written, com::String("Full.xls"));
+    excel::ExcelWriter book;
+    book.beginBook();
+    ExportEduPointSheet sheet;
+    ExportEduPointColumnQuery modules(sheet, schema::table::Module);
+    ExportEduPointColumnString code(modules, "Code", "Code", schema::column::Module_identifier);
+    try {
+        sheet.write(book, modules.query, com::String("1. Module"), com::ProgressBlackHole::progress());
+        ADD_FAILURE() << "no failure";
+    } catch (const e::Failure& failure) {
+        const std::string said = failure.traceText().text();
+        EXPECT_NE(said.find("1. Module"), std::string::npos) << said;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(EduPointSheetsServer);

@@ -6,6 +6,7 @@
 // "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage",
 // "ReportAvetmiss7CompliancePage", "ReportASQAElectronicRecordsExportPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
+// The home page's "Export EduPoint Data" opens "ExportEduPointPage".
 #pragma once
 
 void registerAnalysesPages();

@@ -39,7 +39,8 @@ public:
     // The sheet of that name in the writer's book: "FIELD:" and the captions, "DB FIELD (MXL
     // Only):" and the field names, "Example Row Only", then a row a record of the query (every
     // row, in the order the database gives them), each visible column writing its cell. Each
-    // record counts an item on a step of `progress` made for the query's count.
+    // record counts an item on a step of `progress` made for the query's count. More records than
+    // a sheet holds fail with the writer's full sheet failure naming the sheet.
     void write(excel::ExcelWriter& writer, fabrication::Query& query, const com::String& name, com::Progress* progress);
 };
 
