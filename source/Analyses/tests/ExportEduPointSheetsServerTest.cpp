@@ -760,6 +760,10 @@ TEST_P(EduPointSheetsServer, ThePageHandsTheWorkbookOnOrRefuses)
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_NE(opener.opened(true).find("/EduPoint Data.xls"), std::string::npos) << opener.opened();
     expectRefusedWithoutView(ExportEduPointPage::create(), schema::item::Entry_student, "Students", opener);
+
+    // "Cancel" while a sheet is being written: no workbook, nothing opened.
+    bulkInsert(schema::table::Module, 50000, {{"identifier", "{text}"}, {"name", "{text}"}});
+    expectCancelled(ExportEduPointPage::create(), opener);
 }
 
 // A table longer than a sheet holds is refused naming the sheet, rather than cut.
