@@ -5,6 +5,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Avetmiss/AvetmissPageWriting.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/ViewEventDelegate.h"
 #include "Home/Links.h"
@@ -42,9 +43,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
     const std::vector<std::string> expected = {
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
-        "ReportASQAAuditActivityRequestPage",
-        "ReportASQAElectronicRecordsExportPage",
-        "ReportVRQAAuditActivityRequestPage",
         "ReportEnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsExcelPage",
         "ReportEnrolmentStatisticsByFundingTypeProcess",
@@ -55,7 +53,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "StatisticsHoursByFundingPage",
         "AnalyseModuleEventsByTrainerPage",
         "ExportStudentCardsPage",
-        "ExportEduPointPage",
         "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
@@ -87,6 +84,50 @@ TEST_F(ProgramPages, TheLocationProgramAndSubjectBrowsePagesAreRegistered)
                              "AvetmissViewCoursesPage", "AvetmissChangedCoursesPage", "AvetmissViewModulePage",
                              "AvetmissViewModulesPage", "AvetmissChangedModulesPage"})
         EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
+TEST_F(ProgramPages, TheClientBrowsePagesAndTheirListsForAClientAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewStudentPage", "AvetmissViewStudentsPage", "AvetmissChangedStudentsPage",
+          "AvetmissViewPostalPage", "AvetmissViewPostalsPage", "AvetmissChangedPostalsPage",
+          "AvetmissViewDisabilityPage", "AvetmissViewDisabilitiesPage", "AvetmissChangedDisabilitiesPage",
+          "AvetmissViewPriorEducationPage", "AvetmissViewPriorEducationsPage", "AvetmissChangedPriorEducationsPage",
+          "AvetmissViewPostalsPage.forStudent", "AvetmissViewDisabilitiesPage.forStudent",
+          "AvetmissViewPriorEducationsPage.forStudent"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
+TEST_F(ProgramPages, TheTrainingActivityPagesTheirListsForARecordAndTheSummariesAreRegistered)
+{
+    for (const char* name : {"AvetmissViewActivityPage", "AvetmissViewActivitiesPage", "AvetmissChangedActivitiesPage",
+                             "AvetmissViewFundingsPage", "AvetmissViewOutcomesPage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+    for (const char* parent :
+         {"Organisation", "Location", "Course", "Module", "Student", "Qualification", "Funding", "Outcome"})
+        EXPECT_TRUE(PageFactories::has(std::string("AvetmissViewActivitiesPage.for") + parent)) << parent;
+}
+
+TEST_F(ProgramPages, TheProgramCompletedPagesAndTheirListsForARecordAreRegistered)
+{
+    for (const char* name : {"AvetmissViewQualificationPage", "AvetmissViewQualificationsPage",
+                             "AvetmissChangedQualificationsPage", "AvetmissViewQualificationsPage.forOrganisation",
+                             "AvetmissViewQualificationsPage.forCourse", "AvetmissViewQualificationsPage.forStudent"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
+TEST_F(ProgramPages, TheRAPTPagesAndTheirListsForAStudentOrAContractAreRegistered)
+{
+    for (const char* name :
+         {"AvetmissViewRAPTStudentPage", "AvetmissViewRAPTStudentsPage", "AvetmissChangedRAPTStudentsPage",
+          "AvetmissViewRAPTEnrolmentPage", "AvetmissViewRAPTEnrolmentsPage", "AvetmissChangedRAPTEnrolmentsPage",
+          "AvetmissViewRAPTFundingsPage", "AvetmissViewRAPTEnrolmentsPage.forStudent",
+          "AvetmissViewRAPTEnrolmentsPage.forFunding"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+    // Every page of every file of the browse and compare tables is the real one.
+    for (const avetmisspages::FilePages& file : avetmisspages::Files)
+        for (const char* name : {file.recordPage, file.listPage, file.changedPage})
+            EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
 TEST_F(ProgramStartUp, EveryEventKindIsFoundByItsType)

@@ -3,6 +3,10 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ExportEduPointPage.h"
+#include "Analyses/ReportASQAElectronicRecordsExportPage.h"
+#include "Analyses/ReportAuditActivityRequestPages.h"
+#include "Analyses/ReportAvetmiss7CompliancePage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -29,6 +33,19 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportRemainingUnitsAndHoursPage::create();
     });
+    PageFactories::addPage(ReportASQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportASQAAuditActivityRequestPage::create();
+    });
+    PageFactories::addPage(ReportVRQAAuditActivityRequestPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportVRQAAuditActivityRequestPage::create();
+    });
+    PageFactories::addPage(ExportEduPointPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ExportEduPointPage::create(); });
+    PageFactories::addPage(ReportASQAElectronicRecordsExportPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportASQAElectronicRecordsExportPage::create();
+    });
+    PageFactories::addPage(ReportAvetmiss7CompliancePage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportAvetmiss7CompliancePage::create(); });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
     // The home page's two links pass this year and last year.

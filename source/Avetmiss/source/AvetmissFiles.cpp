@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissLayout.h"
 #include "archives/ZipReader.h"
 #include "archives/ZipWriter.h"
 #include "io/comFileStream.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int RaptSystem = 12;
 constexpr int CapitalTerritory = 8;
 // What a line keeps of its bytes: a damaged file may hold one line of gigabytes.
 constexpr int KeptOfLine = 65536;
@@ -303,7 +303,7 @@ namespace {
 template <class Place>
 void importSet(AvetmissCollection* collection, Place& place, com::Progress* progress)
 {
-    if (collection->system.identity() == RaptSystem) {
+    if (collection->system.identity() == avetmisslayout::RAPT) {
         const char* const steps[] = {"Import RAPTStudents", "Import RAPTEnrolments", "Collect RAPTFundings"};
         addSteps(progress, steps);
         for (const NatReadStep& step : RaptReadSteps) {
@@ -399,7 +399,7 @@ void AvetmissCollection::importZip(ZipReader* zip, bool detectSystem, com::Progr
             ZipReaderFile* entry = nullptr;
             const bool nat =
                 zip->findFile(entry, com::String("NAT00010.txt")) || zip->findFile(entry, com::String("NAT00010A.txt"));
-            system = avetmiss::AvetmissSystem(nat ? 9 : RaptSystem);
+            system = avetmiss::AvetmissSystem(nat ? 9 : avetmisslayout::RAPT);
         }
         ZipPlace place{this, zip};
         importSet(this, place, orSilent(progress));
@@ -558,7 +558,7 @@ namespace {
 template <class Write>
 void forEachExportFile(const AvetmissCollection* collection, com::Progress* progress, Write write)
 {
-    const bool rapt = collection->system.identity() == RaptSystem;
+    const bool rapt = collection->system.identity() == avetmisslayout::RAPT;
     if (rapt) {
         const char* const steps[] = {"Export RAPTStudents", "Export RAPTEnrolments"};
         addSteps(progress, steps);

@@ -21,6 +21,7 @@
 namespace {
 
 using avetmisspages::Bold;
+using avetmisspages::newCellIn;
 using avetmisspages::newGrid;
 using avetmisspages::RAPTSystem;
 
@@ -84,14 +85,6 @@ int countOf(const AvetmissCollection& collection, const FileRow& row)
     case -3: return collection.raptFundingCount;
     default: return collection.counts(row.file).records;
     }
-}
-
-void newCellIn(qv::Write* writer, qv::Lay* layout, int alignment = 0, int columns = 1)
-{
-    writer->close();
-    writer->newPara(layout->cell(columns, 1), false);
-    if (alignment != 0)
-        writer->setAlignment(alignment);
 }
 
 void boldThenPlain(qv::Write* writer, const com::String& text)
@@ -445,26 +438,9 @@ void AvetmissListPage::writePager(int total)
     writer->close();
     layout->addBlock(_listGrid, qv::Block::Band);
     newCellIn(writer, layout, 0, _columnCount);
-    writer->plainFont(Bold);
-    writer->text("Page: ");
-    const int pages = (total + RowsPerPage - 1) / RowsPerPage;
-    for (int number = 1; number <= pages; ++number) {
-        if (number > 1)
-            writer->character(' ');
-        if (number - 1 == _pageIndex) {
-            writer->boldFont(Bold);
-            writer->format("%d", number);
-            writer->plainFont(Bold);
-            continue;
-        }
-        qv::Link* link = writer->link(0);
-        writer->format("%d", number);
-        writer->endLink();
-        // The link's number is its page index plus one: a link without a number reads as 0.
-        fabrication::setLinkNumber(link, number);
-        link->action().bind(this, &AvetmissListPage::pageClicked);
-    }
-    writer->close();
+    avetmisspages::writePageNumbers(
+        writer, (total + RowsPerPage - 1) / RowsPerPage, _pageIndex,
+        [this](qv::Link* link) { link->action().bind(this, &AvetmissListPage::pageClicked); });
 }
 
 void AvetmissListPage::beginHeadingRow()
@@ -630,6 +606,16 @@ void AvetmissListPage::writeSelectedRecord(const com::String& label, const Avetm
             writeText(record->name());
         }
     }
+    writer->close();
+    layout->nextRow();
+}
+
+void AvetmissListPage::writeFilterLine(const com::String& label, const com::String& text)
+{
+    newCellIn(writer, layout);
+    boldThenPlain(writer, label);
+    newCell();
+    writeText(text);
     writer->close();
     layout->nextRow();
 }

@@ -301,8 +301,15 @@ int AvetmissRAPTEnrolment::compareByStudent(const AvetmissRAPTEnrolment* a, cons
 {
     if (int order = compareProgramAndIntake(a, b))
         return order;
-    if (int order = AvetmissRAPTStudent::compareByIdentifier(a->student(), b->student()))
+    // An enrolment without a student comes before those with one, so that such a list still sorts.
+    const AvetmissRAPTStudent* first = a->student();
+    const AvetmissRAPTStudent* second = b->student();
+    if (first == nullptr || second == nullptr) {
+        if (first != second)
+            return first == nullptr ? -1 : 1;
+    } else if (int order = AvetmissRAPTStudent::compareByIdentifier(first, second)) {
         return order;
+    }
     return a->sequence - b->sequence;
 }
 

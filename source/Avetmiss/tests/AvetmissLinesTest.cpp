@@ -486,7 +486,7 @@ TEST(AvetmissLines, CallingRulesFailTheirAssertions)
         {[&] { AvetmissCourse::compareByIdentifier(nullptr, course); }, "a"},
         {[&] { AvetmissCourse::compareByName(course, nullptr); }, "b"},
         {[&] { AvetmissPostal::compareByName(nullptr, postal); }, "a"},
-        {[&] { AvetmissPostal::compareByStudent(postal, postal); }, "a"},
+        {[&] { AvetmissPostal::compareByStudent(nullptr, postal); }, "a"},
         {[&] { one->addStudent()->collectPostals(nullptr); }, "answer"},
     };
     for (const auto& rule : rules) {
@@ -495,16 +495,22 @@ TEST(AvetmissLines, CallingRulesFailTheirAssertions)
             << rule.assertion << ": " << failure;
     }
 
-    // Sorting postal details by student when one has none.
+    // Sorting postal details by student when some have none: those first, by sequence.
     AvetmissStudent* student = one->addStudent();
     student->setIdentifier(com::String("S1"));
     postal->setStudent(student);
     AvetmissPostal* orphan = one->addPostal();
-    auto* set = adt::SortedSet<AvetmissPostal>::create(AvetmissPostal::compareByStudent);
-    const std::string sorting = failureOf([&] { one->sortedPostals(set); });
-    EXPECT_TRUE(sorting.find("Assertion: a\n") != std::string::npos ||
-                sorting.find("Assertion: b\n") != std::string::npos)
-        << sorting;
+    AvetmissPostal* secondOrphan = one->addPostal();
+    for (auto* compare : {&AvetmissPostal::compareByStudent, &AvetmissPostal::compareByStudentName}) {
+        auto* set = adt::SortedSet<AvetmissPostal>::create(compare);
+        one->sortedPostals(set);
+        std::vector<AvetmissPostal*> order;
+        adt::SortedSet<AvetmissPostal>::Iterate walk(set);
+        AvetmissPostal* each = nullptr;
+        while (walk.next(each))
+            order.push_back(each);
+        EXPECT_EQ((std::vector<AvetmissPostal*>{orphan, secondOrphan, postal}), order);
+    }
     EXPECT_EQ(nullptr, orphan->student());
 }
 

@@ -404,7 +404,13 @@ TEST(AvetmissRAPT, OrdersCompareTheirFieldsByteByByteThenTheSequence)
     EXPECT_LT(AvetmissRAPTEnrolment::compareByStudent(c, b), 0);
     EXPECT_LT(AvetmissRAPTEnrolment::compareByName(b, c), 0);
     AvetmissRAPTEnrolment* alone = enrolment("P1", "I1", nullptr, "");
-    EXPECT_THROW(AvetmissRAPTEnrolment::compareByStudent(alone, b), e::Assertion);
+    // Without a student: before those of its program and intake that have one, after the
+    // earlier program and intake.
+    EXPECT_LT(AvetmissRAPTEnrolment::compareByStudent(alone, c), 0);
+    EXPECT_GT(AvetmissRAPTEnrolment::compareByStudent(b, alone), 0);
+    EXPECT_GT(AvetmissRAPTEnrolment::compareByStudent(a, alone), 0);
+    AvetmissRAPTEnrolment* alsoAlone = enrolment("P1", "I1", nullptr, "");
+    EXPECT_LT(AvetmissRAPTEnrolment::compareByStudent(alone, alsoAlone), 0);
     EXPECT_THROW(AvetmissRAPTStudent::compareByName(nullptr, ngata), e::Assertion);
     EXPECT_THROW(AvetmissRAPTEnrolment::compareByName(a, nullptr), e::Assertion);
 }

@@ -38,7 +38,7 @@ AvetmissRecordPage::AvetmissRecordPage(const AvetmissTitles& titles, AvetmissRec
     : AvetmissViewPage(titles.forMark(mark), record, mark), _record(record), _related(std::move(related))
 {}
 
-void AvetmissRecordPage::checkRecord(const AvetmissRecord* record)
+void avetmissCheckRecord(const AvetmissRecord* record)
 {
     if (record == nullptr)
         throw e::Assertion("record", __FILE__, __LINE__);
@@ -89,7 +89,7 @@ qv::Menu* AvetmissRecordPage::makeActionMenu()
 void AvetmissRecordPage::getTitle(com::String& title, com::String& detail)
 {
     AvetmissViewPage::getTitle(title, detail);
-    detail = _record ? _record->name() : com::String();
+    detail = _record ? detailLine() : com::String();
 }
 
 void AvetmissRecordPage::linkTo(qv::Link* link, const char* page, com::Object* object, int number)

@@ -28,7 +28,7 @@ const AvetmissColumns<Location>& locationColumns()
     namespace c = avetmisscolumns;
     static const AvetmissColumns<Location> columns = {
         {
-            c::reference<Location, AvetmissOrganisation, &Location::organisation>("RTO #", 0),
+            c::reference<Location, &Location::organisation>("RTO #", 0),
             c::identifier<Location>("Identifier", 1),
             c::name<Location>("Name", 2, " Show Name"),
             c::text<Location, &Location::postcode>("Postcode", 3, " Show Postcode"),
@@ -52,6 +52,13 @@ const AvetmissColumns<Location>& locationColumns()
         locationRelated(),
     };
     return columns;
+}
+
+const std::vector<AvetmissFilterKind<Location>>& locationFilters()
+{
+    static const std::vector<AvetmissFilterKind<Location>> filters = {
+        avetmissfilters::row<Location, AvetmissOrganisation, &Location::organisation>("RTO #: ")};
+    return filters;
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void AvetmissViewLocationPage::writeRows()
 // ---- The list ----------------------------------------------------------------------------------
 
 AvetmissViewLocationsPage::AvetmissViewLocationsPage(AvetmissCollection* collection, int mark)
-    : AvetmissRecordListPage(LocationsTitles, locationColumns(), collection, mark)
+    : AvetmissFilterRowsListPage(LocationsTitles, locationColumns(), locationFilters(), collection, mark, true)
 {}
 
 AvetmissViewLocationsPage* AvetmissViewLocationsPage::create(AvetmissCollection* collection, int mark)
@@ -102,86 +109,8 @@ AvetmissViewLocationsPage* AvetmissViewLocationsPage::create(AvetmissCollection*
 AvetmissViewLocationsPage* AvetmissViewLocationsPage::createForOrganisation(AvetmissOrganisation* organisation,
                                                                             int mark)
 {
-    if (organisation == nullptr)
-        throw e::Assertion("record", __FILE__, __LINE__);
-    if (organisation->collection() == nullptr)
-        throw e::Assertion("record->collection()", __FILE__, __LINE__);
-    auto* page = new AvetmissViewLocationsPage(organisation->collection(), mark);
-    page->_picked = organisation;
-    page->_organisationText.setString(organisation->name());
-    page->_organisationText.setMessage(organisation->identifier());
-    return com::autorelease(page);
-}
-
-void AvetmissViewLocationsPage::dealloc()
-{
-    _organisationEdit.clear();
-    _picked.clear();
-    AvetmissRecordListPage::dealloc();
-}
-
-void AvetmissViewLocationsPage::writeFilterRows()
-{
-    writeSearchField(com::String("RTO #: "), _organisationEdit, _organisationText);
-    _organisationEdit->setSuggest(true);
-    _organisationEdit->onChange.bind(this, &AvetmissViewLocationsPage::organisationChanged);
-    _organisationEdit->onReturn.bind(this, &AvetmissViewLocationsPage::organisationEntered);
-    _organisationEdit->onSuggest.bind(this, &AvetmissViewLocationsPage::suggestOrganisation);
-    _organisationEdit->onChoose.bind(this, &AvetmissViewLocationsPage::organisationChosen);
-}
-
-bool AvetmissViewLocationsPage::passesFilter(const AvetmissLocation& record) const
-{
-    if (_picked)
-        return record.organisation() == _picked.get();
-    const com::String text = _organisationText.text();
-    if (text.isEmpty())
-        return true;
-    const AvetmissOrganisation* organisation = record.organisation();
-    int at = 0;
-    return organisation != nullptr &&
-        (avetmissHoldsIgnoringCase(organisation->name(), text, at) ||
-         avetmissHoldsIgnoringCase(organisation->identifier(), text, at));
-}
-
-void AvetmissViewLocationsPage::organisationChanged(qv::Edit*)
-{
-    _picked.clear();
-    _organisationText.clearMessage();
-}
-
-void AvetmissViewLocationsPage::suggestOrganisation(qv::Edit* edit, qv::Edit::Suggestions& list)
-{
-    const com::String typed = edit->text().text();
-    if (typed.length() < 2)
-        return;
-    com::Contains<AvetmissCollection, AvetmissOrganisation>::Iterate walk(collection());
-    while (AvetmissOrganisation* organisation = walk.next()) {
-        if (list.count >= qv::Edit::MaximumSuggestions)
-            return;
-        qv::Edit::Suggestion suggestion;
-        int at = 0;
-        if (avetmissHoldsIgnoringCase(organisation->name(), typed, at)) {
-            suggestion.text.appendHighlighted(at, typed.length(), organisation->name());
-            suggestion.detail.append(organisation->identifier());
-        } else if (avetmissHoldsIgnoringCase(organisation->identifier(), typed, at)) {
-            suggestion.text.append(organisation->name());
-            suggestion.detail.appendHighlighted(at, typed.length(), organisation->identifier());
-        } else {
-            continue;
-        }
-        suggestion.setObject(organisation);
-        list.add(suggestion);
-    }
-}
-
-void AvetmissViewLocationsPage::organisationChosen(qv::Edit*, qv::Edit::Suggestions&, int, com::Object* object)
-{
-    auto* organisation = dynamic_cast<AvetmissOrganisation*>(object);
-    if (organisation == nullptr)
-        return;
-    _picked = organisation;
-    _organisationText.setMessage(organisation->identifier());
+    avetmissCheckRecord(organisation);
+    return presetRow(new AvetmissViewLocationsPage(organisation->collection(), mark), 0, organisation);
 }
 
 // ---- The changed-field list --------------------------------------------------------------------

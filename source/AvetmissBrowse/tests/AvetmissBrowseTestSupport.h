@@ -31,6 +31,7 @@
 namespace avetmissbrowsetest {
 
 using O = AvetmissOrganisation;
+using S = AvetmissStudent;
 
 struct Opened {
     std::string name;
@@ -134,6 +135,57 @@ protected:
         }
         return rows;
     }
+    // The rows of a summary's grid that carry a group.
+    static size_t groupRows(qv::Grid* grid)
+    {
+        size_t rows = 0;
+        for (qv::Block* block = grid != nullptr ? grid->firstBlock() : nullptr; block != nullptr;) {
+            rows += block->parameterObject() != nullptr ? 1 : 0;
+            if (!block->next(block))
+                break;
+        }
+        return rows;
+    }
+    // The focus and selection moved to the row of the object.
+    static void focusRow(qv::Grid* grid, const com::Object* object)
+    {
+        for (qv::Block* block = grid->firstBlock(); block != nullptr;) {
+            if (block->parameterObject() == object) {
+                grid->moveFocusTo(block, false);
+                return;
+            }
+            if (!block->next(block))
+                return;
+        }
+    }
+    // A summary over 0, 99, 100 and 250 groups: its page row and the rows of its last page.
+    // `collectionWith(groups)` makes the collection, `summaryOf(collection)` the page.
+    template <class Collection, class Summary>
+    void expectSummaryPagesByHundreds(Collection collectionWith, Summary summaryOf, const char* title,
+                                      const char* heading)
+    {
+        struct Case {
+            int groups;
+            std::string pager;
+            size_t shown;
+        };
+        for (const Case& each :
+             std::vector<Case>{{0, "", 0}, {99, "", 99}, {100, "Page: *1*", 100}, {250, "Page: [1] [2] *3*", 50}}) {
+            SCOPED_TRACE(each.groups);
+            com::Retained<AvetmissCollection> nat(collectionWith(each.groups));
+            auto* page = summaryOf(nat.get());
+            show(page);
+            EXPECT_EQ(title, this->title());
+            EXPECT_TRUE(holds(heading)) << all();
+            if (each.groups == 250) {
+                shelltest::findLink(window()->document(), "3")->click();
+                pump();
+            }
+            EXPECT_EQ(each.pager, pager());
+            EXPECT_EQ(each.shown, groupRows(page->grid()));
+            back();
+        }
+    }
     static void select(AvetmissListPage* page, AvetmissRecord* record)
     {
         qv::Grid* grid = page->listGrid();
@@ -152,6 +204,47 @@ protected:
         record->setIdentifier(com::String(key));
         record->nameText = com::String(name);
         return record;
+    }
+    static S* client(AvetmissCollection* collection, const char* key, const char* name)
+    {
+        S* record = collection->addStudent();
+        record->setIdentifier(com::String(key));
+        record->nameText = com::String(name);
+        return record;
+    }
+    static com::Clock isoDay(const char* text)
+    {
+        com::Clock day;
+        day.setIsoDate(text);
+        return day;
+    }
+    static AvetmissCollection* collectionOf(int release, int system)
+    {
+        return AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system));
+    }
+    // The labels of the record form, in order (without their ":").
+    std::vector<std::string> labels() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : lines()) {
+            size_t from = 0;
+            while (from <= line.size()) {
+                const size_t bar = std::min(line.find('|', from), line.size());
+                const std::string cell = line.substr(from, bar - from);
+                if (cell.size() > 1 && cell.back() == ':')
+                    found.push_back(cell.substr(0, cell.size() - 1));
+                from = bar + 1;
+            }
+        }
+        return found;
+    }
+    // The detail line under the page's title.
+    std::string detail() const
+    {
+        com::String title;
+        com::String detail;
+        fore()->getTitle(title, detail);
+        return detail.cString();
     }
     static AvetmissCollection* victorian(int release = 1)
     {

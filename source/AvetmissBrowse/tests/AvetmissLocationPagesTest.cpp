@@ -29,7 +29,7 @@ protected:
     // The organisation field typed into and Enter pressed.
     void enterOrganisation(AvetmissViewLocationsPage* list, const char* typed)
     {
-        qv::Edit* edit = list->organisationEdit();
+        qv::Edit* edit = list->filterEditOf(0);
         edit->text().setString(com::String(typed));
         edit->onReturn.call(edit);
         pump();
@@ -37,17 +37,17 @@ protected:
     // A suggestion of the organisation field chosen.
     void choose(AvetmissViewLocationsPage* list, O* organisation)
     {
-        qv::Edit* edit = list->organisationEdit();
+        qv::Edit* edit = list->filterEditOf(0);
         edit->text().setChosenText(organisation->name(), 0, organisation);
         edit->onReturn.call(edit);
         pump();
     }
     std::vector<std::string> organisationSuggestions(AvetmissViewLocationsPage* list, const char* typed)
     {
-        qv::Edit* edit = list->organisationEdit();
+        qv::Edit* edit = list->filterEditOf(0);
         edit->text().setString(com::String(typed));
         qv::Edit::Suggestions found(edit);
-        list->suggestOrganisation(edit, found);
+        list->suggestFilter(edit, found);
         for (int i = 0; i < found.count; ++i)
             EXPECT_NE(nullptr, dynamic_cast<O*>(found.items[i].object.get()));
         return suggestionTexts(found);
@@ -161,7 +161,7 @@ TEST_F(AvetmissLocationPagesTest, TheOrganisationFilterMatchesTextUntilAnOrganis
     EXPECT_TRUE(organisationSuggestions(list, "5").empty());
     enterOrganisation(list, "5");
     EXPECT_EQ((std::vector<AvetmissRecord*>{atInland}), rowsOf(list));
-    EXPECT_TRUE(list->organisationEdit()->hasFocus());
+    EXPECT_TRUE(list->filterEditOf(0)->hasFocus());
     enterOrganisation(list, "h");
     EXPECT_EQ((std::vector<AvetmissRecord*>{atHarbour}), rowsOf(list));
     enterOrganisation(list, "E");
@@ -175,12 +175,12 @@ TEST_F(AvetmissLocationPagesTest, TheOrganisationFilterMatchesTextUntilAnOrganis
     // A pick filters by the record, its identifier the field's message; one more character falls
     // back to the text match.
     choose(list, harbour);
-    EXPECT_EQ(harbour, list->picked());
+    EXPECT_EQ(harbour, list->picked(0));
     EXPECT_EQ((std::vector<AvetmissRecord*>{atHarbour}), rowsOf(list));
-    EXPECT_EQ("41234", std::string(list->organisationText().message().cString()));
+    EXPECT_EQ("41234", std::string(list->filterText(0).message().cString()));
     enterOrganisation(list, "Harbour Collegei");
-    EXPECT_EQ(nullptr, list->picked());
-    EXPECT_TRUE(list->organisationText().message().isEmpty());
+    EXPECT_EQ(nullptr, list->picked(0));
+    EXPECT_TRUE(list->filterText(0).message().isEmpty());
     EXPECT_TRUE(rowsOf(list).empty());
     enterOrganisation(list, "");
     EXPECT_EQ(3u, rowsOf(list).size());
@@ -208,8 +208,8 @@ TEST_F(AvetmissLocationPagesTest, AListMadeForAnOrganisationKeepsToItThoughAnoth
     show(list);
     EXPECT_EQ("Delivery Locations", title());
     EXPECT_EQ((std::vector<AvetmissRecord*>{alsoTheirs, theirs}), rowsOf(list));
-    EXPECT_EQ("Shared College", std::string(list->organisationText().text().cString()));
-    EXPECT_EQ("22222", std::string(list->organisationText().message().cString()));
+    EXPECT_EQ("Shared College", std::string(list->filterText(0).text().cString()));
+    EXPECT_EQ("22222", std::string(list->filterText(0).message().cString()));
     EXPECT_EQ("ok\n", drawnAs("locations-picked-organisation.png"));
 
     // The search narrows within the pick.
@@ -218,7 +218,7 @@ TEST_F(AvetmissLocationPagesTest, AListMadeForAnOrganisationKeepsToItThoughAnoth
     search->onReturn.call(search);
     pump();
     EXPECT_EQ((std::vector<AvetmissRecord*>{theirs}), rowsOf(list));
-    EXPECT_EQ(second, list->picked());
+    EXPECT_EQ(second, list->picked(0));
 
     EXPECT_EQ("record", assertionOf([] { AvetmissViewLocationsPage::createForOrganisation(nullptr, 0); }));
     com::Retained<O> loose(organisation(nat, "33333", "Loose"));

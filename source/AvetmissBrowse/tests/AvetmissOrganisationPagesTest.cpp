@@ -213,7 +213,7 @@ TEST_F(AvetmissOrganisationPagesTest, MarkThreeShowsTheBaseRecordAndItsLinksList
             // The real list, of the base collection, with the organisation picked.
             auto* locations = dynamic_cast<AvetmissViewLocationsPage*>(fore());
             ASSERT_NE(nullptr, locations);
-            EXPECT_EQ(gone, locations->picked());
+            EXPECT_EQ(gone, locations->picked(0));
             EXPECT_EQ(base.get(), locations->collection());
             EXPECT_EQ(0, locations->mark());
             back();
@@ -369,8 +369,8 @@ TEST_F(AvetmissOrganisationPagesTest, TwoTicksWidenTheListAndTheRelatedLinksActO
         if (i == 0) {
             auto* locations = dynamic_cast<AvetmissViewLocationsPage*>(fore());
             ASSERT_NE(nullptr, locations);
-            EXPECT_EQ(second, locations->picked());
-            EXPECT_EQ("Beta College", std::string(locations->organisationText().text().cString()));
+            EXPECT_EQ(second, locations->picked(0));
+            EXPECT_EQ("Beta College", std::string(locations->filterText(0).text().cString()));
             back();
             continue;
         }

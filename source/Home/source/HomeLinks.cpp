@@ -259,6 +259,7 @@ constexpr Link Compliance[] = {
      .rights = view("enrolment"),
      .target = "ReportASQAElectronicRecordsExportPage"},
     {.caption = "VRQA Audit Activity Request", .target = "ReportVRQAAuditActivityRequestPage"},
+    {.caption = "2014 AVETMISS 7.0 Compliance", .rights = view("enrolment"), .target = "ReportAvetmiss7CompliancePage"},
     {.caption = "AQTF Competency Completion Export",
      .rights = view("enrolment"),
      .target = "CompetencyCompletionProcess"},

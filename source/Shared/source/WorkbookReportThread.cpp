@@ -1,5 +1,7 @@
 #include "Shared/WorkbookReportThread.h"
 
+#include "Application/Application.h"
+#include "odbc/odbcException.h"
 #include "system/comProgress.h"
 #include "toolkit/qvPage.h"
 
@@ -9,6 +11,19 @@ bool WorkbookReportThread::showNotOpened(qv::Page& page, const WorkbookReportThr
         return false;
     page.pushPageOnFore(fabrication::DocumentNotOpenedPage::create(*thread->notOpened()));
     return true;
+}
+
+void WorkbookReportThread::requireView(std::initializer_list<ViewRight> rights)
+{
+    for (const ViewRight& right : rights)
+        if (_refused.isEmpty() && Application::singleton()->entryRights(right.entry).view != 0)
+            _refused = com::String::formatted("View %s", right.caption);
+}
+
+void WorkbookReportThread::refuseIfDenied() const
+{
+    if (!_refused.isEmpty())
+        throw e::AccessDenied(_refused);
 }
 
 void WorkbookReportThread::openWritten(const file::Path& saved)

@@ -2,8 +2,11 @@
 // "AnalyseEnrolmentsPerMonthPage_Course", "_Employer", "_ReportTo" and "_Trainer" (the number is
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
-// report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage" and
+// report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage",
+// "ReportASQAAuditActivityRequestPage", "ReportVRQAAuditActivityRequestPage",
+// "ReportAvetmiss7CompliancePage", "ReportASQAElectronicRecordsExportPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
+// The home page's "Export EduPoint Data" opens "ExportEduPointPage".
 #pragma once
 
 void registerAnalysesPages();

@@ -131,6 +131,27 @@ protected:
         EXPECT_EQ(opener.opened(), before);
     }
 
+    // A report page shown to a user without the view right of the entry: the run is refused on its
+    // error page ("View <caption>"), nothing saved or opened.
+    void expectRefusedWithoutView(WorkbookReportPage* page, framework::ModelOfChoiceItem* entry, const char* caption,
+                                  const entriestest::RecordingOpener& opener)
+    {
+        const std::string before = opener.opened();
+        PermissionTables::Rows rows;
+        rows.entry.push_back({entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+        com::Retained<WorkbookReportPage> refused = page;
+        show(page);
+        waitForThread();
+        EXPECT_TRUE(std::string(page->reportThread()->written().cString()).empty());
+        EXPECT_NE(fore(), page);
+        std::string shown;
+        viewtest::cellText(window()->document(), shown);
+        EXPECT_NE(shown.find(std::string("View ") + caption), std::string::npos) << shown;
+        EXPECT_EQ(opener.opened(), before);
+        viewtest::grantRights(*application);
+    }
+
     // Pumps until the fore page's thread has ended (at most a minute).
     void waitForThread()
     {

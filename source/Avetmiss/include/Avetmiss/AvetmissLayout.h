@@ -29,6 +29,7 @@ enum System {
     SouthAustralia = 4,
     WesternAustralia = 5,
     NewSouthWalesAPL = 10,
+    RAPT = 12,
     NewSouthWalesEReporting = 14,
 };
 

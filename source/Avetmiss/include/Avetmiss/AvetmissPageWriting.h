@@ -2,7 +2,11 @@
 // new paragraph of a section.
 #pragma once
 
+#include "Avetmiss/AvetmissLayout.h"
+#include "entries/LinkNumber.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvLay.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWrite.h"
 
@@ -46,7 +50,7 @@ inline constexpr FilePages Files[12] = {
 };
 
 constexpr int Bold = 1000;
-constexpr int RAPTSystem = 12;
+constexpr int RAPTSystem = avetmisslayout::RAPT;
 
 // A new paragraph of the section holding a single-selection grid, in the bold font.
 inline qv::Grid* newGrid(qv::Write* writer, qv::Sect* sect, int alignment = 0)
@@ -59,6 +63,41 @@ inline qv::Grid* newGrid(qv::Write* writer, qv::Sect* sect, int alignment = 0)
     qv::Grid* grid = writer->grid(1);
     writer->close();
     return grid;
+}
+
+// A new paragraph in a new cell of the layout's current row, spanning `columns`.
+inline void newCellIn(qv::Write* writer, qv::Lay* layout, int alignment = 0, int columns = 1)
+{
+    writer->close();
+    writer->newPara(layout->cell(columns, 1), false);
+    if (alignment != 0)
+        writer->setAlignment(alignment);
+}
+
+// "Page: " and the numbers 1 to `pages`, the current page's (index `current`) in bold, every
+// other one a link given to `bind`, carrying its page index plus one (a link without a number
+// reads as 0).
+template <class Bind>
+void writePageNumbers(qv::Write* writer, int pages, int current, Bind bind)
+{
+    writer->plainFont(Bold);
+    writer->text("Page: ");
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1)
+            writer->character(' ');
+        if (number - 1 == current) {
+            writer->boldFont(Bold);
+            writer->format("%d", number);
+            writer->plainFont(Bold);
+            continue;
+        }
+        qv::Link* link = writer->link(0);
+        writer->format("%d", number);
+        writer->endLink();
+        fabrication::setLinkNumber(link, number);
+        bind(link);
+    }
+    writer->close();
 }
 
 }  // namespace avetmisspages

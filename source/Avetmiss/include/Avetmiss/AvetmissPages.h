@@ -188,6 +188,8 @@ public:
     // A row of the label and an edit over the holder's text; `edit` takes the new field.
     void writeSearchField(const com::String& label, com::Retained<qv::Edit>& edit, com::EditText& text);
     void writeSelectedRecord(const com::String& label, const AvetmissRecord* record);
+    // A row of the label in bold and the text.
+    void writeFilterLine(const com::String& label, const com::String& text);
 
     void addColumnTick(qv::TickValue& tick, const com::String& text);
     void viewSelected();

@@ -419,26 +419,36 @@ public:
     // Finds the client of the key at the front of the line, or adds one holding only it.
     void readStudent(com::String& line, NatReadContext* context = nullptr);
 
-    // By the students' identifiers (both records must have one), then the order of adding.
+    // By the students' identifiers or names, then the order of adding. A record without a student
+    // comes before those with one, so that a list of such records still sorts.
     static int compareByStudent(const Self* a, const Self* b)
     {
-        COM_ASSERT(a);
-        COM_ASSERT(b);
-        if (int order = AvetmissStudent::compareByIdentifier(a->student(), b->student()))
-            return order;
-        return a->sequence - b->sequence;
+        return compareStudents(a, b, &AvetmissStudent::compareByIdentifier);
     }
     static int compareByStudentName(const Self* a, const Self* b)
     {
-        COM_ASSERT(a);
-        COM_ASSERT(b);
-        if (int order = AvetmissStudent::compareByName(a->student(), b->student()))
-            return order;
-        return a->sequence - b->sequence;
+        return compareStudents(a, b, &AvetmissStudent::compareByName);
     }
 
 protected:
     AvetmissClientPart() = default;
+
+private:
+    static int compareStudents(const Self* a, const Self* b,
+                               int (*order)(const AvetmissStudent*, const AvetmissStudent*))
+    {
+        COM_ASSERT(a);
+        COM_ASSERT(b);
+        const AvetmissStudent* first = a->student();
+        const AvetmissStudent* second = b->student();
+        if (first == nullptr || second == nullptr) {
+            if (first != second)
+                return first == nullptr ? -1 : 1;
+        } else if (int byStudent = order(first, second)) {
+            return byStudent;
+        }
+        return a->sequence - b->sequence;
+    }
 };
 
 // 5: NAT00085, client postal details.
@@ -888,8 +898,8 @@ public:
     void setResourceFee(int32_t as);
     void setIncomeContingentLoanLiability(int32_t as);
 
-    // Program of study, intake, then the students by identifier (both need one), or the surnames
-    // and given names; all end with the sequence.
+    // Program of study, intake, then the students by identifier (an enrolment without one first),
+    // or the surnames and given names; all end with the sequence.
     static int compareByStudent(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
     static int compareByName(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
 

@@ -17,11 +17,13 @@
 // one record), each as the one step of a new process. GUI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissCompare.h"
+#include "Avetmiss/AvetmissLayout.h"
 #include "Avetmiss/AvetmissPageWriting.h"
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
@@ -70,27 +72,40 @@ protected:
 };
 
 // The reporting systems and releases that decide which rows, columns and ticks a page has, by the
-// identities the page copied from its collection.
+// identities the page copied from its collection. A system counts as itself alone: CSQ and BERT
+// are not Queensland, RAPT is not Western Australia.
 namespace avetmissconditions {
 
-constexpr int VictorianSystem = 2;
-constexpr int WesternAustralianSystem = 5;
+namespace layout = avetmisslayout;
 
-inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == VictorianSystem; }
+inline bool victorian(const AvetmissBasePage& page) { return page.system.identity() == layout::Victoria; }
+inline bool queensland(const AvetmissBasePage& page) { return page.system.identity() == layout::Queensland; }
 inline bool westernAustralian(const AvetmissBasePage& page)
 {
-    return page.system.identity() == WesternAustralianSystem;
+    return page.system.identity() == layout::WesternAustralia;
 }
-// Release 7.0 or 8.0.
+inline bool release61(const AvetmissBasePage& page) { return page.release.identity() == layout::Release61; }
+inline bool release80(const AvetmissBasePage& page) { return page.release.identity() == layout::Release80; }
+inline bool release61or70(const AvetmissBasePage& page)
+{
+    return page.release.identity() == layout::Release61 || page.release.identity() == layout::Release70;
+}
 inline bool release7or8(const AvetmissBasePage& page)
 {
-    return page.release.identity() == 2 || page.release.identity() == 3;
+    return page.release.identity() == layout::Release70 || page.release.identity() == layout::Release80;
 }
+
+inline bool victorian7or8(const AvetmissBasePage& page) { return victorian(page) && release7or8(page); }
+inline bool victorian80(const AvetmissBasePage& page) { return victorian(page) && release80(page); }
 
 }  // namespace avetmissconditions
 
 // Whether a text holds another, ignoring ASCII case; `at` takes where.
 bool avetmissHoldsIgnoringCase(const com::String& text, const com::String& part, int& at);
+
+// The factories' checks of a record a page is made for: e::Assertion "record" without one,
+// "record->collection()" for a record of no collection.
+void avetmissCheckRecord(const AvetmissRecord* record);
 
 // ---- The record page -------------------------------------------------------------------------
 
@@ -110,10 +125,11 @@ public:
 protected:
     AvetmissRecordPage(const AvetmissTitles& titles, AvetmissRecord* record, int mark,
                        std::vector<AvetmissRelatedList> related);
-    // The factories' checks: a record, and one that belongs to a collection.
-    static void checkRecord(const AvetmissRecord* record);
+    static void checkRecord(const AvetmissRecord* record) { avetmissCheckRecord(record); }
 
     virtual const AvetmissRecord* baseOfShown() const = 0;
+    // The detail line under the title.
+    virtual com::String detailLine() const { return _record->name(); }
     // The kind's rows, each a label, its value or values, and the end of the row.
     virtual void writeRows() = 0;
 
@@ -261,13 +277,19 @@ struct AvetmissColumns {
 
 namespace avetmisscolumns {
 
-template <class Kind, com::String Kind::*Field>
+// Field is the kind's member (of the kind or of a base of it).
+template <class Kind, auto Field>
 const com::String& member(const Kind& record)
 {
     return record.*Field;
 }
 template <class Kind, com::State Kind::*Field>
 const com::State& stateMember(const Kind& record)
+{
+    return record.*Field;
+}
+template <class Kind, com::Clock Kind::*Field>
+const com::Clock& dateMember(const Kind& record)
 {
     return record.*Field;
 }
@@ -297,7 +319,7 @@ AvetmissColumn<Kind> column(const char* heading, int field, const char* tick,
             [](AvetmissListPage& page, const Kind& base, const Kind& with) { (page.*Cells)(Get(base), Get(with)); }};
 }
 
-template <class Kind, com::String Kind::*Field>
+template <class Kind, auto Field>
 AvetmissColumn<Kind> text(const char* heading, int field, const char* tick = nullptr,
                           typename AvetmissColumn<Kind>::Offered offered = nullptr)
 {
@@ -311,6 +333,23 @@ AvetmissColumn<Kind> state(const char* heading, int field, const char* tick = nu
 {
     return column<Kind, com::State, &stateMember<Kind, Field>, &AvetmissListPage::writeStateCell,
                   &AvetmissListPage::compareStateCells>(heading, field, tick, offered);
+}
+
+// A code with its leading "0"s taken off on both sides.
+template <class Kind, auto Field>
+AvetmissColumn<Kind> codeWithoutZeros(const char* heading, int field, const char* tick = nullptr,
+                                      typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::String, &member<Kind, Field>, &AvetmissListPage::writeCodeCell,
+                  &AvetmissListPage::compareCodeCells>(heading, field, tick, offered);
+}
+
+template <class Kind, com::Clock Kind::*Field>
+AvetmissColumn<Kind> date(const char* heading, int field, const char* tick = nullptr,
+                          typename AvetmissColumn<Kind>::Offered offered = nullptr)
+{
+    return column<Kind, com::Clock, &dateMember<Kind, Field>, &AvetmissListPage::writeDateCell,
+                  &AvetmissListPage::compareDateCells>(heading, field, tick, offered);
 }
 
 template <class Kind>
@@ -343,18 +382,41 @@ AvetmissColumn<Kind> number(const char* heading, int field, const char* tick = n
             true};
 }
 
-// The identifier of the record another one belongs to; empty without one.
-template <class Kind, class Other, Other* (Kind::*Reference)() const>
-AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr)
+// The identifier of the record another one belongs to; empty without one. Reference is the kind's
+// getter of it (a member of the kind or of a base of it).
+template <class Kind, auto Reference>
+AvetmissColumn<Kind> reference(const char* heading, int field, const char* tick = nullptr,
+                               typename AvetmissColumn<Kind>::Offered offered = nullptr)
 {
     return {heading,
             field,
             tick,
-            nullptr,
+            offered,
             [](AvetmissListPage& page, const Kind& record) { page.writeIdentifierCell((record.*Reference)()); },
             [](AvetmissListPage& page, const Kind& base, const Kind& with) {
                 page.compareIdentifierCells((base.*Reference)(), (with.*Reference)());
             }};
+}
+
+// The columns of a kind's field table in the order of the numbers given.
+template <class Kind>
+std::vector<AvetmissColumn<Kind>> picked(const std::vector<AvetmissColumn<Kind>>& fields,
+                                         std::initializer_list<int> numbers)
+{
+    std::vector<AvetmissColumn<Kind>> columns;
+    for (int field : numbers)
+        columns.push_back(fields[size_t(field)]);
+    return columns;
+}
+
+// The sorts of a kind under a client: its row number, or its client's identifier or name (each
+// then the client's row number, then its own), the name first.
+template <class Kind>
+std::vector<AvetmissSort<Kind>> byClient()
+{
+    return {{0, "Row Number", &Kind::compareBySequence},
+            {1, "Identifier", &Kind::compareByStudent},
+            {2, "Name", &Kind::compareByStudentName}};
 }
 
 }  // namespace avetmisscolumns
@@ -388,13 +450,22 @@ public:
     qv::Page* makeViewPage(AvetmissRecord* record) override { return RecordPage::create(kindOf(record), viewMark()); }
 
     // The tick of the column under the heading (the tests' and the menus' way to it); of two
-    // columns of one heading, the one that has a tick.
+    // columns of one heading, the one that has a tick, of the page's release and system first.
     qv::TickValue& tickFor(const char* heading)
     {
-        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i)
-            if (_columns.columns[i].tick != nullptr && com::String(_columns.columns[i].heading) == com::String(heading))
+        size_t found = _columns.columns.size();
+        for (size_t i = firstTicked(); i < _columns.columns.size(); ++i) {
+            const AvetmissColumn<Kind>& each = _columns.columns[i];
+            if (each.tick == nullptr || com::String(each.heading) != com::String(heading))
+                continue;
+            if (each.isOffered(*this))
                 return _ticks[i];
-        throw e::Assertion("heading", __FILE__, __LINE__);
+            if (found == _columns.columns.size())
+                found = i;
+        }
+        if (found == _columns.columns.size())
+            throw e::Assertion("heading", __FILE__, __LINE__);
+        return _ticks[found];
     }
 
     // A related list for the selected row (nothing without a single selected row).
@@ -442,10 +513,21 @@ protected:
         return given.empty() ? _tableOrder : given;
     }
 
+    // A fixed column shows where the page's release and system have it; another where ticked too.
     bool shows(size_t column) const
     {
         const AvetmissColumn<Kind>& each = _columns.columns[column];
-        return column < firstTicked() || (each.tick != nullptr && each.isOffered(*this) && _ticks[column].isTicked());
+        if (column < firstTicked())
+            return each.isOffered(*this);
+        return each.tick != nullptr && each.isOffered(*this) && _ticks[column].isTicked();
+    }
+    // The fixed columns shown, for the pager's span.
+    int fixedShown() const
+    {
+        int shown = 0;
+        for (size_t i = 0; i < firstTicked(); ++i)
+            shown += shows(i) ? 1 : 0;
+        return shown;
     }
     void fillSorts()
     {
@@ -506,7 +588,7 @@ public:
 
     qv::Document* makeDocument(qv::Glyph*& focus) override
     {
-        this->beginList(this->_columns.fixedColumns);
+        this->beginList(this->fixedShown());
         this->fillSorts();
         adt::SortedSet<Kind>* set = this->newSortedSet();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
@@ -516,10 +598,13 @@ public:
 
         qv::Document* document = qv::Page::makeDocument(focus);
         this->beginGrid(document);
-        this->writeSearchField(com::String("Search: "), _edit, _search);
-        _edit->setSuggest(true);
-        _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
-        _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
+        _edit.clear();
+        if (_searched) {
+            this->writeSearchField(com::String("Search: "), _edit, _search);
+            _edit->setSuggest(true);
+            _edit->onReturn.bind(this, &AvetmissRecordListPage::searchEntered);
+            _edit->onSuggest.bind(this, &AvetmissRecordListPage::suggest);
+        }
         writeFilterRows();
         if (_focusMemory == SearchFocus || (_focusMemory == FilterFocus && filterEdit() == nullptr))
             focus = _edit.get();
@@ -553,8 +638,12 @@ public:
     }
 
     // The search field again when the page comes back, or the grid when it had the focus, with
-    // its selected row.
-    void didRevokeFore() override { _focusMemory = this->rememberSelection() ? GridFocus : SearchFocus; }
+    // its selected row; a list without a search comes back to its grid.
+    void didRevokeFore() override
+    {
+        const bool gridHadFocus = this->rememberSelection();
+        _focusMemory = gridHadFocus || !_searched ? GridFocus : SearchFocus;
+    }
 
     com::EditText& search() { return _search; }
     qv::Edit* searchEdit() const { return _edit; }
@@ -603,9 +692,11 @@ public:
     }
 
 protected:
+    // A list without the "Search: " row (its kind's filter rows alone) starts on its grid.
     AvetmissRecordListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
-                           AvetmissCollection* collection, int mark)
-        : Frame(titles.forMark(mark), columns, collection, mark)
+                           AvetmissCollection* collection, int mark, bool searched = true)
+        : Frame(titles.forMark(mark), columns, collection, mark), _searched(searched),
+          _focusMemory(searched ? SearchFocus : GridFocus)
     {}
 
     size_t firstTicked() const override { return size_t(this->_columns.fixedColumns); }
@@ -636,7 +727,7 @@ protected:
     {
         const com::String text = _search.text();
         int at = 0;
-        return text.isEmpty() || avetmissHoldsIgnoringCase(record.name(), text, at) ||
+        return !_searched || text.isEmpty() || avetmissHoldsIgnoringCase(record.name(), text, at) ||
             avetmissHoldsIgnoringCase(record.identifier(), text, at);
     }
 
@@ -645,8 +736,9 @@ private:
     com::Retained<qv::Edit> _edit;
     com::Retained<adt::SortedSet<Kind>> _byName;
     com::Retained<adt::SortedSet<Kind>> _byIdentifier;
+    bool _searched;
     enum Focus { SearchFocus, FilterFocus, GridFocus };
-    Focus _focusMemory = SearchFocus;
+    Focus _focusMemory;
 };
 
 // ---- The changed-field list --------------------------------------------------------------------
@@ -660,7 +752,7 @@ public:
 
     qv::Document* makeDocument(qv::Glyph*& focus) override
     {
-        this->beginList(this->_columns.keyColumns);
+        this->beginList(this->fixedShown());
         this->fillSorts();
         adt::SortedSet<Kind>* set = this->newSortedSet();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(this->collection());
@@ -681,7 +773,7 @@ public:
         this->writePager(total);
         this->beginHeadingRow();
         for (size_t i : order())
-            if (i < firstTicked())
+            if (i < firstTicked() && this->shows(i))
                 this->writeHeadingOf(this->_columns.columns[i]);
         this->writeHeading(com::String("OLD"));
         this->writeHeading(com::String("NEW"));
@@ -695,7 +787,7 @@ public:
             if (this->beginRow(record))
                 continue;
             for (size_t i : order())
-                if (i < firstTicked())
+                if (i < firstTicked() && this->shows(i))
                     this->_columns.columns[i].cell(*this, *record);
             if (compared != nullptr)
                 compared->cells(*this, *record->base(), *record);
@@ -724,4 +816,261 @@ protected:
 
 private:
     int _field;
+};
+
+// ---- A list filtered by several related records ------------------------------------------------
+
+// One filter row of such a list: its label, the record of a row that it compares, and how it
+// walks and recognises the records of that kind.
+template <class Kind>
+struct AvetmissFilterKind {
+    const char* label;
+    AvetmissRecord* (*of)(const Kind& record);
+    bool (*isKind)(const com::Object* object);
+    // Each record of the kind in file order while the visitor answers true.
+    void (*walk)(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit);
+    // Matched and suggested by the identifier alone.
+    bool identifierOnly;
+    // Whether the page's release and system have the row's edit (none: always); without it a
+    // picked record stands as a fixed line.
+    bool (*editable)(const AvetmissBasePage& page);
+};
+
+namespace avetmissfilters {
+
+template <class Kind, class Parent, auto Get>
+AvetmissRecord* recordOf(const Kind& record)
+{
+    return (record.*Get)();
+}
+template <class Parent>
+bool isKind(const com::Object* object)
+{
+    return dynamic_cast<const Parent*>(object) != nullptr;
+}
+template <class Parent>
+void walk(AvetmissCollection* collection, const std::function<bool(AvetmissRecord*)>& visit)
+{
+    typename com::Contains<AvetmissCollection, Parent>::Iterate each(collection);
+    while (Parent* record = each.next())
+        if (!visit(record))
+            return;
+}
+
+// The row of the records of Parent that Get gives a record of Kind.
+template <class Kind, class Parent, auto Get>
+AvetmissFilterKind<Kind> row(const char* label, bool identifierOnly = false,
+                             bool (*editable)(const AvetmissBasePage&) = nullptr)
+{
+    return {label, &recordOf<Kind, Parent, Get>, &isKind<Parent>, &walk<Parent>, identifierOnly, editable};
+}
+
+}  // namespace avetmissfilters
+
+// A list whose filter rows (after its search, where it has one) each pick a related record (a
+// suggestion chosen, or the record the list was made for) or match a text against the names and
+// identifiers of the rows' records of that kind, ignoring case; a row without that record is
+// dropped by any text. Editing a row's text forgets its pick; Enter keeps the focus in the row.
+template <class Kind, class RecordPage>
+class AvetmissFilterRowsListPage : public AvetmissRecordListPage<Kind, RecordPage> {
+    using Frame = AvetmissRecordListPage<Kind, RecordPage>;
+
+public:
+    static constexpr int FilterTextLength = 100;
+
+    void dealloc() override
+    {
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            _rows[row].edit.clear();
+            _rows[row].picked.clear();
+        }
+        Frame::dealloc();
+    }
+
+    com::EditText& filterText(int row) { return _rows[row].text; }
+    qv::Edit* filterEditOf(int row) const { return _rows[row].edit; }
+    AvetmissRecord* picked(int row) const { return _rows[row].picked; }
+
+    void filterChanged(qv::Edit* edit)
+    {
+        const int row = rowOf(edit);
+        if (row < 0)
+            return;
+        _rows[row].picked.clear();
+        _rows[row].text.clearMessage();
+    }
+    void filterReturned(qv::Edit* edit)
+    {
+        const int row = rowOf(edit);
+        if (row < 0)
+            return;
+        _enteredRow = row;
+        this->filterEntered();
+    }
+    // From two characters typed: the records of the row's kind in file order whose name, or else
+    // identifier, holds the text (the stretch highlighted), ten at most.
+    void suggestFilter(qv::Edit* edit, qv::Edit::Suggestions& list)
+    {
+        const int row = rowOf(edit);
+        const com::String typed = edit->text().text();
+        if (row < 0 || typed.length() < 2)
+            return;
+        const bool identifierOnly = _filters[size_t(row)].identifierOnly;
+        _filters[size_t(row)].walk(this->collection(), [&](AvetmissRecord* record) {
+            if (list.count >= qv::Edit::MaximumSuggestions)
+                return false;
+            qv::Edit::Suggestion suggestion;
+            int at = 0;
+            if (identifierOnly) {
+                if (!avetmissHoldsIgnoringCase(record->identifier(), typed, at))
+                    return true;
+                suggestion.text.appendHighlighted(at, typed.length(), record->identifier());
+            } else if (avetmissHoldsIgnoringCase(record->name(), typed, at)) {
+                suggestion.text.appendHighlighted(at, typed.length(), record->name());
+                suggestion.detail.append(record->identifier());
+            } else if (avetmissHoldsIgnoringCase(record->identifier(), typed, at)) {
+                suggestion.text.append(record->name());
+                suggestion.detail.appendHighlighted(at, typed.length(), record->identifier());
+            } else {
+                return true;
+            }
+            suggestion.setObject(record);
+            list.add(suggestion);
+            return true;
+        });
+    }
+    void filterChosen(qv::Edit* edit, qv::Edit::Suggestions&, int, com::Object* object)
+    {
+        const int row = rowOf(edit);
+        if (row < 0 || !_filters[size_t(row)].isKind(object))
+            return;
+        auto* record = dynamic_cast<AvetmissRecord*>(object);
+        _rows[row].picked = record;
+        _rows[row].text.setMessage(record->identifier());
+    }
+
+protected:
+    AvetmissFilterRowsListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                               const std::vector<AvetmissFilterKind<Kind>>& filters, AvetmissCollection* collection,
+                               int mark, bool searched = false)
+        : Frame(titles, columns, collection, mark, searched), _filters(filters), _rows(new FilterRow[filters.size()])
+    {}
+
+    // A list made for a record (of the record's collection, after avetmissCheckRecord) with the
+    // record picked in its row: its name the row's text and its identifier the text's message,
+    // or its identifier the text for a row matched by identifiers.
+    template <class Page>
+    static Page* presetRow(Page* page, int row, AvetmissRecord* record)
+    {
+        AvetmissFilterRowsListPage& list = *page;
+        FilterRow& preset = list._rows[row];
+        preset.picked = record;
+        if (list._filters[size_t(row)].identifierOnly) {
+            preset.text.setString(record->identifier());
+        } else {
+            preset.text.setString(record->name());
+            preset.text.setMessage(record->identifier());
+        }
+        return com::autorelease(page);
+    }
+
+    // Lines written before the filter rows, and a further filter of the kind's own.
+    virtual void writeLeadingLines() {}
+    virtual bool passesOwnFilter(const Kind&) const { return true; }
+
+    void writeFilterRows() override
+    {
+        writeLeadingLines();
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            FilterRow& each = _rows[row];
+            each.edit.clear();
+            const com::String label(_filters[row].label);
+            if (_filters[row].editable != nullptr && !_filters[row].editable(*this)) {
+                this->writeSelectedRecord(label, each.picked);
+                continue;
+            }
+            this->writeSearchField(label, each.edit, each.text);
+            each.edit->setSuggest(true);
+            each.edit->onChange.bind(this, &AvetmissFilterRowsListPage::filterChanged);
+            each.edit->onReturn.bind(this, &AvetmissFilterRowsListPage::filterReturned);
+            each.edit->onSuggest.bind(this, &AvetmissFilterRowsListPage::suggestFilter);
+            each.edit->onChoose.bind(this, &AvetmissFilterRowsListPage::filterChosen);
+        }
+    }
+    bool passesFilter(const Kind& record) const override
+    {
+        for (size_t row = 0; row < _filters.size(); ++row) {
+            const FilterRow& each = _rows[row];
+            const AvetmissRecord* related = _filters[row].of(record);
+            if (each.picked) {
+                if (related != each.picked.get())
+                    return false;
+                continue;
+            }
+            const com::String text = each.text.text();
+            int at = 0;
+            if (!text.isEmpty() &&
+                (related == nullptr ||
+                 !((!_filters[row].identifierOnly && avetmissHoldsIgnoringCase(related->name(), text, at)) ||
+                   avetmissHoldsIgnoringCase(related->identifier(), text, at))))
+                return false;
+        }
+        return passesOwnFilter(record);
+    }
+    qv::Edit* filterEdit() const override { return _rows[_enteredRow].edit; }
+
+private:
+    int rowOf(const qv::Edit* edit) const
+    {
+        for (size_t row = 0; row < _filters.size(); ++row)
+            if (edit != nullptr && _rows[row].edit.get() == edit)
+                return int(row);
+        return -1;
+    }
+
+    struct FilterRow {
+        com::EditText text{FilterTextLength};
+        com::Retained<qv::Edit> edit;
+        com::Retained<AvetmissRecord> picked;
+    };
+    const std::vector<AvetmissFilterKind<Kind>>& _filters;
+    std::unique_ptr<FilterRow[]> _rows;
+    int _enteredRow = 0;
+};
+
+// ---- The pages of a client's records -----------------------------------------------------------
+
+// The record page of a kind under a client (postal details, disabilities, prior educational
+// achievements): its client's name is the detail line, none without a client.
+template <class Kind>
+class AvetmissClientPartPage : public AvetmissKindPage<Kind> {
+protected:
+    using AvetmissKindPage<Kind>::AvetmissKindPage;
+
+    com::String detailLine() const override
+    {
+        const AvetmissStudent* student = this->record()->student();
+        return student != nullptr ? student->name() : com::String();
+    }
+    // The client, a link to its record page; nothing without one.
+    void studentRow() { this->template referenceRow<AvetmissStudent>("Student", &Kind::student); }
+};
+
+// Their lists have no search of their own: only the "Student: " filter, and they come back to
+// their grid.
+template <class Kind, class RecordPage>
+class AvetmissClientPartListPage : public AvetmissFilterRowsListPage<Kind, RecordPage> {
+protected:
+    AvetmissClientPartListPage(const AvetmissTitles& titles, const AvetmissColumns<Kind>& columns,
+                               AvetmissCollection* collection, int mark)
+        : AvetmissFilterRowsListPage<Kind, RecordPage>(titles, columns, studentFilter(), collection, mark)
+    {}
+
+private:
+    static const std::vector<AvetmissFilterKind<Kind>>& studentFilter()
+    {
+        static const std::vector<AvetmissFilterKind<Kind>> filters = {
+            avetmissfilters::row<Kind, AvetmissStudent, &Kind::student>("Student: ")};
+        return filters;
+    }
 };

@@ -1,5 +1,6 @@
 #include "AvetmissExport/AvetmissExportPage.h"
 
+#include "Avetmiss/AvetmissLayout.h"
 #include "AvetmissExport/AvetmissExportRAPTThread.h"
 #include "AvetmissExport/AvetmissExportThread.h"
 #include "core/comException.h"
@@ -33,9 +34,8 @@ void AvetmissExportPage::dealloc()
 qv::Thread* AvetmissExportPage::makeRunThread(com::Progress* progress)
 {
     // Western Australia's RAPT system writes its own two files; every other system the NAT files.
-    constexpr int RaptSystem = 12;
     _detail->clearCollection();
-    if (_detail->system.identity() == RaptSystem)
+    if (_detail->system.identity() == avetmisslayout::RAPT)
         return AvetmissExportRAPTThread::create(this, progress, _detail);
     return AvetmissExportThread::create(this, progress, _detail);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "entries/WrittenDocument.h"
@@ -43,12 +44,25 @@ public:
         std::int32_t _rows = 0;
     };
 
+    // A run over records the signed-in user may not view is refused: the page asks, on the GUI
+    // thread as it makes the thread, for the view right of each entry ("enrolment", "student");
+    // the first one denied refuses the run as it starts, e::AccessDenied "View <caption>", before
+    // anything is read or written.
+    struct ViewRight {
+        const char* entry;
+        const char* caption;
+    };
+    void requireView(std::initializer_list<ViewRight> rights);
+
 protected:
     explicit WorkbookReportThread(qv::Page* page) : qv::Thread(page) {}
+    // On the worker thread, first thing in a run.
+    void refuseIfDenied() const;
     // Keeps the saved workbook's path and hands it to the desktop.
     void openWritten(const file::Path& saved);
 
 private:
     file::Path _written;
+    com::String _refused;
     std::unique_ptr<fabrication::DocumentNotOpened> _notOpened;
 };
