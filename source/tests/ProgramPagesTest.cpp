@@ -45,7 +45,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "VetFeeHelpPage",
         "ImportPellamPage",
         "VSRPage",
-        "WorksafeVictoriaExportPage",
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",
