@@ -292,7 +292,24 @@ void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Prog
     updateTuitionFee(worker, progress->nextStep());
     progress->nextStep();
     updateDeliveryModeOfCourseTemplates(worker);
-    // The built-in event templates' step.
-    progress->nextStep();
+    addBuiltinEventTemplates(worker, progress);
     zeroCreditTransferFees(upgrade);
+}
+
+namespace {
+
+Application::BuiltinEventTemplatesInstaller builtinEventTemplatesInstaller = nullptr;
+
+}  // namespace
+
+void Application::setBuiltinEventTemplatesInstaller(BuiltinEventTemplatesInstaller installer)
+{
+    builtinEventTemplatesInstaller = installer;
+}
+
+void Application::addBuiltinEventTemplates(framework::CreateDatabaseWorker* worker, com::Progress* progress)
+{
+    com::Progress* step = progress->nextStep();
+    if (builtinEventTemplatesInstaller != nullptr)
+        builtinEventTemplatesInstaller(worker->command(), step);
 }
