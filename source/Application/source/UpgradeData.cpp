@@ -246,9 +246,11 @@ void archiveBoxesAndOldColumns(SchemaUpgrade& upgrade)
     upgrade.dropColumn("CourseTemplateHasModule", "eftsl");
     upgrade.dropColumn("Event", "eftslTotal");
     if (upgrade.hasColumn("Enrolment", "fullTimeAttendance")) {
-        // The fill-in gave the present column the empty text, not null.
+        // The fill-in gave the present column the empty text, not null; an enrolment without an old
+        // value keeps it, as the present column takes no null.
         inOneTransaction(worker,
-                         {"update [Enrolment] set [attendance] = [fullTimeAttendance] where [attendance] = ''",
+                         {"update [Enrolment] set [attendance] = [fullTimeAttendance] where [attendance] = '' and "
+                          "[fullTimeAttendance] is not null",
                           "update [Enrolment] set [attendance] = 'F' where [attendance] = 'Y'",
                           "update [Enrolment] set [attendance] = 'P' where [attendance] = 'N'"});
         upgrade.dropColumn("Enrolment", "fullTimeAttendance");

@@ -1318,6 +1318,11 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
         std::string person = add("Person", {});
         std::string student = add("Student", {{"identifier", "'S1'"}, {"person", person}});
         add("StudentAvetmiss", {{"student", student}});
+        // An enrolment without an old full-time attendance, which keeps the empty one, and what its
+        // record reads with it.
+        for (const char* table : {"Brand", "Course", "DeliveryMethod", "ReportTo"})
+            add(table, {});
+        add("Enrolment", {{"student", student}, {"attendance", "''"}});
         std::string event =
             add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
         other(uncheckedKeys() +
@@ -1366,6 +1371,7 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
     EXPECT_EQ("1", value("select count(*) from " + quoted("DeliveryLocationIsEmployer")));
     EXPECT_EQ("N1", value("select " + quoted("number") + " from " + quoted("InvoiceNumber")));
     EXPECT_EQ("123456789", value("select " + quoted("vsn") + " from " + quoted("VictorianStudentNumber")));
+    EXPECT_EQ("", value("select " + quoted("attendance") + " from " + quoted("Enrolment")));
     EXPECT_EQ("Invoice for May",
               value("select " + quoted("subject") + " from " + quoted("Event") + " where " + quoted("subject") +
                     " like 'Invoice%'"));
