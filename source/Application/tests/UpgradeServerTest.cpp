@@ -1298,7 +1298,8 @@ TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
 // A database of version 100 with every old place that the steps read, their fixtures together
 // with a row for each move: the upgrade ends with the structure of a database made new, a second
 // run changes nothing, and runs stopped as each of the seventeen steps begins, in turn, leave the
-// stored version old until one runs through, which ends with the rows of an uninterrupted run.
+// stored version old until one runs through, which ends with the rows of an uninterrupted run; the
+// job's transfer of the upgraded database into an empty one gives the same rows.
 TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
 {
     ASSERT_EQ("", runJob());
@@ -1318,11 +1319,15 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
         std::string person = add("Person", {});
         std::string student = add("Student", {{"identifier", "'S1'"}, {"person", person}});
         add("StudentAvetmiss", {{"student", student}});
-        // An enrolment without an old full-time attendance, which keeps the empty one, and what its
-        // record reads with it.
-        for (const char* table : {"Brand", "Course", "DeliveryMethod", "ReportTo"})
+        // An enrolment without an old full-time attendance, which keeps the empty one, and a module
+        // enrolment; before them the rows that these and the rows below refer to, so that the
+        // upgraded database takes its keys anew in a copy.
+        for (const char* table : {"TrainingOrganisation", "Brand", "Course", "DeliveryMethod", "ReportTo",
+                                  "CourseFolder", "Module", "FundingType"})
             add(table, {});
         add("Enrolment", {{"student", student}, {"attendance", "''"}});
+        add("Funding", {});
+        add("ModuleEnrolment", {});
         std::string event =
             add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
         other(uncheckedKeys() +
@@ -1410,6 +1415,22 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
     EXPECT_EQ(fresh, structure());
     EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
     EXPECT_EQ(upgraded, allRows());
+
+    // The upgraded database copied by the job's transfer into an empty one: the same rows there.
+    std::string targetName = testsupport::uniqueDatabaseName("vanto_upgrade_copy");
+    testsupport::createDatabase(server(), targetName);
+    {
+        com::AutoreleaseScope opening;
+        com::Retained<odbc::Database> target =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), targetName).c_str(), "target");
+        EXPECT_EQ("", runJob(target, database));
+        target.clear();
+    }
+    std::swap(databaseName, targetName);
+    const std::string copied = allRows();
+    std::swap(databaseName, targetName);
+    testsupport::dropDatabase(server(), targetName);
+    EXPECT_EQ(upgraded, copied);
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
