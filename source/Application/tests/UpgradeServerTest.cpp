@@ -20,6 +20,7 @@
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
 #include "TestDatabase.h"
+#include "UpgradeFixtures.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
@@ -235,22 +236,13 @@ protected:
         return rows;
     }
 
-    // Runs the statements of a fixture script of tests/support through the database layer, one a
-    // line; a line that begins with a product's name only on that product.
+    // Runs the statements of a fixture script of tests/support through the database layer.
     void runScript(const char* file)
     {
-        std::ifstream in(std::string(VANTO_SOURCE_DIR) + "/source/Application/tests/support/" + file);
-        ASSERT_TRUE(in) << file;
-        const std::string own = isMariaDB() ? "mariadb: " : "postgresql: ";
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line.rfind("--", 0) == 0)
-                continue;
-            if (line.rfind("mariadb: ", 0) == 0 || line.rfind("postgresql: ", 0) == 0) {
-                if (line.rfind(own, 0) != 0)
-                    continue;
-                line = line.substr(own.size());
-            }
+        bool found = false;
+        const std::vector<std::string> statements = apptest::fixtureStatements(file, !isMariaDB(), found);
+        ASSERT_TRUE(found) << file;
+        for (const std::string& line : statements) {
             com::AutoreleaseScope scope;
             try {
                 bool nothingChanged = false;
