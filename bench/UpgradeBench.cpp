@@ -3,9 +3,10 @@
 // the old columns that the upgrade reads (the fixtures of the upgrade's tests) and filled by the
 // server: 20,000 students, 25,000 enrolments and 200,000 module enrolments with old delivery modes
 // and no UUIDs, 5,000 tuition fee events with 40,000 module events, and 60,000 events naming an
-// archive box. Counted once: the whole job (elapsed), the time from each caption it shows to the next,
-// the statements it ran and the peak resident memory. The servers are those tools/test-servers
-// starts (export the two lines it prints); tools/bench does all of it.
+// archive box. Counted once: the whole job (elapsed), the time from each caption it shows to the
+// next (those of a hundredth of a second or more), the statements it ran and the peak resident
+// memory. The servers are those tools/test-servers starts (export the two lines it prints);
+// tools/bench does all of it.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -144,9 +145,12 @@ void upgrade(com::Process& process, testsupport::Server server, const char* name
         std::printf("%-10s upgrade from version 100 of %d students, %d enrolments, %d module enrolments: %.3f s, "
                     "%zu statements, peak %.0f MiB\n",
                     name, Students, Enrolments, ModuleEnrolments, took, log.size(), bench::peakMegabytes());
-        for (std::size_t each = 0; each < began.size(); ++each)
-            std::printf("%-10s   %-40s %8.3f s\n", name, began[each].first.c_str(),
-                        (each + 1 < began.size() ? began[each + 1].second : took) - began[each].second);
+        // The steps of a hundredth of a second or more; the rest are the job's checks of what is there.
+        for (std::size_t each = 0; each < began.size(); ++each) {
+            const double spent = (each + 1 < began.size() ? began[each + 1].second : took) - began[each].second;
+            if (spent >= 0.01)
+                std::printf("%-10s   %-40s %8.3f s\n", name, began[each].first.c_str(), spent);
+        }
         std::printf("%s-upgrade-seconds %.6f\n", name, took);  // tools/bench
         std::printf("%s-upgrade-peak-mib %.1f\n", name, bench::peakMegabytes());  // tools/bench
         // The first server's figures stay when the second's run is cut short.
