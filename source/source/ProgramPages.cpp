@@ -4,6 +4,7 @@
 #include "Analyses/AnalysesPages.h"
 #include "Application/Application.h"
 #include "Application/BuiltinReportsPage.h"
+#include "Application/CalculateDatabasePage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "AvetmissBrowse/AvetmissBrowsePages.h"
@@ -66,6 +67,7 @@ void registerProgramPages()
     registerVSRPages();
     registerCompliancePages();
     MissingLightbox::registerFactory();
+    CalculateDatabasePage::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
     // The shell's page over the signed-in database's numbering rows.

@@ -77,6 +77,13 @@ TEST_F(ProgramPages, TheTrainingOrganisationBrowsePagesAreRegistered)
         EXPECT_TRUE(PageFactories::has(name)) << name;
 }
 
+// The console's pages, opened by name.
+TEST_F(ProgramPages, TheConsolesPagesAreRegistered)
+{
+    for (const char* name : {"CalculateDatabasePage", "HomePage"})
+        EXPECT_TRUE(PageFactories::has(name)) << name;
+}
+
 TEST_F(ProgramPages, TheLocationProgramAndSubjectBrowsePagesAreRegistered)
 {
     for (const char* name : {"AvetmissViewLocationPage", "AvetmissViewLocationsPage", "AvetmissChangedLocationsPage",

@@ -74,10 +74,14 @@ bool RecordAffect_::recompute(odbc::Transaction&) { return false; }
 
 void RecordAffect_::loadTarget(odbc::Transaction& transaction)
 {
-    if (_refer->isNull())
+    if (_refer->isNull()) {
         reset();
-    else
+    } else {
         loadUsing(transaction.command(), _refer->identityBuffer().value());
+        // A row whose recomputed values are those it holds is not written again: a rule that
+        // runs over every row (the database recalculation) writes only the rows it mends.
+        rememberRead(*transaction.command());
+    }
     _loaded = true;
 }
 

@@ -29,7 +29,8 @@ constexpr int HelperGraceMilliseconds = 2000;
 std::mutex testHelperLock;
 std::string testHelper;
 
-Application* application()
+// The program's application, which the service cannot run without.
+Application* signedInApplication()
 {
     Application* found = Application::singleton();
     if (found == nullptr)
@@ -127,7 +128,7 @@ std::string compactText(const xml::Item* document)
 void writeDiagnosticFile(const xml::Item* document, const char* name)
 {
     file::Path folder;
-    application()->documentsFolder(folder, com::String("USI"));
+    signedInApplication()->documentsFolder(folder, com::String("USI"));
     file::Path path;
     path.setFolderAndName(folder, name);
     // The answers name students, their dates of birth and identifiers: the user's own to read.
@@ -592,7 +593,7 @@ com::String USIService::nextRequestId()
 {
     int32_t counter = 0;
     {
-        odbc::Transaction transaction(application()->alterCommand());
+        odbc::Transaction transaction(signedInApplication()->alterCommand());
         UniqueStudentIdentifierSettingsAlter row;
         row.selectSingleton(transaction.command());
         counter = row.requestGenerator.storage().value();
@@ -660,7 +661,7 @@ void USIService::saveKeyStore(const com::String& text)
         disconnect();
         // The helper takes the key store before the row is written: one it refuses is never stored.
         setKeyStore(text);
-        odbc::Transaction transaction(application()->alterCommand());
+        odbc::Transaction transaction(signedInApplication()->alterCommand());
         UniqueStudentIdentifierSettingsAlter row;
         row.selectSingleton(transaction.command());
         com::MemoryStream* bytes = com::MemoryStream::create(text.length());
@@ -699,8 +700,8 @@ int USIService::login(const com::String& alias, const com::String& password)
     operation("Could not login", [&] {
         _loginReady = false;
         connect();
-        const com::String& rto = application()->trainingOrganisationIdentifier();
-        const com::String& user = application()->loginName();
+        const com::String& rto = signedInApplication()->trainingOrganisationIdentifier();
+        const com::String& user = signedInApplication()->loginName();
         // The copy on disk never holds the password: it goes to the helper over the pipe alone.
         writeDiagnosticFile(usiMessages::loginRequest(rto, alias, password, user, true), "login-request.xml");
         xml::Item* document = usiMessages::loginRequest(rto, alias, password, user, false);

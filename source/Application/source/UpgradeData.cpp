@@ -246,9 +246,11 @@ void archiveBoxesAndOldColumns(SchemaUpgrade& upgrade)
     upgrade.dropColumn("CourseTemplateHasModule", "eftsl");
     upgrade.dropColumn("Event", "eftslTotal");
     if (upgrade.hasColumn("Enrolment", "fullTimeAttendance")) {
-        // The fill-in gave the present column the empty text, not null.
+        // The fill-in gave the present column the empty text, not null; an enrolment without an old
+        // value keeps it, as the present column takes no null.
         inOneTransaction(worker,
-                         {"update [Enrolment] set [attendance] = [fullTimeAttendance] where [attendance] = ''",
+                         {"update [Enrolment] set [attendance] = [fullTimeAttendance] where [attendance] = '' and "
+                          "[fullTimeAttendance] is not null",
                           "update [Enrolment] set [attendance] = 'F' where [attendance] = 'Y'",
                           "update [Enrolment] set [attendance] = 'P' where [attendance] = 'N'"});
         upgrade.dropColumn("Enrolment", "fullTimeAttendance");
@@ -292,7 +294,24 @@ void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Prog
     updateTuitionFee(worker, progress->nextStep());
     progress->nextStep();
     updateDeliveryModeOfCourseTemplates(worker);
-    // The built-in event templates' step.
-    progress->nextStep();
+    addBuiltinEventTemplates(worker, progress);
     zeroCreditTransferFees(upgrade);
+}
+
+namespace {
+
+Application::BuiltinEventTemplatesInstaller builtinEventTemplatesInstaller = nullptr;
+
+}  // namespace
+
+void Application::setBuiltinEventTemplatesInstaller(BuiltinEventTemplatesInstaller installer)
+{
+    builtinEventTemplatesInstaller = installer;
+}
+
+void Application::addBuiltinEventTemplates(framework::CreateDatabaseWorker* worker, com::Progress* progress)
+{
+    com::Progress* step = progress->nextStep();
+    if (builtinEventTemplatesInstaller != nullptr)
+        builtinEventTemplatesInstaller(worker->command(), step);
 }

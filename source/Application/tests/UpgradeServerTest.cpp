@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
 #include "TestDatabase.h"
+#include "UpgradeFixtures.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
@@ -162,7 +164,11 @@ protected:
                 job.run(on->alterCommand(), progress, com::String());
         }));
         querytest::StepDisplay* display = com::autorelease(new querytest::StepDisplay());
-        display->onCaption = [this](const std::string& caption) { captions.push_back(caption); };
+        display->onCaption = [this, worker](const std::string& caption) {
+            captions.push_back(caption);
+            if (stopWhen && stopWhen(caption))
+                worker->terminate();
+        };
         worker->setProgress(display->rootProgress());
         worker->threadStart();
         EXPECT_TRUE(processtest::pumpUntil(
@@ -230,22 +236,13 @@ protected:
         return rows;
     }
 
-    // Runs the statements of a fixture script of tests/support through the database layer, one a
-    // line; a line that begins with a product's name only on that product.
+    // Runs the statements of a fixture script of tests/support through the database layer.
     void runScript(const char* file)
     {
-        std::ifstream in(std::string(VANTO_SOURCE_DIR) + "/source/Application/tests/support/" + file);
-        ASSERT_TRUE(in) << file;
-        const std::string own = isMariaDB() ? "mariadb: " : "postgresql: ";
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.empty() || line.rfind("--", 0) == 0)
-                continue;
-            if (line.rfind("mariadb: ", 0) == 0 || line.rfind("postgresql: ", 0) == 0) {
-                if (line.rfind(own, 0) != 0)
-                    continue;
-                line = line.substr(own.size());
-            }
+        bool found = false;
+        const std::vector<std::string> statements = apptest::fixtureStatements(file, !isMariaDB(), found);
+        ASSERT_TRUE(found) << file;
+        for (const std::string& line : statements) {
             com::AutoreleaseScope scope;
             try {
                 bool nothingChanged = false;
@@ -368,22 +365,33 @@ protected:
     std::unique_ptr<RecordingApplication> application;
     std::vector<std::string> log;
     std::vector<std::string> captions;
+    // When set, runJob asks for a stop as each caption it holds true shows.
+    std::function<bool(const std::string&)> stopWhen;
 };
+
+// The captions of the seventeen steps as each begins: a step of items shows its own caption
+// until it counts its items.
+std::vector<std::string> stepBeginnings()
+{
+    const char* const pending[] = {"Create system tables", "Create choice tables", "Add choice entries",
+                                   "Create tables", "Create keys"};
+    std::vector<std::string> captions;
+    int items = 0;
+    for (const char* step : JobSteps)
+        captions.push_back(step[0] == '[' ? pending[items++] : step);
+    return captions;
+}
 
 // The seventeen steps in the order of the job's list; the run hooks leave the ones before theirs
 // done, their own current and the rest pending.
 std::string stepsUpTo(int current)
 {
-    // A step of items shows its own caption until it begins.
-    const char* const pending[] = {"Create system tables", "Create choice tables", "Add choice entries",
-                                   "Create tables", "Create keys"};
+    const std::vector<std::string> beginnings = stepBeginnings();
     std::string lines;
-    for (int step = 1, items = 0; step <= 17; ++step) {
+    for (int step = 1; step <= 17; ++step) {
         std::string caption = JobSteps[step - 1];
-        bool ofItems = caption[0] == '[';
-        if (step > current && ofItems)
-            caption = pending[items];
-        items += ofItems ? 1 : 0;
+        if (step > current)
+            caption = beginnings[step - 1];
         lines += std::string(step < current ? "done " : step == current ? "current " : "pending ") + caption + "\n";
     }
     return lines;
@@ -1277,6 +1285,144 @@ TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
     EXPECT_EQ("0",
               value("select count(*) from information_schema.columns where " + ownSchema() +
                     " and table_name = 'Event' and column_name = 'tuitionFeeRate'"));
+}
+
+// A database of version 100 with every old place that the steps read, their fixtures together
+// with a row for each move: the upgrade ends with the structure of a database made new, a second
+// run changes nothing, and runs stopped as each of the seventeen steps begins, in turn, leave the
+// stored version old until one runs through, which ends with the rows of an uninterrupted run; the
+// job's transfer of the upgraded database into an empty one gives the same rows.
+TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> fresh = structure();
+    const std::string separator = isMariaDB() ? "\t" : "|";
+
+    // The old database on the test's own: the fixtures of the steps, the moves' rows first, as
+    // they are written against the present names that the table and choice scripts then take.
+    auto makeOld = [&] {
+        ASSERT_EQ("", runJob());
+        std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
+        runScript("upgrade-tuition-100.sql");
+        runScript("upgrade-fillins-100.sql");
+        runScript("upgrade-data-100.sql");
+        std::string employer = add("Employer", {{"name", "'Employer'"}});
+        std::string location = add("DeliveryLocation", {{"identifier", "'L1'"}});
+        std::string person = add("Person", {});
+        std::string student = add("Student", {{"identifier", "'S1'"}, {"person", person}});
+        add("StudentAvetmiss", {{"student", student}});
+        // An enrolment without an old full-time attendance, which keeps the empty one, and a module
+        // enrolment; before them the rows that these and the rows below refer to, so that the
+        // upgraded database takes its keys anew in a copy.
+        for (const char* table : {"TrainingOrganisation", "Brand", "Course", "DeliveryMethod", "ReportTo",
+                                  "CourseFolder", "Module", "FundingType"})
+            add(table, {});
+        add("Enrolment", {{"student", student}, {"attendance", "''"}});
+        add("Funding", {});
+        add("ModuleEnrolment", {});
+        std::string event =
+            add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
+        other(uncheckedKeys() +
+              insertion("ModuleEvent", {{"event", event}, {"moduleEnrolment", "1"}, {"attendedHours", "2"}}) + "; ");
+        std::string invoiced = add("Event", {});
+        std::string invoice = add("Invoice", {{"event", invoiced}});
+        other(uncheckedKeys() + update("DeliveryLocation", location, "employer", employer) +
+              update("Invoice", invoice, "number", "'N1'") + "update " + quoted("StudentAvetmiss") + " set " +
+              quoted("victorianStudentNumber") + " = '123456789', " + quoted("victorianStudentNumberIs") +
+              " = (select " + quoted("_identity") + " from " + quoted("VictorianStudentNumberIs") + " where " +
+              quoted("name") + " = 'supplied') where " + quoted("student") + " = " + student + "; ");
+        runScript("upgrade-tables-100.sql");
+        // PostgreSQL keeps an index's name when its column is renamed: an old database's index of
+        // the bulk events' intake had the column's name of then.
+        if (!isMariaDB())
+            run("alter index [BulkEvent__by_intakeGroup] rename to [BulkEvent__by_intake]");
+        runScript("upgrade-choices-100.sql");
+        ASSERT_EQ("100", value("select " + quoted("version") + " from " + quoted("Framework")));
+    };
+    // Every row of every table but what a run stamps anew (times, UUIDs, and the row versions that
+    // "Add choice entries" counts up), by its first columns.
+    auto allRows = [&] {
+        std::string dump;
+        for (const auto& table :
+             rows("select table_name from information_schema.tables where " + ownSchema() + " order by table_name")) {
+            std::string columns;
+            for (const auto& column :
+                 rows("select column_name from information_schema.columns where " + ownSchema() +
+                      " and table_name = '" + table.at(0) + "' and column_name not in ('_ordinal', '_created', " +
+                      "'_modified', '_archived', 'uuid', 'allocated', 'printed') order by ordinal_position"))
+                columns += (columns.empty() ? "" : ", ") + quoted(column.at(0).c_str());
+            dump += table.at(0) + "\n" +
+                other("select " + columns + " from " + quoted(table.at(0).c_str()) + " order by 1, 2");
+        }
+        return dump;
+    };
+
+    // Uninterrupted.
+    makeOld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(fresh, structure());
+    EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+    const std::string upgraded = allRows();
+    // The moves' rows in their present places.
+    EXPECT_EQ("1", value("select count(*) from " + quoted("DeliveryLocationIsEmployer")));
+    EXPECT_EQ("N1", value("select " + quoted("number") + " from " + quoted("InvoiceNumber")));
+    EXPECT_EQ("123456789", value("select " + quoted("vsn") + " from " + quoted("VictorianStudentNumber")));
+    EXPECT_EQ("", value("select " + quoted("attendance") + " from " + quoted("Enrolment")));
+    EXPECT_EQ("Invoice for May",
+              value("select " + quoted("subject") + " from " + quoted("Event") + " where " + quoted("subject") +
+                    " like 'Invoice%'"));
+    // Again: nothing to change.
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::vector<std::string>(), changingStatements());
+    EXPECT_EQ(upgraded, allRows());
+
+    // Stopped as each step begins, each run going on from what the one before left.
+    database.clear();
+    testsupport::dropDatabase(server(), databaseName);
+    testsupport::createDatabase(server(), databaseName);
+    {
+        com::AutoreleaseScope opening;
+        database =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), databaseName).c_str(), "shown");
+    }
+    makeOld();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const std::string& begin : stepBeginnings()) {
+        SCOPED_TRACE(begin);
+        bool asked = false;
+        stopWhen = [&asked, &begin](const std::string& caption) {
+            if (asked || caption.rfind(begin, 0) != 0)
+                return false;
+            asked = true;
+            return true;
+        };
+        const std::string trace = runJob();
+        EXPECT_TRUE(asked);
+        EXPECT_NE(std::string::npos, trace.find("Thread has been terminated")) << trace;
+        EXPECT_EQ("100\n", storedVersion());
+    }
+    stopWhen = nullptr;
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(fresh, structure());
+    EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+    EXPECT_EQ(upgraded, allRows());
+
+    // The upgraded database copied by the job's transfer into an empty one: the same rows there.
+    std::string targetName = testsupport::uniqueDatabaseName("vanto_upgrade_copy");
+    testsupport::createDatabase(server(), targetName);
+    {
+        com::AutoreleaseScope opening;
+        com::Retained<odbc::Database> target =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), targetName).c_str(), "target");
+        EXPECT_EQ("", runJob(target, database));
+        target.clear();
+    }
+    std::swap(databaseName, targetName);
+    const std::string copied = allRows();
+    std::swap(databaseName, targetName);
+    testsupport::dropDatabase(server(), targetName);
+    EXPECT_EQ(upgraded, copied);
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);

@@ -1,6 +1,7 @@
 #include "Events/EventTemplateCache.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "core/comCritical.h"
 #include "definition/schemaHandles.h"
@@ -300,42 +301,45 @@ com::String EventTemplateCache::trainingPlanRevisedSubject()
 
 // ---- Installing the built-in templates --------------------------------------------------------
 
-bool EventTemplateCache::builtinsEnabled(framework::FrameworkApplication& application)
+namespace eventtemplates {
+
+bool builtinsEnabledOn(odbc::Command* command)
 {
-    odbc::Command* command = application.queryCommand();
-    eventtemplates::BuiltinRows every;
+    BuiltinRows every;
     if (every.countOn(command) == 0)
         return true;
-    eventtemplates::BuiltinRows enabled;
+    BuiltinRows enabled;
     enabled.isEnabled.whereEquals(true);
     return enabled.countOn(command) > 0;
 }
 
-void EventTemplateCache::installBuiltins(framework::FrameworkApplication& application, com::Progress* progress)
+// The installation over the commands the caller hands out: one to read with and one to write
+// each template on, asked for again for every default.
+void install(const std::function<odbc::Command*()>& reading, const std::function<odbc::Command*()>& writing,
+             com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    Set* defaults = makeDefaults();
+    EventTemplateCache::Set* defaults = EventTemplateCache::makeDefaults();
     if (progress != nullptr)
-        progress->setItems(com::String("Event"),
-                           std::int32_t(sizeof eventtemplates::builtins / sizeof eventtemplates::builtins[0]));
-    const bool enabled = builtinsEnabled(application);
+        progress->setItems(com::String("Event"), std::int32_t(sizeof builtins / sizeof builtins[0]));
+    const bool enabled = builtinsEnabledOn(reading());
     EventTemplateAlter record;
-    Set::Iterate each(defaults);
+    EventTemplateCache::Set::Iterate each(defaults);
     EventTemplateCache* builtin = nullptr;
     while (each.next(builtin)) {
         // Each default's commands go back to the pool before the next one takes its own.
         com::AutoreleaseScope round;
-        odbc::Command* command = application.queryCommand();
+        odbc::Command* command = reading();
         if (progress != nullptr)
             progress->nextItemNamed(builtin->name);
-        if (eventtemplates::hasBuiltin(command, builtin->key))
+        if (hasBuiltin(command, builtin->key))
             continue;
         com::String name;
         bool free = false;
         for (int attempt = 0; attempt <= 9 && !free; ++attempt) {
             const com::String candidate =
                 attempt == 0 ? builtin->name : com::String::formatted("%s (%d)", builtin->name.cString(), attempt);
-            free = !eventtemplates::nameTaken(command, candidate);
+            free = !nameTaken(command, candidate);
             if (free)
                 name = candidate;
         }
@@ -350,10 +354,29 @@ void EventTemplateCache::installBuiltins(framework::FrameworkApplication& applic
         record.name.set(name);
         record.subject.set(builtin->subject);
         record.type.setItem(builtin->type.get());
-        odbc::Transaction transaction(application.alterCommand());
+        odbc::Transaction transaction(writing());
         record.save(transaction);
         transaction.commit();
     }
+}
+
+}  // namespace eventtemplates
+
+bool EventTemplateCache::builtinsEnabled(framework::FrameworkApplication& application)
+{
+    return eventtemplates::builtinsEnabledOn(application.queryCommand());
+}
+
+void EventTemplateCache::installBuiltins(framework::FrameworkApplication& application, com::Progress* progress)
+{
+    eventtemplates::install([&application] { return application.queryCommand(); },
+                            [&application] { return application.alterCommand(); }, progress);
+}
+
+void EventTemplateCache::installBuiltins(odbc::Command* command, com::Progress* progress)
+{
+    const auto same = [command] { return command; };
+    eventtemplates::install(same, same, progress);
 }
 
 void EventTemplateCache::installOnNewDatabase(framework::FrameworkApplication& application)

@@ -1,6 +1,7 @@
 // The template cache on MariaDB and PostgreSQL: the defaults of an empty table, the rows by
 // sequence with switched-off built-ins skipped but their subjects kept, and the installation of
-// the built-in templates by an upgrade, checked through the server's own client.
+// the built-in templates by an upgrade, also into a database that the creation job makes, checked
+// through the server's own client.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 
 #include "DialectText.h"
 #include "EventsTestSupport.h"
+#include "MeasureTestSupport.h"
+#include "ProcessTestSupport.h"
+#include "TestDatabase.h"
+#include "creation/CreateDatabaseJob.h"
 #include "odbc/odbcCommand.h"
 #include "records/SqlSelect.h"
 
@@ -180,6 +185,47 @@ TEST_P(InstallBuiltinsServerTest, NamesClashAndSwitchedOffDatabases)
     EXPECT_EQ("0", count("b.[name] = 'assessment'"));
     EXPECT_EQ("17", count("b.[name] is not null"));
     EXPECT_EQ("17", count("b.[isEnabled] = 0"));
+}
+
+// A database made by the creation job, as the console's "Create Database" makes one for another
+// data source: its upgrade writes the templates through the job's command, counted as a step of
+// items, and the signed-in database gets none.
+TEST_P(InstallBuiltinsServerTest, TheCreationJobWritesThemIntoTheDatabaseItMakes)
+{
+    const std::string made = testsupport::uniqueDatabaseName("vanto_templates_made");
+    testsupport::createDatabase(GetParam(), made);
+    Application::setBuiltinEventTemplatesInstaller(&EventTemplateCache::installBuiltins);
+    std::string trace;
+    std::int32_t items = -1;
+    // The made database's connections lock this until the scope has let them go.
+    com::Critical critical;
+    {
+        com::AutoreleaseScope scope;
+        com::Retained<odbc::Database> target =
+            odbc::Database::open(&critical, testsupport::connectionString(GetParam(), made).c_str(), "made");
+        processtest::Worker* worker = com::autorelease(new processtest::Worker([&](com::Progress* progress) {
+            com::AutoreleaseScope inner;
+            framework::CreateDatabaseJob job(application->framework(), application.get());
+            job.run(target->alterCommand(), progress, com::String());
+            com::Progress::Iterate steps(progress);
+            for (com::Progress* step = nullptr; steps.next(step);)
+                if (step->itemCaption().equals(com::String("Event")))
+                    items = step->itemCount();
+        }));
+        querytest::StepDisplay* display = com::autorelease(new querytest::StepDisplay());
+        worker->setProgress(display->rootProgress());
+        worker->threadStart();
+        EXPECT_TRUE(processtest::pumpUntil(
+            process, [&] { return worker->finished.load(); }, 900000));
+        trace = worker->trace_;
+        target.clear();
+    }
+    Application::setBuiltinEventTemplatesInstaller(nullptr);
+    EXPECT_EQ("", trace);
+    EXPECT_EQ(18, items);
+    EXPECT_EQ("18\n", testsupport::runSql(GetParam(), made, clientSql("select count(*) from [EventTemplateBuiltin]")));
+    EXPECT_EQ("0", count("1 = 1"));
+    testsupport::dropDatabase(GetParam(), made);
 }
 
 ODBC_ON_BOTH_SERVERS(EventTemplateCacheServerTest);

@@ -163,6 +163,15 @@ public:
     void upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress);
     void upgradeTables(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
     void upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
+    // What writes the built-in event templates that a database lacks on the command given,
+    // counting them on the progress given (the events area's installer: that area stands above
+    // this module). Set as its pages are registered; none in a program without it.
+    using BuiltinEventTemplatesInstaller = void (*)(odbc::Command* command, com::Progress* progress);
+    static void setBuiltinEventTemplatesInstaller(BuiltinEventTemplatesInstaller installer);
+    // The data upgrade's last step: begins "Built in Event templates" and runs the installer on
+    // the worker's command, so that a database made for another data source gets its templates
+    // and the signed-in one none. Without an installer the step is begun and counts nothing.
+    static void addBuiltinEventTemplates(framework::CreateDatabaseWorker* worker, com::Progress* progress);
     // The existing rows' values of a column the job makes not null (source/UpgradeFillIns.cpp),
     // chosen by its table and name; none for a column without an entry. Rows an entry leaves
     // empty stop the upgrade before the change with "Could not fill %s.%s", how many and the

@@ -16,6 +16,7 @@
 #include "RecordServerSupport.h"
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
+#include "WindowTestSupport.h"
 #include "definition/schemaDefinition.h"
 #include "records/SuburbValue.h"
 #include "toolkit/qvPageController.h"
@@ -111,6 +112,18 @@ protected:
     {
         processtest::pumpUntil(
             process, [] { return false; }, 100);
+    }
+    // Pumps until the thread of the start window's fore page has ended (at most a minute): its
+    // end comes through the loop of the GUI thread's process object.
+    void waitForForeThread()
+    {
+        qv::PageController* controller = start->controller();
+        for (int i = 0; i < 6000 && controller->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
     }
 
     // Saves the record in a transaction of its own, its required values filled first.

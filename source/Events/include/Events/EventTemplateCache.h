@@ -34,6 +34,10 @@ namespace com {
 class Progress;
 }
 
+namespace odbc {
+class Command;
+}
+
 namespace framework {
 class FrameworkApplication;
 class ModelOfChoiceItem;
@@ -107,6 +111,10 @@ public:
     // default's name and "%s (%d)" with 1 to 9 (a default with none free is skipped), in a
     // transaction of its own; switched off when every existing built-in is. Progress may be null.
     static void installBuiltins(framework::FrameworkApplication& application, com::Progress* progress);
+    // The same on one command, which reads and writes every template: the database that the
+    // command's connection is on gets them (the creation job's, which need not be the signed-in
+    // one). The upgrade's installer (Application::setBuiltinEventTemplatesInstaller).
+    static void installBuiltins(odbc::Command* command, com::Progress* progress);
     // A database that has no built-in row (a new one) gets them all, and the set is read afresh;
     // otherwise nothing. A database default of the application (Application::addDatabaseDefault),
     // so that the first template a user makes does not hide the defaults.
