@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/ReportEnrolmentStatisticsPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -35,4 +36,6 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return ReportTuitionFeeSummaryPage::createForYear(given.number);
     });
+    PageFactories::addPage(ReportEnrolmentStatisticsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportEnrolmentStatisticsPage::create(); });
 }
