@@ -46,7 +46,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",
-        "MonthlyEnrolmentStatisticsPage",
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
         "StatisticsHoursByFundingPage",

@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/MonthlyEnrolmentStatisticsPage.h"
 #include "Analyses/ReportEnrolmentStatisticsExcelPage.h"
 #include "Analyses/ReportEnrolmentStatisticsPage.h"
 #include "Analyses/ReportModuleEnrolmentStatisticsExcelPage.h"
@@ -54,4 +55,6 @@ void registerAnalysesPages()
     PageFactories::addPage(
         ReportModuleEnrolmentStatisticsExcelPage::FactoryName,
         [](const PageArguments&) -> qv::Page* { return ReportModuleEnrolmentStatisticsExcelPage::create(); });
+    PageFactories::addPage(MonthlyEnrolmentStatisticsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return MonthlyEnrolmentStatisticsPage::create(); });
 }

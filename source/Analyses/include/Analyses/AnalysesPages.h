@@ -4,6 +4,9 @@
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
 // report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
+// The statistics: "ReportEnrolmentStatisticsPage" (the RTF), "ReportEnrolmentStatisticsExcelPage"
+// (number 1 for indigenous students, else all), the steps "ReportEnrolmentStatisticsByFundingTypeProcess",
+// "ReportModuleEnrolmentStatisticsExcelPage" and "MonthlyEnrolmentStatisticsPage".
 #pragma once
 
 void registerAnalysesPages();
