@@ -43,11 +43,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
     const std::vector<std::string> expected = {
         "AnalysePreTasksDueToCompletePage",
         "AnalyseTasksDueToCompletePage",
-        "ReportEnrolmentStatisticsPage",
-        "ReportEnrolmentStatisticsExcelPage",
-        "ReportEnrolmentStatisticsByFundingTypeProcess",
-        "MonthlyEnrolmentStatisticsPage",
-        "ReportModuleEnrolmentStatisticsExcelPage",
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
         "StatisticsHoursByFundingPage",

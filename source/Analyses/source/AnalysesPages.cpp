@@ -4,9 +4,13 @@
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/ExportEduPointPage.h"
+#include "Analyses/MonthlyEnrolmentStatisticsPage.h"
 #include "Analyses/ReportASQAElectronicRecordsExportPage.h"
 #include "Analyses/ReportAuditActivityRequestPages.h"
 #include "Analyses/ReportAvetmiss7CompliancePage.h"
+#include "Analyses/ReportEnrolmentStatisticsExcelPage.h"
+#include "Analyses/ReportEnrolmentStatisticsPage.h"
+#include "Analyses/ReportModuleEnrolmentStatisticsExcelPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -52,4 +56,22 @@ void registerAnalysesPages()
     PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return ReportTuitionFeeSummaryPage::createForYear(given.number);
     });
+    PageFactories::addPage(ReportEnrolmentStatisticsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ReportEnrolmentStatisticsPage::create(); });
+    // The home page's number 1 is the report for indigenous students, any other for all.
+    PageFactories::addPage(ReportEnrolmentStatisticsExcelPage::FactoryName,
+                           [](const PageArguments& given) -> qv::Page* {
+                               if (given.number == 1)
+                                   return ReportEnrolmentStatisticsExcelPage::createIndigenous();
+                               return ReportEnrolmentStatisticsExcelPage::create(nullptr);
+                           });
+    PageFactories::addSteps(ReportEnrolmentStatisticsExcelPage::ByFundingTypeName,
+                            [](qv::Process& process, const PageArguments&) {
+                                ReportEnrolmentStatisticsExcelPage::appendByFundingTypeSteps(process);
+                            });
+    PageFactories::addPage(
+        ReportModuleEnrolmentStatisticsExcelPage::FactoryName,
+        [](const PageArguments&) -> qv::Page* { return ReportModuleEnrolmentStatisticsExcelPage::create(); });
+    PageFactories::addPage(MonthlyEnrolmentStatisticsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return MonthlyEnrolmentStatisticsPage::create(); });
 }

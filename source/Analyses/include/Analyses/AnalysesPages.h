@@ -7,6 +7,9 @@
 // "ReportAvetmiss7CompliancePage", "ReportASQAElectronicRecordsExportPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
 // The home page's "Export EduPoint Data" opens "ExportEduPointPage".
+// The statistics: "ReportEnrolmentStatisticsPage" (the RTF), "ReportEnrolmentStatisticsExcelPage"
+// (number 1 for indigenous students, else all), the steps "ReportEnrolmentStatisticsByFundingTypeProcess",
+// "ReportModuleEnrolmentStatisticsExcelPage" and "MonthlyEnrolmentStatisticsPage".
 #pragma once
 
 void registerAnalysesPages();
