@@ -103,6 +103,8 @@ bool fundingHasSmartAndSkilled(int state) { return state == NewSouthWales; }
 
 bool fundingHasBookingId(int state, bool courseSiteIdNull) { return state == NewSouthWales && !courseSiteIdNull; }
 
+bool fundingHasCourseSite(int state, bool courseSiteIdNull) { return fundingHasBookingId(state, courseSiteIdNull); }
+
 bool fundingHasIndustryCode(int state) { return state == Victoria; }
 
 bool fundingHasTuitionFeeRate(int state) { return state == Victoria; }

@@ -426,7 +426,8 @@ Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
     if (line.length() < measure.length()) {
         context.lineProblem(
             com::String::formatted("%d characters where the layout has %d; the fields from %s on are empty",
-                                   line.length(), measure.length(), field(Kind::File, measure.firstMissing())));
+                                   line.length(), measure.length(), field(Kind::File, measure.firstMissing())),
+            AvetmissReadReason::ShortLine);
     } else if (line.length() > measure.length()) {
         // A damaged file may hold lines of megabytes, each kept as a problem: quote the start only.
         const int extra = line.length() - measure.length();

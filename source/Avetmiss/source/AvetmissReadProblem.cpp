@@ -76,13 +76,13 @@ void AvetmissReadProblems::add(AvetmissReadProblem problem)
 }
 
 void AvetmissReadProblems::addLineProblem(const com::String& file, int fileIndex, int line,
-                                          const com::String& reasonText)
+                                          const com::String& reasonText, AvetmissReadReason reason)
 {
     AvetmissReadProblem problem;
     problem.file = file;
     problem.fileIndex = fileIndex;
     problem.line = line;
-    problem.reason = AvetmissReadReason::Line;
+    problem.reason = reason;
     problem.reasonText = reasonText;
     add(std::move(problem));
 }

@@ -269,9 +269,9 @@ void NatReadContext::report(int column, int width, bool tabSeparated, const char
     _problems.add(std::move(problem));
 }
 
-void NatReadContext::lineProblem(const com::String& reasonText)
+void NatReadContext::lineProblem(const com::String& reasonText, AvetmissReadReason reason)
 {
-    _problems.addLineProblem(_file, _fileIndex, _lineNumber, reasonText);
+    _problems.addLineProblem(_file, _fileIndex, _lineNumber, reasonText, reason);
 }
 
 namespace {

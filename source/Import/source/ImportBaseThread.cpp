@@ -8,9 +8,13 @@
 #include "Import/AccessFileCopy.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawMark.h"
+#include "recordclasses/raw/RawMarkQuery.h"
 #include "records/NamesValue.h"
 #include "records/SuburbValue.h"
 #include "shell/FrameworkApplication.h"
@@ -348,5 +352,38 @@ void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const Im
     if (ImportModule* found = module->module.get()) {
         exception.add(" - Module Code: %s", found->code.text());
         exception.add(" - Module Name: %s", found->name.text());
+    }
+}
+
+void ImportBaseThread::setupRplUnderway(ImportMarks* marks)
+{
+    try {
+        odbc::Transaction transaction(_command.get());
+        RawMarkQuery query;
+        query.type.whereEquals(CHOICE(MarkType, rplAssessmentUnderway));
+        query.selectInTransaction(transaction, 1);
+        int32_t identity = 0;
+        if (query.fetch())
+            identity = query.identity();
+        query.close();
+        if (identity == 0) {
+            RawMark mark;
+            mark.name.set(com::String("RPL Underway"));
+            mark.code.set(com::String("RAU"));
+            mark.outcome.set(com::String("52"));
+            mark.isSuccess.storage().setBoolean(false);
+            mark.type.setItem(CHOICE(MarkType, rplAssessmentUnderway));
+            mark.save(transaction);
+            identity = mark.identity();
+        }
+        transaction.commit();
+        marks->addRplUnderway(static_cast<unsigned int>(identity));
+        rplUnderwayMark = static_cast<uint32_t>(identity);
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to setup RPL Underway");
+        addError(failure);
     }
 }

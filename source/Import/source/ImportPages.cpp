@@ -1,6 +1,7 @@
 #include "Import/ImportPages.h"
 
 #include "Application/PageFactories.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -24,4 +25,5 @@ void registerImportPages()
     PageFactories::addPage("ImportUnitsPage", [](const PageArguments& given) {
         return ImportUnitsPage::create(dynamic_cast<adt::Set<unsigned int>*>(given.object));
     });
+    registerImportAvetmissPages();
 }

@@ -11,6 +11,8 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "SchemaDefinitionSupport.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfClassification.h"
 
 namespace importenrolmenttest {
 
@@ -647,6 +649,86 @@ TEST_F(ImportEnrolmentTest, AggregatingKeepsWhatWasStagedAndAFailedLookupNamesTh
             EXPECT_EQ(lines.back(), kind == 0 ? "Delivery method was not imported" : "Funding type was not imported");
         }
         EXPECT_EQ(stagedText(*third), staged3);
+    }
+}
+
+TEST_F(ImportEnrolmentTest, AMadeDeliveryMethodIsNamedFromItsModes)
+{
+    struct Case {
+        const char* avetmiss7;
+        const char* predominant;
+        bool internal, external, workplace;
+        const char* help;
+        Lines expected;  // the name, or the failure's lines
+    };
+    com::String classroom;
+    ASSERT_TRUE(schema::DeliveryMode_->findTitle(com::String("10"), classroom, com::State(9)));
+    const std::vector<Case> cases = {
+        {"10", "", false, false, false, "", {std::string("10 ") + classroom.text()}},
+        {"", "E", true, true, true, "", {"E-YYY External with internal and workplace"}},
+        {"", "E", false, true, false, "", {"E-NYN External only"}},
+        {"", "I", true, true, false, "", {"I-YYN Internal with external"}},
+        {"", "I", true, false, true, "", {"I-YNY Internal with workplace"}},
+        {"", "W", false, false, true, "", {"W-NNY Workplace only"}},
+        {"", "W", true, true, true, "", {"W-YYY Workplace with internal and external"}},
+        {"", "N", true, false, false, "", {"Unknown Delivery Method", " - Predominant: 'N'"}},
+        {"", "W", true, false, false, "", {"The predominant delivery mode W is not among the activity's modes"}},
+        {"77", "", false, false, false, "", {"Delivery mode 77 is not a national code"}},
+        {"10", "I", true, false, false, "", {"Delivery mode 10 is given beside the predominant delivery mode I"}},
+        {"10", "", false, false, false, "Y", {"A delivery method with HELP code Y has no name of its own"}},
+    };
+    for (const Case& each : cases) {
+        ImportBaseThread::DeliveryMethod key;
+        key.avetmiss7 = com::String(each.avetmiss7);
+        key.predominant = com::String(each.predominant);
+        key.internal = each.internal;
+        key.external = each.external;
+        key.workplace = each.workplace;
+        key.help = com::String(each.help);
+        Lines found;
+        try {
+            found.emplace_back(ImportDeliveryMethods::nameOf(key).text());
+        } catch (e::Failure& failure) {
+            found = linesOf(failure);
+        }
+        EXPECT_EQ(found, each.expected) << each.avetmiss7 << each.predominant;
+    }
+}
+
+TEST_F(ImportEnrolmentTest, AMadeFundingTypeIsDescribedFromItsKey)
+{
+    struct Case {
+        const char* code;
+        bool apprenticeship;
+        const char* contract;
+        const char* schedule;
+        const char* commitment;
+        const char* courseSite;
+        const char* booking;
+        const char* intake;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"11", false, "", "", "C1", "", "", "", "Imported Smart & Skilled 11, Non-Apprenticeship"},
+        {"11", true, "", "", "C1", "CS1", "", "", "Imported Smart & Skilled 11, Apprenticeship"},
+        {"11", false, "", "123", "", "", "", "7", "Imported 11, Non-Apprenticeship,/ 123 Intake 7"},
+        {"20", true, "PC9", "S1", "", "", "", "", "Imported 20, Apprenticeship, PC9 / S1"},
+        {"20", false, "PC9", "", "", "", "", "", "Imported 20, Non-Apprenticeship, PC9"},
+        {"11", false, "", "", "", "CS42", "", "", "Imported Course Site Id CS42 - Desc Non-Apprenticeship"},
+        {"11", true, "", "", "", "", "B7", "", "Imported Booking Id B7 - Desc"},
+    };
+    for (const Case& each : cases) {
+        ImportBaseThread::FundingType key;
+        key.fundingCode = com::String(each.code);
+        key.apprenticeship = each.apprenticeship;
+        key.purchasingContract = com::String(each.contract);
+        key.purchasingSchedule = com::String(each.schedule);
+        key.commitmentId = com::String(each.commitment);
+        key.courseSiteId = com::String(each.courseSite);
+        key.bookingId = com::String(each.booking);
+        key.intakeNumber = com::String(each.intake);
+        key.description = com::String("Desc");
+        EXPECT_STREQ(ImportFundingTypes::describe(key).text(), each.expected);
     }
 }
 

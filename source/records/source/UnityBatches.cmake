@@ -186,6 +186,7 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawDefaultReportPermission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawDeliveryLocation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawDeliveryMethod.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDeliveryMethodQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmailSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmployer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmployerGroup.cpp
@@ -231,10 +232,11 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawLetterType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawLocadex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawMarkQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModified.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModule.cpp
   PROPERTIES UNITY_GROUP made11)
 set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolmentQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEventBulk.cpp

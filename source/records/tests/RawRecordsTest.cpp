@@ -194,7 +194,7 @@ protected:
 
 TEST_F(RawRecords, EveryClassBindsTheSchemasColumnsInByteOrderWithTheArchiveTimeLastOnArchivedTables)
 {
-    EXPECT_EQ(114u, std::size(rawClasses));
+    EXPECT_EQ(116u, std::size(rawClasses));
     int archived = 0;
     std::map<std::string, std::vector<std::string>> bound;
     for (const RawClass& each : rawClasses) {
@@ -215,7 +215,7 @@ TEST_F(RawRecords, EveryClassBindsTheSchemasColumnsInByteOrderWithTheArchiveTime
             last = value;
         EXPECT_EQ(table->archivedField() != nullptr, dynamic_cast<fabrication::ArchivedValue*>(last) != nullptr);
     }
-    EXPECT_EQ(34, archived);
+    EXPECT_EQ(36, archived);
     EXPECT_EQ(bound["RawModuleEnrolment"], bound["RawModuleEnrolmentQuery"]);
 
     // The counts the description gives, and the derived columns left out.

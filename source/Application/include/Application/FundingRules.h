@@ -43,6 +43,8 @@ bool fundingHasStudentId(int state);
 bool fundingHasPreBookedATTP(int state);
 bool fundingHasSmartAndSkilled(int state);
 bool fundingHasBookingId(int state, bool courseSiteIdNull);
+// A New South Wales funding type with a course site ID: its rows carry a booking ID.
+bool fundingHasCourseSite(int state, bool courseSiteIdNull);
 // Victoria: the industry code, the tuition fee rate and the unique supervised hours (" (PUSH)").
 bool fundingHasIndustryCode(int state);
 bool fundingHasTuitionFeeRate(int state);

@@ -28,6 +28,9 @@ enum class AvetmissReadReason {
     OutsideCharacterSet,  // byte 0x%02X outside the character set
     TooLong,  // longer than %d characters: "%s"
     Line,  // whole-line and key problems of the line readers
+    // A line shorter than the layout: its missing fields read as blanks, as another producer that
+    // drops trailing blanks meant them (an import takes it as a warning).
+    ShortLine,
 };
 
 class AvetmissReadProblem {
@@ -70,7 +73,8 @@ public:
     void clear();
     void add(AvetmissReadProblem problem);
     // A problem of the whole line (a short or long line, an unknown or repeated key).
-    void addLineProblem(const com::String& file, int fileIndex, int line, const com::String& reasonText);
+    void addLineProblem(const com::String& file, int fileIndex, int line, const com::String& reasonText,
+                        AvetmissReadReason reason = AvetmissReadReason::Line);
 
 private:
     std::vector<AvetmissReadProblem> _list;

@@ -55,7 +55,7 @@ public:
 
     void report(int column, int width, bool tabSeparated, const char* data, int length, AvetmissReadReason reason,
                 const com::String& reasonText);
-    void lineProblem(const com::String& reasonText);
+    void lineProblem(const com::String& reasonText, AvetmissReadReason reason = AvetmissReadReason::Line);
 
 private:
     AvetmissReadProblems& _problems;

@@ -50,6 +50,7 @@ class AddressValue;
 
 class ImportIdentities;
 class ImportEnrolment;
+class ImportMarks;
 class VSRSubmissionAlter;
 class ImportModuleEnrolment;
 
@@ -136,6 +137,11 @@ public:
     odbc::Command* secondCommand() const { return _secondCommand; }
     const file::Path& sourceFolder() const { return _sourceFolder; }
     void setSourceFolder(const file::Path& folder) { _sourceFolder = folder; }
+
+    // Finds or makes the "RPL Underway" mark, registers it in the marks and keeps it as the mark
+    // every imported enrolment gets; a failure is recorded ("Unable to setup RPL Underway") and
+    // the import goes on.
+    void setupRplUnderway(ImportMarks* marks);
 
     // Shared with the course-folder, register and mark steps.
     uint32_t rplUnderwayMark = 0;

@@ -20,8 +20,9 @@
 #include "values/comState.h"
 
 namespace odbc {
+class Command;
 class Integer;
-}
+}  // namespace odbc
 
 // Source keys to identities, with the name its messages give the kind ("Intake", "Course Folder").
 class ImportIdentities : public adt::Map<unsigned int, unsigned int> {
@@ -139,11 +140,26 @@ private:
     com::Retained<ImportIdentities> _intakes;
 };
 
+class ImportFundingTypes;
+
 class ImportReportTo : public com::Object {
 public:
+    // A report-to of that row and AVETMISS state with the funding types of the row loaded
+    // (Import/ImportMatching.h); autoreleased. A state the choice list lacks fails
+    // "State_->findItemByIdentity(_item, _state.identity())".
+    static ImportReportTo* create(unsigned int identity, int avetmissState, odbc::Command* command);
+    // Made and destroyed where the funding types are whole, so that this header is enough alone.
+    ImportReportTo();
+    ~ImportReportTo() override;
+    void dealloc() override;
+    ImportFundingTypes* fundingTypes() const { return _fundingTypes; }
+
     com::State state;
     unsigned int identity = 0;
     avetmiss::AvetmissState avetmissState;
+
+private:
+    com::Retained<ImportFundingTypes> _fundingTypes;
 };
 
 class ImportDetContract : public com::Object {
@@ -249,6 +265,8 @@ public:
 class ImportReportTos : public adt::Map<unsigned int, ImportReportTo> {
 public:
     static ImportReportTos* create();
+    // ImportReportTo::create, stored under the AVETMISS state.
+    ImportReportTo* addReportTo(unsigned int identity, int avetmissState, odbc::Command* command);
     bool find(unsigned int key, ImportReportTo*& reportTo) const;
 };
 

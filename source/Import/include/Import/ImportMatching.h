@@ -15,6 +15,14 @@
 class ImportModuleEnrolment;
 class ImportReportTo;
 
+namespace avetmiss {
+class AvetmissSystem;
+}
+
+namespace odbc {
+class Command;
+}
+
 class ImportBaseThread::DeliveryMethod : public com::DisableCopying {
 public:
     // Codes compared with case, the three flags; the name is carried, never compared.
@@ -58,6 +66,22 @@ public:
 class ImportDeliveryMethods : public adt::Set<ImportDeliveryMethod> {
 public:
     static ImportDeliveryMethods* create();
+    // A set of every DeliveryMethod row; not for RAPT, whose methods are its own codes. A failure
+    // gets "Cannot load existing delivery methods".
+    static ImportDeliveryMethods* create(odbc::Command* command, const avetmiss::AvetmissSystem& system);
+    // The entry of the key, a DeliveryMethod row made (committed on its own) when the set has
+    // none; gives the module enrolment (when one is given) its identity. The AVETMISS 7 code "90"
+    // gives none. A failure gets "Unable to lookup import method" and the key's lines.
+    ImportDeliveryMethod* findOrCreate(ImportModuleEnrolment* module, const ImportBaseThread::DeliveryMethod& key,
+                                       odbc::Command* command);
+    ImportDeliveryMethod* ensure(const ImportBaseThread::DeliveryMethod& key, odbc::Command* command)
+    {
+        return findOrCreate(nullptr, key, command);
+    }
+    // The name of a method made for the key: the national description of its AVETMISS 7 code,
+    // or the predominant mode and its companions ("I-YYN Internal with external"). A code the
+    // files name but the program does not know fails naming it.
+    static com::String nameOf(const ImportBaseThread::DeliveryMethod& key);
     // The first entry, in the set's order, whose key equals the given one.
     bool find(ImportDeliveryMethod*& item, const ImportBaseThread::DeliveryMethod& key) const;
     // Gives the module enrolment (none: only checks the key) the method of the key; the AVETMISS 7
@@ -83,11 +107,30 @@ public:
     ImportReportTo* reportTo() const { return _reportTo; }
 
     bool find(ImportFundingType*& item, const ImportBaseThread::FundingType& key) const;
+    // Adds an entry for every FundingType row of the report-to; a failure gets "Cannot load
+    // existing funding records".
+    void load(odbc::Command* command);
+    // The entry of the key, a FundingType row of the report-to made (committed on its own) when
+    // the set has none; gives the module enrolment (when one is given) its identity and the
+    // type's four flags. A failure gets "Unable to import funding" and the key's lines.
+    void findOrCreate(ImportModuleEnrolment* module, const ImportBaseThread::FundingType& key, odbc::Command* command);
+    void ensure(const ImportBaseThread::FundingType& key, odbc::Command* command)
+    {
+        findOrCreate(nullptr, key, command);
+    }
+    // The name of a type made for the key ("Imported 11, Non-Apprenticeship,/ 123 Intake 7").
+    static com::String describe(const ImportBaseThread::FundingType& key);
     // Gives the module enrolment (none: only checks the key) the funding type of the key, its
     // commitment identifier and the type's four flags; its own fees stay as they were. Fails
     // "Funding type was not imported" for a key the set lacks, behind the key's lines.
     void lookup(ImportModuleEnrolment* module, const ImportBaseThread::FundingType& key) const;
 
 private:
+    // The entry of a row, its flags from the report-to's state.
+    ImportFundingType* addRow(const ImportBaseThread::FundingType& key, uint32_t identity,
+                              const com::String& codeNational, bool courseSiteIdNull);
+    // The row of a key the set lacks: the report-to's row of its description, or a new one.
+    ImportFundingType* makeRow(const ImportBaseThread::FundingType& key, odbc::Command* command);
+
     ImportReportTo* _reportTo = nullptr;  // holds the set
 };

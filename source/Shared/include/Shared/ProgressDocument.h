@@ -22,18 +22,25 @@ inline qv::Document* documentWithProgress(qv::Page& page, qv::Glyph*& focus, com
     return document;
 }
 
+// The side menu "I would like to..." with the one link of that text.
 template <class Page>
-qv::Menu* cancelMenu(Page* page, void (Page::*cancel)(qv::Link*))
+qv::Menu* oneLinkMenu(Page* page, void (Page::*action)(qv::Link*), const char* text)
 {
     qv::Menu* menu = qv::Menu::create(0);
     menu->setTitle(com::String("I would like to..."));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link()->action().bind(page, cancel);
-    write->text("Cancel");
+    write->link()->action().bind(page, action);
+    write->text(text);
     write->endLink();
     write->close();
     return menu;
+}
+
+template <class Page>
+qv::Menu* cancelMenu(Page* page, void (Page::*cancel)(qv::Link*))
+{
+    return oneLinkMenu(page, cancel, "Cancel");
 }
 
 }  // namespace shared

@@ -1,0 +1,136 @@
+// The import of one AVETMISS data set: the NAT files of one reporting system and release, loose in
+// a folder or packed in a ".zip" archive, read into the collection and written into the database
+// step by step in a fixed order (training organisation, report-to, marks, funding types, delivery
+// locations, delivery methods, modules, courses, short courses, students, enrolments and module
+// enrolments). A Western Australian RAPT set has its own record kinds and a shorter list of steps.
+//
+// Each step walks its records in collection order, each record in its own handler and, when it
+// writes, its own transaction: a failed record is one entry of the error list with its lines and
+// the step goes on. The steps fill the thread's maps from the collection's records to the rows
+// they became, which the later steps read. Before the first step every read problem of the files
+// is listed; a set with any problem but a short line is not imported at all, since each stands
+// for a value the files gave and the import would drop.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Import/ImportBaseThread.h"
+#include "Import/ImportMatching.h"
+#include "containers/adtSortedMap.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "io/filePath.h"
+
+namespace com {
+class Progress;
+}
+
+class AvetmissActivity;
+class AvetmissCollection;
+class AvetmissRAPTEnrolment;
+class ImportCourse;
+class ImportCourses;
+class ImportIdentities;
+class ImportMark;
+class ImportMarks;
+class ImportModules;
+class ImportModulesByCode;
+class ImportOptions;
+class ImportReportTo;
+class ImportStudents;
+
+class ImportAvetmissThread : public ImportBaseThread {
+public:
+    // The thread of the page: asserts the error list ("errors"), takes the progress node, keeps the
+    // options and hands the list over; autoreleased.
+    static ImportAvetmissThread* create(qv::Page* page, com::Progress* progress, ImportOptions* options,
+                                        adt::List<e::Trace>* errors, const file::Path& path);
+
+    ImportAvetmissThread(qv::Page* page, const file::Path& path);
+    void dealloc() override;
+    // Reads the set and runs the steps of its list; a failure that reaches here is recorded and ends
+    // the run. Always 0.
+    int32_t run(com::Progress* progress) override;
+
+    // The captions of the steps of a system's list, in their order.
+    static std::vector<const char*> stepCaptions(int avetmissSystem);
+    // The path the collection is read from: a zip archive as chosen, else the folder of the chosen
+    // file (cut after its last "/" or "\").
+    static file::Path sourcePath(const file::Path& chosen);
+    // Lists every read problem of the collection ("Warning: " before a short line) and answers
+    // whether the set may be imported: only short lines, or none.
+    bool listReadProblems(const AvetmissCollection& collection);
+
+    // The steps, each given the progress node of its step.
+    void importTrainingOrganisation(com::Progress* progress);
+    void loadTrainingOrganisation(com::Progress* progress);
+    void importReportTo(com::Progress* progress);
+    void importMarks(com::Progress* progress);
+    void importRaptMarks(com::Progress* progress);
+    void importFundingTypes(com::Progress* progress);
+    void importRaptFundingTypes(com::Progress* progress);
+    void importDeliveryLocations(com::Progress* progress);
+    void importRaptDeliveryLocations(com::Progress* progress);
+    void importDeliveryMethods(com::Progress* progress);
+    void importModules(com::Progress* progress);
+    void importRaptUnits(com::Progress* progress);
+    void importCourses(com::Progress* progress);
+    void importRaptCourse(com::Progress* progress);
+    void importShortCourses(com::Progress* progress);
+    void importStudents(com::Progress* progress);
+    void importRaptStudents(com::Progress* progress);
+    void importEnrolments(com::Progress* progress);
+    void importModuleEnrolments(com::Progress* progress);
+    void importRaptEnrolments(com::Progress* progress);
+
+    // The mark of a pair of outcomes (national, the organisation's own), made for an assessment.
+    ImportMark* importMark(const com::String& national, const com::String& organisation);
+    // The mark of a RAPT outcome; an outcome the table lacks fails "Unknown RAPT outcome".
+    ImportMark* importRaptMark(const com::String& outcome);
+
+    // The keys of an activity's delivery method and funding type, and of a RAPT enrolment's funding.
+    void readDeliveryMethod(ImportBaseThread::DeliveryMethod& method, const AvetmissActivity& activity) const;
+    void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
+    void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
+
+    // The identifying lines of an activity and of a RAPT enrolment.
+    static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
+    static void addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment);
+
+    AvetmissCollection* collection() const { return _collection; }
+    void setCollection(AvetmissCollection* collection);
+    ImportOptions* options() const { return _option; }
+    void setOptions(ImportOptions* options);
+    const file::Path& path() const { return _path; }
+    ImportReportTo* reportTo() const { return _reportTo; }
+    ImportMarks* marks() const { return _marks; }
+    ImportDeliveryMethods* deliveryMethods() const { return _deliveryMethods; }
+    ImportIdentities* deliveryLocations() const { return _deliveryLocations; }
+    adt::SortedMap<com::String, unsigned int>* deliveryLocationsByCode() const { return _deliveryLocationsByCode; }
+    adt::SortedMap<com::String, ImportMark>* marksByCode() const { return _marksByCode; }
+
+    unsigned int organisationIdentity = 0;
+    com::String organisationIdentifier;
+    // The last number given to a per-module course ("%03d").
+    int32_t moduleCourseNumber = 0;
+
+private:
+    void runSteps(com::Progress* progress);
+
+    com::Retained<AvetmissCollection> _collection;
+    com::Retained<ImportCourse> _raptCourse;
+    com::Retained<ImportCourses> _courses;
+    com::Retained<ImportIdentities> _deliveryLocations;
+    com::Retained<adt::SortedMap<com::String, unsigned int>> _deliveryLocationsByCode;
+    com::Retained<ImportDeliveryMethods> _deliveryMethods;
+    file::Path _path;
+    com::Retained<ImportMarks> _marks;
+    com::Retained<adt::SortedMap<com::String, ImportMark>> _marksByCode;
+    com::Retained<ImportModules> _modules;
+    com::Retained<ImportModulesByCode> _modulesByCode;
+    com::Retained<ImportOptions> _option;
+    com::Retained<ImportReportTo> _reportTo;
+    com::Retained<ImportCourses> _shortCourses;
+    com::Retained<ImportStudents> _students;
+};

@@ -1,0 +1,719 @@
+#include "Import/ImportAvetmissThread.h"
+
+#include <iterator>
+#include <string>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissReadProblem.h"
+#include "Avetmiss/AvetmissRecord.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportOptions.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawDeliveryLocation.h"
+#include "recordclasses/raw/RawMark.h"
+#include "recordclasses/raw/RawReportTo.h"
+#include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "records/NamesValue.h"
+#include "system/comProgress.h"
+#include "values/AvetmissState.h"
+#include "values/AvetmissSystem.h"
+
+namespace {
+
+constexpr int SystemRapt = 12;
+constexpr int SystemEReporting = 14;
+constexpr int SystemApl = 10;
+constexpr int StateWesternAustralia = 5;
+constexpr int StateVictoria = 2;
+constexpr int StateOverseas = 99;
+
+// The steps of both lists, in their order; the RAPT list has no delivery methods, short courses
+// or module enrolments of their own.
+struct Step {
+    const char* caption;
+    void (ImportAvetmissThread::*operation)(com::Progress*);
+};
+
+const Step AvetmissSteps[] = {
+    {"Import Training Organisation", &ImportAvetmissThread::importTrainingOrganisation},
+    {"Import Report To", &ImportAvetmissThread::importReportTo},
+    {"Import Marks", &ImportAvetmissThread::importMarks},
+    {"Import Funding Types", &ImportAvetmissThread::importFundingTypes},
+    {"Import Delivery Locations", &ImportAvetmissThread::importDeliveryLocations},
+    {"Import Delivery Methods", &ImportAvetmissThread::importDeliveryMethods},
+    {"Import Modules", &ImportAvetmissThread::importModules},
+    {"Import Courses", &ImportAvetmissThread::importCourses},
+    {"Import Short Courses", &ImportAvetmissThread::importShortCourses},
+    {"Import Students", &ImportAvetmissThread::importStudents},
+    {"Import Enrolments", &ImportAvetmissThread::importEnrolments},
+    {"Import Module Enrolments", &ImportAvetmissThread::importModuleEnrolments},
+};
+
+const Step RaptSteps[] = {
+    {"Import Training Organisation", &ImportAvetmissThread::loadTrainingOrganisation},
+    {"Import Report To", &ImportAvetmissThread::importReportTo},
+    {"Import Marks", &ImportAvetmissThread::importRaptMarks},
+    {"Import Funding Types", &ImportAvetmissThread::importRaptFundingTypes},
+    {"Import Delivery Locations", &ImportAvetmissThread::importRaptDeliveryLocations},
+    {"Import Units", &ImportAvetmissThread::importRaptUnits},
+    {"Import Course", &ImportAvetmissThread::importRaptCourse},
+    {"Import Students", &ImportAvetmissThread::importRaptStudents},
+    {"Import Enrolments", &ImportAvetmissThread::importRaptEnrolments},
+};
+
+bool endsWithZip(const std::string& text)
+{
+    if (text.size() < 4)
+        return false;
+    std::string tail = text.substr(text.size() - 4);
+    for (char& c : tail)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return tail == ".zip";
+}
+
+template <class Kind>
+int countOf(const AvetmissCollection& collection)
+{
+    int count = 0;
+    for (typename com::Contains<AvetmissCollection, Kind>::Iterate each(&collection); each.next() != nullptr;)
+        ++count;
+    return count;
+}
+
+// Walks the records of one kind in collection order.
+template <class Kind, class Body>
+void eachRecord(const AvetmissCollection& collection, Body&& body)
+{
+    typename com::Contains<AvetmissCollection, Kind>::Iterate each(&collection);
+    while (Kind* record = each.next())
+        body(*record);
+}
+
+// The step's node counts its records, one item each.
+com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
+{
+    // A progress of no items is refused: a step with nothing to walk shows its caption alone.
+    if (total > 0)
+        progress->setItems(com::String(caption), total);
+    return progress;
+}
+
+// The shape of every step: its own autorelease scope, and a failure outside its record handlers
+// recorded under the step's line (or, for the steps the later ones cannot do without, thrown on).
+template <class Body>
+void runStep(ImportAvetmissThread& thread, const char* line, bool endsTheRun, Body&& body)
+{
+    com::AutoreleaseScope scope;
+    try {
+        body();
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", line);
+        if (endsTheRun)
+            throw;
+        thread.addError(failure);
+    }
+}
+
+// Each record of the kind in its own handler and autorelease scope, an item of the step each; a
+// record that fails is recorded under the record line and its identifying lines.
+template <class Kind, class Body, class Identify>
+void walkRecords(ImportAvetmissThread& thread, com::Progress* progress, const char* recordLine, Identify&& identify,
+                 Body&& body)
+{
+    com::Progress* items = itemsOf(progress, "Enrolment", countOf<Kind>(*thread.collection()));
+    eachRecord<Kind>(*thread.collection(), [&](Kind& record) {
+        items->nextItem();
+        thread.carryOn(
+            [&] {
+                com::AutoreleaseScope scope;
+                body(record);
+            },
+            [&](com::Exception& failure) {
+                failure.add("%s", recordLine);
+                identify(failure, record);
+            });
+    });
+}
+
+// A step the later parts of the import fill: a set with records of its kind is not imported yet.
+template <class Kind>
+void notYetImported(ImportAvetmissThread& thread, const char* line, bool endsTheRun)
+{
+    runStep(thread, line, endsTheRun, [&] {
+        if (countOf<Kind>(*thread.collection()) > 0)
+            throw e::NotWrittenYet(__FILE__, __LINE__);
+    });
+}
+
+}  // namespace
+
+ImportAvetmissThread* ImportAvetmissThread::create(qv::Page* page, com::Progress* progress, ImportOptions* options,
+                                                   adt::List<e::Trace>* errors, const file::Path& path)
+{
+    if (errors == nullptr)
+        throw e::Assertion("errors", "ImportAvetmissThread", __LINE__);
+    ImportAvetmissThread* made = com::autorelease(new ImportAvetmissThread(page, path));
+    made->setProgress(progress);
+    made->setOptions(options);
+    made->setErrors(errors);
+    return made;
+}
+
+ImportAvetmissThread::ImportAvetmissThread(qv::Page* page, const file::Path& path)
+    : ImportBaseThread(page), _path(com::String(path.text()))
+{}
+
+void ImportAvetmissThread::dealloc()
+{
+    _collection.clear();
+    _raptCourse.clear();
+    _courses.clear();
+    _deliveryLocations.clear();
+    _deliveryLocationsByCode.clear();
+    _deliveryMethods.clear();
+    _marks.clear();
+    _marksByCode.clear();
+    _modules.clear();
+    _modulesByCode.clear();
+    _option.clear();
+    _reportTo.clear();
+    _shortCourses.clear();
+    _students.clear();
+    ImportBaseThread::dealloc();
+}
+
+void ImportAvetmissThread::setCollection(AvetmissCollection* collection) { _collection.assign(collection); }
+
+void ImportAvetmissThread::setOptions(ImportOptions* options) { _option.assign(options); }
+
+std::vector<const char*> ImportAvetmissThread::stepCaptions(int avetmissSystem)
+{
+    std::vector<const char*> captions;
+    if (avetmissSystem == SystemRapt)
+        for (const Step& step : RaptSteps)
+            captions.push_back(step.caption);
+    else
+        for (const Step& step : AvetmissSteps)
+            captions.push_back(step.caption);
+    return captions;
+}
+
+file::Path ImportAvetmissThread::sourcePath(const file::Path& chosen)
+{
+    const std::string text = chosen.text();
+    if (endsWithZip(text))
+        return chosen;
+    // A path written by Windows or copied from a setting separates with "\"; ours with "/".
+    const size_t cut = text.find_last_of("/\\");
+    if (cut == std::string::npos)
+        return chosen;
+    return file::Path(com::String(text.substr(0, cut + 1).c_str()));
+}
+
+bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection)
+{
+    bool importable = true;
+    for (const AvetmissReadProblem& problem : collection.readProblems()) {
+        // Trailing blanks another producer left off: the missing fields are blank, as they were.
+        const bool warning = problem.reason == AvetmissReadReason::ShortLine;
+        importable = importable && warning;
+        const com::String text = problem.text();
+        addError(e::Failure(warning ? com::String::formatted("Warning: %s", text.text()) : text));
+    }
+    if (!importable) {
+        e::Failure failure("Nothing was imported: the AVETMISS files hold values that could not be read");
+        failure.add(" - AVETMISS: %s", _path.text());
+        addError(failure);
+    }
+    return importable;
+}
+
+int32_t ImportAvetmissThread::run(com::Progress* given)
+{
+    com::Progress* progress = given != nullptr ? given : com::ProgressBlackHole::progress();
+    try {
+        progress->addStep(com::String("Open AVETMISS files"));
+        prepare();
+        com::Progress* reading = progress->nextStep();
+        if (!_option)
+            throw e::Assertion("_option", __FILE__, __LINE__);
+        _path = sourcePath(_path);
+        const avetmiss::AvetmissRelease release = _option->avetmissRelease;
+        const avetmiss::AvetmissSystem system = _option->avetmissSystem;
+        if (endsWithZip(_path.text()))
+            setCollection(AvetmissCollection::createFromZipFile(release, system, _path, reading));
+        else
+            setCollection(AvetmissCollection::createFromFolder(release, system, _path, reading));
+        if (!(_collection->release == _option->avetmissRelease))
+            throw e::Assertion("_collection->release()==_option->avetmissRelease", __FILE__, __LINE__);
+        if (!(_collection->system == _option->avetmissSystem))
+            throw e::Assertion("_collection->system()==_option->avetmissSystem", __FILE__, __LINE__);
+        if (listReadProblems(*_collection))
+            runSteps(progress);
+    } catch (e::ThreadTerminated&) {
+        // A stop asked for by the user: the page shows nothing for it.
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to import from AVETMISS files");
+        failure.add(" - AVETMISS: %s", _path.text());
+        addError(failure);
+    }
+    return 0;
+}
+
+void ImportAvetmissThread::runSteps(com::Progress* progress)
+{
+    const bool rapt = _option->avetmissSystem.identity() == SystemRapt;
+    const Step* first = rapt ? RaptSteps : AvetmissSteps;
+    const size_t count = rapt ? std::size(RaptSteps) : std::size(AvetmissSteps);
+    for (size_t index = 0; index < count; ++index)
+        progress->addStep(com::String(first[index].caption));
+    for (size_t index = 0; index < count; ++index) {
+        com::Progress* node = progress->nextStep();
+        (this->*first[index].operation)(node);
+    }
+}
+
+// ---- The identifying lines --------------------------------------------------------------------
+
+void ImportAvetmissThread::addActivityLines(com::Exception& failure, const AvetmissActivity& activity)
+{
+    const AvetmissStudent* student = activity.student();
+    failure.add(" - Student: %s %s", student ? student->identifier().text() : "",
+                student ? student->name().text() : "");
+    if (const AvetmissCourse* course = activity.course())
+        failure.add(" - Course: %s %s", course->identifier().text(), course->name().text());
+    const AvetmissModule* module = activity.module();
+    failure.add(" - Module: %s %s", module ? module->identifier().text() : "", module ? module->name().text() : "");
+}
+
+void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment)
+{
+    const AvetmissRAPTStudent* student = enrolment.student();
+    failure.add(" - Student: %s %s, %s", student ? student->identifier().text() : "",
+                student ? student->surname.text() : "", student ? student->givenNames.text() : "");
+    failure.add(" - CPS / Intake: %s / %s", enrolment.contractedProgramOfStudy.text(), enrolment.intake.text());
+    failure.add(" - Unit: %s %s", enrolment.unitCode.text(), enrolment.unitName.text());
+}
+
+// ---- Training organisation and report-to ------------------------------------------------------
+
+void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Training Organisation", true, [&] {
+        AvetmissOrganisation* organisation = _collection->list<AvetmissOrganisation>().first();
+        if (organisation == nullptr)
+            throw e::Failure("The AVETMISS files hold no training organisation");
+        using InCollection = com::Contains<AvetmissCollection, AvetmissOrganisation>::Item;
+        if (const AvetmissOrganisation* second = static_cast<const InCollection&>(*organisation).next()) {
+            e::Failure failure("The AVETMISS files hold more than one training organisation");
+            failure.add(" - Found: %s", second->identifier().text());
+            throw failure;
+        }
+        odbc::Transaction transaction(command());
+        RawTrainingOrganisation row;
+        if (!row.selectSingleton(command()))
+            row.identifier.set(organisation->identifier());
+        row.name.set(organisation->name());
+        row.address.street1.set(organisation->address1);
+        row.address.street2.setOrNull(organisation->address2);
+        row.address.suburb.set(organisation->suburb);
+        row.address.postcode.set(organisation->postcode);
+        row.address.state.set(organisation->state);
+        row.address.country.setAustralia();
+        row.contact.set(organisation->contactName);
+        row.phone.set(organisation->telephone);
+        row.facsimile.setOrNull(organisation->facsimile);
+        row.email.set(organisation->email);
+        row.type.set(organisation->typeIdentifier);
+        row.save(transaction);
+        transaction.commit();
+        organisationIdentity = static_cast<unsigned int>(row.identity());
+        organisationIdentifier = organisation->identifier();
+    });
+}
+
+void ImportAvetmissThread::loadTrainingOrganisation(com::Progress* progress)
+{
+    runStep(*this, "Unable to load Training Organisation", true, [&] {
+        RawTrainingOrganisation row;
+        if (!row.selectSingleton(command()))
+            throw e::Failure("Record not found!");
+        organisationIdentity = static_cast<unsigned int>(row.identity());
+        organisationIdentifier = row.identifier.displayText();
+    });
+}
+
+void ImportAvetmissThread::importReportTo(com::Progress* progress)
+{
+    try {
+        com::AutoreleaseScope scope;
+        const int state = _option->avetmissSystem.stateValue();
+        odbc::Transaction transaction(command());
+        RawReportTo row;
+        row.trainingOrganisation.setIdentity(static_cast<int32_t>(organisationIdentity));
+        avetmiss::AvetmissState reported;
+        reported.setValue(state);
+        row.state.set(reported);
+        if (!row.loadByValues2Using(command(), row.trainingOrganisation, row.state)) {
+            row.identifier.set(organisationIdentifier);
+            row.save(transaction);
+        }
+        transaction.commit();
+        _reportTo.assign(ImportReportTo::create(static_cast<unsigned int>(row.identity()), state, command()));
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to create Report To record");
+        failure.add(" - System: %s", _option->avetmissSystem.title());
+        throw;
+    }
+}
+
+// ---- Marks ------------------------------------------------------------------------------------
+
+ImportMark* ImportAvetmissThread::importMark(const com::String& national, const com::String& organisation)
+{
+    ImportMark* found = nullptr;
+    if (_marks->find(national, organisation, found))
+        return found;
+    const int32_t kind = ImportMark::kindOf(national);
+    if (kind != 3 && kind != 4)
+        return _marks->add(0, national, organisation, 0);
+    odbc::Transaction transaction(command());
+    RawMark row;
+    row.name.set(com::String::formatted("Imported %s (%s)", organisation.text(), national.text()));
+    row.loadByValueUsing(command(), row.name);
+    row.code.set(organisation);
+    row.outcome.set(national);
+    row.type.setItem(kind == 4 ? CHOICE(MarkType, finalAssessment) : CHOICE(MarkType, interimAssessment));
+    row.isSuccess.storage().setBoolean(ImportMark::isPassed(national));
+    row.save(transaction);
+    transaction.commit();
+    return _marks->add(0, national, organisation, static_cast<unsigned int>(row.identity()));
+}
+
+void ImportAvetmissThread::importMarks(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Marks", false, [&] {
+        _marks.assign(ImportMarks::create());
+        const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
+        walkRecords<AvetmissActivity>(*this, progress, "Unable to import Mark for Module Enrolment", &addActivityLines,
+                                      [&](AvetmissActivity& activity) {
+                                          com::String own = activity.outcomeOrganisation;
+                                          // eReporting writes "TNC" where the organisation keeps no outcome of its own.
+                                          if (eReporting && own.equalsText("TNC"))
+                                              own = com::String("");
+                                          importMark(activity.outcomeNational, own);
+                                      });
+        setupRplUnderway(_marks);
+    });
+}
+
+ImportMark* ImportAvetmissThread::importRaptMark(const com::String& outcome)
+{
+    const std::string code = outcome.text();
+    if (code == "1")
+        return importMark(com::String("20"), com::String("C"));
+    if (code == "2")
+        return importMark(com::String("30"), com::String("NYC"));
+    if (code == "5" || code == "55")
+        return _marks->addOfKind(0);
+    if (code == "6")
+        return importMark(com::String("51"), com::String("RPL"));
+    if (code == "7")
+        return importMark(com::String("52"), com::String("RPL"));
+    if (code == "9")
+        return importMark(com::String("60"), com::String("CT"));
+    if (code == "10" || code == "11")
+        return _marks->addOfKind(2);
+    if (code == "100")
+        return _marks->addOfKind(1);
+    if (code == "105")
+        return _marks->addOfKind(5);
+    e::Failure unknown("Unknown RAPT outcome");
+    unknown.add(" - Outcome: %s", outcome.text());
+    throw unknown;
+}
+
+void ImportAvetmissThread::importRaptMarks(com::Progress* progress)
+{
+    runStep(*this, "Unable to import RAPT Marks", false, [&] {
+        _marks.assign(ImportMarks::create());
+        _marksByCode.adopt(new adt::SortedMap<com::String, ImportMark>());
+        walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import RAPT Mark for Enrolment",
+                                           &addRaptEnrolmentLines, [&](AvetmissRAPTEnrolment& enrolment) {
+                                               // A mapped outcome keeps its mark; a refused one fails again.
+                                               if (!_marksByCode->contains(enrolment.outcome))
+                                                   _marksByCode->insert(enrolment.outcome,
+                                                                        importRaptMark(enrolment.outcome));
+                                           });
+        setupRplUnderway(_marks);
+    });
+}
+
+// ---- Funding types ----------------------------------------------------------------------------
+
+void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& funding,
+                                           const AvetmissActivity& activity) const
+{
+    const int system = _option->avetmissSystem.identity();
+    funding.fundingCode = activity.fundingState.isEmpty() ? activity.fundingNational : activity.fundingState;
+    funding.apprenticeship = !activity.apprenticeContract.isEmpty() || !activity.apprenticeStudent.isEmpty();
+    funding.commitmentId = com::String("");
+    funding.purchasingContract = com::String("");
+    if (system == SystemEReporting)
+        funding.commitmentId = activity.purchasingContract;
+    else
+        funding.purchasingContract = activity.purchasingContract;
+    funding.intakeNumber = com::String("");
+    funding.purchasingSchedule = com::String("");
+    if (_reportTo && _reportTo->avetmissState.value() == StateWesternAustralia)
+        funding.intakeNumber = activity.purchasingSchedule;
+    else
+        funding.purchasingSchedule = activity.purchasingSchedule;
+    funding.bookingId = com::String("");
+    funding.courseSiteId = com::String("");
+    if (system == SystemApl) {
+        funding.fundingCode = activity.fundingNational;
+        auto unlessZeros = [](const com::String& text) {
+            return text.equalsText("0000000000") ? com::String("") : text;
+        };
+        funding.bookingId = unlessZeros(activity.bookingId);
+        funding.courseSiteId = unlessZeros(activity.courseSiteId);
+        if (!funding.bookingId.isEmpty() || !funding.courseSiteId.isEmpty())
+            funding.fundingCode = com::String("11");
+    }
+    funding.description = com::String("");
+}
+
+void ImportAvetmissThread::readRaptFundingType(ImportBaseThread::FundingType& funding,
+                                               const AvetmissRAPTEnrolment& enrolment) const
+{
+    funding.fundingCode = com::String("14");
+    funding.apprenticeship = !enrolment.trsNumber.isEmpty();
+    funding.purchasingContract = enrolment.contractedProgramOfStudy;
+    funding.purchasingSchedule = com::String("");
+    funding.commitmentId = com::String("");
+    funding.courseSiteId = com::String("");
+    funding.bookingId = com::String("");
+    funding.intakeNumber = enrolment.intake;
+    funding.description = com::String("");
+}
+
+void ImportAvetmissThread::importFundingTypes(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Funding Types", false, [&] {
+        if (!_reportTo)
+            throw e::Assertion("_reportTo", __FILE__, __LINE__);
+        walkRecords<AvetmissActivity>(*this, progress, "Unable to import Funding Type for Module Enrolment",
+                                      &addActivityLines, [&](AvetmissActivity& activity) {
+                                          ImportBaseThread::FundingType key;
+                                          readFundingType(key, activity);
+                                          _reportTo->fundingTypes()->ensure(key, command());
+                                      });
+        if (_marks)
+            setupRplUnderway(_marks);
+    });
+}
+
+void ImportAvetmissThread::importRaptFundingTypes(com::Progress* progress)
+{
+    runStep(*this, "Unable to import RAPT Funding Types", false, [&] {
+        if (!_reportTo)
+            throw e::Assertion("_reportTo", __FILE__, __LINE__);
+        walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import Funding Type for RAPT Enrolment",
+                                           &addRaptEnrolmentLines, [&](AvetmissRAPTEnrolment& enrolment) {
+                                               ImportBaseThread::FundingType key;
+                                               readRaptFundingType(key, enrolment);
+                                               _reportTo->fundingTypes()->ensure(key, command());
+                                           });
+    });
+}
+
+// ---- Delivery locations -----------------------------------------------------------------------
+
+void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Delivery Locations", false, [&] {
+        _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
+        com::Progress* items = itemsOf(progress, "Delivery Location", countOf<AvetmissLocation>(*_collection));
+        eachRecord<AvetmissLocation>(*_collection, [&](AvetmissLocation& location) {
+            items->nextItemNamed(location.identifier());
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    odbc::Transaction transaction(command());
+                    RawDeliveryLocation row;
+                    row.identifier.set(location.identifier());
+                    const bool existing = row.loadByValueUsing(command(), row.identifier);
+                    row.name.set(location.name());
+                    fabrication::AddressValue& address = row.address;
+                    // The files carry no street; a row that has one keeps it, and keeps its
+                    // suburb, postcode, state and country where the record only holds the
+                    // placeholder of "not stated".
+                    if (!existing) {
+                        address.street1.set(com::String("Not specified"));
+                        address.street2.setNull();
+                    }
+                    const bool stated = !location.suburb.isEmpty();
+                    if (stated || !existing)
+                        address.suburb.set(stated ? location.suburb : com::String("NORTH POLE"));
+                    const bool postcodeStated = !location.postcode.equalsText("@@@@");
+                    if (postcodeStated || !existing)
+                        address.postcode.set(postcodeStated ? location.postcode : com::String("9999"));
+                    const bool stateStated = location.state.value() != 0;
+                    if (stateStated || !existing)
+                        address.state.set(stateStated ? location.state : com::State(StateVictoria));
+                    const bool countryStated = !location.countryIdentifier.isEmpty();
+                    if (countryStated)
+                        address.country.set(location.countryIdentifier);
+                    else if (!existing)
+                        address.country.set(location.state.value() == StateOverseas ? "0001" : "1101");
+                    row.save(transaction);
+                    _deliveryLocations->add(static_cast<unsigned int>(location.sequence),
+                                            static_cast<unsigned int>(row.identity()));
+                    transaction.commit();
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import Delivery Location");
+                    failure.add(" - Identifier: %s", location.identifier().text());
+                    failure.add(" - Name: %s", location.name().text());
+                });
+        });
+    });
+}
+
+void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
+{
+    runStep(*this, "Unable to import RAPT Delivery Locations", false, [&] {
+        _deliveryLocationsByCode.adopt(new adt::SortedMap<com::String, unsigned int>());
+        com::Progress* items = itemsOf(progress, "Enrolment", countOf<AvetmissRAPTEnrolment>(*_collection));
+        eachRecord<AvetmissRAPTEnrolment>(*_collection, [&](AvetmissRAPTEnrolment& enrolment) {
+            items->nextItemNamed(enrolment.locationSuburb);
+            if (_deliveryLocationsByCode->contains(enrolment.locationPostcode))
+                return;
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    odbc::Transaction transaction(command());
+                    RawDeliveryLocation row;
+                    row.identifier.set(enrolment.locationPostcode);
+                    if (!row.loadByValueUsing(command(), row.identifier)) {
+                        row.name.set(enrolment.locationSuburb);
+                        row.address.street1.set(com::String("Not specified"));
+                        row.address.street2.setNull();
+                        row.address.suburb.set(enrolment.locationSuburb);
+                        row.address.postcode.set(enrolment.locationPostcode);
+                        row.address.state.set(com::State(StateWesternAustralia));
+                        row.address.country.setAustralia();
+                        row.save(transaction);
+                    }
+                    _deliveryLocationsByCode->insert(enrolment.locationPostcode,
+                                                     static_cast<unsigned int>(row.identity()));
+                    transaction.commit();
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import RAPT Delivery Location");
+                    failure.add(" - Suburb: %s", enrolment.locationSuburb.text());
+                    failure.add(" - Postcode: %s", enrolment.locationPostcode.text());
+                });
+        });
+    });
+}
+
+// ---- Delivery methods -------------------------------------------------------------------------
+
+void ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& method,
+                                              const AvetmissActivity& activity) const
+{
+    method.help = com::String("");
+    method.name = com::String("");
+    if (_option->avetmissRelease.identity() < 3) {
+        method.avetmiss7 = activity.deliveryMode;
+        method.internal = method.external = method.workplace = false;
+        method.predominant = com::String("");
+        return;
+    }
+    const std::string modes = activity.deliveryModeCombination.text();
+    auto flag = [&modes](size_t place) { return modes.size() > place && modes[place] == 'Y'; };
+    method.avetmiss7 = com::String("");
+    method.internal = flag(0);
+    method.external = flag(1);
+    method.workplace = flag(2);
+    method.predominant = activity.predominantDeliveryMode;
+}
+
+void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
+{
+    runStep(*this, "Unable to import Delivery Methods", false, [&] {
+        _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _option->avetmissSystem));
+        walkRecords<AvetmissActivity>(*this, progress, "Unable to import Delivery Method for Module Enrolment",
+                                      &addActivityLines, [&](AvetmissActivity& activity) {
+                                          ImportBaseThread::DeliveryMethod key;
+                                          readDeliveryMethod(key, activity);
+                                          _deliveryMethods->ensure(key, command());
+                                      });
+    });
+}
+
+// ---- The steps of the later parts ---------------------------------------------------------------
+
+void ImportAvetmissThread::importModules(com::Progress*)
+{
+    notYetImported<AvetmissModule>(*this, "Unable to import Modules", false);
+}
+
+void ImportAvetmissThread::importRaptUnits(com::Progress*)
+{
+    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Units", false);
+}
+
+void ImportAvetmissThread::importCourses(com::Progress*)
+{
+    notYetImported<AvetmissCourse>(*this, "Unable to import Courses", false);
+}
+
+void ImportAvetmissThread::importRaptCourse(com::Progress*)
+{
+    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Course", false);
+}
+
+void ImportAvetmissThread::importShortCourses(com::Progress*)
+{
+    notYetImported<AvetmissModule>(*this, "Unable to import Short Courses", false);
+}
+
+void ImportAvetmissThread::importStudents(com::Progress*)
+{
+    notYetImported<AvetmissStudent>(*this, "Unable to import Students", false);
+}
+
+void ImportAvetmissThread::importRaptStudents(com::Progress*)
+{
+    notYetImported<AvetmissRAPTStudent>(*this, "Unable to import RAPT Students", true);
+}
+
+void ImportAvetmissThread::importEnrolments(com::Progress*)
+{
+    notYetImported<AvetmissActivity>(*this, "Unable to import Enrolments", false);
+}
+
+void ImportAvetmissThread::importModuleEnrolments(com::Progress*)
+{
+    notYetImported<AvetmissActivity>(*this, "Unable to import Module Enrolments", false);
+}
+
+void ImportAvetmissThread::importRaptEnrolments(com::Progress*)
+{
+    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Enrolments", true);
+}

@@ -1,0 +1,139 @@
+// The AVETMISS import's step and the errors page, headless: the path and steps a chosen file
+// gives, the errors page's rows and its saved file, a new list for every run of the step, and a
+// stopped run that shows nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AvetmissImportSupport.h"
+#include "Import/ImportAvetmissPages.h"
+#include "PageTextSupport.h"
+#include "ViewServerSupport.h"
+
+using namespace avetmissimporttest;
+
+namespace importavetmisspages {
+
+// Errors of those lines, in their order.
+com::Retained<adt::List<e::Trace>> errorsOf(const std::vector<Lines>& errors)
+{
+    com::Retained<adt::List<e::Trace>> list;
+    list.adopt(new adt::List<e::Trace>());
+    for (const Lines& lines : errors) {
+        com::Retained<e::Trace> trace;
+        for (const std::string& line : lines)
+            e::Trace::append(trace, com::String(line.c_str()));
+        list->append(trace);
+    }
+    return list;
+}
+
+TEST(ImportAvetmissRun, TheChosenPathGivesTheSetAndTheSystemItsSteps)
+{
+    const std::vector<std::pair<const char*, const char*>> paths = {
+        {"/data/NAT00010.txt", "/data/"},
+        {"/data/export.ZIP", "/data/export.ZIP"},
+        {"C:\\Data\\NAT00010.txt", "C:\\Data\\"},
+        {"/data/set/", "/data/set/"},
+    };
+    for (const auto& [chosen, read] : paths)
+        EXPECT_STREQ(ImportAvetmissThread::sourcePath(file::Path(chosen)).text(), read) << chosen;
+
+    const std::vector<const char*> raptCaptions = ImportAvetmissThread::stepCaptions(12);
+    const std::vector<std::string> rapt(raptCaptions.begin(), raptCaptions.end());
+    EXPECT_EQ(
+        rapt,
+        (Lines{"Import Training Organisation", "Import Report To", "Import Marks", "Import Funding Types",
+               "Import Delivery Locations", "Import Units", "Import Course", "Import Students", "Import Enrolments"}));
+    for (int system : {1, 5, 9, 14}) {
+        const std::vector<const char*> captions = ImportAvetmissThread::stepCaptions(system);
+        ASSERT_EQ(captions.size(), 12u) << system;
+        EXPECT_STREQ(captions[5], "Import Delivery Methods");
+        EXPECT_STREQ(captions[8], "Import Short Courses");
+    }
+}
+
+TEST(ImportAvetmissRun, SavedErrorsAreLinesEndedByCrLfBehindSeparators)
+{
+    streamtest::TemporaryFolder folder;
+    const file::Path saved = folder.file("errors.txt");
+    ImportErrorsPage::writeErrors(
+        errorsOf({{"Unable to import Mark", " - Outcome: 3"},
+                  {"Unable to import Delivery Location", " - Identifier: L1", " - Name: Hall"}}),
+        saved);
+    const std::string hyphens(40, '-');
+    const std::string expected = hyphens + "\r\nUnable to import Mark\r\n - Outcome: 3\r\n" + hyphens +
+        "\r\nUnable to import Delivery Location\r\n - Identifier: L1\r\n - Name: Hall\r\n";
+    EXPECT_EQ(testing_support::readFile(saved.native()), expected);
+    // od shows what a reader gets: seven lines, each ended by \r \n.
+    platform::CapturedRun od = platform::runAndCapture({"/usr/bin/od", "-An", "-c", saved.native()}, {});
+    ASSERT_EQ(od.exitCode, 0);
+    std::string shown;
+    for (char c : od.output)
+        if (c != ' ' && c != '\n')
+            shown += c;
+    size_t endings = 0;
+    for (size_t at = 0; (at = shown.find("\\r\\n", at)) != std::string::npos; at += 4)
+        ++endings;
+    EXPECT_EQ(endings, 7u) << od.output;
+}
+
+TEST(ImportAvetmissRun, OwnMistakesAreAssertions)
+{
+    com::AutoreleaseScope scope;
+    EXPECT_THROW(ImportErrorsPage::create(nullptr), e::Assertion);
+    EXPECT_THROW(ImportAvetmissThread::create(nullptr, nullptr, ImportOptions::create(), nullptr, file::Path("/x/")),
+                 e::Assertion);
+}
+
+class ImportAvetmissDesk : public viewtest::ViewDesk {};
+
+TEST_F(ImportAvetmissDesk, TheErrorsPageShowsEachErrorInARowWithAllItsLines)
+{
+    com::Retained<adt::List<e::Trace>> errors = errorsOf(
+        {{"First", " - One"}, {"Second"}, {"Unable to import from AVETMISS files", " - AVETMISS: /data/", "Why"}});
+    com::Retained<ImportErrorsPage> page = ImportErrorsPage::create(errors);
+    show(page);
+    EXPECT_EQ(fore(), page.get());
+    const Lines rows = viewtest::gridRows(page->grid());
+    ASSERT_EQ(rows.size(), 3u) << ::testing::PrintToString(rows);
+    const std::vector<Lines> lines = {
+        {"First", " - One"}, {"Second"}, {"Unable to import from AVETMISS files", " - AVETMISS: /data/", "Why"}};
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (const std::string& line : lines[row])
+            EXPECT_NE(rows[row].find(line), std::string::npos) << rows[row];
+    EXPECT_NE(findLink("Save"), nullptr);
+}
+
+TEST_F(ImportAvetmissDesk, EveryRunOfTheStepHasANewListAndAStopShowsNothing)
+{
+    com::Retained<ImportAvetmissPage> page = ImportAvetmissPage::create(ImportOptions::create(), file::Path("/x/"));
+    std::vector<adt::List<e::Trace>*> lists;
+    for (int run = 0; run < 2; ++run) {
+        com::AutoreleaseScope scope;
+        qv::Thread* thread = page->makeThread();
+        ASSERT_NE(thread, nullptr);
+        EXPECT_EQ(page->makeThread(), nullptr) << "a rebuild of the page starts no second run";
+        lists.push_back(page->errors());
+        EXPECT_TRUE(page->errors()->isEmpty());
+        if (run == 0)
+            page->stepUndone();
+    }
+    EXPECT_NE(lists[0], lists[1]);
+
+    // Shown after its run: a stopped run leaves it as it is, a failure shows itself over it.
+    show(page);
+    pump();
+    ASSERT_EQ(fore(), page.get());
+    com::Retained<e::Trace> stopped = e::Trace::create(com::String("Stopped"));
+    stopped->markTerminated();
+    page->threadDidFinish(stopped);
+    pump();
+    EXPECT_EQ(fore(), page.get());
+    page->threadDidFinish(e::Trace::create(com::String("Broken")));
+    pump();
+    EXPECT_NE(fore(), page.get());
+}
+
+}  // namespace importavetmisspages

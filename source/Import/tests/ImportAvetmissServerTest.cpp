@@ -1,0 +1,274 @@
+// The AVETMISS import over small data sets on MariaDB and PostgreSQL: the organisation, report-to,
+// marks, funding types, delivery locations and delivery methods of a set, found again by a second
+// import; the organisation step that ends the run; and a set whose files hold values that could
+// not be read, which writes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Application/PageFactories.h"
+#include "AvetmissImportSupport.h"
+#include "Import/ImportAvetmissPages.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportPages.h"
+#include "ViewServerSupport.h"
+
+using namespace avetmissimporttest;
+
+namespace importavetmissserver {
+
+class ImportAvetmissServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors.adopt(new adt::List<e::Trace>());
+    }
+    void TearDown() override
+    {
+        errors.clear();
+        ViewServerTest::TearDown();
+    }
+    // The rows of the tables an import of the first steps writes, each table's count.
+    Lines counts()
+    {
+        Lines found;
+        for (const char* table :
+             {"TrainingOrganisation", "ReportTo", "Mark", "FundingType", "DeliveryLocation", "DeliveryMethod"})
+            found.push_back(std::string(table) + " " + single(std::string("select count(*) from [") + table + "]"));
+        return found;
+    }
+    com::Retained<adt::List<e::Trace>> errors;
+    streamtest::TemporaryFolder folder;
+};
+
+TEST_P(ImportAvetmissServer, ASecondImportFindsWhatTheFirstMade)
+{
+    ASSERT_EQ(writeSet("avetmiss-ncver-7.json", "7.0", 9, folder.native()), "");
+    const std::string chosen = folder.native() + "NAT00010.txt";
+    for (int run = 0; run < 2; ++run) {
+        errors.adopt(new adt::List<e::Trace>());
+        com::Retained<ImportAvetmissThread> thread = runImport(chosen, 2, 9, errors);
+        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{}) << "run " << run;
+        EXPECT_STREQ(thread->path().text(), folder.native().c_str());
+        EXPECT_EQ(thread->organisationIdentifier, com::String("90001"));
+    }
+    EXPECT_EQ(counts(),
+              (Lines{"TrainingOrganisation 1", "ReportTo 1", "Mark 3", "FundingType 2", "DeliveryLocation 3",
+                     "DeliveryMethod 2"}));
+    EXPECT_EQ(
+        rows("select [name], [code], [outcome], [type], [isSuccess] from [Mark] order by [name]"),
+        (Lines{"Imported C (20)|C|20|" + std::to_string(CHOICE(MarkType, finalAssessment)->identity()) + "|1",
+               "Imported RPL (51)|RPL|51|" + std::to_string(CHOICE(MarkType, finalAssessment)->identity()) + "|1",
+               "RPL Underway|RAU|52|" + std::to_string(CHOICE(MarkType, rplAssessmentUnderway)->identity()) + "|0"}));
+    EXPECT_EQ(rows("select [identifier], [name], [address1], coalesce([address2], '(null)'), [suburb], [postcode], "
+                   "[state], [country] from [DeliveryLocation] order by [identifier]"),
+              (Lines{"L1|Main Campus|Not specified|(null)|CARLTON|3053|2|1101",
+                     "L2|Somewhere|Not specified|(null)|NORTH POLE|9999|2|1101",
+                     "L3|Overseas Campus|Not specified|(null)|NORTH POLE|9999|99|0001"}));
+    EXPECT_EQ(rows("select [name], coalesce([code], ''), [codeNational], coalesce([purchasingContract], '(null)'), "
+                   "coalesce([purchasingSchedule], '(null)') from [FundingType] order by [name]"),
+              (Lines{"Imported 11, Non-Apprenticeship||11|(null)|(null)",
+                     "Imported 20, Non-Apprenticeship, PC9 / S1||20|PC9|S1"}));
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), (Lines{"90001|9"}));
+}
+
+TEST_P(ImportAvetmissServer, AnExistingLocationKeepsItsAddressWhereTheFilesHoldPlaceholders)
+{
+    ASSERT_EQ(writeSet("avetmiss-ncver-7.json", "7.0", 9, folder.native()), "");
+    runImport(folder.native(), 2, 9, errors);
+    other("update [DeliveryLocation] set [name] = 'Old', [address1] = '5 Real St', [address2] = 'Rear', "
+          "[suburb] = 'FITZROY', [postcode] = '3065', [state] = 2, [country] = '1101' where [identifier] = 'L2'");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(folder.native(), 2, 9, errors);
+    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_EQ(rows("select [name], [address1], [address2], [suburb], [postcode], [state], [country] "
+                   "from [DeliveryLocation] where [identifier] = 'L2'"),
+              (Lines{"Somewhere|5 Real St|Rear|FITZROY|3065|2|1101"}));
+}
+
+TEST_P(ImportAvetmissServer, TwoOrganisationsEndTheRunInItsFirstStep)
+{
+    ASSERT_EQ(writeSet("avetmiss-two-organisations.json", "7.0", 9, folder.native()), "");
+    runImport(folder.native() + "NAT00010.txt", 2, 9, errors);
+    EXPECT_EQ(importtest::errorLines(errors),
+              (std::vector<Lines>{{"Unable to import from AVETMISS files", " - AVETMISS: " + folder.native(),
+                                   "Unable to import Training Organisation",
+                                   "The AVETMISS files hold more than one training organisation", " - Found: 90002"}}));
+    EXPECT_EQ(counts(),
+              (Lines{"TrainingOrganisation 0", "ReportTo 0", "Mark 0", "FundingType 0", "DeliveryLocation 0",
+                     "DeliveryMethod 0"}));
+}
+
+TEST_P(ImportAvetmissServer, ARaptImportWithoutAnOrganisationImportsNothing)
+{
+    ASSERT_EQ(writeSet("avetmiss-rapt.json", "7.0", 12, folder.native()), "");
+    runImport(folder.native(), 2, 12, errors);
+    EXPECT_EQ(importtest::errorLines(errors),
+              (std::vector<Lines>{{"Unable to import from AVETMISS files", " - AVETMISS: " + folder.native(),
+                                   "Unable to load Training Organisation", "Record not found!"}}));
+    EXPECT_EQ(counts(),
+              (Lines{"TrainingOrganisation 0", "ReportTo 0", "Mark 0", "FundingType 0", "DeliveryLocation 0",
+                     "DeliveryMethod 0"}));
+}
+
+// A set packed in a zip archive is read from it, whatever the letter case of its extension; an
+// eReporting activity whose own outcome is "TNC" takes the mark of its national outcome alone.
+TEST_P(ImportAvetmissServer, AZipIsReadAsSuchAndTncIsNoOutcomeOfItsOwn)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-ereporting.json", "7.0", 14, set.native()), "");
+    const std::string zip = folder.native() + "export.ZIP";
+    const platform::CapturedRun packed = platform::runAndCapture(
+        {"/usr/bin/python3", "-c",
+         "import sys, zipfile, os\n"
+         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+         "    for name in sorted(os.listdir(sys.argv[2])): z.write(os.path.join(sys.argv[2], name), name)\n",
+         zip, set.native()});
+    ASSERT_EQ(packed.exitCode, 0) << packed.output;
+    com::Retained<ImportAvetmissThread> thread = runImport(zip, 2, 14, errors);
+    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_STREQ(thread->path().text(), zip.c_str());
+    ImportMark* mark = nullptr;
+    ASSERT_NE(thread->marks(), nullptr);
+    EXPECT_TRUE(thread->marks()->find(com::String("40"), com::String(""), mark));
+    EXPECT_FALSE(thread->marks()->find(com::String("40"), com::String("TNC"), mark));
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), (Lines{"90001|1"}));
+    EXPECT_EQ(single("select count(*) from [Mark] where [name] <> 'RPL Underway'"), "0");
+}
+
+// A RAPT set after the organisation is in: its report-to for Western Australia, one location per
+// postcode named by the first suburb met, and an outcome the table lacks failing each enrolment.
+TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
+{
+    ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, folder.native()), "");
+    runImport(folder.native(), 2, 9, errors);
+    ASSERT_EQ(errorsOf(errors), std::vector<Lines>{});
+    streamtest::TemporaryFolder rapt;
+    ASSERT_EQ(writeSet("avetmiss-rapt.json", "7.0", 12, rapt.native()), "");
+    errors.adopt(new adt::List<e::Trace>());
+    com::Retained<ImportAvetmissThread> thread = runImport(rapt.native(), 2, 12, errors);
+    auto refused = [](const char* code, const char* name) {
+        return Lines{
+            "Unable to import RAPT Mark for Enrolment",   " - Student: R1 SMITH, Jo", " - CPS / Intake: CPS1 / I1",
+            std::string(" - Unit: ") + code + " " + name, "Unknown RAPT outcome",     " - Outcome: 3"};
+    };
+    const std::vector<Lines> recorded = errorsOf(errors);
+    ASSERT_EQ(recorded.size(), 6u) << ::testing::PrintToString(recorded);
+    EXPECT_EQ(recorded[0], refused("BSBWHS202", "Participate in safety"));
+    EXPECT_EQ(recorded[1], refused("BSBWHS203", "Another unit"));
+    // The shipped catalogue maps no Western Australian funding code to a national one: each
+    // enrolment's funding names the code it could not make.
+    for (size_t funding = 2; funding < 5; ++funding) {
+        EXPECT_EQ(recorded[funding].front(), "Unable to import Funding Type for RAPT Enrolment");
+        EXPECT_EQ(recorded[funding].back(), "Funding code 14 has no national code in Western Australia");
+    }
+    // The students step, which the RAPT run cannot do without, ends it.
+    EXPECT_EQ(Lines(recorded[5].begin(), recorded[5].begin() + 3),
+              (Lines{"Unable to import from AVETMISS files", " - AVETMISS: " + rapt.native(),
+                     "Unable to import RAPT Students"}));
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo] order by [state]"), (Lines{"90001|5", "90001|9"}));
+    EXPECT_EQ(rows("select [name], [suburb], [state] from [DeliveryLocation] where [identifier] = '6000'"),
+              (Lines{"PERTH|PERTH|5"}));
+    EXPECT_EQ(rows("select [name], [code], [outcome] from [Mark] where [name] like 'Imported%'"),
+              (Lines{"Imported C (20)|C|20"}));
+    EXPECT_EQ(thread->marksByCode()->count(), 1);
+}
+
+TEST_P(ImportAvetmissServer, ValuesTheFilesCouldNotGiveStopTheImportAndShortLinesAreWarnings)
+{
+    ASSERT_EQ(writeSet("avetmiss-ncver-7.json", "7.0", 9, folder.native()), "");
+    const std::string activities = folder.native() + "NAT00120.txt";
+    const std::string bytes = testing_support::readFile(activities);
+    // The scheduled hours of the first activity, behind its dates, delivery mode and outcome.
+    const size_t hours = bytes.find("0103202430062024102000");
+    ASSERT_NE(hours, std::string::npos);
+    std::string spoilt = bytes;
+    spoilt.replace(hours + 20, 4, "12AB");
+    testing_support::writeFile(activities, spoilt);
+    runImport(folder.native(), 2, 9, errors);
+    const std::vector<Lines> listed = importtest::errorLines(errors);
+    ASSERT_EQ(listed.size(), 2u) << ::testing::PrintToString(listed);
+    ASSERT_EQ(listed[0].size(), 1u);
+    EXPECT_NE(listed[0][0].find("NAT00120.txt line 1, Scheduled Hours"), std::string::npos) << listed[0][0];
+    EXPECT_NE(listed[0][0].find("not a number: \"12AB\""), std::string::npos) << listed[0][0];
+    EXPECT_EQ(listed[1],
+              (Lines{"Nothing was imported: the AVETMISS files hold values that could not be read",
+                     " - AVETMISS: " + folder.native()}));
+    EXPECT_EQ(counts(),
+              (Lines{"TrainingOrganisation 0", "ReportTo 0", "Mark 0", "FundingType 0", "DeliveryLocation 0",
+                     "DeliveryMethod 0"}));
+
+    // The trailing blanks of the organisation's line lost: read as blanks, and imported.
+    testing_support::writeFile(activities, bytes);
+    const std::string organisations = folder.native() + "NAT00010.txt";
+    std::string line = testing_support::readFile(organisations);
+    const size_t end = line.find("\r\n");
+    const size_t last = line.find_last_not_of(' ', end - 1);
+    line.erase(last + 1, end - last - 1);
+    testing_support::writeFile(organisations, line);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(folder.native(), 2, 9, errors);
+    const std::vector<Lines> warned = errorsOf(errors);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0][0].rfind("Warning: NAT00010.txt line 1", 0), 0u) << warned[0][0];
+    EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
+}
+
+// From the console's link to the end: the options page, then the import's step; a run without
+// errors completes the process, one with errors opens the errors page over them, a row each.
+TEST_P(ImportAvetmissServer, TheImportStepCompletesOrShowsItsErrors)
+{
+    registerImportPages();
+    struct Case {
+        const char* json;
+        int spoilt;  // activities whose scheduled hours are spoilt
+        int rows;  // of the errors page; 0: the process completed
+    };
+    const Case cases[] = {{"avetmiss-organisation.json", 0, 0}, {"avetmiss-ncver-7.json", 2, 3}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.json);
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet(each.json, "7.0", 9, set.native()), "");
+        if (each.spoilt > 0) {
+            std::string bytes = testing_support::readFile(set.native() + "NAT00120.txt");
+            size_t at = 0;
+            for (int spoilt = 0; spoilt < each.spoilt; ++spoilt) {
+                at = bytes.find("0020", at);
+                ASSERT_NE(at, std::string::npos);
+                bytes.replace(at, 4, "12AB");
+            }
+            testing_support::writeFile(set.native() + "NAT00120.txt", bytes);
+        }
+        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
+        show(console);
+        fore()->startProcess(PageFactories::makeProcess("ImportAvetmissPage",
+                                                        {2, {file::Path((set.native() + "NAT00010.txt").c_str())}}));
+        pump();
+        ASSERT_NE(findLink("Start Import"), nullptr);
+        findLink("Start Import")->click();
+        pump();
+        waitForForeThread();
+        if (each.rows == 0) {
+            auto* errorsShown = dynamic_cast<ImportErrorsPage*>(fore());
+            EXPECT_EQ(fore(), console) << "the process completed"
+                                       << (errorsShown
+                                               ? ::testing::PrintToString(viewtest::gridRows(errorsShown->grid()))
+                                               : std::string(fore() ? fore()->className().text() : ""));
+            continue;
+        }
+        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+        ASSERT_NE(shown, nullptr);
+        const std::vector<std::string> rows = viewtest::gridRows(shown->grid());
+        ASSERT_EQ(rows.size(), static_cast<size_t>(each.rows));
+        EXPECT_NE(rows[2].find("Nothing was imported"), std::string::npos) << rows[2];
+        EXPECT_NE(rows[2].find(" - AVETMISS: " + set.native()), std::string::npos) << rows[2];
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);
+
+}  // namespace importavetmissserver
