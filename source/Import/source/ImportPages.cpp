@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Import/ImportAvetmissPages.h"
+#include "Import/ImportTovikPage.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -26,4 +27,5 @@ void registerImportPages()
         return ImportUnitsPage::create(dynamic_cast<adt::Set<unsigned int>*>(given.object));
     });
     registerImportAvetmissPages();
+    registerImportTovikPages();
 }
