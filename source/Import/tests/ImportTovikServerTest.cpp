@@ -11,13 +11,17 @@
 
 #include <sys/stat.h>
 
+#include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "Import/AccessFileCopy.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportPages.h"
 #include "Import/ImportTovikThread.h"
 #include "ImportThreadSupport.h"
 #include "TestDatabase.h"
+#include "PageTextSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcDatabase.h"
@@ -229,6 +233,36 @@ TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
 
     // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
     // both need the state's funding codes, which the test catalogue does not list.
+}
+
+// The console's "ImportTovikPage": the options page, then the import, which closes over a clean file
+// and shows its errors otherwise.
+TEST_P(ImportTovikServer, TheImportStepCompletesOrShowsItsErrors)
+{
+    registerImportPages();
+    const std::string clean = tovikFile("clean");
+    const std::string empty = tovikFile("noprovider", "DELETE FROM `Provider`;");
+    for (const std::string& file : {clean, empty}) {
+        SCOPED_TRACE(file);
+        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
+        show(console);
+        fore()->startProcess(PageFactories::makeProcess("ImportTovikPage", {0, {file::Path(file.c_str())}}));
+        pump();
+        ASSERT_NE(findLink("Start Import"), nullptr);
+        findLink("Start Import")->click();
+        pump();
+        waitForForeThread();
+        if (file == clean) {
+            EXPECT_EQ(fore(), console);
+            continue;
+        }
+        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+        ASSERT_NE(shown, nullptr);
+        std::string shownText;
+        for (const std::string& row : viewtest::gridRows(shown->grid()))
+            shownText += row + "\n";
+        EXPECT_NE(shownText.find("Tovik's provider record is empty!"), std::string::npos) << shownText;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportTovikServer);
