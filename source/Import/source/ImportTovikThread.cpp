@@ -97,10 +97,14 @@ com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::Stri
 
 void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
 {
-    // A code that names no state gives none.
+    // A code that names no state would give none, but an address saved without a state brings the
+    // MariaDB driver down (an allocation of a garbage size): such a row is refused with its code.
     const int state = com::State::fromAvetmissCode(textOf(code));
-    if (state == 0)
-        return;
+    if (state == 0) {
+        e::Failure failure("The state code names no state");
+        failure.add(" - State: %s", textOf(code).text());
+        throw failure;
+    }
     com::State given;
     given.setValue(state);
     value.set(given);

@@ -20,8 +20,8 @@
 #include "Import/ImportPages.h"
 #include "Import/ImportTovikThread.h"
 #include "ImportThreadSupport.h"
-#include "TestDatabase.h"
 #include "PageTextSupport.h"
+#include "TestDatabase.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcDatabase.h"
@@ -172,21 +172,25 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
 {
     const std::string file = tovikFile(
         "reference",
-        "INSERT INTO `Location` VALUES (1, 'L1', 'MAIN CAMPUS', 1, 'CARLTON', '3053', '99');"
+        "INSERT INTO `Location` VALUES (1, 'L1', 'MAIN CAMPUS', 1, 'CARLTON', '3053', '99'), "
+        "(2, 'L2', 'Annex', 1, 'FITZROY', '3065', '02'), (3, 'L3', 'Shed', 1, 'NOWHERE', '0000', 'NS');"
         "INSERT INTO `Mark` VALUES (1, 'Withdrawn', 'W', '40'), (2, 'Not Yet', 'NYC', '30'), "
         "(3, 'Continuing', 'CE', '12');"
         "INSERT INTO `Client` VALUES (1, 'Acme Pty Ltd'), (2, 'Acme Pty Ltd'), (3, 'Other Ltd');"
         "INSERT INTO `Module` VALUES (1, 0, 'BSBWHS201', 'CONTRIBUTE TO HEALTH AND SAFETY', 1, 1, '0803', 20), "
         "(2, 1, 'LOCAL1', 'Local module', 0, 0, NULL, 10), (3, 1, 'LOCAL2', 'Another', 1, NULL, '1201', 5);");
     runImport({file});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    // A state code that names no state is refused with the row.
+    const std::vector<Lines> refused = {{"Unable to import delivery location", " - Identifier: L3", " - Name: Shed",
+                                         "The state code names no state", " - State: NS"}};
+    EXPECT_EQ(listed(), refused);
     EXPECT_EQ(rows("select [identifier], [name], [address1], [address2], [suburb], [postcode], [state], [country], "
                    "[contact], [email], [type] from [TrainingOrganisation]"),
               (Lines{"90001|TOVIK COLLEGE|1 Main St|Level 2|CARLTON|3053|2|1101|Ann Lee|info@tovik.example|91"}));
     EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), (Lines{"90001|2"}));
-    EXPECT_EQ(rows("select [identifier], [name], [suburb], coalesce(cast([state] as char(2)), '(none)'), "
+    EXPECT_EQ(rows("select [identifier], [name], [suburb], coalesce(cast([state] as varchar(2)), '(none)'), "
                    "[country] from [DeliveryLocation] order by [identifier]"),
-              (Lines{"L1|Main Campus|CARLTON|99|1100"}));
+              (Lines{"L1|Main Campus|CARLTON|99|1100", "L2|Annex|FITZROY|2|1100"}));
     const std::string final_ = std::to_string(CHOICE(MarkType, finalAssessment)->identity());
     const std::string interim = std::to_string(CHOICE(MarkType, interimAssessment)->identity());
     EXPECT_EQ(
@@ -212,7 +216,7 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
     const Lines before = counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"});
     errors.adopt(new adt::List<e::Trace>());
     runImport({file});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(listed(), refused);
     EXPECT_EQ(counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"}), before);
     EXPECT_EQ(single("select count(*) from [Module] where [_archived] is not null"), "0");
     EXPECT_EQ(rows("select [identifier], [name] from [TrainingOrganisation]"), (Lines{"12345|TOVIK COLLEGE"}));
