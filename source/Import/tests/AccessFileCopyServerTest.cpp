@@ -15,6 +15,7 @@
 
 #include "EnvironmentScope.h"
 #include "Import/AccessFileCopy.h"
+#include "MdbToolsStandIns.h"
 #include "TestDatabase.h"
 #include "core/comCritical.h"
 #include "core/comException.h"
@@ -27,49 +28,6 @@ namespace accessfilecopyserver {
 
 using testsupport::Server;
 using Lines = std::vector<std::string>;
-
-const char* const StandIn = R"PY(#!/usr/bin/python3
-import json, os, sys
-tool = os.path.basename(sys.argv[0])
-args = sys.argv[1:]
-log = os.environ.get("MDB_STANDIN_LOG")
-if log:
-    with open(log, "a") as f:
-        f.write(tool + " " + " ".join(args) + "\n")
-def load(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
-out = sys.stdout.buffer
-if tool == "mdb-tables":
-    for name in load(args[-1]):
-        out.write((name + "\n").encode())
-elif tool == "mdb-schema":
-    table = args[args.index("-T") + 1]
-    data = load(args[-2])[table]
-    out.write(b"-- MDB Tools - A library for reading MS Access database files\n\n")
-    out.write(("CREATE TABLE `%s`\n (\n" % table).encode())
-    cols = data["columns"]
-    for i, (name, kind) in enumerate(cols):
-        out.write(("\t`%s`\t\t\t%s%s\n" % (name, kind, ", " if i + 1 < len(cols) else "")).encode())
-    out.write(b");\n")
-else:
-    data = load(args[-2])[args[-1]]
-    if "raw" in data:
-        out.write(data["raw"].encode())
-        sys.exit(0)
-    cols = data["columns"]
-    out.write((",".join(c[0] for c in cols) + "\n").encode())
-    for row in data["rows"]:
-        fields = []
-        for (name, kind), value in zip(cols, row):
-            if value is None:
-                fields.append("")
-            elif kind.startswith("varchar") or kind in ("text", "datetime"):
-                fields.append('"' + str(value).replace('"', '""') + '"')
-            else:
-                fields.append(str(value))
-        out.write((",".join(fields) + "\n").encode())
-)PY";
 
 Lines linesOf(const com::Exception& exception)
 {
@@ -94,19 +52,7 @@ protected:
             ("access-copy-" + std::to_string(platform::system::processId()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "bin");
-        for (const char* tool : {"mdb-tables", "mdb-schema", "mdb-export"}) {
-            std::filesystem::path path = folder / "bin" / tool;
-            std::ofstream(path) << StandIn;
-            ::chmod(path.c_str(), 0755);
-        }
-        const char* path = std::getenv("PATH");
-        environment.set("PATH", (folder / "bin").string() + ":" + (path ? path : "/usr/bin:/bin"));
-        environment.set("MDB_STANDIN_LOG", (folder / "calls.log").string());
-        replaced = AccessFileCopy::installScratchServer([](com::Critical* lock, const com::String& database) {
-            std::string text = testsupport::connectionString(Server::MariaDB, database.cString());
-            return odbc::Database::open(lock, com::String(text.c_str()), com::String("scratch"));
-        });
+        replaced = mdbstandins::install(folder, environment);
     }
     void TearDown() override
     {

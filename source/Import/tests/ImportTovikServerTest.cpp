@@ -20,6 +20,7 @@
 #include "Import/ImportPages.h"
 #include "Import/ImportTovikThread.h"
 #include "ImportThreadSupport.h"
+#include "MdbToolsStandIns.h"
 #include "PageTextSupport.h"
 #include "TestDatabase.h"
 #include "ViewServerSupport.h"
@@ -267,6 +268,63 @@ TEST_P(ImportTovikServer, TheImportStepCompletesOrShowsItsErrors)
             shownText += row + "\n";
         EXPECT_NE(shownText.find("Tovik's provider record is empty!"), std::string::npos) << shownText;
     }
+}
+
+// Without an Access driver the file is read through mdbtools into a scratch copy, which is gone
+// after the import, and after a file whose rows do not read, which writes nothing.
+TEST_P(ImportTovikServer, TheScratchCopyOfAFileReadThroughMdbToolsIsGoneAfterTheImport)
+{
+    ImportBaseThread::Database::installOpener({});
+    streamtest::TemporaryFolder folder;
+    testing_support::EnvironmentScope environment;
+    AccessFileCopy::ScratchServer replaced = mdbstandins::install(folder.native() + "tools", environment);
+    const std::string provider = R"J("Provider": {"columns": [["iProvider", "int"], ["ident", "varchar (10)"],
+        ["name", "varchar (100)"], ["type", "varchar (2)"], ["address1", "varchar (50)"], ["address2", "varchar (50)"],
+        ["address3", "varchar (50)"], ["postcode", "varchar (4)"], ["state", "varchar (2)"], ["contact", "varchar (60)"],
+        ["phone", "varchar (20)"], ["facsimile", "varchar (20)"], ["email", "varchar (80)"]],
+        "rows": [[1, "90001", "Tovik College", "91", "1 Main St", null, "CARLTON", "3053", "02", "Ann", "0398765432", null, "a@b.example"]]},
+      "Option": {"columns": [["name", "varchar (64)"], ["value", "varchar (255)"], ["user", "varchar (20)"]],
+        "rows": [["Report.To", "Vic", "."]]})J";
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<std::string> lines;  // after the file's two lines
+        const char* organisations;
+    };
+    const Case cases[] = {
+        {"a file that reads", "{" + provider + "}", {}, "1"},
+        {"a row that does not read",
+         "{" + provider + R"J(, "Trainee": {"columns": [["iTrainee", "int"], ["surname", "varchar (29)"]],
+            "raw": "iTrainee,surname\n1,\"Smith\"\n2,\"Jones\n"}})J",
+         {"Unable to open Vanto database", "", "Could not read the Tovik table Trainee", " - Row: 2",
+          " - Field: surname"},
+         "0"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        other("delete from [ReportTo]");
+        other("delete from [TrainingOrganisation]");
+        errors.adopt(new adt::List<e::Trace>());
+        const std::string file = folder.native() + "Tovik.mdb";
+        std::ofstream(file) << one.json;
+        runImport({file});
+        // The steps whose tables the file lacks are listed as such; a file that does not read is one
+        // entry and nothing more.
+        const std::vector<Lines> found = listed();
+        if (one.lines.empty()) {
+            for (const Lines& entry : found)
+                EXPECT_NE(entry.at(0), "Unable to import from Tovik database");
+        } else {
+            Lines lines = {"Unable to import from Tovik database", " - File: " + file};
+            lines.insert(lines.end(), one.lines.begin(), one.lines.end());
+            lines[3] = " - File: " + file;
+            EXPECT_EQ(found, std::vector<Lines>{lines});
+        }
+        EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), one.organisations);
+        const std::string prefix = "vanto\\_import\\_" + std::to_string(platform::system::processId()) + "\\_%";
+        EXPECT_EQ(testsupport::runSql(Server::MariaDB, "", "SHOW DATABASES LIKE '" + prefix + "'"), "");
+    }
+    AccessFileCopy::installScratchServer(replaced);
 }
 
 ODBC_ON_BOTH_SERVERS(ImportTovikServer);
