@@ -14,18 +14,13 @@
 #include "toolkit/qvWrite.h"
 #include "values/AvetmissSystem.h"
 
-// ---- ImportAvetmissPage -----------------------------------------------------------------------
+// ---- ImportStepPage ---------------------------------------------------------------------------
 
-ImportAvetmissPage::ImportAvetmissPage(ImportOptions* options, const file::Path& path)
-    : qv::Page(com::String("Import from AVETMISS")), _path(path), _options(options)
+ImportStepPage::ImportStepPage(const char* title, ImportOptions* options, const file::Path& path)
+    : qv::Page(com::String(title)), _path(path), _options(options)
 {}
 
-ImportAvetmissPage* ImportAvetmissPage::create(ImportOptions* options, const file::Path& path)
-{
-    return com::autorelease(new ImportAvetmissPage(options, path));
-}
-
-void ImportAvetmissPage::dealloc()
+void ImportStepPage::dealloc()
 {
     _errors.clear();
     _options.clear();
@@ -33,30 +28,30 @@ void ImportAvetmissPage::dealloc()
     qv::Page::dealloc();
 }
 
-qv::Document* ImportAvetmissPage::makeDocument(qv::Glyph*& focus)
+qv::Document* ImportStepPage::makeDocument(qv::Glyph*& focus)
 {
     return shared::documentWithProgress(*this, focus, _progressDisplay);
 }
 
-qv::Menu* ImportAvetmissPage::makeActionMenu() { return shared::cancelMenu(this, &ImportAvetmissPage::cancelClicked); }
+qv::Menu* ImportStepPage::makeActionMenu() { return shared::cancelMenu(this, &ImportStepPage::cancelClicked); }
 
-void ImportAvetmissPage::stepUndone()
+void ImportStepPage::stepUndone()
 {
     qv::Page::stepUndone();
     _pending = true;
 }
 
-qv::Thread* ImportAvetmissPage::makeThread()
+qv::Thread* ImportStepPage::makeThread()
 {
     // Every build of the page asks; the import runs once each time the process comes to the step.
     if (!_pending)
         return nullptr;
     _pending = false;
     _errors.adopt(new adt::List<e::Trace>());
-    return ImportAvetmissThread::create(this, _progressDisplay, _options, _errors, _path);
+    return makeImport(_options, _errors, _progressDisplay);
 }
 
-void ImportAvetmissPage::threadDidFinish(e::Trace* trace)
+void ImportStepPage::threadDidFinish(e::Trace* trace)
 {
     if (trace != nullptr) {
         // An unexpected failure shows itself; a stop asked for shows nothing.
@@ -71,6 +66,22 @@ void ImportAvetmissPage::threadDidFinish(e::Trace* trace)
     process->appendStep(ImportErrorsPage::create(_errors));
     _errors.clear();
     startProcess(process);
+}
+
+// ---- ImportAvetmissPage -----------------------------------------------------------------------
+
+ImportAvetmissPage::ImportAvetmissPage(ImportOptions* options, const file::Path& path)
+    : ImportStepPage("Import from AVETMISS", options, path)
+{}
+
+ImportAvetmissPage* ImportAvetmissPage::create(ImportOptions* options, const file::Path& path)
+{
+    return com::autorelease(new ImportAvetmissPage(options, path));
+}
+
+qv::Thread* ImportAvetmissPage::makeImport(ImportOptions* options, adt::List<e::Trace>* errors, com::Progress* display)
+{
+    return ImportAvetmissThread::create(this, display, options, errors, path());
 }
 
 // ---- ImportErrorsPage -------------------------------------------------------------------------

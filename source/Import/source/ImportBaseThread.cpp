@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Import/AccessFileCopy.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "definition/schemaHandles.h"
@@ -45,6 +46,15 @@ ImportBaseThread::Database::Opener& installedImportOpener()
 odbc::Database* openImportFileThroughAccess(com::Critical* critical, const file::Path& file)
 {
     return odbc::Database::openAccess(critical, file.text(), "", "");
+}
+
+// Debian has no Access driver: without one the file is read with mdbtools into a scratch copy.
+odbc::Database* openImportFile(com::Critical* critical, const file::Path& file, const char* source,
+                               const std::vector<std::string>& tables, std::function<void()>& discard)
+{
+    if (AccessFileCopy::hasAccessDriver())
+        return openImportFileThroughAccess(critical, file);
+    return AccessFileCopy::open(critical, file, source, tables, discard);
 }
 
 void writeImportDateLine(e::Failure& failure, const char* format, const char* caption, const odbc::Date& date)
@@ -263,7 +273,7 @@ void ImportBaseThread::Database::openFile(const com::String& path)
             opener = installedImportOpener();
         }
         com::Critical* critical = importApplicationLock();
-        _database = opener ? opener(critical, file) : openImportFileThroughAccess(critical, file);
+        _database = opener ? opener(critical, file) : openImportFile(critical, file, _source, _tables, _discard);
         _command = _database->queryCommand();
     } catch (com::Exception& exception) {
         close();
@@ -297,11 +307,25 @@ odbc::Command* ImportBaseThread::Database::secondCommand()
     return _secondCommand;
 }
 
+void ImportBaseThread::Database::copyTables(const char* source, std::vector<std::string> tables)
+{
+    _source = source;
+    _tables = std::move(tables);
+}
+
 void ImportBaseThread::Database::close()
 {
     _command.clear();
     _secondCommand.clear();
     _database.clear();
+    if (std::function<void()> discard = std::move(_discard)) {
+        _discard = nullptr;
+        // A copy that cannot be dropped now is a left-over the next copy drops.
+        try {
+            discard();
+        } catch (com::Exception&) {
+        }
+    }
 }
 
 void ImportBaseThread::printEnrolmentContext(com::Exception& exception, const ImportEnrolment& enrolment,

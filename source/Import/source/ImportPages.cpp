@@ -4,6 +4,7 @@
 #include "Import/ImportPellam.h"
 #include "Import/ImportPellamSettingsPage.h"
 #include "Import/ImportAvetmissPages.h"
+#include "Import/ImportTovikPage.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -32,4 +33,5 @@ void registerImportPages()
     PageFactories::addPage(ImportPellamPage::FactoryName,
                            [](const PageArguments&) { return ImportPellamPage::create(); });
     registerImportAvetmissPages();
+    registerImportTovikPages();
 }

@@ -15,14 +15,14 @@ class Progress;
 
 class ImportOptions;
 
-class ImportAvetmissPage : public qv::Page {
+// The step after an import's options page: runs the import's thread each time the process comes
+// forward to it, with a new error list, shows its progress and, at its end, goes on when nothing
+// was listed, else shows the errors page. Each import gives its title and its thread.
+class ImportStepPage : public qv::Page {
 public:
-    // The step after the options page, titled "Import from AVETMISS"; autoreleased.
-    static ImportAvetmissPage* create(ImportOptions* options, const file::Path& path);
     void dealloc() override;
     qv::Document* makeDocument(qv::Glyph*& focus) override;
     qv::Menu* makeActionMenu() override;
-    // A run each time the process comes forward to the step, with a new error list.
     qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
     void stepUndone() override;
@@ -30,8 +30,12 @@ public:
     adt::List<e::Trace>* errors() const { return _errors; }
     const file::Path& path() const { return _path; }
 
+protected:
+    ImportStepPage(const char* title, ImportOptions* options, const file::Path& path);
+    // The import's thread over the new list.
+    virtual qv::Thread* makeImport(ImportOptions* options, adt::List<e::Trace>* errors, com::Progress* display) = 0;
+
 private:
-    ImportAvetmissPage(ImportOptions* options, const file::Path& path);
     void cancelClicked(qv::Link*) { previousStep(); }
 
     com::Retained<adt::List<e::Trace>> _errors;
@@ -39,6 +43,16 @@ private:
     com::Retained<ImportOptions> _options;
     com::Retained<com::Progress> _progressDisplay;
     bool _pending = true;
+};
+
+class ImportAvetmissPage : public ImportStepPage {
+public:
+    // The step after the options page, titled "Import from AVETMISS"; autoreleased.
+    static ImportAvetmissPage* create(ImportOptions* options, const file::Path& path);
+
+private:
+    ImportAvetmissPage(ImportOptions* options, const file::Path& path);
+    qv::Thread* makeImport(ImportOptions* options, adt::List<e::Trace>* errors, com::Progress* display) override;
 };
 
 class ImportErrorsPage : public qv::Page {

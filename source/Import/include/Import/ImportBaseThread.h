@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "containers/adtList.h"
 #include "containers/adtMap.h"
@@ -193,7 +195,8 @@ private:
 class ImportBaseThread::Database : public com::DisableCopying {
 public:
     // Opens a database file; the default opens it through the Access driver, with no user or
-    // password. Tests and the imports of files that driver cannot read stand another in.
+    // password, when unixODBC lists that driver, and otherwise reads it with mdbtools into a
+    // scratch copy (Import/AccessFileCopy.h) that closing drops. Tests stand another in.
     using Opener = std::function<odbc::Database*(com::Critical* critical, const file::Path& file)>;
     // Installs an opener (empty: the default) and answers the one it replaces.
     static Opener installOpener(Opener opener);
@@ -205,6 +208,9 @@ public:
     // folder. Fails "The file lies outside the source folder" for a path that is absolute or
     // climbs above the folder.
     static file::Path resolve(const file::Path& folder, const com::String& path);
+    // What a file read through mdbtools is copied of: the tables the import reads (all when none
+    // is named), and the source's name its failures give ("Could not read the %s table %s").
+    void copyTables(const char* source, std::vector<std::string> tables);
     void openFile(const com::String& path);
     void openVettrak();
     void close();
@@ -218,4 +224,8 @@ private:
     com::Retained<odbc::Command> _command;
     com::Retained<odbc::Command> _secondCommand;
     ImportBaseThread* _thread;
+    const char* _source = "Access";
+    std::vector<std::string> _tables;
+    // Drops the scratch copy of a file read through mdbtools.
+    std::function<void()> _discard;
 };

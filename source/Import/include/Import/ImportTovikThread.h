@@ -1,0 +1,107 @@
+// The import of Tovik database files: each file of the list, in its order, is opened and taken
+// over step by step (training organisation with its reporting state, delivery locations and
+// methods, marks, funding types, modules, courses with their folders, short courses, employers,
+// the student identifier numbering, students, enrolments, enrolments outside any course, the
+// general history), then closed, and the register history beside it is imported.
+//
+// Every step fills the identity maps that later steps resolve Tovik keys through; each map is made
+// afresh by its step, so nothing of one file serves the next. A row of a step runs in its own
+// transaction and its failure is listed with its lines; a step's own failure is listed and the next
+// step runs, except for the training organisation and the student identifier numbering, whose
+// failure stops the file. A failure that stops a file is listed with "Unable to import from Tovik
+// database" and the file, and the next file follows. A stop request is listed like any failure and
+// raised again at the next step, so a stopped import ends at the next step boundary.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Import/ImportBaseThread.h"
+#include "containers/adtList.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "odbc/odbcBuffer.h"
+#include "values/AvetmissState.h"
+
+namespace com {
+class Progress;
+}
+
+class ImportDeliveryMethods;
+class ImportIdentities;
+class ImportMarks;
+class ImportModules;
+class ImportOptions;
+class ImportReportTo;
+
+class ImportTovikThread : public ImportBaseThread {
+public:
+    // The thread of the page over the files (a list of path texts): takes the progress node, keeps
+    // the options and the files and hands the error list over (asserted); autoreleased.
+    static ImportTovikThread* create(qv::Page* page, com::Progress* progress, ImportOptions* options,
+                                     adt::List<e::Trace>* errors, const std::vector<com::String>& files);
+
+    explicit ImportTovikThread(qv::Page* page);
+    void dealloc() override;
+    // Imports every file; always 0.
+    int32_t run(com::Progress* progress) override;
+
+    // The captions of a file's steps, in their order.
+    static std::vector<const char*> stepCaptions();
+    // The Tovik tables the steps read, which a file read through mdbtools is copied of.
+    static std::vector<std::string> tablesRead();
+
+    // The steps, each given the progress node of its step.
+    void importTrainingOrganisation(com::Progress* progress);
+    void importDeliveryLocations(com::Progress* progress);
+    void importDeliveryMethods(com::Progress* progress);
+    void importMarks(com::Progress* progress);
+    void importFundings(com::Progress* progress);
+    void importModules(com::Progress* progress);
+    void importCourses(com::Progress* progress);
+    void importShortCourses(com::Progress* progress);
+    void importEmployers(com::Progress* progress);
+    void importStudentIdentifierSettings(com::Progress* progress);
+    void importStudents(com::Progress* progress);
+    void importEnrolments(com::Progress* progress);
+    void importEnrolmentsOutsideOfCourse(com::Progress* progress);
+    void importGeneralHistory(com::Progress* progress);
+
+    // The reporting state of the file's 'Report.To' option: "Nat" is NCVER, else one of the short
+    // AVETMISS codes exactly.
+    avetmiss::AvetmissState readReportToState();
+    // The one number a count select answers; a select that answers no row fails "The Tovik file
+    // answered no count for %s" with the table.
+    int32_t countRows(const char* sql, const char* table);
+
+    ImportBaseThread::Database& database() { return _database; }
+    ImportReportTo* reportTo() const { return _reportTo; }
+    ImportIdentities* deliveryLocations() const { return _deliveryLocations; }
+    ImportIdentities* employers() const { return _employers; }
+    ImportMarks* marks() const { return _marks; }
+    ImportModules* modules() const { return _modules; }
+
+    // The Tovik Provider's address, which a new employer takes.
+    struct ProviderAddress {
+        odbc::Char<50> address1;
+        odbc::Char<50> address2;
+        odbc::Char<50> address3;
+        odbc::Char<4> postcode;
+        odbc::Char<2> state;
+    };
+    ProviderAddress providerAddress;
+
+private:
+    void importFile(const com::String& file, com::Progress* fileNode);
+
+    std::vector<com::String> _files;
+    com::Retained<ImportOptions> _options;
+    ImportBaseThread::Database _database;
+    com::Retained<ImportReportTo> _reportTo;
+    com::Retained<ImportIdentities> _deliveryLocations;
+    com::Retained<ImportDeliveryMethods> _deliveryMethods;
+    com::Retained<ImportMarks> _marks;
+    com::Retained<ImportModules> _modules;
+    com::Retained<ImportIdentities> _employers;
+};

@@ -1,0 +1,596 @@
+#include "Import/ImportTovikThread.h"
+
+#include <iterator>
+
+#include "Import/ImportMaps.h"
+#include "Import/ImportMatching.h"
+#include "Import/ImportOptions.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawDeliveryLocation.h"
+#include "recordclasses/raw/RawEmployer.h"
+#include "recordclasses/raw/RawMark.h"
+#include "recordclasses/raw/RawModule.h"
+#include "recordclasses/raw/RawReportTo.h"
+#include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "system/comProgress.h"
+#include "values/comState.h"
+
+namespace {
+
+const char* const StepCaptions[] = {"Open Database",
+                                    "Import Training Organisation",
+                                    "Import Delivery Locations",
+                                    "Import Delivery Methods",
+                                    "Import Marks",
+                                    "Import Funding",
+                                    "Import Modules",
+                                    "Import Courses",
+                                    "Import Short Courses",
+                                    "Import Employers",
+                                    "Import Student Identifiers",
+                                    "Import Students",
+                                    "Import Enrolments",
+                                    "Import Enrolments Outside of Course",
+                                    "Import General History",
+                                    "Import VSR"};
+
+struct Step {
+    void (ImportTovikThread::*operation)(com::Progress*);
+};
+
+// The fourteen import steps, in the order of their captions after "Open Database".
+const Step Steps[] = {
+    {&ImportTovikThread::importTrainingOrganisation},
+    {&ImportTovikThread::importDeliveryLocations},
+    {&ImportTovikThread::importDeliveryMethods},
+    {&ImportTovikThread::importMarks},
+    {&ImportTovikThread::importFundings},
+    {&ImportTovikThread::importModules},
+    {&ImportTovikThread::importCourses},
+    {&ImportTovikThread::importShortCourses},
+    {&ImportTovikThread::importEmployers},
+    {&ImportTovikThread::importStudentIdentifierSettings},
+    {&ImportTovikThread::importStudents},
+    {&ImportTovikThread::importEnrolments},
+    {&ImportTovikThread::importEnrolmentsOutsideOfCourse},
+    {&ImportTovikThread::importGeneralHistory},
+};
+
+// A step's own failure gets its line; one the later steps cannot do without is passed on and ends
+// the file, any other is listed and the next step runs. A stop is listed like any failure here:
+// the next step's progress raises it again into the file's handler.
+template <class Body>
+void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Body&& body)
+{
+    com::AutoreleaseScope scope;
+    try {
+        body();
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", line);
+        if (stopsTheFile)
+            throw;
+        thread.addError(failure);
+    }
+}
+
+// Each row in its own autorelease scope; a row that fails gets its lines and is listed.
+template <class Body, class Describe>
+void eachRow(ImportTovikThread& thread, odbc::Command* command, Body&& body, Describe&& describe)
+{
+    while (command->fetch()) {
+        com::AutoreleaseScope scope;
+        thread.carryOn(body, describe);
+    }
+    command->reset();
+}
+
+// A node to report to: the one given, or one that reports nowhere (a run without a display).
+com::Progress* orNowhere(com::Progress* progress)
+{
+    return progress != nullptr ? progress : com::ProgressBlackHole::progress();
+}
+
+com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::String("") : chars.toString(); }
+
+void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
+{
+    // A code that names no state would give none, but an address saved without a state brings the
+    // MariaDB driver down (an allocation of a garbage size): such a row is refused with its code.
+    const int state = com::State::fromAvetmissCode(textOf(code));
+    if (state == 0) {
+        e::Failure failure("The state code names no state");
+        failure.add(" - State: %s", textOf(code).text());
+        throw failure;
+    }
+    com::State given;
+    given.setValue(state);
+    value.set(given);
+}
+
+}  // namespace
+
+ImportTovikThread* ImportTovikThread::create(qv::Page* page, com::Progress* progress, ImportOptions* options,
+                                             adt::List<e::Trace>* errors, const std::vector<com::String>& files)
+{
+    if (errors == nullptr)
+        throw e::Assertion("errors", "ImportTovikThread", __LINE__);
+    ImportTovikThread* made = com::autorelease(new ImportTovikThread(page));
+    made->setProgress(progress);
+    made->_options.assign(options);
+    made->_files = files;
+    made->setErrors(errors);
+    return made;
+}
+
+ImportTovikThread::ImportTovikThread(qv::Page* page) : ImportBaseThread(page), _database(this) {}
+
+void ImportTovikThread::dealloc()
+{
+    _database.close();
+    _deliveryLocations.clear();
+    _deliveryMethods.clear();
+    _employers.clear();
+    _marks.clear();
+    _modules.clear();
+    _options.clear();
+    _reportTo.clear();
+    ImportBaseThread::dealloc();
+}
+
+std::vector<const char*> ImportTovikThread::stepCaptions()
+{
+    return std::vector<const char*>(std::begin(StepCaptions), std::end(StepCaptions));
+}
+
+std::vector<std::string> ImportTovikThread::tablesRead()
+{
+    return {"Provider", "Option", "Location",     "SelModule", "SelCourse", "Mark",          "Module",
+            "Course",   "Attach", "CourseStream", "Client",    "Trainee",   "GeneralHistory"};
+}
+
+int32_t ImportTovikThread::run(com::Progress* given)
+{
+    com::Progress* progress = orNowhere(given);
+    prepare();
+    com::Progress* files =
+        orNowhere(progress->stepOfItems(com::String("Import"), com::String(""), int32_t(_files.size())));
+    for (const com::String& file : _files) {
+        try {
+            com::AutoreleaseScope scope;
+            files->nextItemNamed(file);
+            importFile(file, files);
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("Unable to import from Tovik database");
+            failure.add(" - File: %s", file.text());
+            addError(failure);
+            _database.close();
+        }
+    }
+    return 0;
+}
+
+void ImportTovikThread::importFile(const com::String& file, com::Progress* node)
+{
+    for (const char* caption : StepCaptions)
+        node->addStep(com::String(caption));
+    node->nextStep();
+    _database.copyTables("Tovik", tablesRead());
+    _database.openFile(file);
+    for (const Step& step : Steps)
+        (this->*step.operation)(orNowhere(node->nextStep()));
+    _database.close();
+    importRegisterHistoryBeside(file, orNowhere(node->nextStep()));
+}
+
+int32_t ImportTovikThread::countRows(const char* sql, const char* table)
+{
+    odbc::Command* command = _database.command();
+    odbc::Integer count;
+    command->execute(com::String(sql));
+    command->bindInteger(1, count);
+    if (!command->fetch()) {
+        command->reset();
+        throw e::Failure(com::String::formatted("The Tovik file answered no count for %s", table).cString());
+    }
+    command->reset();
+    return count.value();
+}
+
+// ---- Training organisation and reporting state ------------------------------------------------
+
+avetmiss::AvetmissState ImportTovikThread::readReportToState()
+{
+    odbc::Command* command = _database.command();
+    try {
+        odbc::Char<255> value;
+        command->execute(com::String("select [value] from [Option] where [name] = 'Report.To' and [user] = '.'"));
+        command->bindChar(1, value);
+        if (!command->fetch())
+            throw e::Failure("Tovik's reporting state has not been selected!");
+        command->reset();
+        const com::String code = textOf(value);
+        avetmiss::AvetmissState state;
+        if (code.equalsText("Nat"))
+            state.setValue(avetmiss::AvetmissState::NCVER);
+        else if (!state.setFromCode(code) || !code.equalsText(state.code())) {
+            e::Failure failure("Invalid reporting state");
+            failure.add(" - State: %s", code.text());
+            throw failure;
+        }
+        return state;
+    } catch (com::Exception& failure) {
+        command->resetQuietly();
+        failure.beginContext();
+        failure.add("Unable to import Report To state");
+        throw;
+    }
+}
+
+void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
+{
+    runStep(*this, "Unable to import training organisation", true, [&] {
+        const avetmiss::AvetmissState state = readReportToState();
+        odbc::Command* source = _database.command();
+        odbc::Integer iProvider;
+        odbc::Char<10> ident;
+        odbc::Char<100> name;
+        odbc::Char<2> type;
+        odbc::Char<60> contact;
+        odbc::Char<20> phone;
+        odbc::Char<20> facsimile;
+        odbc::Char<80> email;
+        source->execute(com::String("select [iProvider], [ident], [name], [type], [address1], [address2], "
+                                    "[address3], [postcode], [state], [contact], [phone], [facsimile], [email] "
+                                    "from [Provider]"));
+        source->bindInteger(1, iProvider);
+        source->bindChar(2, ident);
+        source->bindChar(3, name);
+        source->bindChar(4, type);
+        source->bindChar(5, providerAddress.address1);
+        source->bindChar(6, providerAddress.address2);
+        source->bindChar(7, providerAddress.address3);
+        source->bindChar(8, providerAddress.postcode);
+        source->bindChar(9, providerAddress.state);
+        source->bindChar(10, contact);
+        source->bindChar(11, phone);
+        source->bindChar(12, facsimile);
+        source->bindChar(13, email);
+        const bool found = source->fetch();
+        source->reset();
+        if (!found)
+            throw e::Failure("Tovik's provider record is empty!");
+
+        odbc::Transaction transaction(command());
+        RawTrainingOrganisation organisation;
+        RawReportTo reportTo;
+        if (organisation.selectSingleton(command())) {
+            reportTo.trainingOrganisation.setIdentity(organisation.identity());
+            reportTo.state.set(state);
+            reportTo.loadByValues2Using(command(), reportTo.trainingOrganisation, reportTo.state);
+        } else {
+            organisation.identifier.setChars(ident);
+        }
+        organisation.name.setChars(name);
+        organisation.address.street1.setChars(providerAddress.address1);
+        organisation.address.street2.setChars(providerAddress.address2);
+        organisation.address.suburb.set(textOf(providerAddress.address3));
+        organisation.address.postcode.setChars(providerAddress.postcode);
+        setTovikState(organisation.address.state, providerAddress.state);
+        organisation.address.country.setAustralia();
+        organisation.contact.setChars(contact);
+        organisation.phone.setCharsPhone(phone);
+        organisation.facsimile.setCharsPhone(facsimile);
+        organisation.email.setCharsLowerIfCaps(email);
+        organisation.type.set(textOf(type));
+        organisation.save(transaction);
+        reportTo.trainingOrganisation.setIdentity(organisation.identity());
+        reportTo.identifier.setChars(ident);
+        reportTo.state.set(state);
+        reportTo.save(transaction);
+        transaction.commit();
+        _reportTo.assign(
+            ImportReportTo::create(static_cast<unsigned int>(reportTo.identity()), state.value(), command()));
+    });
+}
+
+// ---- Delivery locations and methods -----------------------------------------------------------
+
+void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
+{
+    runStep(*this, "Unable to import delivery locations", false, [&] {
+        _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
+        odbc::Command* source = _database.command();
+        odbc::Integer iLocation, iProvider;
+        odbc::Char<10> ident;
+        odbc::Char<100> name;
+        odbc::Char<50> suburb;
+        odbc::Char<4> postcode;
+        odbc::Char<2> state;
+        source->execute(com::String("select [iLocation], [ident], [name], [iProvider], [suburb], [postcode], "
+                                    "[state] from [Location]"));
+        source->bindInteger(1, iLocation);
+        source->bindChar(2, ident);
+        source->bindChar(3, name);
+        source->bindInteger(4, iProvider);
+        source->bindChar(5, suburb);
+        source->bindChar(6, postcode);
+        source->bindChar(7, state);
+        eachRow(
+            *this, source,
+            [&] {
+                odbc::Transaction transaction(command());
+                RawDeliveryLocation location;
+                location.identifier.set(textOf(ident));
+                location.loadByValueUsing(command(), location.identifier);
+                location.name.setCapitalisedIfCaps(textOf(name));
+                location.address.street1.set(com::String("Not specified"));
+                location.address.suburb.set(textOf(suburb));
+                location.address.postcode.set(textOf(postcode));
+                setTovikState(location.address.state, state);
+                location.address.country.set(com::String("1100"));
+                location.save(transaction);
+                transaction.commit();
+                _deliveryLocations->add(iLocation, static_cast<unsigned int>(location.identity()));
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import delivery location");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
+
+void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
+{
+    runStep(*this, "Unable to import delivery methods", false, [&] {
+        _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _options->avetmissSystem));
+        odbc::Command* source = _database.command();
+        odbc::Char<2> delivery;
+        source->execute(com::String("select [SelModule].[delivery] from [SelModule] group by [SelModule].[delivery]"));
+        source->bindChar(1, delivery);
+        eachRow(
+            *this, source,
+            [&] {
+                ImportBaseThread::DeliveryMethod key;
+                key.avetmiss7 = textOf(delivery);
+                _deliveryMethods->ensure(key, command());
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import delivery method");
+                failure.add(" - AVETMISS 7: %s", textOf(delivery).text());
+            });
+    });
+}
+
+// ---- Marks and funding --------------------------------------------------------------------------
+
+void ImportTovikThread::importMarks(com::Progress* progress)
+{
+    runStep(*this, "Unable to import marks", false, [&] {
+        _marks.assign(ImportMarks::create());
+        // The mark of module enrolments without a result.
+        _marks->add(static_cast<unsigned int>(-1), com::String(""), com::String(""), 0);
+        odbc::Command* source = _database.command();
+        odbc::Integer iMark;
+        odbc::Char<20> name;
+        odbc::Char<3> local;
+        odbc::Char<2> avetmiss;
+        source->execute(com::String("select [iMark], [name], [local], [avetmiss] from [Mark]"));
+        source->bindInteger(1, iMark);
+        source->bindChar(2, name);
+        source->bindChar(3, local);
+        source->bindChar(4, avetmiss);
+        try {
+            while (source->fetch()) {
+                com::AutoreleaseScope scope;
+                const com::String outcome = textOf(avetmiss);
+                const int32_t kind = ImportMark::kindOf(outcome);
+                unsigned int identity = 0;
+                if (kind == 3 || kind == 4) {
+                    try {
+                        odbc::Transaction transaction(command());
+                        RawMark mark;
+                        mark.name.setChars(name);
+                        mark.loadByValueUsing(command(), mark.name);
+                        mark.code.setChars(local);
+                        mark.outcome.set(outcome);
+                        mark.type.setItem(kind == 3 ? CHOICE(MarkType, interimAssessment)
+                                                    : CHOICE(MarkType, finalAssessment));
+                        mark.isSuccess.storage().setBoolean(ImportMark::isPassed(outcome));
+                        mark.save(transaction);
+                        transaction.commit();
+                        identity = static_cast<unsigned int>(mark.identity());
+                    } catch (com::Exception& failure) {
+                        failure.beginContext();
+                        failure.add("Unable to import mark");
+                        failure.add(" - Name: %s", textOf(name).text());
+                        throw;
+                    }
+                }
+                _marks->add(static_cast<unsigned int>(iMark.value()), outcome, textOf(local), identity);
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+        setupRplUnderway(_marks);
+    });
+}
+
+void ImportTovikThread::importFundings(com::Progress* progress)
+{
+    runStep(*this, "Unable to import fundings", false, [&] {
+        if (!_reportTo)
+            throw e::Failure("Report To not available due to earlier error");
+        odbc::Command* source = _database.command();
+        const int state = _reportTo->avetmissState.value();
+        odbc::Char<3> fundingSource;
+        odbc::Integer apprenticeship;
+        odbc::Char<12> third;
+        odbc::Char<3> schedule;
+        const char* const join = " from [SelModule] left join [SelCourse] on ([SelCourse].[iCourse] = "
+                                 "[SelModule].[iCourse]) and ([SelCourse].[attempt] = [SelModule].[attempt]) and "
+                                 "([SelCourse].[iTrainee] = [SelModule].[iTrainee]) group by ";
+        const bool nsw = state == avetmiss::AvetmissState::NSW;
+        const char* const columns = nsw
+            ? "[SelModule].[fundingSource], not IsNull([SelCourse].[apprenticeshipContract]), "
+              "[SelCourse].[apprenticeshipStudent]"
+            : "[SelModule].[fundingSource], not (IsNull([SelCourse].[apprenticeshipContract]) "
+              "and IsNull([SelCourse].[apprenticeshipStudent])), "
+              "[SelModule].[purchasingContract], [SelModule].[purchasingSchedule]";
+        source->execute(com::String::formatted("select %s%s%s", columns, join, columns));
+        source->bindChar(1, fundingSource);
+        source->bindInteger(2, apprenticeship);
+        source->bindChar(3, third);
+        if (!nsw)
+            source->bindChar(4, schedule);
+        try {
+            while (source->fetch()) {
+                com::AutoreleaseScope scope;
+                ImportBaseThread::FundingType key;
+                key.fundingCode = textOf(fundingSource);
+                key.apprenticeship = apprenticeship.value() != 0;
+                com::String text = textOf(third);
+                text.trimRight();
+                if (nsw) {
+                    if (key.fundingCode.equalsText("01A") || key.fundingCode.equalsText("01C"))
+                        key.fundingCode = com::String("11");
+                    if (text.hasPrefix("CTP-"))
+                        key.bookingId.setFromIndex(text, 4);
+                    else
+                        key.courseSiteId = text;
+                } else {
+                    key.purchasingContract = text;
+                    com::String scheduled = textOf(schedule);
+                    scheduled.trimRight();
+                    if (state == avetmiss::AvetmissState::WA)
+                        key.intakeNumber = scheduled;
+                    else
+                        key.purchasingSchedule = scheduled;
+                }
+                _reportTo->fundingTypes()->ensure(key, command());
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+    });
+}
+
+// ---- Modules, courses and short courses ---------------------------------------------------------
+
+void ImportTovikThread::importModules(com::Progress* progress)
+{
+    runStep(*this, "Unable to import modules", false, [&] {
+        _modules.assign(ImportModules::create());
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [Module]", "Module");
+        com::Progress* items =
+            orNowhere(progress->stepOfItems(com::String("Import Module"), com::String("Module"), total));
+        odbc::Command* source = _database.command();
+        odbc::Integer iModule, isActive, isVet, isUnit, supervised;
+        odbc::Char<12> ident;
+        odbc::Char<100> name;
+        odbc::Char<6> foe;
+        source->execute(com::String("select [iModule], [isActive], [ident], [name], [isVet], [isUnit], [foe], "
+                                    "[supervised] from [Module] order by [ident]"));
+        source->bindInteger(1, iModule);
+        source->bindInteger(2, isActive);
+        source->bindChar(3, ident);
+        source->bindChar(4, name);
+        source->bindInteger(5, isVet);
+        source->bindInteger(6, isUnit);
+        source->bindChar(7, foe);
+        source->bindInteger(8, supervised);
+        eachRow(
+            *this, source,
+            [&] {
+                items->nextItemNamed(textOf(ident));
+                odbc::Transaction transaction(command());
+                RawModule module;
+                module.identifier.setChars(ident);
+                const bool existing = module.loadByValueUsing(command(), module.identifier);
+                if (!existing && !isActive.isNull() && isActive.value() == 0)
+                    module.archived.archive();
+                module.name.setCharsCapitalisedIfCaps(name);
+                module.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
+                module.type.set(com::String(!isUnit.isNull() && isUnit.value() != 0 ? "C" : "M"));
+                module.fieldOfEducation.set(textOf(foe));
+                if (supervised.isNull())
+                    module.nominalHours.setNull();
+                else
+                    module.nominalHours.storage().set(supervised.value());
+                module.countAs.setItem(CHOICE(ModuleCountAs, self));
+                module.reportAs.setItem(CHOICE(ModuleReportAs, self));
+                module.save(transaction);
+                transaction.commit();
+                ImportModule* entry = _modules->add(iModule, static_cast<unsigned int>(module.identity()));
+                entry->code = textOf(ident);
+                entry->name = textOf(name);
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import module");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
+
+void ImportTovikThread::importCourses(com::Progress* progress) {}
+
+void ImportTovikThread::importShortCourses(com::Progress* progress) {}
+
+// ---- Employers and the student identifier numbering --------------------------------------------
+
+void ImportTovikThread::importEmployers(com::Progress* progress)
+{
+    runStep(*this, "Unable to import employers", false, [&] {
+        _employers.assign(ImportIdentities::create("Employer"));
+        odbc::Command* source = _database.command();
+        odbc::Integer iClient;
+        odbc::Char<100> name;
+        source->execute(com::String("select [iClient], [name] from [Client]"));
+        source->bindInteger(1, iClient);
+        source->bindChar(2, name);
+        eachRow(
+            *this, source,
+            [&] {
+                odbc::Transaction transaction(command());
+                RawEmployer employer;
+                employer.name.setChars(name);
+                if (!employer.loadByValueUsing(command(), employer.name)) {
+                    employer.address.street1.setChars(providerAddress.address1);
+                    employer.address.street2.setChars(providerAddress.address2);
+                    employer.address.suburb.set(textOf(providerAddress.address3));
+                    employer.address.postcode.setChars(providerAddress.postcode);
+                    setTovikState(employer.address.state, providerAddress.state);
+                    employer.address.country.setAustralia();
+                    employer.mailingAddress.assign(employer.address);
+                    employer.save(transaction);
+                }
+                _employers->add(iClient, static_cast<unsigned int>(employer.identity()));
+                transaction.commit();
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import employer");
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
+
+void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress) {}
+
+// The students, enrolments and general history come with the next part of the import.
+void ImportTovikThread::importStudents(com::Progress* progress) {}
+
+void ImportTovikThread::importEnrolments(com::Progress* progress) {}
+
+void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress) {}
+
+void ImportTovikThread::importGeneralHistory(com::Progress* progress) {}

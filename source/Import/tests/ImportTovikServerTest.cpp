@@ -1,0 +1,332 @@
+// The Tovik import on MariaDB and PostgreSQL, over Tovik tables a test makes in a MariaDB database
+// of its own (bracketed names, `not IsNull(x)`), stood in for the file through the opener; and the
+// same file read through mdbtools stand-ins, whose scratch copy is gone after the import.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "Application/PageFactories.h"
+#include "EnvironmentScope.h"
+#include "Import/AccessFileCopy.h"
+#include "Import/ImportAvetmissPages.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportOptions.h"
+#include "Import/ImportPages.h"
+#include "Import/ImportTovikThread.h"
+#include "ImportThreadSupport.h"
+#include "MdbToolsStandIns.h"
+#include "PageTextSupport.h"
+#include "TestDatabase.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcDatabase.h"
+#include "platform/System.h"
+
+namespace importtovikserver {
+
+using Lines = std::vector<std::string>;
+using testsupport::Server;
+
+// The Tovik tables the steps read, with a file's usual rows; a test changes what it needs.
+const char* const TovikTables =
+    "CREATE TABLE `Provider` (iProvider INT, ident VARCHAR(10), name VARCHAR(100), type VARCHAR(2), "
+    "address1 VARCHAR(50), address2 VARCHAR(50), address3 VARCHAR(50), postcode VARCHAR(4), state VARCHAR(2), "
+    "contact VARCHAR(60), phone VARCHAR(20), facsimile VARCHAR(20), email VARCHAR(80));"
+    "CREATE TABLE `Option` (name VARCHAR(64), value VARCHAR(255), user VARCHAR(20));"
+    "CREATE TABLE `Location` (iLocation INT, ident VARCHAR(10), name VARCHAR(100), iProvider INT, "
+    "suburb VARCHAR(50), postcode VARCHAR(4), state VARCHAR(2));"
+    "CREATE TABLE `Mark` (iMark INT, name VARCHAR(20), local VARCHAR(3), avetmiss VARCHAR(2));"
+    "CREATE TABLE `Module` (iModule INT, isActive INT, ident VARCHAR(12), name VARCHAR(100), isVet INT, "
+    "isUnit INT, foe VARCHAR(6), supervised INT);"
+    "CREATE TABLE `Client` (iClient INT, name VARCHAR(100));"
+    "CREATE TABLE `SelCourse` (iSelCourse INT, iTrainee INT, attempt INT, iCourse INT, "
+    "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12));"
+    "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
+    "delivery VARCHAR(2), fundingSource VARCHAR(3), purchasingContract VARCHAR(12), purchasingSchedule VARCHAR(3));"
+    "INSERT INTO `Provider` VALUES (1, '90001', 'TOVIK COLLEGE', '91', '1 Main St', 'Level 2', 'CARLTON', "
+    "'3053', '02', 'Ann Lee', '0398765432', NULL, 'INFO@TOVIK.EXAMPLE');"
+    "INSERT INTO `Option` VALUES ('Report.To', 'Vic', '.');";
+
+class ImportTovikServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors.adopt(new adt::List<e::Trace>());
+        ImportBaseThread::Database::installOpener([this](com::Critical* critical, const file::Path& file) {
+            auto found = sources.find(file.text());
+            if (found == sources.end())
+                throw e::Failure("No such Tovik file");
+            std::string text = testsupport::connectionString(Server::MariaDB, found->second);
+            return odbc::Database::open(critical, com::String(text.c_str()), com::String("Tovik"));
+        });
+    }
+    void TearDown() override
+    {
+        ImportBaseThread::Database::installOpener({});
+        for (auto& [file, database] : sources)
+            testsupport::dropDatabase(Server::MariaDB, database);
+        errors.clear();
+        ViewServerTest::TearDown();
+    }
+    // A Tovik "file" standing for a database of the usual tables and the rows given.
+    std::string tovikFile(const std::string& name, const std::string& sql = "")
+    {
+        const std::string database = testsupport::uniqueDatabaseName("tovik");
+        testsupport::createDatabase(Server::MariaDB, database);
+        testsupport::runSql(Server::MariaDB, database, std::string(TovikTables) + sql);
+        const std::string file = "/tovik/" + name + "/Tovik.mdb";
+        sources[file] = database;
+        return file;
+    }
+    void source(const std::string& file, const std::string& sql)
+    {
+        testsupport::runSql(Server::MariaDB, sources.at(file), sql);
+    }
+    void runImport(const std::vector<std::string>& files)
+    {
+        com::AutoreleaseScope scope;
+        std::vector<com::String> given;
+        for (const std::string& file : files)
+            given.push_back(com::String(file.c_str()));
+        com::Retained<ImportTovikThread> thread =
+            ImportTovikThread::create(nullptr, nullptr, ImportOptions::create(), errors, given);
+        try {
+            thread->run(nullptr);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().cString();
+        }
+    }
+    std::vector<Lines> listed() { return importtest::errorLines(errors); }
+    Lines counts(std::initializer_list<const char*> tables)
+    {
+        Lines found;
+        for (const char* table : tables)
+            found.push_back(std::string(table) + " " + single(std::string("select count(*) from [") + table + "]"));
+        return found;
+    }
+    com::Retained<adt::List<e::Trace>> errors;
+    std::map<std::string, std::string> sources;
+};
+
+TEST_P(ImportTovikServer, FilesAreImportedOneAfterTheOtherAndAFailedFileStopsOnlyItself)
+{
+    // No file: nothing listed.
+    runImport({});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+
+    const std::string empty = tovikFile("empty", "DELETE FROM `Provider`;");
+    const std::string full = tovikFile("full", "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20');");
+    runImport({"/tovik/missing/Tovik.mdb", empty, full});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{
+                  {"Unable to import from Tovik database", " - File: /tovik/missing/Tovik.mdb",
+                   "Unable to open Vanto database", " - File: /tovik/missing/Tovik.mdb", "No such Tovik file"},
+                  {"Unable to import from Tovik database", " - File: " + empty,
+                   "Unable to import training organisation", "Tovik's provider record is empty!"},
+              }));
+    // The last file went through every step, its register history step finding no "VSR" folder.
+    EXPECT_EQ(counts({"TrainingOrganisation", "ReportTo", "Mark"}),
+              (Lines{"TrainingOrganisation 1", "ReportTo 1", "Mark 2"}));
+}
+
+TEST_P(ImportTovikServer, ReportingStateNatIsNcverAndAnyOtherTextMustBeAShortCodeExactly)
+{
+    struct Case {
+        const char* value;
+        std::vector<Lines> listed;
+        const char* state;  // the report-to's, when made
+    };
+    const Case cases[] = {
+        {"Nat", {}, "9"},
+        {"NSW", {}, "1"},
+        {"nsw",
+         {{"Unable to import from Tovik database", "", "Unable to import training organisation",
+           "Unable to import Report To state", "Invalid reporting state", " - State: nsw"}},
+         nullptr},
+    };
+    for (const Case& one : cases) {
+        other("delete from [ReportTo]");
+        other("delete from [TrainingOrganisation]");
+        errors.adopt(new adt::List<e::Trace>());
+        const std::string file =
+            tovikFile(std::string("state-") + one.value,
+                      std::string("UPDATE `Option` SET value = '") + one.value + "' WHERE name = 'Report.To';");
+        runImport({file});
+        std::vector<Lines> expected = one.listed;
+        for (Lines& lines : expected)
+            lines[1] = " - File: " + file;
+        EXPECT_EQ(listed(), expected) << one.value;
+        EXPECT_EQ(rows("select [state] from [ReportTo]"), one.state ? Lines{one.state} : Lines{}) << one.value;
+    }
+}
+
+TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing)
+{
+    const std::string file = tovikFile(
+        "reference",
+        "INSERT INTO `Location` VALUES (1, 'L1', 'MAIN CAMPUS', 1, 'CARLTON', '3053', '99'), "
+        "(2, 'L2', 'Annex', 1, 'FITZROY', '3065', '02'), (3, 'L3', 'Shed', 1, 'NOWHERE', '0000', 'NS');"
+        "INSERT INTO `Mark` VALUES (1, 'Withdrawn', 'W', '40'), (2, 'Not Yet', 'NYC', '30'), "
+        "(3, 'Continuing', 'CE', '12');"
+        "INSERT INTO `Client` VALUES (1, 'Acme Pty Ltd'), (2, 'Acme Pty Ltd'), (3, 'Other Ltd');"
+        "INSERT INTO `Module` VALUES (1, 0, 'BSBWHS201', 'CONTRIBUTE TO HEALTH AND SAFETY', 1, 1, '0803', 20), "
+        "(2, 1, 'LOCAL1', 'Local module', 0, 0, NULL, 10), (3, 1, 'LOCAL2', 'Another', 1, NULL, '1201', 5);");
+    runImport({file});
+    // A state code that names no state is refused with the row.
+    const std::vector<Lines> refused = {{"Unable to import delivery location", " - Identifier: L3", " - Name: Shed",
+                                         "The state code names no state", " - State: NS"}};
+    EXPECT_EQ(listed(), refused);
+    EXPECT_EQ(rows("select [identifier], [name], [address1], [address2], [suburb], [postcode], [state], [country], "
+                   "[contact], [email], [type] from [TrainingOrganisation]"),
+              (Lines{"90001|TOVIK COLLEGE|1 Main St|Level 2|CARLTON|3053|2|1101|Ann Lee|info@tovik.example|91"}));
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), (Lines{"90001|2"}));
+    EXPECT_EQ(rows("select [identifier], [name], [suburb], coalesce(cast([state] as varchar(2)), '(none)'), "
+                   "[country] from [DeliveryLocation] order by [identifier]"),
+              (Lines{"L1|Main Campus|CARLTON|99|1100", "L2|Annex|FITZROY|2|1100"}));
+    const std::string final_ = std::to_string(CHOICE(MarkType, finalAssessment)->identity());
+    const std::string interim = std::to_string(CHOICE(MarkType, interimAssessment)->identity());
+    EXPECT_EQ(
+        rows("select [name], [code], [outcome], [type], [isSuccess] from [Mark] order by [name]"),
+        (Lines{"Continuing|CE|12|" + interim + "|0", "Not Yet|NYC|30|" + final_ + "|0",
+               "RPL Underway|RAU|52|" + std::to_string(CHOICE(MarkType, rplAssessmentUnderway)->identity()) + "|0"}));
+    // One employer a name, with the Provider's address as street and mailing address.
+    EXPECT_EQ(rows("select [name], [address1], [suburb], [postcode], [state], [country], [mailingAddress1], "
+                   "[mailingSuburb] from [Employer] order by [name]"),
+              (Lines{"Acme Pty Ltd|1 Main St|CARLTON|3053|2|1101|1 Main St|CARLTON",
+                     "Other Ltd|1 Main St|CARLTON|3053|2|1101|1 Main St|CARLTON"}));
+    EXPECT_EQ(rows("select [identifier], [name], [type], coalesce(cast(cast([nominalHours] as integer) as varchar(5)), "
+                   "'(none)'), "
+                   "case when [_archived] is null then 'active' else 'archived' end from [Module] "
+                   "order by [identifier]"),
+              (Lines{"BSBWHS201|Contribute To Health And Safety|C|20|archived", "LOCAL1|Local module|M|10|active",
+                     "LOCAL2|Another|M|5|active"}));
+
+    // A second import finds every row again: the organisation keeps the identifier it has and takes
+    // the file's details, and a module made active meanwhile is not archived again.
+    other("update [Module] set [_archived] = null where [identifier] = 'BSBWHS201'");
+    other("update [TrainingOrganisation] set [identifier] = '12345', [name] = 'Old name'");
+    const Lines before = counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"});
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(listed(), refused);
+    EXPECT_EQ(counts({"TrainingOrganisation", "ReportTo", "DeliveryLocation", "Mark", "Employer", "Module"}), before);
+    EXPECT_EQ(single("select count(*) from [Module] where [_archived] is not null"), "0");
+    EXPECT_EQ(rows("select [identifier], [name] from [TrainingOrganisation]"), (Lines{"12345|TOVIK COLLEGE"}));
+}
+
+TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
+{
+    const char* const enrolments =
+        "INSERT INTO `SelCourse` VALUES (1, 1, 1, 5, 'AC1', 'CTP-1234'), (2, 2, 1, 5, NULL, 'SITE9   ');"
+        "INSERT INTO `SelModule` VALUES (1, 1, 1, 5, 1, '10', '01C', 'PC1', 'S1 '), "
+        "(2, 2, 1, 5, 1, '10', '20', 'PC2   ', 'S2');";
+    const std::string nsw = tovikFile("nsw", std::string(enrolments) + "UPDATE `Option` SET value = 'NSW';");
+    runImport({nsw});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(rows("select [codeNational], [isApprenticeship], coalesce([bookingId], '(null)'), "
+                   "coalesce([courseSiteId], '(null)') from [FundingType] order by [codeNational]"),
+              (Lines{"11|1|1234|(null)", "20|0|(null)|SITE9"}));
+
+    // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
+    // both need the state's funding codes, which the test catalogue does not list.
+}
+
+// The console's "ImportTovikPage": the options page, then the import, which closes over a clean file
+// and shows its errors otherwise.
+TEST_P(ImportTovikServer, TheImportStepCompletesOrShowsItsErrors)
+{
+    registerImportPages();
+    const std::string clean = tovikFile("clean");
+    const std::string empty = tovikFile("noprovider", "DELETE FROM `Provider`;");
+    for (const std::string& file : {clean, empty}) {
+        SCOPED_TRACE(file);
+        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
+        show(console);
+        fore()->startProcess(PageFactories::makeProcess("ImportTovikPage", {0, {file::Path(file.c_str())}}));
+        pump();
+        ASSERT_NE(findLink("Start Import"), nullptr);
+        findLink("Start Import")->click();
+        pump();
+        waitForForeThread();
+        if (file == clean) {
+            EXPECT_EQ(fore(), console);
+            continue;
+        }
+        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+        ASSERT_NE(shown, nullptr);
+        std::string shownText;
+        for (const std::string& row : viewtest::gridRows(shown->grid()))
+            shownText += row + "\n";
+        EXPECT_NE(shownText.find("Tovik's provider record is empty!"), std::string::npos) << shownText;
+    }
+}
+
+// Without an Access driver the file is read through mdbtools into a scratch copy, which is gone
+// after the import, and after a file whose rows do not read, which writes nothing.
+TEST_P(ImportTovikServer, TheScratchCopyOfAFileReadThroughMdbToolsIsGoneAfterTheImport)
+{
+    ImportBaseThread::Database::installOpener({});
+    streamtest::TemporaryFolder folder;
+    testing_support::EnvironmentScope environment;
+    AccessFileCopy::ScratchServer replaced = mdbstandins::install(folder.native() + "tools", environment);
+    const std::string provider = R"J("Provider": {"columns": [["iProvider", "int"], ["ident", "varchar (10)"],
+        ["name", "varchar (100)"], ["type", "varchar (2)"], ["address1", "varchar (50)"], ["address2", "varchar (50)"],
+        ["address3", "varchar (50)"], ["postcode", "varchar (4)"], ["state", "varchar (2)"], ["contact", "varchar (60)"],
+        ["phone", "varchar (20)"], ["facsimile", "varchar (20)"], ["email", "varchar (80)"]],
+        "rows": [[1, "90001", "Tovik College", "91", "1 Main St", null, "CARLTON", "3053", "02", "Ann", "0398765432", null, "a@b.example"]]},
+      "Option": {"columns": [["name", "varchar (64)"], ["value", "varchar (255)"], ["user", "varchar (20)"]],
+        "rows": [["Report.To", "Vic", "."]]})J";
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<std::string> lines;  // after the file's two lines
+        const char* organisations;
+    };
+    const Case cases[] = {
+        {"a file that reads", "{" + provider + "}", {}, "1"},
+        {"a row that does not read",
+         "{" + provider + R"J(, "Trainee": {"columns": [["iTrainee", "int"], ["surname", "varchar (29)"]],
+            "raw": "iTrainee,surname\n1,\"Smith\"\n2,\"Jones\n"}})J",
+         {"Unable to open Vanto database", "", "Could not read the Tovik table Trainee", " - Row: 2",
+          " - Field: surname"},
+         "0"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        other("delete from [ReportTo]");
+        other("delete from [TrainingOrganisation]");
+        errors.adopt(new adt::List<e::Trace>());
+        const std::string file = folder.native() + "Tovik.mdb";
+        std::ofstream(file) << one.json;
+        runImport({file});
+        // The steps whose tables the file lacks are listed as such; a file that does not read is one
+        // entry and nothing more.
+        const std::vector<Lines> found = listed();
+        if (one.lines.empty()) {
+            for (const Lines& entry : found)
+                EXPECT_NE(entry.at(0), "Unable to import from Tovik database");
+        } else {
+            Lines lines = {"Unable to import from Tovik database", " - File: " + file};
+            lines.insert(lines.end(), one.lines.begin(), one.lines.end());
+            lines[3] = " - File: " + file;
+            EXPECT_EQ(found, std::vector<Lines>{lines});
+        }
+        EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), one.organisations);
+        const std::string prefix = "vanto\\_import\\_" + std::to_string(platform::system::processId()) + "\\_%";
+        EXPECT_EQ(testsupport::runSql(Server::MariaDB, "", "SHOW DATABASES LIKE '" + prefix + "'"), "");
+    }
+    AccessFileCopy::installScratchServer(replaced);
+}
+
+ODBC_ON_BOTH_SERVERS(ImportTovikServer);
+
+}  // namespace importtovikserver
