@@ -904,6 +904,17 @@ void AnalyseEnrolmentGridLightbox::writeBody(fabrication::SectWriter& writer)
     writer.endParagraph();
     writer.openParagraph();
     _progress = writer.writeProgress();
+    writer.endParagraph();
+    writer.linkLine(false, com::String("Cancel"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &AnalyseEnrolmentGridLightbox::cancelClicked);
+}
+
+void AnalyseEnrolmentGridLightbox::cancelClicked(qv::Link*)
+{
+    // While the run goes, a stop: the thread's end closes the lightbox and refreshes the page.
+    if (!stopThread())
+        cancel();
 }
 
 qv::Thread* AnalyseEnrolmentGridLightbox::makeThread()
@@ -919,7 +930,7 @@ qv::Thread* AnalyseEnrolmentGridLightbox::makeThread()
 
 void AnalyseEnrolmentGridLightbox::threadDidFinish(e::Trace* trace)
 {
-    if (trace == nullptr) {
+    if (trace == nullptr || trace->isTerminated()) {
         accept();
         return;
     }
