@@ -57,7 +57,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
         "StatisticsHoursByFundingPage",
-        "AnalyseModuleEventsByTrainerPage",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",

@@ -3,6 +3,7 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
+#include "Analyses/AnalyseModuleEventsByTrainerPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -26,6 +27,9 @@ void registerAnalysesPages()
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentGridPage::create(); });
     PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentStatusPage::create(); });
+    PageFactories::addPage(AnalyseModuleEventsByTrainerPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return AnalyseModuleEventsByTrainerPage::create();
+    });
     PageFactories::addPage(ReportRemainingUnitsAndHoursPage::FactoryName, [](const PageArguments&) -> qv::Page* {
         return ReportRemainingUnitsAndHoursPage::create();
     });
