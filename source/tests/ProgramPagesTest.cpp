@@ -56,7 +56,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ReportModuleEnrolmentStatisticsExcelPage",
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
-        "StatisticsHoursByFundingPage",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",

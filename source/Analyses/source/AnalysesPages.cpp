@@ -7,6 +7,7 @@
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
+#include "Analyses/StatisticsHoursByFundingPage.h"
 #include "Application/PageFactories.h"
 
 void registerAnalysesPages()
@@ -35,6 +36,8 @@ void registerAnalysesPages()
     });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
+    PageFactories::addPage(StatisticsHoursByFundingPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return StatisticsHoursByFundingPage::create(); });
     // The home page's two links pass this year and last year.
     PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return ReportTuitionFeeSummaryPage::createForYear(given.number);
