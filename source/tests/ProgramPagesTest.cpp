@@ -40,8 +40,6 @@ using ProgramPages = ProgramStartUp;
 TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
-        "AnalysePreTasksDueToCompletePage",
-        "AnalyseTasksDueToCompletePage",
         "VetFeeHelpPage",
         "ImportPellamPage",
         "VSRPage",

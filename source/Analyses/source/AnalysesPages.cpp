@@ -4,6 +4,7 @@
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/AnalyseModuleEventsByTrainerPage.h"
+#include "Analyses/AnalyseTasksDueToCompletePages.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -36,6 +37,11 @@ void registerAnalysesPages()
     });
     PageFactories::addPage(ReportSVTSStudentSummaryPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return ReportSVTSStudentSummaryPage::create(); });
+    PageFactories::addPage(AnalysePreTasksDueToCompletePage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return AnalysePreTasksDueToCompletePage::create();
+    });
+    PageFactories::addPage(AnalyseTasksDueToCompletePage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return AnalyseTasksDueToCompletePage::create(); });
     PageFactories::addPage(StatisticsHoursByFundingPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return StatisticsHoursByFundingPage::create(); });
     // The home page's two links pass this year and last year.
