@@ -54,7 +54,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ReportModuleEnrolmentStatisticsExcelPage",
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
-        "ExportStudentCardsPage",
         "ExportEduPointPage",
         "RefresherLetterHomePage",
         "AnalyseMonthlyTrainerReportPage",

@@ -5,6 +5,7 @@
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/AnalyseModuleEventsByTrainerPage.h"
 #include "Analyses/AnalyseTasksDueToCompletePages.h"
+#include "Analyses/ExportStudentCardsPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -42,6 +43,8 @@ void registerAnalysesPages()
     });
     PageFactories::addPage(AnalyseTasksDueToCompletePage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseTasksDueToCompletePage::create(); });
+    PageFactories::addPage(ExportStudentCardsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return ExportStudentCardsPage::create(); });
     PageFactories::addPage(StatisticsHoursByFundingPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return StatisticsHoursByFundingPage::create(); });
     // The home page's two links pass this year and last year.
