@@ -100,8 +100,9 @@ constexpr Column Columns[] = {
      .cell = [](Events& q, TableWriter& out) { out.text(q.subject.displayText()); },
      .format = {16},
      .wrap = 30},
+    // The screen heads it as the module event's mark, the reference showing the mark's name.
     {.caption = "Mark",
-     .value = [](Events& q) -> fabrication::Value& { return q.mark.name; },
+     .value = [](Events& q) -> fabrication::Value& { return q.mark; },
      .cell = [](Events& q, TableWriter& out) { out.text(q.mark.name.displayText()); },
      .format = {16},
      .wrap = 10},

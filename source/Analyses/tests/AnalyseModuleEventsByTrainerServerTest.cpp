@@ -191,6 +191,9 @@ TEST_P(ModuleEventsServer, TheTrainerOfTheEventElseOfTheModuleEnrolment)
     // The grid shows them, each row standing for its enrolment with its student as its object.
     const Lines grid = viewtest::gridRows(page.grid.grid());
     EXPECT_EQ(grid.size(), 5u) << ::testing::PrintToString(grid);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "module-events-by-trainer.png",
+                                                   "source/Analyses/tests/data"),
+              "ok\n");
     page.query.selectSorted(&page.query.byDate);
     fabrication::QueryClosing closing(page.query);
     ASSERT_TRUE(page.query.fetch());

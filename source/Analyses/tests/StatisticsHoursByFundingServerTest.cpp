@@ -163,6 +163,9 @@ TEST_P(HoursByFundingServer, EachModuleEnrolmentCountsInItsMeasures)
                      " Report To|Name|# of Enrolments|Assessed Hours|Withdrawn Hours|Commenced Hours|Continued Hours",
                      "*New South Wales|Fee|2|690|7|10|660", "*Victoria|Grant|1|0|0|5|0",
                      " Page 1 of 1: First Previous 1 Next Last, 2 records."}));
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "hours-by-funding.png",
+                                                   "source/Analyses/tests/data"),
+              "ok\n");
 
     ASSERT_TRUE(page.search.reportTo.loadReferred(bodyB));
     EXPECT_EQ(figures(page), (Lines{"Grant|1|0|0|5|0"}));
