@@ -1,5 +1,7 @@
 #include "Analyses/AnalyseModuleEventsByTrainerPage.h"
 
+#include "AnalysesGridLinks.h"
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -21,15 +23,6 @@ namespace moduleevents {
 using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 constexpr Comparison AtMost = 4;
-
-void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
-{
-    if (identity == 0 || !PageFactories::has(name))
-        return;
-    PageArguments arguments;
-    arguments.number = identity;
-    start.startPageInProcess(PageFactories::makePage(name, arguments));
-}
 
 }  // namespace moduleevents
 
@@ -117,7 +110,7 @@ AnalyseModuleEventsByTrainerPage::Grid::Grid(AnalyseModuleEventsByTrainerPage& p
 
 void AnalyseModuleEventsByTrainerPage::Grid::viewRecord(var::Identity* identity)
 {
-    moduleevents::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+    analysesgrid::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
 std::int32_t AnalyseModuleEventsByTrainerPage::Grid::rowIdentity()
@@ -127,29 +120,17 @@ std::int32_t AnalyseModuleEventsByTrainerPage::Grid::rowIdentity()
 
 bool AnalyseModuleEventsByTrainerPage::Grid::rowObject(com::Object*& out)
 {
-    out = var::Identity::create(list().student.isNull() ? 0 : list().student.identity());
-    return true;
+    return analysesgrid::studentOf(list().student, out);
 }
 
 void AnalyseModuleEventsByTrainerPage::Grid::writeLinks(fabrication::MenuWriter& writer,
                                                         const fabrication::GridLinkRights& rights, bool focused,
                                                         int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(this, &Grid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
-    writeSortMenu(writer);
+    analysesgrid::writeLinksWithStudent(*this, writer, rights, focused, selectionState);
 }
 
-void AnalyseModuleEventsByTrainerPage::Grid::viewStudentClicked(qv::Link*)
-{
-    com::Object* object = nullptr;
-    if (!selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        moduleevents::startByName(*this, "ViewStudentPage", student->identity());
-}
+void AnalyseModuleEventsByTrainerPage::Grid::viewStudentClicked(qv::Link*) { analysesgrid::viewStudent(*this); }
 
 // ---- The page -----------------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "Analyses/AnalyseTasksDueToCompletePages.h"
 
+#include "AnalysesGridLinks.h"
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
@@ -21,43 +23,6 @@ using fabrication::Comparison;
 constexpr Comparison AtLeast = 2;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
-
-void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
-{
-    if (identity == 0 || !PageFactories::has(name))
-        return;
-    PageArguments arguments;
-    arguments.number = identity;
-    start.startPageInProcess(PageFactories::makePage(name, arguments));
-}
-
-// The row's student, the grids' object.
-bool studentOf(StudentRefer& student, com::Object*& out)
-{
-    out = var::Identity::create(student.isNull() ? 0 : student.identity());
-    return true;
-}
-
-template <class Grid>
-void writeGridLinks(Grid& grid, fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
-                    bool focused, int selectionState)
-{
-    grid.writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(&grid, &Grid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
-    grid.writeSortMenu(writer);
-}
-
-template <class Grid>
-void viewStudent(Grid& grid)
-{
-    com::Object* object = nullptr;
-    if (!grid.selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        startByName(grid, "ViewStudentPage", student->identity());
-}
 
 }  // namespace tasksdue
 
@@ -130,22 +95,25 @@ AnalysePreTasksDueToCompletePage::EnrolmentGrid::EnrolmentGrid(AnalysePreTasksDu
 
 void AnalysePreTasksDueToCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    tasksdue::startByName(*this, "ViewPreEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+    analysesgrid::startByName(*this, "ViewPreEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
 bool AnalysePreTasksDueToCompletePage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    return tasksdue::studentOf(list().student, out);
+    return analysesgrid::studentOf(list().student, out);
 }
 
 void AnalysePreTasksDueToCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
                                                                  const fabrication::GridLinkRights& rights,
                                                                  bool focused, int selectionState)
 {
-    tasksdue::writeGridLinks(*this, writer, rights, focused, selectionState);
+    analysesgrid::writeLinksWithStudent(*this, writer, rights, focused, selectionState);
 }
 
-void AnalysePreTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*) { tasksdue::viewStudent(*this); }
+void AnalysePreTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*)
+{
+    analysesgrid::viewStudent(*this);
+}
 
 AnalysePreTasksDueToCompletePage* AnalysePreTasksDueToCompletePage::create()
 {
@@ -312,22 +280,22 @@ AnalyseTasksDueToCompletePage::EnrolmentGrid::EnrolmentGrid(AnalyseTasksDueToCom
 
 void AnalyseTasksDueToCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    tasksdue::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+    analysesgrid::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
 bool AnalyseTasksDueToCompletePage::EnrolmentGrid::rowObject(com::Object*& out)
 {
-    return tasksdue::studentOf(list().student, out);
+    return analysesgrid::studentOf(list().student, out);
 }
 
 void AnalyseTasksDueToCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
                                                               const fabrication::GridLinkRights& rights, bool focused,
                                                               int selectionState)
 {
-    tasksdue::writeGridLinks(*this, writer, rights, focused, selectionState);
+    analysesgrid::writeLinksWithStudent(*this, writer, rights, focused, selectionState);
 }
 
-void AnalyseTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*) { tasksdue::viewStudent(*this); }
+void AnalyseTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*) { analysesgrid::viewStudent(*this); }
 
 AnalyseTasksDueToCompletePage* AnalyseTasksDueToCompletePage::create()
 {

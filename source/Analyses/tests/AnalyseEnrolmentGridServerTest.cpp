@@ -150,6 +150,10 @@ protected:
     void runTemplate(Page& page, int courseTemplate)
     {
         page.addFromTemplate(var::Identity::create(courseTemplate));
+        waitForTheLightboxToClose();
+    }
+    void waitForTheLightboxToClose()
+    {
         for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
             pump();
             testing_support::pumpMessages(process.loop());
@@ -676,16 +680,6 @@ protected:
         Columns columns = fixture.defaults;
         columns.emplace_back("enrolmentDate", "'2001-01-0" + std::to_string(day) + "'");
         return enrolmentOf(identifier, surname, std::move(columns));
-    }
-    void waitForTheLightboxToClose()
-    {
-        for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
-        EXPECT_EQ(controller()->lightbox(), nullptr);
     }
     // The module enrolments the run made, by enrolment: "enrolment:count".
     Lines madeByEnrolment()
