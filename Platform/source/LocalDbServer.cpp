@@ -327,7 +327,9 @@ void startServer(const LocalDbPlaces& places)
 
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
     for (;;) {
-        if (answers(places.socket))
+        // The server answers a moment before it writes its pid file; the programs that join it
+        // and the one that stops it last find it by that file.
+        if (answers(places.socket) && readPid(places.pidFile) == pid)
             break;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) {

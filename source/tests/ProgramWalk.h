@@ -251,14 +251,16 @@ protected:
     }
     // An opener in place of the desktop's that notes each document it is asked to open and keeps a
     // copy of the last as the file `copy` of the home folder, as the program removes its temporary
-    // folders when it ends.
+    // folders when it ends; without a copy (a folder opened) it only notes.
     void standInOpener(const std::string& copy)
     {
         std::filesystem::create_directories(home + "/bin");
         {
             std::ofstream opener(home + "/bin/xdg-open");
-            opener << "#!/bin/sh\ncp \"$1\" '" << home << "/" << copy << "' && printf '%s\\n' \"$1\" >> '" << home
-                   << "/opened'\n";
+            opener << "#!/bin/sh\n";
+            if (!copy.empty())
+                opener << "cp \"$1\" '" << home << "/" << copy << "' && ";
+            opener << "printf '%s\\n' \"$1\" >> '" << home << "/opened'\n";
         }
         std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
     }

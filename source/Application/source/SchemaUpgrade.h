@@ -7,9 +7,11 @@
 // object of this class lives for one hook.
 #pragma once
 
+#include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 
 namespace applicationupgrade {
@@ -52,6 +54,18 @@ public:
         if (!model || !model->findItemByName(found, com::Atom::intern(name)))
             return nullptr;
         return found;
+    }
+
+    // The number of the schema's item; e::Assertion naming the choice and the item when it has
+    // none (the assertion keeps its text: an interned one lives as long as the process).
+    static std::int32_t itemNumber(const char* choiceName, const char* name)
+    {
+        framework::ModelOfChoiceItem* found = item(choiceName, name);
+        if (!found)
+            throw e::Assertion(
+                com::Atom::intern(com::String::formatted("CHOICE(%s, %s)", choiceName, name).text())->text(), __FILE__,
+                __LINE__);
+        return found->identity();
     }
 
     // Questions about the stored structure; each makes the table current first.

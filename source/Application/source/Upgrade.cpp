@@ -135,13 +135,6 @@ void Application::upgradeTables(framework::CreateDatabaseWorker* worker, com::Pr
     adjustOldTables(*worker);
 }
 
-void Application::upgradeData(framework::CreateDatabaseWorker*, com::Progress* progress)
-{
-    // Each data step is begun once here, so that the list the job shows is done step by step.
-    for (std::size_t step = 0; step < std::size(DataUpgradeSteps); ++step)
-        progress->nextStep();
-}
-
 void updateFeeEvents(framework::CreateDatabaseWorker* worker, com::Progress* progress)
 {
     UpdateFeeEvents migration(worker);

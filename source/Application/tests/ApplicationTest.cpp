@@ -21,10 +21,12 @@
 #include "ShellTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "core/comException.h"
+#include "definition/schemaDefinition.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryWindow.h"
 #include "entries/Tga.h"
 #include "platform/Files.h"
+#include "recordclasses/alter/SearchAlter.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -436,6 +438,89 @@ TEST(ApplicationDueTypes, FindTheSchemasOwnItemByItsExactName)
         EXPECT_FALSE(dueTypeFind(found, name)) << "'" << name << "'";
         EXPECT_EQ(days, found) << "'" << name << "'";
     }
+}
+
+// The due periods over the program's schema: months keep the day or take the month's last,
+// years rebuild 29 February of a year without it as 1 March, the time of day stays.
+TEST(ApplicationDueTypes, MoveAClockByAPeriod)
+{
+    com::AutoreleaseScope scope;
+    shelltest::CommandLine line("--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\"");
+    TestApplication application;
+    application.define = [](framework::FrameworkBuilder& builder) { schema::define(builder); };
+    application.initialize();
+    struct Case {
+        const char* from;
+        bool add;
+        framework::ModelOfChoiceItem* unit;
+        std::int32_t count;
+        const char* to;
+    } cases[] = {
+        {"2016-01-31T10:30:00", true, CHOICE(DueType, months), 1, "2016-02-29T10:30:00"},
+        {"2017-01-31T10:30:00", true, CHOICE(DueType, months), 1, "2017-02-28T10:30:00"},
+        {"2016-03-31T00:00:00", false, CHOICE(DueType, months), 1, "2016-02-29T00:00:00"},
+        {"2017-03-31T00:00:00", false, CHOICE(DueType, months), 1, "2017-02-28T00:00:00"},
+        {"2016-02-29T08:00:00", true, CHOICE(DueType, years), 1, "2017-03-01T08:00:00"},
+        {"2016-02-29T08:00:00", false, CHOICE(DueType, years), 1, "2015-03-01T08:00:00"},
+        {"2017-02-28T08:00:00", true, CHOICE(DueType, years), 1, "2018-02-28T08:00:00"},
+        {"2016-12-31T23:59:59", true, CHOICE(DueType, days), 1, "2017-01-01T23:59:59"},
+        {"2016-01-20T12:00:00", true, CHOICE(DueType, weeks), -2, "2016-01-06T12:00:00"},
+        {"2016-01-20T12:00:00", false, CHOICE(DueType, weeks), 2, "2016-01-06T12:00:00"},
+        {"2016-11-30T00:00:00", true, CHOICE(DueType, months), 3, "2017-02-28T00:00:00"},
+        {"2016-01-20T12:00:00", true, CHOICE(DueType, days), 0, "2016-01-20T12:00:00"},
+        {"2016-01-20T12:00:00", true, CHOICE(DueType, weeks), 0, "2016-01-20T12:00:00"},
+        {"2016-01-20T12:00:00", true, CHOICE(DueType, months), 0, "2016-01-20T12:00:00"},
+        {"2016-01-20T12:00:00", false, CHOICE(DueType, years), 0, "2016-01-20T12:00:00"},
+    };
+    for (const Case& each : cases) {
+        com::Clock clock;
+        clock.setIsoDateTime(each.from);
+        ASSERT_STREQ(each.from, clock.isoDateTimeText());
+        if (each.add)
+            addDue(clock, each.unit, each.count);
+        else
+            subtractDue(clock, each.unit, each.count);
+        EXPECT_STREQ(each.to, clock.isoDateTimeText()) << each.from << " " << each.count;
+    }
+    for (framework::ModelOfChoiceItem* unit :
+         {CHOICE(DueType, days), CHOICE(DueType, weeks), CHOICE(DueType, months), CHOICE(DueType, years)}) {
+        com::Clock zero;
+        addDue(zero, unit, 5);
+        subtractDue(zero, unit, 5);
+        EXPECT_TRUE(zero.isNull());
+    }
+    // Our own mistake: another choice's item, or none; the clock stays as it was.
+    for (framework::ModelOfChoiceItem* unit :
+         {CHOICE(Gender, male), static_cast<framework::ModelOfChoiceItem*>(nullptr)}) {
+        com::Clock clock;
+        clock.setIsoDateTime("2016-01-20T12:00:00");
+        EXPECT_THROW(addDue(clock, unit, 1), e::ShouldNotGetHere);
+        EXPECT_THROW(subtractDue(clock, unit, 1), e::ShouldNotGetHere);
+        EXPECT_STREQ("2016-01-20T12:00:00", clock.isoDateTimeText());
+    }
+
+    // Through a record's values: the choice's item and the number, a null number counting 0.
+    // The items take their numbers from a database's choice table; this schema has read none.
+    int number = 0;
+    for (framework::ModelOfChoiceItem* unit :
+         {CHOICE(DueType, days), CHOICE(DueType, weeks), CHOICE(DueType, months), CHOICE(DueType, years)})
+        unit->setIdentity(++number);
+    SearchAlter search;
+    search.dueType.setItem(CHOICE(DueType, months));
+    search.dueCount.storage().set(2);
+    com::Clock clock;
+    clock.setIsoDateTime("2016-12-31T09:00:00");
+    addDueValue(clock, search.dueType, search.dueCount);
+    EXPECT_STREQ("2017-02-28T09:00:00", clock.isoDateTimeText());
+    subtractDueValue(clock, search.dueType, search.dueCount);
+    EXPECT_STREQ("2016-12-28T09:00:00", clock.isoDateTimeText());
+    search.dueCount.storage().setNull();
+    addDueValue(clock, search.dueType, search.dueCount);
+    EXPECT_STREQ("2016-12-28T09:00:00", clock.isoDateTimeText());
+    search.dueType.setNull();
+    search.dueCount.storage().set(1);
+    EXPECT_THROW(addDueValue(clock, search.dueType, search.dueCount), e::ShouldNotGetHere);
+    EXPECT_STREQ("2016-12-28T09:00:00", clock.isoDateTimeText());
 }
 
 // The program's windows, drawn by the headless window system.

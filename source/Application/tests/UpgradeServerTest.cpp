@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/UpdateDeliveryMode.h"
 #include "Application/UpgradeTables.h"
 #include "ApplicationTestSupport.h"
 #include "CreationTestSupport.h"
@@ -22,10 +23,12 @@
 #include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "definition/schemaDefinition.h"
+#include "definition/schemaHandles.h"
 #include "query/MeasureDatabase.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "system/comProgress.h"
+#include "values/AvetmissSystem.h"
 
 namespace {
 
@@ -299,6 +302,64 @@ protected:
     void insertRow(const std::string& table, std::vector<std::pair<std::string, std::string>> values)
     {
         other(uncheckedKeys() + insertion(table, std::move(values)));
+    }
+
+    // The rows below for the fill-ins and data moves: one inserted with its keys unchecked and its
+    // identity; an update of one column of a row by identity, as text and run.
+    std::string add(const char* table, std::vector<std::pair<std::string, std::string>> values)
+    {
+        insertRow(table, std::move(values));
+        return value("select max(" + quoted("_identity") + ") from " + quoted(table));
+    }
+    std::string update(const char* table, const std::string& identity, const char* column, const std::string& text)
+    {
+        return "update " + quoted(table) + " set " + quoted(column) + " = " + text + " where " + quoted("_identity") +
+            " = " + identity + "; ";
+    }
+    void set(const char* table, const std::string& identity, const char* column, const std::string& text)
+    {
+        other(uncheckedKeys() + update(table, identity, column, text));
+    }
+    // The rows of a select, each as its cells.
+    std::vector<std::vector<std::string>> rows(const std::string& sql)
+    {
+        const std::string separator = isMariaDB() ? "\t" : "|";
+        std::vector<std::vector<std::string>> found;
+        std::istringstream lines(other(sql));
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::vector<std::string> cells;
+            for (std::size_t start = 0;;) {
+                std::size_t end = line.find(separator, start);
+                cells.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+                if (end == std::string::npos)
+                    break;
+                start = end + separator.size();
+            }
+            found.push_back(cells);
+        }
+        return found;
+    }
+    std::string ownSchema() const
+    {
+        return isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    }
+    bool nullable(const char* table, const char* column)
+    {
+        return value("select is_nullable from information_schema.columns where " + ownSchema() + " and table_name = '" +
+                     table + "' and column_name = '" + column + "'") == "YES";
+    }
+    // As an old database left the column: nullable.
+    void makeNullable(const char* table, const char* column)
+    {
+        if (isMariaDB())
+            other("alter table " + quoted(table) + " modify " + quoted(column) + " " +
+                  value("select column_type from information_schema.columns where " + ownSchema() +
+                        " and table_name = '" + table + "' and column_name = '" + column + "'") +
+                  " null");
+        else
+            other("alter table " + quoted(table) + " alter column " + quoted(column) + " drop not null");
+        ASSERT_TRUE(nullable(table, column)) << table << "." << column;
     }
 
     apptest::PrivateHome home;
@@ -597,6 +658,625 @@ TEST_P(UpgradeServerTest, UuidsAreGivenInCommittedBatches)
               }));
     EXPECT_EQ(uuids,
               other("select " + quoted("uuid") + " from " + quoted("Enrolment") + " order by " + quoted("_identity")));
+}
+
+// The fill-ins of the columns a version-100 database lacks or leaves empty, through the whole job:
+// a run stopped by a school without state, then one that ends. The delivery modes become methods
+// that name their codes, every row pointing at one. Calls of the hook again after the upgrade
+// find nothing left to fill and make no second row; a report-to of no state stops the move.
+TEST_P(UpgradeServerTest, NewMandatoryColumnsAreFilledAndDeliveryModesBecomeMethods)
+{
+    ASSERT_EQ("", runJob());
+    ASSERT_EQ("0", value("select count(*) from " + quoted("DeliveryMethod")));
+    const std::string separator = isMariaDB() ? "\t" : "|";
+
+    // Report-tos of Victoria, Western Australia, and of Victoria for another organisation, whose
+    // state the last phase below makes one that the list lacks.
+    std::string vic = add("ReportTo", {{"state", "2"}});
+    std::string wa = add("ReportTo", {{"state", "5"}});
+    std::string another = add("ReportTo", {{"state", "2"}, {"trainingOrganisation", "2"}});
+    // The enrolments' old codes (no value for NULL) and the names of the methods they end at.
+    struct Old {
+        std::string reportTo;
+        const char* code;
+        const char* method;
+    };
+    const Old enrolmentModes[] = {
+        {vic, "10", "10 Classroom-based"}, {vic, "90", "90 Not applicable"},
+        {wa, "90", "90 Not applicable"},   {wa, "10", "10 Invalid"},
+        {vic, "", "Not specified"},        {wa, nullptr, "Not specified"},
+        {vic, "ZZ", "ZZ Invalid"},         {another, "10", "10 Classroom-based"},
+    };
+    std::vector<std::string> enrolments;
+    int student = 0;
+    for (const Old& old : enrolmentModes)
+        enrolments.push_back(add("Enrolment",
+                                 {{"reportTo", old.reportTo},
+                                  {"student", std::to_string(++student)},
+                                  {"uuid", "'e" + std::to_string(student) + "'"}}));
+    std::string preEnrolment = add("PreEnrolment", {});
+    // Module enrolments: one of each start, then 150 distinct pairs of a code no list has and a state.
+    struct Module {
+        std::string enrolment;
+        std::string code;
+        const char* actual;
+        const char* proposed;
+        const char* moduleDate;
+    };
+    std::vector<Module> modules = {
+        {enrolments[0], "20", "'2020-02-03'", "'2020-01-01'", "2020-02-03"},
+        // NULL as its old code.
+        {enrolments[2], "", "NULL", "'2020-01-05'", "2020-01-05"},
+        {enrolments[3], "90", "NULL", "NULL", "1900-01-01"},
+    };
+    for (char first = 'A'; first <= 'O'; ++first)
+        for (char second = '0'; second <= '4'; ++second)
+            for (const std::string& enrolment : {enrolments[0], enrolments[2]})
+                modules.push_back({enrolment, std::string{first, second}, "NULL", "NULL", "1900-01-01"});
+    // Rows that a module enrolment refers to: PostgreSQL checks the keys of a row that the
+    // transaction has changed before, as the start dates' fill-in does.
+    std::string inserts = uncheckedKeys();
+    for (const char* table : {"DeliveryLocation", "CourseFolder", "Funding"})
+        inserts += insertion(table, {}) + "; ";
+    for (std::size_t each = 0; each < modules.size(); ++each)
+        inserts += insertion("Module", {{"identifier", "'U" + std::to_string(each) + "'"}}) + "; ";
+    for (std::size_t each = 0; each < modules.size(); ++each)
+        inserts += insertion("ModuleEnrolment",
+                             {{"enrolment", modules[each].enrolment},
+                              {"module", std::to_string(each + 1)},
+                              {"uuid", "'m" + std::to_string(each) + "'"},
+                              {"actualStartDate", modules[each].actual},
+                              {"proposedStartDate", modules[each].proposed}}) +
+            "; ";
+    other(inserts);
+    std::string firstModule = value("select min(" + quoted("_identity") + ") from " + quoted("ModuleEnrolment"));
+
+    std::string lowestMethod = add("PaymentMethod", {{"name", "'Cash'"}});
+    add("PaymentMethod", {{"name", "'Card'"}});
+    add("ReceivePayment", {{"event", "1"}});
+    add("ReceivePayment", {{"event", "2"}});
+    add("User", {{"login", "'one'"}, {"person", "1"}});
+    add("User", {{"login", "'two'"}, {"person", "2"}});
+    int claimState = 0, claimSystem = 0;
+    auto systemOf = [](int state, bool claim) {
+        avetmiss::AvetmissSystem::Iterate systems;
+        avetmiss::AvetmissSystem system;
+        int found = 0;
+        while (systems.next(system))
+            if (system.stateValue() == state && system.isClaim() == claim)
+                found = system.identity();
+        return found;
+    };
+    {
+        avetmiss::AvetmissSystem::Iterate systems;
+        avetmiss::AvetmissSystem system;
+        while (systems.next(system))
+            if (system.isClaim() && claimSystem == 0) {
+                claimSystem = system.identity();
+                claimState = system.stateValue();
+            }
+    }
+    ASSERT_NE(0, claimSystem);
+    // Of two claim systems of one state the later in the systems' order is the row's.
+    claimSystem = systemOf(claimState, true);
+    std::string avetmiss2013 = add("Avetmiss", {{"year", "2013"}});
+    std::string avetmissClaim = add("Avetmiss", {{"year", "2014"}});
+    std::string avetmissWa = add("Avetmiss", {{"year", "2015"}});
+    std::string interimMark = add("Mark", {{"code", "'I'"}, {"name", "'Interim'"}});
+    std::string finalMark = add("Mark", {{"code", "'F'"}, {"name", "'Final'"}});
+    std::string planTemplate = add("CourseTemplate", {{"reportTo", vic}, {"name", "'Plan'"}});
+    std::string completionTemplate = add("CourseTemplate", {{"reportTo", vic}, {"name", "'Completion'"}});
+    std::vector<std::string> courses;
+    for (const char* level : {"'411'", "'421'", "'511'"})
+        courses.push_back(
+            add("Course", {{"levelOfEducation", level}, {"identifier", "'C" + std::to_string(courses.size()) + "'"}}));
+    std::string group = add("IntakeGroup", {{"identifier", "'G1'"}, {"name", "'Group One'"}});
+    std::string intake = add("Intake", {{"group", group}});
+    add("School", {{"state", "2"}, {"name", "'First'"}});
+    std::string stateless = add("School", {{"name", "'Second'"}});
+
+    runScript("upgrade-fillins-100.sql");
+    const std::pair<const char*, const char*> emptied[] = {
+        {"Enrolment", "brand"},
+        {"Enrolment", "defaultDeliveryMethod"},
+        {"Enrolment", "uuid"},
+        {"PreEnrolment", "brand"},
+        {"ModuleEnrolment", "deliveryMethod"},
+        {"ModuleEnrolment", "moduleDate"},
+        {"ModuleEnrolment", "uuid"},
+        {"ReceivePayment", "method"},
+        {"User", "role"},
+        {"Avetmiss", "release"},
+        {"Avetmiss", "system"},
+        {"Mark", "type"},
+        {"CourseTemplate", "behaviour"},
+        {"Course", "vetFeeHelp"},
+        {"Intake", "identifier"},
+        {"Intake", "name"},
+        {"School", "country"},
+    };
+    for (auto [table, column] : emptied) {
+        makeNullable(table, column);
+        other("update " + quoted(table) + " set " + quoted(column) + " = NULL");
+    }
+    makeNullable("School", "state");
+    set("School", stateless, "state", "NULL");
+    // Nullable without an entry and without an empty row: made not null again, no other statement.
+    makeNullable("Brand", "name");
+    other("delete from " + quoted("Brand"));
+    std::string restoreCodes;
+    for (std::size_t each = 0; each < enrolments.size(); ++each)
+        restoreCodes += update("Enrolment", enrolments[each], "defaultDeliveryMode",
+                               enrolmentModes[each].code ? "'" + std::string(enrolmentModes[each].code) + "'" : "NULL");
+    std::string updates = uncheckedKeys() + restoreCodes;
+    for (std::size_t each = 0; each < modules.size(); ++each)
+        updates += update("ModuleEnrolment", std::to_string(std::stoi(firstModule) + int(each)), "deliveryMode",
+                          each == 1 ? std::string("NULL") : "'" + modules[each].code + "'");
+    other(updates);
+    set("CourseTemplate", planTemplate, "deliveryMode", "'30'");
+    set("CourseTemplate", planTemplate, "atCompletion", "0");
+    set("CourseTemplate", completionTemplate, "atCompletion", "1");
+    set("Mark", interimMark, "isFinalAssessment", "0");
+    set("Mark", finalMark, "isFinalAssessment", "1");
+    set("Avetmiss", avetmiss2013, "state", "2");
+    set("Avetmiss", avetmiss2013, "isClaim", "0");
+    set("Avetmiss", avetmissClaim, "state", std::to_string(claimState));
+    set("Avetmiss", avetmissClaim, "isClaim", "1");
+    set("Avetmiss", avetmissWa, "state", "5");
+    set("Avetmiss", avetmissWa, "isClaim", "0");
+
+    // A school without state keeps no country: named, counted and its first row given.
+    std::string trace = runJob();
+    EXPECT_NE(std::string::npos,
+              trace.find("Could not fill School.country\n - Rows left empty: 1\n - First identity: " + stateless))
+        << trace;
+    EXPECT_EQ("100", storedVersion().substr(0, 3));
+    EXPECT_TRUE(nullable("School", "country"));
+    EXPECT_FALSE(nullable("Enrolment", "defaultDeliveryMethod"));
+    set("School", stateless, "state", "3");
+
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+    for (auto [table, column] : emptied)
+        EXPECT_FALSE(nullable(table, column)) << table << "." << column;
+    EXPECT_EQ(log.end(), std::find_if(log.begin(), log.end(), [](const std::string& statement) {
+                  return statement.rfind("update [Brand]", 0) == 0;
+              }));
+
+    // Column by column, the rows after.
+    std::string brand = value("select " + quoted("_identity") + " from " + quoted("Brand"));
+    std::string role = value("select " + quoted("role") + " from " + quoted("RoleBuiltin") + " where " +
+                             quoted("name") + " = 'guest'");
+    auto itemOf = [&](const char* choice, const char* name) {
+        return value("select " + quoted("_identity") + " from " + quoted(choice) + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    struct Filled {
+        const char* table;
+        const char* column;
+        std::string rows;
+    } filled[] = {
+        {"Brand", "name", brand + separator + "Default\n"},
+        {"Enrolment", "brand", ""},
+        {"PreEnrolment", "brand", preEnrolment + separator + brand + "\n"},
+        {"Role", "name", role + separator + "Guest\n"},
+        {"User", "role", ""},
+        {"Avetmiss", "release",
+         avetmiss2013 + separator + "1\n" + avetmissClaim + separator + "2\n" + avetmissWa + separator + "2\n"},
+        {"Avetmiss", "system",
+         avetmiss2013 + separator + std::to_string(systemOf(2, false)) + "\n" + avetmissClaim + separator +
+             std::to_string(claimSystem) + "\n" + avetmissWa + separator + std::to_string(systemOf(5, false)) + "\n"},
+        {"Mark", "type",
+         interimMark + separator + itemOf("MarkType", "interimAssessment") + "\n" + finalMark + separator +
+             itemOf("MarkType", "finalAssessment") + "\n"},
+        {"CourseTemplate", "behaviour",
+         planTemplate + separator + itemOf("CourseTemplateBehaviour", "trainingPlan") + "\n" + completionTemplate +
+             separator + itemOf("CourseTemplateBehaviour", "completion") + "\n"},
+        {"Course", "vetFeeHelp",
+         courses[0] + separator + "0\n" + courses[1] + separator + "0\n" + courses[2] + separator + "0\n"},
+        {"Intake", "identifier", intake + separator + "G1\n"},
+        {"Intake", "name", intake + separator + "Group One\n"},
+        {"School", "country",
+         std::to_string(std::stoi(stateless) - 1) + separator + "1101\n" + stateless + separator + "1101\n"},
+    };
+    for (const std::string& enrolment : enrolments)
+        filled[1].rows += enrolment + separator + brand + "\n";
+    for (const auto& user :
+         rows("select " + quoted("_identity") + " from " + quoted("User") + " order by " + quoted("_identity")))
+        filled[4].rows += user[0] + separator + role + "\n";
+    for (const Filled& each : filled)
+        EXPECT_EQ(each.rows,
+                  other("select " + quoted("_identity") + ", " + quoted(each.column) + " from " + quoted(each.table) +
+                        " order by " + quoted("_identity")))
+            << each.table << "." << each.column;
+    EXPECT_EQ("1", value("select count(*) from " + quoted("RoleBuiltin") + " where " + quoted("name") + " = 'guest'"));
+    EXPECT_EQ(lowestMethod + separator + "2",
+              value("select min(" + quoted("method") + "), count(*) from " + quoted("ReceivePayment") + " where " +
+                    quoted("method") + " = " + lowestMethod));
+    std::size_t row = 0;
+    for (const auto& date : rows("select " + quoted("moduleDate") + " from " + quoted("ModuleEnrolment") +
+                                 " order by " + quoted("_identity")))
+        EXPECT_EQ(modules[row++].moduleDate, date[0].substr(0, 10)) << row;
+    for (const char* table : {"Enrolment", "ModuleEnrolment"})
+        EXPECT_EQ(value("select count(*) from " + quoted(table)) + separator + "36",
+                  value("select count(distinct " + quoted("uuid") + "), min(length(" + quoted("uuid") + ")) from " +
+                        quoted(table)))
+            << table;
+
+    // Every row points at a method that names its old code, and the old columns are gone.
+    auto methodOf = [&](const char* table, const char* column) {
+        return rows("select m." + quoted("name") + ", m." + quoted("avetmiss7") + ", m." + quoted("rapt7") + ", " +
+                    "case when m." + quoted("_archived") + " is null then 0 else 1 end from " + quoted(table) +
+                    " t left join " + quoted("DeliveryMethod") + " m on m." + quoted("_identity") + " = t." +
+                    quoted(column) + " order by t." + quoted("_identity"));
+    };
+    auto names = [](const std::vector<std::string>& method, const std::string& code) {
+        return code.empty() ? method[0] == "Not specified" : method[0].rfind(code + " ", 0) == 0;
+    };
+    std::vector<std::vector<std::string>> methods = methodOf("Enrolment", "defaultDeliveryMethod");
+    ASSERT_EQ(enrolments.size(), methods.size());
+    for (std::size_t each = 0; each < methods.size(); ++each) {
+        EXPECT_EQ(0u, methods[each][0].rfind(enrolmentModes[each].method, 0)) << each << " " << methods[each][0];
+        EXPECT_TRUE(names(methods[each], enrolmentModes[each].code ? enrolmentModes[each].code : "")) << each;
+    }
+    EXPECT_EQ((std::vector<std::string>{"10 Classroom-based", "10", "", "0"}), methods[0]);
+    EXPECT_EQ((std::vector<std::string>{"10 Invalid", "", "", "1"}), methods[3]);
+    EXPECT_EQ((std::vector<std::string>{"ZZ Invalid", "", "", "1"}), methods[6]);
+    EXPECT_EQ((std::vector<std::string>{"Not specified", "", "", "0"}), methods[5]);
+    // One method for the code of both states, its columns those of the first made.
+    EXPECT_EQ(methods[1], methods[2]);
+    EXPECT_TRUE((methods[1][1] == "90" && methods[1][2].empty()) || (methods[1][1].empty() && methods[1][2] == "90"))
+        << methods[1][1] << "|" << methods[1][2];
+    methods = methodOf("ModuleEnrolment", "deliveryMethod");
+    ASSERT_EQ(modules.size(), methods.size());
+    for (std::size_t each = 0; each < methods.size(); ++each)
+        EXPECT_TRUE(names(methods[each], modules[each].code)) << each << " " << modules[each].code;
+    EXPECT_EQ((std::vector<std::string>{"20 Electronic-based", "20", "", "0"}), methods[0]);
+    EXPECT_EQ((std::vector<std::string>{"A0 Invalid", "", "", "1"}), methods[3]);
+    methods = methodOf("CourseTemplate", "deliveryMethod");
+    EXPECT_EQ((std::vector<std::string>{"30 Employment-based", "30", "", "0"}), methods[0]);
+    // A template without a code keeps no method.
+    EXPECT_EQ(completionTemplate,
+              value("select " + quoted("_identity") + " from " + quoted("CourseTemplate") + " where " +
+                    quoted("deliveryMethod") + " is null"));
+    // One method a name: seven of valid, empty or single invalid codes, and 75 invalid ones.
+    EXPECT_EQ("82", value("select count(distinct " + quoted("name") + ") from " + quoted("DeliveryMethod")));
+    EXPECT_EQ("82", value("select count(*) from " + quoted("DeliveryMethod")));
+    std::string schema = isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    EXPECT_EQ("0",
+              value("select count(*) from information_schema.columns where " + schema +
+                    " and column_name in ('defaultDeliveryMode', 'deliveryMode', 'deliveryModeIsDefault')"));
+
+    // The hook again: nothing left to fill, no second brand, payment method or role; a row empty
+    // since takes the lowest brand, a listed organisation's courses of levels 411 and 421 a loan.
+    com::AutoreleaseScope scope;
+    for (auto [table, column] : {std::pair{"Enrolment", "brand"}, std::pair{"ReceivePayment", "method"},
+                                 std::pair{"User", "role"}, std::pair{"Course", "vetFeeHelp"}})
+        makeNullable(table, column);
+    add("Brand", {{"name", "'Later'"}});
+    std::string late = add("Enrolment", {{"reportTo", vic}, {"student", "99"}, {"uuid", "'late'"}, {"brand", "NULL"}});
+    other("update " + quoted("Course") + " set " + quoted("vetFeeHelp") + " = NULL");
+    add("TrainingOrganisation", {{"identifier", "'90001'"}});
+    home.setMachineText("Student Loan Organisations", "90001");
+    // Old columns again, for the moves below; a report-to of a state the list lacks.
+    run("alter table [Enrolment] add [defaultDeliveryMode] varchar(2) null");
+    run("alter table [ModuleEnrolment] add [deliveryModeIsDefault] integer null");
+    std::unique_ptr<framework::CreateDatabaseWorker> worker =
+        framework::CreateDatabaseWorker::create(database->alterCommand());
+    worker->readExistingTables(com::ProgressBlackHole::create());
+    for (framework::ModelOfTableField* field : std::initializer_list<framework::ModelOfTableField*>{
+             schema::column::Enrolment_brand, schema::column::ReceivePayment_method, schema::column::User_role,
+             schema::column::Course_vetFeeHelp})
+        try {
+            application->Application::fillNewColumn(worker.get(), field);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+    EXPECT_EQ("2", value("select count(*) from " + quoted("Brand")));
+    EXPECT_EQ(brand,
+              value("select " + quoted("brand") + " from " + quoted("Enrolment") + " where " + quoted("_identity") +
+                    " = " + late));
+    EXPECT_EQ("2", value("select count(*) from " + quoted("PaymentMethod")));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("Role")));
+    EXPECT_EQ(courses[0] + separator + "1\n" + courses[1] + separator + "1\n" + courses[2] + separator + "0\n",
+              other("select " + quoted("_identity") + ", " + quoted("vetFeeHelp") + " from " + quoted("Course") +
+                    " order by " + quoted("_identity")));
+
+    // The enrolments' move again over their old codes finds every method by its name.
+    // The enrolment made since has no old code and so points at "Not specified" from now on.
+    const std::string pointed = "select " + quoted("_identity") + ", " + quoted("defaultDeliveryMethod") + " from " +
+        quoted("Enrolment") + " where " + quoted("_identity") + " <> " + late + " order by " + quoted("_identity");
+    std::string before = other(pointed);
+    other(restoreCodes);
+    try {
+        updateDeliveryModeOfEnrolments(worker.get());
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+    }
+    EXPECT_EQ("82", value("select count(*) from " + quoted("DeliveryMethod")));
+    EXPECT_EQ(before, other(pointed));
+    set("ReportTo", another, "state", "12");
+    try {
+        updateDeliveryModeOfEnrolments(worker.get());
+        ADD_FAILURE() << "moved the enrolments of a report-to of state 12";
+    } catch (com::Exception& failure) {
+        std::string text = failure.traceText().text();
+        EXPECT_NE(std::string::npos,
+                  text.find("Invalid <AvetmissState> #12\nCould not move Enrolment's Default Delivery Mode"))
+            << text;
+    }
+    // Without the course templates' old column, the other old columns still go.
+    try {
+        updateDeliveryModeOfCourseTemplates(worker.get());
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+    }
+    EXPECT_EQ("0",
+              value("select count(*) from information_schema.columns where " + schema +
+                    " and column_name in ('defaultDeliveryMode', 'deliveryMode', 'deliveryModeIsDefault')"));
+}
+
+// The data moves over a version-100 database through the whole job: a run stopped by two students
+// of one supplied Victorian student number before any number is copied, then one that ends with
+// each old value in its present place and the old columns and tables gone; a run again over old
+// columns refilled copies nothing twice, and at version 137 computes no archive box.
+TEST_P(UpgradeServerTest, DataMovesPutOldValuesInTheirPresentPlaces)
+{
+    ASSERT_EQ("", runJob());
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    auto item = [&](const char* choice, const char* name) {
+        return value("select " + quoted("_identity") + " from " + quoted(choice) + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    std::string employer = add("Employer", {{"name", "'Employer'"}});
+    std::string withEmployer = add("DeliveryLocation", {{"identifier", "'L1'"}});
+    add("DeliveryLocation", {{"identifier", "'L2'"}});
+    makeNullable("Person", "postalCountry");
+    makeNullable("Person", "postalState");
+    std::vector<std::string> people;
+    for (const char* state : {"99", "2", "NULL"})
+        people.push_back(add("Person", {{"postalState", state}, {"postalCountry", "NULL"}}));
+    std::vector<std::string> students;
+    for (int each = 1; each <= 5; ++each) {
+        students.push_back(
+            add("Student", {{"identifier", "'S" + std::to_string(each) + "'"}, {"person", std::to_string(each)}}));
+        add("StudentAvetmiss", {{"student", students.back()}});
+    }
+    std::string supplied = item("VictorianStudentNumberIs", "supplied");
+    add("VictorianStudentNumber",
+        {{"student", students[2]}, {"vsn", "'333333333'"}, {"unique", "0"}, {"is", supplied}});
+    std::vector<std::string> events;
+    for (int each = 0; each < 2; ++each)
+        events.push_back(add("Event", {}));
+    std::string numbered = add("Invoice", {{"event", events[0]}});
+    add("Invoice", {{"event", events[1]}});
+    std::string boxA = add("ArchiveBox", {{"number", "'A'"}});
+    std::string boxB = add("ArchiveBox", {{"number", "'B'"}});
+    std::string boxX = add("ArchiveBox", {{"number", "'X'"}});
+    // The rows an enrolment's record reads with it.
+    for (const char* table : {"Brand", "Course", "DeliveryMethod", "ReportTo"})
+        add(table, {});
+    std::string boxed = add("Enrolment", {{"student", students[0]}, {"archiveBox", "NULL"}, {"attendance", "''"}});
+    std::string kept = add("Enrolment", {{"student", students[1]}, {"archiveBox", boxX}, {"attendance", "''"}});
+    for (std::size_t each = 0; each < 2; ++each)
+        other(uncheckedKeys() + update("Event", events[each], "enrolment", boxed) +
+              update("Event", events[each], "archiveBox", each == 0 ? boxA : boxB) +
+              update("Event", events[each], "date", each == 0 ? "'2015-03-01'" : "'2016-05-01'"));
+    std::vector<std::string> reports;
+    for (const char* name : {"'Disabled'", "'Archived'", "'Enabled'"}) {
+        reports.push_back(add("Report", {{"name", name}}));
+        add("ReportBuiltin", {{"report", reports.back()}, {"name", name}});
+    }
+    set("Report", reports[1], "_archived", "'2001-02-03 04:05:06'");
+    std::string fullTime = add("CourseTemplate", {{"name", "'Full'"}, {"attendance", "NULL"}});
+    std::string partTime = add("CourseTemplate", {{"name", "'Part'"}, {"attendance", "NULL"}});
+    std::string creditTransfer =
+        add("InvoiceModule",
+            {{"module", "1"}, {"type", item("FeeModuleType", "creditTransfer")}, {"creditTransferFee", "NULL"}});
+    std::string normal = add(
+        "InvoiceModule", {{"module", "2"}, {"type", item("FeeModuleType", "normal")}, {"creditTransferFee", "NULL"}});
+    std::string group =
+        add("IntakeGroup", {{"identifier", "'G'"}, {"startDate", "'2020-03-01'"}, {"finishDate", "'2020-06-30'"}});
+    std::string intake = add("Intake", {{"group", group}, {"startDate", "NULL"}, {"finishDate", "NULL"}});
+
+    runScript("upgrade-data-100.sql");
+    std::string fixture = uncheckedKeys() + update("DeliveryLocation", withEmployer, "employer", employer) +
+        update("Invoice", numbered, "number", "'N1'");
+    const std::pair<const char*, const char*> numbers[] = {{"'123456789'", "supplied"},
+                                                           {"NULL", "new"},
+                                                           {"'222222222'", "supplied"},
+                                                           {"'999999999'", "supplied"},
+                                                           {"'999999999'", "supplied"}};
+    for (std::size_t each = 0; each < students.size(); ++each)
+        fixture += "update " + quoted("StudentAvetmiss") + " set " + quoted("victorianStudentNumber") + " = " +
+            numbers[each].first + ", " + quoted("victorianStudentNumberIs") + " = " +
+            item("VictorianStudentNumberIs", numbers[each].second) + " where " + quoted("student") + " = " +
+            students[each] + "; ";
+    fixture += update("ReportBuiltin", reports[0], "isEnabled", "0");
+    other(fixture + "update " + quoted("ReportBuiltin") + " set " + quoted("isEnabled") + " = 0 where " +
+          quoted("report") + " = " + reports[0] + "; update " + quoted("ReportBuiltin") + " set " +
+          quoted("isEnabled") + " = 0 where " + quoted("report") + " = " + reports[1] + "; update " +
+          quoted("ReportBuiltin") + " set " + quoted("isEnabled") + " = 1 where " + quoted("report") + " = " +
+          reports[2] + "; " + update("CourseTemplate", fullTime, "fullTimeAttendance", "'Y'") +
+          update("CourseTemplate", partTime, "fullTimeAttendance", "'N'") +
+          update("Enrolment", boxed, "fullTimeAttendance", "'Y'") +
+          update("Enrolment", kept, "fullTimeAttendance", "'N'"));
+
+    // Two students of one supplied number: nothing of the step is copied.
+    std::string trace = runJob();
+    EXPECT_NE(std::string::npos,
+              trace.find("Could not move Victorian Student Number\n - VSN: 999999999\n - Students: " + students[3] +
+                         ", " + students[4]))
+        << trace;
+    EXPECT_EQ("100", storedVersion().substr(0, 3));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("VictorianStudentNumber")));
+    other("update " + quoted("StudentAvetmiss") + " set " + quoted("victorianStudentNumber") + " = '888888888' where " +
+          quoted("student") + " = " + students[4]);
+
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(std::to_string(schemaVersion()) + "\n", storedVersion());
+    auto ordered = [&](const char* table, const std::string& columns, const std::string& where = "") {
+        return other("select " + columns + " from " + quoted(table) + where + " order by " + quoted("_identity"));
+    };
+    auto columns = [&](std::initializer_list<const char*> names) {
+        std::string text;
+        for (const char* name : names)
+            text += (text.empty() ? "" : ", ") + quoted(name);
+        return text;
+    };
+    auto line = [&](std::initializer_list<std::string> cells) {
+        std::string text;
+        for (const std::string& cell : cells)
+            text += (text.empty() ? "" : separator) + cell;
+        return text + "\n";
+    };
+    std::string ofPeople =
+        " where " + quoted("_identity") + " in (" + people[0] + ", " + people[1] + ", " + people[2] + ")";
+    std::string oldPlaces = "table_name in ('FeeType', 'AttendedType', 'StudentAlternative', "
+                            "'UniqueStudentIdentifierMedicareColour')";
+    for (auto [table, column] :
+         {std::pair{"DeliveryLocation", "employer"}, std::pair{"StudentAvetmiss", "victorianStudentNumber"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberIs"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberAllocated"},
+          std::pair{"StudentAvetmiss", "victorianStudentNumberPrinted"}, std::pair{"Invoice", "number"},
+          std::pair{"ReportBuiltin", "isEnabled"}, std::pair{"CourseTemplate", "fullTimeAttendance"},
+          std::pair{"CourseTemplate", "eftslTotal"}, std::pair{"Enrolment", "fullTimeAttendance"}})
+        oldPlaces += " or (table_name = '" + std::string(table) + "' and column_name = '" + column + "')";
+    struct Case {
+        const char* what;
+        std::string expected, found;
+    } cases[] = {
+        {"a delivery location's employer", line({withEmployer, employer}),
+         ordered("DeliveryLocationIsEmployer", columns({"deliveryLocation", "employer"}))},
+        {"postal countries by state", line({people[0], "0001"}) + line({people[1], "1101"}) + line({people[2], ""}),
+         other("select " + quoted("_identity") + ", coalesce(" + quoted("postalCountry") + ", '') from " +
+               quoted("Person") + ofPeople + " order by " + quoted("_identity"))},
+        {"Victorian student numbers",
+         line({students[0], "123456789", supplied, "0"}) +
+             line({students[1], "", item("VictorianStudentNumberIs", "new"), students[1]}) +
+             line({students[2], "333333333", supplied, "0"}) + line({students[3], "999999999", supplied, "0"}) +
+             line({students[4], "888888888", supplied, "0"}),
+         other("select " + columns({"student", "vsn", "is", "unique"}) + " from " + quoted("VictorianStudentNumber") +
+               " order by " + quoted("student"))},
+        {"an invoice's number", line({numbered, "N1"}), ordered("InvoiceNumber", columns({"invoice", "number"}))},
+        {"archive boxes of the latest event", line({boxed, boxB}) + line({kept, boxX}),
+         ordered("Enrolment", columns({"_identity", "archiveBox"}))},
+        {"disabled built-in reports archived",
+         line({reports[0], "1"}) + line({reports[1], "2001-02-03 04:05:06"}) + line({reports[2], "0"}),
+         other("select " + quoted("_identity") + ", case when " + quoted("_archived") + " is null then '0' when " +
+               quoted("_archived") + " < '2002-01-01' then " +
+               (isMariaDB() ? "cast(" + quoted("_archived") + " as char)"
+                            : "to_char(" + quoted("_archived") + ", 'YYYY-MM-DD HH24:MI:SS')") +
+               " else '1' end from " + quoted("Report") + " order by " + quoted("_identity"))},
+        {"full-time attendance of templates", line({fullTime, "F"}) + line({partTime, "P"}),
+         ordered("CourseTemplate", columns({"_identity", "attendance"}))},
+        {"full-time attendance of enrolments", line({boxed, "F"}) + line({kept, "P"}),
+         ordered("Enrolment", columns({"_identity", "attendance"}))},
+        {"credit transfer fees", line({creditTransfer, "0"}) + line({normal, "-1"}),
+         other("select " + quoted("_identity") + ", coalesce(" + quoted("creditTransferFee") + ", -1) from " +
+               quoted("InvoiceModule") + " order by " + quoted("_identity"))},
+        {"intake dates of the group", line({intake, "2020-03-01", "2020-06-30"}),
+         ordered("Intake", columns({"_identity", "startDate", "finishDate"}))},
+        {"old columns and tables", "0\n",
+         other("select count(*) from information_schema.columns where " + ownSchema() + " and (" + oldPlaces + ")")},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(each.expected, each.found) << each.what;
+
+    // Again over old columns refilled: nothing is copied twice.
+    run("alter table [DeliveryLocation] add [employer] integer null");
+    run("alter table [Invoice] add [number] varchar(20) null");
+    other(uncheckedKeys() + update("DeliveryLocation", withEmployer, "employer", employer) +
+          update("Invoice", numbered, "number", "'N1'"));
+    // At version 137 the archive boxes are the enrolments' own.
+    set("Enrolment", boxed, "archiveBox", boxX);
+    setStoredVersion(137);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ(boxX,
+              value("select " + quoted("archiveBox") + " from " + quoted("Enrolment") + " where " +
+                    quoted("_identity") + " = " + boxed));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("DeliveryLocationIsEmployer")));
+    EXPECT_EQ("1", value("select count(*) from " + quoted("InvoiceNumber")));
+    EXPECT_EQ("5", value("select count(*) from " + quoted("VictorianStudentNumber")));
+}
+
+// The old tuition fee events become invoices: an invoice module for each module event (251 of them
+// in batches of 100), an invoice for each event with the hours, modules and total of its modules,
+// the phrase in the subjects renamed in any letter case, the templates and the type moved or gone.
+TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
+{
+    ASSERT_EQ("", runJob());
+    // A database without the old type shows none of the steps.
+    EXPECT_EQ(captions.end(), std::find_if(captions.begin(), captions.end(), [](const std::string& caption) {
+                  return caption.find("Add Invoice Modules") != std::string::npos;
+              }));
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    auto item = [&](const char* choice, const char* name) {
+        return value("select " + quoted("_identity") + " from " + quoted(choice) + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    std::string invoice = item("EventType", "invoice");
+    std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
+    runScript("upgrade-tuition-100.sql");
+    std::string hours =
+        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
+    std::string none =
+        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1000"}, {"subject", "'TUITION FEE and tuition fee'"}});
+    std::string unattended = add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "NULL"}, {"subject", "'May'"}});
+    std::string inserts = uncheckedKeys();
+    for (int each = 1; each <= 250; ++each)
+        inserts += insertion("ModuleEvent",
+                             {{"event", hours}, {"moduleEnrolment", std::to_string(each)}, {"attendedHours", "2"}}) +
+            "; ";
+    inserts +=
+        insertion("ModuleEvent", {{"event", unattended}, {"moduleEnrolment", "1"}, {"attendedHours", "NULL"}}) + "; ";
+    other(inserts);
+    std::string lastModule = value("select max(" + quoted("_identity") + ") from " + quoted("ModuleEvent"));
+    std::string named = add("EventTemplate", {{"type", tuitionFee}, {"name", "'Tuition Fee'"}, {"sequence", "1"}});
+    std::string other = add("EventTemplate", {{"type", tuitionFee}, {"name", "'Monthly fee'"}, {"sequence", "2"}});
+    add("EventTemplateBuiltin", {{"eventTemplate", named}, {"name", "'tuitionFee'"}});
+
+    ASSERT_EQ("", runJob());
+    EXPECT_NE(captions.end(), std::find(captions.begin(), captions.end(), "Add Invoice Modules [# 251/251]"));
+    // Two subjects hold the phrase, one of them twice: three renames in two passes.
+    EXPECT_NE(captions.end(), std::find(captions.begin(), captions.end(), "Rename Events [# 3/3]"));
+    auto line = [&](std::initializer_list<std::string> cells) {
+        std::string text;
+        for (const std::string& cell : cells)
+            text += (text.empty() ? "" : separator) + cell;
+        return text + "\n";
+    };
+    std::string ratePerHour = item("FeeMethod", "ratePerHour");
+    EXPECT_EQ(line({hours, "500", "250", "750000", "1500", ratePerHour, "750000"}) +
+                  line({none, "0", "0", "0", "1000", ratePerHour, "0"}) +
+                  line({unattended, "0", "1", "0", "-1", ratePerHour, "0"}),
+              this->other("select " + quoted("event") + ", " + quoted("totalHours") + ", " + quoted("totalModules") +
+                          ", " + quoted("total") + ", coalesce(" + quoted("tuitionFeeRate") + ", -1), " +
+                          quoted("tuitionFeeMethod") + ", " + quoted("tuitionFeeTotal") + " from " + quoted("Invoice") +
+                          " order by " + quoted("event")));
+    EXPECT_EQ(line({"251", "500", "750000", item("FeeModuleType", "normal")}),
+              this->other("select count(*), sum(" + quoted("hours") + "), sum(" + quoted("tuitionFee") + "), max(" +
+                          quoted("type") + ") from " + quoted("InvoiceModule")));
+    EXPECT_EQ(line({"0", "0"}),
+              this->other("select " + quoted("hours") + ", " + quoted("tuitionFee") + " from " +
+                          quoted("InvoiceModule") + " where " + quoted("module") + " = " + lastModule));
+    EXPECT_EQ(line({hours, "Invoice for May", invoice}) + line({none, "Invoice and Invoice", invoice}) +
+                  line({unattended, "May", invoice}),
+              this->other("select " + quoted("_identity") + ", " + quoted("subject") + ", " + quoted("type") +
+                          " from " + quoted("Event") + " order by " + quoted("_identity")));
+    EXPECT_EQ(
+        "0",
+        value("select count(*) from " + quoted("ModuleEvent") + " where " + quoted("attendedHours") + " is not null"));
+    EXPECT_EQ(
+        line({other, invoice}),
+        this->other("select " + quoted("_identity") + ", " + quoted("type") + " from " + quoted("EventTemplate")));
+    EXPECT_EQ("0", value("select count(*) from " + quoted("EventTemplateBuiltin")));
+    EXPECT_EQ("",
+              value("select " + quoted("_identity") + " from " + quoted("EventType") + " where " + quoted("name") +
+                    " = 'tuitionFee'"));
+    EXPECT_EQ("0",
+              value("select count(*) from information_schema.columns where " + ownSchema() +
+                    " and table_name = 'Event' and column_name = 'tuitionFeeRate'"));
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);

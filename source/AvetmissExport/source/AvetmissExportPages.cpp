@@ -6,6 +6,7 @@
 #include "AvetmissExport/DeleteAvetmissPage.h"
 #include "AvetmissExport/ManageAvetmissPage.h"
 #include "AvetmissExport/ViewAvetmissPage.h"
+#include "AvetmissExport/WorksafeVictoriaExport.h"
 
 void registerAvetmissExportPages()
 {
@@ -24,4 +25,7 @@ void registerAvetmissExportPages()
     PageFactories::addPage(DeleteAvetmissPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return DeleteAvetmissPage::create(var::Identity::create(given.number));
     });
+    // The home page's "Worksafe Victoria Export".
+    PageFactories::addPage(WorksafeVictoriaExportPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return WorksafeVictoriaExportPage::create(); });
 }

@@ -1,6 +1,7 @@
 // The quality indicator report of the success page: the run's facts, the per-state totals and,
 // for every state, a table of each course and each module counted there. A4 portrait, Verdana
 // 11 pt; tables of 192 mm with single and double borders.
+#include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionSuccessPage.h"
 #include "Compliance/CompetencyCompletionThread.h"
 #include "Shared/Documents.h"
@@ -20,22 +21,6 @@ namespace competencycompletionreport {
 constexpr int Shaded = 1000;
 constexpr int Single = 1;
 constexpr int Double = 3;
-
-// Every row of the course or module table with its identifier and name, by name.
-class QualityIndicatorCodes : public fabrication::Query {
-public:
-    QualityIndicatorCodes(framework::ModelOfTable* table, framework::ModelOfTableIdentifier* identifierColumn,
-                          framework::ModelOfTableString* nameColumn)
-        : Query(table), identifier(*this, identifierColumn), name(*this, nameColumn), byName(*this),
-          _nameTerm(byName, name)
-    {}
-    fabrication::IdentifierValue identifier;
-    fabrication::StringValue name;
-    fabrication::Sort byName;
-
-private:
-    fabrication::SortBy _nameTerm;
-};
 
 com::String storedText(const odbc::CharT& chars) { return chars.isNull() ? com::String() : chars.toString(); }
 
@@ -156,7 +141,7 @@ void writeSectionTitle(rtf::RtfPrinter& printer, int size, const char* text, con
 }
 
 // A row's first cell: the stored name, then the identifier in bold.
-void writeNameCell(rtf::RtfPrinter& printer, QualityIndicatorCodes& codes)
+void writeNameCell(rtf::RtfPrinter& printer, CompetencyCompletionCodes& codes)
 {
     printer.beginRow(Single, false);
     printer.writeData(storedText(codes.name.storage()));
@@ -222,9 +207,7 @@ void writeStateSections(rtf::RtfPrinter& printer, const CompetencyCompletionDeta
             writeCourseTableHeader(printer, "Course");
         }
         com::AutoreleaseScope scope;
-        QualityIndicatorCodes codes(modules ? schema::table::Module : schema::table::Course,
-                                    modules ? schema::column::Module_identifier : schema::column::Course_identifier,
-                                    modules ? schema::column::Module_name : schema::column::Course_name);
+        CompetencyCompletionCodes codes(modules);
         codes.selectSorted(&codes.byName);
         while (codes.fetch()) {
             const CompetencyCompletionNumber* number = nullptr;

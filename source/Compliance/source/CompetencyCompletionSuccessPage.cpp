@@ -2,6 +2,7 @@
 
 #include "Application/Installation.h"
 #include "Application/PageFactories.h"
+#include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionThread.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -78,21 +79,10 @@ void CompetencyCompletionSuccessPage::StatesGrid::writeGrid(fabrication::GridWri
         writeCourseNumberCells(writer, ccs::grandTotal(detail, false));
 }
 
-bool CompetencyCompletionSuccessPage::StatesGrid::onlyRow(int& code) const
-{
-    if (grid() == nullptr)
-        return false;
-    int rows = 0;
-    for (qv::Block* block = grid()->firstBlock(); block != nullptr; block = block->nextBlock())
-        if (block->isRow() && ++rows == 1)
-            code = block->identity();
-    return rows == 1;
-}
-
 void CompetencyCompletionSuccessPage::StatesGrid::view(qv::Link*)
 {
     int code = 0;
-    if (!selectedIdentityNumber(code) && !onlyRow(code))
+    if (!selectedIdentityNumber(code) && !onlyGridRow(*this, code))
         return;
     try {
         com::State state;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "Application/Application.h"
+#include "CompetencyCompletionPageParts.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "io/comFileStream.h"
@@ -85,22 +86,6 @@ public:
         : Query(schema::table::TrainingOrganisation), name(*this, schema::column::TrainingOrganisation_name)
     {}
     fabrication::StringValue name;
-};
-
-// Every row of a course or module table with its identifier and name, by identifier.
-class CompetencyCompletionCodes : public fabrication::Query {
-public:
-    CompetencyCompletionCodes(framework::ModelOfTable* table, framework::ModelOfTableIdentifier* identifierColumn,
-                              framework::ModelOfTableString* nameColumn)
-        : Query(table), identifier(*this, identifierColumn), name(*this, nameColumn), byIdentifier(*this),
-          _identifierTerm(byIdentifier, identifier)
-    {}
-    fabrication::IdentifierValue identifier;
-    fabrication::StringValue name;
-    fabrication::Sort byIdentifier;
-
-private:
-    fabrication::SortBy _identifierTerm;
 };
 
 com::String competencyText(const odbc::CharT& chars) { return chars.isNull() ? com::String() : chars.toString(); }
@@ -257,16 +242,14 @@ void writeActivityFile(const CompetencyCompletionDetail& detail, const Competenc
 void CompetencyCompletionThread::writeQualificationActivity(const CompetencyCompletionDetail& detail,
                                                             const file::Path& folder, com::Progress* progress)
 {
-    CompetencyCompletionCodes courses(schema::table::Course, schema::column::Course_identifier,
-                                      schema::column::Course_name);
+    CompetencyCompletionCodes courses(false);
     writeActivityFile(detail, detail.courses(), courses, 10, folder, QualificationFile, progress);
 }
 
 void CompetencyCompletionThread::writeUnitActivity(const CompetencyCompletionDetail& detail, const file::Path& folder,
                                                    com::Progress* progress)
 {
-    CompetencyCompletionCodes modules(schema::table::Module, schema::column::Module_identifier,
-                                      schema::column::Module_name);
+    CompetencyCompletionCodes modules(true);
     writeActivityFile(detail, detail.modules(), modules, 12, folder, UnitFile, progress);
 }
 

@@ -31,21 +31,12 @@
 
 namespace competencycompletionpagestest {
 
+using compliancetest::bracesBalance;
+using compliancetest::commandOutput;
+using compliancetest::countOf;
 using compliancetest::fileBytes;
+using compliancetest::withoutToday;
 using Lines = std::vector<std::string>;
-
-std::string commandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, read);
-        pclose(pipe);
-    }
-    return out;
-}
 
 bool contains(const Lines& lines, const std::string& text)
 {
@@ -73,12 +64,7 @@ protected:
         file::Path path;
         competencyCompletionFolder(path);
         folder = path.native();
-        // The shell's opener: a script first on the path that logs what it was given.
-        openedLog = privateHome.folder + "/opened";
-        const std::string opener = privateHome.folder + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << openedLog << "'\n";
-        platform::system::chmod(opener, 0700).check();
-        privateHome.environment.set("PATH", privateHome.folder + ":/usr/bin:/bin");
+        installOpener();
         organisation("RTO12", "Example Training");
     }
     void TearDown() override
@@ -132,18 +118,6 @@ protected:
         show(success.get());
         return *success;
     }
-    std::string opened(bool expected = true) const
-    {
-        std::string all;
-        for (int round = 0; round < (expected ? 500 : 1); ++round) {
-            std::ifstream in(openedLog);
-            all.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!all.empty() && all.back() == '\n')
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return all;
-    }
     // The report of the shown page written; its path.
     std::string report()
     {
@@ -153,7 +127,6 @@ protected:
     }
 
     std::string folder;
-    std::string openedLog;
     std::vector<std::string> asked;
     com::Retained<CompetencyCompletionDetail> shownDetail;
     com::Retained<CompetencyCompletionSuccessPage> success;
@@ -315,41 +288,6 @@ TEST_P(CompetencyCompletionPagesServer, OpenFolderMakesTheRemovedFolderAgain)
     pump();
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(opened(), folder + "\n");
-}
-
-// The report's text with today's date in place of the printing date, so that it compares.
-std::string withoutToday(std::string text)
-{
-    com::Calendar today;
-    today.setToday();
-    const std::string date = today.relativeDateText(false);
-    for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date))
-        text.replace(at, date.size(), "TODAY");
-    return text;
-}
-
-// Whether every group opens and closes in order, escaped braces aside.
-bool bracesBalance(const std::string& rtf)
-{
-    int depth = 0;
-    for (std::size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\') {
-            ++at;
-            continue;
-        }
-        depth += rtf[at] == '{' ? 1 : rtf[at] == '}' ? -1 : 0;
-        if (depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
-std::size_t countOf(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
 }
 
 TEST_P(CompetencyCompletionPagesServer, TheReportOfASmallYear)

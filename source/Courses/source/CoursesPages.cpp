@@ -13,6 +13,7 @@
 #include "Courses/EditCoursePage.h"
 #include "Courses/EditCourseTemplatePage.h"
 #include "Courses/ListCoursesPage.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "toolkit/qvProcess.h"
@@ -78,8 +79,10 @@ Kind* registerRecord(const PageArguments& given, const char* kind)
     return record;
 }
 
-// What the picker is asked with: the request, else the answer alone (a new one without), the text
-// as the typed text and a nonzero number for the fixed title.
+// What the picker is asked with: the request, else the answer alone (a new one without), the
+// text and the caption read by the pickers' rule (the one holding "{}" the title pattern, any
+// other text the typed search; no pattern leaves the fixed title) and a nonzero number for the
+// fixed title.
 SelectCourseRequest* requestOf(const PageArguments& given)
 {
     if (auto* request = dynamic_cast<SelectCourseRequest*>(given.object))
@@ -87,7 +90,11 @@ SelectCourseRequest* requestOf(const PageArguments& given)
     com::Retained<var::Identity> answer = dynamic_cast<var::Identity*>(given.object);
     if (!answer)
         answer = var::Identity::create(0);
-    return SelectCourseRequest::create(answer, com::String(given.text.c_str()), com::String(), given.number != 0);
+    const bool patternGiven =
+        given.text.find("{}") != std::string::npos || given.caption.find("{}") != std::string::npos;
+    const PickerRequest asked = pickerRequest(given);
+    return SelectCourseRequest::create(answer, asked.typed, patternGiven ? asked.pattern : com::String(),
+                                       given.number != 0);
 }
 
 // The steps share their holder; one not given is the step's own (the pair then cannot meet).

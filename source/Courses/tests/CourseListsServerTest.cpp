@@ -467,6 +467,13 @@ TEST_P(CourseListsServer, TheListsOpenByName)
     picker->courseGrid().selectRecord(var::Identity::create(alone));
     pump();
     EXPECT_EQ(answer->identity(), alone);
+    // A title pattern given as the text titles the picker and searches nothing: all are listed.
+    arguments.text = "Select {}";
+    auto* titled = dynamic_cast<SelectCoursePage*>(PageFactories::makePage("SelectCoursePage", arguments));
+    ASSERT_NE(titled, nullptr);
+    show(titled);
+    EXPECT_EQ(title(), "Select Course");
+    EXPECT_NE(listed(*titled), (Lines{}));
 
     com::Retained<SelectCourseRequest> request =
         SelectCourseRequest::create(answer, com::String(), com::String("Select {} for {Enrolment}"), false);

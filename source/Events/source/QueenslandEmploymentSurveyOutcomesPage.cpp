@@ -4,7 +4,7 @@
 
 #include "Application/Application.h"
 #include "DatesPeriod.h"
-#include "FailureContext.h"
+#include "Events/FailureContext.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"

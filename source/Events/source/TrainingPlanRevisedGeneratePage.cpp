@@ -2,7 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/Policy.h"
-#include "FailureContext.h"
+#include "Events/FailureContext.h"
 #include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/MenuWriter.h"

@@ -6,6 +6,7 @@
 #include "Courses/CoursesPages.h"
 #include "ModuleEnrolmentColumns.h"
 #include "ModulesPickers.h"
+#include "Shared/PeriodEntries.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -250,13 +251,7 @@ ModuleEnrolmentsAssessedPage::ModuleEnrolmentsAssessedPage()
       reportToEntry(*this, search.reportTo), fundingTypeEntry(*this, search.fundingType),
       assessorEntry(*this, search.assessor), showWithdrawnEntry(*this, search.showWithdrawn), grid(*this, query)
 {
-    search.datesType.setItem(CHOICE(DatesType, lastMonth));
-    com::Calendar from, thru;
-    from.clear();
-    thru.clear();
-    periodDateRange(CHOICE(DatesType, lastMonth), from, thru);
-    search.datesFrom.storage().setClock(com::Clock(from));
-    search.datesThru.storage().setClock(com::Clock(thru));
+    shared::startPeriod(search.datesType, search.datesFrom, search.datesThru, CHOICE(DatesType, lastMonth));
     search.showWithdrawn.storage().setBoolean(false);
     prepareEntries();
     followReportTo();

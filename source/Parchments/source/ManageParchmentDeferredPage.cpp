@@ -3,6 +3,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "ParchmentListing.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -157,12 +158,9 @@ void ManageParchmentDeferredPage::advanceFrom(fabrication::Entry* after)
 
 qv::Page* ManageParchmentDeferredPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &courseEntry && PageFactories::has("SelectCoursePage")) {
-        PageArguments arguments;
-        arguments.object = courseEntry.selectionAnswer();
-        arguments.text = "Select {}";
-        return PageFactories::makePage("SelectCoursePage", arguments);
-    }
+    if (entry == &courseEntry)
+        if (qv::Page* picker = titledPicker("SelectCoursePage", courseEntry, "Select {}"))
+            return picker;
     return EntryPage::pageFor(entry, action, argument);
 }
 

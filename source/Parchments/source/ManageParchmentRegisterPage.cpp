@@ -7,6 +7,7 @@
 #include "Application/PageFactories.h"
 #include "Shared/Documents.h"
 #include "Shared/PeriodEntries.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -216,12 +217,9 @@ void ManageParchmentRegisterPage0::entryChangedOwn(fabrication::Entry* entry, bo
 
 qv::Page* ManageParchmentRegisterPage0::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    if (entry == &courseEntry && PageFactories::has("SelectCoursePage")) {
-        PageArguments arguments;
-        arguments.object = courseEntry.selectionAnswer();
-        arguments.text = "Select {}";
-        return PageFactories::makePage("SelectCoursePage", arguments);
-    }
+    if (entry == &courseEntry)
+        if (qv::Page* picker = titledPicker("SelectCoursePage", courseEntry, "Select {}"))
+            return picker;
     return EntryPage::pageFor(entry, action, argument);
 }
 

@@ -7,6 +7,7 @@
 #include "Parchments/ManageParchmentRegisterPage.h"
 #include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentRulePages.h"
+#include "Parchments/RefresherLetterHomePage.h"
 
 namespace parchmentspages {
 
@@ -69,6 +70,10 @@ void registerParchmentsPages()
         if (given.number == 0 || runs == nullptr)
             return nullptr;
         return ExecuteParchmentRulePage::createForTable(given.text, runs, given.number);
+    });
+    // No number: the letters of a date; a student's number: that student's letters.
+    PageFactories::addPage(RefresherLetterHomePage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return RefresherLetterHomePage::create(given.number);
     });
     registerModuleRefresherPages();
 }

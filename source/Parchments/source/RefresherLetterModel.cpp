@@ -50,13 +50,16 @@ com::Calendar calendarOf(const com::Clock& clock)
 
 std::int32_t identityOrZero(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
 
-// Every refresher with its module's code and name, archived rows too.
+// Every refresher with its module's code and name, archived rows too, by the module's name and then
+// the refresher: the passes of a run visit the refreshers in this order, which must not depend on
+// the server.
 class RefresherRows : public fabrication::Query {
 public:
     RefresherRows()
         : Query(t::ModuleRefresher), module(*this, c::ModuleRefresher_module),
           refreshCount(*this, c::ModuleRefresher_refreshCount), refreshType(*this, c::ModuleRefresher_refreshType),
-          supersededBy(*this, c::ModuleRefresher_supersededBy), byName(*this), byNameTerm(byName, module.name)
+          supersededBy(*this, c::ModuleRefresher_supersededBy), byName(*this, fabrication::Sort::Identity),
+          byNameTerm(byName, module.name)
     {}
 
     ModuleRefer module;
@@ -200,12 +203,47 @@ void RefresherLetterGenerateModel::release()
     _modules = nullptr;
 }
 
-void RefresherLetterGenerateModel::load(const RefresherLetterSettings& settings)
+void RefresherLetterGenerateModel::start()
 {
     release();
     _byIdentity.adopt(new adt::Map<unsigned int, RefresherLetterModule>());
     _byModule.adopt(new adt::Map<unsigned int, RefresherLetterModule>());
     _modules.adopt(new adt::Set<RefresherLetterModule>());
+}
+
+RefresherLetterModule* RefresherLetterGenerateModel::add(std::int32_t refresher, std::int32_t module,
+                                                         const com::String& code, std::int32_t refreshCount,
+                                                         const framework::ModelOfChoiceItem* refreshType,
+                                                         std::int32_t supersededBy)
+{
+    if (!_modules)
+        start();
+    RefresherLetterModule* made = RefresherLetterModule::create();
+    made->refresher = refresher;
+    made->module = module;
+    made->moduleCode = code;
+    made->moduleName = code;
+    made->refreshCount = refreshCount;
+    made->refreshType = refreshType;
+    made->_supersededByIdentity = supersededBy;
+    _byIdentity->insert(static_cast<unsigned int>(refresher), made);
+    _byModule->insert(static_cast<unsigned int>(module), made);
+    _modules->insert(made);
+    return made;
+}
+
+void RefresherLetterGenerateModel::finish()
+{
+    resolveSuperseded();
+    adt::Set<RefresherLetterModule>::Iterate walk(_modules.get());
+    RefresherLetterModule* module = nullptr;
+    while (walk.next(module))
+        flattenIncludes(module);
+}
+
+void RefresherLetterGenerateModel::load(const RefresherLetterSettings& settings)
+{
+    start();
     loadRefreshers(settings);
     RefresherLetterModule* any = nullptr;
     if (!_modules->first(any))

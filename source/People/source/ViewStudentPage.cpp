@@ -421,7 +421,8 @@ void ViewStudentPage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.linkAction().bind(this, &ViewStudentPage::editAvetmissClicked);
     writer.link(rights.drop != 0, com::String("Delete {Student}"));
     writer.linkAction().bind(this, &ViewStudentPage::deleteClicked);
-    writer.link(rights.drop != 0, com::String("{RefresherLetter|s}"));
+    // The letters follow the right to view refresher letters, as the home page's link does.
+    writer.link(eventTypeRights(schema::item::EventType_refresherLetter).view != 0, com::String("{RefresherLetter|s}"));
     writer.linkAction().bind(this, &ViewStudentPage::refreshersClicked);
     writeArchivedToggle(writer, schema::item::Entry_student);
     writePrintMenu(writer, "Student", shownIdentity());
@@ -466,7 +467,7 @@ void ViewStudentPage::deleteClicked(qv::Link*)
 
 void ViewStudentPage::refreshersClicked(qv::Link*)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
+    refuseUnlessAllowed(eventTypeRights(schema::item::EventType_refresherLetter).view, "View", "RefresherLetter");
     PageArguments arguments;
     arguments.number = shownIdentity();
     pushPage(PageFactories::makePage("RefresherLetterHomePage", arguments));

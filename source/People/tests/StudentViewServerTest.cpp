@@ -257,7 +257,8 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
     EXPECT_FALSE(holdsText(menus, "Edit Student")) << joined(menus);
     EXPECT_FALSE(holdsText(menus, "Delete Student"));
 
-    // Without the right to delete students both the delete and the refresher letters are greyed.
+    // Without the right to delete students the delete is greyed; the refresher letters follow the
+    // right to view them, and are greyed and refused without it.
     PermissionTables::Rows rows;
     rows.entry.push_back(
         {schema::item::Entry_student, 1, Permission::Skip, Permission::Deny, Permission::Skip, Permission::Skip});
@@ -266,9 +267,19 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
     showView(student);
     menus = menuLines();
     EXPECT_TRUE(holdsLine(menus, "Delete Student")) << joined(menus);
-    EXPECT_TRUE(holdsLine(menus, "Refresher Letters"));
+    EXPECT_TRUE(holdsLine(menus, "[Refresher Letters]"));
     EXPECT_TRUE(holdsLine(menus, "[Edit Student]"));
     EXPECT_TRUE(holdsLine(menus, "[Export to Moodle]"));
+    // A link reached after the right went (a greyed one cannot be clicked) asks again.
+    com::Retained<qv::Link> letters = findLink("Refresher Letters");
+    ASSERT_NE(nullptr, letters.get());
+    rows.event.push_back({schema::item::EventType_refresherLetter, 1, Permission::Skip, Permission::Skip,
+                          Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    EXPECT_THROW(letters->action().call(letters.get()), e::AccessDenied);
+    showView(student);
+    menus = menuLines();
+    EXPECT_TRUE(holdsLine(menus, "Refresher Letters")) << joined(menus);
 }
 
 TEST_P(StudentViewServer, TheViewWithBothGridsAgainstItsImage)

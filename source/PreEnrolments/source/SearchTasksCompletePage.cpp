@@ -7,6 +7,7 @@
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "People/ViewStudentPage.h"
 #include "PreEnrolments/TaskPages.h"
+#include "Shared/PeriodEntries.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -227,13 +228,7 @@ SearchTasksCompletePage::SearchTasksCompletePage()
       datesThruEntry(*this, search.datesThru), courseEntry(*this, search.course), processEntry(*this, search.process),
       taskEntry(*this, search.task), grid(*this, query)
 {
-    search.datesType.setItem(CHOICE(DatesType, lastMonth));
-    com::Calendar from, thru;
-    from.clear();
-    thru.clear();
-    periodDateRange(CHOICE(DatesType, lastMonth), from, thru);
-    search.datesFrom.storage().setClock(com::Clock(from));
-    search.datesThru.storage().setClock(com::Clock(thru));
+    shared::startPeriod(search.datesType, search.datesFrom, search.datesThru, CHOICE(DatesType, lastMonth));
     search.process.setItem(CHOICE(Process, enrolment));
     prepareEntries();
 }

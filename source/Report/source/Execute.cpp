@@ -3,6 +3,9 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "formula/FrameworkVariable.h"
+#include "query/ModelOfVariable.h"
+#include "report/ReportStatement.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace reports {
@@ -68,6 +71,21 @@ void ExecuteReport::countUnsent(const char* reason, const com::String& folder)
             return;
         }
     unsentReasons.emplace_back(reason, 1);
+}
+
+framework::ReportAsk* requireAskFor(ExecuteReport* detail, const char* table)
+{
+    if (detail == nullptr)
+        throw e::Assertion("detail", __FILE__, __LINE__);
+    framework::ReportBase::IterateAsk walk(detail->report());
+    framework::ReportAsk* question = nullptr;
+    while (walk.next(question))
+        if (question->variable() != nullptr &&
+            com::String(com::Atom::text(question->variable()->type().name())).equals(com::String(table)))
+            return question;
+    throw e::Failure(
+        com::String::formatted("%s %s", detail->name.cString(),
+                               framework::localize(com::String::formatted("asks for no {%s}", table)).cString()));
 }
 
 // ---- ExecuteReportOnce --------------------------------------------------------------------------

@@ -24,23 +24,9 @@ void SearchEnrolmentsIterator::dealloc()
 
 com::Progress* SearchEnrolmentsIterator::begin(reports::ExecuteReport* detail, com::Progress* progress)
 {
-    if (detail == nullptr)
-        throw e::Assertion("detail", __FILE__, __LINE__);
-    _detail = detail;
     _ask = nullptr;
-    framework::ReportBase::IterateAsk walk(detail->report());
-    framework::ReportAsk* question = nullptr;
-    while (walk.next(question))
-        if (question->variable() != nullptr &&
-            com::String(com::Atom::text(question->variable()->type().name())).equals(com::String("Enrolment"))) {
-            _ask = question;
-            break;
-        }
-    // A report chosen for every found student that asks about no enrolment would send them all
-    // the same message, or fail on each: it is refused as a report error before anything goes.
-    if (_ask == nullptr)
-        throw e::Failure(com::String::formatted("%s %s", detail->name.cString(),
-                                                framework::localize(com::String("asks for no {Enrolment}")).cString()));
+    _ask = reports::requireAskFor(detail, "Enrolment");
+    _detail = detail;
     // A progress that may not act now gives no step: the run then reports on the progress given.
     com::Progress* step = progress == nullptr
         ? nullptr

@@ -22,3 +22,13 @@ PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication:
     arguments.text = entry.text().isNull() ? std::string() : std::string(entry.text().text());
     return arguments;
 }
+
+qv::Page* titledPicker(const char* name, fabrication::ReferEntry& entry, const char* pattern)
+{
+    if (!PageFactories::has(name))
+        return nullptr;
+    PageArguments arguments;
+    arguments.object = entry.selectionAnswer();
+    arguments.text = pattern;
+    return PageFactories::makePage(name, arguments);
+}

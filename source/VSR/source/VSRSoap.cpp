@@ -166,10 +166,12 @@ void VSRSoap::execute(http::Connection* connection, com::Progress* progress)
     }
 }
 
-void VSRSoap::writeFile(const char* name, const std::string& bytes) const
+void VSRSoap::writeFile(const char* name, const std::string& bytes) const { writeRegisterFile(_folder, name, bytes); }
+
+void writeRegisterFile(const file::Path& folder, const char* name, const std::string& bytes)
 {
     file::Path path;
-    path.setFolderAndName(_folder, com::String(name));
+    path.setFolderAndName(folder, com::String(name));
     platform::Result<void> done = platform::writePrivateFile(path.native(), bytes);
     if (!done) {
         e::Win32 failure = e::Win32::fromErrno(done.error().code(), com::String(done.error().call()));

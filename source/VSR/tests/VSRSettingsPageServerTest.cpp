@@ -252,20 +252,10 @@ TEST_P(VSRSettingsPageServerTest, WithoutASettingsRowTheStoredLoginFailsClearly)
 TEST_P(VSRSettingsPageServerTest, AProxyThatWantsALoginIsAskedForAndUsed)
 {
     storePlainRow();
-    // No proxy login of an earlier test.
-    {
-        com::AutoreleaseScope pool;
-        com::Registry* keys = com::Registry::create();
-        if (keys->openCurrentUser(com::String("Software\\Tessaveron\\Proxy")))
-            keys->removeValue(com::String("Proxy"));
-    }
-    testing_support::TunnelProxy proxy(testing_support::TunnelProxy::Basic);
+    // A proxy that wants a login, none kept from an earlier test.
+    vsrtest::LoginProxy login;
+    testing_support::TunnelProxy& proxy = login.proxy;
     ASSERT_NE(0, proxy.port);
-    testing_support::EnvironmentScope environment;
-    environment.set("https_proxy", "http://127.0.0.1:" + std::to_string(proxy.port))
-        .set("HTTPS_PROXY", "http://127.0.0.1:" + std::to_string(proxy.port))
-        .unset("no_proxy")
-        .unset("NO_PROXY");
 
     // For the settings' confirmation a proxy's refusal is an ordinary error.
     VSRSettingsPage* settings = VSRSettingsPage::create(var::Identity::create(1));

@@ -47,6 +47,7 @@ class MultipleCommand;
 namespace framework {
 class ModelOfChoiceItem;
 class ModelOfTable;
+class ModelOfTableField;
 }  // namespace framework
 namespace qv {
 class OptionValue;
@@ -152,7 +153,8 @@ public:
     // each begun once by its hook. The choice upgrade renames old choice tables, items and
     // columns, and ends by turning the old fee events into comments before their types are
     // dropped; the table upgrade brings old tables and columns to their present names and shape
-    // (UpgradeTables.h); the data upgrade begins the nine data steps.
+    // (UpgradeTables.h); the data upgrade (source/UpgradeData.cpp) works through the nine data
+    // steps, moving old values into their present places and dropping what is obsolete.
     void declareChoiceUpgradeSteps(com::Progress* progress) override;
     void declareTableUpgradeSteps(com::Progress* progress) override;
     void declareDataUpgradeSteps(com::Progress* progress) override;
@@ -161,6 +163,11 @@ public:
     void upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress);
     void upgradeTables(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
     void upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
+    // The existing rows' values of a column the job makes not null (source/UpgradeFillIns.cpp),
+    // chosen by its table and name; none for a column without an entry. Rows an entry leaves
+    // empty stop the upgrade before the change with "Could not fill %s.%s", how many and the
+    // first identity.
+    void fillNewColumn(framework::CreateDatabaseWorker* worker, framework::ModelOfTableField* field) override;
 
     // ---- Export folders ---------------------------------------------------------------------
     // Finds the export root ("Vanto Files" on the desktop, or in Documents when the machine's

@@ -21,6 +21,7 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 #include "EnvironmentScope.h"
 #include "ExportTestSupport.h"
+#include "RecordedOpener.h"
 #include "io/filePath.h"
 #include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -61,13 +62,8 @@ protected:
                 asked.push_back({name, given.number, given.object, given.caption});
                 return PageFactories::placeholder(name);
             });
-        // The shell's opener: a script first on the path that logs what it was given.
-        const std::string folder = privateHome.folder;
-        openedLog = folder + "/opened";
-        const std::string opener = folder + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << openedLog << "'\n";
-        platform::system::chmod(opener, 0700).check();
-        environment.set("PATH", folder + ":/usr/bin:/bin");
+        apptest::recordDesktopOpener(privateHome);
+        openedLog = apptest::openedLog(privateHome);
     }
     void TearDown() override
     {
@@ -156,20 +152,7 @@ protected:
                         pages.push_back(browse);
         return pages;
     }
-    // What the fake opener logged; the opener runs apart from the program, so a wait of up to
-    // five seconds for a line when one is expected.
-    std::string opened(bool expected = true) const
-    {
-        std::string all;
-        for (int round = 0; round < (expected ? 500 : 1); ++round) {
-            std::ifstream in(openedLog);
-            all.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!all.empty() && all.back() == '\n')
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return all;
-    }
+    std::string opened(bool expected = true) const { return apptest::desktopOpened(privateHome, expected); }
     // Clicks a link of the document or a menu and lets the page's thread end.
     void follow(const std::string& text)
     {
@@ -180,7 +163,6 @@ protected:
         waitForForeThread();
     }
 
-    testing_support::EnvironmentScope environment;
     std::string openedLog;
     std::vector<Asked> asked;
     com::Retained<ViewAvetmissPage> page;

@@ -43,9 +43,6 @@ public:
         void view(qv::Link* link = nullptr);
 
     private:
-        // The state of the grid's one state row, when it has exactly one.
-        bool onlyRow(int& code) const;
-
         CompetencyCompletionSuccessPage& _page;
         bool _modules;
     };

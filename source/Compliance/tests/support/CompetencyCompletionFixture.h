@@ -6,19 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Compliance/CompetencyCompletion.h"
+#include "RecordedOpener.h"
 #include "ViewServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
+#include "values/comCalendar.h"
 
 namespace compliancetest {
 
@@ -153,8 +159,16 @@ protected:
             std::to_string(number->successful) + "/" + std::to_string(number->unsuccessful);
     }
 
+    void installOpener()
+    {
+        apptest::recordDesktopOpener(privateHome);
+        openedLog = apptest::openedLog(privateHome);
+    }
+    std::string opened(bool expected = true) const { return apptest::desktopOpened(privateHome, expected); }
+
     int students = 0;
     int moduleEnrolments = 0;
+    std::string openedLog;
 };
 
 // The bytes of a file; empty when it cannot be read.
@@ -164,6 +178,55 @@ inline std::string fileBytes(const std::filesystem::path& path)
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// The output of a shell command.
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t read = 0;
+        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, read);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The report's text with today's date in place of the printing date, so that it compares.
+inline std::string withoutToday(std::string text)
+{
+    com::Calendar today;
+    today.setToday();
+    const std::string date = today.relativeDateText(false);
+    for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date))
+        text.replace(at, date.size(), "TODAY");
+    return text;
+}
+
+// Whether every group opens and closes in order, escaped braces aside.
+inline bool bracesBalance(const std::string& rtf)
+{
+    int depth = 0;
+    for (std::size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\') {
+            ++at;
+            continue;
+        }
+        depth += rtf[at] == '{' ? 1 : rtf[at] == '}' ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+inline std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 }  // namespace compliancetest

@@ -128,6 +128,15 @@ public:
     void load(const RefresherLetterSettings& settings);
     void release();
 
+    // A model made by hand rather than read (the passes' tests, the benchmark): start, add each
+    // refresher in the order of the set and then its includes, then finish, which resolves the
+    // superseding refreshers and flattens the includes. The refresher added is the model's.
+    void start();
+    RefresherLetterModule* add(std::int32_t refresher, std::int32_t module, const com::String& code,
+                               std::int32_t refreshCount, const framework::ModelOfChoiceItem* refreshType,
+                               std::int32_t supersededBy);
+    void finish();
+
     // The refresher of a module; false when it has none.
     bool find(std::int32_t module, RefresherLetterModule*& found) const;
     // The refresher of that ModuleRefresher row; false when there is none.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ApplicationTestSupport.h"
+#include "RecordedOpener.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 
@@ -29,13 +30,7 @@ inline std::string contents(const std::string& path)
     return text.str();
 }
 
-inline void recordOpenedDocuments(apptest::PrivateHome& home)
-{
-    const std::string opener = home.folder + "/xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << home.folder << "/opened'\n";
-    platform::system::chmod(opener, 0700).check();
-    home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
-}
+inline void recordOpenedDocuments(apptest::PrivateHome& home) { apptest::recordDesktopOpener(home); }
 
 inline std::string openedDocuments(const apptest::PrivateHome& home) { return contents(home.folder + "/opened"); }
 

@@ -26,6 +26,7 @@ class Progress;
 }
 namespace framework {
 class FrameworkVariable;
+class ReportAsk;
 class ModelOfChoiceItem;
 }  // namespace framework
 
@@ -92,6 +93,12 @@ public:
     // Once, before the first next; the progress that the executor and the later calls report on.
     virtual com::Progress* begin(ExecuteReport* detail, com::Progress* progress) = 0;
 };
+
+// The report's first question about a record of the table named (the type of its variable:
+// "Enrolment", "Event"), for an iterator that answers it with one record after the other. A report
+// that asks about none would send every record the same message: it is refused as a failure that
+// names it ("Notice asks for no Enrolment") before anything is run. e::Assertion "detail" for none.
+framework::ReportAsk* requireAskFor(ExecuteReport* detail, const char* table);
 
 // One answer set (or none), given once.
 class ExecuteReportOnce : public ExecuteReportIterator {

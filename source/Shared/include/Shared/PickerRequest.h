@@ -16,6 +16,9 @@ namespace fabrication {
 class ReferEntry;
 class ReferValue;
 }  // namespace fabrication
+namespace qv {
+class Page;
+}
 
 struct PickerRequest {
     com::String pattern;
@@ -25,3 +28,7 @@ struct PickerRequest {
 PickerRequest pickerRequest(const PageArguments& given);
 
 PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication::ReferValue* held = nullptr);
+
+// The picker registered under the name for the entry, titled by the pattern ("Select {}"), the
+// row chosen going into the entry's answer; null when no module registers it.
+qv::Page* titledPicker(const char* name, fabrication::ReferEntry& entry, const char* pattern);

@@ -17,6 +17,8 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include <string>
+
 #include "io/filePath.h"
 
 namespace com {
@@ -32,6 +34,10 @@ class Message;
 namespace xml {
 class Item;
 }
+
+// Writes the bytes into the file of that name in the register folder, for the user alone; a
+// failure names the file.
+void writeRegisterFile(const file::Path& folder, const char* name, const std::string& bytes);
 
 class VSRSoap : public com::Object {
 public:

@@ -2,7 +2,8 @@
 // Debian's python3 with a certificate of its own, and the user's key store pointed at it.
 //
 // The report service (POST /VSRWebService/ReportService.asmx, SOAP 1.1) answers the number of the
-// file "vsn" for the providerStudentId asked for; the training file service (POST
+// file "vsn-<providerStudentId>", else of the file "vsn" ("none": no report for the student,
+// "fault": a SOAP fault); the training file service (POST
 // /VETVSRWebService/TrainingFileService.svc, SOAP 1.2 as MTOM) answers UploadTrainingFile and
 // UpdateProviderContactDetails with "true", relating its answer to the request's MessageID. A
 // request without Basic of the file "login" (user:password) gets 401. The file "variant" names
@@ -13,7 +14,11 @@
 
 #include <string>
 
+#include "EnvironmentScope.h"
+#include "HttpTestServer.h"
 #include "OutsideFakeService.h"
+#include "core/comObject.h"
+#include "system/comRegistry.h"
 
 namespace vsrtest {
 
@@ -31,6 +36,8 @@ public:
     }
     void useForRegister() const { useFor("VSR"); }
     void variant(const std::string& name) const { write("variant", name); }
+    // The number answered for one student ("none" or "fault" as above).
+    void number(const std::string& student, const std::string& vsn) const { write("vsn-" + student, vsn); }
 
 private:
     static std::string script()
@@ -49,8 +56,8 @@ def read(name, default=''):
     except OSError: return default
 SOAP11 = 'http://schemas.xmlsoap.org/soap/envelope/'
 def report_answer(variant, student):
-    vsn = read('vsn')
-    if variant == 'empty':
+    vsn = read('vsn-' + student, read('vsn'))
+    if variant == 'empty' or vsn == 'none':
         items = ''
     else:
         if variant == 'other': student = 'X999'
@@ -122,6 +129,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.reply(200, '<?xml version="1.0"?><!DOCTYPE soap:Envelope [<!ENTITY secret SYSTEM '
                                   '"file:///etc/passwd">]>' + report_answer('', '&secret;'))
             student = ET.fromstring(body).find('.//{%s}providerStudentId' % NS).text
+            if read('vsn-' + student) == 'fault': return self.reply(500, soap11_fault(True))
             return self.reply(200, report_answer(variant, student), 'application/octet-stream')
         if self.path == '/VETVSRWebService/TrainingFileService.svc':
             if variant == 'plain': return self.reply(200, '<x/>')
@@ -152,6 +160,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return self.reply(404, 'not found', 'text/plain')
 )PY";
     }
+};
+
+// A loopback proxy that wants a Basic login, HTTPS pointed at it for the test's process, and no
+// proxy login kept from an earlier test.
+struct LoginProxy {
+    LoginProxy()
+    {
+        {
+            com::AutoreleaseScope pool;
+            com::Registry* keys = com::Registry::create();
+            if (keys->openCurrentUser(com::String("Software\\Tessaveron\\Proxy")))
+                keys->removeValue(com::String("Proxy"));
+        }
+        const std::string address = "http://127.0.0.1:" + std::to_string(proxy.port);
+        environment.set("https_proxy", address).set("HTTPS_PROXY", address).unset("no_proxy").unset("NO_PROXY");
+    }
+
+    testing_support::TunnelProxy proxy{testing_support::TunnelProxy::Basic};
+    testing_support::EnvironmentScope environment;
 };
 
 }  // namespace vsrtest

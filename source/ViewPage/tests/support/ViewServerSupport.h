@@ -111,6 +111,9 @@ protected:
         pump();
         home.clear();
         pump();
+        // A page's thread still running (a print's selection, say) reads the schema the
+        // application owns: it ends first, as it does before the program's application goes.
+        process.waitForThreads("Vanto - Test");
         // What the test left autoreleased (commands among it) goes while the database is there.
         processScope.pool()->drain();
         application.reset();
@@ -304,10 +307,14 @@ protected:
     std::string databaseName;
 
 private:
-    // The columns of the table that may not be null, with their types, asked once a table.
+    // The columns of the table that may not be null, with their types, asked once a server and
+    // table: every case's database has the program's one schema, and the catalog's answer cost a
+    // case more of the server's time than most of the case's own statements.
     const std::vector<std::pair<std::string, std::string>>& notNull(const std::string& table)
     {
-        auto [at, isNew] = _notNull.try_emplace(table);
+        static std::map<std::pair<testsupport::Server, std::string>, std::vector<std::pair<std::string, std::string>>>
+            known;
+        auto [at, isNew] = known.try_emplace({GetParam(), table});
         if (isNew) {
             std::stringstream lines(testsupport::runSql(
                 GetParam(), databaseName,
@@ -323,8 +330,6 @@ private:
         }
         return at->second;
     }
-
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> _notNull;
 };
 
 }  // namespace viewtest

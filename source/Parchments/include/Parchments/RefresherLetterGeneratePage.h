@@ -1,0 +1,70 @@
+// The generation of refresher letters behind the letters page's "Generate": a page thread reads the
+// settings and the refresher model on its own connection, then every successful completion that may
+// fall due (of one student, or of all), and writes each student's letters as it goes, one
+// transaction a letter (Parchments/RefresherLetterGenerate.h). Leaving the page stops the run at
+// the next completion read, quietly, with the letters committed so far kept; a failure shows on the
+// error page under "Could not generate Refresher Letters". A clean end steps back to the letters
+// page, which lists what was written.
+//
+// The thread owns its model, settings and working data and touches no page; the user who writes the
+// events is taken when it is made, on the GUI thread. The page is GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "Parchments/RefresherLetterGenerate.h"
+#include "Parchments/RefresherLetterModel.h"
+#include "entries/ProgressPage.h"
+#include "toolkit/qvLightbox.h"
+
+namespace fabrication {
+class EntryStart;
+}
+
+class RefresherLetterGenerateThread : public qv::Thread {
+public:
+    // Autoreleased; the progress shows in the paragraph given; 0 for every student.
+    static RefresherLetterGenerateThread* create(qv::Page* page, com::Progress* progress, std::int32_t student);
+
+    // The steps "Setup" and "Generate"; failures gain "Could not generate Refresher Letters".
+    std::int32_t run(com::Progress* progress) override;
+    void dealloc() override;
+
+    const RefresherLetterGenerateEvent& letters() const { return _event; }
+
+private:
+    RefresherLetterGenerateThread(qv::Page* page, std::int32_t student, std::int32_t user);
+
+    RefresherLetterGenerateEvent _event;
+    RefresherLetterGenerateModel _model;
+    RefresherLetterSettings _settings;
+    std::int32_t _student;
+    std::int32_t _user;
+};
+
+class RefresherLetterGeneratePage : public fabrication::ProgressPage {
+public:
+    static constexpr const char* Title = "Generate {RefresherLetter|s}";
+
+    // Autoreleased; 0 for every student.
+    static RefresherLetterGeneratePage* create(std::int32_t student);
+    // Pushed over the page given: for every student, or for one.
+    static void open(qv::Page& page);
+    static void open(qv::Page& page, std::int32_t student);
+
+    // "Cancel" steps back, which ends the run.
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    qv::Thread* makeThread() override;
+    void threadDidFinish(e::Trace* trace) override;
+    void dealloc() override;
+
+    void cancelClicked(qv::Link* link = nullptr) { previousStep(); }
+    RefresherLetterGenerateThread* thread() const { return _thread; }
+    std::int32_t student() const { return _student; }
+
+private:
+    explicit RefresherLetterGeneratePage(std::int32_t student);
+
+    std::int32_t _student;
+    com::Retained<RefresherLetterGenerateThread> _thread;
+};

@@ -1,0 +1,101 @@
+#include "Parchments/RefresherLetterGeneratePage.h"
+
+#include "Application/Application.h"
+#include "Events/EventTemplateCache.h"
+#include "core/comException.h"
+#include "entries/MenuWriter.h"
+#include "system/comProgress.h"
+
+// ---- The thread ---------------------------------------------------------------------------------
+
+RefresherLetterGenerateThread::RefresherLetterGenerateThread(qv::Page* page, std::int32_t student, std::int32_t user)
+    : qv::Thread(page), _event(_model, _settings), _student(student), _user(user)
+{}
+
+RefresherLetterGenerateThread* RefresherLetterGenerateThread::create(qv::Page* page, com::Progress* progress,
+                                                                     std::int32_t student)
+{
+    Application* application = Application::singleton();
+    auto* thread = com::autorelease(
+        new RefresherLetterGenerateThread(page, student, application != nullptr ? application->loginIdentity() : 0));
+    thread->setProgress(progress);
+    return thread;
+}
+
+void RefresherLetterGenerateThread::dealloc()
+{
+    _event.releaseMap();
+    _model.release();
+    qv::Thread::dealloc();
+}
+
+std::int32_t RefresherLetterGenerateThread::run(com::Progress* progress)
+{
+    try {
+        com::AutoreleaseScope scope;
+        if (progress != nullptr) {
+            progress->addStep(com::String("Setup"));
+            progress->addStep(com::String("Generate"));
+            progress->nextStep();
+        }
+        // Everything the run reads goes through the connections made for it, from the settings
+        // of this moment on.
+        odbc::Command* reading = Application::singleton()->queryCommand();
+        _settings.load();
+        _model.load(_settings);
+        com::Progress* step = progress != nullptr ? progress->nextStepOfItems(com::String("#"), 1) : nullptr;
+        _event.setWriter(_user, EventTemplateCache::builtinSubject(com::String("refresherLetter")));
+        _event.scanModuleEnrolments(reading, _student, step);
+    } catch (const e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not generate Refresher Letters");
+        throw;
+    }
+    return 0;
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+RefresherLetterGeneratePage::RefresherLetterGeneratePage(std::int32_t student)
+    : ProgressPage(com::String(Title)), _student(student)
+{}
+
+RefresherLetterGeneratePage* RefresherLetterGeneratePage::create(std::int32_t student)
+{
+    return com::autorelease(new RefresherLetterGeneratePage(student));
+}
+
+void RefresherLetterGeneratePage::open(qv::Page& page) { page.pushPage(create(0)); }
+
+void RefresherLetterGeneratePage::open(qv::Page& page, std::int32_t student) { page.pushPage(create(student)); }
+
+void RefresherLetterGeneratePage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Cancel"));
+    writer.linkAction().bind(this, &RefresherLetterGeneratePage::cancelClicked);
+}
+
+qv::Thread* RefresherLetterGeneratePage::makeThread()
+{
+    // One run a page: a stopped run is not started again by the next build.
+    if (_thread || !progress())
+        return nullptr;
+    _thread = RefresherLetterGenerateThread::create(this, progress(), _student);
+    return _thread.get();
+}
+
+void RefresherLetterGeneratePage::threadDidFinish(e::Trace* trace)
+{
+    // A stop (the user left the page) is no error.
+    if (trace != nullptr && trace->isTerminated())
+        return;
+    ProgressPage::threadDidFinish(trace);
+}
+
+void RefresherLetterGeneratePage::dealloc()
+{
+    _thread.clear();
+    ProgressPage::dealloc();
+}
