@@ -54,7 +54,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseAssessmentStatisticsPage",
         "ReportAssessmentStatisticsByFundingPage",
         "ExportEduPointPage",
-        "AnalyseMonthlyTrainerReportPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",
         "ImportTrainingDatesPage",

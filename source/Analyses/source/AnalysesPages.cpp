@@ -4,6 +4,7 @@
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
 #include "Analyses/AnalyseModuleEventsByTrainerPage.h"
+#include "Analyses/AnalyseMonthlyTrainerReportPage.h"
 #include "Analyses/AnalyseTasksDueToCompletePages.h"
 #include "Analyses/ExportStudentCardsPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
@@ -47,6 +48,10 @@ void registerAnalysesPages()
                            [](const PageArguments&) -> qv::Page* { return ExportStudentCardsPage::create(); });
     PageFactories::addPage(StatisticsHoursByFundingPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return StatisticsHoursByFundingPage::create(); });
+    // The home page's two links pass the day number of this month's first day and the next's.
+    PageFactories::addPage(AnalyseMonthlyTrainerReportPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        return AnalyseMonthlyTrainerReportPage::create(given.number);
+    });
     // The home page's two links pass this year and last year.
     PageFactories::addPage(ReportTuitionFeeSummaryPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         return ReportTuitionFeeSummaryPage::createForYear(given.number);

@@ -3,7 +3,8 @@
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage"; and the
 // report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage" and
-// "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's).
+// "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's)
+// and "AnalyseMonthlyTrainerReportPage" (the number is the day number of the month's first day).
 #pragma once
 
 void registerAnalysesPages();
