@@ -1,5 +1,6 @@
 #include "Analyses/AnalysesPages.h"
 
+#include "Analyses/AnalyseAssessmentStatisticsPage.h"
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "Analyses/AnalyseEnrolmentStatusPage.h"
 #include "Analyses/AnalyseEnrolmentsPerMonthPage.h"
@@ -27,6 +28,8 @@ void registerAnalysesPages()
         PageFactories::addPage(each.name, [group = each.group](const PageArguments& given) -> qv::Page* {
             return AnalyseEnrolmentsPerMonthPage::create(given.number, group);
         });
+    PageFactories::addPage(AnalyseAssessmentStatisticsPage::FactoryName,
+                           [](const PageArguments&) -> qv::Page* { return AnalyseAssessmentStatisticsPage::create(); });
     PageFactories::addPage(AnalyseEnrolmentGridPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentGridPage::create(); });
     PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,
