@@ -51,7 +51,6 @@ TEST_F(ProgramPages, ThePlaceholdersStillInUse)
         "ReportEnrolmentStatisticsByFundingTypeProcess",
         "MonthlyEnrolmentStatisticsPage",
         "ReportModuleEnrolmentStatisticsExcelPage",
-        "ReportAssessmentStatisticsByFundingPage",
         "ExportEduPointPage",
         "ImportEDUonGoPage",
         "ImportEnrolmentFormPage",

@@ -648,13 +648,8 @@ file::Path AnalyseAssessmentStatisticsThread::writeReport(com::Progress* progres
 
 // ---- The page -----------------------------------------------------------------------------------
 
-AnalyseAssessmentStatisticsPage* AnalyseAssessmentStatisticsPage::create()
-{
-    return com::autorelease(new AnalyseAssessmentStatisticsPage());
-}
-
-AnalyseAssessmentStatisticsPage::AnalyseAssessmentStatisticsPage()
-    : ProgressPage(com::String("Assessment Statistics")), datesTypeEntry(*this, search.datesType),
+AssessmentPeriodPage::AssessmentPeriodPage(const char* title)
+    : ProgressPage(com::String(title)), datesTypeEntry(*this, search.datesType),
       datesFromEntry(*this, search.datesFrom), datesThruEntry(*this, search.datesThru)
 {
     search.datesType.setItem(CHOICE(DatesType, lastMonth));
@@ -662,10 +657,9 @@ AnalyseAssessmentStatisticsPage::AnalyseAssessmentStatisticsPage()
     periodDateRange(CHOICE(DatesType, lastMonth), from, thru);
     search.datesFrom.storage().setSystemTime(from);
     search.datesThru.storage().setSystemTime(thru);
-    prepareEntries();
 }
 
-void AnalyseAssessmentStatisticsPage::writeBody(fabrication::SectWriter& writer)
+void AssessmentPeriodPage::writeBody(fabrication::SectWriter& writer)
 {
     if (_running) {
         ProgressPage::writeBody(writer);
@@ -673,24 +667,25 @@ void AnalyseAssessmentStatisticsPage::writeBody(fabrication::SectWriter& writer)
     }
     fabrication::FormWriter form(writer, false);
     form.writePeriod(com::String("Assessment"), false, datesTypeEntry, datesFromEntry, datesThruEntry);
+    writeMoreForm(form);
 }
 
-void AnalyseAssessmentStatisticsPage::writeActionMenu(fabrication::MenuWriter& writer)
+void AssessmentPeriodPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (_running) {
         ProgressPage::writeActionMenu(writer);
         return;
     }
     writer.link(false, com::String("Print"));
-    writer.linkAction().bind(this, &AnalyseAssessmentStatisticsPage::print);
+    writer.linkAction().bind(this, &AssessmentPeriodPage::print);
 }
 
-void AnalyseAssessmentStatisticsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
+void AssessmentPeriodPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 {
     shared::followPeriodEntries(entry, datesTypeEntry, datesFromEntry, datesThruEntry);
 }
 
-void AnalyseAssessmentStatisticsPage::print(qv::Link*)
+void AssessmentPeriodPage::print(qv::Link*)
 {
     if (!check())
         return;
@@ -699,16 +694,15 @@ void AnalyseAssessmentStatisticsPage::print(qv::Link*)
     refresh();
 }
 
-qv::Thread* AnalyseAssessmentStatisticsPage::makeThread()
+qv::Thread* AssessmentPeriodPage::makeThread()
 {
     if (!_running || _thread || !progress())
         return nullptr;
-    _thread = AnalyseAssessmentStatisticsThread::create(this, progress(), search.datesFrom.storage().clock(),
-                                                        search.datesThru.storage().clock());
+    _thread = newThread(progress(), search.datesFrom.storage().clock(), search.datesThru.storage().clock());
     return _thread.get();
 }
 
-void AnalyseAssessmentStatisticsPage::threadDidFinish(e::Trace* trace)
+void AssessmentPeriodPage::threadDidFinish(e::Trace* trace)
 {
     // The form again after every run; a failure over it, a stop quietly.
     _running = false;
@@ -717,8 +711,15 @@ void AnalyseAssessmentStatisticsPage::threadDidFinish(e::Trace* trace)
         EntryPage::threadDidFinish(trace);
 }
 
-void AnalyseAssessmentStatisticsPage::dealloc()
+void AssessmentPeriodPage::dealloc()
 {
     _thread.clear();
     ProgressPage::dealloc();
+}
+
+AnalyseAssessmentStatisticsPage* AnalyseAssessmentStatisticsPage::create()
+{
+    auto* page = com::autorelease(new AnalyseAssessmentStatisticsPage());
+    page->prepareEntries();
+    return page;
 }

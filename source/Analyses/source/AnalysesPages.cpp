@@ -8,6 +8,7 @@
 #include "Analyses/AnalyseMonthlyTrainerReportPage.h"
 #include "Analyses/AnalyseTasksDueToCompletePages.h"
 #include "Analyses/ExportStudentCardsPage.h"
+#include "Analyses/ReportAssessmentStatisticsByFundingPage.h"
 #include "Analyses/ReportRemainingUnitsAndHoursPage.h"
 #include "Analyses/ReportSVTSStudentSummaryPage.h"
 #include "Analyses/ReportTuitionFeeSummaryPage.h"
@@ -30,6 +31,9 @@ void registerAnalysesPages()
         });
     PageFactories::addPage(AnalyseAssessmentStatisticsPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseAssessmentStatisticsPage::create(); });
+    PageFactories::addPage(ReportAssessmentStatisticsByFundingPage::FactoryName, [](const PageArguments&) -> qv::Page* {
+        return ReportAssessmentStatisticsByFundingPage::create();
+    });
     PageFactories::addPage(AnalyseEnrolmentGridPage::FactoryName,
                            [](const PageArguments&) -> qv::Page* { return AnalyseEnrolmentGridPage::create(); });
     PageFactories::addPage(AnalyseEnrolmentStatusPage::FactoryName,

@@ -20,6 +20,10 @@
 #include "entries/ProgressPage.h"
 #include "io/filePath.h"
 #include "recordclasses/alter/SearchAlter.h"
+
+namespace fabrication {
+class FormWriter;
+}
 #include "values/comClock.h"
 
 class AnalyseAssessmentStatisticsThread : public WorkbookReportThread {
@@ -44,13 +48,11 @@ private:
     com::Clock _thru;
 };
 
-class AnalyseAssessmentStatisticsPage : public fabrication::ProgressPage {
+// The page of an assessment report that first asks for its period of assessment end dates (last
+// month to begin with) and runs on "Print": its progress while the thread works, then the form
+// again, with a failure's error page over it and nothing after a stop.
+class AssessmentPeriodPage : public fabrication::ProgressPage {
 public:
-    static constexpr const char* FactoryName = "AnalyseAssessmentStatisticsPage";
-
-    // Autoreleased; last month.
-    static AnalyseAssessmentStatisticsPage* create();
-
     void writeBody(fabrication::SectWriter& writer) override;
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
@@ -61,16 +63,44 @@ public:
     // When every entry checks, the page turns to its progress and its thread.
     void print(qv::Link* link = nullptr);
     bool running() const { return _running; }
-    AnalyseAssessmentStatisticsThread* thread() const { return _thread; }
+    WorkbookReportThread* reportThread() const { return _thread; }
 
     SearchAlter search;
     fabrication::ChoiceEntry datesTypeEntry;
     fabrication::DateEntry datesFromEntry;
     fabrication::DateEntry datesThruEntry;
 
-private:
-    AnalyseAssessmentStatisticsPage();
+protected:
+    explicit AssessmentPeriodPage(const char* title);
+    // The run's thread over the page's display and period, autoreleased.
+    virtual WorkbookReportThread* newThread(com::Progress* progress, const com::Clock& from,
+                                            const com::Clock& thru) = 0;
+    // The form's rows after the period's.
+    virtual void writeMoreForm(fabrication::FormWriter& form) {}
 
+private:
     bool _running = false;
-    com::Retained<AnalyseAssessmentStatisticsThread> _thread;
+    com::Retained<WorkbookReportThread> _thread;
+};
+
+class AnalyseAssessmentStatisticsPage : public AssessmentPeriodPage {
+public:
+    static constexpr const char* FactoryName = "AnalyseAssessmentStatisticsPage";
+
+    // Autoreleased; last month.
+    static AnalyseAssessmentStatisticsPage* create();
+
+    AnalyseAssessmentStatisticsThread* thread() const
+    {
+        return static_cast<AnalyseAssessmentStatisticsThread*>(reportThread());
+    }
+
+protected:
+    WorkbookReportThread* newThread(com::Progress* progress, const com::Clock& from, const com::Clock& thru) override
+    {
+        return AnalyseAssessmentStatisticsThread::create(this, progress, from, thru);
+    }
+
+private:
+    AnalyseAssessmentStatisticsPage() : AssessmentPeriodPage("Assessment Statistics") {}
 };

@@ -2,7 +2,7 @@
 // "AnalyseEnrolmentsPerMonthPage_Course", "_Employer", "_ReportTo" and "_Trainer" (the number is
 // the measure: 0 enrolments, 1 module enrolments, 2 their scheduled hours), each made by
 // AnalyseEnrolmentsPerMonthPage::create with its grouping; "AnalyseEnrolmentStatusPage";
-// "AnalyseAssessmentStatisticsPage"; and the
+// "AnalyseAssessmentStatisticsPage", "ReportAssessmentStatisticsByFundingPage"; and the
 // report pages "ReportRemainingUnitsAndHoursPage", "ReportSVTSStudentSummaryPage" and
 // "ReportTuitionFeeSummaryPage" (the number is the year: one before the current is last year's)
 // and "AnalyseMonthlyTrainerReportPage" (the number is the day number of the month's first day).
