@@ -5,7 +5,8 @@
 // the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
 // copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
 // "Analyse Enrolment Status", each opening its page; last "{ModuleEvent|s} by {Trainer}", a trainer
-// chosen through its picker, and "Export to Excel", whose workbook holds the trainer's event.
+// chosen through its picker, and "Export to Excel", whose workbook holds the trainer's event; and
+// "Assessment Statistics" printed for last month, its document handed to the desktop.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -191,6 +192,20 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     EXPECT_TRUE(spreadsheettest::hasLines(sheet, {"bold:s:Module Events by Trainer"})) << sheet;
     EXPECT_NE(std::string::npos, sheet.find("s:S01|s:Smith|s:Alice|s:HLT1")) << sheet;
     EXPECT_NE(std::string::npos, sheet.find("s:Bandages")) << sheet;
+
+    // "Assessment Statistics" of the statistics section: "Print" with last month hands the
+    // document to the desktop, and the form shows again.
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    scrollToFoot(homeWindow);
+    click(homeWindow, 708, 183);
+    ASSERT_EQ("Vanto - Assessment Statistics", waitForTitle(homeWindow, "Assessment Statistics", 20));
+    pause(1000);
+    click(homeWindow, 43, 186);
+    const Lines printed = linesOf(openedDocuments(30, handed + 3));
+    ASSERT_EQ(handed + 3, printed.size());
+    EXPECT_NE(std::string::npos, printed.back().find("/Assessment Statistics.rtf")) << printed.back();
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
