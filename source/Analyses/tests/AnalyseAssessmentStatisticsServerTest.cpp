@@ -200,6 +200,18 @@ TEST_P(AssessmentServer, AnEmptyPeriodGivesTheEmptyTotals)
     EXPECT_EQ(read.back(), "Assessor\tCourse\tIndustry\tFunding Code\tMark\tMod\tHours") << all;
 }
 
+// Names, codes and marks are the stored texts, printed as typed: no "~b" of theirs turns bold.
+TEST_P(AssessmentServer, StoredTextsPrintAsTyped)
+{
+    const int smith = trainer("~b Smith", "Jo"), mark = markOf("~n Pass", "20");
+    assessed(enrolmentOf(student("S1", "Young", "Pat"), courseIn("C~b1", "Health")),
+             schema::item::ModuleEnrolmentStatus_assessed, "2019-10-10", smith, mark, fundingTypeOf("A1"), 3);
+    std::string rtf;
+    const std::string all = joined(report(&rtf));
+    EXPECT_NE(all.find("~b Smith, Jo\tC~b1\tHealth\tA1\t~n Pass\t1\t3\n"), std::string::npos) << all;
+    EXPECT_EQ(rtf.find("\\b Smith"), std::string::npos) << rtf;
+}
+
 // Seven industries print landscape; an eighth, and a mark that is gone, fail under the context
 // lines with no document.
 TEST_P(AssessmentServer, FailuresNameTheirCause)
