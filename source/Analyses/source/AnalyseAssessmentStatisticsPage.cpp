@@ -542,6 +542,9 @@ void Collection::writeAssessorSection(rtf::RtfPrinter& printer, Assessor& assess
         writeTotalRow(printer, _all);
         printer.endParagraph();
     } else {
+        // A paragraph between the table before and the break: LibreOffice drops a page break
+        // that follows a table at once.
+        printer.endParagraph();
         printer.writeRawLine("\\page");
         writeTitleBlock(printer, assessor.name);
     }

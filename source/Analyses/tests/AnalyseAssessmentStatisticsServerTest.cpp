@@ -212,6 +212,31 @@ TEST_P(AssessmentServer, StoredTextsPrintAsTyped)
     EXPECT_EQ(rtf.find("\\b Smith"), std::string::npos) << rtf;
 }
 
+// LibreOffice lays the document out: the first section portrait A4 with one industry, a page
+// each for all assessors and for "Unknown", then the statistics on landscape A4.
+TEST_P(AssessmentServer, LibreOfficeTurnsTheStatisticsPageLandscape)
+{
+    assessed(enrolmentOf(student("S1", "Young", "Pat"), courseIn("C1", "Health")),
+             schema::item::ModuleEnrolmentStatus_assessed, "2019-10-10", 0, markOf("Competent", "20"),
+             fundingTypeOf("A1"), 3);
+    const file::Path written =
+        AnalyseAssessmentStatisticsThread::writeReport(com::ProgressBlackHole::progress(), day(10, 1), day(10, 31));
+    const std::string out = std::string(privateHome.folder) + "/pdf";
+    platform::CapturedRun converted = testing_support::runTool(
+        {"soffice", "-env:UserInstallation=file://" + std::string(privateHome.folder) + "/profile", "--headless",
+         "--convert-to", "pdf", "--outdir", out, written.cString()});
+    ASSERT_EQ(converted.exitCode, 0) << converted.errors;
+    platform::CapturedRun pages =
+        testing_support::runTool({"pdfinfo", "-f", "1", "-l", "9", out + "/Assessment Statistics.pdf"});
+    ASSERT_EQ(pages.exitCode, 0) << pages.errors;
+    Lines sizes;
+    for (const std::string& line : linesOf(pages.output))
+        if (line.rfind("Page ", 0) == 0 && line.find(" size: ") != std::string::npos)
+            sizes.push_back(line.substr(line.find_first_not_of(' ', line.find(" size: ") + 6)));
+    EXPECT_EQ(sizes, (Lines{"595.304 x 841.89 pts (A4)", "595.304 x 841.89 pts (A4)", "841.89 x 595.304 pts (A4)"}))
+        << pages.output;
+}
+
 // Seven industries print landscape; an eighth, and a mark that is gone, fail under the context
 // lines with no document.
 TEST_P(AssessmentServer, FailuresNameTheirCause)
