@@ -4,7 +4,9 @@
 // "by {Trainer}" link, the page of that grouping, and "Export to Excel", whose workbook
 // the desktop is asked to open (a stand-in opener of the test's own notes the path and keeps a
 // copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
-// "Analyse Enrolment Status", each opening its page.
+// "Analyse Enrolment Status", each opening its page; last "{ModuleEvent|s} by {Trainer}", a trainer
+// chosen through its picker, and "Export to Excel", whose workbook holds the trainer's event; and
+// "Assessment Statistics" printed for last month, its document handed to the desktop.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +136,76 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
         EXPECT_EQ("Vanto - " + std::string(link.page), waitForTitle(homeWindow, link.page, 20));
         pause(500);
     }
+
+    // "{ModuleEvent|s} by {Trainer}": Alice typed into the trainer entry, then "Export to Excel".
+    // A training event of last month, the trainer its module enrolment's, made only now, as the
+    // reports before count module enrolments.
+    localSql("FirstDb",
+             "set sql_mode = ''; set foreign_key_checks = 0;"
+             "insert into Student (_ordinal, _created, _modified, person, identifier) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 1, 'S01');"
+             "insert into Course (_ordinal, _created, _modified, identifier, name) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 'HLT1', 'Care');"
+             "update Enrolment set student = (select _identity from Student), course = (select _identity from "
+             "Course);"
+             "insert into Module (_ordinal, _created, _modified, identifier, name) values (1, "
+             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'HLTAID011', 'First aid');"
+             "insert into ModuleEnrolment (_ordinal, _created, _modified, uuid, enrolment, module, trainer, "
+             "status, moduleDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk-m', Enrolment._identity, "
+             "(select _identity from Module), Enrolment.trainer, (select _identity from ModuleEnrolmentStatus "
+             "where name = 'training'), CURRENT_DATE from Enrolment;"
+             "insert into Event (_ordinal, _created, _modified, enrolment, type, date, subject) select 1, "
+             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Enrolment._identity, (select _identity from EventType where "
+             "name = 'training'), date_sub(CURRENT_DATE, interval 1 month), 'Bandages' from Enrolment;"
+             "insert into ModuleEvent (_ordinal, _created, _modified, event, moduleEnrolment) select 1, "
+             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Event._identity, ModuleEnrolment._identity from Event, "
+             "ModuleEnrolment;");
+    ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from ModuleEvent"));
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    scrollToFoot(homeWindow);
+    click(homeWindow, 384, 468);
+    ASSERT_EQ("Vanto - Module Events by Trainer", waitForTitle(homeWindow, "Module Events by Trainer", 20));
+    pause(1000);
+    // The trainer entry holds the focus: a name typed opens the picker with its search, which the
+    // emptied entry widens to every trainer; the highlighted trainer chosen shows the grid.
+    type("Smith");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Select a Trainer", waitForTitle(homeWindow, "Select a Trainer", 20));
+    pause(1000);
+    key({"BackSpace"});
+    click(homeWindow, 43, 218);
+    pause(1500);
+    click(homeWindow, 330, 214);
+    pause(500);
+    click(homeWindow, 112, 310);
+    ASSERT_EQ("Vanto - Module Events by Trainer", waitForTitle(homeWindow, "Module Events by Trainer", 20));
+    pause(1000);
+    // "Export to Excel" of the page's menu.
+    click(homeWindow, 69, 208);
+    const Lines events = linesOf(openedDocuments(30, handed + 2));
+    ASSERT_EQ(handed + 2, events.size());
+    EXPECT_NE(std::string::npos, events.back().find("/Module Events by Trainer.xls")) << events.back();
+    const std::string sheet = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
+    EXPECT_TRUE(spreadsheettest::hasLines(sheet, {"bold:s:Module Events by Trainer"})) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("s:S01|s:Smith|s:Alice|s:HLT1")) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("s:Bandages")) << sheet;
+
+    // "Assessment Statistics" of the statistics section: "Print" with last month hands the
+    // document to the desktop, and the form shows again.
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    scrollToFoot(homeWindow);
+    click(homeWindow, 708, 183);
+    ASSERT_EQ("Vanto - Assessment Statistics", waitForTitle(homeWindow, "Assessment Statistics", 20));
+    pause(1000);
+    click(homeWindow, 43, 186);
+    const Lines printed = linesOf(openedDocuments(30, handed + 3));
+    ASSERT_EQ(handed + 3, printed.size());
+    EXPECT_NE(std::string::npos, printed.back().find("/Assessment Statistics.rtf")) << printed.back();
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 

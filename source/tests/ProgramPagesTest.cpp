@@ -41,20 +41,8 @@ using ProgramPages = ProgramStartUp;
 TEST_F(ProgramPages, ThePlaceholdersStillInUse)
 {
     const std::vector<std::string> expected = {
-        "AnalysePreTasksDueToCompletePage",
-        "AnalyseTasksDueToCompletePage",
-        "AnalyseAssessmentStatisticsPage",
-        "ReportAssessmentStatisticsByFundingPage",
-        "StatisticsHoursByFundingPage",
-        "AnalyseModuleEventsByTrainerPage",
-        "ExportStudentCardsPage",
-        "AnalyseMonthlyTrainerReportPage",
-        "ImportEDUonGoPage",
-        "ImportEnrolmentFormPage",
-        "ImportTrainingDatesPage",
-        "ImportDeltaRtoReportPage",
-        "ImportCertificateNumbersPage",
-        "ImportStatementOfAttainmentNumbersPage",
+        "ImportEDUonGoPage",        "ImportEnrolmentFormPage",      "ImportTrainingDatesPage",
+        "ImportDeltaRtoReportPage", "ImportCertificateNumbersPage", "ImportStatementOfAttainmentNumbersPage",
         "ApplyKadastraPage",
     };
     std::vector<std::string> placeholders;

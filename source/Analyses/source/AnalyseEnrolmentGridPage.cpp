@@ -1,7 +1,9 @@
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -904,6 +906,17 @@ void AnalyseEnrolmentGridLightbox::writeBody(fabrication::SectWriter& writer)
     writer.endParagraph();
     writer.openParagraph();
     _progress = writer.writeProgress();
+    writer.endParagraph();
+    writer.linkLine(false, com::String("Cancel"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &AnalyseEnrolmentGridLightbox::cancelClicked);
+}
+
+void AnalyseEnrolmentGridLightbox::cancelClicked(qv::Link*)
+{
+    // While the run goes, a stop: the thread's end closes the lightbox and refreshes the page.
+    if (!stopThread())
+        cancel();
 }
 
 qv::Thread* AnalyseEnrolmentGridLightbox::makeThread()
@@ -919,7 +932,7 @@ qv::Thread* AnalyseEnrolmentGridLightbox::makeThread()
 
 void AnalyseEnrolmentGridLightbox::threadDidFinish(e::Trace* trace)
 {
-    if (trace == nullptr) {
+    if (trace == nullptr || trace->isTerminated()) {
         accept();
         return;
     }
@@ -946,6 +959,17 @@ public:
     fabrication::ReferValue module;
     fabrication::NumberValue scheduledHours;
     fabrication::ReferValue courseTemplate;
+};
+
+// The modules an enrolment holds, in any status.
+class HeldModules : public fabrication::Query {
+public:
+    HeldModules()
+        : Query(schema::table::ModuleEnrolment), enrolment(*this, schema::column::ModuleEnrolment_enrolment),
+          module(*this, schema::column::ModuleEnrolment_module)
+    {}
+    fabrication::ReferValue enrolment;
+    fabrication::ReferValue module;
 };
 
 struct TemplateModule {
@@ -994,6 +1018,9 @@ std::int32_t AnalyseEnrolmentGridThread::run(com::Progress* progress)
     _page.restrict({rows, rows.course, rows.intake, rows.deliveryLocation, rows.employer, rows.trainer, rows.status,
                     rows.vetInSchools, &rows.reportTo});
     const std::int32_t total = rows.countOn(_command);
+    // The module and variation hours depend on the report-to only: read once for each report-to
+    // the rows name, not again for every enrolment.
+    std::map<std::int32_t, std::vector<ModuleHourValues>> hoursByReportTo;
     try {
         // Declared before the transactions, whose rollback calls its records back.
         EnrolModule enrol;
@@ -1013,16 +1040,34 @@ std::int32_t AnalyseEnrolmentGridThread::run(com::Progress* progress)
             odbc::Transaction transaction(enrol.command());
             enrol.bindEnrolment(rows.identity());
             const std::int32_t reportTo = rows.reportTo.isNull() ? 0 : rows.reportTo.identity();
-            for (const enrolmentgrid::TemplateModule& each : modules) {
+            auto known = hoursByReportTo.find(reportTo);
+            if (known == hoursByReportTo.end()) {
+                std::vector<ModuleHourValues> read(modules.size());
+                for (std::size_t at = 0; at < modules.size(); ++at)
+                    loadModuleHours(*enrol.command(), modules[at].module, reportTo, read[at]);
+                known = hoursByReportTo.emplace(reportTo, std::move(read)).first;
+            }
+            // What the enrolment holds is read once, not asked again for every module.
+            std::set<std::int32_t> held;
+            {
+                enrolmentgrid::HeldModules q;
+                q.addReferEquals(q.enrolment, rows.identity());
+                q.selectInTransaction(transaction);
+                fabrication::QueryClosing heldClosing(q);
+                while (q.fetch())
+                    held.insert(q.module.isNull() ? 0 : q.module.identity());
+            }
+            for (std::size_t at = 0; at < modules.size(); ++at) {
+                const enrolmentgrid::TemplateModule& each = modules[at];
+                const ModuleHourValues& hours = known->second[at];
                 if (adding != nullptr)
                     adding->nextItem();
+                if (!held.insert(each.module).second)
+                    continue;
                 enrol.setFolder(each.folder);
-                ModuleHourValues hours;
-                loadModuleHours(*enrol.command(), each.module, reportTo, hours);
                 enrol.setModuleAndHours(each.module, each.hours, hours.moduleNominal, hours.moduleScheduled,
                                         hours.variationNominal, hours.variationScheduled);
-                if (!enrol.findExisting(transaction))
-                    enrol.enrol(transaction);
+                enrol.enrol(transaction);
             }
             transaction.commit();
         }

@@ -15,8 +15,11 @@
 
 #include "Analyses/AnalyseEnrolmentGridPage.h"
 #include "AnalysesTestSupport.h"
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "MeasureTestSupport.h"
 #include "OutsideTool.h"
+#include "ProcessTestSupport.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "records/ScalarValues.h"
@@ -147,6 +150,10 @@ protected:
     void runTemplate(Page& page, int courseTemplate)
     {
         page.addFromTemplate(var::Identity::create(courseTemplate));
+        waitForTheLightboxToClose();
+    }
+    void waitForTheLightboxToClose()
+    {
         for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
             pump();
             testing_support::pumpMessages(process.loop());
@@ -632,67 +639,158 @@ TEST_P(GridServer, ATemplateAddsItsModulesToTheListedEnrolments)
     EXPECT_EQ(single("select count(*) from [ModuleEnrolment] where [enrolment] = " + id(away)), "0");
 }
 
-// Closing the lightbox while the run goes stops it: no error page, the page refreshed, every
-// enrolment done before the stop holding all the template's modules and the one in hand none.
-TEST_P(GridServer, AStoppedRunKeepsTheEnrolmentsDoneBeforeIt)
+// The run's own fixture: a template of the course holding modules of the codes (in that order),
+// and what an enrolment needs for the run to give it module enrolments.
+struct RunFixture {
+    int courseTemplate = 0;
+    std::vector<int> modules;
+    Columns defaults;
+};
+
+class RunServer : public GridServer {
+protected:
+    RunFixture runFixture(const std::vector<std::string>& codes)
+    {
+        RunFixture fixture;
+        const std::string funding =
+            id(insert(schema::table::Funding, {{"type", id(insert(schema::table::FundingType, {{"name", "'Fee'"}}))}}));
+        fixture.defaults = {
+            {"defaultDeliveryLocation",
+             id(insert(schema::table::DeliveryLocation, {{"identifier", "'L1'"}, {"name", "'Site'"}}))},
+            {"defaultDeliveryMethod", id(insert(schema::table::DeliveryMethod, {{"name", "'Classroom'"}}))},
+            {"defaultAssessmentMethod", id(insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}}))},
+            {"defaultConcessionType", "'Z'"},
+            {"defaultFunding", funding}};
+        const std::string core =
+            id(insert(schema::table::CourseFolder, {{"course", id(courseId)}, {"name", "'Core'"}, {"sequence", "1"}}));
+        fixture.courseTemplate = insert(schema::table::CourseTemplate, {{"course", id(courseId)}, {"name", "'Plan'"}});
+        for (const std::string& code : codes) {
+            fixture.modules.push_back(module(code, code));
+            insert(schema::table::CourseTemplateHasModule,
+                   {{"courseTemplate", id(fixture.courseTemplate)},
+                    {"courseFolder", core},
+                    {"module", id(fixture.modules.back())},
+                    {"scheduledHours", "5"}});
+        }
+        return fixture;
+    }
+    // An enrolment of the course dated by its day of January 2001, with the run's defaults.
+    int runEnrolment(const RunFixture& fixture, const std::string& identifier, const std::string& surname, int day)
+    {
+        Columns columns = fixture.defaults;
+        columns.emplace_back("enrolmentDate", "'2001-01-0" + std::to_string(day) + "'");
+        return enrolmentOf(identifier, surname, std::move(columns));
+    }
+    // The module enrolments the run made, by enrolment: "enrolment:count".
+    Lines madeByEnrolment()
+    {
+        return rows("select [enrolment], count(*) from [ModuleEnrolment] group by [enrolment] order by [enrolment]");
+    }
+};
+
+// A stop of the run, by the lightbox's "Cancel" or by closing the lightbox, once the first
+// enrolment has its rows: no error page, the page refreshed, every enrolment done before the stop
+// holding all the template's modules and the one in hand none.
+TEST_P(RunServer, AStoppedRunKeepsTheEnrolmentsDoneBeforeIt)
 {
-    const std::string funding =
-        id(insert(schema::table::Funding, {{"type", id(insert(schema::table::FundingType, {{"name", "'Fee'"}}))}}));
-    const std::string method = id(insert(schema::table::DeliveryMethod, {{"name", "'Classroom'"}}));
-    const std::string assessment = id(insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}}));
-    const std::string site = id(insert(schema::table::DeliveryLocation, {{"identifier", "'L1'"}, {"name", "'Site'"}}));
-    const std::string core =
-        id(insert(schema::table::CourseFolder, {{"course", id(courseId)}, {"name", "'Core'"}, {"sequence", "1"}}));
-    const int tmpl = insert(schema::table::CourseTemplate, {{"course", id(courseId)}, {"name", "'Plan'"}});
-    for (const char* code : {"A1", "B1", "C1"})
-        insert(schema::table::CourseTemplateHasModule,
-               {{"courseTemplate", id(tmpl)},
-                {"courseFolder", core},
-                {"module", id(module(code, code))},
-                {"scheduledHours", "5"}});
+    const RunFixture fixture = runFixture({"A1", "B1", "C1"});
     const int count = 400;
-    bulkInsert(schema::table::Enrolment, count,
-               {{"course", id(courseId)},
-                {"student", id(student("S1", "Same", "Ann"))},
-                {"status", item(schema::item::EnrolmentStatus_enrolled)},
-                {"uuid", "{text}"},
-                {"enrolmentDate", "{day}"},
-                {"defaultDeliveryLocation", site},
-                {"defaultDeliveryMethod", method},
-                {"defaultAssessmentMethod", assessment},
-                {"defaultConcessionType", "'Z'"},
-                {"defaultFunding", funding}});
+    Columns columns = fixture.defaults;
+    columns.insert(columns.end(),
+                   {{"course", id(courseId)},
+                    {"student", id(student("S1", "Same", "Ann"))},
+                    {"status", item(schema::item::EnrolmentStatus_enrolled)},
+                    {"uuid", "{text}"},
+                    {"enrolmentDate", "{day}"}});
+    bulkInsert(schema::table::Enrolment, count, columns);
     Page& page = showPage([&](Page& p) { ASSERT_TRUE(p.search.course.loadReferred(courseId)); });
-    page.addFromTemplate(var::Identity::create(tmpl));
-    // Stopped once the first enrolment has its rows.
-    for (int i = 0; i < 600 && single("select count(*) from [ModuleEnrolment]") == "0"; ++i) {
+    for (const std::string way : {"Cancel", "closed"}) {
+        SCOPED_TRACE(way);
+        other("delete from [ModuleEnrolment]");
+        page.refresh();
         pump();
-        process.loop().wait(5);
+        page.addFromTemplate(var::Identity::create(fixture.courseTemplate));
+        for (int i = 0; i < 600 && single("select count(*) from [ModuleEnrolment]") == "0"; ++i) {
+            pump();
+            process.loop().wait(5);
+        }
+        ASSERT_NE(controller()->lightbox(), nullptr);
+        if (way == "Cancel") {
+            qv::Link* cancel = shelltest::findLink(window()->pageManager()->lightbox(), "Cancel");
+            ASSERT_NE(cancel, nullptr) << ::testing::PrintToString(
+                shelltest::textLines(window()->pageManager()->lightbox()));
+            cancel->action().call(cancel);
+        } else {
+            bool allow = true;
+            controller()->lightbox()->mayClose(allow);
+            EXPECT_FALSE(allow);
+        }
+        waitForTheLightboxToClose();
+        EXPECT_EQ(fore(), &page) << ::testing::PrintToString(document());
+        const int rowsMade = std::stoi(single("select count(*) from [ModuleEnrolment]"));
+        const int enrolmentsDone = std::stoi(single("select count(distinct [enrolment]) from [ModuleEnrolment]"));
+        EXPECT_GT(enrolmentsDone, 0);
+        EXPECT_LT(enrolmentsDone, count);
+        EXPECT_EQ(rowsMade, 3 * enrolmentsDone);
+        // The page was written again with what the run made.
+        int dotted = 0;
+        for (const std::string& row : viewtest::gridRows(page.grid.grid()))
+            dotted += row.size() > 6 && row.compare(row.size() - 6, 6, "|.|.|.") == 0 ? 1 : 0;
+        EXPECT_EQ(dotted, enrolmentsDone);
     }
-    ASSERT_NE(controller()->lightbox(), nullptr);
-    bool allow = true;
-    controller()->lightbox()->mayClose(allow);
-    EXPECT_FALSE(allow);
-    for (int i = 0; i < 6000 && controller()->lightbox() != nullptr; ++i) {
-        pump();
-        testing_support::pumpMessages(process.loop());
-        process.loop().wait(10);
-    }
-    pump();
-    EXPECT_EQ(controller()->lightbox(), nullptr);
-    EXPECT_EQ(fore(), &page) << ::testing::PrintToString(document());
-    const int rowsMade = std::stoi(single("select count(*) from [ModuleEnrolment]"));
-    const int enrolmentsDone = std::stoi(single("select count(distinct [enrolment]) from [ModuleEnrolment]"));
-    EXPECT_GT(enrolmentsDone, 0);
-    EXPECT_LT(enrolmentsDone, count);
-    EXPECT_EQ(rowsMade, 3 * enrolmentsDone);
-    // The page was written again with what the run made.
-    int dotted = 0;
-    for (const std::string& row : viewtest::gridRows(page.grid.grid()))
-        dotted += row.size() > 6 && row.compare(row.size() - 6, 6, "|.|.|.") == 0 ? 1 : 0;
-    EXPECT_EQ(dotted, enrolmentsDone);
 }
 
+// A failure at the third enrolment's last module: the first two keep their module enrolments, the
+// third has none (its transaction rolled back), the fourth is never reached; the error shows on
+// its page and the lightbox is gone.
+TEST_P(RunServer, AFailureKeepsTheEnrolmentsBeforeItAndShowsTheError)
+{
+    const RunFixture fixture = runFixture({"A1", "B1", "C1"});
+    std::vector<int> enrolments;
+    for (int day = 1; day <= 4; ++day)
+        enrolments.push_back(runEnrolment(fixture, "S" + std::to_string(day), "Student" + std::to_string(day), day));
+    // The server refuses the third enrolment's last module.
+    other("alter table [ModuleEnrolment] add constraint [RefusedInTest] check (not ([enrolment] = " +
+          id(enrolments[2]) + " and [module] = " + id(fixture.modules[2]) + "))");
+    Page& page = showPage([&](Page& p) { ASSERT_TRUE(p.search.course.loadReferred(courseId)); });
+    runTemplate(page, fixture.courseTemplate);
+    EXPECT_EQ(madeByEnrolment(), (Lines{id(enrolments[0]) + "|3", id(enrolments[1]) + "|3"}));
+    EXPECT_NE(dynamic_cast<qv::Error*>(fore()), nullptr) << ::testing::PrintToString(document());
+    // The page under the error was not written again: its cells are still empty.
+    for (const std::string& row : viewtest::gridRows(page.grid.grid()))
+        EXPECT_EQ(row.find('.'), std::string::npos) << row;
+}
+
+// The run's progress: "Students..." counting "Student" items named surname first, and under each
+// student "Adding..." counting its "Module" items.
+TEST_P(RunServer, TheProgressCountsStudentsAndTheirModules)
+{
+    const RunFixture fixture = runFixture({"A1", "B1"});
+    runEnrolment(fixture, "S1", "Able", 1);
+    runEnrolment(fixture, "S2", "Baker", 2);
+    Page& page = showPage([&](Page& p) { ASSERT_TRUE(p.search.course.loadReferred(courseId)); });
+    com::Retained<AnalyseEnrolmentGridLightbox> box;
+    box.adopt(new AnalyseEnrolmentGridLightbox(page, var::Identity::create(fixture.courseTemplate)));
+    com::Retained<AnalyseEnrolmentGridThread> run;
+    run.adopt(new AnalyseEnrolmentGridThread(*box, nullptr, page, var::Identity::create(fixture.courseTemplate),
+                                             Application::singleton()->queryCommand()));
+    processtest::Worker* worker =
+        com::autorelease(new processtest::Worker([&](com::Progress* progress) { run->run(progress); }));
+    querytest::StepDisplay* display = com::autorelease(new querytest::StepDisplay());
+    worker->setProgress(display->rootProgress());
+    worker->threadStart();
+    ASSERT_TRUE(processtest::pumpUntil(
+        process, [&] { return worker->finished.load(); }, 60000));
+    EXPECT_EQ(worker->trace_, "");
+    EXPECT_EQ(
+        display->captions,
+        (std::vector<std::string>{"Students... [Student 0/2]", "Able, Ann [Student 1/2]", "Adding... [Module 0/2]",
+                                  "Adding... [Module 1/2]", "Adding... [Module 2/2]", "Baker, Ann [Student 2/2]",
+                                  "Adding... [Module 0/2]", "Adding... [Module 1/2]", "Adding... [Module 2/2]"}));
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "4");
+}
+
+ODBC_ON_BOTH_SERVERS(RunServer);
 ODBC_ON_BOTH_SERVERS(GridServer);
 
 }  // namespace enrolmentgridtest

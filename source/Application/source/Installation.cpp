@@ -53,6 +53,8 @@ bool Installation::offerForceRelease() { return machineSwitch("Offer Force Relea
 
 bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }
 
+bool Installation::learnerEngagementNotice() { return machineSwitch("Learner Engagement Notice"); }
+
 namespace {
 
 // A string value of the machine's key; empty when not set.

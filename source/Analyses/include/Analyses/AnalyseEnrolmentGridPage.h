@@ -182,6 +182,9 @@ public:
     // Set by the thread when a stop ended its run.
     std::atomic<bool> stopped{false};
 
+    // "Cancel": stops the run while it goes, else closes the lightbox.
+    void cancelClicked(qv::Link* link = nullptr);
+
 private:
     AnalyseEnrolmentGridPage& _page;
     com::Retained<var::Identity> _template;

@@ -43,6 +43,9 @@ public:
     // Whether the module enrolment search offers its SLIMS workbook: the 32-bit value "SLIMS
     // Export", on when not 0.
     static bool slimsExport();
+    // Whether the monthly trainer report heads each trainer's pages with the learner engagement
+    // notice: the 32-bit value "Learner Engagement Notice", on when not 0.
+    static bool learnerEngagementNotice();
     // The maker's contact address for AVETMISS matters that the exports write into the training
     // organisation record: the string value "AVETMISS Vendor Email", empty when not set.
     static com::String avetmissVendorEmail();

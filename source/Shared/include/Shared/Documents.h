@@ -18,6 +18,10 @@ using fabrication::openWritten;
 class LandscapeRtf {
 public:
     explicit LandscapeRtf(const com::String& name, int page = rtf::RtfStyle::A4Landscape)
+        : LandscapeRtf(name, styleOf(page))
+    {}
+    // The document on a style of its own (page, font and size).
+    LandscapeRtf(const com::String& name, const rtf::RtfStyle& style)
     {
         stream = Application::singleton()->createTemporaryFile(path, name);
         if (!stream) {
@@ -25,8 +29,6 @@ public:
             failure.add(" - File: %s", name.cString());
             throw failure;
         }
-        rtf::RtfStyle style;
-        style.page = page;
         printer = rtf::RtfPrinter::create(stream, style);
         printer->beginDocument();
     }
@@ -41,6 +43,14 @@ public:
     file::Path path;
     com::Retained<com::FileStream> stream;
     com::Retained<rtf::RtfPrinter> printer;
+
+private:
+    static rtf::RtfStyle styleOf(int page)
+    {
+        rtf::RtfStyle style;
+        style.page = page;
+        return style;
+    }
 };
 
 }  // namespace shared

@@ -1,0 +1,391 @@
+#include "Analyses/AnalyseTasksDueToCompletePages.h"
+
+#include "AnalysesGridLinks.h"
+
+#include "Application/Application.h"
+#include "Application/LinkRights.h"
+#include "Application/PageFactories.h"
+#include "People/TrainerPages.h"
+#include "PreEnrolments/TaskPages.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "values/comClock.h"
+#include "values/varVariable.h"
+
+namespace tasksdue {
+
+using fabrication::Comparison;
+constexpr Comparison AtLeast = 2;
+
+bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+
+}  // namespace tasksdue
+
+// ---- Pre-enrolments -----------------------------------------------------------------------------
+
+AnalysePreTasksDueToCompletePage::PreTasks::PreTasks(fabrication::ValueContainer& container)
+    : InjectValue(container, schema::table::PreTask), introductionDate(*this, schema::column::PreTask_introductionDate),
+      name(*this, schema::column::PreTask_name)
+{}
+
+AnalysePreTasksDueToCompletePage::PreTasks::~PreTasks() = default;
+
+AnalysePreTasksDueToCompletePage::Due::Due()
+    : Query(schema::table::PreEnrolment), course(*this, schema::column::PreEnrolment_course),
+      startDate(*this, schema::column::PreEnrolment_startDate), status(*this, schema::column::PreEnrolment_status),
+      student(*this, schema::column::PreEnrolment_student), trainer(*this, schema::column::PreEnrolment_trainer),
+      task(*this), byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{Person.name}"), com::Atom::intern("name")),
+      _identifierTerm(byIdentifier, student.identifier),
+      _namesTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle),
+      _namesIdentifierTerm(byName, student.identifier)
+{}
+
+AnalysePreTasksDueToCompletePage::Due::~Due() = default;
+
+namespace tasksdue {
+
+using PreDue = AnalysePreTasksDueToCompletePage::Due;
+using PreColumn = fabrication::TableColumn<PreDue>;
+using fabrication::TableWriter;
+
+constexpr PreColumn PreColumns[] = {
+    {.caption = "Identifier",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.student.identifier; },
+     .format = {10}},
+    {.caption = "Student",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.student.person.name; },
+     .cell = [](PreDue& q, TableWriter& out) { out.text(q.student.person.name.surnameFirst()); },
+     .format = {30}},
+    {.caption = "Status",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.status; },
+     .cell = [](PreDue& q, TableWriter& out) { out.text(q.status.displayText()); },
+     .format = {10},
+     .wrap = 10},
+    {.caption = "Start Date",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.startDate; },
+     .cell = [](PreDue& q, TableWriter& out) { out.date(q.startDate.storage().clock()); },
+     .format = {10}},
+    {.value = [](PreDue& q) -> fabrication::Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
+    {.caption = "Course",
+     .cell = [](PreDue& q, TableWriter& out) { out.text(q.course.identifier.displayText()); },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+    {.caption = "Task",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.task.name; },
+     .cell = [](PreDue& q, TableWriter& out) { out.text(q.task.name.displayText()); },
+     .format = {30}},
+    {.caption = "Introduction",
+     .value = [](PreDue& q) -> fabrication::Value& { return q.task.introductionDate; },
+     .cell = [](PreDue& q, TableWriter& out) { out.date(q.task.introductionDate.storage().clock()); },
+     .format = {10}},
+};
+
+}  // namespace tasksdue
+
+AnalysePreTasksDueToCompletePage::EnrolmentGrid::EnrolmentGrid(AnalysePreTasksDueToCompletePage& page, Due& query)
+    : ListGrid(page, com::String("{Enrolment}"), query, tasksdue::PreColumns, entryLinkRights(CHOICE(Entry, enrolment)),
+               1, 0)
+{}
+
+void AnalysePreTasksDueToCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
+{
+    analysesgrid::startByName(*this, "ViewPreEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+}
+
+bool AnalysePreTasksDueToCompletePage::EnrolmentGrid::rowObject(com::Object*& out)
+{
+    return analysesgrid::studentOf(list().student, out);
+}
+
+void AnalysePreTasksDueToCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                                 const fabrication::GridLinkRights& rights,
+                                                                 bool focused, int selectionState)
+{
+    analysesgrid::writeLinksWithStudent(*this, writer, rights, focused, selectionState);
+}
+
+void AnalysePreTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*)
+{
+    analysesgrid::viewStudent(*this);
+}
+
+AnalysePreTasksDueToCompletePage* AnalysePreTasksDueToCompletePage::create()
+{
+    return com::autorelease(new AnalysePreTasksDueToCompletePage());
+}
+
+AnalysePreTasksDueToCompletePage::AnalysePreTasksDueToCompletePage()
+    : ListPage(com::String("Pre-{Task|s} Due to Complete"), true, {.dated = "Printed:"},
+               fabrication::TableWriter::Workbook),
+      preTaskEntry(*this, search.preTask), trainerEntry(*this, search.trainer), grid(*this, query)
+{
+    prepareEntries();
+}
+
+void AnalysePreTasksDueToCompletePage::advanceFrom(fabrication::Entry* after)
+{
+    if (after == &preTaskEntry || after == &trainerEntry) {
+        searchClicked();
+        return;
+    }
+    EntryPage::advanceFrom(after);
+}
+
+qv::Page* AnalysePreTasksDueToCompletePage::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    if (entry == &preTaskEntry)
+        return SelectPreTaskPage::create(preTaskEntry.selectionAnswer(), preTaskEntry.text());
+    if (entry == &trainerEntry)
+        return SelectTrainerPage::create(trainerEntry.selectionAnswer(), trainerEntry.text());
+    return ListPage::pageFor(entry, action, argument);
+}
+
+bool AnalysePreTasksDueToCompletePage::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &preTaskEntry || entry == &trainerEntry)
+        return true;
+    return entry->allowsNull();
+}
+
+bool AnalysePreTasksDueToCompletePage::checkEntries() { return preTaskEntry.check() && check(); }
+
+void AnalysePreTasksDueToCompletePage::writeBody(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("Search for"));
+    ListPage::writeBody(writer);
+}
+
+void AnalysePreTasksDueToCompletePage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntry(preTaskEntry);
+    form.writeEntry(trainerEntry);
+}
+
+void AnalysePreTasksDueToCompletePage::writeList(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("{PreTask|s}"));
+    applyCriteria(query);
+    writer.writeGridEntry(grid);
+}
+
+void AnalysePreTasksDueToCompletePage::applyCriteria(Due& due)
+{
+    due.Where::clear();
+    due.addChoiceEquals(due.status, CHOICE(PreEnrolmentStatus, started));
+    // A task introduced after the record started does not apply to it; an empty date on either
+    // side compares false.
+    due.addDateCompareValue(due.startDate, tasksdue::AtLeast, due.task.introductionDate);
+    // Not done: no pre-event of the record has a task row of the task.
+    due.addNotExistsExtendedFieldEqualsValue(schema::column::PreEvent_enrolment, schema::column::PreEventTask_event,
+                                             schema::column::PreEventTask_task, due.task);
+    if (tasksdue::chosen(search.preTask))
+        due.task.whereEquals(search.preTask.identity());
+    if (tasksdue::chosen(search.trainer))
+        due.addReferEquals(due.trainer, search.trainer.identity());
+}
+
+void AnalysePreTasksDueToCompletePage::writeTo(fabrication::TableWriter& writer)
+{
+    writer.begin(framework::localize(com::String("{PreTask|s} due to Complete")));
+    if (tasksdue::chosen(search.preTask))
+        writer.criterion(framework::localize(com::String("{PreTask}:")), search.preTask.name.displayText());
+    if (tasksdue::chosen(search.trainer))
+        writer.criterion(framework::localize(com::String("{Trainer}:")), search.trainer.person.name.surnameFirst());
+    // Its own query from the criteria as they stand, in student-identifier order.
+    Due due;
+    applyCriteria(due);
+    fabrication::writeQuery(writer, due, tasksdue::PreColumns, &due.byIdentifier);
+    writer.end();
+}
+
+// ---- Enrolments ---------------------------------------------------------------------------------
+
+AnalyseTasksDueToCompletePage::Tasks::Tasks(fabrication::ValueContainer& container)
+    : InjectValue(container, schema::table::Task), archived(*this, schema::table::Task),
+      introductionDate(*this, schema::column::Task_introductionDate), name(*this, schema::column::Task_name),
+      process(*this, schema::column::Task_process)
+{}
+
+AnalyseTasksDueToCompletePage::Tasks::~Tasks() = default;
+
+AnalyseTasksDueToCompletePage::Due::Due()
+    : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+      proposedCommencementDate(*this, schema::column::Enrolment_proposedCommencementDate),
+      proposedCompletionDate(*this, schema::column::Enrolment_proposedCompletionDate),
+      latestModuleEnd(*this, schema::column::ModuleEnrolment_enrolment,
+                      schema::column::ModuleEnrolment_proposedEndDate),
+      latestModuleStatus(latestModuleEnd, schema::column::ModuleEnrolment_status),
+      status(*this, schema::column::Enrolment_status), student(*this, schema::column::Enrolment_student), task(*this),
+      byCommencement(*this, com::String("{Enrolment.commencementDate}"), com::Atom::intern("date")),
+      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{Person.name}"), com::Atom::intern("name")),
+      _commencementTerm(byCommencement, proposedCommencementDate, enrolmentDate),
+      _commencementNamesTerm(byCommencement, student.person.name.family, student.person.name.given,
+                             student.person.name.middle),
+      _commencementIdentifierTerm(byCommencement, student.identifier),
+      _identifierTerm(byIdentifier, student.identifier),
+      _namesTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle),
+      _namesIdentifierTerm(byName, student.identifier)
+{
+    latestModuleEnd.addChoiceIn2(latestModuleStatus, CHOICE(ModuleEnrolmentStatus, proposed),
+                                 CHOICE(ModuleEnrolmentStatus, training));
+}
+
+AnalyseTasksDueToCompletePage::Due::~Due() = default;
+
+namespace tasksdue {
+
+using Due = AnalyseTasksDueToCompletePage::Due;
+using Column = fabrication::TableColumn<Due>;
+
+constexpr Column Columns[] = {
+    {.value = [](Due& q) -> fabrication::Value& { return q.student.identifier; }},
+    {.value = [](Due& q) -> fabrication::Value& { return q.student.person.name; }},
+    {.value = [](Due& q) -> fabrication::Value& { return q.status; }, .wrap = 10},
+    {.caption = "{Enrolment.commencementDate}",
+     .cell =
+         [](Due& q, TableWriter& out) {
+             out.date((q.proposedCommencementDate.isNull() ? q.enrolmentDate : q.proposedCommencementDate)
+                          .storage()
+                          .clock());
+         }},
+    {.caption = "{Enrolment.completionDate}",
+     .cell =
+         [](Due& q, TableWriter& out) {
+             if (!q.proposedCompletionDate.isNull())
+                 out.date(q.proposedCompletionDate.storage().clock());
+             else if (!q.latestModuleEnd.isNull())
+                 out.date(q.latestModuleEnd.date().clock());
+             else
+                 out.skip();
+         }},
+    {.value = [](Due& q) -> fabrication::Value& { return q.course; }, .wrap = 40},
+    {.value = [](Due& q) -> fabrication::Value& { return q.task.name; }},
+    {.value = [](Due& q) -> fabrication::Value& { return q.task.introductionDate; }},
+};
+
+}  // namespace tasksdue
+
+AnalyseTasksDueToCompletePage::EnrolmentGrid::EnrolmentGrid(AnalyseTasksDueToCompletePage& page, Due& query)
+    : ListGrid(page, com::String("{Enrolment}"), query, tasksdue::Columns, entryLinkRights(CHOICE(Entry, enrolment)), 1,
+               0)
+{}
+
+void AnalyseTasksDueToCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
+{
+    analysesgrid::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+}
+
+bool AnalyseTasksDueToCompletePage::EnrolmentGrid::rowObject(com::Object*& out)
+{
+    return analysesgrid::studentOf(list().student, out);
+}
+
+void AnalyseTasksDueToCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                              const fabrication::GridLinkRights& rights, bool focused,
+                                                              int selectionState)
+{
+    analysesgrid::writeLinksWithStudent(*this, writer, rights, focused, selectionState);
+}
+
+void AnalyseTasksDueToCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*) { analysesgrid::viewStudent(*this); }
+
+AnalyseTasksDueToCompletePage* AnalyseTasksDueToCompletePage::create()
+{
+    return com::autorelease(new AnalyseTasksDueToCompletePage());
+}
+
+AnalyseTasksDueToCompletePage::AnalyseTasksDueToCompletePage()
+    : ListPage(com::String("{Task|s} Due to Complete"), true, {}, 0), processEntry(*this, search.process),
+      taskEntry(*this, search.task), grid(*this, query)
+{
+    search.process.setItem(CHOICE(Process, enrolment));
+    prepareEntries();
+}
+
+void AnalyseTasksDueToCompletePage::advanceFrom(fabrication::Entry* after)
+{
+    if (after == &taskEntry) {
+        searchClicked();
+        return;
+    }
+    EntryPage::advanceFrom(after);
+}
+
+void AnalyseTasksDueToCompletePage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
+{
+    if (entry == &processEntry)
+        refresh();
+}
+
+qv::Page* AnalyseTasksDueToCompletePage::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    // The picker lists the tasks of a process: without one the entry resolves what was typed
+    // among every task.
+    if (entry == &taskEntry) {
+        if (search.process.item() == nullptr)
+            return nullptr;
+        return SelectTaskPage::create(taskEntry.selectionAnswer(), search.process.item(), taskEntry.text());
+    }
+    return ListPage::pageFor(entry, action, argument);
+}
+
+bool AnalyseTasksDueToCompletePage::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &taskEntry || entry == &processEntry)
+        return true;
+    return entry->allowsNull();
+}
+
+bool AnalyseTasksDueToCompletePage::checkEntries() { return taskEntry.check() && check(); }
+
+void AnalyseTasksDueToCompletePage::writeBody(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("Search for"));
+    ListPage::writeBody(writer);
+}
+
+void AnalyseTasksDueToCompletePage::writeCriteria(fabrication::FormWriter& form)
+{
+    form.writeEntry(processEntry);
+    form.writeEntry(taskEntry);
+}
+
+void AnalyseTasksDueToCompletePage::writeList(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("{Task|s}"));
+    applyCriteria(query);
+    writer.writeGridEntry(grid);
+}
+
+void AnalyseTasksDueToCompletePage::applyCriteria(Due& due)
+{
+    due.Where::clear();
+    due.addDateCompareValue(due.enrolmentDate, tasksdue::AtLeast, due.task.introductionDate);
+    due.addNotExistsExtendedFieldEqualsValue(schema::column::Event_enrolment, schema::column::EventTask_event,
+                                             schema::column::EventTask_task, due.task);
+    due.addNull(due.task.archived);
+    // A chosen task is listed whatever its process, for the statuses of the chosen one.
+    if (tasksdue::chosen(search.task))
+        due.task.whereEquals(search.task.identity());
+    else
+        due.addChoiceEquals(due.task.process, search.process.item());
+    const framework::ModelOfChoiceItem* process = search.process.item();
+    if (process == CHOICE(Process, enrolment))
+        due.addChoiceIn2(due.status, CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, training));
+    else if (process == CHOICE(Process, commencement))
+        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, training));
+    else if (process == CHOICE(Process, successfulCompletion))
+        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, completedSuccessfully));
+    else if (process == CHOICE(Process, unsuccessfulCompletion))
+        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, completedUnsuccessfully));
+    else if (process == CHOICE(Process, cancellation))
+        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, cancelled));
+}

@@ -1,0 +1,228 @@
+// The tasks due to complete on MariaDB and PostgreSQL, each page's rows against hand-written SQL
+// of the rule (the cross join of the tasks, the record date on or after the introduction, NOT
+// EXISTS of a done task through the record's events): the pre-enrolment page's statuses, dates
+// and recorded pre-tasks, and its workbook in student-identifier order; the enrolment page's
+// statuses by process, a chosen task of another process, archived tasks, and the completion
+// column's fall-back to the latest proposed module end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Analyses/AnalyseTasksDueToCompletePages.h"
+#include "AnalysesTestSupport.h"
+#include "SpreadsheetTestSupport.h"
+#include "schema/ModelOfChoiceItem.h"
+
+using namespace analysestest;
+
+namespace tasksduetest {
+
+using PrePage = AnalysePreTasksDueToCompletePage;
+using Page = AnalyseTasksDueToCompletePage;
+
+class TasksDueServer : public AnalysesServerTest {
+protected:
+    void SetUp() override
+    {
+        AnalysesServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        courseId = course("C1", "Certificate One");
+    }
+    void TearDown() override
+    {
+        shownPre.clear();
+        shown.clear();
+        AnalysesServerTest::TearDown();
+    }
+    static std::string day(const std::string& date) { return date.empty() ? "null" : "'" + date + "'"; }
+    int preTask(const std::string& name, const std::string& introduced)
+    {
+        return insert(schema::table::PreTask, {{"name", text(name)}, {"introductionDate", day(introduced)}});
+    }
+    int task(const std::string& name, const std::string& introduced, const framework::ModelOfChoiceItem* ofProcess)
+    {
+        return insert(schema::table::Task,
+                      {{"name", text(name)}, {"introductionDate", day(introduced)}, {"process", item(ofProcess)}});
+    }
+    int preEnrolment(const std::string& identifier, const framework::ModelOfChoiceItem* status,
+                     const std::string& start)
+    {
+        return insert(schema::table::PreEnrolment,
+                      {{"student", id(student(identifier, "Pre" + identifier, "Ann"))},
+                       {"course", id(courseId)},
+                       {"status", item(status)},
+                       {"startDate", day(start)}});
+    }
+    void recordPreTask(int ofPreEnrolment, int ofTask)
+    {
+        const int event = insert(schema::table::PreEvent, {{"enrolment", id(ofPreEnrolment)}});
+        insert(schema::table::PreEventTask, {{"event", id(event)}, {"task", id(ofTask)}});
+    }
+    void recordTask(int ofEnrolment, int ofTask)
+    {
+        const int event = insert(schema::table::Event,
+                                 {{"enrolment", id(ofEnrolment)},
+                                  {"type", item(schema::item::EventType_taskComplete)},
+                                  {"date", "'2019-06-01'"}});
+        insert(schema::table::EventTask, {{"event", id(event)}, {"task", id(ofTask)}});
+    }
+    // Record and task of every row the page's rule lists, in identity order.
+    template <class P>
+    Lines listed(P& page)
+    {
+        typename P::Due due;
+        page.applyCriteria(due);
+        due.selectSorted(&due.byIdentifier);
+        fabrication::QueryClosing closing(due);
+        Lines found;
+        while (due.fetch())
+            found.push_back(std::to_string(due.identity()) + "|" + std::to_string(due.task.identity()));
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    Lines sortedRows(const std::string& sql)
+    {
+        Lines found = rows(sql);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    int courseId = 0;
+    com::Retained<PrePage> shownPre;
+    com::Retained<Page> shown;
+};
+
+// Pre-enrolments: a started one against the pre-tasks introduced on or before its start and not
+// recorded on a pre-event of it; finished and cancelled ones never (the schema holds both dates,
+// so neither is ever empty). The chosen pre-task narrows the join. The workbook every row by identifier.
+TEST_P(TasksDueServer, PreEnrolmentsAgainstTheirOpenPreTasks)
+{
+    using namespace schema::item;
+    const int before = preTask("Before", "2019-01-01"), sameDay = preTask("Same day", "2019-05-01");
+    const int recorded = preTask("Recorded", "2019-02-01");
+    preTask("Later", "2019-06-01");
+    const int started = preEnrolment("S1", PreEnrolmentStatus_started, "2019-05-01");
+    const int other = preEnrolment("S0", PreEnrolmentStatus_started, "2019-07-01");
+    preEnrolment("S2", PreEnrolmentStatus_finished, "2019-05-01");
+    preEnrolment("S3", PreEnrolmentStatus_cancelled, "2019-05-01");
+    recordPreTask(started, recorded);
+    shownPre = PrePage::create();
+    show(shownPre);
+    const std::string rule = "select [p].[_identity], [t].[_identity] from [PreEnrolment] [p] cross join [PreTask] [t] "
+                             "where [p].[status] = " +
+        item(PreEnrolmentStatus_started) +
+        " and [p].[startDate] >= [t].[introductionDate] and not exists (select 1 from [PreEvent] [e] "
+        "join [PreEventTask] [et] on [et].[event] = [e].[_identity] where [e].[enrolment] = [p].[_identity] "
+        "and [et].[task] = [t].[_identity])";
+    const Lines all = listed(*shownPre);
+    EXPECT_EQ(all, sortedRows(rule));
+    EXPECT_EQ(all.size(), 2u + 4u);
+    EXPECT_NE(std::find(all.begin(), all.end(), id(started) + "|" + id(sameDay)), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), id(started) + "|" + id(before)), all.end());
+    EXPECT_EQ(std::find(all.begin(), all.end(), id(started) + "|" + id(recorded)), all.end());
+    ASSERT_TRUE(shownPre->search.preTask.loadReferred(sameDay));
+    EXPECT_EQ(listed(*shownPre), sortedRows(rule + " and [t].[_identity] = " + id(sameDay)));
+
+    // The workbook of the chosen pre-task: its row, then every row by identifier.
+    file::Path written;
+    shownPre->writeWorkbook(written);
+    const std::string read =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                    spreadsheettest::xlrdFirstSheetWidths,
+                                written.cString());
+    EXPECT_EQ(linesOf(read),
+              (Lines{"sheet:Pre-Enrolment Tasks due to Comp", "bold:s:Pre-Enrolment Tasks due to Complete",
+                     "|bold:s:Pre-Enrolment Task:|s:Same day", "|bold:s:Printed:|date:2019-11-20", "",
+                     "bold:s:Identifier|bold:s:Student|bold:s:Status|bold:s:Start Date|bold:s:Course|bold:s:Task|"
+                     "bold:s:Introduction",
+                     "s:S0|s:PreS0, Ann|s:Started|date:2019-07-01|s:C1|s:Same day|date:2019-05-01",
+                     "s:S1|s:PreS1, Ann|s:Started|date:2019-05-01|s:C1|s:Same day|date:2019-05-01",
+                     "widths:10,30,10,10,10,30,10"}))
+        << read;
+    (void)other;
+}
+
+// Enrolments: by process, the statuses the process lists; a chosen task of another process for
+// the statuses of the chosen one; archived tasks never; the completion column the proposed
+// completion, else the latest proposed end of the module enrolments proposed or in training.
+TEST_P(TasksDueServer, EnrolmentsByProcessAgainstTheirOpenTasks)
+{
+    using namespace schema::item;
+    const int enrolTask = task("Welcome", "2019-01-01", Process_enrolment);
+    const int startTask = task("Kick-off", "2019-01-01", Process_commencement);
+    const int archived = task("Old", "2019-01-01", Process_enrolment);
+    other("update [Task] set [_archived] = '2019-02-01 00:00:00' where [_identity] = " + id(archived));
+    const framework::ModelOfChoiceItem* statuses[] = {
+        EnrolmentStatus_enrolled, EnrolmentStatus_training, EnrolmentStatus_completedSuccessfully,
+        EnrolmentStatus_completedUnsuccessfully, EnrolmentStatus_cancelled};
+    std::vector<int> enrolments;
+    for (const framework::ModelOfChoiceItem* status : statuses)
+        enrolments.push_back(
+            enrolment(status,
+                      {{"student", id(student("E" + std::to_string(enrolments.size()), "Enrolled", "Ann"))},
+                       {"course", id(courseId)},
+                       {"enrolmentDate", "'2019-03-01'"}}));
+    // The one in training has done its welcome.
+    recordTask(enrolments[1], enrolTask);
+    shown = Page::create();
+    show(shown);
+    auto rule = [&](const std::string& tasks, const std::string& status) {
+        return "select [e].[_identity], [t].[_identity] from [Enrolment] [e] cross join [Task] [t] "
+               "where [e].[enrolmentDate] >= [t].[introductionDate] and [t].[_archived] is null and " +
+            tasks + " and [e].[status] " + status +
+            " and not exists (select 1 from [Event] [v] join [EventTask] [vt] on [vt].[event] = [v].[_identity] "
+            "where [v].[enrolment] = [e].[_identity] and [vt].[task] = [t].[_identity])";
+    };
+    const struct {
+        const framework::ModelOfChoiceItem* process;
+        std::string status;
+        std::size_t rows;
+    } cases[] = {
+        {Process_enrolment, "in (" + item(EnrolmentStatus_enrolled) + ", " + item(EnrolmentStatus_training) + ")", 1},
+        {Process_commencement, "= " + item(EnrolmentStatus_training), 1},
+        {Process_successfulCompletion, "= " + item(EnrolmentStatus_completedSuccessfully), 0},
+        {Process_unsuccessfulCompletion, "= " + item(EnrolmentStatus_completedUnsuccessfully), 0},
+        {Process_cancellation, "= " + item(EnrolmentStatus_cancelled), 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(item(each.process));
+        shown->search.process.setItem(const_cast<framework::ModelOfChoiceItem*>(each.process));
+        const Lines rows = listed(*shown);
+        EXPECT_EQ(rows, sortedRows(rule("[t].[process] = " + item(each.process), each.status)));
+        EXPECT_EQ(rows.size(), each.rows);
+    }
+    // The commencement task chosen while the process is the enrolment's: listed for enrolled and
+    // training.
+    shown->search.process.setItem(Process_enrolment);
+    ASSERT_TRUE(shown->search.task.loadReferred(startTask));
+    const Lines chosen = listed(*shown);
+    EXPECT_EQ(chosen,
+              sortedRows(rule("[t].[_identity] = " + id(startTask),
+                              "in (" + item(EnrolmentStatus_enrolled) + ", " + item(EnrolmentStatus_training) + ")")));
+    EXPECT_EQ(chosen.size(), 2u);
+
+    // The completion column: the proposed completion, else the latest proposed end of the module
+    // enrolments proposed or in training.
+    shown->search.task.setNull();
+    other("delete from [EventTask]");
+    moduleEnrolment(enrolments[0], ModuleEnrolmentStatus_proposed, {{"proposedEndDate", "'2019-09-01'"}});
+    moduleEnrolment(enrolments[0], ModuleEnrolmentStatus_training, {{"proposedEndDate", "'2019-10-01'"}});
+    moduleEnrolment(enrolments[0], ModuleEnrolmentStatus_assessed, {{"proposedEndDate", "'2019-12-01'"}});
+    other("update [Enrolment] set [proposedCompletionDate] = '2019-08-15' where [_identity] = " + id(enrolments[1]));
+    shown->refresh();
+    pump();
+    const Lines grid = viewtest::gridRows(shown->grid.grid());
+    std::string all;
+    for (const std::string& line : grid)
+        all += line + "\n";
+    EXPECT_NE(all.find("|01/03/2019|01/10/2019|"), std::string::npos) << all;
+    EXPECT_NE(all.find("|01/03/2019|15/08/2019|"), std::string::npos) << all;
+}
+
+ODBC_ON_BOTH_SERVERS(TasksDueServer);
+
+}  // namespace tasksduetest
