@@ -14,6 +14,7 @@
 #include "records/SystemValues.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 #include "spreadsheets/ExcelWriter.h"

@@ -11,6 +11,7 @@
 #include "SchemaDefinitionSupport.h"
 #include "StagedEnrolmentSupport.h"
 #include "core/comException.h"
+#include "system/comUuid.h"
 
 namespace importoutcometest {
 
