@@ -117,8 +117,7 @@ TEST_P(ByFundingServer, ACombinationARowInAscendingOrder)
         withAssessors.end(),
         {"bold:s:Funding|bold:s:Contract|bold:s:Course|bold:s:Concession|bold:s:Mark|bold:s:Assessor|bold:s:Tally",
          "s:A1|s:K2|s:CHC3|s:v|s:C|rich:1,0@5:s:Adams Jo|n:1", "s:B2|s:K1|s:BSB1|s:v|s:C||n:1",
-         "s:B2|s:K1|s:BSB1|s:v|s:C|rich:1,0@5:s:Smith John|n:2",
-         "s:B2|s:K1|s:BSB1|s:v|s:C|rich:1,0@5:s:Smith John|n:1",
+         "s:B2|s:K1|s:BSB1|s:v|s:C|rich:1,0@5:s:Smith John|n:2", "s:B2|s:K1|s:BSB1|s:v|s:C|rich:1,0@5:s:Smith John|n:1",
          "s:B2|s:K1|s:BSB1|s:v|s:W|rich:1,0@5:s:Adams Jo|n:1", "widths:10,10,10,10,10,20,10"});
     EXPECT_EQ(workbook(true), withAssessors);
 }

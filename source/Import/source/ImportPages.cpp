@@ -1,9 +1,9 @@
 #include "Import/ImportPages.h"
 
 #include "Application/PageFactories.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/ImportPellam.h"
 #include "Import/ImportPellamSettingsPage.h"
-#include "Import/ImportAvetmissPages.h"
 #include "Import/ImportTovikPage.h"
 #include "Import/RegisterImportPages.h"
 
