@@ -483,6 +483,9 @@ ImportReportTo* ImportReportTo::create(unsigned int identity, int avetmissState,
     return made;
 }
 
+ImportReportTo::ImportReportTo() = default;
+ImportReportTo::~ImportReportTo() = default;
+
 void ImportReportTo::dealloc()
 {
     _fundingTypes.clear();

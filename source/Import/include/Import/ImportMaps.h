@@ -148,6 +148,9 @@ public:
     // (Import/ImportMatching.h); autoreleased. A state the choice list lacks fails
     // "State_->findItemByIdentity(_item, _state.identity())".
     static ImportReportTo* create(unsigned int identity, int avetmissState, odbc::Command* command);
+    // Out of line: the funding types are complete only where they are loaded.
+    ImportReportTo();
+    ~ImportReportTo() override;
     void dealloc() override;
     ImportFundingTypes* fundingTypes() const { return _fundingTypes; }
 
