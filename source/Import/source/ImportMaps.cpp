@@ -2,6 +2,8 @@
 
 #include "core/comException.h"
 #include "odbc/odbcBuffer.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/IntakeAlter.h"
 
 namespace {
 
@@ -153,6 +155,29 @@ void ImportIntakeGroup::dealloc()
 }
 
 void ImportIntakeGroup::makeIntakes() { _intakes = ImportIdentities::create("Intake"); }
+
+unsigned int ImportIntakeGroup::intakeForCourse(odbc::Command* command, unsigned int course)
+{
+    if (!_intakes)
+        makeIntakes();
+    unsigned int held = 0;
+    if (_intakes->find(course, held))
+        return held;
+    odbc::Transaction transaction(command);
+    IntakeAlter intake;
+    // Only the identity is written: the course's display values are not wanted here.
+    intake.course.storeIdentity(static_cast<std::int32_t>(course));
+    intake.group.setIdentity(static_cast<std::int32_t>(identity));
+    // An intake's code and name must be given, the code unique within its course; a group holds
+    // one intake of a course, so the group's identity serves for both.
+    intake.identifier.set(com::String::formatted("%u", identity));
+    intake.name.set(intake.identifier.string());
+    intake.save(transaction);
+    transaction.commit();
+    const auto made = static_cast<unsigned int>(intake.identity());
+    _intakes->add(course, made);
+    return made;
+}
 
 int32_t ImportMark::kindOf(const com::String& code)
 {

@@ -16,6 +16,7 @@
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawCourseFolder.h"
+#include "recordclasses/raw/RawIntakeGroup.h"
 #include "recordclasses/raw/RawModule.h"
 
 namespace importcoursefoldersserver {
@@ -225,6 +226,37 @@ TEST_P(ImportCourseFoldersServer, ARegisterRecordGivesItsPackageOnce)
     }
     EXPECT_EQ(rows("select [identifier], [name] from [Package]"), (Lines{"SIR07|Retail Services Training Package"}));
     fabrication::undefineTrainingRegister();
+}
+
+// An intake group gives one intake a course however often its enrolments ask, each committed as
+// it is made, and another for a second course.
+TEST_P(ImportCourseFoldersServer, AnIntakeGroupMakesOneIntakeACourse)
+{
+    RawIntakeGroup row;
+    try {
+        odbc::Transaction transaction(thread->command());
+        row.identifier.set(com::String("G1"));
+        row.name.set(com::String("Group"));
+        row.save(transaction);
+        transaction.commit();
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+    ImportIntakeGroup* group = com::autorelease(new ImportIntakeGroup());
+    group->identity = static_cast<unsigned int>(row.identity());
+    const unsigned int first = course("C1"), second = course("C2");
+    unsigned int intake = 0;
+    try {
+        intake = group->intakeForCourse(thread->command(), first);
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().text();
+    }
+    EXPECT_EQ(intake, group->intakeForCourse(thread->command(), first));
+    const unsigned int other = group->intakeForCourse(thread->command(), second);
+    EXPECT_NE(intake, other);
+    EXPECT_EQ(rows("select [_identity], [course], [group] from [Intake] order by [_identity]"),
+              (Lines{std::to_string(intake) + "|" + std::to_string(first) + "|" + std::to_string(group->identity),
+                     std::to_string(other) + "|" + std::to_string(second) + "|" + std::to_string(group->identity)}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportCourseFoldersServer);

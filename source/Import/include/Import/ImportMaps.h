@@ -132,6 +132,9 @@ public:
     // A fresh intakes map: course identity to the Intake row made for this group.
     void makeIntakes();
     ImportIdentities* intakes() const { return _intakes; }
+    // The identity of this group's intake for the course: the one made earlier in the run, or a
+    // new Intake row committed on its own, so that a later failed enrolment does not take it back.
+    unsigned int intakeForCourse(odbc::Command* command, unsigned int course);
 
     uint32_t words[4] = {};
     unsigned int identity = 0;

@@ -22,6 +22,7 @@
 #include "Import/ImportPellamSubmission.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
+#include "toolkit/qvPageController.h"
 
 namespace var {
 class String;
