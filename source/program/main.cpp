@@ -1,5 +1,6 @@
 #include "Application/Application.h"
 #include "BuildInfo.h"
+#include "Events/EventTemplateCache.h"
 #include "application/ProgramPages.h"
 #include "application/ToolkitDemo.h"
 #include "system/comProcess.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv)
         Application::program();
         registerProgramPagesWhenDefined();
     }
+    // An upgraded or newly made database gets the built-in event templates it lacks on the creation
+    // job's command. The program sets this, not the events' registration: a test process that
+    // registers the pages and then makes the run's shared schema would give it templates that
+    // other processes' schemas lack.
+    Application::setBuiltinEventTemplatesInstaller(&EventTemplateCache::installBuiltins);
     // The whole life of the program: the process object, the command line and the
     // application's main, whose result is the exit code.
     return com::Process::main(argc, argv);

@@ -88,8 +88,6 @@ void registerEventsPages()
     // A new database has none of the built-in templates until its first sign-in makes them.
     Application::addDatabaseDefault(
         [](Application& application) { EventTemplateCache::installOnNewDatabase(application); });
-    // An upgraded or newly made database gets the templates it lacks on the creation job's command.
-    Application::setBuiltinEventTemplatesInstaller(&EventTemplateCache::installBuiltins);
     PageFactories::addPage("ManageEventTemplatesPage",
                            [](const PageArguments&) { return ManageEventTemplatesPage::create(); });
     // The event's identity, and the opener's context object when it has one.

@@ -195,6 +195,10 @@ TEST_P(InstallBuiltinsServerTest, TheCreationJobWritesThemIntoTheDatabaseItMakes
     const std::string made = testsupport::uniqueDatabaseName("vanto_templates_made");
     testsupport::createDatabase(GetParam(), made);
     Application::setBuiltinEventTemplatesInstaller(&EventTemplateCache::installBuiltins);
+    // Only this test's job installs them: the next test's schema must be the run's.
+    struct Unset {
+        ~Unset() { Application::setBuiltinEventTemplatesInstaller(nullptr); }
+    } unset;
     std::string trace;
     std::int32_t items = -1;
     // The made database's connections lock this until the scope has let them go.
