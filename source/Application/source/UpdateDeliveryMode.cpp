@@ -160,10 +160,17 @@ void UpdateDeliveryMode::updateModuleEnrolment(const Mode& mode, std::int32_t me
 
 void UpdateDeliveryMode::require(std::initializer_list<Probe> probes)
 {
-    // Each probe asks the table made current by the last table probe before it.
-    for (const Probe& probe : probes)
-        if (!(probe.table ? _worker.findTable(probe.name) : _worker.hasColumn(probe.name)))
-            throw e::Assertion(probe.expression, __FILE__, __LINE__);
+    // Each probe asks the table made current by the last table probe before it. The tables and
+    // columns are the upgraded database's: one it lacks is a fault of that database, named.
+    for (const Probe& probe : probes) {
+        if (probe.table ? _worker.findTable(probe.name) : _worker.hasColumn(probe.name))
+            continue;
+        if (probe.table)
+            throw e::Failure(com::String::formatted("The database has no table %s", probe.name).text());
+        throw e::Failure(
+            com::String::formatted("The table %s has no column %s", _worker.currentTableName().text(), probe.name)
+                .text());
+    }
 }
 
 void UpdateDeliveryMode::moveModes(void (UpdateDeliveryMode::*collect)(),
@@ -181,9 +188,7 @@ void UpdateDeliveryMode::moveCourseTemplate()
     try {
         if (!_worker.findTable("CourseTemplate") || !_worker.hasColumn("deliveryMode"))
             return;
-        require({{false, "reportTo", "_worker.fieldExist(\"reportTo\")"},
-                 {true, "ReportTo", "_worker.tableFind(\"ReportTo\")"},
-                 {false, "state", "_worker.fieldExist(\"state\")"}});
+        require({{false, "reportTo"}, {true, "ReportTo"}, {false, "state"}});
         moveModes(&UpdateDeliveryMode::readCourseTemplateModes, &UpdateDeliveryMode::updateCourseTemplate);
     } catch (com::Exception& failure) {
         failure.add("Could not move Course Template's Delivery Mode");
@@ -194,11 +199,11 @@ void UpdateDeliveryMode::moveCourseTemplate()
 void UpdateDeliveryMode::moveEnrolment()
 {
     try {
-        require({{true, "Enrolment", "_worker.tableFind(\"Enrolment\")"},
-                 {false, "defaultDeliveryMode", "_worker.fieldExist(\"defaultDeliveryMode\")"},
-                 {false, "reportTo", "_worker.fieldExist(\"reportTo\")"},
-                 {true, "ReportTo", "_worker.tableFind(\"ReportTo\")"},
-                 {false, "state", "_worker.fieldExist(\"state\")"}});
+        require({{true, "Enrolment"},
+                 {false, "defaultDeliveryMode"},
+                 {false, "reportTo"},
+                 {true, "ReportTo"},
+                 {false, "state"}});
         moveModes(&UpdateDeliveryMode::readEnrolmentModes, &UpdateDeliveryMode::updateEnrolment);
     } catch (com::Exception& failure) {
         failure.add("Could not move Enrolment's Default Delivery Mode");
@@ -209,13 +214,13 @@ void UpdateDeliveryMode::moveEnrolment()
 void UpdateDeliveryMode::moveModuleEnrolment()
 {
     try {
-        require({{true, "ModuleEnrolment", "_worker.tableFind(\"ModuleEnrolment\")"},
-                 {false, "deliveryMode", "_worker.fieldExist(\"deliveryMode\")"},
-                 {false, "enrolment", "_worker.fieldExist(\"enrolment\")"},
-                 {true, "Enrolment", "_worker.tableFind(\"Enrolment\")"},
-                 {false, "reportTo", "_worker.fieldExist(\"reportTo\")"},
-                 {true, "ReportTo", "_worker.tableFind(\"ReportTo\")"},
-                 {false, "state", "_worker.fieldExist(\"state\")"}});
+        require({{true, "ModuleEnrolment"},
+                 {false, "deliveryMode"},
+                 {false, "enrolment"},
+                 {true, "Enrolment"},
+                 {false, "reportTo"},
+                 {true, "ReportTo"},
+                 {false, "state"}});
         moveModes(&UpdateDeliveryMode::readModuleEnrolmentModes, &UpdateDeliveryMode::updateModuleEnrolment);
     } catch (com::Exception& failure) {
         failure.add("Could not move Module Enrolment's Delivery Mode");

@@ -1022,6 +1022,19 @@ TEST_P(UpgradeServerTest, NewMandatoryColumnsAreFilledAndDeliveryModesBecomeMeth
     EXPECT_EQ("0",
               value("select count(*) from information_schema.columns where " + schema +
                     " and column_name in ('defaultDeliveryMode', 'deliveryMode', 'deliveryModeIsDefault')"));
+    // A database without the old column it moves is named as it stands, never an assertion.
+    try {
+        updateDeliveryModeOfEnrolments(worker.get());
+        ADD_FAILURE() << "moved the enrolments without their old column";
+    } catch (const e::Assertion& assertion) {
+        ADD_FAILURE() << assertion.traceText().text();
+    } catch (com::Exception& failure) {
+        std::string text = failure.traceText().text();
+        EXPECT_NE(std::string::npos,
+                  text.find("The table Enrolment has no column defaultDeliveryMode\n"
+                            "Could not move Enrolment's Default Delivery Mode"))
+            << text;
+    }
 }
 
 // The data moves over a version-100 database through the whole job: a run stopped by two students

@@ -82,12 +82,11 @@ private:
     // The update of one table: the text before the code's condition, the code's column and the
     // state's condition.
     void update(const Mode& mode, std::int32_t method, const char* head, const char* column, const char* tail);
-    // A table (made current) or a column of the current table that must exist: e::Assertion with
-    // the expression otherwise.
+    // A table (made current) or a column of the current table that must exist: an e::Failure
+    // naming it otherwise.
     struct Probe {
         bool table;
         const char* name;
-        const char* expression;
     };
     void require(std::initializer_list<Probe> probes);
     // Collects, then for each pair describes, finds or adds its method and points the rows at it.
