@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "core/comException.h"
 #include "odbc/odbcBuffer.h"
@@ -289,6 +291,41 @@ std::int32_t characterLength(const Text& length)
 constexpr std::int32_t DateType = 91;
 constexpr std::int32_t WideVarcharType = -9;
 
+// The keys of the tables of the connection's schema, as PostgreSQL's driver gives them table by
+// table: indexes with the primary key first, then the plain ones, then the unique ones, each by
+// name; a key's columns in their order. Expression columns of an index have no attribute and are
+// left out.
+constexpr const char* PostgresIndexes =
+    "select t.relname, ic.relname, case when i.indisunique then 0 else 1 end, k.ordinal, a.attname, "
+    "null, null from pg_catalog.pg_index i "
+    "join pg_catalog.pg_class t on t.oid = i.indrelid "
+    "join pg_catalog.pg_namespace n on n.oid = t.relnamespace "
+    "join pg_catalog.pg_class ic on ic.oid = i.indexrelid "
+    "cross join lateral unnest(i.indkey) with ordinality as k(attnum, ordinal) "
+    "join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attnum = k.attnum "
+    "where n.nspname = current_schema() "
+    "order by t.relname, i.indisprimary desc, i.indisunique, ic.relname, k.ordinal";
+constexpr const char* PostgresForeignKeys =
+    "select t.relname, c.conname, 1, k.ordinal, a.attname, r.relname, ra.attname "
+    "from pg_catalog.pg_constraint c "
+    "join pg_catalog.pg_class t on t.oid = c.conrelid "
+    "join pg_catalog.pg_namespace n on n.oid = t.relnamespace "
+    "join pg_catalog.pg_class r on r.oid = c.confrelid "
+    "cross join lateral unnest(c.conkey, c.confkey) with ordinality as k(attnum, refnum, ordinal) "
+    "join pg_catalog.pg_attribute a on a.attrelid = c.conrelid and a.attnum = k.attnum "
+    "join pg_catalog.pg_attribute ra on ra.attrelid = c.confrelid and ra.attnum = k.refnum "
+    "where c.contype = 'f' and n.nspname = current_schema() "
+    "order by t.relname, c.conname, k.ordinal";
+constexpr const char* PostgresPrimaryKeys =
+    "select t.relname, ic.relname, 0, k.ordinal, a.attname, null, null from pg_catalog.pg_index i "
+    "join pg_catalog.pg_class t on t.oid = i.indrelid "
+    "join pg_catalog.pg_namespace n on n.oid = t.relnamespace "
+    "join pg_catalog.pg_class ic on ic.oid = i.indexrelid "
+    "cross join lateral unnest(i.indkey) with ordinality as k(attnum, ordinal) "
+    "join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attnum = k.attnum "
+    "where i.indisprimary and n.nspname = current_schema() "
+    "order by t.relname, k.ordinal";
+
 class Measurement : public com::DisableCopying {
 public:
     Measurement(MeasureCatalogue& catalogue, com::Progress* progress, MeasureDatabase* database)
@@ -316,6 +353,21 @@ public:
                 mySqlColumns();
                 mySqlConstraints();
                 mySqlConstraintColumns();
+            } else if (_kind == odbc::PostgreSql) {
+                catalogueTables();
+                eachTable([&](MeasureTable* table) { columnsOf(table); });
+                eachTableOfRows(PostgresIndexes, "Loading table indexes", [](MeasureTable* table, const KeyRow& row) {
+                    addIndexColumn(table, row.name, row.nonUnique, row.ordinal, row.column);
+                });
+                eachTableOfRows(PostgresForeignKeys, "Loading table foreign keys",
+                                [](MeasureTable* table, const KeyRow& row) {
+                                    addForeignKeyColumn(table, row.name, row.ordinal, row.column, row.referencedTable,
+                                                        row.referencedColumn);
+                                });
+                eachTableOfRows(PostgresPrimaryKeys, "Loading table primary keys",
+                                [](MeasureTable* table, const KeyRow& row) {
+                                    addPrimaryKeyColumn(table, row.name, row.ordinal, row.column);
+                                });
             } else {
                 catalogueTables();
                 eachTable([&](MeasureTable* table) { columnsOf(table); });
@@ -518,12 +570,18 @@ private:
             // The table's own statistics come as a row without an index.
             if (indexName.isNull() || column.isNull())
                 return;
-            bool appended;
-            MeasureIndex* index = indexNamed(table, indexName.value(), appended);
-            if (appended)
-                index->setUnique(!nonUnique.isTrue());
-            index->addColumn(column.value(), ordinal.value());
+            addIndexColumn(table, indexName.value(), nonUnique.isTrue(), ordinal.value(), column.value());
         });
+    }
+
+    static void addIndexColumn(MeasureTable* table, const com::String& name, bool nonUnique, std::int32_t ordinal,
+                               const com::String& column)
+    {
+        bool appended;
+        MeasureIndex* index = indexNamed(table, name, appended);
+        if (appended)
+            index->setUnique(!nonUnique);
+        index->addColumn(column, ordinal);
     }
 
     void foreignKeysOf(MeasureTable* table)
@@ -540,14 +598,21 @@ private:
         _catalogue.bindInteger(9, ordinal);
         _catalogue.bindText(12, name);
         result.rows([&] {
-            bool appended;
-            MeasureIndex* index = indexNamed(table, name.value(), appended);
-            index->setReferencedTable(referencedTable.value());
-            MeasureIndexColumn* present = nullptr;
-            com::String columnName = column.value();
-            if (!index->findColumn(columnName, present))
-                index->addColumn(columnName, ordinal.value(), referencedColumn.value());
+            addForeignKeyColumn(table, name.value(), ordinal.value(), column.value(), referencedTable.value(),
+                                referencedColumn.value());
         });
+    }
+
+    static void addForeignKeyColumn(MeasureTable* table, const com::String& name, std::int32_t ordinal,
+                                    const com::String& column, const com::String& referencedTable,
+                                    const com::String& referencedColumn)
+    {
+        bool appended;
+        MeasureIndex* index = indexNamed(table, name, appended);
+        index->setReferencedTable(referencedTable);
+        MeasureIndexColumn* present = nullptr;
+        if (!index->findColumn(column, present))
+            index->addColumn(column, ordinal, referencedColumn);
     }
 
     void primaryKeyOf(MeasureTable* table)
@@ -559,14 +624,79 @@ private:
         _catalogue.bindText(4, column);
         _catalogue.bindInteger(5, ordinal);
         _catalogue.bindText(6, name);
+        result.rows([&] { addPrimaryKeyColumn(table, name.value(), ordinal.value(), column.value()); });
+    }
+
+    static void addPrimaryKeyColumn(MeasureTable* table, const com::String& name, std::int32_t ordinal,
+                                    const com::String& column)
+    {
+        bool appended;
+        MeasureIndex* index = indexNamed(table, name, appended);
+        index->setPrimary(true);
+        MeasureIndexColumn* present = nullptr;
+        if (!index->findColumn(column, present))
+            index->addColumn(column, ordinal);
+    }
+
+    // PostgreSQL's driver answers a table's indexes, foreign keys and primary key with catalogue
+    // queries of its own, sent table by table, and looks the index columns' names up with another
+    // columns query: some 8 ms of server time a table, seconds for a measurement of the program's
+    // two hundred tables, which every database creation, check and upgrade begins with. The same
+    // rows for every table of the schema come here from one query over pg_catalog a kind, in the
+    // driver's order, and each table takes its own as the step passes it.
+    struct KeyRow {
+        com::String name;
+        bool nonUnique = false;
+        std::int32_t ordinal = 0;
+        com::String column;
+        com::String referencedTable;
+        com::String referencedColumn;
+    };
+
+    template <class Apply>
+    void eachTableOfRows(const char* sql, const char* context, Apply apply)
+    {
+        com::Progress* step = _progress->nextStep();
+        com::Progress* items = step ? step->stepOfItems("Tables", "Table", _database->tables().count()) : nullptr;
+        std::multimap<std::string, KeyRow> rows;
+        if (_database->tables().count() > 0)
+            readKeyRows(sql, context, rows);
+        MeasureDatabase::Tables::Iterate tables(_database);
+        while (MeasureTable* table = tables.next()) {
+            if (items)
+                items->nextItemNamed(table->name());
+            auto range = rows.equal_range(std::string(table->name().cString()));
+            for (auto row = range.first; row != range.second; ++row)
+                apply(table, row->second);
+        }
+    }
+
+    // Rows of the table, the key's name, whether it is unique, the column's place in the key, the
+    // column, and for a foreign key the table and column it refers to.
+    void readKeyRows(const char* sql, const char* context, std::multimap<std::string, KeyRow>& rows)
+    {
+        Text table, name, column, referencedTable, referencedColumn;
+        odbc::Integer nonUnique, ordinal;
+        Result result(_catalogue);
+        _catalogue.execute(sql);
+        _catalogue.bindText(1, table);
+        _catalogue.bindText(2, name);
+        _catalogue.bindInteger(3, nonUnique);
+        _catalogue.bindInteger(4, ordinal);
+        _catalogue.bindText(5, column);
+        _catalogue.bindText(6, referencedTable);
+        _catalogue.bindText(7, referencedColumn);
         result.rows([&] {
-            bool appended;
-            MeasureIndex* index = indexNamed(table, name.value(), appended);
-            index->setPrimary(true);
-            MeasureIndexColumn* present = nullptr;
-            com::String columnName = column.value();
-            if (!index->findColumn(columnName, present))
-                index->addColumn(columnName, ordinal.value());
+            try {
+                rows.emplace(std::string(table.value().cString()),
+                             KeyRow{name.value(), nonUnique.isTrue(), ordinal.value(), column.value(),
+                                    referencedTable.value(), referencedColumn.value()});
+            } catch (com::Exception& failure) {
+                failure.add(context);
+                failure.add(" - Table: %s", table.shown());
+                failure.add(" - Key: %s", name.shown());
+                throw;
+            }
         });
     }
 

@@ -300,9 +300,9 @@ TEST_F(MeasureTest, SqlServerCatalogueRows)
               display->captions);
 
     // Only SQL Server's driver reports its dates so: elsewhere a wide varchar stays one.
-    RecordedCatalogue postgres = sqlServerCatalogue(odbc::PostgreSql);
+    RecordedCatalogue other = sqlServerCatalogue(odbc::UnknownDbms);
     expected[2] = "  column born type -9 length 10 null";
-    EXPECT_EQ(expected, measure(postgres));
+    EXPECT_EQ(expected, measure(other));
 }
 
 TEST_F(MeasureTest, FirebirdGeneratorsComeLastWithoutTheirPadding)

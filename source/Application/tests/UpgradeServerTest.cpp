@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -1353,23 +1354,22 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
         ASSERT_EQ("100", value("select " + quoted("version") + " from " + quoted("Framework")));
     };
     // Every row of every table but what a run stamps anew (times, UUIDs, and the row versions that
-    // "Add choice entries" counts up), by its first columns.
+    // "Add choice entries" counts up), by its first columns. Two client runs in all, a table's
+    // name before its rows: a run a table cost the test a minute of starting clients on PostgreSQL.
     auto allRows = [&] {
-        std::string dump;
-        for (const auto& table :
-             rows("select table_name from information_schema.tables where " + ownSchema() + " order by table_name")) {
-            std::string columns;
-            for (const auto& column :
-                 rows("select column_name from information_schema.columns where " + ownSchema() +
-                      " and table_name = '" + table.at(0) + "' and column_name not in ('_ordinal', '_created', " +
-                      "'_modified', '_archived', 'uuid', 'allocated', 'printed') order by ordinal_position"))
-                columns += (columns.empty() ? "" : ", ") + quoted(column.at(0).c_str());
-            dump += table.at(0) + "\n" +
-                other("select " + columns + " from " + quoted(table.at(0).c_str()) + " order by 1, 2");
+        std::map<std::string, std::string> columns;
+        for (const auto& column :
+             rows("select table_name, column_name from information_schema.columns where " + ownSchema() +
+                  " and column_name not in ('_ordinal', '_created', '_modified', '_archived', 'uuid', 'allocated', " +
+                  "'printed') order by table_name, ordinal_position")) {
+            std::string& list = columns[column.at(0)];
+            list += (list.empty() ? "" : ", ") + quoted(column.at(1).c_str());
         }
-        return dump;
+        std::string script;
+        for (const auto& [table, list] : columns)
+            script += "select '" + table + "'; select " + list + " from " + quoted(table.c_str()) + " order by 1, 2; ";
+        return other(script);
     };
-
     // Uninterrupted.
     makeOld();
     ASSERT_FALSE(HasFatalFailure());
