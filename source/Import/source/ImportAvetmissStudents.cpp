@@ -364,7 +364,8 @@ void checkClients(const AvetmissCollection& collection, int system)
          AvetmissPostal* postal = each.next();) {
         const AvetmissStudent* client = postal->student();
         const bool orphan = client == nullptr || client->placeholder;
-        if (!orphan && childCount<AvetmissPostal>(*client) == 1)
+        // The first line of a client's is its own; a later one is refused where it stands.
+        if (!orphan && client->children<AvetmissPostal>().first() == postal)
             continue;
         e::Failure failure(orphan ? "Client postal details without their client"
                                   : "Client postal details given more than once for one client");

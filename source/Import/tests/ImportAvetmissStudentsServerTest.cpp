@@ -240,6 +240,41 @@ TEST_P(ImportAvetmissStudentsServer, RaptStudentLinesBecomeStudents)
     EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"R1|524", "R2|990"}));
 }
 
+// Postal details the clients do not match line for line: a line whose client the files lack is
+// refused as the files are read, a second line of one client by the step; each names the file
+// and the line, and no student is written.
+TEST_P(ImportAvetmissStudentsServer, PostalDetailsWithoutTheirOneClientWriteNoStudent)
+{
+    struct Case {
+        const char* second;  // the client of the second postal line
+        std::vector<Lines> errors;
+    };
+    const std::vector<Case> cases = {
+        {"S9",
+         {{"NAT00085.txt line 2, Student (columns 1-10): no record with key \"S9\" in NAT00080.txt"},
+          {"Nothing was imported: the AVETMISS files hold values that could not be read", " - AVETMISS: "}}},
+        {"S1",
+         {{"Unable to import Students", "Client postal details given more than once for one client",
+           " - File: NAT00085.txt", " - Line: 2", " - Client: S1"}}},
+    };
+    for (const Case& each : cases) {
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-postal-orphan.json", "7.0", 9, set.native()), "");
+        const std::string postal = set.native() + "NAT00085.txt";
+        std::string bytes = testing_support::readFile(postal);
+        const size_t second = bytes.find("\r\nS9");
+        ASSERT_NE(second, std::string::npos);
+        bytes.replace(second + 2, 2, each.second);
+        testing_support::writeFile(postal, bytes);
+        import(set.native(), 2, 9);
+        std::vector<Lines> expected = each.errors;
+        if (expected.size() == 2)
+            expected[1][1] += set.native();
+        EXPECT_EQ(studentErrors(), expected);
+        EXPECT_EQ(single("select count(*) from [Student]"), "0");
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(ImportAvetmissStudentsServer);
 
 }  // namespace importavetmissstudentsserver
