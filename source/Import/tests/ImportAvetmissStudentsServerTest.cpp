@@ -275,6 +275,21 @@ TEST_P(ImportAvetmissStudentsServer, PostalDetailsWithoutTheirOneClientWriteNoSt
     }
 }
 
+// Release 6.1 gives the postal street as two lines and no residential street: "Not specified",
+// or the postal street once the residential place is the postal one.
+TEST_P(ImportAvetmissStudentsServer, Release61StreetsComeFromThePostalLines)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students-61.json", "6.1", 9, set.native()), "");
+    const char* columns = "[postalAddress1], [postalAddress2], [residentialAddress1], "
+                          "coalesce([residentialAddress2], '(null)'), [residentialState]";
+    import(set.native(), 1, 9);
+    EXPECT_EQ(studentErrors(), std::vector<Lines>{});
+    EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|Not specified|(null)|2"}));
+    import(set.native(), 1, 9);
+    EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|1 Main St|Rear|2"}));
+}
+
 ODBC_ON_BOTH_SERVERS(ImportAvetmissStudentsServer);
 
 }  // namespace importavetmissstudentsserver
