@@ -386,7 +386,15 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
         _students.assign(ImportStudents::create());
         if (!_listing)
             _listing.assign(com::Locadex::Store::shared());
-        checkClients(*_collection, _option->avetmissSystem.identity());
+        try {
+            checkClients(*_collection, _option->avetmissSystem.identity());
+        } catch (com::Exception&) {
+            // No client is imported: the enrolment steps find each one failed, not missing.
+            for (com::Contains<AvetmissCollection, AvetmissStudent>::Iterate each(_collection);
+                 AvetmissStudent* client = each.next();)
+                _students->addUnavailable(static_cast<unsigned int>(client->sequence));
+            throw;
+        }
         const int postals = childCount<AvetmissPostal>(*_collection);
         if (postals > 0)
             progress->setItems(com::String("Student"), postals);
@@ -396,6 +404,7 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
             progress->nextItemNamed(client.identifier());
             carryOn([&] { importStudent(client, *postal); },
                     [&](com::Exception& failure) {
+                        _students->addUnavailable(static_cast<unsigned int>(client.sequence));
                         failure.add("Unable to import Student");
                         failure.add(" - Identifier: %s", client.identifier().text());
                         failure.add(" - Name: %s", client.name().text());

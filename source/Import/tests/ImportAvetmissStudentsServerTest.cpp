@@ -135,6 +135,15 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     for (int run = 0; run < 2; ++run) {
         com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
         EXPECT_EQ(studentErrors(), (std::vector<Lines>{refusedJohnny, unlisted, refusedNoComma})) << "run " << run;
+        // The enrolment steps find a refused client failed, an imported one by its row number.
+        ImportStudents* students = thread->students();
+        ASSERT_NE(students, nullptr);
+        EXPECT_THROW(students->findAvailable(2u), e::Failure);
+        ASSERT_NE(students->findAvailable(1u), nullptr);
+        EXPECT_EQ(students->findAvailable(1u)->studentName, com::String("Smith, John Paul"));
+        EXPECT_EQ(single("select [identifier] from [Student] where [_identity] = " +
+                         std::to_string(students->findAvailable(5u)->identity)),
+                  "S5");
         if (run == 0)
             other("update [StudentAvetmiss] set [surveyContactStatus] = 'D'");
     }
