@@ -298,6 +298,17 @@ TEST_P(ImportVantoZorvaServer, TheEightTasksExistOnceAndAFailedStepLeavesNone)
     EXPECT_EQ(targetRows(), before);
 }
 
+TEST_P(ImportVantoZorvaServer, AFileWithoutItsSchoolsFailsThatStepAndTheTasksFollow)
+{
+    zorva("DROP TABLE t8;");
+    runThread();
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].at(0), "Unable to import Zorva schools");
+    EXPECT_EQ(single("select count(*) from [Task]"), "8");
+    EXPECT_EQ(single("select count(*) from [School]"), "0");
+}
+
 TEST_P(ImportVantoZorvaServer, MonitoringRecordsGiveTheEnrolmentItsDatesAndTheirTasksItsEvents)
 {
     zorva(
