@@ -207,7 +207,7 @@ void ImportVantoZorva::importZorvaSchools(com::Progress* given)
                     com::AutoreleaseScope scope;
                     items->nextItemNamed(com::String(zorvaText(name)));
                     const bool saved =
-                        carryOn([&] { importZorvaSchool(source, identity, name, street, suburb, postcode, email); },
+                        carryOn([&] { importZorvaSchool(identity, name, street, suburb, postcode, email); },
                                 [&](com::Exception& failure) {
                                     failure.add("Unable to import Zorva school");
                                     failure.add(" - Name: %s", zorvaText(name));
@@ -221,9 +221,8 @@ void ImportVantoZorva::importZorvaSchools(com::Progress* given)
         [](com::Exception& failure) { failure.add("Unable to import Zorva schools"); });
 }
 
-void ImportVantoZorva::importZorvaSchool(odbc::Command*, const odbc::Integer& identity, odbc::CharT& name,
-                                         odbc::CharT& street, odbc::CharT& suburb, odbc::CharT& postcode,
-                                         odbc::CharT& email)
+void ImportVantoZorva::importZorvaSchool(const odbc::Integer& identity, odbc::CharT& name, odbc::CharT& street,
+                                         odbc::CharT& suburb, odbc::CharT& postcode, odbc::CharT& email)
 {
     if (!name.hasText())
         throw sourceFault("The Zorva school has no name", "t8", identity.value(), "f29t");
@@ -338,6 +337,8 @@ void ImportVantoZorva::importZorvaMonitoring(ImportEnrolment& enrolment)
                     _archivedTo.setClock(com::Clock(at.value() + ArchiveWindow));
                     _zorvaArchivedFrom.setClock(com::Clock(at.value() - ArchiveWindow));
                 }
+                // Found only once its archive time is known: the task events of an archived record
+                // come from its archived task record, never from the current one.
                 _zorvaFound = true;
                 ZorvaRow row(source, table, key, column);
                 row.date(fields[0], enrolment.proposedCommencementDate);
@@ -474,6 +475,7 @@ void addTaskEvent(odbc::Command* command, ImportEnrolment& enrolment, TaskAlter&
     }
     const int32_t saved = enrolment._record.identity();
     odbc::Transaction transaction(command);
+    // The import may run again over the same file: the event it added then is not added twice.
     if (holdsTaskEvent(transaction.command(), saved, task.identity(), date))
         return;
     EventAlter event;

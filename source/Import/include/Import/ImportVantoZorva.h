@@ -74,8 +74,8 @@ public:
     com::Locadex& postcodes();
 
 private:
-    void importZorvaSchool(odbc::Command* source, const odbc::Integer& identity, odbc::CharT& name, odbc::CharT& street,
-                           odbc::CharT& suburb, odbc::CharT& postcode, odbc::CharT& email);
+    void importZorvaSchool(const odbc::Integer& identity, odbc::CharT& name, odbc::CharT& street, odbc::CharT& suburb,
+                           odbc::CharT& postcode, odbc::CharT& email);
     void readTaskRecord(odbc::Command* source, ImportEnrolment& enrolment, odbc::Date* dates, odbc::Integer* flags);
 
     bool _zorvaFound = false;
