@@ -38,6 +38,11 @@ class ImportIdentities;
 // Code Bytes" (SiteCodeKey::parse gives the failures).
 SiteCodeKey siteCodeKeyOfInstallation();
 
+// The Zorva part of the thread. It owns the connection to "data\object.zud" (opened by the run,
+// closed with the thread), the map of the file's schools (made afresh by the schools step, kept to
+// the thread's end so that a failed school stays failed), the eight Task records (loaded or added
+// by the tasks step) and the postcode cursor. The monitoring fields describe the current
+// enrolment only: its monitoring sets them, its task events and employee number read them.
 class ImportVantoZorva : public ImportBaseThread {
 public:
     static constexpr int TaskCount = 8;
