@@ -82,6 +82,10 @@ com::String Installation::competencyCompletionOnlineSystem()
     return machineText("Competency Completion Online System");
 }
 
+com::String Installation::siteCodeKey() { return machineText("Site Code Key"); }
+
+com::String Installation::siteCodeBytes() { return machineText("Site Code Bytes"); }
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

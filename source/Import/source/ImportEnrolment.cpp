@@ -189,7 +189,8 @@ void ImportEnrolment::clearStaging()
     for (odbc::CharT* each : std::initializer_list<odbc::CharT*>{
              &yearCompleted, &stateSpecific, &parchmentNumber, &bookingIdentifier, &apprenticeshipContract,
              &apprenticeshipStudent, &studyReason, &purchasingContract, &purchasingSchedule, &trainingPlan,
-             &trainingType, &isFullTimeAttendance, &eligibilityExemption, &vetFeeHelp, &anzsic, &outcomeComment})
+             &trainingType, &isFullTimeAttendance, &eligibilityExemption, &vetFeeHelp, &anzsic, &outcomeComment,
+             &monitoringNote})
         each->setNull();
 }
 

@@ -26,6 +26,7 @@
 #include "schema/Localize.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
+#include "values/varVariable.h"
 
 namespace {
 

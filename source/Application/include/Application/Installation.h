@@ -56,4 +56,9 @@ public:
     // the export's page and report name: the string value "Competency Completion Online System",
     // empty when not set.
     static com::String competencyCompletionOnlineSystem();
+    // The key the older product scrambled its site code with: the string value "Site Code Key"
+    // (nine letters) and the string value "Site Code Bytes" (three numbers separated by blanks);
+    // each empty when not set.
+    static com::String siteCodeKey();
+    static com::String siteCodeBytes();
 };

@@ -178,6 +178,8 @@ public:
     odbc::Date completionDate;
     odbc::Date cancellationDate;
     odbc::Char<100> outcomeComment;
+    // The note of the older product's Zorva monitoring record: kept with the staging, written nowhere.
+    odbc::Char<100> monitoringNote;
     uint32_t intakeIdentity = 0;
     uint32_t trainerIdentity = 0;
     uint32_t rplMarkIdentity = 0;
