@@ -25,9 +25,9 @@
 #include "core/comObject.h"
 #include "odbc/odbcBuffer.h"
 #include "recordclasses/alter/TaskAlter.h"
+#include "reference/comLocadex.h"
 
 namespace com {
-class Locadex;
 class Progress;
 }  // namespace com
 
