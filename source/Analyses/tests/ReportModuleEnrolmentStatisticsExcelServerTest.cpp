@@ -1,7 +1,8 @@
 // The module enrolment statistics workbook on MariaDB and PostgreSQL, read back by python3's
 // xlrd: one fixture of module enrolments against the month sheet's tables (assessed without a
 // mark or with an unsuccessful one, in training with an end, older than every period, those not
-// selected), and the page's run handing the workbook to the desktop.
+// selected), the page's run handing the workbook to the desktop, and "Cancel" leaving nothing
+// saved or opened.
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,23 @@ TEST_P(ModuleWorkbookServer, TheTablesCountTheModuleEnrolmentsOfEachMonth)
         << read;
 }
 
-// The page runs at once and hands the workbook on.
-TEST_P(ModuleWorkbookServer, ThePageRunsAndOpensTheWorkbook)
+// The page runs at once and hands the workbook on; "Cancel" ends a run at its next row.
+TEST_P(ModuleWorkbookServer, ThePageRunsAndCancels)
 {
     entriestest::RecordingOpener opener;
     ASSERT_TRUE(opener.ready());
     show(ReportModuleEnrolmentStatisticsExcelPage::create());
     waitForThread();
     EXPECT_NE(opener.opened(true).find("/Module Enrolment Statistics.xls"), std::string::npos) << opener.opened();
+
+    bulkInsert(schema::table::ModuleEnrolment, 50000,
+               {{"enrolment", id(ofEnrolment)},
+                {"module", id(module)},
+                {"status", item(schema::item::ModuleEnrolmentStatus_training)},
+                {"actualStartDate", "'2021-01-04'"},
+                {"moduleDate", "{day}"},
+                {"uuid", "{text}"}});
+    expectCancelled(ReportModuleEnrolmentStatisticsExcelPage::create(), opener);
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleWorkbookServer);
