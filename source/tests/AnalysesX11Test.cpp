@@ -39,6 +39,20 @@ protected:
         }
         std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
     }
+    // The program started with the stand-in opener and Alice signed in (its index in `program`):
+    // her home window, or empty.
+    std::string aliceAtHome(std::size_t& program)
+    {
+        standInOpener();
+        program = start();
+        const std::string console = waitForWindow("Log in", 60);
+        EXPECT_FALSE(console.empty());
+        if (console.empty())
+            return {};
+        const std::string homeWindow = signIn(console, "alice", "secret");
+        EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+        return homeWindow;
+    }
     // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
     void scrollToFoot(const std::string& window)
     {
@@ -79,12 +93,9 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
         ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
     });
     ASSERT_FALSE(HasFatalFailure());
-    standInOpener();
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t program = 0;
+    const std::string homeWindow = aliceAtHome(program);
+    ASSERT_FALSE(homeWindow.empty());
     pause(1000);
     // "Remaining Units and Hours" at the foot of the enrolments section, then the compliance
     // section's "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year" (offered as the
@@ -228,12 +239,9 @@ TEST_F(AnalysesWalk, TheMonthlyStatisticsAndTheEduPointExportAreHandedOn)
         ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
     });
     ASSERT_FALSE(HasFatalFailure());
-    standInOpener();
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t program = 0;
+    const std::string homeWindow = aliceAtHome(program);
+    ASSERT_FALSE(homeWindow.empty());
     // The foot of the home page with the installation's "Export EduPoint Data" among the analyses
     // (the months of the trainer report's line follow the clock), scrolled to again should the
     // wheel have come before the page took input.
