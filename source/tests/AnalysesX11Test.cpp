@@ -6,9 +6,12 @@
 // copy) and which python3's xlrd reads back; then "by {Course}" of the module enrolments' line and
 // "Analyse Enrolment Status", each opening its page; last "{ModuleEvent|s} by {Trainer}", a trainer
 // chosen through its picker, and "Export to Excel", whose workbook holds the trainer's event; and
-// "Assessment Statistics" printed for last month, its document handed to the desktop.
+// "Assessment Statistics" printed for last month, its document handed to the desktop. On an
+// installation with the EduPoint export switched on, the foot of the home page offers "Export
+// EduPoint Data"; "Monthly Enrolment Statistics" and that export each hand their workbook on.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +38,20 @@ protected:
                    << "/opened'\n";
         }
         std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    }
+    // The program started with the stand-in opener and Alice signed in (its index in `program`):
+    // her home window, or empty.
+    std::string aliceAtHome(std::size_t& program)
+    {
+        standInOpener();
+        program = start();
+        const std::string console = waitForWindow("Log in", 60);
+        EXPECT_FALSE(console.empty());
+        if (console.empty())
+            return {};
+        const std::string homeWindow = signIn(console, "alice", "secret");
+        EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+        return homeWindow;
     }
     // The "Analysis" section stands at the foot of the home page: the wheel scrolls down to it.
     void scrollToFoot(const std::string& window)
@@ -76,12 +93,9 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
         ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
     });
     ASSERT_FALSE(HasFatalFailure());
-    standInOpener();
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t program = 0;
+    const std::string homeWindow = aliceAtHome(program);
+    ASSERT_FALSE(homeWindow.empty());
     pause(1000);
     // "Remaining Units and Hours" at the foot of the enrolments section, then the compliance
     // section's "SVTS Student Summary", "Tuition Fee Summary" and its "Last Year" (offered as the
@@ -206,6 +220,84 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     const Lines printed = linesOf(openedDocuments(30, handed + 3));
     ASSERT_EQ(handed + 3, printed.size());
     EXPECT_NE(std::string::npos, printed.back().find("/Assessment Statistics.rtf")) << printed.back();
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+TEST_F(AnalysesWalk, TheMonthlyStatisticsAndTheEduPointExportAreHandedOn)
+{
+    switchInstallationOn("EduPoint Export");
+    ASSERT_FALSE(HasFatalFailure());
+    makeAlicesDatabase([this] {
+        // Pat Quokka's enrolment in the course, in training since today.
+        localSql("FirstDb",
+                 "set sql_mode = ''; set foreign_key_checks = 0;"
+                 "insert into Course (_ordinal, _created, _modified, identifier, name) values (1, CURRENT_TIMESTAMP, "
+                 "CURRENT_TIMESTAMP, 'HLT1', 'Care');" +
+                     oneEnrolmentSql("HLT1") +
+                     "update Enrolment set commencementDate = CURRENT_DATE, status = (select _identity from "
+                     "EnrolmentStatus where name = 'training');");
+        ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Enrolment"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    std::size_t program = 0;
+    const std::string homeWindow = aliceAtHome(program);
+    ASSERT_FALSE(homeWindow.empty());
+    // The foot of the home page with the installation's "Export EduPoint Data" among the analyses
+    // (the months of the trainer report's line follow the clock), scrolled to again should the
+    // wheel have come before the page took input.
+    const auto footShown = [&] {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            scrollToFoot(homeWindow);
+            if (matchesGolden(homeWindow, "analyses-walk-edupoint-foot", {{455, 569, 200, 20}}) == "ok\n")
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(footShown());
+
+    // "Monthly Enrolment Statistics" of the statistics section: the year's workbook handed to the
+    // desktop, today's commencement counted in this month, and the home page again.
+    click(homeWindow, 730, 73);
+    const Lines monthly = linesOf(openedDocuments(60, 1));
+    ASSERT_EQ(1u, monthly.size());
+    EXPECT_NE(std::string::npos, monthly.back().find("/Monthly Enrolment Statistics.xls")) << monthly.back();
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    const std::string year = std::to_string(today.tm_year + 1900);
+    std::string months;
+    for (int month = 0; month < 12; ++month)
+        months += month == today.tm_mon ? "|n:1" : "|n:0";
+    const std::string statistics = spreadsheettest::python(
+        std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows, home + "/opened.xls");
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        statistics,
+        {"sheet:" + year, "bold:s:Monthly Enrolment Statistics " + year, "bold:s:HLT1 Care" + months + "|bold:n:1"}))
+        << statistics;
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
+
+    // "Export EduPoint Data": the workbook of the five sheets handed on, Pat among the students and
+    // the enrolment among the enrolments; the export's page goes and the home page is back.
+    ASSERT_TRUE(footShown());
+    click(homeWindow, 372, 622);
+    const Lines exported = linesOf(openedDocuments(60, 2));
+    ASSERT_EQ(2u, exported.size());
+    EXPECT_NE(std::string::npos, exported.back().find("/EduPoint Data.xls")) << exported.back();
+    const std::string sheets = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + R"(
+book = xlrd.open_workbook(sys.stdin.read())
+print(','.join(sheet.name for sheet in book.sheets()))
+for name in ('5. Student', '6. Enrolment'):
+    sheet = book.sheet_by_name(name)
+    for r in range(3, sheet.nrows):
+        print(name + ':' + '|'.join(cell_value(sheet.cell(r, c)) or '' for c in range(5 if name[0] == '6' else 6)))
+)",
+                                                       home + "/opened.xls");
+    EXPECT_TRUE(
+        spreadsheettest::hasLines(sheets,
+                                  {"1. Module,5. Student,6. Enrolment,A. Course,B. Module Enrolment",
+                                   "5. Student:|s:S01||s:|s:Quokka|s:Pat", "6. Enrolment:|n:1|s:S01|s:HLT1|s:MEL"}))
+        << sheets;
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 30));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 

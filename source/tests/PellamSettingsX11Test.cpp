@@ -4,11 +4,9 @@
 // the stored setting, read with the server's own client, holds the host and never the password.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "ProgramWalk.h"
-#include "platform/KeyStore.h"
 
 namespace {
 
@@ -17,17 +15,6 @@ protected:
     std::string matches(const std::string& window, const std::string& name)
     {
         return matchesGolden(window, "pellam-settings-walk-" + name);
-    }
-    // The installation's switch of the customer's import, in the machine's key store.
-    void switchImportOn()
-    {
-        const std::string folder = home + "/machine/Tessaveron";
-        std::filesystem::create_directories(folder);
-        platform::KeyFile machine(folder + "/LocalMachine.keys", true);
-        const std::string key = "Software\\Tessaveron\\Vanto";
-        ASSERT_EQ(machine.createKey(key), platform::KeyFile::Success);
-        ASSERT_EQ(machine.setValue(key, "Customer E-learning Import", platform::REG_DWORD, std::string("\1\0\0\0", 4)),
-                  platform::KeyFile::Success);
     }
     // The user "pellam" (password "secret") of alice's role.
     void addPellam()
@@ -45,7 +32,7 @@ protected:
 
 TEST_F(PellamSettingsWalk, TheSettingsAreSavedWithThePasswordSealed)
 {
-    switchImportOn();
+    switchInstallationOn("Customer E-learning Import");
     ASSERT_FALSE(HasFatalFailure());
     makeAlicesDatabase([this] { addPellam(); });
     ASSERT_FALSE(HasFatalFailure());

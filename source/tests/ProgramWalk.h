@@ -23,6 +23,7 @@
 #include "TestDatabase.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
+#include "platform/KeyStore.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 
@@ -328,6 +329,18 @@ protected:
             pause(250);
         }
         return {};
+    }
+    // An installation's switch (a 32-bit value of 1 under the application's key) in the machine's
+    // key store, which the programs the walk starts read.
+    void switchInstallationOn(const std::string& value)
+    {
+        const std::string folder = home + "/machine/Tessaveron";
+        std::filesystem::create_directories(folder);
+        platform::KeyFile machine(folder + "/LocalMachine.keys", true);
+        const std::string key = "Software\\Tessaveron\\Vanto";
+        ASSERT_EQ(machine.createKey(key), platform::KeyFile::Success);
+        ASSERT_EQ(machine.setValue(key, value, platform::REG_DWORD, std::string("\1\0\0\0", 4)),
+                  platform::KeyFile::Success);
     }
     // The LocalDB server's socket, or empty while none runs.
     std::string localSocket()

@@ -2,11 +2,13 @@
 // and PostgreSQL, read back by python3's xlrd: each sheet's three heading rows with exactly the
 // captions and field names of EduPoint's import layout, in order, typed out here; the heading
 // rows alone for empty tables; the archived course's "Active", the enrolment statuses' "Started"
-// and "Finished", the module enrolment's enrolment identity.
+// and "Finished", the module enrolment's enrolment identity; the page's run, its refusal and
+// "Cancel" during the module sheet and during the student sheet, each leaving no workbook.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "SpreadsheetTestSupport.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "system/comProgress.h"
+#include "toolkit/qvProgress.h"
 
 using namespace analysestest;
 
@@ -764,6 +767,43 @@ TEST_P(EduPointSheetsServer, ThePageHandsTheWorkbookOnOrRefuses)
     // "Cancel" while a sheet is being written: no workbook, nothing opened.
     bulkInsert(schema::table::Module, 50000, {{"identifier", "{text}"}, {"name", "{text}"}});
     expectCancelled(ExportEduPointPage::create(), opener);
+}
+
+// "Cancel" once the page's progress shows students counted on the student sheet: the run ends by
+// the stop, at the next student, with no workbook saved and nothing opened.
+TEST_P(EduPointSheetsServer, CancelWhileTheStudentSheetIsWrittenLeavesNoWorkbook)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    const std::string before = opener.opened();
+    bulkInsert(schema::table::Person, 50000, {{"_identity", "{n} + 1000"}, {"surname", "{text}"}});
+    bulkInsert(schema::table::Student, 50000,
+               {{"_identity", "{n} + 1000"}, {"person", "{n} + 1000"}, {"identifier", "{text}"}});
+    com::Retained<WorkbookReportPage> page = ExportEduPointPage::create();
+    show(page);
+    ASSERT_NE(page->reportThread(), nullptr);
+    qv::Progress* shown = nullptr;
+    ASSERT_NE(window()->document()->firstProgress(), nullptr);
+    ASSERT_TRUE(window()->document()->firstProgress()->asProgress(shown));
+    // The drawn steps, as the page's timer would bring them up to date.
+    const std::regex counting("Student\\|# [1-9][0-9]* of ");
+    Lines drawn;
+    bool atAStudent = false;
+    for (int i = 0; i < 6000 && !atAStudent && controller()->foreThread(); ++i) {
+        pump();
+        process.loop().wait(10);
+        shown->update();
+        drawn = viewtest::gridRows(shown);
+        atAStudent = std::any_of(drawn.begin(), drawn.end(),
+                                 [&](const std::string& row) { return std::regex_search(row, counting); });
+    }
+    ASSERT_TRUE(atAStudent) << testing::PrintToString(drawn);
+    page->cancel();
+    waitForThread();
+    EXPECT_TRUE(page->reportThread()->endedByStop());
+    EXPECT_TRUE(std::string(page->reportThread()->written().cString()).empty());
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(opener.opened(), before);
 }
 
 // A table longer than a sheet holds is refused naming the sheet, rather than cut.
