@@ -4,12 +4,14 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissReadProblem.h"
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportAvetmissStep.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -107,23 +109,10 @@ com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
     return progress;
 }
 
-// The shape of every step: its own autorelease scope, and a failure outside its record handlers
-// recorded under the step's line (or, for the steps the later ones cannot do without, thrown on).
 template <class Body>
 void runStep(ImportAvetmissThread& thread, const char* line, bool endsTheRun, Body&& body)
 {
-    com::AutoreleaseScope scope;
-    try {
-        body();
-    } catch (e::ThreadTerminated&) {
-        throw;
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        if (endsTheRun)
-            throw;
-        thread.addError(failure);
-    }
+    avetmissstep::runStep(thread, line, endsTheRun, std::forward<Body>(body));
 }
 
 // Each record of the kind in its own handler and autorelease scope, an item of the step each; a
@@ -1015,19 +1004,4 @@ void ImportAvetmissThread::importStudents(com::Progress*)
 void ImportAvetmissThread::importRaptStudents(com::Progress*)
 {
     notYetImported<AvetmissRAPTStudent>(*this, "Unable to import RAPT Students", true);
-}
-
-void ImportAvetmissThread::importEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Enrolments", false);
-}
-
-void ImportAvetmissThread::importModuleEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Module Enrolments", false);
-}
-
-void ImportAvetmissThread::importRaptEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Enrolments", true);
 }

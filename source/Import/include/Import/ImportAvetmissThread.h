@@ -32,6 +32,7 @@ class AvetmissCourse;
 class AvetmissRAPTEnrolment;
 class ImportCourse;
 class ImportCourses;
+class ImportEnrolment;
 class ImportIdentities;
 class ImportMark;
 class ImportMarks;
@@ -40,6 +41,7 @@ class ImportModules;
 class ImportModulesByCode;
 class ImportOptions;
 class ImportReportTo;
+class ImportStudent;
 class ImportStudents;
 
 class ImportAvetmissThread : public ImportBaseThread {
@@ -96,6 +98,21 @@ public:
     void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
     void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
 
+    // One enrolment: begun for a course (none: the one it had stays cleared) and a student, a
+    // module enrolment added for each activity or RAPT enrolment (a date the checks refuse is
+    // recorded and drops that one alone), the completion taken from the client's completed
+    // programs, and saved (a failed save is recorded and the import goes on).
+    void beginEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void beginRaptEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void importActivity(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    // Raises the flags of a unit under way, one resulted short of competency and an issued
+    // qualification; the caller lowers them before a student's first enrolment.
+    void importRaptEnrolment(ImportEnrolment& enrolment, const AvetmissRAPTEnrolment& record, bool& unfinished,
+                             bool& resulted, bool& qualificationIssued);
+    void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    void saveEnrolment(ImportEnrolment& enrolment);
+    void saveRaptEnrolment(ImportEnrolment& enrolment);
+
     // The identifying lines of an activity and of a RAPT enrolment.
     static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
     static void addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment);
@@ -122,6 +139,11 @@ private:
     // A program's course with its modules, or with a course of its own for each module.
     void importCourse(const AvetmissCourse& program);
     void placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course, ImportModule* module);
+    // The enrolment steps' checks: systems whose activities' own fields are not converted, then
+    // the maps of the earlier steps; and the student of an activity.
+    void refuseActivitiesWithoutConversion() const;
+    void requireActivityMaps() const;
+    ImportStudent* studentOf(const AvetmissActivity& activity) const;
 
     com::Retained<AvetmissCollection> _collection;
     com::Retained<ImportCourse> _raptCourse;
