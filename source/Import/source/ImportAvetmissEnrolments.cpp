@@ -18,6 +18,8 @@
 #include "Import/ImportOptions.h"
 #include "ImportAvetmissStep.h"
 #include "core/comException.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawDeliveryMethod.h"
 #include "system/comProgress.h"
 #include "values/AvetmissSystem.h"
 
@@ -186,6 +188,30 @@ void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, 
     thread.addError(failure);
 }
 
+// The delivery method an enrolment takes when none of its module enrolments names one (a RAPT
+// unit, or an activity recognised from elsewhere): an enrolment cannot be saved without one.
+uint32_t unstatedDeliveryMethod(odbc::Command* command)
+{
+    RawDeliveryMethod record;
+    record.name.set(com::String("Not specified"));
+    if (!record.loadByValueUsing(command, record.name)) {
+        record.avetmiss7.set(com::String(""));
+        record.predominant.set(com::String(""));
+        record.internal.storage().setBoolean(false);
+        record.external.storage().setBoolean(false);
+        record.workplace.storage().setBoolean(false);
+        record.help.set(com::String(""));
+        for (fabrication::ClassificationValue* empty :
+             {&record.rapt7, &record.raptPredominant, &record.raptSupplementary1, &record.raptSupplementary2})
+            empty->set(com::String(""));
+        record.keyValue.set(com::String(""));
+        odbc::Transaction transaction(command);
+        record.save(transaction);
+        transaction.commit();
+    }
+    return static_cast<uint32_t>(record.identity());
+}
+
 // A failed save is the enrolment's own error; the import goes on with the next.
 void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line)
 {
@@ -251,6 +277,7 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
         if (activities.empty())
             return;
         requireActivityMaps();
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
         ActivityGroups groups;
         size_t count = 0;
@@ -316,23 +343,26 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
         if (activities.empty())
             return;
         requireActivityMaps();
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         com::Progress* items = enrolmentItems(progress, activities.size());
         for (const AvetmissActivity* activity : activities)
             carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     items->nextItem();
-                    ImportStudent* student = studentOf(*activity);
                     const AvetmissCourse* program = activity->course();
+                    const bool alone = program == nullptr || program->identifier().isEmpty();
+                    // Enrolled with its group, whose step has recorded it when it failed.
+                    if (!alone && !_option->singleModuleEnrolments)
+                        return;
+                    ImportStudent* student = studentOf(*activity);
                     const AvetmissModule* subject = activity->module();
                     ImportCourse* course = nullptr;
-                    if (program == nullptr || program->identifier().isEmpty()) {
+                    if (alone) {
                         if (subject == nullptr)
                             throw e::Failure("Module not found!");
                         ImportModule* module = _modules->findAvailable(static_cast<unsigned int>(subject->sequence));
                         course = _shortCourses->findAvailable(module->identity);
-                    } else if (!_option->singleModuleEnrolments) {
-                        return;
                     } else {
                         if (subject == nullptr)
                             throw e::Failure("Module not found!");
@@ -364,6 +394,7 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
         requireMap(_modulesByCode, "Units");
         requireMap(_raptCourse, "RAPT Courses");
         requireMap(_students, "Students");
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         RaptGroups groups;
         for (const AvetmissRAPTEnrolment* record : records)
             carryOn(
@@ -662,6 +693,9 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
 void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)
 {
     using namespace avetmissenrolments;
+    // Every module enrolment had a date the checks refused, each recorded: nothing to enrol.
+    if (enrolment.first() == nullptr)
+        return;
     saveStaged(*this, enrolment, "Unable to import Enrolment");
 }
 
