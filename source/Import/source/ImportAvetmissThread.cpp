@@ -11,7 +11,6 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
-#include "ImportAvetmissStep.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -112,7 +111,7 @@ com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
 template <class Body>
 void runStep(ImportAvetmissThread& thread, const char* line, bool endsTheRun, Body&& body)
 {
-    avetmissstep::runStep(thread, line, endsTheRun, std::forward<Body>(body));
+    thread.inStep(line, endsTheRun, std::forward<Body>(body));
 }
 
 // Each record of the kind in its own handler and autorelease scope, an item of the step each; a
@@ -180,6 +179,7 @@ void ImportAvetmissThread::dealloc()
     _reportTo.clear();
     _shortCourses.clear();
     _students.clear();
+    _listing.clear();
     ImportBaseThread::dealloc();
 }
 
@@ -967,41 +967,4 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
                                        subject->nominalHoursNull ? 0 : subject->nominalHours, module);
             });
     });
-}
-
-// ---- The steps of the later parts ---------------------------------------------------------------
-
-void ImportAvetmissThread::importStudents(com::Progress*)
-{
-    runStep(*this, "Unable to import Students", false, [&] {
-        const int clients = countOf<AvetmissStudent>(*_collection);
-        // Western Australia reports its clients in the RAPT files; its NAT clients stand for none.
-        if (clients > 0 && _option->avetmissSystem.identity() == StateWesternAustralia) {
-            e::Failure failure("Clients of Western Australia AVETMISS files are not imported");
-            failure.add(" - Use: the RAPT files");
-            throw failure;
-        }
-        // The files' own fault: every client has exactly one line of postal details.
-        const int postals = countOf<AvetmissPostal>(*_collection);
-        if (postals != clients)
-            throw e::Failure(com::String::formatted("The AVETMISS files hold %d client postal details for %d clients",
-                                                    postals, clients));
-        eachRecord<AvetmissPostal>(*_collection, [&](AvetmissPostal& postal) {
-            const AvetmissStudent* client = postal.student();
-            if (client == nullptr || client->placeholder) {
-                e::Failure failure("Client postal details without their client");
-                failure.add(" - File: %s", _collection->fileName(AvetmissPostal::File).text());
-                failure.add(" - Line: %d", postal.lineRead);
-                failure.add(" - Client: %s", client != nullptr ? client->identifier().text() : "");
-                throw failure;
-            }
-        });
-        if (clients > 0)
-            throw e::NotWrittenYet(__FILE__, __LINE__);
-    });
-}
-
-void ImportAvetmissThread::importRaptStudents(com::Progress*)
-{
-    notYetImported<AvetmissRAPTStudent>(*this, "Unable to import RAPT Students", true);
 }

@@ -21,6 +21,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/filePath.h"
+#include "reference/comLocadex.h"
 
 namespace com {
 class Progress;
@@ -29,7 +30,10 @@ class Progress;
 class AvetmissActivity;
 class AvetmissCollection;
 class AvetmissCourse;
+class AvetmissPostal;
 class AvetmissRAPTEnrolment;
+class AvetmissRAPTStudent;
+class AvetmissStudent;
 class ImportCourse;
 class ImportCourses;
 class ImportEnrolment;
@@ -43,6 +47,8 @@ class ImportOptions;
 class ImportReportTo;
 class ImportStudent;
 class ImportStudents;
+class RawStudentAvetmiss;
+class StudentAlter;
 
 class ImportAvetmissThread : public ImportBaseThread {
 public:
@@ -65,6 +71,26 @@ public:
     // Lists every read problem of the collection ("Warning: " before a short line) and answers
     // whether the set may be imported: only short lines, or none.
     bool listReadProblems(const AvetmissCollection& collection);
+
+    // The shape of every step: its own autorelease scope, and a failure outside its record
+    // handlers recorded under the step's line (or, for the steps the later ones cannot do
+    // without, thrown on).
+    template <class Body>
+    void inStep(const char* line, bool endsTheRun, Body&& body)
+    {
+        com::AutoreleaseScope scope;
+        try {
+            body();
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("%s", line);
+            if (endsTheRun)
+                throw;
+            addError(failure);
+        }
+    }
 
     // The steps, each given the progress node of its step.
     void importTrainingOrganisation(com::Progress* progress);
@@ -112,6 +138,16 @@ public:
     void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
     void saveEnrolment(ImportEnrolment& enrolment);
     void saveRaptEnrolment(ImportEnrolment& enrolment);
+    // A student's addresses from a client's lines or a RAPT student line. The residential address
+    // is completed from the postcode listing; a postcode the listing lacks is recorded and the
+    // address kept with the reporting system's state (not four digits: kept unchecked).
+    void readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const;
+    void readResidentialAddress(StudentAlter& student, const AvetmissStudent& client, const AvetmissPostal& postal);
+    void readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
+    void readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
+    // The postcode listing the residential addresses are completed from; the process's own until
+    // one is given.
+    void setListing(com::Locadex::Store* listing);
 
     // The identifying lines of an activity and of a RAPT enrolment.
     static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
@@ -144,6 +180,10 @@ private:
     void refuseActivitiesWithoutConversion() const;
     void requireActivityMaps() const;
     ImportStudent* studentOf(const AvetmissActivity& activity) const;
+    // One client, or one RAPT student line (which takes the names of its first enrolment when it
+    // names no one), in its own transaction.
+    void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
+    void importRaptStudent(AvetmissRAPTStudent& line);
 
     com::Retained<AvetmissCollection> _collection;
     com::Retained<ImportCourse> _raptCourse;
@@ -160,4 +200,13 @@ private:
     com::Retained<ImportReportTo> _reportTo;
     com::Retained<ImportCourses> _shortCourses;
     com::Retained<ImportStudents> _students;
+    com::Retained<com::Locadex::Store> _listing;
 };
+
+// The ticks of an AVETMISS record's preloaded disability and prior-education rows: each add
+// ticks the first row of the code (a prior education also takes the recognition) and answers
+// false when no row has it; each clear unticks every row and makes its flag "@".
+bool studentDisabilityAdd(RawStudentAvetmiss& student, const com::String& code);
+void clearDisabilities(RawStudentAvetmiss& student);
+bool studentPriorEducationAdd(RawStudentAvetmiss& student, const com::String& code, const com::String& recognition);
+void clearPriorEducations(RawStudentAvetmiss& student);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Import/ImportMaps.h"
 #include "containers/adtMap.h"
 #include "containers/adtSortedMap.h"
 #include "containers/comContains.h"

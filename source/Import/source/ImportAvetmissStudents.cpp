@@ -1,0 +1,600 @@
+// The students of an AVETMISS data set: each client with its postal details, disabilities and
+// prior educational achievements, or each RAPT student line, becomes a Student with its person,
+// unique student identifier, AVETMISS details and (Victoria) its Victorian student number, and
+// joins the students map under its collection row number for the enrolment steps.
+#include <string>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissRecord.h"
+#include "Import/ImportAvetmissThread.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportOptions.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/StudentAlter.h"
+#include "recordclasses/raw/RawStudentAvetmiss.h"
+#include "recordclasses/raw/RawVictorianStudentNumber.h"
+#include "records/NamesValue.h"
+#include "system/comProgress.h"
+#include "values/AvetmissSystem.h"
+
+// Its own namespace: the unity batch of the module holds the other steps' files too.
+namespace avetmissstudents {
+namespace {
+
+constexpr int SystemVictoria = 2;
+constexpr int SystemQueensland = 3;
+constexpr int ReleaseSixPointOne = 1;
+// Releases 6.1 and 7.0 have no survey contact status of their own.
+constexpr int ReleaseEightPointZero = 3;
+constexpr const char* Australia = "1101";
+constexpr const char* Overseas = "0001";
+
+// A part of a street written out; the producers write "Not specified" for a part they lack.
+bool counts(const com::String& part)
+{
+    return !part.isEmpty() && !part.equalsIgnoringCase(com::String("Not specified"));
+}
+
+// The two street lines of an address given in parts; a postal delivery box goes first.
+void setStreetLines(fabrication::AddressValue& address, const com::String& building, const com::String& flat,
+                    const com::String& number, const com::String& street, const com::String* deliveryBox)
+{
+    std::string one, two;
+    if (counts(street))
+        one = street.text();
+    if (counts(number))
+        one = one.empty() ? std::string(number.text()) : std::string(number.text()) + " " + one;
+    if (counts(flat))
+        one = one.empty() ? std::string(flat.text()) : std::string(flat.text()) + ", " + one;
+    if (counts(building)) {
+        two = one;
+        one = building.text();
+    }
+    if (deliveryBox != nullptr && !deliveryBox->isEmpty()) {
+        two = two.empty() ? one : one + " " + two;
+        one = deliveryBox->text();
+    }
+    address.street1.set(com::String(one.c_str()));
+    address.street2.setOrNull(com::String(two.c_str()));
+}
+
+// The country by the state, a postcode of another form overseas, and no state the reporting
+// system's.
+void finishPostalForm(fabrication::AddressValue& address, const com::State& state, int systemState)
+{
+    address.state.set(state);
+    address.country.set(com::String(state.value() == com::State::Overseas ? Overseas : Australia));
+    if (!ImportBaseThread::isFourDigits(address.postcode.string())) {
+        address.state.set(com::State(com::State::Overseas));
+        address.country.set(com::String(Overseas));
+    }
+    if (address.state.isNull())
+        address.state.set(com::State(systemState));
+}
+
+com::String trimmed(const com::String& text)
+{
+    com::String copy(text);
+    copy.trimLeft();
+    copy.trimRight();
+    return copy;
+}
+
+bool beginsIgnoringCase(const std::string& text, const std::string& prefix)
+{
+    return com::String(text.c_str()).hasPrefixIgnoringCase(com::String(prefix.c_str()));
+}
+
+// The given and middle names from the name for encryption, which must begin with the family
+// name and the first given name ("NONE": the family name alone).
+void setNamesFromEncryption(fabrication::NamesValue& name, const AvetmissStudent& client, const AvetmissPostal& postal)
+{
+    const std::string encrypted = client.name().text();
+    const std::string family = postal.surname.text();
+    auto refuse = [&](const char* message) {
+        e::Failure failure(message);
+        failure.add(" - Name for Encryption: %s", client.name().text());
+        failure.add(" - Surname: %s", postal.surname.text());
+        failure.add(" - Given Name: %s", postal.givenNames.text());
+        throw failure;
+    };
+    if (postal.givenNames.equalsText("NONE")) {
+        if (!beginsIgnoringCase(encrypted, family + ","))
+            refuse("Name for Encryption does not start with Surname,");
+        name.given.set(com::String(""));
+        name.middle.set(com::String(""));
+        return;
+    }
+    const std::string start = family + ", " + postal.givenNames.text();
+    if (!beginsIgnoringCase(encrypted, start) || (encrypted.size() > start.size() && encrypted[start.size()] != ' '))
+        refuse("Name for Encryption does not start with Surname, Given Name");
+    name.middle.set(trimmed(com::String(encrypted.substr(start.size()).c_str())));
+}
+
+void setBirth(fabrication::DateValue& dob, const com::Clock& birth)
+{
+    if (birth.isNull())
+        dob.setNull();
+    else
+        dob.storage().setClock(birth);
+}
+
+void setGender(fabrication::ChoiceValue& gender, const com::String& code)
+{
+    // A code the list lacks leaves the gender the person had.
+    gender.setByIdentifier(code.isEmpty() ? com::String("@") : code);
+}
+
+// The AVETMISS row of the student: loaded with its rows unticked, or new with every row preloaded.
+void loadAvetmissOf(RawStudentAvetmiss& avetmiss, odbc::Command* command, int32_t student)
+{
+    if (avetmiss.loadThroughReferUsing(command, avetmiss.student, student)) {
+        clearDisabilities(avetmiss);
+        clearPriorEducations(avetmiss);
+    } else {
+        avetmiss.preloadChildren();
+    }
+}
+
+// The student of the identifier, loaded when the database has it.
+void loadStudent(StudentAlter& student, const com::String& identifier, odbc::Command* command)
+{
+    student.identifier.set(identifier);
+    student.loadByValueUsing(command, student.identifier);
+}
+
+// A unique student identifier from the files, which nobody has verified.
+void setUnverifiedUsi(StudentAlter& student, const com::String& usi)
+{
+    StudentAlter::UniqueStudentIdentifier& part = student.uniqueStudentIdentifier;
+    part.setPresent(true);
+    part.usi.set(usi);
+    part.verifiedGivenName.set(com::String(""));
+    part.verifiedSurname.set(com::String(""));
+}
+
+// The student under the row number of its line, named for the enrolments' lines.
+void enterStudent(ImportStudents& students, int32_t rowNumber, const StudentAlter& student,
+                  const com::String& identifier, const com::String& name)
+{
+    ImportStudent* entry =
+        students.add(static_cast<unsigned int>(rowNumber), static_cast<unsigned int>(student.identity()));
+    entry->studentIdentifier = identifier;
+    entry->studentName = name;
+}
+
+// The flag "Y" when a row was ticked; a "Y" the rows do not bear out becomes "N".
+void settleFlag(fabrication::ClassificationValue& flag, bool ticked)
+{
+    if (ticked)
+        flag.set(com::String("Y"));
+    else if (flag.code().equalsText("Y"))
+        flag.set(com::String("N"));
+}
+
+}  // namespace
+}  // namespace avetmissstudents
+
+// ---- Disabilities and prior education -----------------------------------------------------------
+
+namespace avetmissstudents {
+namespace {
+
+// The first row of the code ticked, with what else the row takes; false when none has it.
+template <class Row, class Also>
+bool tickRow(fabrication::RecordChildren<RawStudentAvetmiss, Row>& rows, fabrication::ClassificationValue Row::*code,
+             const com::String& wanted, Also&& also)
+{
+    for (typename fabrication::RecordChildren<RawStudentAvetmiss, Row>::Iterate each(rows); Row* row = each.next();)
+        if ((row->*code).code().equals(wanted)) {
+            row->record().setPresent(true);
+            also(*row);
+            return true;
+        }
+    return false;
+}
+
+template <class Row>
+void untickRows(fabrication::RecordChildren<RawStudentAvetmiss, Row>& rows, fabrication::ClassificationValue& flag)
+{
+    flag.set(com::String("@"));
+    for (typename fabrication::RecordChildren<RawStudentAvetmiss, Row>::Iterate each(rows); Row* row = each.next();)
+        row->record().setPresent(false);
+}
+
+}  // namespace
+}  // namespace avetmissstudents
+
+bool studentDisabilityAdd(RawStudentAvetmiss& student, const com::String& code)
+{
+    return avetmissstudents::tickRow(student.disability, &RawStudentAvetmiss::Disability::disability, code,
+                                     [](RawStudentAvetmiss::Disability&) {});
+}
+
+void clearDisabilities(RawStudentAvetmiss& student)
+{
+    avetmissstudents::untickRows(student.disability, student.hasDisability);
+}
+
+bool studentPriorEducationAdd(RawStudentAvetmiss& student, const com::String& code, const com::String& recognition)
+{
+    return avetmissstudents::tickRow(
+        student.priorEducation, &RawStudentAvetmiss::PriorEducation::priorEducation, code,
+        [&](RawStudentAvetmiss::PriorEducation& row) { row.recognition.set(recognition); });
+}
+
+void clearPriorEducations(RawStudentAvetmiss& student)
+{
+    avetmissstudents::untickRows(student.priorEducation, student.hasPriorEducation);
+}
+
+// ---- Addresses --------------------------------------------------------------------------------
+
+void ImportAvetmissThread::setListing(com::Locadex::Store* listing) { _listing.assign(listing); }
+
+void ImportAvetmissThread::readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const
+{
+    using namespace avetmissstudents;
+    fabrication::AddressValue& address = student.person.superRecord().postalAddress;
+    if (_option->avetmissRelease.identity() == ReleaseSixPointOne) {
+        address.street1.set(postal.address1);
+        address.street2.setOrNull(postal.address2);
+    } else {
+        setStreetLines(address, postal.building, postal.flat, postal.streetNumber, postal.streetName,
+                       &postal.deliveryBox);
+    }
+    address.suburb.set(postal.suburb);
+    address.postcode.set(postal.postcode);
+    finishPostalForm(address, postal.state, _option->avetmissSystem.stateValue());
+}
+
+void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const AvetmissStudent& client,
+                                                  const AvetmissPostal& postal)
+{
+    using namespace avetmissstudents;
+    PersonAlter& person = student.person.superRecord();
+    fabrication::AddressValue& address = person.residentialAddress;
+    if (_option->avetmissRelease.identity() == ReleaseSixPointOne) {
+        // Release 6.1 gives no residential street: the postal one where the suburb is the same.
+        const bool samePlace = address.suburb.sameAs(person.postalAddress.suburb);
+        address.street1.set(com::String("Not specified"));
+        address.street2.setNull();
+        if (samePlace) {
+            address.street1.assign(person.postalAddress.street1);
+            address.street2.assign(person.postalAddress.street2);
+        }
+    } else {
+        setStreetLines(address, client.building, client.flat, client.streetNumber, client.streetName, nullptr);
+    }
+    address.suburb.set(client.suburb);
+    address.postcode.set(client.postcode);
+    address.country.set(com::String(Australia));
+    try {
+        com::Locadex* cursor = com::autorelease(new com::Locadex(_listing.get()));
+        address.suburb.completeFromPostcode(*cursor);
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& caught) {
+        // The student is imported all the same, with the address as the files gave it. The
+        // failure comes first, then what names the client and both addresses (the caught one is
+        // in context mode, which would put them in front).
+        const e::Trace* line = caught.trace();
+        e::Failure failure(line != nullptr ? line->text() : com::String("Cannot lookup state from postcode"));
+        for (line = line != nullptr ? line->next() : nullptr; line != nullptr; line = line->next())
+            failure.addText(line->text());
+        failure.add("Error importing Student");
+        failure.add(" - Identifier: %s", client.identifier().text());
+        failure.add(" - Name: %s", client.name().text());
+        failure.add(" - Residential Suburb: %s", client.suburb.text());
+        failure.add(" - Residential Postcode: %s", client.postcode.text());
+        failure.add(" - Postal Suburb: %s", postal.suburb.text());
+        failure.add(" - Postal Postcode: %s", postal.postcode.text());
+        failure.add(" - Postal State: %s", postal.state.value() == 0 ? "" : postal.state.avetmissCode());
+        addError(failure);
+        if (isFourDigits(client.postcode)) {
+            address.state.set(com::State(_option->avetmissSystem.stateValue()));
+        } else {
+            // Not an Australian postcode: kept as the files gave it, unchecked.
+            address.suburb.set(com::String::formatted("%s %s", client.suburb.text(), client.postcode.text()));
+            address.state.set(com::State(com::State::Overseas));
+            address.country.set(com::String(Overseas));
+        }
+    }
+}
+
+void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const
+{
+    using namespace avetmissstudents;
+    fabrication::AddressValue& address = student.person.superRecord().postalAddress;
+    address.street1.set(line.postalLine1);
+    address.street2.setOrNull(line.postalLine2);
+    address.suburb.set(line.postalSuburb);
+    address.postcode.set(line.postalPostcode);
+    finishPostalForm(address, line.postalState, _option->avetmissSystem.stateValue());
+}
+
+void ImportAvetmissThread::readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const
+{
+    using namespace avetmissstudents;
+    fabrication::AddressValue& address = student.person.superRecord().residentialAddress;
+    address.street1.set(line.residentialLine1);
+    address.street2.setOrNull(line.residentialLine2);
+    address.suburb.set(line.residentialSuburb);
+    address.postcode.set(line.residentialPostcode);
+    finishPostalForm(address, line.residentialState, _option->avetmissSystem.stateValue());
+}
+
+// ---- Students ---------------------------------------------------------------------------------
+
+namespace avetmissstudents {
+namespace {
+
+template <class Kind, class Parent>
+int childCount(const Parent& parent)
+{
+    int count = 0;
+    for (typename com::Contains<Parent, Kind>::Iterate each(&parent); each.next() != nullptr;)
+        ++count;
+    return count;
+}
+
+// What the files must hold before any client is written: clients of a system whose NAT clients
+// stand for none are refused, and every client has exactly one line of postal details, which
+// belongs to it.
+void checkClients(const AvetmissCollection& collection, int system)
+{
+    int clients = 0;
+    for (com::Contains<AvetmissCollection, AvetmissStudent>::Iterate each(&collection);
+         AvetmissStudent* client = each.next();)
+        if (!client->placeholder)
+            ++clients;
+    // Western Australia reports its clients in the RAPT files.
+    if (clients > 0 && system == 5) {
+        e::Failure failure("Clients of Western Australia AVETMISS files are not imported");
+        failure.add(" - Use: the RAPT files");
+        throw failure;
+    }
+    const int postals = childCount<AvetmissPostal>(collection);
+    if (postals != clients)
+        throw e::Failure(com::String::formatted("The AVETMISS files hold %d client postal details for %d clients",
+                                                postals, clients));
+    for (com::Contains<AvetmissCollection, AvetmissPostal>::Iterate each(&collection);
+         AvetmissPostal* postal = each.next();) {
+        const AvetmissStudent* client = postal->student();
+        const bool orphan = client == nullptr || client->placeholder;
+        // The first line of a client's is its own; a later one is refused where it stands.
+        if (!orphan && client->children<AvetmissPostal>().first() == postal)
+            continue;
+        e::Failure failure(orphan ? "Client postal details without their client"
+                                  : "Client postal details given more than once for one client");
+        failure.add(" - File: %s", collection.fileName(AvetmissPostal::File).text());
+        failure.add(" - Line: %d", postal->lineRead);
+        failure.add(" - Client: %s", client != nullptr ? client->identifier().text() : "");
+        throw failure;
+    }
+}
+
+}  // namespace
+}  // namespace avetmissstudents
+
+void ImportAvetmissThread::importStudents(com::Progress* progress)
+{
+    using namespace avetmissstudents;
+    inStep("Unable to import Students", false, [&] {
+        _students.assign(ImportStudents::create());
+        if (!_listing)
+            _listing.assign(com::Locadex::Store::shared());
+        checkClients(*_collection, _option->avetmissSystem.identity());
+        const int postals = childCount<AvetmissPostal>(*_collection);
+        if (postals > 0)
+            progress->setItems(com::String("Student"), postals);
+        for (com::Contains<AvetmissCollection, AvetmissPostal>::Iterate each(_collection);
+             AvetmissPostal* postal = each.next();) {
+            const AvetmissStudent& client = *postal->student();
+            progress->nextItemNamed(client.identifier());
+            carryOn([&] { importStudent(client, *postal); },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import Student");
+                        failure.add(" - Identifier: %s", client.identifier().text());
+                        failure.add(" - Name: %s", client.name().text());
+                    });
+        }
+    });
+}
+
+void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const AvetmissPostal& postal)
+{
+    using namespace avetmissstudents;
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(command());
+    StudentAlter student;
+    loadStudent(student, client.identifier(), command());
+    PersonAlter& person = student.person.superRecord();
+    person.title.set(postal.title);
+    person.name.family.set(postal.surname);
+    person.name.given.set(postal.givenNames);
+    setNamesFromEncryption(person.name, client, postal);
+    setBirth(person.dob, client.dateOfBirth);
+    setGender(person.gender, client.gender);
+    readPostalAddress(student, postal);
+    readResidentialAddress(student, client, postal);
+    person.homePhone.set(trimmed(postal.phoneHome));
+    person.workPhone.set(trimmed(postal.phoneWork));
+    person.mobile.set(trimmed(postal.mobile));
+    person.email.set(postal.email);
+    if (!client.uniqueStudentIdentifier.isEmpty())
+        setUnverifiedUsi(student, client.uniqueStudentIdentifier);
+    student.save(transaction);
+
+    RawStudentAvetmiss avetmiss;
+    loadAvetmissOf(avetmiss, command(), student.identity());
+    avetmiss.highestSchoolLevel.set(client.highestSchoolLevel);
+    avetmiss.yearOfHighestSchoolLevel.set(client.yearHighestSchoolLevel);
+    avetmiss.indigenousStatus.set(client.indigenousStatus);
+    avetmiss.proficiencyInEnglish.set(client.proficiencyInSpokenEnglish);
+    avetmiss.language.set(client.language);
+    avetmiss.employmentStatus.set(client.employmentStatus);
+    avetmiss.country.set(client.countryIdentifier);
+    avetmiss.hasDisability.set(client.disabilityFlag);
+    avetmiss.hasPriorEducation.set(client.priorEducationFlag);
+    avetmiss.atSchool.set(client.atSchoolFlag);
+    RawVictorianStudentNumber number;
+    bool numbered = false;
+    switch (_option->avetmissSystem.identity()) {
+    case SystemQueensland: avetmiss.queenslandStudentNumber.set(client.learnerUniqueIdentifier); break;
+    case SystemVictoria:
+        if (!client.victorianStudentNumber.isEmpty()) {
+            number.loadThroughReferUsing(command(), number.student, student.identity());
+            number.is.setItem(CHOICE(VictorianStudentNumberIs, supplied));
+            number.vsn.set(client.victorianStudentNumber);
+            // A number the register supplied is unique as it stands, as the register's download
+            // stores it: the column takes no null.
+            number.unique.storage().set(0);
+            numbered = true;
+        }
+        avetmiss.industryOfEmployment.set(client.industryOfEmployment);
+        avetmiss.occupation.set(client.occupation);
+        break;
+    default: break;
+    }
+    bool ticked = false;
+    for (com::Contains<AvetmissStudent, AvetmissDisability>::Iterate each(&client);
+         AvetmissDisability* disability = each.next();)
+        ticked = studentDisabilityAdd(avetmiss, disability->disabilityType) || ticked;
+    settleFlag(avetmiss.hasDisability, ticked);
+    ticked = false;
+    for (com::Contains<AvetmissStudent, AvetmissPriorEducation>::Iterate each(&client);
+         AvetmissPriorEducation* prior = each.next();)
+        ticked = studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition) || ticked;
+    settleFlag(avetmiss.hasPriorEducation, ticked);
+    avetmiss.surveyContactStatus.set(
+        _option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A") : client.surveyContactStatus);
+    avetmiss.save(transaction);
+    if (numbered)
+        number.save(transaction);
+    transaction.commit();
+    enterStudent(*_students, client.sequence, student, client.identifier(), client.name());
+}
+
+// ---- RAPT students ----------------------------------------------------------------------------
+
+void ImportAvetmissThread::importRaptStudents(com::Progress* progress)
+{
+    using namespace avetmissstudents;
+    inStep("Unable to import RAPT Students", true, [&] {
+        _students.assign(ImportStudents::create());
+        const int lines = childCount<AvetmissRAPTStudent>(*_collection);
+        if (lines > 0)
+            progress->setItems(com::String("Student"), lines);
+        for (com::Contains<AvetmissCollection, AvetmissRAPTStudent>::Iterate each(_collection);
+             AvetmissRAPTStudent* line = each.next();) {
+            progress->nextItemNamed(line->identifier());
+            try {
+                importRaptStudent(*line);
+            } catch (e::ThreadTerminated&) {
+                throw;
+            } catch (com::Exception& failure) {
+                failure.beginContext();
+                failure.add("Unable to import RAPT Student");
+                failure.add(" - Identifier: %s", line->identifier().text());
+                failure.add(" - Surname: %s", line->surname.text());
+                failure.add(" - Given Names: %s", line->givenNames.text());
+                throw;
+            }
+        }
+    });
+}
+
+void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
+{
+    using namespace avetmissstudents;
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(command());
+    StudentAlter student;
+    loadStudent(student, line.identifier(), command());
+    PersonAlter& person = student.person.superRecord();
+    const AvetmissRAPTEnrolment* first = line.children<AvetmissRAPTEnrolment>().first();
+    if (line.surname.isEmpty() && line.givenNames.isEmpty() && line.dateOfBirth.isNull()) {
+        // A line that names no one: the person stays as the database has it, and the enrolments
+        // name the student for the lines below.
+        if (first != nullptr) {
+            line.surname = first->surname;
+            line.givenNames = first->givenNames;
+            line.dateOfBirth = first->dateOfBirth;
+        }
+        // A student the database lacks cannot be saved without a name and a gender: it takes
+        // those its enrolments give.
+        if (student.isNew()) {
+            person.name.family.set(line.surname);
+            person.name.given.set(line.givenNames);
+            person.name.middle.set(com::String(""));
+            setBirth(person.dob, line.dateOfBirth);
+            setGender(person.gender, com::String(""));
+        }
+    } else {
+        person.name.family.set(line.surname);
+        person.name.given.set(line.givenNames);
+        if (person.name.middle.isNull())
+            person.name.middle.set(com::String(""));
+        setBirth(person.dob, line.dateOfBirth);
+        setGender(person.gender, line.gender);
+        readRaptPostalAddress(student, line);
+        readRaptResidentialAddress(student, line);
+        person.homePhone.set(line.homePhone);
+        person.workPhone.set(line.workPhone);
+        person.mobile.set(line.mobile);
+        person.email.set(line.email);
+    }
+    // A student with an identifier keeps it; one without takes the first its enrolments give.
+    if (!student.uniqueStudentIdentifier.isPresent())
+        for (com::Contains<AvetmissRAPTStudent, AvetmissRAPTEnrolment>::Iterate each(&line);
+             AvetmissRAPTEnrolment* enrolment = each.next();)
+            if (!enrolment->uniqueStudentNumber.isEmpty()) {
+                setUnverifiedUsi(student, enrolment->uniqueStudentNumber);
+                break;
+            }
+    student.save(transaction);
+
+    if (!line.surname.isEmpty() || !line.givenNames.isEmpty() || !line.dateOfBirth.isNull()) {
+        RawStudentAvetmiss avetmiss;
+        loadAvetmissOf(avetmiss, command(), student.identity());
+        avetmiss.highestSchoolLevel.set(line.highestSchoolLevel);
+        avetmiss.yearOfHighestSchoolLevel.set(line.yearHighestSchoolLevel);
+        avetmiss.indigenousStatus.set(line.indigenousStatus);
+        avetmiss.proficiencyInEnglish.set(line.proficiencyInSpokenEnglish);
+        avetmiss.language.set(line.language);
+        avetmiss.employmentStatus.set(line.employmentStatus);
+        avetmiss.country.set(line.country);
+        avetmiss.atSchool.set(line.atSchool);
+        // The line has no survey contact status and the row needs one: a new row takes the one
+        // of the releases that had none.
+        if (avetmiss.surveyContactStatus.isNull())
+            avetmiss.surveyContactStatus.set(com::String("A"));
+        if (line.disability.equalsText("0")) {
+            avetmiss.hasDisability.set(com::String("N"));
+        } else if (line.disability.equalsText("@")) {
+            avetmiss.hasDisability.set(com::String("@"));
+        } else {
+            avetmiss.hasDisability.set(com::String("Y"));
+            // A code the list lacks counts as another disability.
+            if (!studentDisabilityAdd(avetmiss, line.disability) && !studentDisabilityAdd(avetmiss, com::String("19")))
+                throw e::Assertion("studentDisabilityAdd(avetmiss, \"19\")", __FILE__, __LINE__);
+        }
+        if (line.priorEducation.equalsText("000")) {
+            avetmiss.hasPriorEducation.set(com::String("N"));
+        } else if (line.priorEducation.equalsText("@@@")) {
+            avetmiss.hasPriorEducation.set(com::String("@"));
+        } else {
+            avetmiss.hasPriorEducation.set(com::String("Y"));
+            const com::String none("");
+            if (!studentPriorEducationAdd(avetmiss, line.priorEducation, none) &&
+                !studentPriorEducationAdd(avetmiss, com::String("990"), none))
+                throw e::Assertion("studentPriorEducationAdd(avetmiss, \"990\", \"\")", __FILE__, __LINE__);
+        }
+        avetmiss.save(transaction);
+    }
+    transaction.commit();
+    enterStudent(*_students, line.sequence, student, line.identifier(), line.name());
+}

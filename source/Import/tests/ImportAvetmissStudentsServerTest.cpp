@@ -1,0 +1,295 @@
+// The students of AVETMISS data sets on MariaDB and PostgreSQL, read back by SQL: names from the
+// name for encryption, street lines and states of both addresses against a small postcode
+// listing, disabilities and prior education, the unique student identifier, the state numbers,
+// RAPT student lines, and a second import that finds every row the first made.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AvetmissImportSupport.h"
+#include "Import/ImportMaps.h"
+#include "ViewServerSupport.h"
+#include "reference/comLocadex.h"
+
+using namespace avetmissimporttest;
+
+namespace importavetmissstudentsserver {
+
+class ImportAvetmissStudentsServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors.adopt(new adt::List<e::Trace>());
+        const std::string csv = folder.native() + "postcodes.csv";
+        {
+            std::ofstream out(csv);
+            out << "Pcode,Locality,State,Comment,Category\n"
+                << "3000,MELBOURNE,VIC,,Delivery Area\n"
+                << "3053,CARLTON,VIC,,Delivery Area\n"
+                << "6000,PERTH,WA,,Delivery Area\n";
+        }
+        listing = com::Locadex::Memory::fromCsv(csv.c_str(), nullptr);
+    }
+    void TearDown() override
+    {
+        errors.clear();
+        listing.clear();
+        ViewServerTest::TearDown();
+    }
+    // One import of the set in the folder over the small listing, run here; its thread.
+    com::Retained<ImportAvetmissThread> import(const std::string& path, int release, int system)
+    {
+        errors.adopt(new adt::List<e::Trace>());
+        com::Retained<ImportAvetmissThread> thread;
+        thread.adopt(new ImportAvetmissThread(nullptr, file::Path(path.c_str())));
+        ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(release));
+        options->avetmissSystem = avetmiss::AvetmissSystem(system);
+        thread->setOptions(options);
+        thread->setErrors(errors);
+        thread->setListing(listing);
+        thread->run(nullptr);
+        return thread;
+    }
+    // The recorded errors of the students steps, and those of no step of the files' own.
+    std::vector<Lines> studentErrors()
+    {
+        std::vector<Lines> kept;
+        for (const Lines& lines : importtest::errorLines(errors)) {
+            const bool later = !lines.empty() &&
+                (lines[0] == "Unable to import Enrolments" || lines[0] == "Unable to import Module Enrolments");
+            if (!later)
+                kept.push_back(lines);
+        }
+        return kept;
+    }
+    std::string counts()
+    {
+        std::string found;
+        for (const char* table : {"Student", "Person", "UniqueStudentIdentifier", "StudentAvetmiss",
+                                  "StudentDisability", "StudentPriorEducation", "VictorianStudentNumber"})
+            found += std::string(table) + " " + single(std::string("select count(*) from [") + table + "]") + "; ";
+        return found;
+    }
+    // Each student's identifier with the columns given of its person, in identifier order.
+    Lines persons(const std::string& columns)
+    {
+        return rows("select [Student].[identifier], " + columns +
+                    " from [Student] join [Person] on [Person].[_identity] = [Student].[person] order by 1");
+    }
+    Lines avetmiss(const std::string& columns)
+    {
+        return rows("select [Student].[identifier], " + columns +
+                    " from [StudentAvetmiss] join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+                    "order by 1");
+    }
+    Lines ticked(const char* table, const char* columns)
+    {
+        return rows(std::string("select [Student].[identifier], ") + columns + " from [" + table +
+                    "] join [StudentAvetmiss] on [StudentAvetmiss].[_identity] = [" + table +
+                    "].[studentAvetmiss] join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+                    "order by 1, 2");
+    }
+
+    com::Retained<adt::List<e::Trace>> errors;
+    com::Retained<com::Locadex::Store> listing;
+    streamtest::TemporaryFolder folder;
+};
+
+// One set of clients: names from the name for encryption, the addresses' street lines and states,
+// the flags the records bear out, the unique student identifier; the clients refused are one
+// error each and the postcode the listing lacks one more. A second import makes no second row.
+TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsThem)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students.json", "7.0", 9, set.native()), "");
+    const Lines refusedJohnny = {"Unable to import Student",
+                                 " - Identifier: S2",
+                                 " - Name: Smith, Johnny",
+                                 "Name for Encryption does not start with Surname, Given Name",
+                                 " - Name for Encryption: Smith, Johnny",
+                                 " - Surname: Smith",
+                                 " - Given Name: John"};
+    const Lines refusedNoComma = {"Unable to import Student",
+                                  " - Identifier: S4",
+                                  " - Name: Smith John",
+                                  "Name for Encryption does not start with Surname,",
+                                  " - Name for Encryption: Smith John",
+                                  " - Surname: Smith",
+                                  " - Given Name: NONE"};
+    const Lines unlisted = {"Cannot lookup state from postcode",
+                            " - Suburb: NOWHERE",
+                            " - Postcode: 9999",
+                            "Error importing Student",
+                            " - Identifier: S3",
+                            " - Name: Smith,",
+                            " - Residential Suburb: NOWHERE",
+                            " - Residential Postcode: 9999",
+                            " - Postal Suburb: MELBOURNE",
+                            " - Postal Postcode: OSPC",
+                            " - Postal State: "};
+    for (int run = 0; run < 2; ++run) {
+        com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
+        EXPECT_EQ(studentErrors(), (std::vector<Lines>{refusedJohnny, unlisted, refusedNoComma})) << "run " << run;
+        if (run == 0)
+            other("update [StudentAvetmiss] set [surveyContactStatus] = 'D'");
+    }
+    EXPECT_EQ(counts(),
+              "Student 3; Person 3; UniqueStudentIdentifier 1; StudentAvetmiss 3; StudentDisability 1; "
+              "StudentPriorEducation 1; VictorianStudentNumber 0; ");
+    EXPECT_EQ(persons("[Person].[title], [Person].[surname], coalesce([Person].[givenName], '(null)'), "
+                      "coalesce([Person].[middleNames], '(null)'), [Person].[gender]"),
+              (Lines{"S1|Mr|SMITH|John|Paul|" + std::to_string(CHOICE(Gender, female)->identity()),
+                     "S3|Mr|Smith|||" + std::to_string(CHOICE(Gender, notSpecified)->identity()),
+                     "S5|Mr|Green|Bo||" + std::to_string(CHOICE(Gender, male)->identity())}));
+    EXPECT_EQ(persons("[homePhone], [workPhone], [mobile], [email]"),
+              (Lines{"S1|03 9000 1111|03 9000 2222|0400 000 000|john@example.org", "S3||||", "S5||||"}));
+    // Postal: building, flat, number and street; a box before its street; "OSPC" and three digits
+    // overseas, with the reporting system's state where the files give none.
+    EXPECT_EQ(persons("[postalAddress1], coalesce([postalAddress2], '(null)'), [postalSuburb], [postalPostcode], "
+                      "[postalState], [postalCountry]"),
+              (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101",
+                     "S3|PO Box 7|5 Long Rd|MELBOURNE|OSPC|99|0001", "S5||(null)|SOMEWHERE|123|99|0001"}));
+    // Residential: the listing's state; a postcode it lacks keeps the suburb with the reporting
+    // system's state; "OSPC" overseas; "Not specified" is no street.
+    EXPECT_EQ(persons("[residentialAddress1], coalesce([residentialAddress2], '(null)'), [residentialSuburb], "
+                      "[residentialPostcode], [residentialState], [residentialCountry]"),
+              (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101", "S3||(null)|NOWHERE|9999|9|1101",
+                     "S5|7|(null)|LONDON|OSPC|99|0001"}));
+    EXPECT_EQ(rows("select [Student].[identifier], [usi], [verifiedGivenName], [verifiedSurname] from "
+                   "[UniqueStudentIdentifier] join [Student] on [Student].[_identity] = "
+                   "[UniqueStudentIdentifier].[student]"),
+              (Lines{"S1|ABCDE12345||"}));
+    // A disability flag the records do not bear out; a release 7.0 set available for survey.
+    EXPECT_EQ(avetmiss("[hasDisability], [hasPriorEducation], [surveyContactStatus], [highestSchoolLevel], "
+                       "[yearOfHighestSchoolLevel], [language], [country]"),
+              (Lines{"S1|N|Y|A|12|2007|1201|1101", "S3|Y|N|A|12|2007|1201|1101", "S5|N|N|A|12|2007|1201|1101"}));
+    EXPECT_EQ(ticked("StudentDisability", "[disability]"), (Lines{"S3|14"}));
+    EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"S1|524"}));
+}
+
+// The state numbers: a Victorian number supplied (none without one) with the prior education's
+// recognition and the Victorian fields; Queensland's learner identifier and, from release 8.0,
+// the file's survey contact status.
+TEST_P(ImportAvetmissStudentsServer, StateNumbersAndFieldsOfTheirSystems)
+{
+    streamtest::TemporaryFolder victoria;
+    ASSERT_EQ(writeSet("avetmiss-students-vic.json", "7.0", 2, victoria.native()), "");
+    import(victoria.native(), 2, 2);
+    EXPECT_EQ(studentErrors(), std::vector<Lines>{});
+    EXPECT_EQ(rows("select [Student].[identifier], [vsn], [is], [unique] from [VictorianStudentNumber] "
+                   "join [Student] on [Student].[_identity] = [VictorianStudentNumber].[student]"),
+              (Lines{"V1|123456789|" + std::to_string(CHOICE(VictorianStudentNumberIs, supplied)->identity()) + "|0"}));
+    EXPECT_EQ(avetmiss("[industryOfEmployment], [occupation], coalesce([queenslandStudentNumber], '(null)')"),
+              (Lines{"V1|A|1|(null)", "V2|B|2|(null)"}));
+    EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation], [recognition]"), (Lines{"V1|410|A"}));
+
+    streamtest::TemporaryFolder queensland;
+    ASSERT_EQ(writeSet("avetmiss-students-qld.json", "8.0", 3, queensland.native()), "");
+    import(queensland.native(), 3, 3);
+    EXPECT_EQ(studentErrors(), std::vector<Lines>{});
+    EXPECT_EQ(rows("select [queenslandStudentNumber], [surveyContactStatus] from [StudentAvetmiss] join [Student] on "
+                   "[Student].[_identity] = [StudentAvetmiss].[student] where [Student].[identifier] = 'Q1'"),
+              (Lines{"Q123456789|E"}));
+}
+
+// RAPT student lines after the organisation is in: names, addresses and AVETMISS details of a
+// whole line; a line with only its identifier keeps the person's names and takes its details and
+// identifier from its enrolments; codes the lists lack tick "other". A second import makes no
+// second row.
+TEST_P(ImportAvetmissStudentsServer, RaptStudentLinesBecomeStudents)
+{
+    streamtest::TemporaryFolder organisation;
+    ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, organisation.native()), "");
+    import(organisation.native(), 2, 9);
+    ASSERT_EQ(studentErrors(), std::vector<Lines>{});
+    streamtest::TemporaryFolder rapt;
+    ASSERT_EQ(writeSet("avetmiss-students-rapt.json", "7.0", 12, rapt.native()), "");
+    for (int run = 0; run < 2; ++run) {
+        import(rapt.native(), 2, 12);
+        for (const Lines& lines : importtest::errorLines(errors))
+            for (const std::string& line : lines)
+                EXPECT_NE(line.rfind("Unable to import RAPT Student", 0), 0u) << ::testing::PrintToString(lines);
+        if (run == 0)
+            other("update [Person] set [surname] = 'KEPT', [givenName] = 'Name' where [_identity] = (select "
+                  "[person] from [Student] where [identifier] = 'R2')");
+    }
+    EXPECT_EQ(counts(),
+              "Student 3; Person 3; UniqueStudentIdentifier 2; StudentAvetmiss 3; StudentDisability 2; "
+              "StudentPriorEducation 2; VictorianStudentNumber 0; ");
+    EXPECT_EQ(
+        persons("coalesce([surname], '(null)'), coalesce([givenName], '(null)'), "
+                "coalesce([middleNames], '(null)'), [dob], coalesce([homePhone], '(null)')"),
+        (Lines{"R1|SMITH|Jo||1990-02-01|08 9000 0001", "R2|KEPT|Name||1985-05-05|(null)", "R3|JONES|Cy||1970-03-03|"}));
+    // A postcode of three digits overseas; no state the reporting system's.
+    EXPECT_EQ(persons("coalesce([postalAddress1], '-'), coalesce([postalPostcode], '-'), coalesce([postalState], 0), "
+                      "coalesce([postalCountry], '-'), coalesce([residentialAddress1], '-'), "
+                      "coalesce([residentialState], 0), coalesce([residentialCountry], '-')"),
+              (Lines{"R1|PO Box 1|600|99|0001|1 Hay St|5|1101", "R2|-|-|0|-|-|0|-",
+                     "R3|2 Hay St|6000|5|1101|2 Hay St|5|1101"}));
+    EXPECT_EQ(rows("select [Student].[identifier], [usi] from [UniqueStudentIdentifier] join [Student] on "
+                   "[Student].[_identity] = [UniqueStudentIdentifier].[student] order by 1"),
+              (Lines{"R1|USI0000001", "R2|USI0000002"}));
+    EXPECT_EQ(avetmiss("[hasDisability], [hasPriorEducation], [highestSchoolLevel], [atSchool], [employmentStatus]"),
+              (Lines{"R1|Y|Y|12|N|01", "R2|Y|Y|12|N|01", "R3|N|N|12|N|01"}));
+    EXPECT_EQ(ticked("StudentDisability", "[disability]"), (Lines{"R1|14", "R2|19"}));
+    EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"R1|524", "R2|990"}));
+}
+
+// Postal details the clients do not match line for line: a line whose client the files lack is
+// refused as the files are read, a second line of one client by the step; each names the file
+// and the line, and no student is written.
+TEST_P(ImportAvetmissStudentsServer, PostalDetailsWithoutTheirOneClientWriteNoStudent)
+{
+    struct Case {
+        const char* second;  // the client of the second postal line
+        std::vector<Lines> errors;
+    };
+    const std::vector<Case> cases = {
+        {"S9",
+         {{"NAT00085.txt line 2, Student (columns 1-10): no record with key \"S9\" in NAT00080.txt"},
+          {"Nothing was imported: the AVETMISS files hold values that could not be read", " - AVETMISS: "}}},
+        {"S1",
+         {{"Unable to import Students", "Client postal details given more than once for one client",
+           " - File: NAT00085.txt", " - Line: 2", " - Client: S1"}}},
+    };
+    for (const Case& each : cases) {
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-postal-orphan.json", "7.0", 9, set.native()), "");
+        const std::string postal = set.native() + "NAT00085.txt";
+        std::string bytes = testing_support::readFile(postal);
+        const size_t second = bytes.find("\r\nS9");
+        ASSERT_NE(second, std::string::npos);
+        bytes.replace(second + 2, 2, each.second);
+        testing_support::writeFile(postal, bytes);
+        import(set.native(), 2, 9);
+        std::vector<Lines> expected = each.errors;
+        if (expected.size() == 2)
+            expected[1][1] += set.native();
+        EXPECT_EQ(studentErrors(), expected);
+        EXPECT_EQ(single("select count(*) from [Student]"), "0");
+    }
+}
+
+// Release 6.1 gives the postal street as two lines and no residential street: "Not specified",
+// or the postal street once the residential place is the postal one.
+TEST_P(ImportAvetmissStudentsServer, Release61StreetsComeFromThePostalLines)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students-61.json", "6.1", 9, set.native()), "");
+    const char* columns = "[postalAddress1], [postalAddress2], [residentialAddress1], "
+                          "coalesce([residentialAddress2], '(null)'), [residentialState]";
+    import(set.native(), 1, 9);
+    EXPECT_EQ(studentErrors(), std::vector<Lines>{});
+    EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|Not specified|(null)|2"}));
+    import(set.native(), 1, 9);
+    EXPECT_EQ(persons(columns), (Lines{"P1|1 Main St|Rear|1 Main St|Rear|2"}));
+}
+
+ODBC_ON_BOTH_SERVERS(ImportAvetmissStudentsServer);
+
+}  // namespace importavetmissstudentsserver
