@@ -85,6 +85,8 @@ protected:
                          {"codeNational", "'11'"},
                          {"reportToAvetmiss", "1"}}));
     }
+    // The funding types of a state made beforehand, for the next state's.
+    void clearFunding() { other("delete from [FundingType] where [_identity] = 1000"); }
     void checkGrouping(const char* release, int system, bool single, const Lines& enrolments);
     std::vector<Lines> enrolmentErrors()
     {
@@ -219,7 +221,7 @@ std::string stagedDates(ImportAvetmissThread& thread, const AvetmissActivity& ac
 // the national outcome alone and no outcome of the organisation's, and its activities are refused
 // once per step; a release 8.0 delivery mode "YN" is internal only; an APL booking of zeros keeps
 // the national funding code, another booking is funding "11"; Western Australia's schedule is
-// the intake number.
+// the intake number; Victoria's and Queensland's own fields reach their enrolment.
 TEST_P(ImportAvetmissEnrolmentsServer, ActivityFieldsReachTheirModuleEnrolment)
 {
     // A block for each run: its commands go with its thread.
@@ -288,6 +290,23 @@ TEST_P(ImportAvetmissEnrolmentsServer, ActivityFieldsReachTheirModuleEnrolment)
             apl->readFundingType(funding, activity);
             EXPECT_STREQ(funding.fundingCode.text(), each.code) << each.booking;
         }
+    }
+    for (int system : {2, 3}) {
+        SCOPED_TRACE(system);
+        clearFunding();
+        prepareFunding("avetmiss-conversion.json", "7.0", system, "Imported 11, Non-Apprenticeship", "11");
+        com::Retained<ImportAvetmissThread> state = import("avetmiss-conversion.json", "7.0", system);
+        ImportEnrolment enrolment(state->options());
+        state->beginEnrolment(enrolment, nullptr, nullptr);
+        state->importActivity(enrolment, *activitiesOf(*state)[0]);
+        ASSERT_NE(enrolment.first(), nullptr);
+        auto text = [](const odbc::CharT& chars) {
+            return chars.isNull() ? std::string("-") : std::string(chars.toString().text());
+        };
+        EXPECT_EQ(text(enrolment.eligibilityExemption) + "|" + text(enrolment.vetFeeHelp) + "|" +
+                      text(enrolment.anzsic) + "|" + stagedenrolment::textOf(enrolment.enrolmentDate) + "|" +
+                      enrolment.first()->uuid.text() + "|" + text(enrolment.isFullTimeAttendance),
+                  system == 2 ? "N|Y|01|15/02/2024|ENR-1|-" : "-|-|-|-||Y");
     }
     {
         com::Retained<ImportAvetmissThread> westernAustralia = import("avetmiss-conversion.json", "7.0", 5);
