@@ -968,20 +968,3 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
             });
     });
 }
-
-// ---- The steps of the later parts ---------------------------------------------------------------
-
-void ImportAvetmissThread::importEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Enrolments", false);
-}
-
-void ImportAvetmissThread::importModuleEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Module Enrolments", false);
-}
-
-void ImportAvetmissThread::importRaptEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Enrolments", true);
-}

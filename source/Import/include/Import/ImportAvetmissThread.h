@@ -36,6 +36,7 @@ class AvetmissRAPTStudent;
 class AvetmissStudent;
 class ImportCourse;
 class ImportCourses;
+class ImportEnrolment;
 class ImportIdentities;
 class ImportMark;
 class ImportMarks;
@@ -44,6 +45,7 @@ class ImportModules;
 class ImportModulesByCode;
 class ImportOptions;
 class ImportReportTo;
+class ImportStudent;
 class ImportStudents;
 class RawStudentAvetmiss;
 class StudentAlter;
@@ -122,6 +124,20 @@ public:
     void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
     void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
 
+    // One enrolment: begun for a course (none: the one it had stays cleared) and a student, a
+    // module enrolment added for each activity or RAPT enrolment (a date the checks refuse is
+    // recorded and drops that one alone), the completion taken from the client's completed
+    // programs, and saved (a failed save is recorded and the import goes on).
+    void beginEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void beginRaptEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void importActivity(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    // Raises the flags of a unit under way, one resulted short of competency and an issued
+    // qualification; the caller lowers them before a student's first enrolment.
+    void importRaptEnrolment(ImportEnrolment& enrolment, const AvetmissRAPTEnrolment& record, bool& unfinished,
+                             bool& resulted, bool& qualificationIssued);
+    void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    void saveEnrolment(ImportEnrolment& enrolment);
+    void saveRaptEnrolment(ImportEnrolment& enrolment);
     // A student's addresses from a client's lines or a RAPT student line. The residential address
     // is completed from the postcode listing; a postcode the listing lacks is recorded and the
     // address kept with the reporting system's state (not four digits: kept unchecked).
@@ -161,6 +177,11 @@ private:
     // A program's course with its modules, or with a course of its own for each module.
     void importCourse(const AvetmissCourse& program);
     void placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course, ImportModule* module);
+    // The enrolment steps' checks: systems whose activities' own fields are not converted, then
+    // the maps of the earlier steps; and the student of an activity.
+    void refuseActivitiesWithoutConversion() const;
+    void requireActivityMaps() const;
+    ImportStudent* studentOf(const AvetmissActivity& activity) const;
     // One client, or one RAPT student line (which takes the names of its first enrolment when it
     // names no one), in its own transaction.
     void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
