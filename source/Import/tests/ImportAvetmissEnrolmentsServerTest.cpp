@@ -100,8 +100,9 @@ protected:
 // Activities of one client in one program are one enrolment, for Victoria one per program
 // commencement date; an activity without a program is an enrolment of its own in its subject's
 // single-module course; with single-module enrolments each activity is an enrolment of its own
-// in its subject's course of the program. An activity of a client the files lack, and one with
-// a start before 1900, are one error each; everything else is imported.
+// in its subject's course of the program. An activity of a client the students step refused
+// (the reader itself refuses one naming a client the files lack), and one with a start before
+// 1900, are one error each; everything else is imported.
 void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int system, bool single,
                                                    const Lines& enrolments)
 {
@@ -112,7 +113,7 @@ void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int syst
     const char* line = single ? "Unable to import Module Enrolment" : "Unable to import Enrolment";
     EXPECT_EQ(failed[0],
               (Lines{line, " - Student: S9 Jones, Bob", " - Course: P1 Certificate III in Testing",
-                     " - Module: UNITA Unit A", "Student not found!"}));
+                     " - Module: UNITA Unit A", "Student not available due to earlier error"}));
     EXPECT_EQ(failed[1].front(), "Unable to import Module Enrolment");
     EXPECT_EQ(failed[1][1], "Invalid Start Date in the past");
 }
