@@ -134,13 +134,14 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         scope.pool()->drain();
         application.reset();
     }
-    testsupport::dropDatabase(server, database);
+    bench::dropOrKeepDatabase(server, database, name);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    bench::keepDatabases() = argc > 1 && std::string(argv[1]) == "--keep";
     // The year to 30 June 2019.
     com::Calendar today;
     today.setYear(2019);
