@@ -1,10 +1,11 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: a college's year of 200,000 enrolments (a
 // funding row each) and 1,000,000 module enrolments in 60 funding types, 20 tasks of the
 // enrolment process and 100,000 events that recorded one of them. The hours by funding page over
-// the year to 30 June written on screen again (its grid query and its six correlated
-// sub-selects), and the tasks due to complete page's first grid page written again (the task
+// the year to 30 June written on screen again (its grid query and the one grouped pass that gives
+// its figures), and the tasks due to complete page's first grid page written again (the task
 // table cross-joined, the done test a NOT EXISTS), each the median of three. The servers are those
-// tools/test-servers starts; tools/bench does all of it.
+// tools/test-servers starts; tools/bench does all of it. With --keep the filled databases stay for
+// a look at the plans.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -134,13 +135,14 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         scope.pool()->drain();
         application.reset();
     }
-    testsupport::dropDatabase(server, database);
+    bench::dropOrKeepDatabase(server, database, name);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    bench::keepDatabases() = argc > 1 && std::string(argv[1]) == "--keep";
     // The year to 30 June 2019.
     com::Calendar today;
     today.setYear(2019);

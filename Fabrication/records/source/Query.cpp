@@ -1,5 +1,6 @@
 #include "records/Query.h"
 
+#include <cstring>
 #include <exception>
 
 #include "AtomText.h"
@@ -8,6 +9,7 @@
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
 #include "query/ApplicationDatabase.h"
+#include "records/InjectValue.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
@@ -156,8 +158,52 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
     writeOrder(select, command, parameter, sort, sortExtra, tieBreak && !_selected);
 }
 
+void Query::writeRecordsFirst(com::String& out, odbc::Command& command, std::uint16_t& parameter)
+{
+    const char* table = text(Record::table());
+    SqlSelect records(true);
+    records.setHeadFormat(1, "select [%s].[_identity]", table);
+    records.pruneOptionalJoins();
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        if (value != _pagedBy)
+            value->writeJoin(records);
+    WhereDriver* driving = driver();
+    if (driving != nullptr) {
+        com::String identities;
+        driving->write(identities, command, parameter);
+        records.fromIdentities(Record::table(), identities, "_driven", command.dbmsKind() == odbc::MySql);
+    } else {
+        records.from(Record::table());
+    }
+    records.writeDeferredJoins(command, parameter);
+    // Every condition inside: those of the injected rows and those of the record alike, the
+    // record's values named from outside.
+    TableAlias& injected = _pagedBy->joined();
+    if (injected.isAliased())
+        records.appendText(" where exists (select * from [%s] [%s]", text(injected.table()), text(injected.alias()));
+    else
+        records.appendText(" where exists (select * from [%s]", text(injected.table()));
+    Where::write(records.text(), command, parameter, false);
+    records.appendText(")");
+    const int orderAt = records.text().length();
+    writeOrder(records, command, parameter, _recordsSort, _recordsExtra, true);
+    if (std::strstr(records.text().text() + orderAt,
+                    com::String::formatted("[%s].", text(_pagedBy->injectedAlias())).text()))
+        throw e::Assertion("the sort names the injected table", __FILE__, __LINE__);
+    records.finishPruning();
+    out = odbc::Command::limitedText(command.dbmsKind(), records.text(), _recordsFirst, 0);
+}
+
 void Query::writeFrom(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
+    if (_recordsFirst > 0) {
+        com::String identities;
+        writeRecordsFirst(identities, command, parameter);
+        // MariaDB guesses the few records as many as the table holds.
+        select.fromIdentities(Record::table(), identities, "_first", command.dbmsKind() == odbc::MySql);
+        return;
+    }
     WhereDriver* driving = driver();
     if (driving == nullptr) {
         select.from(Record::table());
@@ -325,6 +371,21 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
             WritingPageCount writing(_writingPageCount);
             writeSelectText(select, *command, parameter, sort, extra, true);
         }
+        command->executeLimited(select.text(), limit, skip);
+    } else if (limit > 0 && _pagedBy != nullptr && !repeated) {
+        struct RecordsFirst {
+            Query& query;
+            RecordsFirst(Query& q, int records, Sort* sort, Sort* extra) : query(q)
+            {
+                query._recordsFirst = records;
+                query._recordsSort = sort;
+                query._recordsExtra = extra;
+            }
+            ~RecordsFirst() { query._recordsFirst = 0; }
+        } first(*this, command->dbmsKind() == odbc::MySql ? limit + skip : 0, sort, extra);
+        writeSelectText(select, *command, parameter, sort, extra, true);
+        // The injected rows of one record in one order, so that pages neither repeat nor skip one.
+        select.appendText(", [%s].[_identity]", text(_pagedBy->injectedAlias()));
         command->executeLimited(select.text(), limit, skip);
     } else if (limit > 0 && pagesByIdentity(*command)) {
         writePagedSelectText(select, *command, parameter, sort, extra, limit, skip);

@@ -152,6 +152,13 @@ void SubQuery::matchOn(Value& own, Value& parent)
     _matches.push_back({&own, &parent});
 }
 
+void SubQuery::matchOnIdentity(Value& own)
+{
+    if (!containsValue(&own))
+        throw e::Assertion("containsValue(&own)", __FILE__, __LINE__);
+    _matches.push_back({&own, nullptr});
+}
+
 void SubQuery::writeMatches(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     bool first = true;
@@ -160,7 +167,10 @@ void SubQuery::writeMatches(SqlSelect& select, odbc::Command& command, std::uint
         first = false;
         match.own->columnReference(select, command, parameter);
         select.appendText(" = ");
-        match.parent->columnReference(select, command, parameter);
+        if (match.parent)
+            match.parent->columnReference(select, command, parameter);
+        else
+            select.appendText("[%s].[%s]", text(_container->alias()), text(_container->identityColumn()));
     }
 }
 
@@ -208,9 +218,11 @@ void SubQuery::writeDeferredJoin(SqlSelect& outer, odbc::Command& command, std::
     const char* identity = text(_container->identityColumn());
     SqlSelect select(true);
     com::String head = com::String::formatted("select [%s].[%s] as [_parent]", parent, identity);
-    for (SubQueryValue* value : _grouped)
-        head.appendFormat(", %s([%s].[%s]) as [_value%d]", value->groupedFunction(), text(value->inner().tableAlias()),
-                          text(value->inner().name()), value->_groupedColumn);
+    for (SubQueryValue* value : _grouped) {
+        com::String column;
+        value->writeAggregated(column, command, parameter, value->groupedFunction());
+        head.appendFormat(", %s as [_value%d]", column.text(), value->_groupedColumn);
+    }
     select.setHead(std::uint16_t(_grouped.size() + 1), head.text());
     // The copy of the parent's rows takes only the joins to one row that the rest names; the
     // values computed over sub-queries are no part of it.
@@ -251,23 +263,27 @@ void SubQuery::writeExists(com::String& out, odbc::Command& command, std::uint16
     out = select.text();
 }
 
-void SubQuery::writeAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter, Value& inner,
+void SubQuery::writeAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter, SubQueryValue& value,
                               const char* function)
 {
     SqlSelect select(true);
-    select.setHeadFormat(1, "select %s([%s].[%s])", function, text(inner.tableAlias()), text(inner.name()));
+    com::String column;
+    value.writeAggregated(column, command, parameter, function);
+    select.setHeadFormat(1, "select %s", column.text());
     writeRest(select, command, parameter);
     out = select.text();
 }
 
-void SubQuery::writeGroupedAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter, Value& inner,
-                                     const char* function)
+void SubQuery::writeGroupedAggregate(com::String& out, odbc::Command& command, std::uint16_t& parameter,
+                                     SubQueryValue& value, const char* function)
 {
     if (!_parentField)
         throw e::Assertion("_parentField", __FILE__, __LINE__);
     SqlSelect select(true);
-    select.setHeadFormat(2, "select [%s].[%s] as [_parent], %s([%s].[%s]) as [_value]", text(_alias.alias()),
-                         text(_parentField->name()), function, text(inner.tableAlias()), text(inner.name()));
+    com::String column;
+    value.writeAggregated(column, command, parameter, function);
+    select.setHeadFormat(2, "select [%s].[%s] as [_parent], %s as [_value]", text(_alias.alias()),
+                         text(_parentField->name()), column.text());
     writeFrom(select);
     Where::write(select.text(), command, parameter, false);
     select.appendText(" group by [%s].[%s]", text(_alias.alias()), text(_parentField->name()));
@@ -316,7 +332,12 @@ void SubQueryValue::writeAggregate(com::String& out, odbc::Command& command, std
     else if (_grouped)
         out = column;
     else
-        _subQuery->writeAggregate(out, command, parameter, *_inner, function);
+        _subQuery->writeAggregate(out, command, parameter, *this, function);
+}
+
+void SubQueryValue::writeAggregated(com::String& out, odbc::Command&, std::uint16_t&, const char* function)
+{
+    out = com::String::formatted("%s([%s].[%s])", function, text(_inner->tableAlias()), text(_inner->name()));
 }
 
 void SubQueryValue::joinGrouped()
@@ -355,7 +376,7 @@ void SubQueryValue::writeDeferredJoin(SqlSelect& select, odbc::Command& command,
 {
     const char* function = groupedFunction();
     com::String sub;
-    _subQuery->writeGroupedAggregate(sub, command, parameter, *_inner, function);
+    _subQuery->writeGroupedAggregate(sub, command, parameter, *this, function);
     com::String alias = groupedAlias(function);
     select.appendText(" left join (%s) [%s] on [%s].[_parent] = [%s].[%s]", sub.text(), alias.text(), alias.text(),
                       text(_subQuery->container()->alias()), text(_subQuery->container()->identityColumn()));
@@ -412,6 +433,35 @@ void AggregateOf<Storage>::getData(odbc::Command& command, std::uint16_t& column
 template class AggregateOf<IntegerStorage>;
 template class AggregateOf<DateStorage>;
 template class AggregateOf<TimeStorage>;
+
+AggregateCondition::~AggregateCondition() { Where::clear(); }
+
+com::String AggregateCondition::caseOf(const com::String& column, odbc::Command& command, std::uint16_t& parameter)
+{
+    com::String conditions;
+    Where::write(conditions, command, parameter, false);
+    static constexpr const char Lead[] = " where ";
+    if (conditions.isEmpty())
+        return column;
+    if (std::strncmp(conditions.text(), Lead, sizeof Lead - 1) != 0)
+        throw e::Assertion("conditions begin \" where \"", __FILE__, __LINE__);
+    return com::String::formatted("case when %s then %s end", conditions.text() + sizeof Lead - 1, column.text());
+}
+
+void NumberSumWhen::writeAggregated(com::String& out, odbc::Command& command, std::uint16_t& parameter,
+                                    const char* function)
+{
+    const com::String column = com::String::formatted("[%s].[%s]", text(inner().tableAlias()), text(inner().name()));
+    out = com::String::formatted("%s(%s)", function, when.caseOf(column, command, parameter).text());
+}
+
+void CountWhen::writeAggregated(com::String& out, odbc::Command& command, std::uint16_t& parameter,
+                                const char* function)
+{
+    const com::String column = com::String::formatted("[%s].[%s]", text(inner().tableAlias()), text(inner().name()));
+    out = com::String::formatted("%s(%s%s)", function, _distinct ? "distinct " : "",
+                                 when.caseOf(column, command, parameter).text());
+}
 
 com::String IntegerOf::displayText() const { return com::integerText(storage().value()); }
 

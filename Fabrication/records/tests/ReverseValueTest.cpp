@@ -238,6 +238,55 @@ TEST_P(ReverseValueServerTest, InjectedRowsBesideEveryRow)
     EXPECT_EQ(std::vector<std::string>{}, rows(none));
 }
 
+// A page of pairs: the people in name order with the lessons their rule keeps (Ann all three, Bob
+// and Dee one, Cy none), read page by page, the pairs of one person in lesson order; a count of
+// every pair alike.
+TEST_P(ReverseValueServerTest, APageOfInjectedRowsTakesTheFirstRecordsThatHaveOne)
+{
+    for (const char* topic : {"Knots", "Sails", "Ropes"})
+        run(com::String::formatted("insert into [Lesson] ([_ordinal], [topic]) values (1, '%s')", topic).text());
+    for (const char* name : {"Dee", "Cy"})
+        run(com::String::formatted("insert into [Person] ([_ordinal], [name]) values (1, '%s')", name).text());
+    struct Paired : PeopleAndLesson {
+        explicit Paired(Tables& tables) : PeopleAndLesson(tables, true), byName(*this), _nameTerm(byName, name)
+        {
+            pageByRecords(lesson);
+            open(false);
+            addStringEquals(name, com::String("Ann"));
+            open(true);
+            addStringEquals(*topic, com::String("Sails"));
+            addStringCompare(name, 5, com::String("Cy"));
+            close();
+            close();
+        }
+        fabrication::Sort byName;
+        fabrication::SortBy _nameTerm;
+    } paired(t);
+    std::vector<std::string> pages;
+    for (int skip = 0; skip < 8; skip += 2) {
+        com::AutoreleaseScope inner;
+        paired.selectUsing(database->queryCommand(), &paired.byName, nullptr, 2, skip);
+        std::string page;
+        while (paired.fetch())
+            page += text(paired.name.displayText()) + "/" + text(paired.topic->displayText()) + " ";
+        pages.push_back(page);
+    }
+    EXPECT_EQ((std::vector<std::string>{"Ann/Knots Ann/Sails ", "Ann/Ropes Bob/Sails ", "Dee/Sails ", ""}), pages);
+    EXPECT_EQ(5, paired.countOn(database->queryCommand()));
+    // MariaDB chooses the records first: a sort by the lessons could not be answered so.
+    if (isMariaDB()) {
+        struct ByTopic : Paired {
+            explicit ByTopic(Tables& tables) : Paired(tables), byTopic(*this), _topicTerm(byTopic, *topic) {}
+            fabrication::Sort byTopic;
+            fabrication::SortBy _topicTerm;
+        } byTopic(t);
+        EXPECT_EQ("the sort names the injected table", recordtest::assertionOf([&] {
+                      com::AutoreleaseScope inner;
+                      byTopic.selectUsing(database->queryCommand(), &byTopic.byTopic, nullptr, 2, 0);
+                  }));
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(ReverseValueServerTest);
 
 }  // namespace reverse_value_test

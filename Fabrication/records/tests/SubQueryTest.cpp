@@ -355,6 +355,70 @@ TEST_P(SubQueryServerTest, AMatchedSubQueryGroupsOnceOverACopyOfItsParentsRowsAn
     EXPECT_EQ((std::vector<std::string>{"5:2/1", "5:2/1", "5:2/1"}), rows);
 }
 
+// Owners with conditional figures over their lines, matched on the owner's identity: the sum of
+// the amounts of kind A, the number of different kinds with an amount, and every line's amount
+// counted.
+struct MeasuresQuery : fabrication::Query {
+    MeasuresQuery(CompanionSchema& s, bool grouped)
+        : Query(s.owner), name(*this, s.ownerName), lines(*this, s.line), owner(lines, s.lineOwner),
+          kind(lines, s.lineKind), amount(lines, s.lineAmount), alpha(lines, amount), kinds(lines, kind, true),
+          counted(lines, amount)
+    {
+        lines.matchOnIdentity(owner);
+        alpha.when.addClassificationEquals(kind, com::String("A"));
+        kinds.when.addNotNull(amount);
+        if (grouped) {
+            alpha.joinGrouped();
+            kinds.joinGrouped();
+            counted.joinGrouped();
+        }
+    }
+    TextValue name;
+    SubQuery lines;
+    fabrication::ReferValue owner;
+    fabrication::ClassificationValue kind;
+    IntegerValue amount;
+    fabrication::NumberSumWhen alpha;
+    fabrication::CountWhen kinds;
+    fabrication::CountOf counted;
+};
+
+TEST_P(SubQueryServerTest, ConditionalFiguresTakeOnlyTheirRowsGroupedOrCorrelated)
+{
+    for (const char* owner : {"Ann", "Bob", "Cy"})
+        run(com::String::formatted("insert into [Owner] ([_ordinal], [name]) values (1, '%s')", owner).text());
+    for (const char* line : {"'A', 10 from [Owner] where [name] = 'Ann'", "'A', NULL from [Owner] where [name] = 'Ann'",
+                             "'B', 5 from [Owner] where [name] = 'Ann'", "'A', 20 from [Owner] where [name] = 'Ann'",
+                             "'B', 7 from [Owner] where [name] = 'Bob'", "'B', NULL from [Owner] where [name] = 'Bob'"})
+        run(com::String::formatted(
+                "insert into [Line] ([_ordinal], [owner], [kind], [amount]) select 1, [_identity], %s", line)
+                .text());
+    for (bool grouped : {false, true}) {
+        com::AutoreleaseScope scope;
+        MeasuresQuery query(schema, grouped);
+        std::vector<std::string> rows;
+        query.selectOn(database->queryCommand());
+        while (query.fetch())
+            rows.push_back(std::string(query.name.storage.text()) + "=" +
+                           (query.alpha.isNull() ? "NULL" : query.alpha.displayText().text()) + "/" +
+                           query.kinds.displayText().text() + "/" + query.counted.displayText().text());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ((std::vector<std::string>{"Ann=30/2/3", "Bob=NULL/1/1", "Cy=NULL/0/0"}), rows) << grouped;
+        // Only the owners with a line of kind A and an amount: the count of kinds as a condition.
+        query.addCountNotEquals(query.kinds, 0);
+        EXPECT_EQ(2, query.countOn(database->queryCommand())) << grouped;
+    }
+    // One pass over the lines for the three, the condition's parameter bound where it stands.
+    MeasuresQuery grouped(schema, true);
+    EXPECT_NE(
+        std::string::npos,
+        selectText(grouped).find("sum(case when [Line].[kind] = ? then [Line].[amount] end) as [_value1], "
+                                 "count(distinct case when [Line].[amount] is not null then [Line].[kind] end) "
+                                 "as [_value2], count([Line].[amount]) as [_value3] from [Owner] inner join "
+                                 "[Line] [Line] on [Line].[owner] = [Owner].[_identity] group by [Owner].[_identity]"))
+        << selectText(grouped);
+}
+
 TEST(SubQuery, RefusesWhatItCannotAnswer)
 {
     com::AutoreleaseScope scope;

@@ -44,7 +44,9 @@ AnalysePreTasksDueToCompletePage::Due::Due()
       _identifierTerm(byIdentifier, student.identifier),
       _namesTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle),
       _namesIdentifierTerm(byName, student.identifier)
-{}
+{
+    pageByRecords(task);
+}
 
 AnalysePreTasksDueToCompletePage::Due::~Due() = default;
 
@@ -236,6 +238,9 @@ AnalyseTasksDueToCompletePage::Due::Due()
 {
     latestModuleEnd.addChoiceIn2(latestModuleStatus, CHOICE(ModuleEnrolmentStatus, proposed),
                                  CHOICE(ModuleEnrolmentStatus, training));
+    // An enrolment with twenty open tasks is twenty rows: a page sorts the enrolments that have
+    // one, not every pair of enrolment and task.
+    pageByRecords(task);
 }
 
 AnalyseTasksDueToCompletePage::Due::~Due() = default;

@@ -27,48 +27,31 @@ constexpr Comparison AtMost = 4;
 
 // ---- The query ----------------------------------------------------------------------------------
 
-StatisticsHoursByFundingPage::Hours::Hours(Types& types, framework::ModelOfTableNumber* summed)
+StatisticsHoursByFundingPage::ModuleRows::ModuleRows(Types& types)
     : SubQuery(types, schema::table::ModuleEnrolment), funding(*this, schema::column::ModuleEnrolment_funding),
       type(funding, schema::column::Funding_type), start(*this, schema::column::ModuleEnrolment_actualStartDate),
       end(*this, schema::column::ModuleEnrolment_actualEndDate), status(*this, schema::column::ModuleEnrolment_status),
-      hours(*this, summed), sum(*this, hours)
-{}
+      scheduled(*this, schema::column::ModuleEnrolment_scheduledHours),
+      attended(*this, schema::column::ModuleEnrolment_attendedHours),
+      enrolment(*this, schema::column::ModuleEnrolment_enrolment),
+      enrolmentDate(enrolment, schema::column::Enrolment_enrolmentDate)
+{
+    matchOnIdentity(type);
+}
 
-StatisticsHoursByFundingPage::Hours::~Hours() = default;
-
-StatisticsHoursByFundingPage::Enrolments::Overlapping::Overlapping(Enrolments& enrolments)
-    : SubQuery(enrolments, schema::column::ModuleEnrolment_enrolment),
-      funding(*this, schema::column::ModuleEnrolment_funding), type(funding, schema::column::Funding_type),
-      start(*this, schema::column::ModuleEnrolment_actualStartDate),
-      end(*this, schema::column::ModuleEnrolment_actualEndDate)
-{}
-
-StatisticsHoursByFundingPage::Enrolments::Overlapping::Overlapping(Types& types)
-    : SubQuery(types, schema::table::ModuleEnrolment), funding(*this, schema::column::ModuleEnrolment_funding),
-      type(funding, schema::column::Funding_type), start(*this, schema::column::ModuleEnrolment_actualStartDate),
-      end(*this, schema::column::ModuleEnrolment_actualEndDate)
-{}
-
-StatisticsHoursByFundingPage::Enrolments::Overlapping::~Overlapping() = default;
-
-StatisticsHoursByFundingPage::Enrolments::Enrolments(Types& types)
-    : SubQuery(types, schema::table::Enrolment), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
-      overlapping(*this), count(*this, enrolmentDate)
-{}
-
-StatisticsHoursByFundingPage::Enrolments::~Enrolments() = default;
+StatisticsHoursByFundingPage::ModuleRows::~ModuleRows() = default;
 
 StatisticsHoursByFundingPage::Types::Types()
     : Query(schema::table::FundingType), name(*this, schema::column::FundingType_name),
-      reportTo(*this, schema::column::FundingType_reportTo),
-      assessed(*this, schema::column::ModuleEnrolment_scheduledHours),
-      commenced(*this, schema::column::ModuleEnrolment_scheduledHours),
-      continued(*this, schema::column::ModuleEnrolment_scheduledHours),
-      withdrawn(*this, schema::column::ModuleEnrolment_attendedHours), enrolments(*this), activity(*this),
+      reportTo(*this, schema::column::FundingType_reportTo), rows(*this), assessed(rows, rows.scheduled),
+      commenced(rows, rows.scheduled), continued(rows, rows.scheduled), withdrawn(rows, rows.attended),
+      enrolments(rows), activity(rows, rows.start),
       byName(*this, com::String("{FundingType.name}"), com::Atom::intern("name")),
       byReportTo(*this, com::String("{FundingType.reportTo}"), com::Atom::intern("reportTo")), _nameTerm(byName, name),
       _nameReportToTerm(byName, reportTo), _reportToTerm(byReportTo, reportTo), _reportToNameTerm(byReportTo, name)
-{}
+{
+    activity.joinGrouped();
+}
 
 StatisticsHoursByFundingPage::Types::~Types() = default;
 
@@ -189,46 +172,47 @@ void StatisticsHoursByFundingPage::writeList(fabrication::SectWriter& writer)
 void StatisticsHoursByFundingPage::applyCriteria(Types& types)
 {
     using namespace hoursbyfunding;
+    using fabrication::AggregateCondition;
+    ModuleRows& rows = types.rows;
     const com::Clock from = search.datesFrom.storage().clock();
     const com::Clock thru = search.datesThru.storage().clock();
     // Still open at the end of the period: no end, or an end on its last day or later.
-    auto openAtThru = [&](fabrication::Where& where, fabrication::DateValue& end) {
-        where.open(false);
-        where.addNull(end);
-        where.addDateCompare(end, AtLeast, thru);
-        where.close();
+    auto openAtThru = [&](AggregateCondition& when) {
+        when.open(false);
+        when.addNull(rows.end);
+        when.addDateCompare(rows.end, AtLeast, thru);
+        when.close();
     };
     // Started by the last day, not ended before the first.
-    auto overlapping = [&](Enrolments::Overlapping& rows) {
-        rows.Where::clear();
-        rows.addReferInQuery(rows.type, types);
-        rows.addDateCompare(rows.start, AtMost, thru);
-        rows.open(false);
-        rows.addNull(rows.end);
-        rows.addDateCompare(rows.end, AtLeast, from);
-        rows.close();
+    auto overlapping = [&](AggregateCondition& when) {
+        when.addDateCompare(rows.start, AtMost, thru);
+        when.open(false);
+        when.addNull(rows.end);
+        when.addDateCompare(rows.end, AtLeast, from);
+        when.close();
     };
     types.Where::clear();
     if (!search.reportTo.isNull() && search.reportTo.identity() != 0)
         types.addReferEquals(types.reportTo, search.reportTo.identity());
-    for (Hours* each : {&types.assessed, &types.commenced, &types.continued, &types.withdrawn}) {
+    for (AggregateCondition* each : {&types.assessed.sum.when, &types.commenced.sum.when, &types.continued.sum.when,
+                                     &types.withdrawn.sum.when, &types.enrolments.count.when, &types.activity.when})
         each->Where::clear();
-        each->addReferInQuery(each->type, types);
+    for (auto [each, status] : {std::pair{&types.assessed.sum.when, CHOICE(ModuleEnrolmentStatus, assessed)},
+                                std::pair{&types.withdrawn.sum.when, CHOICE(ModuleEnrolmentStatus, withdrawn)}}) {
+        each->addDateCompare(rows.end, AtLeast, from);
+        each->addDateCompare(rows.end, AtMost, thru);
+        each->addChoiceEquals(rows.status, status);
     }
-    for (auto [each, status] : {std::pair{&types.assessed, CHOICE(ModuleEnrolmentStatus, assessed)},
-                                std::pair{&types.withdrawn, CHOICE(ModuleEnrolmentStatus, withdrawn)}}) {
-        each->addDateCompare(each->end, AtLeast, from);
-        each->addDateCompare(each->end, AtMost, thru);
-        each->addChoiceEquals(each->status, status);
-    }
-    types.commenced.addDateCompare(types.commenced.start, AtLeast, from);
-    types.commenced.addDateCompare(types.commenced.start, AtMost, thru);
-    openAtThru(types.commenced, types.commenced.end);
-    types.continued.addDateCompare(types.continued.start, Below, from);
-    openAtThru(types.continued, types.continued.end);
-    types.enrolments.Where::clear();
-    overlapping(types.enrolments.overlapping);
-    types.enrolments.overlapping.whereExists();
-    overlapping(types.activity);
-    types.activity.whereExists();
+    AggregateCondition& commenced = types.commenced.sum.when;
+    commenced.addDateCompare(rows.start, AtLeast, from);
+    commenced.addDateCompare(rows.start, AtMost, thru);
+    openAtThru(commenced);
+    AggregateCondition& continued = types.continued.sum.when;
+    continued.addDateCompare(rows.start, Below, from);
+    openAtThru(continued);
+    // An enrolment counts once, and only with its enrolment date.
+    overlapping(types.enrolments.count.when);
+    types.enrolments.count.when.addNotNull(rows.enrolmentDate);
+    overlapping(types.activity.when);
+    types.activity.whereNotEquals(0);
 }

@@ -26,6 +26,7 @@ class Transaction;
 namespace fabrication {
 
 class GetValue;
+class InjectValue;
 class MultipleCommand;
 class Sort;
 class SortBy;
@@ -46,6 +47,17 @@ public:
     framework::ModelOfTable* whereModel() const override { return model(); }
     com::Atom* whereAlias() const override { return table(); }
     bool whereValueIsValid(const Value* value) const override { return containsValue(value); }
+
+    // A query whose rows multiply its records by a cross-joined table (each record with each of
+    // the injected rows its conditions keep): a limited select first chooses, in its order, the
+    // records that have a row, as many as the rows it reads, each by "exists" over the injected
+    // table with every condition of the query, and then reads the rows of those records alone.
+    // The records' order ends with their identity, so those records hold the rows the page shows;
+    // the sorts must name only the records' values (assertion "the sort names the injected
+    // table"). A count is unchanged. On MariaDB only: it sorted every pair of a record and an
+    // injected row before it cut the page (18 s for the first 100 of 2.9 million pairs, 2 s so),
+    // where PostgreSQL keeps only the page's rows while it sorts and took four times as long so.
+    void pageByRecords(InjectValue& inject) { _pagedBy = &inject; }
 
     // Selecting on a new query command of the application's database.
     void select(int limit = 0, int skip = 0);
@@ -158,6 +170,13 @@ private:
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;
     bool _borrowed = false;
+    InjectValue* _pagedBy = nullptr;
+    // While a select of records first is written: the number of records and its order.
+    int _recordsFirst = 0;
+    Sort* _recordsSort = nullptr;
+    Sort* _recordsExtra = nullptr;
+    // The select of the first records' identities.
+    void writeRecordsFirst(com::String& text, odbc::Command& command, std::uint16_t& parameter);
 };
 
 // Closes a query when the scope that selected it ends, however it ends: a failure while the rows

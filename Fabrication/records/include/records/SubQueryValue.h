@@ -58,6 +58,9 @@ public:
     // matches nothing. The own value must be the sub-query's ("containsValue(&own)") and the other
     // its parent's ("container()->containsValue(&parent)").
     void matchOn(Value& own, Value& parent);
+    // The same against the parent's own identity: "[own] = [P].[_identity]", for a sub-query that
+    // reaches its parent through a row it joins (a module enrolment's funding row's type).
+    void matchOnIdentity(Value& own);
     bool isMatched() const { return !_matches.empty(); }
 
     // The ValueContainer face.
@@ -92,12 +95,12 @@ public:
     void whereNotExists();
     // The inner select of the existence rules, and the aggregate sub-select of a value.
     void writeExists(com::String& text, odbc::Command& command, std::uint16_t& parameter);
-    void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, Value& inner,
+    void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, SubQueryValue& value,
                         const char* function);
     // The same aggregate of every parent at once: "(select parent as [_parent], f(inner) as
     // [_value] from ... group by parent)", for a join on the parent's identity.
-    void writeGroupedAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, Value& inner,
-                               const char* function);
+    void writeGroupedAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                               SubQueryValue& value, const char* function);
     // Raises the candidate past the sub-query's own alias and its values' aliases.
     void makeAliases(const TableAlias& naming, com::String& candidate);
 
@@ -117,7 +120,7 @@ public:
 private:
     struct Match {
         Value* own;
-        Value* parent;
+        Value* parent;  // null: the parent's identity
     };
     void attach();
     // "[own] = [parent] and ..." of the matched pairs.
@@ -182,6 +185,10 @@ public:
     virtual const char* groupedFunction() const { return nullptr; }
     // Whether it counts rows, so that a parent without any reads 0 from the grouped join.
     bool counts() const;
+    // The aggregate over the sub-query's rows as it stands in a select list: "f([inner])"; the
+    // conditional kinds narrow the rows it takes.
+    virtual void writeAggregated(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                                 const char* function);
     void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, const char* function);
 
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
@@ -310,6 +317,52 @@ class TimeMaxOf : public AggregateOf<TimeStorage> {
 public:
     TimeMaxOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "max") {}
     com::String displayText() const override;
+};
+
+// The conditions of a conditional aggregate, over the rows and values of its sub-query: the rows
+// it takes of those the sub-query chooses.
+class AggregateCondition : public Where {
+public:
+    explicit AggregateCondition(SubQuery& subQuery) : _subQuery(&subQuery) {}
+    ~AggregateCondition() override;
+
+    framework::ModelOfTable* whereModel() const override { return _subQuery->table(); }
+    com::Atom* whereAlias() const override { return _subQuery->alias(); }
+    bool whereValueIsValid(const Value* value) const override { return _subQuery->containsValue(value); }
+    // "case when <conditions> then <column> end", or the column alone without conditions; the
+    // parameters bound as the text stands.
+    com::String caseOf(const com::String& column, odbc::Command& command, std::uint16_t& parameter);
+
+private:
+    SubQuery* _subQuery;
+};
+
+// A sum and a count over only those of the sub-query's rows that their own conditions (`when`)
+// choose as well. Several of them over one matched sub-query, each grouped, are one grouped
+// sub-select: a single pass over the child rows gives every measure, where a sub-query a measure
+// reads the child rows once for each.
+class NumberSumWhen : public NumberSumOf {
+public:
+    NumberSumWhen(SubQuery& subQuery, Value& inner) : NumberSumOf(subQuery, inner), when(subQuery) {}
+    void writeAggregated(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                         const char* function) override;
+
+    AggregateCondition when;
+};
+
+class CountWhen : public CountOf {
+public:
+    // With distinct, the number of different inner values among those rows.
+    CountWhen(SubQuery& subQuery, Value& inner, bool distinct = false)
+        : CountOf(subQuery, inner), when(subQuery), _distinct(distinct)
+    {}
+    void writeAggregated(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                         const char* function) override;
+
+    AggregateCondition when;
+
+private:
+    bool _distinct;
 };
 
 extern template class AggregateOf<IntegerStorage>;

@@ -2,8 +2,7 @@
 // with a module enrolment overlapping the period (started by its last day, not ended before its
 // first): the enrolments with such a module enrolment, and the hours assessed and withdrawn in
 // the period, and those of the module enrolments it commenced and continued that are still open at
-// its end. Every figure is a correlated sub-select of the one grid query: the server counts, the
-// page reads a row a funding type. A comparison with an empty date is false, as SQL has it: with
+// its end. The server counts and sums, in the one grid query: the page reads a row a funding type. A comparison with an empty date is false, as SQL has it: with
 // no thru date nothing is listed. GUI thread only.
 #pragma once
 
@@ -27,42 +26,37 @@ public:
     class Types;
 
     // The module enrolments of the row's funding type, reached through their funding row, with
-    // their actual start and end and one sum of hours.
-    class Hours : public fabrication::SubQuery {
+    // their actual start and end, their hours and their enrolment's date. Every figure is one
+    // conditional aggregate over them, and all of them are one grouped pass over the module
+    // enrolments joined to the funding types once: a sub-select a figure and a funding type read
+    // a million rows sixty times six.
+    class ModuleRows : public fabrication::SubQuery {
     public:
-        Hours(Types& types, framework::ModelOfTableNumber* hours);
-        ~Hours() override;
+        explicit ModuleRows(Types& types);
+        ~ModuleRows() override;
 
         fabrication::ReferValue funding;
         fabrication::ReferValue type;
         fabrication::DateValue start;
         fabrication::DateValue end;
         fabrication::ChoiceValue status;
-        fabrication::NumberValue hours;
-        fabrication::NumberSumOf sum;
+        fabrication::NumberValue scheduled;
+        fabrication::NumberValue attended;
+        fabrication::ReferValue enrolment;
+        fabrication::DateValue enrolmentDate;
     };
 
-    // The enrolments with a module enrolment of the row's funding type overlapping the period.
-    class Enrolments : public fabrication::SubQuery {
-    public:
-        // Of the enrolment the outer sub-select reads; of any enrolment under the grid query.
-        class Overlapping : public fabrication::SubQuery {
-        public:
-            explicit Overlapping(Enrolments& enrolments);
-            explicit Overlapping(Types& types);
-            ~Overlapping() override;
+    // A sum of hours over the rows its conditions choose.
+    struct Hours {
+        Hours(ModuleRows& rows, fabrication::NumberValue& hours) : sum(rows, hours) { sum.joinGrouped(); }
+        fabrication::NumberSumWhen sum;
+    };
 
-            fabrication::ReferValue funding;
-            fabrication::ReferValue type;
-            fabrication::DateValue start;
-            fabrication::DateValue end;
-        };
-        explicit Enrolments(Types& types);
-        ~Enrolments() override;
-
-        fabrication::DateValue enrolmentDate;
-        Overlapping overlapping;
-        fabrication::CountOf count;
+    // The enrolments, each once, with a module enrolment of the type overlapping the period and an
+    // enrolment date.
+    struct Enrolments {
+        explicit Enrolments(ModuleRows& rows) : count(rows, rows.enrolment, true) { count.joinGrouped(); }
+        fabrication::CountWhen count;
     };
 
     class Types : public fabrication::Query {
@@ -72,13 +66,15 @@ public:
 
         fabrication::StringValue name;
         ReportToRefer reportTo;
+        ModuleRows rows;
         Hours assessed;
         Hours commenced;
         Hours continued;
         Hours withdrawn;
         Enrolments enrolments;
-        // Any module enrolment of the type overlapping the period: the row is listed.
-        Enrolments::Overlapping activity;
+        // The module enrolments of the type overlapping the period: the row is listed when there
+        // is one.
+        fabrication::CountWhen activity;
         fabrication::Sort byName;
         fabrication::Sort byReportTo;
 
