@@ -41,7 +41,7 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     makeAlicesDatabase();
     ASSERT_FALSE(HasFatalFailure());
 
-    start();
+    const std::size_t program = start();
     const std::string console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "alice", "secret");
@@ -62,11 +62,11 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     // The set's folder lies in the walk's own home, whose name changes with each run.
     EXPECT_EQ("ok\n", matches(console, "errors", {{288, 111, 368, 16}}));
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from TrainingOrganisation"));
-    // "Console" under "Where am I" ends the import's task. A program whose console was shown
-    // again does not end through File > Exit (its windows close, the process stays), so the
-    // fixture ends it.
+    // "Console" under "Where am I" ends the import's task; File > Exit of both windows then ends
+    // the program.
     click(console, 46, 84);
     EXPECT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
+    EXPECT_EQ(0, exitThroughConsoleThenHome(program, console, homeWindow));
 }
 
 }  // namespace

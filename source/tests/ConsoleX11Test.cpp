@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <string>
 
 #include "ProgramWalk.h"
@@ -80,20 +79,7 @@ TEST_F(ConsoleWalk, CalculateDatabaseRunsAndClosesThenFileExitEndsTheProgram)
 
     // File > Exit of the console while the home window is open hides it; that of the home window
     // then closes the hidden console too, and the program ends by itself.
-    std::future<int> ended =
-        std::async(std::launch::async, [pid = programs[program]] { return platform::waitForProcess(pid); });
-    ASSERT_TRUE(clickForPopup(console, 15, 10));
-    key({"Up", "Return"});
-    const auto hidden = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (visibleWindows().size() > 1 && std::chrono::steady_clock::now() < hidden)
-        pause(100);
-    EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows());
-    EXPECT_EQ(std::future_status::timeout, ended.wait_for(std::chrono::milliseconds(0)));
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    key({"Up", "Return"});
-    ASSERT_EQ(std::future_status::ready, ended.wait_for(std::chrono::seconds(60))) << "the program still runs";
-    programs[program] = 0;
-    EXPECT_EQ(0, ended.get());
+    EXPECT_EQ(0, exitThroughConsoleThenHome(program, console, homeWindow));
 }
 
 }  // namespace
