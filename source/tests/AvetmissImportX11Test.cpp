@@ -41,14 +41,11 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     makeAlicesDatabase();
     ASSERT_FALSE(HasFatalFailure());
 
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    click(homeWindow, 40, 61);
-    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
+    std::size_t program = 0;
+    std::string console;
+    const std::string homeWindow = signInAgain(program, console, "alice");
+    ASSERT_FALSE(homeWindow.empty());
+    ASSERT_TRUE(showConsole(homeWindow, console));
     // "Import from AVETMISS 7.0 files".
     ASSERT_TRUE(clickForPopup(console, 116, 286)) << "no file dialog";
     pause(500);

@@ -55,15 +55,11 @@ TEST_F(ConsoleWalk, CalculateDatabaseRunsAndClosesThenFileExitEndsTheProgram)
     });
     ASSERT_FALSE(HasFatalFailure());
 
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    // File > Console.
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    click(homeWindow, 40, 61);
-    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
+    std::size_t program = 0;
+    std::string console;
+    const std::string homeWindow = signInAgain(program, console, "alice");
+    ASSERT_FALSE(homeWindow.empty());
+    ASSERT_TRUE(showConsole(homeWindow, console));
 
     // An empty table's run ends before anything of it is drawn; the names' run is held at its
     // first person, while the page shows its step.

@@ -154,12 +154,7 @@ protected:
         fake.write("keyid", "AKIAEXAMPLE123456789");
         fake.write("secret", "c2VjcmV0LWtleS1vZi10aGUtc3RvcmFnZS0wMDAw");
         fake.write("apikey", "123456789");
-        std::vector<pellamtest::OdsRow> exported = {{}};
-        for (const char* heading : {"Student", "Trainer", "Unit", "Date of engagement", "Type of engagement",
-                                    "Duration of engagement", "Summary of engagement", "Extension?", "User", "Username",
-                                    "Email address", "Time added", "Time modified"})
-            exported[0].push_back({heading});
-        fake.write("engagement", pellamtest::odsBytes(pellamtest::odsContent(exported)));
+        fake.write("engagement", pellamtest::emptyEngagementExport());
         ASSERT_NE(relay.port, 0) << "no relay of the site's server";
     }
     void writeSettings()
@@ -233,11 +228,10 @@ TEST_F(PellamImportWalk, TheImportRunsFromTheHomePageAndOpensItsWorkbook)
     ASSERT_FALSE(HasFatalFailure());
     standInOpener("import-log.xls");
 
-    const std::size_t program = start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "pellam", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    std::size_t program = 0;
+    std::string console;
+    const std::string homeWindow = signInAgain(program, console, "pellam");
+    ASSERT_FALSE(homeWindow.empty());
     // The run is held as the grade job of the day reads the site's grades.
     std::size_t client = 0;
     ASSERT_TRUE(holdSite("lock tables mdl_grade_grades write", client));

@@ -504,6 +504,26 @@ protected:
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
     }
+    // The program started again on the database made before and signed in as the login with the
+    // password "secret": the home window, or empty; `console` is the log-in page's window.
+    std::string signInAgain(std::size_t& program, std::string& console, const char* login)
+    {
+        program = start();
+        console = waitForWindow("Log in", 60);
+        if (console.empty())
+            return {};
+        const std::string homeWindow = signIn(console, login, "secret");
+        EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+        return homeWindow;
+    }
+    // File > Console of the home window: whether the console shows.
+    bool showConsole(const std::string& homeWindow, const std::string& console)
+    {
+        if (!clickForPopup(homeWindow, 15, 10))
+            return false;
+        click(homeWindow, 40, 61);
+        return waitForTitle(console, "Console", 20) == "Vanto - Console";
+    }
     // What a walk does on the way through "Add a User": after the surname is typed, and on the
     // password page once both fields are filled.
     struct UserSteps {
