@@ -5,16 +5,17 @@
 // And the import itself, started from the home page's link: the program's own process reaches the
 // python3 stand-in of the outside services through its key store (as the import's tests name it),
 // and the site's database on the tests' MariaDB server through the MySQL opener of the
-// installation's settings, through a loopback port relayed to the server's socket; the run is held at its last job by a table lock, its progress compared with its
-// golden image, and its workbook read back with python3 once the desktop's opener was given it.
+// installation's settings, by a loopback port relayed to the server's socket. The run is held at
+// its last job by a table lock: its progress compared with its golden image, then its end, or its
+// Cancel, and its workbook read back with python3 once the desktop's opener was given it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "EnvironmentScope.h"
 #include "HttpTestServer.h"
 #include "PellamFakeService.h"
 #include "PellamSiteTables.h"
@@ -144,10 +145,22 @@ protected:
         site = testsupport::uniqueDatabaseName("pellam_walk");
         testsupport::createDatabase(testsupport::Server::MariaDB, site);
         testsupport::runSql(testsupport::Server::MariaDB, site, pellamtest::SiteTables);
-        {
-            testing_support::EnvironmentScope keys;
-            keys.set("XDG_CONFIG_HOME", home + "/config");
-            fake.useForAll();
+        // The program's key store names the stand-in for the four services, as the import's tests'
+        // stores do (this process's own store is read once and kept: it is written as a file).
+        const std::string folder = home + "/config/Tessaveron";
+        std::filesystem::create_directories(folder);
+        platform::KeyFile user(folder + "/CurrentUser.keys", true);
+        const std::uint32_t port = std::uint32_t(fake.port);
+        const std::string portBytes = {char(port & 0xFF), char((port >> 8) & 0xFF), char((port >> 16) & 0xFF),
+                                       char((port >> 24) & 0xFF)};
+        for (const char* service : {"Pellam Hosting", "Pellam Site", "Pellam Storage", "Pellam Convert"}) {
+            const std::string key = std::string("Software\\Tessaveron\\Vanto\\") + service;
+            ASSERT_EQ(user.createKey(key), platform::KeyFile::Success);
+            ASSERT_EQ(user.setValue(key, "Host", platform::REG_SZ, std::string("127.0.0.1", 10)),
+                      platform::KeyFile::Success);
+            ASSERT_EQ(user.setValue(key, "Port", platform::REG_DWORD, portBytes), platform::KeyFile::Success);
+            ASSERT_EQ(user.setValue(key, "CA File", platform::REG_SZ, fake.certificate() + std::string(1, '\0')),
+                      platform::KeyFile::Success);
         }
         // The storage's keys, as the settings below name them.
         fake.write("bucket", "files.example.org");
@@ -209,6 +222,45 @@ protected:
     }
 
     std::string siteSql(const std::string& sql) { return testsupport::runSql(testsupport::Server::MariaDB, site, sql); }
+    // Everything the run needs, the program signed in as pellam, and the run started from the
+    // home page's link and held as the grade job of the day reads the site's grades (the lock's
+    // client is `client` of `programs`).
+    void startHeldAtTheGrades(std::size_t& program, std::string& homeWindow, std::size_t& client)
+    {
+        switchImportOn();
+        ASSERT_FALSE(HasFatalFailure());
+        prepareSite();
+        ASSERT_FALSE(HasFatalFailure());
+        makeAlicesDatabase([this] {
+            addPellam();
+            writeSettings();
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        standInOpener("import-log.xls");
+        std::string console;
+        homeWindow = signInAgain(program, console, "pellam");
+        ASSERT_FALSE(homeWindow.empty());
+        ASSERT_TRUE(holdSite("lock tables mdl_grade_grades write", client));
+        // "Import Pellam Group's Moodle", below "Management".
+        click(homeWindow, 683, 316);
+        ASSERT_EQ("Vanto - Import Pellam's Moodle", waitForTitle(homeWindow, "Import Pellam's Moodle", 20));
+        // The program's query of the grades waits for the lock.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (siteSql("select count(*) from information_schema.processlist where state like 'Waiting for table%' "
+                       "and db = '" +
+                       site + "'") != "1\n" &&
+               std::chrono::steady_clock::now() < end)
+            pause(100);
+    }
+    // The workbook the desktop's opener was given, row by row ("|"-joined cells).
+    std::string workbookRows()
+    {
+        return spreadsheettest::python(
+            std::string(spreadsheettest::xlrdCellValue) +
+                "book = xlrd.open_workbook(sys.stdin.readline().strip())\nsheet = book.sheet_by_index(0)\n"
+                "for r in range(sheet.nrows):\n    print('|'.join(str(cell_value(c)) for c in sheet.row(r)))\n",
+            home + "/import-log.xls\n");
+    }
 
     pellamtest::FakeService fake;
     SocketRelay relay{std::getenv("VANTO_TEST_MARIADB_SOCKET") ? std::getenv("VANTO_TEST_MARIADB_SOCKET") : ""};
@@ -217,34 +269,11 @@ protected:
 
 TEST_F(PellamImportWalk, TheImportRunsFromTheHomePageAndOpensItsWorkbook)
 {
-    switchImportOn();
-    ASSERT_FALSE(HasFatalFailure());
-    prepareSite();
-    ASSERT_FALSE(HasFatalFailure());
-    makeAlicesDatabase([this] {
-        addPellam();
-        writeSettings();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    standInOpener("import-log.xls");
-
     std::size_t program = 0;
-    std::string console;
-    const std::string homeWindow = signInAgain(program, console, "pellam");
-    ASSERT_FALSE(homeWindow.empty());
-    // The run is held as the grade job of the day reads the site's grades.
+    std::string homeWindow;
     std::size_t client = 0;
-    ASSERT_TRUE(holdSite("lock tables mdl_grade_grades write", client));
-    // "Import Pellam Group's Moodle", below "Management".
-    click(homeWindow, 683, 316);
-    ASSERT_EQ("Vanto - Import Pellam's Moodle", waitForTitle(homeWindow, "Import Pellam's Moodle", 20));
-    // The program's query of the grades waits for the lock.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (siteSql("select count(*) from information_schema.processlist where state like 'Waiting for table%' and "
-                   "db = '" +
-                   site + "'") != "1\n" &&
-           std::chrono::steady_clock::now() < end)
-        pause(100);
+    startHeldAtTheGrades(program, homeWindow, client);
+    ASSERT_FALSE(HasFatalFailure());
     // The eleven steps, the day as the item of "Import" (its date painted over) and its five jobs.
     EXPECT_EQ("ok\n", matchesGolden(homeWindow, "pellam-import-walk-running", {{305, 285, 90, 18}}));
     platform::endProcess(programs[client]);
@@ -253,14 +282,36 @@ TEST_F(PellamImportWalk, TheImportRunsFromTheHomePageAndOpensItsWorkbook)
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 120));
     const std::string opened = openedDocuments(20);
     EXPECT_NE(std::string::npos, opened.find("/Import Log (")) << opened;
-    const std::string rows = spreadsheettest::python(
-        std::string(spreadsheettest::xlrdCellValue) +
-            "book = xlrd.open_workbook(sys.stdin.readline().strip())\nsheet = book.sheet_by_index(0)\n"
-            "for r in range(sheet.nrows):\n    print('|'.join(str(cell_value(c)) for c in sheet.row(r)))\n",
-        home + "/import-log.xls\n");
+    const std::string rows = workbookRows();
     EXPECT_NE(std::string::npos, rows.find("s:Import Log")) << rows;
     EXPECT_EQ(std::string::npos, rows.find("Exception")) << rows;
     EXPECT_GE(fake.requestCount(), 4);
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+}
+
+TEST_F(PellamImportWalk, CancelEndsTheRunAtItsNextStep)
+{
+    std::size_t program = 0;
+    std::string homeWindow;
+    std::size_t client = 0;
+    startHeldAtTheGrades(program, homeWindow, client);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string before = localSql("FirstDb", "select json from Setting where name = 'ImportPellam'");
+    // "Cancel" while the grade job waits: the stop is asked at once, and the job meets it at its
+    // next step once the lock is gone. Nothing drawn tells that the click was handled; the
+    // workbook's exception row below shows that it came before the lock went.
+    click(homeWindow, 43, 186);
+    pause(1000);
+    platform::endProcess(programs[client]);
+    programs[client] = 0;
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 120));
+    // The workbook of the run so far opens with its exception row; no restart point moved.
+    const std::string opened = openedDocuments(20);
+    EXPECT_NE(std::string::npos, opened.find("/Import Log (")) << opened;
+    const std::string rows = workbookRows();
+    EXPECT_NE(std::string::npos, rows.find("s:Exception")) << rows;
+    EXPECT_NE(std::string::npos, rows.find("s:Thread has been terminated!")) << rows;
+    EXPECT_EQ(before, localSql("FirstDb", "select json from Setting where name = 'ImportPellam'"));
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
 }
 
