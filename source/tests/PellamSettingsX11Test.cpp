@@ -252,9 +252,15 @@ protected:
                std::chrono::steady_clock::now() < end)
             pause(100);
     }
-    // The workbook the desktop's opener was given, row by row ("|"-joined cells).
-    std::string workbookRows()
+    // The lock let go: the page back at home once the run ended, and the workbook the desktop's
+    // opener was given, row by row ("|"-joined cells).
+    std::string endOfTheRun(const std::string& homeWindow, std::size_t client)
     {
+        platform::endProcess(programs[client]);
+        programs[client] = 0;
+        EXPECT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 120));
+        const std::string opened = openedDocuments(20);
+        EXPECT_NE(std::string::npos, opened.find("/Import Log (")) << opened;
         return spreadsheettest::python(
             std::string(spreadsheettest::xlrdCellValue) +
                 "book = xlrd.open_workbook(sys.stdin.readline().strip())\nsheet = book.sheet_by_index(0)\n"
@@ -276,13 +282,8 @@ TEST_F(PellamImportWalk, TheImportRunsFromTheHomePageAndOpensItsWorkbook)
     ASSERT_FALSE(HasFatalFailure());
     // The eleven steps, the day as the item of "Import" (its date painted over) and its five jobs.
     EXPECT_EQ("ok\n", matchesGolden(homeWindow, "pellam-import-walk-running", {{305, 285, 90, 18}}));
-    platform::endProcess(programs[client]);
-    programs[client] = 0;
     // At the end the workbook opens and the page steps back.
-    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 120));
-    const std::string opened = openedDocuments(20);
-    EXPECT_NE(std::string::npos, opened.find("/Import Log (")) << opened;
-    const std::string rows = workbookRows();
+    const std::string rows = endOfTheRun(homeWindow, client);
     EXPECT_NE(std::string::npos, rows.find("s:Import Log")) << rows;
     EXPECT_EQ(std::string::npos, rows.find("Exception")) << rows;
     EXPECT_GE(fake.requestCount(), 4);
@@ -302,13 +303,8 @@ TEST_F(PellamImportWalk, CancelEndsTheRunAtItsNextStep)
     // workbook's exception row below shows that it came before the lock went.
     click(homeWindow, 43, 186);
     pause(1000);
-    platform::endProcess(programs[client]);
-    programs[client] = 0;
-    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 120));
     // The workbook of the run so far opens with its exception row; no restart point moved.
-    const std::string opened = openedDocuments(20);
-    EXPECT_NE(std::string::npos, opened.find("/Import Log (")) << opened;
-    const std::string rows = workbookRows();
+    const std::string rows = endOfTheRun(homeWindow, client);
     EXPECT_NE(std::string::npos, rows.find("s:Exception")) << rows;
     EXPECT_NE(std::string::npos, rows.find("s:Thread has been terminated!")) << rows;
     EXPECT_EQ(before, localSql("FirstDb", "select json from Setting where name = 'ImportPellam'"));
