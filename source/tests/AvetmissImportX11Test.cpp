@@ -41,14 +41,11 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     makeAlicesDatabase();
     ASSERT_FALSE(HasFatalFailure());
 
-    start();
-    const std::string console = waitForWindow("Log in", 60);
-    ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    click(homeWindow, 40, 61);
-    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
+    std::size_t program = 0;
+    std::string console;
+    const std::string homeWindow = signInAgain(program, console, "alice");
+    ASSERT_FALSE(homeWindow.empty());
+    ASSERT_TRUE(showConsole(homeWindow, console));
     // "Import from AVETMISS 7.0 files".
     ASSERT_TRUE(clickForPopup(console, 116, 286)) << "no file dialog";
     pause(500);
@@ -62,11 +59,11 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     // The set's folder lies in the walk's own home, whose name changes with each run.
     EXPECT_EQ("ok\n", matches(console, "errors", {{288, 111, 368, 16}}));
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from TrainingOrganisation"));
-    // "Console" under "Where am I" ends the import's task. A program whose console was shown
-    // again does not end through File > Exit (its windows close, the process stays), so the
-    // fixture ends it.
+    // "Console" under "Where am I" ends the import's task; File > Exit of both windows then ends
+    // the program.
     click(console, 46, 84);
     EXPECT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
+    EXPECT_EQ(0, exitThroughConsoleThenHome(program, console, homeWindow));
 }
 
 }  // namespace

@@ -301,6 +301,21 @@ protected:
         programs[program] = 0;
         return ended.get();
     }
+    // File > Exit of the console shown again, then of the home window: the console only hides
+    // while the home window is open (the home window needs it), and the home window's close then
+    // closes the hidden console too. Answers the program's exit code as exitThroughFileMenu does;
+    // -2 when the console did not hide or the program ended at once.
+    int exitThroughConsoleThenHome(std::size_t program, const std::string& console, const std::string& homeWindow)
+    {
+        if (clickForPopup(console, 15, 10))
+            key({"Up", "Return"});
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (visibleWindows() != std::vector<std::string>{homeWindow} && std::chrono::steady_clock::now() < end)
+            pause(100);
+        if (visibleWindows() != std::vector<std::string>{homeWindow} || !platform::system::kill(programs[program], 0))
+            return -2;
+        return exitThroughFileMenu(program, homeWindow);
+    }
     // An opener in place of the desktop's that notes each document it is asked to open and keeps a
     // copy of the last as the file `copy` of the home folder, as the program removes its temporary
     // folders when it ends; without a copy (a folder opened) it only notes.
@@ -501,6 +516,26 @@ protected:
     {
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
+    }
+    // The program started again on the database made before and signed in as the login with the
+    // password "secret": the home window, or empty; `console` is the log-in page's window.
+    std::string signInAgain(std::size_t& program, std::string& console, const char* login)
+    {
+        program = start();
+        console = waitForWindow("Log in", 60);
+        if (console.empty())
+            return {};
+        const std::string homeWindow = signIn(console, login, "secret");
+        EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+        return homeWindow;
+    }
+    // File > Console of the home window: whether the console shows.
+    bool showConsole(const std::string& homeWindow, const std::string& console)
+    {
+        if (!clickForPopup(homeWindow, 15, 10))
+            return false;
+        click(homeWindow, 40, 61);
+        return waitForTitle(console, "Console", 20) == "Vanto - Console";
     }
     // What a walk does on the way through "Add a User": after the surname is typed, and on the
     // password page once both fields are filled.

@@ -5,6 +5,7 @@
 // every row, and the staff accounts and unknown users of rows left out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@
 #include "Import/ImportPellamSubmission.h"
 #include "PellamRunSupport.h"
 #include "PellamSiteTables.h"
+#include "RecordServerSupport.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
 #include "odbc/odbcDatabase.h"
+#include "platform/Event.h"
+#include "system/comThread.h"
 
 namespace importpellammarking {
 
@@ -105,9 +109,12 @@ protected:
                  R"({"feedback": {"restart": )" + restart + R"(}, "grade": {"restart": )" + restart +
                      R"(}, "submission": {"restart": )" + restart + R"(}, "activity": {"kept": 1}})");
     }
-    // Sets the run up as the thread does and walks every day to today through the job.
-    std::string runDays(MarkingRun& run, ImportPellamMarkingJob& job)
+    // Sets the run up as the thread does and walks every day to today through the job, reporting
+    // into `steps` (a progress of the calling thread when none).
+    std::string runDays(MarkingRun& run, ImportPellamMarkingJob& job, com::Progress* steps = nullptr)
     {
+        if (steps == nullptr)
+            steps = progress();
         try {
             com::AutoreleaseScope scope;
             run.core.initialise();
@@ -122,11 +129,11 @@ protected:
             run.core._markContinuing = continuing;
             run.core._markNotYetCompetent = notYetCompetent;
             run.core.setToday(pellamtest::dayOf("2024-03-06"));
-            job.initialise(progress());
+            job.initialise(steps);
             for (int days = run.core.dayCount(); days > 0 && !run.log.stop; --days) {
                 run.core.beginDay();
                 run.log.reset();
-                job.importDay(progress());
+                job.importDay(steps);
                 run.core.nextDay();
             }
         } catch (const com::Exception& failure) {
@@ -195,6 +202,83 @@ TEST_P(ImportPellamMarkingServer, FeedbackRowsAfterTheRestartPointOneDayAtATime)
     storeRestarts(R"({"modified": "", "id": 0})");
     MarkingRun run;
     EXPECT_EQ(runDays(run, run.feedback), "The restart point of the feedback job is not set\n - Setting: ImportPellam");
+}
+
+// The feedback job on a worker thread of its own, as the page's thread runs it, so that a stop
+// request ends it at its next progress operation.
+class FeedbackWorker : public com::Thread {
+public:
+    explicit FeedbackWorker(std::function<std::string(com::Progress*)> body) : _body(std::move(body)) {}
+    std::int32_t run(com::Progress* steps) override
+    {
+        ended = _body(steps);
+        return 0;
+    }
+    void didFinish(e::Trace* trace) override
+    {
+        finished = true;
+        com::Thread::didFinish(trace);
+    }
+    std::string ended;
+    bool finished = false;
+
+private:
+    std::function<std::string(com::Progress*)> _body;
+};
+
+TEST_P(ImportPellamMarkingServer, CancelKeepsTheRestartPointOfTheLastFinishedRow)
+{
+    siteSql(std::string("insert into mdl_assign_grades values ") + "(5, 20, 501, 147, 1, " + FifthAtTen + "), " +
+            "(8, 20, 503, 147, 1, " + FifthAtEleven + "), (9, 20, 501, 147, 3, " + FifthAtNoon + "), " +
+            "(11, 20, 501, 147, null, " + SixthAtMidnight + ");");
+    // The stop is asked as the second event (row 9's) is written, while the worker waits.
+    platform::Event go, held;
+    int inserts = 0;
+    recordclassestest::Statements statements;
+    recordclassestest::Statements::onEach() = [&](const std::string& sql) {
+        if (sql.rfind("insert into [Event]", 0) == 0 && ++inserts == 2) {
+            held.set();
+            go.wait(60000);
+        }
+    };
+    const auto runOnWorker = [&] {
+        MarkingRun run;
+        com::Retained<FeedbackWorker> worker;
+        worker.adopt(new FeedbackWorker([&](com::Progress* steps) { return runDays(run, run.feedback, steps); }));
+        worker->setProgress(com::ProgressBlackHole::create());
+        worker->threadStart();
+        for (int i = 0; i < 6000 && !worker->finished; ++i) {
+            if (held.isSet() && !go.isSet()) {
+                worker->terminate();
+                go.set();
+            }
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        EXPECT_TRUE(worker->finished);
+        return worker->ended;
+    };
+    const std::string stopped = runOnWorker();
+    EXPECT_NE(stopped.find("hread"), std::string::npos) << stopped;
+    // Row 9's event is written; its package never went, and its restart point was never saved:
+    // the stored one is that of row 8, the staff account's row left out before it.
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"Assessment - Trainer Feedback|2024-03-05",
+                                        "Contact - Trainer Feedback|2024-03-05"}));
+    EXPECT_EQ(queued(), 1);
+    const std::string kept = storedSetting();
+    EXPECT_NE(kept.find(R"("id":8,"modified":"2024-03-05T11:00:00")"), std::string::npos) << kept;
+
+    // The next run begins at row 9: its event is found, not added again, and its package goes.
+    recordclassestest::Statements::onEach() = nullptr;
+    EXPECT_EQ(runOnWorker(), "");
+    EXPECT_EQ(
+        events(),
+        (std::vector<std::string>{"Assessment - Trainer Feedback|2024-03-05", "Contact - Trainer Feedback|2024-03-05",
+                                  "Contact - Trainer Feedback|2024-03-06"}));
+    EXPECT_EQ(queued(), 3);
+    const std::string done = storedSetting();
+    EXPECT_NE(done.find(R"("id":11,"modified":"2024-03-06T00:00:00")"), std::string::npos) << done;
 }
 
 TEST_P(ImportPellamMarkingServer, GradesLeftOutBeforeTheirLookUpsAndSubmissions)

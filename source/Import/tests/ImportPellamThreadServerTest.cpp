@@ -44,12 +44,7 @@ protected:
         savePellamSettings(*application, settings);
         for (const char* mark : {"'Competent'", "'Continuing'", "'Not yet competent'"})
             insert(schema::table::Mark, {{"name", mark}});
-        std::vector<pellamtest::OdsRow> export_ = {{}};
-        for (const char* heading : {"Student", "Trainer", "Unit", "Date of engagement", "Type of engagement",
-                                    "Duration of engagement", "Summary of engagement", "Extension?", "User", "Username",
-                                    "Email address", "Time added", "Time modified"})
-            export_[0].push_back({heading});
-        fake.write("engagement", pellamtest::odsBytes(pellamtest::odsContent(export_)));
+        fake.write("engagement", pellamtest::emptyEngagementExport());
         com::Clock today;
         today.setToday();
         todayText = today.isoDateText();

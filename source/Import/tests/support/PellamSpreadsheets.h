@@ -93,4 +93,15 @@ inline std::string odsBytes(const std::string& content)
     return std::string(zip->bytes(), size_t(zip->size()));
 }
 
+// The site's engagement export of no engagement: its headings alone.
+inline std::string emptyEngagementExport()
+{
+    std::vector<OdsRow> rows = {{}};
+    for (const char* heading :
+         {"Student", "Trainer", "Unit", "Date of engagement", "Type of engagement", "Duration of engagement",
+          "Summary of engagement", "Extension?", "User", "Username", "Email address", "Time added", "Time modified"})
+        rows[0].push_back({heading});
+    return odsBytes(odsContent(rows));
+}
+
 }  // namespace pellamtest
