@@ -216,7 +216,7 @@ protected:
     // client is `client` of `programs`).
     void startHeldAtTheGrades(std::size_t& program, std::string& homeWindow, std::size_t& client)
     {
-        switchImportOn();
+        switchInstallationOn("Customer E-learning Import");
         ASSERT_FALSE(HasFatalFailure());
         prepareSite();
         ASSERT_FALSE(HasFatalFailure());
