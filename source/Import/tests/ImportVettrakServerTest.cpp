@@ -1,0 +1,358 @@
+// The VETtrak import on MariaDB and PostgreSQL, over VETtrak tables (upper case, as VETtrak names
+// them) that a test makes in a MariaDB database of its own, reached through a data source
+// "VETtrak" that the test's own ODBCINI file defines with the MariaDB driver. The driver manager
+// keeps the data sources it read for the life of the process, so each case runs in a child
+// process of its own (ImportVettrakServerChild), with a file of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Application/Application.h"
+#include "ChildTests.h"
+#include "EnvironmentScope.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportOptions.h"
+#include "Import/ImportVettrakThread.h"
+#include "ImportThreadSupport.h"
+#include "LocadexFixture.h"
+#include "TestDatabase.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "reference/comLocadex.h"
+
+namespace importvettrakserver {
+
+using Lines = std::vector<std::string>;
+using testsupport::Server;
+
+// The tables and columns the import reads, with one organisation of New South Wales (STAT_ID 1).
+const char* const VettrakTables =
+    "CREATE TABLE ORGANISATION (ORGA_ID INT, ORGA_RTO_CODE VARCHAR(10), ORGA_NAME VARCHAR(100), ORGA_ADDR1 "
+    "VARCHAR(50), ORGA_ADDR2 VARCHAR(50), ORGA_ADDR3 VARCHAR(50), ORGA_PCODE VARCHAR(4), STAT_ID INT, ORGA_CONTACT "
+    "VARCHAR(60), ORGA_PHONE VARCHAR(20), ORGA_FAX VARCHAR(20), ORGA_EMAIL VARCHAR(100), PRTY_ID INT, ORGA_ABN "
+    "VARCHAR(11));"
+    "CREATE TABLE PROVIDERTYPE (PRTY_ID INT, PRTY_CODE VARCHAR(2));"
+    "CREATE TABLE ORGASTAT (ORGA_ID INT, STAT_ID INT, ORST_CODE VARCHAR(10));"
+    "CREATE TABLE LOCATION (LOCA_ID INT, LOCA_CODE VARCHAR(10), LOCA_NAME VARCHAR(100));"
+    "CREATE TABLE ADDRESS (LOCA_ID INT, ADDR_CITY VARCHAR(50), ADDR_PCODE VARCHAR(4), STAT_ID INT);"
+    "CREATE TABLE EMPLOYER (EMPL_ID INT, EMPL_NAME VARCHAR(100), EMPL_BADDR VARCHAR(50), EMPL_BCITY VARCHAR(50), "
+    "EMPL_BPCODE VARCHAR(4), EMPL_PADDR VARCHAR(50), EMPL_PCITY VARCHAR(50), EMPL_PPCODE VARCHAR(4), EMPL_PHONE "
+    "VARCHAR(20), EMPL_FAX VARCHAR(20), EMPL_EMAIL VARCHAR(100));"
+    "CREATE TABLE RESULTTYPE (RETY_ID INT, RETY_NAME VARCHAR(50), RETY_CODE VARCHAR(3), RETY_PROVIDER_CODE "
+    "VARCHAR(3), OUTC_ID INT, RETY_RESULT INT, RETY_RTYPE INT);"
+    "CREATE TABLE OUTCOME (OUTC_ID INT, OUTC_CODE VARCHAR(2));"
+    "CREATE TABLE UNIT (UNIT_ID INT, UNIT_ACTIVE INT, UNIT_CODE VARCHAR(12), UNIT_NAME VARCHAR(100), UNIT_TYPE INT, "
+    "UNIT_VETFLAG INT, FOED_ID INT);"
+    "CREATE TABLE UNITSTAT (UNIT_ID INT, STAT_ID INT, UNST_HOURS INT);"
+    "CREATE TABLE FIELDOFEDUCATION (FOED_ID INT, FOED_CODE VARCHAR(6));"
+    "CREATE TABLE QUALIFICATION (QUAL_ID INT, QUAL_ACTIVE INT, QUAL_CODE VARCHAR(10), QUAL_NAME VARCHAR(100), "
+    "QUAL_VETFLAG INT, FOED_ID INT, REST_ID INT, QUCA_ID INT, ANZO_ID INT);"
+    "CREATE TABLE QUALSTAT (QUAL_ID INT, STAT_ID INT, QUST_HOURS INT);"
+    "CREATE TABLE ANZSCO (ANZO_ID INT, ANZO_CODE VARCHAR(6));"
+    "CREATE TABLE QUALIFICATIONCATEGORY (QUCA_ID INT, QUCA_CODE VARCHAR(3));"
+    "CREATE TABLE RECOGNITIONSTATUS (REST_ID INT, REST_CODE VARCHAR(2));"
+    "CREATE TABLE QUALQUTY (QUAL_ID INT, QUTY_ID INT);"
+    "CREATE TABLE QUUNTYPE (QUTY_ID INT, QUTY_NAME VARCHAR(100), QUTY_TYPE INT);"
+    "CREATE TABLE QUALUNIT (QUAL_ID INT, QUTY_ID INT, UNIT_ID INT);"
+    "CREATE TABLE CLIENT (CLIE_ID INT, CLIE_CODE VARCHAR(20), CLIE_GENDER INT, CLIE_DOB DATE, CLIE_TITLE VARCHAR(4), "
+    "CLIE_SURNAME VARCHAR(40), CLIE_GIVEN VARCHAR(40), CLIE_OTHER VARCHAR(40), EMPL_ID INT, CLIE_RADDR VARCHAR(50), "
+    "CLIE_RCITY VARCHAR(50), CLIE_RPCODE VARCHAR(4), CLIE_RSTAT_ID INT, CLIE_PADDR VARCHAR(50), CLIE_PCITY "
+    "VARCHAR(50), CLIE_PPCODE VARCHAR(4), CLIE_PSTAT_ID INT, CLIE_HOMEPHONE VARCHAR(20), CLIE_WORKPHONE VARCHAR(20), "
+    "CLIE_MOBILEPHONE VARCHAR(20), CLIE_EMAIL VARCHAR(80), SCLE_ID INT, CLIE_YEARCOMPLETED INT, CLIE_ABORIGINAL INT, "
+    "CLIE_PROF_SPOK_ENG INT, LANG_ID INT, EMCA_ID INT, COUN_ID INT, CLIE_DISABILITY INT, CLIE_PRIORED INT, "
+    "CLIE_ATSCHOOL INT, CLIE_DELTA VARCHAR(10), CLIE_USI VARCHAR(10), SUCS_ID INT);"
+    "CREATE TABLE SCHOOLLEVEL (SCLE_ID INT, SCLE_CODE VARCHAR(2));"
+    "CREATE TABLE LANGUAGE (LANG_ID INT, LANG_CODE VARCHAR(4));"
+    "CREATE TABLE EMPLOYMENTCATEGORY (EMCA_ID INT, EMCA_CODE VARCHAR(2));"
+    "CREATE TABLE COUNTRY (COUN_ID INT, COUN_CODE VARCHAR(4));"
+    "CREATE TABLE SURVEYCONTACTSTATUS (SUCS_ID INT, SUCS_CODE VARCHAR(1));"
+    "CREATE TABLE CLIEDISA (CLIE_ID INT, DISA_ID INT);"
+    "CREATE TABLE DISABILITY (DISA_ID INT, DISA_CODE VARCHAR(2));"
+    "CREATE TABLE CLIEPRED (CLIE_ID INT, PRED_ID INT, CLPR_RECOGNITION VARCHAR(1));"
+    "CREATE TABLE PRIOREDUCATION (PRED_ID INT, PRED_CODE VARCHAR(3));"
+    "CREATE TABLE ENROLMENT (ENRO_ID INT, CLIE_ID INT, QUAL_ID INT, ENRO_COMMENCING INT, LOCA_ID INT, ENRO_STARTDATE "
+    "DATE, ENRO_ENDDATE DATE, ENRO_DELIVERY_MODES VARCHAR(10), DETY_ID INT, CONT_ID INT, PUCO_ID INT, STRE_ID INT, "
+    "ENRO_QLD_LEARNING VARCHAR(1), STUS_ID INT);"
+    "CREATE TABLE DELIVERYTYPE (DETY_ID INT, DETY_CODE VARCHAR(2));"
+    "CREATE TABLE CONTRACT (CONT_ID INT, CONT_CODE VARCHAR(10), CONT_COMMENCEDATE DATE, CONT_COMPLETEDATE DATE);"
+    "CREATE TABLE PURCHASINGCONTRACT (PUCO_ID INT, PUCO_CODE VARCHAR(12), PUCO_SCHEDULE VARCHAR(3));"
+    "CREATE TABLE STUDYREASON (STRE_ID INT, STRE_CODE VARCHAR(2));"
+    "CREATE TABLE STATUS (STUS_ID INT, STUS_NAME VARCHAR(100));"
+    "CREATE TABLE ENROUNIT (ENUN_ID INT, ENRO_ID INT, UNIT_ID INT, LOCA_ID INT, ENUN_STARTED DATE, ENUN_RECORDED "
+    "DATE, ENUN_STAMP DATE, ENUN_DELIVERY_MODES VARCHAR(10), DETY_ID INT, ENUN_HOURS INT, ENUN_WD_HOURS INT, FUST_ID "
+    "INT, PUCO_ID INT, RETY_ID INT, FEEX_ID INT);"
+    "CREATE TABLE FUNDINGSTATE (FUST_ID INT, FUST_CODE VARCHAR(3));"
+    "CREATE TABLE FEEEXEMPTION (FEEX_ID INT, FEEX_CODE VARCHAR(2));"
+    "CREATE TABLE ENROPRIC (ENUN_ID INT, PRIC_ID INT, ENPR_AMOUNT INT);"
+    "INSERT INTO ORGANISATION VALUES (1, '90001', 'VETTRAK COLLEGE', '1 MAIN ST', NULL, 'Sydney', '2000', 1, "
+    "'Ann Lee', '0398765432', NULL, 'INFO@VT.EXAMPLE', 1, '12345678901');"
+    "INSERT INTO PROVIDERTYPE VALUES (1, '91');"
+    "INSERT INTO ORGASTAT VALUES (1, 1, 'NSW1');"
+    "INSERT INTO FIELDOFEDUCATION VALUES (1, '0803');"
+    "INSERT INTO ANZSCO VALUES (1, 'GEN19');"
+    "INSERT INTO QUALIFICATIONCATEGORY VALUES (1, '521');"
+    "INSERT INTO RECOGNITIONSTATUS VALUES (1, '11');"
+    "INSERT INTO STATUS VALUES (1, 'Active'), (2, 'Deferred'), (3, 'Withdrawn'), (4, 'Completed');"
+    "INSERT INTO DELIVERYTYPE VALUES (1, '10');";
+
+// A VETtrak database with a location, two employers of one name (the second of an unknown
+// postcode), result types, units, qualifications and clients with their enrolments.
+const char* const UsualRows =
+    "INSERT INTO LOCATION VALUES (1, 'MEL', 'Melbourne campus'), (2, 'GEE', 'Geelong campus');"
+    "INSERT INTO ADDRESS VALUES (1, 'Melbourne', '3000', 2), (2, 'Geelong', '3220', 2);"
+    "INSERT INTO EMPLOYER VALUES (1, 'Acme', '1 First St', 'SYDNEY', '2000', NULL, NULL, NULL, NULL, NULL, NULL),"
+    " (2, 'Acme', '2 Second St', 'Nowhere', '9999', NULL, NULL, NULL, '0398765432', NULL, 'JOBS@ACME.EXAMPLE');"
+    "INSERT INTO OUTCOME VALUES (1, '20'), (2, '70');"
+    "INSERT INTO RESULTTYPE VALUES (1, 'Competent', 'C', NULL, 1, 1, 1), (2, 'Continuing', NULL, NULL, 2, 0, 0);"
+    "INSERT INTO UNIT VALUES (1, 0, 'BSBWHS201', 'Work safely', 0, 0, 1), (2, 1, 'BSBOLD101', 'Retired unit', 0, 0, "
+    "1), (3, 0, 'BSBVIC101', 'Only in Victoria', 0, 0, 1);"
+    "INSERT INTO UNITSTAT VALUES (1, 1, 20), (2, 1, 10), (3, 2, 10);"
+    "INSERT INTO QUALIFICATION VALUES (1, 0, 'BSB40215', 'Certificate IV in Business', 0, 1, 1, 1, 1), (2, 0, "
+    "'BSB30115', 'Certificate III in Business', 0, 1, 1, 1, 1), (3, 0, 'BSB20115', 'Lists a Victorian unit', 0, 1, 1, "
+    "1, 1);"
+    "INSERT INTO QUALSTAT VALUES (1, 1, 600), (2, 1, 400), (3, 1, 300);"
+    "INSERT INTO QUUNTYPE VALUES (1, 'Core', 1), (2, 'Elective', 2);"
+    "INSERT INTO QUALQUTY VALUES (1, 1), (1, 2), (3, 1);"
+    "INSERT INTO QUALUNIT VALUES (1, 1, 1), (3, 1, 3);"
+    "INSERT INTO CLIENT (CLIE_ID, CLIE_CODE, CLIE_GENDER, CLIE_DOB, CLIE_SURNAME, CLIE_GIVEN, EMPL_ID, CLIE_RSTAT_ID, "
+    "CLIE_PSTAT_ID, CLIE_DISABILITY, CLIE_USI) VALUES (1, 'C001', 1, '1990-05-01', 'Smith', 'Jo', 2, 2, 2, 1, "
+    "'ABCDE12345'), (2, 'C002', 3, NULL, 'Brown', 'Al', NULL, 2, 2, 0, NULL), (3, 'C003', 2, '1850-01-01', 'Green', "
+    "'Di', NULL, 2, 2, 0, '');"
+    "INSERT INTO DISABILITY VALUES (1, '11'), (2, '12');"
+    "INSERT INTO CLIEDISA VALUES (1, 1);"
+    "INSERT INTO ENROLMENT VALUES (1, 1, 1, 8, 1, '2024-02-01', '2024-06-30', 'IW', 1, NULL, NULL, NULL, '0', 3),"
+    " (2, 1, NULL, 3, 1, '2024-03-01', '2024-04-30', 'I', 1, NULL, NULL, NULL, '0', 4),"
+    " (3, 2, 2, 3, 1, '2024-02-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', 1),"
+    " (4, 3, 2, 3, 1, '2024-02-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', 2),"
+    " (5, 3, 2, 3, 1, '2024-03-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '1', 1),"
+    " (6, 3, 2, 8, 1, '2024-04-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', 1);"
+    "INSERT INTO ENROUNIT VALUES (1234, 1, 1, 1, '2024-02-01', '2040-01-01', NULL, 'IW', 1, 20, NULL, NULL, NULL, 1, "
+    "NULL), (1235, 2, 1, 1, '2024-03-01', '2024-04-30', NULL, 'I', 1, 20, NULL, NULL, NULL, 2, NULL),"
+    " (1236, 6, 1, 1, '2024-04-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, NULL);";
+
+class ImportVettrakServerChild : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("VANTO_VETTRAK_CHILD") == nullptr)
+            GTEST_SKIP() << "runs inside ImportVettrakServer only";
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors.adopt(new adt::List<e::Trace>());
+        // New enrolments take the installation's first brand.
+        Application::singleton()->brands().add(insert(schema::table::Brand, {{"name", "'Main'"}}), com::String("Main"),
+                                               false);
+        com::Locadex::Store::setShared(com::Locadex::Memory::fromData(
+            locadextest::compileText(locadextest::csv("2000,SYDNEY,NSW,,Delivery Area\r\n"))));
+    }
+    void TearDown() override
+    {
+        com::Locadex::Store::setShared(nullptr);
+        if (!source.empty())
+            testsupport::dropDatabase(Server::MariaDB, source);
+        errors.clear();
+        if (std::getenv("VANTO_VETTRAK_CHILD") != nullptr)
+            ViewServerTest::TearDown();
+    }
+    // The VETtrak database of the usual tables and the rows given, defined as the data source.
+    void vettrak(const std::string& sql)
+    {
+        source = testsupport::uniqueDatabaseName("vettrak");
+        testsupport::createDatabase(Server::MariaDB, source);
+        testsupport::runSql(Server::MariaDB, source, std::string(VettrakTables) + sql);
+        std::ofstream(std::getenv("ODBCINI"))
+            << "[VETtrak]\nDriver=MariaDB Unicode\nSocket=" << testsupport::serverAddress(Server::MariaDB)
+            << "\nUser=root\nDatabase=" << source << "\nCHARSET=latin1\n";
+    }
+    void runImport(bool merge = false)
+    {
+        com::AutoreleaseScope scope;
+        ImportOptions* options = ImportOptions::create();
+        options->mergeEnrolments = merge;
+        com::Retained<ImportVettrakThread> thread = ImportVettrakThread::create(nullptr, nullptr, options, errors);
+        thread->run(nullptr);
+    }
+    std::vector<Lines> listed() { return importtest::errorLines(errors); }
+    // The errors whose lines hold the text.
+    std::vector<Lines> listedWith(const std::string& text)
+    {
+        std::vector<Lines> found;
+        for (const Lines& error : listed())
+            if (std::any_of(error.begin(), error.end(), [&](const std::string& line) { return line == text; }))
+                found.push_back(error);
+        return found;
+    }
+    std::string count(const std::string& table) { return single("select count(*) from [" + table + "]"); }
+
+    com::Retained<adt::List<e::Trace>> errors;
+    std::string source;
+};
+
+// Runs each case of the child suite on this server in a process of its own, with a data source
+// file of its own that holds no "VETtrak" until the case writes one.
+class ImportVettrakServer : public ::testing::TestWithParam<Server> {};
+
+TEST_P(ImportVettrakServer, EachCaseRunsInAProcessOfItsOwn)
+{
+    const std::string server = GetParam() == Server::MariaDB ? "MariaDB" : "PostgreSQL";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vettrak-" + std::to_string(::getpid()) + "-" + server);
+    for (const char* name : {"AMissingDataSourceListsOneErrorAndWritesNothing",
+                             "AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep",
+                             "TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "odbc.ini") << "";
+        testing_support::EnvironmentScope environment;
+        environment.set("ODBCINI", (folder / "odbc.ini").string()).set("VANTO_VETTRAK_CHILD", "1");
+        const platform::CapturedRun child =
+            testing_support::runChildTests(std::string("Servers/ImportVettrakServerChild.") + name + "/" + server);
+        EXPECT_EQ(0, child.exitCode) << name << "\n" << child.output;
+        EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_P(ImportVettrakServerChild, AMissingDataSourceListsOneErrorAndWritesNothing)
+{
+    runImport();
+    const std::vector<Lines> missing = listed();
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(Lines(missing[0].begin(), missing[0].begin() + 2),
+              (Lines{"Unable to import from VETtrak database", "Unable to open VETtrak database"}));
+    EXPECT_EQ(count("TrainingOrganisation"), "0");
+}
+
+TEST_P(ImportVettrakServerChild, AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep)
+{
+    vettrak(std::string("DELETE FROM ORGASTAT;") + UsualRows);
+    runImport();
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Unable to import from VETtrak database", "Unable to import training organisation",
+                                   "VETtrak's RTO record is empty!"}}));
+    EXPECT_EQ((Lines{count("TrainingOrganisation"), count("DeliveryLocation"), count("Module")}),
+              (Lines{"0", "0", "0"}));
+}
+
+TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing)
+{
+    // A course of ours under the "Units from" code of a qualification, of another recognition.
+    insert(schema::table::Course, {{"identifier", "'BSB30115U'"}, {"recognition", "'11'"}});
+    vettrak(UsualRows);
+    runImport();
+
+    // The organisation, its name capitalised, and its report-to.
+    EXPECT_EQ(rows("select [identifier], [name], [address1], [postcode], [country], [email], [abn] from "
+                   "[TrainingOrganisation]"),
+              Lines{"90001|Vettrak College|1 Main St|2000|1101|info@vt.example|12345678901"});
+    EXPECT_EQ(rows("select [identifier] from [ReportTo]"), Lines{"NSW1"});
+    // Only the location an enrolment uses; the two employers of one name are one, with the second
+    // row's values and its unknown postcode kept overseas.
+    EXPECT_EQ(rows("select [identifier] from [DeliveryLocation]"), Lines{"MEL"});
+    EXPECT_EQ(rows("select [name], [suburb], [country], [email] from [Employer]"),
+              Lines{"Acme|NOWHERE 9999|0001|jobs@acme.example"});
+    EXPECT_EQ(listedWith("Error importing Employer").size(), 1u);
+    // Outcome "70" makes no Mark.
+    EXPECT_EQ(rows("select [name], [code], [outcome] from [Mark] where [name] <> 'RPL Underway'"),
+              Lines{"Competent|C|20"});
+
+    // The retired unit is refused by its flag, the unit of another state is not read, and the
+    // qualification that lists it fails.
+    EXPECT_EQ(rows("select [identifier] from [Module] order by [identifier]"), Lines{"BSBWHS201"});
+    EXPECT_EQ(listedWith("The VETtrak unit is not imported: UNIT_ACTIVE is 1").size(), 1u);
+    const std::vector<Lines> folderFailures = listedWith("Unable to import course folders");
+    ASSERT_EQ(folderFailures.size(), 1u);
+    EXPECT_EQ(folderFailures[0][1], " - Identifier: BSB20115");
+    EXPECT_NE(std::find(folderFailures[0].begin(), folderFailures[0].end(), "Module not found!"),
+              folderFailures[0].end());
+    EXPECT_EQ(rows("select [identifier], [recognition] from [Course] order by [identifier]"),
+              (Lines{"BSB30115|11", "BSB30115U|11", "BSB40215|11", "BSB40215U|14", "UNITS|14"}));
+    const std::vector<Lines> clash = listedWith("The {Course} BSB30115U already exists with another recognition");
+    ASSERT_EQ(clash.size(), 1u);
+    EXPECT_EQ(Lines(clash[0].begin(), clash[0].begin() + 3),
+              (Lines{"Unable to import course (units from)", " - Identifier: BSB30115U",
+                     " - Name: Certificate III in Business"}));
+    // A qualification without unit types has only "Core".
+    EXPECT_EQ(rows("select [CourseFolder].[name] from [CourseFolder] inner join [Course] on [Course].[_identity] = "
+                   "[CourseFolder].[course] where [Course].[identifier] = 'BSB30115'"),
+              Lines{"Core"});
+
+    // The students: gender 3 refused, the date of birth of 1850 dropped with a warning.
+    EXPECT_EQ(rows("select [identifier] from [Student] order by [identifier]"), (Lines{"C001", "C003"}));
+    EXPECT_EQ(listedWith("Invalid gender").size(), 1u);
+    ASSERT_EQ(listedWith("Invalid Date of Birth in the past").size(), 1u);
+    EXPECT_EQ(listedWith("Invalid Date of Birth in the past")[0][1], " - Date: 01/01/1850");
+    EXPECT_EQ(count("UniqueStudentIdentifier"), "1");
+
+    // The enrolments: commencing 8 against the "Units from" course where there is one, else the
+    // qualification's; without a qualification against "UNITS"; the
+    // unit's uuid from its ENUN_ID and its end of 2040 taken back to its start.
+    EXPECT_EQ(rows("select [Enrolment].[_identity], [Course].[identifier] from [Enrolment] inner join [Course] on "
+                   "[Course].[_identity] = [Enrolment].[course] order by [Enrolment].[_identity]")
+                  .size(),
+              3u);
+    EXPECT_EQ(rows("select [Course].[identifier] from [Enrolment] inner join [Course] on [Course].[_identity] = "
+                   "[Enrolment].[course] order by [Course].[identifier]"),
+              (Lines{"BSB30115", "BSB40215U", "UNITS"}));
+    EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"),
+              (Lines{"00001234-0000-0000-0000-000000000000", "00001235-0000-0000-0000-000000000000",
+                     "00001236-0000-0000-0000-000000000000"}));
+    EXPECT_EQ(listedWith("Invalid Actual End Date in the future").size(), 1u);
+    EXPECT_EQ(single("select [actualEndDate] from [ModuleEnrolment] where [uuid] like '00001234%'").substr(0, 10),
+              "2024-02-01");
+    // Status 2 and ENRO_QLD_LEARNING 1 are refused naming what was found; the student refused
+    // earlier fails its enrolment; status 3 gets its comment, 4 and 1 none.
+    EXPECT_EQ(listedWith("The VETtrak enrolment status 2 is not imported").size(), 1u);
+    EXPECT_EQ(listedWith(" - Status: Deferred").size(), 1u);
+    EXPECT_EQ(listedWith("The VETtrak enrolment is not imported: ENRO_QLD_LEARNING is 1").size(), 1u);
+    EXPECT_EQ(listedWith("Student not available due to earlier error").size(), 1u);
+    EXPECT_EQ(rows("select [subject] from [Event] where [subject] like 'VETtrak%'"), Lines{"VETtrak = Withdrawn"});
+    EXPECT_EQ(rows("select [name], [internal], [workplace], [external] from [DeliveryMethod] where [name] = 'IW (10)'"),
+              Lines{"IW (10)|1|1|0"});
+
+    // Again, merging: the same rows and uuids, no new error.
+    const size_t firstErrors = listed().size();
+    const std::vector<std::string> tables = {"TrainingOrganisation",
+                                             "ReportTo",
+                                             "DeliveryLocation",
+                                             "Employer",
+                                             "Mark",
+                                             "Module",
+                                             "Course",
+                                             "CourseFolder",
+                                             "CourseFolderHasModule",
+                                             "Student",
+                                             "Person",
+                                             "StudentAvetmiss",
+                                             "StudentDisability",
+                                             "UniqueStudentIdentifier",
+                                             "Enrolment",
+                                             "ModuleEnrolment",
+                                             "DeliveryMethod",
+                                             "FundingType"};
+    Lines before;
+    for (const std::string& table : tables)
+        before.push_back(table + " " + count(table));
+    const Lines uuids = rows("select [uuid] from [ModuleEnrolment] order by [uuid]");
+    errors->clear();
+    runImport(true);
+    Lines after;
+    for (const std::string& table : tables)
+        after.push_back(table + " " + count(table));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"), uuids);
+    EXPECT_EQ(listed().size(), firstErrors);
+}
+
+ODBC_ON_BOTH_SERVERS(ImportVettrakServerChild);
+ODBC_ON_BOTH_SERVERS(ImportVettrakServer);
+
+}  // namespace importvettrakserver
