@@ -80,6 +80,19 @@ void setState(fabrication::StateValue& value, int number)
     value.set(state);
 }
 
+// The addresses of an organisation and a delivery location always name a state: a VETtrak number
+// that names none refuses the row.
+void setRequiredState(fabrication::StateValue& value, int number, const char* what, const odbc::Integer& given)
+{
+    if (number == 0) {
+        const com::String found =
+            given.isNull() ? com::String("NULL") : com::String::formatted("%d", static_cast<int>(given.value()));
+        throw e::Failure(com::String::formatted("The VETtrak %s is not imported: STAT_ID is %s, which names no state",
+                                                what, found.text()));
+    }
+    setState(value, number);
+}
+
 // VETtrak's flags of a value it holds but this import does not take: the row is refused naming the
 // field and the value found.
 void refuseUnlessZero(const char* what, const char* field, const odbc::Integer& value)
@@ -250,7 +263,7 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         organisation.address.street2.setCharsCapitalisedIfCaps(address2);
         organisation.address.suburb.set(vt::textOf(address3));
         organisation.address.postcode.setChars(postcode);
-        vt::setState(organisation.address.state, state.value());
+        vt::setRequiredState(organisation.address.state, state.value(), "organisation", stateIdentity);
         organisation.address.country.set(com::String(state.value() == vt::Overseas ? "0001" : "1101"));
         organisation.contact.setCharsCapitalisedIfCaps(contact);
         organisation.phone.setCharsPhone(phone);
@@ -313,7 +326,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
                 location.address.street1.set(com::String("Not specified"));
                 location.address.suburb.set(vt::textOf(city));
                 location.address.postcode.setChars(postcode);
-                vt::setState(location.address.state, vt::knownState(stateNumber));
+                vt::setRequiredState(location.address.state, vt::knownState(stateNumber), "location", stateNumber);
                 location.address.country.set(com::String("1101"));
                 location.save(transaction);
                 transaction.commit();

@@ -172,6 +172,7 @@ protected:
             << "[VETtrak]\nDriver=MariaDB Unicode\nSocket=" << testsupport::serverAddress(Server::MariaDB)
             << "\nUser=root\nDatabase=" << source << "\nCHARSET=latin1\n";
     }
+    void runSource(const std::string& sql) { testsupport::runSql(Server::MariaDB, source, sql); }
     void runImport(bool merge = false)
     {
         com::AutoreleaseScope scope;
@@ -205,9 +206,11 @@ TEST_P(ImportVettrakServer, EachCaseRunsInAProcessOfItsOwn)
     const std::string server = GetParam() == Server::MariaDB ? "MariaDB" : "PostgreSQL";
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vettrak-" + std::to_string(::getpid()) + "-" + server);
-    for (const char* name : {"AMissingDataSourceListsOneErrorAndWritesNothing",
-                             "AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep",
-                             "TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing"}) {
+    for (const char* name :
+         {"AMissingDataSourceListsOneErrorAndWritesNothing",
+          "AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep",
+          "TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing",
+          "RowsOfASecondDatabaseUpdateThoseOfTheFirst", "AStateNumberOfNoStateRefusesTheOrganisation"}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "odbc.ini") << "";
@@ -350,6 +353,74 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(after, before);
     EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"), uuids);
     EXPECT_EQ(listed().size(), firstErrors);
+}
+
+TEST_P(ImportVettrakServerChild, RowsOfASecondDatabaseUpdateThoseOfTheFirst)
+{
+    // An organisation of ours already: it keeps its identifier. STAT_ID 99 is overseas, and the
+    // units and qualifications are those VETtrak links to 99.
+    insert(schema::table::TrainingOrganisation, {{"identifier", "'OURS'"}, {"name", "'Ours'"}, {"_singleton", "0"}});
+    vettrak(std::string(UsualRows) +
+            "UPDATE ORGANISATION SET STAT_ID = 99; UPDATE ORGASTAT SET STAT_ID = 99;"
+            "UPDATE UNITSTAT SET STAT_ID = 99 WHERE STAT_ID = 1; UPDATE QUALSTAT SET STAT_ID = 99;"
+            // Every enrolment names its qualification; one names a location never read, one a
+            // location whose row failed (a state number of no state).
+            "DELETE FROM ENROLMENT WHERE QUAL_ID IS NULL; DELETE FROM ENROUNIT WHERE ENRO_ID = 2;"
+            "UPDATE ENROLMENT SET LOCA_ID = 7 WHERE ENRO_ID = 3; UPDATE CLIENT SET CLIE_GENDER = 1;"
+            "INSERT INTO LOCATION VALUES (3, 'RYD', 'Ryde'); INSERT INTO ADDRESS VALUES (3, 'Ryde', '2112', 12);"
+            "UPDATE ENROLMENT SET LOCA_ID = 3 WHERE ENRO_ID = 4;"
+            // A result of no provider code and no code takes its outcome's.
+            "INSERT INTO RESULTTYPE VALUES (3, 'Passed', NULL, NULL, 1, 1, 1);"
+            "UPDATE ENROUNIT SET RETY_ID = 3 WHERE ENUN_ID = 1236;"
+            "INSERT INTO CLIEDISA VALUES (1, 2);"
+            "INSERT INTO PRIOREDUCATION VALUES (1, '410'); INSERT INTO CLIEPRED VALUES (1, 1, 'A');"
+            "INSERT INTO CLIENT (CLIE_ID, CLIE_CODE, CLIE_SURNAME, CLIE_GIVEN, CLIE_RSTAT_ID) VALUES (4, 'C004', "
+            "'White', 'Bo', 2);");
+    Application::singleton()->parseValuedSwitch(com::String("uuid-diff"), com::String("7"));
+    runImport();
+    Application::singleton()->parseValuedSwitch(com::String("uuid-diff"), com::String("0"));
+
+    EXPECT_EQ(rows("select [identifier], [name], [state], [country] from [TrainingOrganisation]"),
+              Lines{"OURS|Vettrak College|99|0001"});
+    EXPECT_EQ(rows("select [identifier], [state] from [ReportTo]"), Lines{"NSW1|9"});
+    EXPECT_EQ(rows("select [identifier] from [Module] order by [identifier]"), Lines{"BSBWHS201"});
+    EXPECT_EQ(count("Course"), "4");
+    EXPECT_EQ(listedWith("Unable to import course (not specified)"), std::vector<Lines>{});
+    EXPECT_EQ(listedWith("The VETtrak location is not imported: STAT_ID is 12, which names no state").size(), 1u);
+    EXPECT_EQ(rows("select [code], [outcome] from [Mark] where [name] = 'Passed'"), Lines{"20|20"});
+    for (const char* failure :
+         {"Delivery Location not found!", "Delivery Location not available due to earlier error"}) {
+        const std::vector<Lines> found = listedWith(failure);
+        EXPECT_EQ(found.size(), 1u) << failure;
+    }
+    EXPECT_EQ(rows("select [uuid] from [ModuleEnrolment] order by [uuid]"),
+              (Lines{"00001234-0007-0000-0000-000000000000", "00001236-0007-0000-0000-000000000000"}));
+    EXPECT_EQ(rows("select [StudentDisability].[disability] from [StudentDisability] order by 1"), (Lines{"11", "12"}));
+    EXPECT_EQ(rows("select [priorEducation], [recognition] from [StudentPriorEducation]"), Lines{"410|A"});
+
+    // The client's lists in VETtrak change: the student's become exactly the new ones.
+    runSource("DELETE FROM CLIEDISA WHERE DISA_ID = 1; DELETE FROM CLIEPRED; UPDATE CLIENT SET CLIE_GIVEN = 'Joanne'"
+              " WHERE CLIE_ID = 1;");
+    runImport(true);
+    EXPECT_EQ(rows("select [StudentDisability].[disability] from [StudentDisability] order by 1"), Lines{"12"});
+    EXPECT_EQ(count("StudentPriorEducation"), "0");
+    EXPECT_EQ(rows("select [givenName] from [Person] inner join [Student] on [Student].[person] = "
+                   "[Person].[_identity] where [Student].[identifier] = 'C001'"),
+              Lines{"Joanne"});
+    EXPECT_EQ(count("Student"), "4");
+}
+
+// A state number the program does not know cannot stand in the organisation's address: STAT_ID
+// 12 refuses it naming the number, and the run stops; a location of it has no state.
+TEST_P(ImportVettrakServerChild, AStateNumberOfNoStateRefusesTheOrganisation)
+{
+    vettrak(std::string(UsualRows) + "UPDATE ORGANISATION SET STAT_ID = 12; UPDATE ORGASTAT SET STAT_ID = 12;");
+    runImport();
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Unable to import from VETtrak database", "Unable to import training organisation",
+                                   "The VETtrak organisation is not imported: STAT_ID is 12, which names no "
+                                   "state"}}));
+    EXPECT_EQ(count("TrainingOrganisation"), "0");
 }
 
 ODBC_ON_BOTH_SERVERS(ImportVettrakServerChild);
