@@ -123,6 +123,18 @@ void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void(
     command->reset();
 }
 
+void ImportBaseThread::readOn(odbc::Command* command, const char* line, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (com::Exception& failure) {
+        command->resetQuietly();
+        failure.beginContext();
+        failure.add("%s", line);
+        throw;
+    }
+}
+
 int32_t ImportBaseThread::countRows(odbc::Command* command, const char* sql, const char* source, const char* table)
 {
     odbc::Integer count;

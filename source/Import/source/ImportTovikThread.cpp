@@ -161,7 +161,8 @@ int32_t ImportTovikThread::countRows(const char* sql, const char* table)
 avetmiss::AvetmissState ImportTovikThread::readReportToState()
 {
     odbc::Command* command = _database.command();
-    try {
+    avetmiss::AvetmissState state;
+    readOn(command, "Unable to import Report To state", [&] {
         odbc::Char<255> value;
         command->execute(com::String("select [value] from [Option] where [name] = 'Report.To' and [user] = '.'"));
         command->bindChar(1, value);
@@ -169,7 +170,6 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
             throw e::Failure("Tovik's reporting state has not been selected!");
         command->reset();
         const com::String code = textOf(value);
-        avetmiss::AvetmissState state;
         if (code.equalsText("Nat"))
             state.setValue(avetmiss::AvetmissState::NCVER);
         else if (!state.setFromCode(code) || !code.equalsText(state.code())) {
@@ -177,13 +177,8 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
             failure.add(" - State: %s", code.text());
             throw failure;
         }
-        return state;
-    } catch (com::Exception& failure) {
-        command->resetQuietly();
-        failure.beginContext();
-        failure.add("Unable to import Report To state");
-        throw;
-    }
+    });
+    return state;
 }
 
 void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)

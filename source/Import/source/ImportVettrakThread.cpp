@@ -554,7 +554,7 @@ void ImportVettrakThread::importQualificationFolders(odbc::Transaction& transact
                                                      const odbc::Integer& qualification)
 {
     odbc::Command* source = _database.secondCommand();
-    try {
+    readOn(source, "Unable to import course folders", [&] {
         importCourseFolders(transaction, course, true);
         odbc::Integer type, unit;
         odbc::Char<100> typeName;
@@ -574,12 +574,7 @@ void ImportVettrakThread::importQualificationFolders(odbc::Transaction& transact
             placeModuleInFolder(transaction, course, type, typeName, module);
         }
         source->reset();
-    } catch (com::Exception& failure) {
-        source->resetQuietly();
-        failure.beginContext();
-        failure.add("Unable to import course folders");
-        throw;
-    }
+    });
 }
 
 void ImportVettrakThread::importCourses(com::Progress* progress)
@@ -1067,7 +1062,7 @@ void ImportVettrakThread::mapCoreEnrolment(ImportEnrolment& enrolment, const odb
 void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
 {
     odbc::Command* source = _database.secondCommand();
-    try {
+    readOn(source, "Unable to load module enrolments", [&] {
         odbc::Integer unit, result;
         odbc::Char<10> modes;
         odbc::Char<2> type;
@@ -1132,12 +1127,7 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
             enrolment.add(module);
         }
         source->reset();
-    } catch (com::Exception& failure) {
-        source->resetQuietly();
-        failure.beginContext();
-        failure.add("Unable to load module enrolments");
-        throw;
-    }
+    });
 }
 
 void ImportVettrakThread::mapEnrolmentDetails(ImportEnrolment& enrolment)

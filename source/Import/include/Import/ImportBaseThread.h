@@ -119,6 +119,8 @@ public:
     // command is reset at the end, also when a stop passes.
     void eachRow(odbc::Command* command, const std::function<void()>& body,
                  const std::function<void(com::Exception&)>& describe);
+    // Runs the reads of `body` on the command; a failure leaves the command reset and gets the line.
+    static void readOn(odbc::Command* command, const char* line, const std::function<void()>& body);
     // The one number a count select answers; a select that answers no row fails "The %s answered
     // no count for %s" with the source and the table.
     static int32_t countRows(odbc::Command* command, const char* sql, const char* source, const char* table);
