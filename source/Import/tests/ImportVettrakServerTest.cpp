@@ -15,10 +15,13 @@
 #include <unistd.h>
 
 #include "Application/Application.h"
+#include "Application/PageFactories.h"
 #include "ChildTests.h"
 #include "EnvironmentScope.h"
+#include "Import/ImportAvetmissPages.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportPages.h"
 #include "Import/ImportVettrakThread.h"
 #include "ImportThreadSupport.h"
 #include "LocadexFixture.h"
@@ -421,6 +424,37 @@ TEST_P(ImportVettrakServerChild, AStateNumberOfNoStateRefusesTheOrganisation)
                                    "The VETtrak organisation is not imported: STAT_ID is 12, which names no "
                                    "state"}}));
     EXPECT_EQ(count("TrainingOrganisation"), "0");
+}
+
+// The console's "ImportVettrakPage": the options page, then the import, which closes after a clean
+// run and shows its errors otherwise.
+TEST_P(ImportVettrakServerChild, TheConsolesImportClosesOrShowsItsErrors)
+{
+    registerImportPages();
+    vettrak("");
+    for (const bool clean : {true, false}) {
+        SCOPED_TRACE(clean ? "clean" : "without ORGASTAT");
+        if (!clean)
+            runSource("DELETE FROM ORGASTAT;");
+        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
+        show(console);
+        fore()->startProcess(PageFactories::makeProcess("ImportVettrakPage", {}));
+        pump();
+        ASSERT_NE(findLink("Start Import"), nullptr);
+        findLink("Start Import")->click();
+        pump();
+        waitForForeThread();
+        if (clean) {
+            EXPECT_EQ(fore(), console);
+            continue;
+        }
+        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+        ASSERT_NE(shown, nullptr);
+        std::string shownText;
+        for (const std::string& row : viewtest::gridRows(shown->grid()))
+            shownText += row + "\n";
+        EXPECT_NE(shownText.find("VETtrak's RTO record is empty!"), std::string::npos) << shownText;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportVettrakServerChild);
