@@ -21,12 +21,12 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
+#include "reference/comLocadex.h"
 #include "values/comState.h"
 
 namespace com {
-class Locadex;
 class Progress;
-}  // namespace com
+}
 
 class ImportCourses;
 class ImportDeliveryMethods;
