@@ -22,6 +22,7 @@
 #include "reference/comLocadex.h"
 #include "system/comProgress.h"
 #include "values/AvetmissState.h"
+#include "values/AvetmissSystem.h"
 
 namespace vettrakimport {
 
@@ -191,7 +192,10 @@ int32_t ImportVettrakThread::run(com::Progress* given)
         if (!_options)
             _options.assign(ImportOptions::create());
         _database.openVettrak();
-        _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _options->avetmissSystem));
+        // VETtrak's delivery methods are those of reporting system 3, whatever the options say.
+        avetmiss::AvetmissSystem system;
+        system.setIdentity(3);
+        _deliveryMethods.assign(ImportDeliveryMethods::create(command(), system));
         for (auto step : vt::Steps)
             (this->*step)(progressOrNowhere(progress->nextStep()));
     } catch (com::Exception& failure) {
@@ -1108,11 +1112,11 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
                                          std::pair{&module->proposedStartDate, "Proposed Start Date"}}) {
                 if (dropped || !checkDate(failure, *date, caption))
                     continue;
-                printEnrolmentContext(failure, enrolment, module);
                 if (module->actualStartDate.isNull()) {
                     dropped = true;
                     break;
                 }
+                printEnrolmentContext(failure, enrolment, module);
                 addError(failure);
                 date->assign(module->actualStartDate);
             }
