@@ -56,25 +56,22 @@ std::string sourceRows()
         "'1990-05-01', concat('Surname', seq), 'Jo', 1, 1, 2, NULL" +
         n(Clients) + "INSERT INTO ENROLMENT SELECT seq, (seq - 1) MOD " + std::to_string(Clients) +
         " + 1, (seq - 1) MOD " + std::to_string(Qualifications) + " + 1, 3, (seq - 1) MOD " +
-        std::to_string(Locations) + " + 1, '2024-02-01', '2024-11-30', 'I', 1, NULL, NULL, NULL, '0', 1" +
-        n(Enrolments) +
+        // A client's second enrolment in a qualification starts a month after the first.
+        std::to_string(Locations) + " + 1, DATE_ADD('2024-02-01', INTERVAL (seq - 1) DIV " + std::to_string(Clients) +
+        " MONTH), '2024-11-30', 'I', 1, NULL, NULL, NULL, '0', 1" + n(Enrolments) +
         // Unit enrolment n of enrolment e takes the n-th unit of e's qualification.
         "INSERT INTO ENROUNIT SELECT seq, (seq - 1) DIV " + std::to_string(UnitsEach) + " + 1, (((seq - 1) DIV " +
         std::to_string(UnitsEach) + ") MOD " + std::to_string(Qualifications) + " * " + std::to_string(UnitsEach) +
         " + (seq - 1) MOD " + std::to_string(UnitsEach) + ") MOD " + std::to_string(Units) + " + 1, (seq - 1) DIV " +
         std::to_string(UnitsEach) + " MOD " + std::to_string(Locations) +
-        " + 1, '2024-02-01', '2024-06-30', NULL, 'I', 1, 20, NULL, NULL, NULL, 1, NULL" + n(UnitEnrolments);
-}
-
-long countOf(odbc::Command* command, const char* table)
-{
-    command->execute((std::string("select count(*) from [") + table + "]").c_str());
-    odbc::Integer count;
-    command->bindInteger(1, count);
-    command->fetch();
-    const long found = count.value();
-    command->reset();
-    return found;
+        " + 1, DATE_ADD('2024-02-01', INTERVAL (seq - 1) DIV " + std::to_string(UnitsEach * Clients) +
+        " MONTH), '2024-06-30', NULL, 'I', 1, 20, NULL, NULL, NULL, 1, NULL" + n(UnitEnrolments) +
+        // The keys a VETtrak database has on the columns the nested reads select by.
+        "CREATE INDEX ENROUNIT_ENRO ON ENROUNIT (ENRO_ID); CREATE INDEX ENROPRIC_ENUN ON ENROPRIC (ENUN_ID);"
+        "CREATE INDEX CLIEDISA_CLIE ON CLIEDISA (CLIE_ID); CREATE INDEX CLIEPRED_CLIE ON CLIEPRED (CLIE_ID);"
+        "CREATE INDEX QUALQUTY_QUAL ON QUALQUTY (QUAL_ID); CREATE INDEX QUALUNIT_QUAL ON QUALUNIT (QUAL_ID, QUTY_ID);"
+        "CREATE INDEX UNITSTAT_UNIT ON UNITSTAT (UNIT_ID); CREATE INDEX QUALSTAT_QUAL ON QUALSTAT (QUAL_ID);"
+        "CREATE INDEX ENROLMENT_LOCA ON ENROLMENT (LOCA_ID); CREATE INDEX ENROUNIT_RETY ON ENROUNIT (RETY_ID);";
 }
 
 void runServer(testsupport::Server server, const char* name)
@@ -99,12 +96,13 @@ void runServer(testsupport::Server server, const char* name)
             thread->run(nullptr);
         }
         const double took = bench::seconds(start);
-        const long students = countOf(query, "Student");
-        const long enrolments = countOf(query, "Enrolment");
-        const long modules = countOf(query, "ModuleEnrolment");
+        const long students = bench::rowCount(query, "Student");
+        const long enrolments = bench::rowCount(query, "Enrolment");
+        const long modules = bench::rowCount(query, "ModuleEnrolment");
         if (errors->count() != 0 || students != Clients || enrolments != Enrolments || modules != UnitEnrolments) {
-            for (const std::vector<std::string>& error : importtest::errorLines(errors))
-                for (const std::string& line : error)
+            const std::vector<std::vector<std::string>> listed = importtest::errorLines(errors);
+            for (std::size_t i = 0; i < listed.size() && i < 3; ++i)
+                for (const std::string& line : listed[i])
                     std::fprintf(stderr, "%s\n", line.c_str());
             throw e::Failure(com::String::formatted("the import listed %d errors and wrote %ld students, %ld "
                                                     "enrolments and %ld module enrolments",

@@ -38,17 +38,8 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
 {
     const std::string set = writeSet("avetmiss-two-organisations.json");
     ASSERT_FALSE(set.empty());
-    makeAlicesDatabase();
-    ASSERT_FALSE(HasFatalFailure());
-
-    start();
-    const std::string console = waitForWindow("Log in", 60);
+    const std::string console = signedInConsole();
     ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    click(homeWindow, 40, 61);
-    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
     // "Import from AVETMISS 7.0 files".
     ASSERT_TRUE(clickForPopup(console, 116, 286)) << "no file dialog";
     pause(500);

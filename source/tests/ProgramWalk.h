@@ -489,6 +489,36 @@ protected:
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
     }
+    // Alice's program signed in, with its console shown again from the home window's File menu:
+    // the console window, or empty with the step that did not come recorded as a failure.
+    std::string signedInConsole()
+    {
+        makeAlicesDatabase();
+        if (HasFatalFailure())
+            return {};
+        start();
+        const std::string console = waitForWindow("Log in", 60);
+        if (console.empty()) {
+            ADD_FAILURE() << "no log-in window";
+            return {};
+        }
+        const std::string homeWindow = signIn(console, "alice", "secret");
+        if (homeWindow.empty()) {
+            ADD_FAILURE() << "no home window: " << titleOf(console);
+            return {};
+        }
+        if (!clickForPopup(homeWindow, 15, 10)) {
+            ADD_FAILURE() << "no File menu";
+            return {};
+        }
+        click(homeWindow, 40, 61);
+        const std::string title = waitForTitle(console, "Console", 20);
+        if (title != "Vanto - Console") {
+            ADD_FAILURE() << "no console: " << title;
+            return {};
+        }
+        return console;
+    }
     // What a walk does on the way through "Add a User": after the surname is typed, and on the
     // password page once both fields are filled.
     struct UserSteps {

@@ -21,17 +21,8 @@ protected:
 
 TEST_F(VettrakImportWalk, WithoutTheDataSourceTheRunEndsOnTheErrorsPage)
 {
-    makeAlicesDatabase();
-    ASSERT_FALSE(HasFatalFailure());
-
-    start();
-    const std::string console = waitForWindow("Log in", 60);
+    const std::string console = signedInConsole();
     ASSERT_FALSE(console.empty());
-    const std::string homeWindow = signIn(console, "alice", "secret");
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    ASSERT_TRUE(clickForPopup(homeWindow, 15, 10));
-    click(homeWindow, 40, 61);
-    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 20));
     // "Import from VETtrak".
     click(console, 80, 330);
     ASSERT_EQ("Vanto - Import Options", waitForTitle(console, "Import Options", 20));
