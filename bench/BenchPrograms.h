@@ -16,6 +16,7 @@
 
 #include "BenchServers.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcCommand.h"
 
 namespace bench {
 
@@ -69,6 +70,18 @@ inline void closeHomePage(com::Process& process, platform::HeadlessWindowSystem*
     pump(process, headless);
     home.clear();
     pump(process, headless);
+}
+
+// The number of rows of a table, on the command.
+inline long rowCount(odbc::Command* command, const char* table)
+{
+    command->execute((std::string("select count(*) from [") + table + "]").c_str());
+    odbc::Integer count;
+    command->bindInteger(1, count);
+    command->fetch();
+    const long found = count.value();
+    command->reset();
+    return found;
 }
 
 // The program's application, every right allowed, signed in to the database of the server, which

@@ -90,17 +90,6 @@ void stage(stagedenrolment::StagedEnrolment& enrolment, int n)
     }
 }
 
-long countOf(odbc::Command* command, const char* table)
-{
-    command->execute((std::string("select count(*) from [") + table + "]").c_str());
-    odbc::Integer count;
-    command->bindInteger(1, count);
-    command->fetch();
-    const long found = count.value();
-    command->reset();
-    return found;
-}
-
 void runServer(testsupport::Server server, const char* name)
 {
     const std::string database = testsupport::uniqueDatabaseName("vanto_import_save_bench");
@@ -126,10 +115,10 @@ void runServer(testsupport::Server server, const char* name)
         odbc::Command::setStatementHook(nullptr);
         enrolment.reset();
         odbc::Command* query = application->database()->queryCommand();
-        const long enrolments = countOf(query, "Enrolment");
-        const long modules = countOf(query, "ModuleEnrolment");
-        const long events = countOf(query, "Event");
-        const long items = countOf(query, "ModuleEvent");
+        const long enrolments = bench::rowCount(query, "Enrolment");
+        const long modules = bench::rowCount(query, "ModuleEnrolment");
+        const long events = bench::rowCount(query, "Event");
+        const long items = bench::rowCount(query, "ModuleEvent");
         if (enrolments != Enrolments || modules != Enrolments * ModulesEach)
             throw e::Failure(com::String::formatted("the saves wrote %ld enrolments and %ld module enrolments",
                                                     enrolments, modules));

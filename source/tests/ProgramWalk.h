@@ -537,6 +537,26 @@ protected:
         click(homeWindow, 40, 61);
         return waitForTitle(console, "Console", 20) == "Vanto - Console";
     }
+    // Alice's program signed in, with its console shown again from the home window's File menu:
+    // the console window, or empty with the step that did not come recorded as a failure.
+    std::string signedInConsole()
+    {
+        makeAlicesDatabase();
+        if (HasFatalFailure())
+            return {};
+        std::size_t program = 0;
+        std::string console;
+        const std::string homeWindow = signInAgain(program, console, "alice");
+        if (homeWindow.empty()) {
+            ADD_FAILURE() << "no home window";
+            return {};
+        }
+        if (!showConsole(homeWindow, console)) {
+            ADD_FAILURE() << "no console";
+            return {};
+        }
+        return console;
+    }
     // What a walk does on the way through "Add a User": after the surname is typed, and on the
     // password page once both fields are filled.
     struct UserSteps {

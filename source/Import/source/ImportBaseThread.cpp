@@ -19,6 +19,7 @@
 #include "records/SuburbValue.h"
 #include "shell/FrameworkApplication.h"
 #include "system/comApplication.h"
+#include "system/comProgress.h"
 #include "toolkit/qvPageController.h"
 #include "values/comCalendar.h"
 #include "values/comState.h"
@@ -105,6 +106,52 @@ void ImportBaseThread::addError(const com::Exception& exception)
 {
     COM_ASSERT(_errors);
     _errors->append(exception.trace());
+}
+
+void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void()>& body,
+                               const std::function<void(com::Exception&)>& describe)
+{
+    try {
+        while (command->fetch()) {
+            com::AutoreleaseScope scope;
+            carryOn(body, describe);
+        }
+    } catch (...) {
+        command->resetQuietly();
+        throw;
+    }
+    command->reset();
+}
+
+void ImportBaseThread::readOn(odbc::Command* command, const char* line, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (com::Exception& failure) {
+        command->resetQuietly();
+        failure.beginContext();
+        failure.add("%s", line);
+        throw;
+    }
+}
+
+int32_t ImportBaseThread::countRows(odbc::Command* command, const char* sql, const char* source, const char* table)
+{
+    odbc::Integer count;
+    command->reset();
+    command->execute(com::String(sql));
+    command->bindInteger(1, count);
+    if (!command->fetch()) {
+        command->reset();
+        throw e::Failure(com::String::formatted("The %s answered no count for %s", source, table).cString());
+    }
+    command->reset();
+    return count.value();
+}
+
+com::Progress* ImportBaseThread::progressOrNowhere(com::Progress* progress)
+{
+    return progress != nullptr ? progress : com::ProgressBlackHole::progress();
 }
 
 int ImportBaseThread::latestYear()

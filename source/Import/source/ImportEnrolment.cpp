@@ -144,6 +144,7 @@ void ImportEnrolment::prepareUsage()
     removeAll();
     clearStaging();
     isEnrolmentDateFixed = false;
+    isCommencementDateGiven = false;
     intakeIdentity = 0;
     trainerIdentity = 0;
     employerIdentity = 0;
@@ -178,9 +179,10 @@ void ImportEnrolment::prepareUsage()
 
 void ImportEnrolment::clearStaging()
 {
-    for (odbc::Integer* each : {&enrolmentNumber, &studentNumber, &attemptNumber, &instituteNumber, &courseNumber,
-                                &isComplete, &completionKind, &isParchmentIssued, &yearReported, &clientNumber,
-                                &contactNumber, &contractNumber, &tuitionFee, &vetInSchools, &allOfQualification})
+    for (odbc::Integer* each :
+         {&enrolmentNumber, &studentNumber, &attemptNumber, &instituteNumber, &courseNumber, &isComplete,
+          &completionKind, &isParchmentIssued, &yearReported, &clientNumber, &contactNumber, &contractNumber,
+          &tuitionFee, &vetInSchools, &allOfQualification, &sourceStatus})
         each->setNull();
     for (odbc::Date* each : {&startDate, &endDate, &parchmentIssuedDate, &apprenticeshipCommencementDate,
                              &apprenticeshipCompletionDate, &commencementDate, &enrolmentDate,
@@ -190,7 +192,7 @@ void ImportEnrolment::clearStaging()
              &yearCompleted, &stateSpecific, &parchmentNumber, &bookingIdentifier, &apprenticeshipContract,
              &apprenticeshipStudent, &studyReason, &purchasingContract, &purchasingSchedule, &trainingPlan,
              &trainingType, &isFullTimeAttendance, &eligibilityExemption, &vetFeeHelp, &anzsic, &outcomeComment,
-             &monitoringNote})
+             &monitoringNote, &statusText})
         each->setNull();
 }
 

@@ -5,6 +5,7 @@
 #include "Import/ImportPellam.h"
 #include "Import/ImportPellamSettingsPage.h"
 #include "Import/ImportTovikPage.h"
+#include "Import/ImportVettrakPage.h"
 #include "Import/RegisterImportPages.h"
 
 namespace {
@@ -34,4 +35,5 @@ void registerImportPages()
                            [](const PageArguments&) { return ImportPellamPage::create(); });
     registerImportAvetmissPages();
     registerImportTovikPages();
+    registerImportVettrakPages();
 }

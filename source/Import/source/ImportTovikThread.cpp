@@ -58,41 +58,6 @@ const Step Steps[] = {
     {&ImportTovikThread::importGeneralHistory},
 };
 
-// A step's own failure gets its line; one the later steps cannot do without is passed on and ends
-// the file, any other is listed and the next step runs. A stop is listed like any failure here:
-// the next step's progress raises it again into the file's handler.
-template <class Body>
-void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Body&& body)
-{
-    com::AutoreleaseScope scope;
-    try {
-        body();
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        if (stopsTheFile)
-            throw;
-        thread.addError(failure);
-    }
-}
-
-// Each row in its own autorelease scope; a row that fails gets its lines and is listed.
-template <class Body, class Describe>
-void eachRow(ImportTovikThread& thread, odbc::Command* command, Body&& body, Describe&& describe)
-{
-    while (command->fetch()) {
-        com::AutoreleaseScope scope;
-        thread.carryOn(body, describe);
-    }
-    command->reset();
-}
-
-// A node to report to: the one given, or one that reports nowhere (a run without a display).
-com::Progress* orNowhere(com::Progress* progress)
-{
-    return progress != nullptr ? progress : com::ProgressBlackHole::progress();
-}
-
 com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::String("") : chars.toString(); }
 
 void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
@@ -153,10 +118,10 @@ std::vector<std::string> ImportTovikThread::tablesRead()
 
 int32_t ImportTovikThread::run(com::Progress* given)
 {
-    com::Progress* progress = orNowhere(given);
+    com::Progress* progress = progressOrNowhere(given);
     prepare();
     com::Progress* files =
-        orNowhere(progress->stepOfItems(com::String("Import"), com::String(""), int32_t(_files.size())));
+        progressOrNowhere(progress->stepOfItems(com::String("Import"), com::String(""), int32_t(_files.size())));
     for (const com::String& file : _files) {
         try {
             com::AutoreleaseScope scope;
@@ -181,23 +146,14 @@ void ImportTovikThread::importFile(const com::String& file, com::Progress* node)
     _database.copyTables("Tovik", tablesRead());
     _database.openFile(file);
     for (const Step& step : Steps)
-        (this->*step.operation)(orNowhere(node->nextStep()));
+        (this->*step.operation)(progressOrNowhere(node->nextStep()));
     _database.close();
-    importRegisterHistoryBeside(file, orNowhere(node->nextStep()));
+    importRegisterHistoryBeside(file, progressOrNowhere(node->nextStep()));
 }
 
 int32_t ImportTovikThread::countRows(const char* sql, const char* table)
 {
-    odbc::Command* command = _database.command();
-    odbc::Integer count;
-    command->execute(com::String(sql));
-    command->bindInteger(1, count);
-    if (!command->fetch()) {
-        command->reset();
-        throw e::Failure(com::String::formatted("The Tovik file answered no count for %s", table).cString());
-    }
-    command->reset();
-    return count.value();
+    return ImportBaseThread::countRows(_database.command(), sql, "Tovik file", table);
 }
 
 // ---- Training organisation and reporting state ------------------------------------------------
@@ -205,7 +161,8 @@ int32_t ImportTovikThread::countRows(const char* sql, const char* table)
 avetmiss::AvetmissState ImportTovikThread::readReportToState()
 {
     odbc::Command* command = _database.command();
-    try {
+    avetmiss::AvetmissState state;
+    readOn(command, "Unable to import Report To state", [&] {
         odbc::Char<255> value;
         command->execute(com::String("select [value] from [Option] where [name] = 'Report.To' and [user] = '.'"));
         command->bindChar(1, value);
@@ -213,7 +170,6 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
             throw e::Failure("Tovik's reporting state has not been selected!");
         command->reset();
         const com::String code = textOf(value);
-        avetmiss::AvetmissState state;
         if (code.equalsText("Nat"))
             state.setValue(avetmiss::AvetmissState::NCVER);
         else if (!state.setFromCode(code) || !code.equalsText(state.code())) {
@@ -221,18 +177,13 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
             failure.add(" - State: %s", code.text());
             throw failure;
         }
-        return state;
-    } catch (com::Exception& failure) {
-        command->resetQuietly();
-        failure.beginContext();
-        failure.add("Unable to import Report To state");
-        throw;
-    }
+    });
+    return state;
 }
 
 void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 {
-    runStep(*this, "Unable to import training organisation", true, [&] {
+    runSourceStep("Unable to import training organisation", true, [&] {
         const avetmiss::AvetmissState state = readReportToState();
         odbc::Command* source = _database.command();
         odbc::Integer iProvider;
@@ -301,7 +252,7 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 {
-    runStep(*this, "Unable to import delivery locations", false, [&] {
+    runSourceStep("Unable to import delivery locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
         odbc::Command* source = _database.command();
         odbc::Integer iLocation, iProvider;
@@ -320,7 +271,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         source->bindChar(6, postcode);
         source->bindChar(7, state);
         eachRow(
-            *this, source,
+            source,
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
@@ -346,14 +297,14 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 {
-    runStep(*this, "Unable to import delivery methods", false, [&] {
+    runSourceStep("Unable to import delivery methods", false, [&] {
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _options->avetmissSystem));
         odbc::Command* source = _database.command();
         odbc::Char<2> delivery;
         source->execute(com::String("select [SelModule].[delivery] from [SelModule] group by [SelModule].[delivery]"));
         source->bindChar(1, delivery);
         eachRow(
-            *this, source,
+            source,
             [&] {
                 ImportBaseThread::DeliveryMethod key;
                 key.avetmiss7 = textOf(delivery);
@@ -370,7 +321,7 @@ void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 
 void ImportTovikThread::importMarks(com::Progress* progress)
 {
-    runStep(*this, "Unable to import marks", false, [&] {
+    runSourceStep("Unable to import marks", false, [&] {
         _marks.assign(ImportMarks::create());
         // The mark of module enrolments without a result.
         _marks->add(static_cast<unsigned int>(-1), com::String(""), com::String(""), 0);
@@ -424,7 +375,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
 
 void ImportTovikThread::importFundings(com::Progress* progress)
 {
-    runStep(*this, "Unable to import fundings", false, [&] {
+    runSourceStep("Unable to import fundings", false, [&] {
         if (!_reportTo)
             throw e::Failure("Report To not available due to earlier error");
         odbc::Command* source = _database.command();
@@ -487,12 +438,12 @@ void ImportTovikThread::importFundings(com::Progress* progress)
 
 void ImportTovikThread::importModules(com::Progress* progress)
 {
-    runStep(*this, "Unable to import modules", false, [&] {
+    runSourceStep("Unable to import modules", false, [&] {
         _modules.assign(ImportModules::create());
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [Module]", "Module");
         com::Progress* items =
-            orNowhere(progress->stepOfItems(com::String("Import Module"), com::String("Module"), total));
+            progressOrNowhere(progress->stepOfItems(com::String("Import Module"), com::String("Module"), total));
         odbc::Command* source = _database.command();
         odbc::Integer iModule, isActive, isVet, isUnit, supervised;
         odbc::Char<12> ident;
@@ -509,7 +460,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
         source->bindChar(7, foe);
         source->bindInteger(8, supervised);
         eachRow(
-            *this, source,
+            source,
             [&] {
                 items->nextItemNamed(textOf(ident));
                 odbc::Transaction transaction(command());
@@ -550,7 +501,7 @@ void ImportTovikThread::importShortCourses(com::Progress* progress) {}
 
 void ImportTovikThread::importEmployers(com::Progress* progress)
 {
-    runStep(*this, "Unable to import employers", false, [&] {
+    runSourceStep("Unable to import employers", false, [&] {
         _employers.assign(ImportIdentities::create("Employer"));
         odbc::Command* source = _database.command();
         odbc::Integer iClient;
@@ -559,7 +510,7 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
         source->bindInteger(1, iClient);
         source->bindChar(2, name);
         eachRow(
-            *this, source,
+            source,
             [&] {
                 odbc::Transaction transaction(command());
                 RawEmployer employer;

@@ -98,6 +98,35 @@ public:
         }
     }
 
+    // A step of a run over a source: its own failure gets its line, and is passed on (ending the
+    // run or file) or listed and the next step runs. A stop is listed like any failure here: the
+    // next step's progress raises it again.
+    template <class Body>
+    void runSourceStep(const char* line, bool passOn, Body&& body)
+    {
+        com::AutoreleaseScope scope;
+        try {
+            body();
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("%s", line);
+            if (passOn)
+                throw;
+            addError(failure);
+        }
+    }
+    // Each row the command fetches in its own autorelease scope and handler (`carryOn`); the
+    // command is reset at the end, also when a stop passes.
+    void eachRow(odbc::Command* command, const std::function<void()>& body,
+                 const std::function<void(com::Exception&)>& describe);
+    // Runs the reads of `body` on the command; a failure leaves the command reset and gets the line.
+    static void readOn(odbc::Command* command, const char* line, const std::function<void()>& body);
+    // The one number a count select answers; a select that answers no row fails "The %s answered
+    // no count for %s" with the source and the table.
+    static int32_t countRows(odbc::Command* command, const char* sql, const char* source, const char* table);
+    // The node given, or one that reports nowhere (a run without a display).
+    static com::Progress* progressOrNowhere(com::Progress* progress);
+
     // The lines that name an enrolment being imported (and the module enrolment, when given):
     // its source keys (a NULL key prints 0; the enrolment's only when it has one), and the
     // student's, course's and module's codes and names where they were found.

@@ -180,6 +180,11 @@ public:
     odbc::Char<100> outcomeComment;
     // The note of the older product's Zorva monitoring record: kept with the staging, written nowhere.
     odbc::Char<100> monitoringNote;
+    // The source's own status of the enrolment and its name, kept for its comment.
+    odbc::Integer sourceStatus;
+    odbc::Char<100> statusText;
+    // The commencement date was given by the source, not worked out.
+    bool isCommencementDateGiven = false;
     uint32_t intakeIdentity = 0;
     uint32_t trainerIdentity = 0;
     uint32_t rplMarkIdentity = 0;
@@ -268,6 +273,7 @@ public:
     odbc::Char<10> apprenticeshipContract;
     odbc::Char<10> apprenticeshipStudent;
     odbc::Char<41> assessor;
+    odbc::Integer withdrawnHours;
     com::String uuid;
     com::State state;
     uint32_t deliveryLocationIdentity = 0;
