@@ -5,15 +5,20 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawDeliveryLocation.h"
 #include "recordclasses/raw/RawEmployer.h"
 #include "recordclasses/raw/RawMark.h"
 #include "recordclasses/raw/RawModule.h"
 #include "recordclasses/raw/RawReportTo.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "records/Numbering.h"
+#include "schema/FrameworkIdentifier.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgress.h"
 #include "values/comState.h"
 
@@ -130,6 +135,7 @@ ImportTovikThread::ImportTovikThread(qv::Page* page) : ImportBaseThread(page), _
 void ImportTovikThread::dealloc()
 {
     _database.close();
+    _courses.clear();
     _deliveryLocations.clear();
     _deliveryMethods.clear();
     _employers.clear();
@@ -137,6 +143,9 @@ void ImportTovikThread::dealloc()
     _modules.clear();
     _options.clear();
     _reportTo.clear();
+    _singleModuleCourses.clear();
+    _students.clear();
+    _studentIdentifier.clear();
     ImportBaseThread::dealloc();
 }
 
@@ -516,8 +525,11 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 RawModule module;
                 module.identifier.setChars(ident);
                 const bool existing = module.loadByValueUsing(command(), module.identifier);
-                if (!existing && !isActive.isNull() && isActive.value() == 0)
-                    module.archived.archive();
+                if (!existing) {
+                    if (!isActive.isNull() && isActive.value() == 0)
+                        module.archived.archive();
+                    setModulePackage(transaction, module);
+                }
                 module.name.setCharsCapitalisedIfCaps(name);
                 module.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
                 module.type.set(com::String(!isUnit.isNull() && isUnit.value() != 0 ? "C" : "M"));
@@ -542,9 +554,140 @@ void ImportTovikThread::importModules(com::Progress* progress)
     });
 }
 
-void ImportTovikThread::importCourses(com::Progress* progress) {}
+void ImportTovikThread::importCourses(com::Progress* progress)
+{
+    runStep(*this, "Unable to import courses", false, [&] {
+        _courses.assign(ImportCourses::create());
+        odbc::Command* source = _database.command();
+        odbc::Integer iCourse, isActive, isVet, supervised;
+        odbc::Char<10> ident;
+        odbc::Char<100> name;
+        odbc::Char<4> foe;
+        odbc::Char<2> recognition;
+        odbc::Char<3> qualification;
+        odbc::Char<6> anzsco;
+        source->execute(com::String("select [iCourse], [isActive], [ident], [name], [isVet], [foe], [recognition], "
+                                    "[qualification], [anzsco], [supervised] from [Course]"));
+        source->bindInteger(1, iCourse);
+        source->bindInteger(2, isActive);
+        source->bindChar(3, ident);
+        source->bindChar(4, name);
+        source->bindInteger(5, isVet);
+        source->bindChar(6, foe);
+        source->bindChar(7, recognition);
+        source->bindChar(8, qualification);
+        source->bindChar(9, anzsco);
+        source->bindInteger(10, supervised);
+        eachRow(
+            *this, source,
+            [&] {
+                // The course is recorded only once its folders are in: a course whose folders
+                // fail is rolled back whole and stays unknown to the enrolments.
+                odbc::Transaction transaction(command());
+                RawCourse course;
+                course.identifier.setChars(ident);
+                const bool existing = course.loadByValueUsing(command(), course.identifier);
+                if (!existing) {
+                    if (!isActive.isNull() && isActive.value() == 0)
+                        course.archived.archive();
+                    setCoursePackage(transaction, course);
+                }
+                course.name.setCharsCapitalisedIfCaps(name);
+                course.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
+                course.fieldOfEducation.set(textOf(foe));
+                course.recognition.set(textOf(recognition));
+                course.levelOfEducation.set(textOf(qualification));
+                course.anzsco.set(textOf(anzsco));
+                // The course's hours take no null: a course without them has none.
+                course.nominalHours.storage().set(supervised.isNull() ? 0 : supervised.value());
+                course.countAs.setItem(CHOICE(CourseCountAs, self));
+                course.reportAs.setItem(CHOICE(CourseReportAs, self));
+                course.vetFeeHelp.storage().setBoolean(false);
+                course.save(transaction);
+                ImportCourse* made =
+                    ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), textOf(qualification));
+                made->code = textOf(ident);
+                made->name = textOf(name);
+                importCourseStreams(transaction, iCourse, made);
+                transaction.commit();
+                _courses->insert(static_cast<unsigned int>(iCourse.value()), made);
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import course");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
 
-void ImportTovikThread::importShortCourses(com::Progress* progress) {}
+void ImportTovikThread::importCourseStreams(odbc::Transaction& transaction, const odbc::Integer& iCourse,
+                                            ImportCourse* course)
+{
+    odbc::Command* streams = _database.secondCommand();
+    try {
+        importCourseFolders(transaction, course, true);
+        odbc::Integer key(iCourse.value());
+        odbc::Integer iCourseStream, iModule;
+        odbc::Char<100> name;
+        streams->bindIntegerParameter(1, fabrication::InputParameter, key);
+        streams->execute(com::String(
+            "select [CourseStream].[iCourseStream], [CourseStream].[name], [Attach].[iModule] from [Attach] "
+            "left join [CourseStream] on [Attach].[iCourseStream] = [CourseStream].[iCourseStream] "
+            "where [Attach].[iCourse] = ? order by [CourseStream].[name]"));
+        streams->bindInteger(1, iCourseStream);
+        streams->bindChar(2, name);
+        streams->bindInteger(3, iModule);
+        while (streams->fetch())
+            placeModuleInFolder(transaction, course, iCourseStream, name, _modules->findAvailable(iModule));
+        streams->closeCursor();
+        streams->unbindColumns();
+        streams->resetParameters();
+    } catch (com::Exception& failure) {
+        streams->resetQuietly();
+        streams->unbindColumnsQuietly();
+        streams->resetParametersQuietly();
+        failure.beginContext();
+        failure.add("Unable to import course folders");
+        throw;
+    }
+}
+
+void ImportTovikThread::importShortCourses(com::Progress* progress)
+{
+    runStep(*this, "Unable to import short courses", false, [&] {
+        _singleModuleCourses.assign(ImportCourses::create());
+        progress->clearPercent();
+        const int32_t total = countRows(
+            "select count(*) from (select distinct [iModule] from [SelModule] where [iCourse] = -1) AS t", "SelModule");
+        com::Progress* items =
+            orNowhere(progress->stepOfItems(com::String("Import Short Course"), com::String("Course"), total));
+        if (total == 0)
+            return;
+        loadSingleModuleCourses(_singleModuleCourses);
+        odbc::Command* source = _database.command();
+        odbc::Integer iModule, supervised;
+        odbc::Char<12> ident;
+        odbc::Char<100> name;
+        source->execute(com::String("select [iModule], [ident], [name], [supervised] from [Module] where [iModule] "
+                                    "in (select distinct [iModule] from [SelModule] where [iCourse] = -1)"));
+        source->bindInteger(1, iModule);
+        source->bindChar(2, ident);
+        source->bindChar(3, name);
+        source->bindInteger(4, supervised);
+        eachRow(
+            *this, source,
+            [&] {
+                items->nextItemNamed(textOf(ident));
+                makeSingleModuleCourse(_singleModuleCourses, textOf(ident), textOf(name),
+                                       supervised.isNull() ? 0 : supervised.value(), _modules->findAvailable(iModule));
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import short course");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
 
 // ---- Employers and the student identifier numbering --------------------------------------------
 
@@ -584,7 +727,48 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
     });
 }
 
-void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress) {}
+void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
+{
+    runStep(*this, "Unable to import automatic Student identifiers", true, [&] {
+        odbc::Command* source = _database.command();
+        odbc::Char<64> name;
+        odbc::Char<255> value;
+        bool automatic = false;
+        com::String format;
+        source->execute(com::String("select [name], [value] from [Option] where ([name] = 'Trainee.Ident.Auto' or "
+                                    "[name] = 'Trainee.Ident.Auto.Format') and [user] = '.'"));
+        source->bindChar(1, name);
+        source->bindChar(2, value);
+        try {
+            // Of several rows of one option the last read counts.
+            while (source->fetch()) {
+                if (textOf(name).equalsText("Trainee.Ident.Auto"))
+                    automatic = textOf(value).equalsText("-1");
+                else
+                    format = textOf(value);
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+        if (!automatic)
+            return;
+        const int32_t largest = countRows("select max([iTrainee]) from [Trainee]", "Trainee");
+        if (!_studentIdentifier) {
+            com::Retained<framework::FrameworkIdentifier> identifier;
+            schema::column::Student_identifier->makeIdentifier(identifier);
+            if (!identifier)
+                throw e::Assertion("Student_identifier->makeIdentifier", "ImportTovikThread", __LINE__);
+            _studentIdentifier.adopt(
+                new framework::IdentifierCounter(identifier, schema::column::Student_identifier->length()));
+        }
+        odbc::Transaction transaction(command());
+        _studentIdentifier->reload(command());
+        _studentIdentifier->define(command(), format, largest);
+        transaction.commit();
+    });
+}
 
 // The students, enrolments and general history come with the next part of the import.
 void ImportTovikThread::importStudents(com::Progress* progress) {}

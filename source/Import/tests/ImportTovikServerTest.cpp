@@ -45,6 +45,11 @@ const char* const TovikTables =
     "CREATE TABLE `Module` (iModule INT, isActive INT, ident VARCHAR(12), name VARCHAR(100), isVet INT, "
     "isUnit INT, foe VARCHAR(6), supervised INT);"
     "CREATE TABLE `Client` (iClient INT, name VARCHAR(100));"
+    "CREATE TABLE `Course` (iCourse INT, isActive INT, ident VARCHAR(10), name VARCHAR(100), isVet INT, "
+    "foe VARCHAR(4), recognition VARCHAR(2), qualification VARCHAR(3), anzsco VARCHAR(6), supervised INT);"
+    "CREATE TABLE `CourseStream` (iCourseStream INT, name VARCHAR(100));"
+    "CREATE TABLE `Attach` (iCourse INT, iCourseStream INT, iModule INT);"
+    "CREATE TABLE `Trainee` (iTrainee INT);"
     "CREATE TABLE `SelCourse` (iSelCourse INT, iTrainee INT, attempt INT, iCourse INT, "
     "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12));"
     "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
@@ -91,7 +96,7 @@ protected:
     {
         testsupport::runSql(Server::MariaDB, sources.at(file), sql);
     }
-    void runImport(const std::vector<std::string>& files)
+    com::Retained<ImportTovikThread> runImport(const std::vector<std::string>& files)
     {
         com::AutoreleaseScope scope;
         std::vector<com::String> given;
@@ -104,6 +109,7 @@ protected:
         } catch (com::Exception& failure) {
             ADD_FAILURE() << failure.traceText().cString();
         }
+        return thread;
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     Lines counts(std::initializer_list<const char*> tables)
@@ -238,6 +244,134 @@ TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
 
     // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
     // both need the state's funding codes, which the test catalogue does not list.
+}
+
+// The courses with their folders from the Attach rows: a module without a stream in the first folder,
+// the streams of one name in one folder, an unnamed stream by its number; a course naming a module
+// that is not there is rolled back whole.
+TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFoldersFailIsRolledBack)
+{
+    const std::string file = tovikFile(
+        "courses",
+        "INSERT INTO `Module` VALUES (1, 1, 'BSBWHS201', 'Health and safety', 1, 1, '0803', 20), "
+        "(2, 1, 'LOCAL1', 'Local one', 0, 0, NULL, 10), (3, 1, 'LOCAL2', 'Local two', 1, 0, '1201', 5);"
+        "INSERT INTO `Course` VALUES (1, 1, 'BSB30120', 'CERTIFICATE III IN BUSINESS', 1, '0803', '11', '514', "
+        "'GEN19', 400), (2, 0, 'LOCALC', 'Local course', 0, '1201', '14', '991', 'GEN19', NULL), "
+        "(3, 1, 'BROKEN', 'Broken course', 1, '1201', '14', '991', 'GEN19', 10);"
+        "INSERT INTO `CourseStream` VALUES (5, 'Electives'), (6, 'Electives'), (7, '');"
+        "INSERT INTO `Attach` VALUES (1, NULL, 1), (1, 5, 2), (1, 6, 3), (2, 7, 2), (2, NULL, 3), "
+        "(3, NULL, 1), (3, NULL, 99);");
+    com::Retained<ImportTovikThread> thread = runImport({file});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Unable to import course", " - Identifier: BROKEN", " - Name: Broken course",
+                                   "Unable to import course folders", "Module not found!"}}));
+    EXPECT_EQ(
+        rows("select [identifier], [name], [isVet], [fieldOfEducation], [recognition], [levelOfEducation], "
+             "[anzsco], cast([nominalHours] as integer), [countAs], [reportAs], [vetFeeHelp], "
+             "case when [_archived] is null then 'active' else 'archived' end from [Course] "
+             "order by [identifier]"),
+        (Lines{"BSB30120|Certificate Iii In Business|1|0803|11|514|GEN19|400|" +
+                   std::to_string(CHOICE(CourseCountAs, self)->identity()) + "|" +
+                   std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|active",
+               "LOCALC|Local course|0|1201|14|991|GEN19|0|" + std::to_string(CHOICE(CourseCountAs, self)->identity()) +
+                   "|" + std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|archived"}));
+    const char* const folders =
+        "select [Course].[identifier], [CourseFolder].[name], [Module].[identifier] from [CourseFolderHasModule] "
+        "join [Course] on [Course].[_identity] = [CourseFolderHasModule].[course] "
+        "join [CourseFolder] on [CourseFolder].[_identity] = [CourseFolderHasModule].[courseFolder] "
+        "join [Module] on [Module].[_identity] = [CourseFolderHasModule].[module] "
+        "order by [Course].[identifier], [Module].[identifier]";
+    const Lines linked = {"BSB30120|Core|BSBWHS201", "BSB30120|Electives|LOCAL1", "BSB30120|Electives|LOCAL2",
+                          "LOCALC|Folder#7|LOCAL1", "LOCALC|Core|LOCAL2"};
+    EXPECT_EQ(rows(folders), linked);
+    EXPECT_EQ(single("select count(*) from [CourseFolder]"), "4");
+    // The broken course is not mapped, the others are.
+    ASSERT_NE(thread->courses(), nullptr);
+    EXPECT_EQ(thread->courses()->count(), 2);
+    EXPECT_THROW(thread->courses()->find(3u), e::Failure);
+
+    // A second import finds every course and folder again.
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_EQ(single("select count(*) from [Course]"), "2");
+    EXPECT_EQ(single("select count(*) from [CourseFolder]"), "4");
+    EXPECT_EQ(rows(folders), linked);
+}
+
+// The modules enrolled outside any course get one single-module course each, numbered on from the
+// highest the database holds; a module that has one gets no second, and without such enrolments
+// the existing ones are not read.
+TEST_P(ImportTovikServer, ModulesEnrolledOutsideACourseGetOneSingleModuleCourseEach)
+{
+    std::string modules = "INSERT INTO `Module` VALUES ";
+    std::string enrolments = "INSERT INTO `SelModule` VALUES ";
+    for (int i = 1; i <= 12; ++i) {
+        const std::string n = std::to_string(i);
+        modules += (i > 1 ? ", (" : "(") + n + ", 1, 'MOD" + (i < 10 ? "0" : "") + n + "', 'Module " + n +
+            "', 1, 1, '0803', " + n + ")";
+        enrolments += (i > 1 ? ", (" : "(") + n + ", 1, 1, -1, " + n + ", '10', '20', NULL, NULL)";
+    }
+    // A funding code the test catalogue lists.
+    modules = "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';" + modules;
+    const std::string first = tovikFile("twelve", modules + ";" + enrolments + ";");
+    runImport({first});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "12");
+    EXPECT_EQ(rows("select [Course].[name], [Course].[levelOfEducation], [Course].[anzsco], "
+                   "cast([Course].[nominalHours] as integer), [CourseFolder].[name] from [Course] "
+                   "join [CourseFolder] on [CourseFolder].[course] = [Course].[_identity] "
+                   "where [Course].[identifier] = 'SINGLE0003'"),
+              (Lines{"Module 3 (MOD03)|991|GEN19|3|Core"}));
+
+    // A thirteenth module: SINGLE0013, and no second course for the twelve.
+    const std::string second = tovikFile("thirteen",
+                                         modules + ", (13, 1, 'MOD13', 'Module 13', 1, 1, '0803', 13);" + enrolments +
+                                             ", (13, 1, 1, -1, 13, '10', '20', NULL, NULL);");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({second});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "13");
+    EXPECT_EQ(rows("select [Module].[identifier] from [Course] join [CourseFolderHasModule] on "
+                   "[CourseFolderHasModule].[course] = [Course].[_identity] join [Module] on [Module].[_identity] = "
+                   "[CourseFolderHasModule].[module] where [Course].[identifier] = 'SINGLE0013'"),
+              (Lines{"MOD13"}));
+
+    // No enrolment outside a course: nothing made and nothing read.
+    const std::string none = tovikFile("none", modules + ";");
+    errors.adopt(new adt::List<e::Trace>());
+    com::Retained<ImportTovikThread> thread = runImport({none});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    ASSERT_NE(thread->singleModuleCourses(), nullptr);
+    EXPECT_EQ(thread->singleModuleCourses()->count(), 0);
+    EXPECT_EQ(thread->highestSingleModuleNumber, 0);
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "13");
+}
+
+// 'Trainee.Ident.Auto' "-1" turns the student numbering on with the file's format, carrying on
+// from its largest trainee; any other value leaves the numbering as it was.
+TEST_P(ImportTovikServer, TheStudentNumberingTakesTheFilesFormatAndItsLargestTrainee)
+{
+    const char* const numbering =
+        "select [format], [previous], [isEnabled] from [FrameworkIdentifier] where [name] = 'Student.identifier'";
+    other("update [FrameworkIdentifier] set [isEnabled] = 0 where [name] = 'Student.identifier'");
+    const Lines before = rows(numbering);
+    const std::string off = tovikFile("off",
+                                      "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                                      "('Trainee.Ident.Auto.Format', 'T#####', '.');"
+                                      "INSERT INTO `Trainee` VALUES (5), (512), (7);");
+    runImport({off});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(rows(numbering), before);
+
+    const std::string on = tovikFile("on",
+                                     "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                                     "('Trainee.Ident.Auto', '-1', '.'), ('Trainee.Ident.Auto.Format', 'T#####', '.'), "
+                                     "('Trainee.Ident.Auto', '0', 'someone');"
+                                     "INSERT INTO `Trainee` VALUES (5), (512), (7);");
+    runImport({on});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(rows(numbering), (Lines{"T#####|512|1"}));
 }
 
 // The console's "ImportTovikPage": the options page, then the import, which closes over a clean file

@@ -27,13 +27,22 @@
 namespace com {
 class Progress;
 }
+namespace framework {
+class IdentifierCounter;
+}
+namespace odbc {
+class Transaction;
+}
 
+class ImportCourse;
+class ImportCourses;
 class ImportDeliveryMethods;
 class ImportIdentities;
 class ImportMarks;
 class ImportModules;
 class ImportOptions;
 class ImportReportTo;
+class ImportStudents;
 
 class ImportTovikThread : public ImportBaseThread {
 public:
@@ -60,6 +69,9 @@ public:
     void importFundings(com::Progress* progress);
     void importModules(com::Progress* progress);
     void importCourses(com::Progress* progress);
+    // The folders of the course from its Attach rows, in the course's transaction; a failure gets
+    // "Unable to import course folders".
+    void importCourseStreams(odbc::Transaction& transaction, const odbc::Integer& iCourse, ImportCourse* course);
     void importShortCourses(com::Progress* progress);
     void importEmployers(com::Progress* progress);
     void importStudentIdentifierSettings(com::Progress* progress);
@@ -81,6 +93,9 @@ public:
     ImportIdentities* employers() const { return _employers; }
     ImportMarks* marks() const { return _marks; }
     ImportModules* modules() const { return _modules; }
+    ImportCourses* courses() const { return _courses; }
+    ImportCourses* singleModuleCourses() const { return _singleModuleCourses; }
+    ImportStudents* students() const { return _students; }
 
     // The Tovik Provider's address, which a new employer takes.
     struct ProviderAddress {
@@ -104,4 +119,8 @@ private:
     com::Retained<ImportMarks> _marks;
     com::Retained<ImportModules> _modules;
     com::Retained<ImportIdentities> _employers;
+    com::Retained<ImportCourses> _courses;
+    com::Retained<ImportCourses> _singleModuleCourses;
+    com::Retained<framework::IdentifierCounter> _studentIdentifier;
+    com::Retained<ImportStudents> _students;
 };
