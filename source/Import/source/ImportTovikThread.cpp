@@ -1,6 +1,8 @@
 #include "Import/ImportTovikThread.h"
 
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
@@ -9,13 +11,16 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/StudentAlter.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawDeliveryLocation.h"
 #include "recordclasses/raw/RawEmployer.h"
 #include "recordclasses/raw/RawMark.h"
 #include "recordclasses/raw/RawModule.h"
 #include "recordclasses/raw/RawReportTo.h"
+#include "recordclasses/raw/RawStudentAvetmiss.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "recordclasses/raw/RawVictorianStudentNumber.h"
 #include "records/Numbering.h"
 #include "schema/FrameworkIdentifier.h"
 #include "schema/ModelOfTableIdentifier.h"
@@ -102,8 +107,8 @@ com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::Stri
 
 void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
 {
-    // A code that names no state would give none, but an address saved without a state brings the
-    // MariaDB driver down (an allocation of a garbage size): such a row is refused with its code.
+    // The addresses of organisations, locations and employers take no null state: a code that
+    // names no state is refused with the code, rather than by the server.
     const int state = com::State::fromAvetmissCode(textOf(code));
     if (state == 0) {
         e::Failure failure("The state code names no state");
@@ -113,6 +118,69 @@ void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
     com::State given;
     given.setValue(state);
     value.set(given);
+}
+
+// A person's address: a code that names no state gives none; the country is overseas for the
+// state 99, else Australia.
+void setPersonAddress(fabrication::AddressValue& address, const odbc::CharT& street, const odbc::CharT& suburb,
+                      const odbc::CharT& postcode, const odbc::CharT& stateCode)
+{
+    address.street1.setCharsCapitalisedIfCaps(street);
+    address.suburb.set(suburb);
+    address.postcode.setChars(postcode);
+    const int state = com::State::fromAvetmissCode(textOf(stateCode));
+    if (state == 0) {
+        address.state.setNull();
+    } else {
+        com::State given;
+        given.setValue(state);
+        address.state.set(given);
+    }
+    address.country.set(com::String(state == 99 ? "0001" : "1101"));
+}
+
+com::String trimmed(const odbc::CharT& chars)
+{
+    com::String text = textOf(chars);
+    text.trimRight();
+    return text;
+}
+
+// The codes of a Tovik list: the text split at its commas, each part trimmed, the empty parts
+// skipped, so the last code counts with or without a comma after it.
+std::set<std::string> codesOf(const odbc::CharT& list)
+{
+    std::set<std::string> codes;
+    const std::string text = textOf(list).text();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string part = text.substr(start, end - start);
+        const std::size_t first = part.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            codes.insert(part.substr(first, part.find_last_not_of(" \t") - first + 1));
+        start = end + 1;
+    }
+    return codes;
+}
+
+// The flag and the preloaded children of one list: "@" as it is, no text "N", else "Y" with the
+// children of the codes selected and every other one not.
+template <class Child, class Code>
+void selectCodes(fabrication::RecordChildren<RawStudentAvetmiss, Child>& children,
+                 fabrication::ClassificationValue& flag, const odbc::CharT& list, Code code)
+{
+    const com::String text = trimmed(list);
+    const std::set<std::string> codes = text.equalsText("@") ? std::set<std::string>() : codesOf(list);
+    typename fabrication::RecordChildren<RawStudentAvetmiss, Child>::Iterate each(children);
+    while (Child* child = each.next())
+        child->record().setPresent(codes.count((child->*code).code().text()) > 0);
+    if (text.equalsText("@"))
+        flag.set(com::String("@"));
+    else
+        flag.set(com::String(text.isEmpty() ? "N" : "Y"));
 }
 
 }  // namespace
@@ -770,8 +838,199 @@ void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
     });
 }
 
-// The students, enrolments and general history come with the next part of the import.
-void ImportTovikThread::importStudents(com::Progress* progress) {}
+// ---- Students -----------------------------------------------------------------------------------
+
+void ImportTovikThread::importStudents(com::Progress* progress)
+{
+    runStep(*this, "Unable to import students", false, [&] {
+        _students.assign(ImportStudents::create());
+        if (!_reportTo)
+            throw e::Failure("Report To not available due to earlier error");
+        const int reportState = _reportTo->avetmissState.value();
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [Trainee]", "Trainee");
+        com::Progress* items =
+            orNowhere(progress->stepOfItems(com::String("Import Student"), com::String("Student"), total));
+        odbc::Command* source = _database.command();
+        Trainee row;
+        source->execute(com::String(
+            "select [iTrainee], [isActive], [ident], [gender], [dob], [title], [surname], [firstname], "
+            "[bestInternational], [bestStreet], [bestSuburb], [bestPostcode], [bestState], [street], [suburb], "
+            "[postCode], [state], [homePhone], [workPhone], [mobile], [email], [highSchool], [yearSchool], "
+            "[atSchool], [indigenous], [proficiency], [language], [country], [employment], [priorEd], [disability], "
+            "[vetProgram], [learnerUniqueIdentifier], [usi] from [Trainee] order by [surname], [firstName]"));
+        row.bind(*source);
+        eachRow(
+            *this, source,
+            [&] {
+                items->nextItemNamed(
+                    com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text()));
+                importStudent(row, reportState);
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import student");
+                failure.add(" - Identifier: %s", textOf(row.ident).text());
+                failure.add(" - Name: %s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
+            });
+    });
+}
+
+void ImportTovikThread::Trainee::bind(odbc::Command& command)
+{
+    command.bindInteger(1, iTrainee);
+    command.bindInteger(2, isActive);
+    command.bindChar(3, ident);
+    command.bindChar(4, gender);
+    command.bindDate(5, dob);
+    command.bindChar(6, title);
+    command.bindChar(7, surname);
+    command.bindChar(8, firstname);
+    command.bindInteger(9, bestInternational);
+    command.bindChar(10, bestStreet);
+    command.bindChar(11, bestSuburb);
+    command.bindChar(12, bestPostcode);
+    command.bindChar(13, bestState);
+    command.bindChar(14, street);
+    command.bindChar(15, suburb);
+    command.bindChar(16, postCode);
+    command.bindChar(17, state);
+    command.bindChar(18, homePhone);
+    command.bindChar(19, workPhone);
+    command.bindChar(20, mobile);
+    command.bindChar(21, email);
+    command.bindChar(22, highSchool);
+    command.bindChar(23, yearSchool);
+    command.bindChar(24, atSchool);
+    command.bindChar(25, indigenous);
+    command.bindChar(26, proficiency);
+    command.bindChar(27, language);
+    command.bindChar(28, country);
+    command.bindChar(29, employment);
+    command.bindChar(30, priorEd);
+    command.bindChar(31, disability);
+    command.bindChar(32, vetProgram);
+    command.bindChar(33, learnerUniqueIdentifier);
+    command.bindChar(34, usi);
+}
+
+void ImportTovikThread::importStudent(const Trainee& row, int reportState)
+{
+    // One student a key: a file that holds a key twice is refused at the second row.
+    ImportStudent* held = nullptr;
+    if (_students->adt::Map<unsigned int, ImportStudent>::find(held, static_cast<unsigned int>(row.iTrainee.value())) &&
+        held->identity != 0) {
+        e::Failure failure("The Tovik file holds the trainee twice");
+        failure.add(" - Trainee: # %d", row.iTrainee.value());
+        throw failure;
+    }
+    const com::String name = com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
+    odbc::Transaction transaction(command());
+    StudentAlter student;
+    student.identifier.setChars(row.ident);
+    const bool existing = student.loadByValueUsing(command(), student.identifier);
+    if (!existing && !row.isActive.isNull() && row.isActive.value() == 0)
+        student.archived.archive();
+    PersonAlter& person = student.person.superRecord();
+    person.name.family.setCharsCapitalisedIfCaps(row.surname);
+    com::String given = textOf(row.firstname);
+    given.trimRight();
+    person.name.setGivenAndMiddleCapitalised(given);
+    e::Failure invalid("");
+    if (checkDate(invalid, row.dob, "Date of Birth")) {
+        person.dob.setNull();
+        invalid.add(" - Identifier: %s", textOf(row.ident).text());
+        invalid.add(" - Name: %s", name.text());
+        addError(invalid);
+    } else {
+        person.dob.storage().assign(row.dob);
+    }
+    person.title.setCharsCapitalisedIfCaps(row.title);
+    // A code that names no gender changes none; a new student without one is not stated, since
+    // the column takes no null.
+    if (!person.gender.setByIdentifier(textOf(row.gender)) && person.gender.isNull())
+        person.gender.setItem(CHOICE(Gender, notSpecified));
+    setPersonAddress(person.postalAddress, row.bestStreet, row.bestSuburb, row.bestPostcode, row.bestState);
+    setPersonAddress(person.residentialAddress, row.street, row.suburb, row.postCode, row.state);
+    person.homePhone.setPhone(trimmed(row.homePhone));
+    person.workPhone.setPhone(trimmed(row.workPhone));
+    person.mobile.setPhone(trimmed(row.mobile));
+    person.email.setLowerIfCaps(trimmed(row.email));
+    if (row.vetProgram.isNull())
+        student.comment.setNull();
+    else
+        student.comment.storage().set(textOf(row.vetProgram).text());
+
+    // The student's one identifier row: kept as it is for the same number; a new number is not
+    // yet verified.
+    const com::String usi = trimmed(row.usi);
+    if (!usi.isEmpty()) {
+        StudentAlter::UniqueStudentIdentifier& identifier = student.uniqueStudentIdentifier;
+        if (!identifier.isPresent() || !identifier.usi.string().equals(usi)) {
+            identifier.setPresent(true);
+            identifier.usi.set(usi);
+            identifier.verified.setNull();
+            identifier.verifiedBy.setNull();
+            identifier.verifiedDob.setNull();
+            identifier.verifiedGivenName.set(com::String(""));
+            identifier.verifiedSurname.set(com::String(""));
+        }
+    }
+    student.save(transaction);
+
+    RawStudentAvetmiss avetmiss;
+    avetmiss.student.setIdentity(student.identity());
+    if (!avetmiss.loadByValueUsing(command(), avetmiss.student)) {
+        avetmiss.preloadChildren();
+        avetmiss.student.setIdentity(student.identity());
+    }
+    avetmiss.surveyContactStatus.set(com::String("A"));
+    avetmiss.highestSchoolLevel.set(textOf(row.highSchool));
+    const com::String year = trimmed(row.yearSchool);
+    avetmiss.yearOfHighestSchoolLevel.set(year.isEmpty() ? com::String("@@@@") : year);
+    avetmiss.language.set(textOf(row.language));
+    if (textOf(row.proficiency).equalsText("-"))
+        avetmiss.proficiencyInEnglish.setEmpty();
+    else
+        avetmiss.proficiencyInEnglish.set(textOf(row.proficiency));
+    avetmiss.indigenousStatus.set(textOf(row.indigenous));
+    avetmiss.employmentStatus.set(textOf(row.employment));
+    avetmiss.country.set(textOf(row.country));
+    avetmiss.atSchool.set(textOf(row.atSchool));
+    selectCodes(avetmiss.disability, avetmiss.hasDisability, row.disability,
+                &RawStudentAvetmiss::Disability::disability);
+    selectCodes(avetmiss.priorEducation, avetmiss.hasPriorEducation, row.priorEd,
+                &RawStudentAvetmiss::PriorEducation::priorEducation);
+
+    const com::String learner = trimmed(row.learnerUniqueIdentifier);
+    if (reportState == avetmiss::AvetmissState::Vic && !learner.isEmpty()) {
+        RawVictorianStudentNumber number;
+        number.student.setIdentity(student.identity());
+        if (!number.loadByValueUsing(command(), number.student))
+            number.student.setIdentity(student.identity());
+        if (learner.equalsText("UNKNOWN") || learner.equalsText("888888888")) {
+            number.is.setItem(learner.equalsText("UNKNOWN") ? CHOICE(VictorianStudentNumberIs, unknown)
+                                                            : CHOICE(VictorianStudentNumberIs, new));
+            number.unique.storage().set(student.identity());
+            number.vsn.set(com::String(""));
+        } else {
+            number.is.setItem(CHOICE(VictorianStudentNumberIs, supplied));
+            // The column takes no null: a supplied number is unique by itself, as the register's
+            // download stores it.
+            number.unique.storage().set(0);
+            number.vsn.set(learner);
+        }
+        number.save(transaction);
+    } else if (reportState == avetmiss::AvetmissState::Qld) {
+        avetmiss.queenslandStudentNumber.setChars(row.learnerUniqueIdentifier);
+    }
+    avetmiss.save(transaction);
+    transaction.commit();
+
+    ImportStudent* made = _students->add(row.iTrainee, static_cast<unsigned int>(student.identity()));
+    made->studentIdentifier = textOf(row.ident);
+    made->studentName = name;
+    made->state = _reportTo->state;
+}
 
 void ImportTovikThread::importEnrolments(com::Progress* progress) {}
 

@@ -49,7 +49,13 @@ const char* const TovikTables =
     "foe VARCHAR(4), recognition VARCHAR(2), qualification VARCHAR(3), anzsco VARCHAR(6), supervised INT);"
     "CREATE TABLE `CourseStream` (iCourseStream INT, name VARCHAR(100));"
     "CREATE TABLE `Attach` (iCourse INT, iCourseStream INT, iModule INT);"
-    "CREATE TABLE `Trainee` (iTrainee INT);"
+    "CREATE TABLE `Trainee` (iTrainee INT, isActive INT, ident VARCHAR(20), gender VARCHAR(1), dob DATE, "
+    "title VARCHAR(4), surname VARCHAR(29), firstname VARCHAR(29), bestInternational INT, bestStreet VARCHAR(50), "
+    "bestSuburb VARCHAR(50), bestPostcode VARCHAR(6), bestState VARCHAR(2), street VARCHAR(50), suburb VARCHAR(50), "
+    "postCode VARCHAR(6), state VARCHAR(2), homePhone VARCHAR(20), workPhone VARCHAR(20), mobile VARCHAR(20), "
+    "email VARCHAR(80), highSchool VARCHAR(2), yearSchool VARCHAR(4), atSchool VARCHAR(1), indigenous VARCHAR(1), "
+    "proficiency VARCHAR(1), language VARCHAR(4), country VARCHAR(4), employment VARCHAR(2), priorEd VARCHAR(100), "
+    "disability VARCHAR(100), vetProgram VARCHAR(30), learnerUniqueIdentifier VARCHAR(10), usi VARCHAR(10));"
     "CREATE TABLE `SelCourse` (iSelCourse INT, iTrainee INT, attempt INT, iCourse INT, "
     "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12));"
     "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
@@ -356,22 +362,152 @@ TEST_P(ImportTovikServer, TheStudentNumberingTakesTheFilesFormatAndItsLargestTra
         "select [format], [previous], [isEnabled] from [FrameworkIdentifier] where [name] = 'Student.identifier'";
     other("update [FrameworkIdentifier] set [isEnabled] = 0 where [name] = 'Student.identifier'");
     const Lines before = rows(numbering);
-    const std::string off = tovikFile("off",
-                                      "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
-                                      "('Trainee.Ident.Auto.Format', 'T#####', '.');"
-                                      "INSERT INTO `Trainee` VALUES (5), (512), (7);");
+    const std::string off =
+        tovikFile("off",
+                  "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                  "('Trainee.Ident.Auto.Format', 'T#####', '.');"
+                  "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname) VALUES (5, 'T5', 'Five', 'A'), "
+                  "(512, 'T512', 'Twelve', 'B'), (7, 'T7', 'Seven', 'C');");
     runImport({off});
     EXPECT_EQ(listed(), std::vector<Lines>{});
     EXPECT_EQ(rows(numbering), before);
 
-    const std::string on = tovikFile("on",
-                                     "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
-                                     "('Trainee.Ident.Auto', '-1', '.'), ('Trainee.Ident.Auto.Format', 'T#####', '.'), "
-                                     "('Trainee.Ident.Auto', '0', 'someone');"
-                                     "INSERT INTO `Trainee` VALUES (5), (512), (7);");
+    const std::string on =
+        tovikFile("on",
+                  "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                  "('Trainee.Ident.Auto', '-1', '.'), ('Trainee.Ident.Auto.Format', 'T#####', '.'), "
+                  "('Trainee.Ident.Auto', '0', 'someone');"
+                  "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname) VALUES (5, 'T5', 'Five', 'A'), "
+                  "(512, 'T512', 'Twelve', 'B'), (7, 'T7', 'Seven', 'C');");
     runImport({on});
     EXPECT_EQ(listed(), std::vector<Lines>{});
     EXPECT_EQ(rows(numbering), (Lines{"T#####|512|1"}));
+}
+
+// The trainees with their names, addresses, AVETMISS details, identifiers and Victorian numbers; a
+// second import finds each student and its rows again.
+TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImportAddsNoRow)
+{
+    const char* const trainees =
+        "INSERT INTO `Trainee` VALUES "
+        "(1, 1, 'T1', 'M', '1850-03-04', 'MR', 'SMITH', 'JOHN PAUL', 0, '1 HIGH ST', 'Paris', 'OSPC', '99', "
+        "'2 Low St', 'Sydney', '2000', '01', '02 9876 5432  ', NULL, NULL, 'JOHN@EXAMPLE.COM  ', '12', NULL, 'N', "
+        "'4', '-', '1201', '1101', '01', '@', '11,12,', 'Diploma', '888888888', 'ABCDEFGH12'), "
+        "(2, 1, 'T2', 'F', '1990-01-02', NULL, 'McDonald', 'Ann', 0, NULL, NULL, NULL, NULL, "
+        "'3 Main Rd', 'Carlton', '3053', '02', NULL, NULL, NULL, NULL, '11', '2005', 'Y', "
+        "'1', '1', '1201', '1101', '02', NULL, '11,12', NULL, 'UNKNOWN', NULL), "
+        "(3, 0, 'T3', 'X', NULL, NULL, 'Lee', 'Bo', 0, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '', NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '123456789', NULL);";
+    const std::string vic = tovikFile("students", trainees);
+    runImport({vic});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Invalid Date of Birth in the past", " - Date: 04/03/1850", " - Identifier: T1",
+                                   " - Name: SMITH, JOHN PAUL"}}));
+    const char* const people =
+        "select [Student].[identifier], [surname], [givenName], [middleNames], coalesce(cast([dob] as varchar(10)), "
+        "'(none)'), coalesce([title], '(none)'), coalesce([postalAddress1], '(none)'), "
+        "coalesce([postalSuburb], '(none)'), "
+        "coalesce(cast([postalState] as varchar(2)), '(none)'), [postalCountry], "
+        "coalesce([residentialAddress1], '(none)'), "
+        "coalesce(cast([residentialState] as varchar(2)), '(none)'), [residentialCountry], "
+        "coalesce([homePhone], '(none)'), coalesce([email], '(none)'), "
+        "case when [Student].[_archived] is null then 'active' else 'archived' end from [Student] "
+        "join [Person] on [Person].[_identity] = [Student].[person] order by [Student].[identifier]";
+    const Lines persons = {
+        "T1|Smith|John|Paul|(none)|Mr|1 High St|PARIS|99|0001|2 Low St|1|1101|(02) 9876 5432|john@example.com|active",
+        "T2|McDonald|Ann||1990-01-02|(none)|(none)|(none)|(none)|1101|3 Main Rd|2|1101|(none)|(none)|active",
+        "T3|Lee|Bo||(none)|(none)|(none)|(none)|(none)|1101|(none)|(none)|1101|(none)|(none)|archived"};
+    EXPECT_EQ(rows(people), persons);
+    const char* const details =
+        "select [Student].[identifier], [hasDisability], [hasPriorEducation], coalesce([proficiencyInEnglish], "
+        "'(null)'), [yearOfHighestSchoolLevel], [surveyContactStatus], coalesce([highestSchoolLevel], '(null)') "
+        "from [StudentAvetmiss] join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+        "order by [Student].[identifier]";
+    const Lines avetmiss = {"T1|Y|@||@@@@|A|12", "T2|Y|N|1|2005|A|11", "T3|N|N||@@@@|A|"};
+    EXPECT_EQ(rows(details), avetmiss);
+    const char* const disabilities =
+        "select [Student].[identifier], [StudentDisability].[disability] from [StudentDisability] "
+        "join [StudentAvetmiss] on [StudentAvetmiss].[_identity] = [StudentDisability].[studentAvetmiss] "
+        "join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+        "order by [Student].[identifier], [StudentDisability].[disability]";
+    const Lines ticked = {"T1|11", "T1|12", "T2|11", "T2|12"};
+    EXPECT_EQ(rows(disabilities), ticked);
+    const char* const numbers =
+        "select [Student].[identifier], [is], coalesce(cast([unique] as varchar(12)), '(null)'), [vsn], "
+        "case when [unique] = [Student].[_identity] then 'own' else '-' end from [VictorianStudentNumber] "
+        "join [Student] on [Student].[_identity] = [VictorianStudentNumber].[student] "
+        "order by [Student].[identifier]";
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    const Lines victorian = {"T1|" + item(CHOICE(VictorianStudentNumberIs, new)) + "|" +
+                                 single("select cast([_identity] as varchar(12)) from [Student] where "
+                                        "[identifier] = 'T1'") +
+                                 "||own",
+                             "T2|" + item(CHOICE(VictorianStudentNumberIs, unknown)) + "|" +
+                                 single("select cast([_identity] as varchar(12)) from [Student] where "
+                                        "[identifier] = 'T2'") +
+                                 "||own",
+                             "T3|" + item(CHOICE(VictorianStudentNumberIs, supplied)) + "|0|123456789|-"};
+    EXPECT_EQ(rows(numbers), victorian);
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier]"),
+              (Lines{"ABCDEFGH12||"}));
+
+    // Again: the same rows, one identifier row each; a verified number stays verified.
+    other("update [UniqueStudentIdentifier] set [verifiedGivenName] = 'John', [verifiedSurname] = 'Smith'");
+    const std::initializer_list<const char*> tables = {"Student",
+                                                       "Person",
+                                                       "StudentAvetmiss",
+                                                       "StudentDisability",
+                                                       "UniqueStudentIdentifier",
+                                                       "VictorianStudentNumber"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({vic});
+    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_EQ(counts(tables), before);
+    EXPECT_EQ(rows(people), persons);
+    EXPECT_EQ(rows(disabilities), ticked);
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier]"),
+              (Lines{"ABCDEFGH12|John|Smith"}));
+
+    // A new number is not verified; in New South Wales the learner column is not read.
+    const std::string nsw = tovikFile("students-nsw",
+                                      std::string(trainees) +
+                                          "UPDATE `Option` SET value = 'NSW';"
+                                          "UPDATE `Trainee` SET usi = CONCAT('ZZZZZZZZ', iTrainee), "
+                                          "learnerUniqueIdentifier = '987654321';");
+    other("delete from [VictorianStudentNumber]");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({nsw});
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier] "
+                   "order by [usi]"),
+              (Lines{"ZZZZZZZZ1||", "ZZZZZZZZ2||", "ZZZZZZZZ3||"}));
+    EXPECT_EQ(single("select count(*) from [VictorianStudentNumber]"), "0");
+
+    // A trainee whose save fails on a unique key leaves none of its rows; a key the file holds twice
+    // is refused at its second row.
+    const std::string broken = tovikFile(
+        "students-broken",
+        "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname, usi, learnerUniqueIdentifier, disability) "
+        "VALUES (9, 'T9', 'Nine', 'Nina', 'ZZZZZZZZ1', '111111111', '11'), "
+        "(10, 'T10', 'Ten', 'Tom', NULL, NULL, NULL), (10, 'T10B', 'Zehn', 'Tim', NULL, NULL, NULL);");
+    const Lines kept = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({broken});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
+              (Lines{"Unable to import student", " - Identifier: T9", " - Name: Nine, Nina"}));
+    EXPECT_EQ(found[1],
+              (Lines{"Unable to import student", " - Identifier: T10B", " - Name: Zehn, Tim",
+                     "The Tovik file holds the trainee twice", " - Trainee: # 10"}));
+    EXPECT_EQ(single("select count(*) from [Student] where [identifier] in ('T9', 'T10B')"), "0");
+    EXPECT_EQ(single("select count(*) from [Person] where [surname] in ('Nine', 'Zehn')"), "0");
+    Lines expected = kept;
+    for (std::string& line : expected)
+        if (line.rfind("Student ", 0) == 0 || line.rfind("Person ", 0) == 0 || line.rfind("StudentAvetmiss ", 0) == 0)
+            line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
+    EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
 }
 
 // The console's "ImportTovikPage": the options page, then the import, which closes over a clean file

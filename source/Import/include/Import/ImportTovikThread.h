@@ -31,8 +31,9 @@ namespace framework {
 class IdentifierCounter;
 }
 namespace odbc {
+class Command;
 class Transaction;
-}
+}  // namespace odbc
 
 class ImportCourse;
 class ImportCourses;
@@ -106,6 +107,36 @@ public:
         odbc::Char<2> state;
     };
     ProviderAddress providerAddress;
+
+    // The columns of a Trainee row, bound in the order of the students select.
+    struct Trainee {
+        void bind(odbc::Command& command);
+        odbc::Integer iTrainee, isActive;
+        odbc::Char<20> ident;
+        odbc::Char<1> gender;
+        odbc::Date dob;
+        odbc::Char<4> title;
+        odbc::Char<29> surname, firstname;
+        odbc::Integer bestInternational;
+        odbc::Char<50> bestStreet, bestSuburb;
+        odbc::Char<6> bestPostcode;
+        odbc::Char<2> bestState;
+        odbc::Char<50> street, suburb;
+        odbc::Char<6> postCode;
+        odbc::Char<2> state;
+        odbc::Char<20> homePhone, workPhone, mobile;
+        odbc::Char<80> email;
+        odbc::Char<2> highSchool;
+        odbc::Char<4> yearSchool;
+        odbc::Char<1> atSchool, indigenous, proficiency;
+        odbc::Char<4> language, country;
+        odbc::Char<2> employment;
+        odbc::Char<100> priorEd, disability;
+        odbc::Char<30> vetProgram;
+        odbc::Char<10> learnerUniqueIdentifier, usi;
+    };
+    // One student with its identifier, AVETMISS details and state number, in one transaction.
+    void importStudent(const Trainee& row, int reportState);
 
 private:
     void importFile(const com::String& file, com::Progress* fileNode);
