@@ -3,13 +3,16 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/StudentAlter.h"
 #include "recordclasses/raw/RawCourse.h"
@@ -1032,8 +1035,444 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
     made->state = _reportTo->state;
 }
 
-void ImportTovikThread::importEnrolments(com::Progress* progress) {}
+// ---- Enrolments and general history ----------------------------------------------------------------
 
-void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress) {}
+namespace {
 
-void ImportTovikThread::importGeneralHistory(com::Progress* progress) {}
+const char* const ModuleEnrolmentColumns =
+    "select [iSelModule], [iModule], [isAvetmiss], [iLocation], [startDate], [endDate], [delivery], [scheduled], "
+    "[iMark], [isParticipated], [fundingSource], [feeExcemption], [attended], [purchasingContract], "
+    "[purchasingSchedule]";
+
+void trimChars(odbc::CharT& chars)
+{
+    if (chars.isNull())
+        return;
+    com::String text = chars.toString();
+    text.trimRight();
+    chars.setString(text);
+}
+
+}  // namespace
+
+void ImportTovikThread::prepareEnrolment(ImportEnrolment& enrolment)
+{
+    if (!_reportTo)
+        throw e::Failure("Report To not available due to earlier error");
+    enrolment.reportTo = _reportTo;
+    enrolment.rplMarkIdentity = rplUnderwayMark;
+    // The default location is the one of the smallest Tovik key; a file that gave none, or no
+    // method for the code "10", leaves the enrolments without their defaults.
+    unsigned int smallest = 0, location = 0, key = 0, identity = 0;
+    bool any = false;
+    if (_deliveryLocations) {
+        for (ImportIdentities::Iterate each(_deliveryLocations); each.next(key, identity);) {
+            if (identity != 0 && (!any || key < smallest)) {
+                smallest = key;
+                location = identity;
+                any = true;
+            }
+        }
+    }
+    if (!any)
+        throw e::Failure("No delivery location was imported");
+    enrolment.defaultDeliveryLocationIdentity = location;
+    ImportBaseThread::DeliveryMethod internal;
+    internal.avetmiss7 = com::String("10");
+    ImportDeliveryMethod* method = nullptr;
+    if (!_deliveryMethods || !_deliveryMethods->find(method, internal) || method == nullptr) {
+        e::Failure failure("No delivery method was imported");
+        failure.add(" - AVETMISS 7: 10");
+        throw failure;
+    }
+    enrolment.defaultDeliveryMethodIdentity = method->identity;
+}
+
+void ImportTovikThread::bindModuleEnrolment(odbc::Command& command, ImportModuleEnrolment& module)
+{
+    command.bindInteger(1, module.moduleEnrolmentNumber);
+    command.bindInteger(2, module.moduleNumber);
+    command.bindInteger(3, module.isAvetmiss);
+    command.bindInteger(4, module.deliveryLocationNumber);
+    command.bindDate(5, module.proposedStartDate);
+    command.bindDate(6, module.proposedEndDate);
+    command.bindChar(7, module.deliveryMode);
+    command.bindInteger(8, module.scheduledHours);
+    command.bindInteger(9, module.mark);
+    command.bindInteger(10, module.isParticipated);
+    command.bindChar(11, module.fundingSource);
+    command.bindChar(12, module.concessionType);
+    command.bindInteger(13, module.attendedHours);
+    command.bindChar(14, module.purchasingContract);
+    command.bindChar(15, module.purchasingSchedule);
+}
+
+com::String ImportTovikThread::moduleEnrolmentQuery(bool outsideOfCourse)
+{
+    com::String sql(ModuleEnrolmentColumns);
+    if (outsideOfCourse) {
+        sql.appendText(", [iTrainee], [attempt], [iCourse]");
+        sql.appendText(" from [SelModule]");
+        sql.appendText(" where [iCourse] = -1 order by [iSelModule]");
+    } else {
+        sql.appendText(" from [SelModule]");
+        sql.appendText(" where [iTrainee] = ? and [attempt] = ? and [iCourse] = ? order by [startDate], [endDate]");
+    }
+    return sql;
+}
+
+bool ImportTovikThread::loadModuleEnrolment(ImportEnrolment& enrolment, ImportModuleEnrolment* module)
+{
+    trimChars(module->purchasingContract);
+    trimChars(module->purchasingSchedule);
+    e::Failure invalid("");
+    if (checkDate(invalid, module->proposedStartDate, "Start Date")) {
+        printEnrolmentContext(invalid, enrolment, module);
+        invalid.add("Unable to import Module Enrolment");
+        addError(invalid);
+        return false;
+    }
+    if (checkDate(invalid, module->proposedEndDate, "End Date")) {
+        printEnrolmentContext(invalid, enrolment, module);
+        addError(invalid);
+        module->proposedEndDate.assign(module->proposedStartDate);
+    }
+    enrolment.add(module);
+    return true;
+}
+
+void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
+{
+    odbc::Command* rows = _database.secondCommand();
+    try {
+        rows->bindIntegerParameter(1, fabrication::InputParameter, enrolment.studentNumber);
+        rows->bindIntegerParameter(2, fabrication::InputParameter, enrolment.attemptNumber);
+        rows->bindIntegerParameter(3, fabrication::InputParameter, enrolment.courseNumber);
+        rows->execute(moduleEnrolmentQuery(false));
+        // Each row is read straight into a module enrolment of its own.
+        for (;;) {
+            com::Retained<ImportModuleEnrolment> module;
+            module.adopt(new ImportModuleEnrolment());
+            bindModuleEnrolment(*rows, *module);
+            if (!rows->fetch())
+                break;
+            loadModuleEnrolment(enrolment, module);
+        }
+        rows->reset();
+    } catch (com::Exception& failure) {
+        rows->resetQuietly();
+        failure.beginContext();
+        failure.add("Unable to load module enrolments");
+        throw;
+    }
+}
+
+void ImportTovikThread::mapCoreEnrolment(ImportEnrolment& enrolment)
+{
+    try {
+        enrolment.setStudent(_students->findAvailable(enrolment.studentNumber));
+        if (enrolment.courseNumber.isNull() || enrolment.courseNumber.value() != -1)
+            enrolment.setCourse(_courses->findAvailable(enrolment.courseNumber));
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to map core enrolment details");
+        throw;
+    }
+}
+
+void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
+{
+    try {
+        const int state = _reportTo->avetmissState.value();
+        const bool nsw = state == avetmiss::AvetmissState::NSW;
+        ImportBaseThread::FundingType apprenticeship;
+        com::String student = textOf(enrolment.apprenticeshipStudent);
+        student.trimRight();
+        if (nsw) {
+            apprenticeship.apprenticeship = !enrolment.apprenticeshipContract.isNull();
+            if (student.hasPrefix("CTP-"))
+                apprenticeship.bookingId.setFromIndex(student, 4);
+            else
+                apprenticeship.courseSiteId = student;
+        } else {
+            apprenticeship.apprenticeship =
+                !enrolment.apprenticeshipContract.isNull() || !enrolment.apprenticeshipStudent.isNull();
+        }
+        if (!enrolment.clientNumber.isNull() && enrolment.clientNumber.value() > 0)
+            enrolment.employerIdentity = _employers->findAvailable(enrolment.clientNumber);
+        if (enrolment.completionKind.isNull() || enrolment.completionKind.value() < 0 ||
+            enrolment.completionKind.value() > 2) {
+            enrolment.completionKind.setNull();
+        } else if (enrolment.completionKind.value() == 2) {
+            e::Failure invalid("");
+            if (checkYear(invalid, enrolment.yearCompleted, "Qualification Completed Year")) {
+                enrolment.yearCompleted.setNull();
+                printEnrolmentContext(invalid, enrolment, nullptr);
+                addError(invalid);
+            }
+        }
+        ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
+        while (ImportModuleEnrolment* module = each.next()) {
+            module->setModule(_modules->findAvailable(module->moduleNumber));
+            module->reportTo = _reportTo;
+            module->deliveryLocationIdentity = _deliveryLocations->findAvailable(module->deliveryLocationNumber);
+
+            ImportBaseThread::DeliveryMethod method;
+            method.avetmiss7 = textOf(module->deliveryMode);
+            _deliveryMethods->lookup(module, method);
+
+            ImportBaseThread::FundingType funding;
+            funding.fundingCode = textOf(module->fundingSource);
+            funding.apprenticeship = apprenticeship.apprenticeship;
+            if (nsw) {
+                if (funding.fundingCode.equalsText("01A") || funding.fundingCode.equalsText("01C"))
+                    funding.fundingCode = com::String("11");
+                funding.courseSiteId = apprenticeship.courseSiteId;
+                funding.bookingId = apprenticeship.bookingId;
+            } else {
+                funding.purchasingContract = textOf(module->purchasingContract);
+                if (state == avetmiss::AvetmissState::WA)
+                    funding.intakeNumber = textOf(module->purchasingSchedule);
+                else
+                    funding.purchasingSchedule = textOf(module->purchasingSchedule);
+            }
+            _reportTo->fundingTypes()->lookup(module, funding);
+
+            // A mark the marks step did not reach is the file's gap, not ours.
+            ImportMark* mark = nullptr;
+            if (module->mark.isNull() || !_marks ||
+                !_marks->findBySourceKey(static_cast<unsigned int>(module->mark.value()), mark) || mark == nullptr) {
+                e::Failure failure("Mark not found!");
+                failure.add(" - Mark: # %d", module->mark.isNull() ? 0 : module->mark.value());
+                throw failure;
+            }
+            module->kind = mark->kind;
+            module->markIdentity = mark->mark;
+            module->isPassed = mark->passed;
+            const bool participated = !module->isParticipated.isNull() && module->isParticipated.value() != 0;
+            if (module->kind == 2 && !participated)
+                module->kind = 1;
+            if (module->kind == 0) {
+                if (participated)
+                    module->actualStartDate.assign(module->proposedStartDate);
+            } else if (module->kind == 3) {
+                module->actualStartDate.assign(module->proposedStartDate);
+            } else {
+                module->actualStartDate.assign(module->proposedStartDate);
+                module->actualEndDate.assign(module->proposedEndDate);
+            }
+            module->apprenticeshipContract.assign(enrolment.apprenticeshipContract);
+            module->apprenticeshipStudent.assign(enrolment.apprenticeshipStudent);
+        }
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to map enrolment details");
+        throw;
+    }
+}
+
+void ImportTovikThread::importEnrolments(com::Progress* progress)
+{
+    runStep(*this, "Unable to import enrolments", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [SelCourse]", "SelCourse");
+        // A file without enrolments needs none of their defaults.
+        if (total == 0)
+            return;
+        ImportEnrolment enrolment(_options);
+        prepareEnrolment(enrolment);
+        com::Progress* items =
+            orNowhere(progress->stepOfItems(com::String("Import Enrolment"), com::String("Enrolment"), total));
+        odbc::Command* source = _database.command();
+        source->execute(com::String(
+            "select [iSelCourse], [iTrainee], [attempt], [iCourse], [isFinished], [yearFinished], [isIssued], "
+            "[yearReported], [iClient], [apprenticeshipContract], [apprenticeshipStudent], [studyReason], "
+            "[tuitionFee], [vetInSchools], [allOfQualification], [trainingType], [fullTimeAttendance], "
+            "[courseCommencementDate], [eligibility], [vetFeeHelp], [anzsic], [trainingPlan] from [SelCourse] "
+            "order by [iSelCourse]"));
+        try {
+            for (;;) {
+                com::AutoreleaseScope scope;
+                enrolment.prepareUsage();
+                bindEnrolment(*source, enrolment);
+                if (!source->fetch())
+                    break;
+                items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
+                carryOn(
+                    [&] {
+                        mapCoreEnrolment(enrolment);
+                        loadModuleEnrolments(enrolment);
+                        mapEnrolmentDetails(enrolment);
+                        // An enrolment outside a course has no row here to be saved into.
+                        if (enrolment.course() == nullptr)
+                            throw e::Failure("Course not found!");
+                        enrolment.save(command());
+                    },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import enrolment");
+                        printEnrolmentContext(failure, enrolment, nullptr);
+                    });
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+    });
+}
+
+void ImportTovikThread::bindEnrolment(odbc::Command& command, ImportEnrolment& enrolment)
+{
+    command.bindInteger(1, enrolment.enrolmentNumber);
+    command.bindInteger(2, enrolment.studentNumber);
+    command.bindInteger(3, enrolment.attemptNumber);
+    command.bindInteger(4, enrolment.courseNumber);
+    command.bindInteger(5, enrolment.completionKind);
+    command.bindChar(6, enrolment.yearCompleted);
+    command.bindInteger(7, enrolment.isParchmentIssued);
+    command.bindInteger(8, enrolment.yearReported);
+    command.bindInteger(9, enrolment.clientNumber);
+    command.bindChar(10, enrolment.apprenticeshipContract);
+    command.bindChar(11, enrolment.apprenticeshipStudent);
+    command.bindChar(12, enrolment.studyReason);
+    command.bindInteger(13, enrolment.tuitionFee);
+    command.bindInteger(14, enrolment.vetInSchools);
+    command.bindInteger(15, enrolment.allOfQualification);
+    command.bindChar(16, enrolment.trainingType);
+    command.bindChar(17, enrolment.isFullTimeAttendance);
+    command.bindDate(18, enrolment.commencementDate);
+    command.bindChar(19, enrolment.eligibilityExemption);
+    command.bindChar(20, enrolment.vetFeeHelp);
+    command.bindChar(21, enrolment.anzsic);
+    command.bindChar(22, enrolment.trainingPlan);
+}
+
+void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
+{
+    runStep(*this, "Unable to import enrolments", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [SelModule] where [iCourse] = -1", "SelModule");
+        if (total == 0)
+            return;
+        ImportEnrolment enrolment(_options);
+        prepareEnrolment(enrolment);
+        com::Progress* items =
+            orNowhere(progress->stepOfItems(com::String("Import Enrolment"), com::String("Enrolment"), total));
+        odbc::Command* source = _database.command();
+        source->execute(moduleEnrolmentQuery(true));
+        try {
+            for (;;) {
+                com::AutoreleaseScope scope;
+                enrolment.prepareUsage();
+                enrolment.reportTo = _reportTo;
+                com::Retained<ImportModuleEnrolment> module;
+                module.adopt(new ImportModuleEnrolment());
+                bindModuleEnrolment(*source, *module);
+                source->bindInteger(16, enrolment.studentNumber);
+                source->bindInteger(17, enrolment.attemptNumber);
+                source->bindInteger(18, enrolment.courseNumber);
+                if (!source->fetch())
+                    break;
+                items->nextItemNamed(com::String::formatted("Reference # %d", module->moduleEnrolmentNumber.value()));
+                // A module enrolment dropped for its start date is listed already: its row has
+                // nothing more to import.
+                if (!loadModuleEnrolment(enrolment, module))
+                    continue;
+                carryOn(
+                    [&] {
+                        mapCoreEnrolment(enrolment);
+                        enrolment.studyReason.set("@@");
+                        enrolment.vetInSchools.set(0);
+                        enrolment.eligibilityExemption.set("N");
+                        enrolment.vetFeeHelp.set("N");
+                        ImportModule* unit = _modules->findAvailable(module->moduleNumber);
+                        if (!_singleModuleCourses)
+                            throw e::Failure("Course not found!");
+                        enrolment.setCourse(_singleModuleCourses->findAvailable(unit->identity));
+                        mapEnrolmentDetails(enrolment);
+                        if (module->kind == 1 || module->kind == 2)
+                            enrolment.completionKind.set(1);
+                        else if (module->kind == 4)
+                            enrolment.completionKind.set(module->isPassed ? 2 : 1);
+                        else
+                            enrolment.completionKind.setNull();
+                        enrolment.save(command());
+                    },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import enrolment outside of course");
+                        printEnrolmentContext(failure, enrolment, module);
+                    });
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+    });
+}
+
+void ImportTovikThread::importGeneralHistory(com::Progress* progress)
+{
+    runStep(*this, "Unable to import General Histories", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [GeneralHistory]", "GeneralHistory");
+        com::Progress* items = orNowhere(progress->stepOfItems(com::String("Searching..."), com::String("#"), total));
+        odbc::Command* source = _database.command();
+        odbc::Integer iGeneralHistory, iTrainee, length;
+        odbc::Date date;
+        odbc::Char<100> subject;
+        source->execute(com::String("select [iGeneralHistory], [iTrainee], [date], [subject], len([body]), [body] "
+                                    "from [GeneralHistory] order by [date]"));
+        source->bindInteger(1, iGeneralHistory);
+        source->bindInteger(2, iTrainee);
+        source->bindDate(3, date);
+        source->bindChar(4, subject);
+        source->bindInteger(5, length);
+        eachRow(
+            *this, source,
+            [&] {
+                odbc::Memo body;
+                source->getMemo(6, body);
+                items->nextItemNamed(date.isNull() ? com::String("") : date.toText());
+                ImportStudent* student = _students->findAvailable(iTrainee);
+                // A note without a date has no event to become.
+                if (date.isNull())
+                    return;
+                std::vector<int32_t> enrolments;
+                odbc::Command* query = command();
+                odbc::Integer owner(static_cast<int32_t>(student->identity)), found;
+                try {
+                    query->bindIntegerParameter(1, fabrication::InputParameter, owner);
+                    query->execute(com::String("select [_identity] from [Enrolment] where [student] = ? "
+                                               "order by [_identity]"));
+                    query->bindInteger(1, found);
+                    while (query->fetch())
+                        enrolments.push_back(found.value());
+                    query->reset();
+                } catch (...) {
+                    query->resetQuietly();
+                    throw;
+                }
+                com::String text;
+                body.toString(text);
+                for (int32_t identity : enrolments) {
+                    odbc::Transaction transaction(command());
+                    RawEvent event;
+                    event.type.setItem(CHOICE(EventType, comment));
+                    event.enrolment.setIdentity(identity);
+                    event.date.storage().assign(date);
+                    event.subject.setChars(subject);
+                    if (!event.loadByValues4Using(command(), event.type, event.enrolment, event.date, event.subject)) {
+                        event.comment.storage().setString(text);
+                        event.save(transaction);
+                    }
+                    transaction.commit();
+                }
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import General History");
+                failure.add(" - Identity: #%d", iGeneralHistory.value());
+                failure.add(" - Student: #%d", iTrainee.value());
+            });
+    });
+}

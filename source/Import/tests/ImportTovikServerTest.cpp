@@ -3,6 +3,7 @@
 // same file read through mdbtools stand-ins, whose scratch copy is gone after the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "Import/AccessFileCopy.h"
@@ -57,9 +59,16 @@ const char* const TovikTables =
     "proficiency VARCHAR(1), language VARCHAR(4), country VARCHAR(4), employment VARCHAR(2), priorEd VARCHAR(100), "
     "disability VARCHAR(100), vetProgram VARCHAR(30), learnerUniqueIdentifier VARCHAR(10), usi VARCHAR(10));"
     "CREATE TABLE `SelCourse` (iSelCourse INT, iTrainee INT, attempt INT, iCourse INT, "
-    "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12));"
+    "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12), isFinished INT, yearFinished VARCHAR(4), "
+    "isIssued INT, yearReported INT, iClient INT, studyReason VARCHAR(2), tuitionFee INT, vetInSchools INT, "
+    "allOfQualification INT, trainingType VARCHAR(1), fullTimeAttendance VARCHAR(1), courseCommencementDate DATE, "
+    "eligibility VARCHAR(1), vetFeeHelp VARCHAR(1), anzsic VARCHAR(2), trainingPlan VARCHAR(1));"
     "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
-    "delivery VARCHAR(2), fundingSource VARCHAR(3), purchasingContract VARCHAR(12), purchasingSchedule VARCHAR(3));"
+    "delivery VARCHAR(2), fundingSource VARCHAR(3), purchasingContract VARCHAR(12), purchasingSchedule VARCHAR(3), "
+    "isAvetmiss INT, iLocation INT, startDate DATE, endDate DATE, scheduled INT, iMark INT, isParticipated INT, "
+    "feeExcemption VARCHAR(2), attended INT);"
+    "CREATE TABLE `GeneralHistory` (iGeneralHistory INT, iTrainee INT, date DATE, subject VARCHAR(100), body TEXT);"
+    "CREATE FUNCTION len(s LONGTEXT) RETURNS INT DETERMINISTIC RETURN CHAR_LENGTH(s);"
     "INSERT INTO `Provider` VALUES (1, '90001', 'TOVIK COLLEGE', '91', '1 Main St', 'Level 2', 'CARLTON', "
     "'3053', '02', 'Ann Lee', '0398765432', NULL, 'INFO@TOVIK.EXAMPLE');"
     "INSERT INTO `Option` VALUES ('Report.To', 'Vic', '.');";
@@ -118,6 +127,16 @@ protected:
         return thread;
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
+    // The entries of the steps before the enrolments, for a test of those steps over enrolment
+    // rows that name no student.
+    std::vector<Lines> listedBeforeEnrolments()
+    {
+        std::vector<Lines> found;
+        for (const Lines& entry : listed())
+            if (entry.empty() || entry[0].rfind("Unable to import enrolment", 0) != 0)
+                found.push_back(entry);
+        return found;
+    }
     Lines counts(std::initializer_list<const char*> tables)
     {
         Lines found;
@@ -238,12 +257,14 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
 TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
 {
     const char* const enrolments =
-        "INSERT INTO `SelCourse` VALUES (1, 1, 1, 5, 'AC1', 'CTP-1234'), (2, 2, 1, 5, NULL, 'SITE9   ');"
-        "INSERT INTO `SelModule` VALUES (1, 1, 1, 5, 1, '10', '01C', 'PC1', 'S1 '), "
+        "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, apprenticeshipContract, "
+        "apprenticeshipStudent) VALUES (1, 1, 1, 5, 'AC1', 'CTP-1234'), (2, 2, 1, 5, NULL, 'SITE9   ');"
+        "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+        "purchasingContract, purchasingSchedule) VALUES (1, 1, 1, 5, 1, '10', '01C', 'PC1', 'S1 '), "
         "(2, 2, 1, 5, 1, '10', '20', 'PC2   ', 'S2');";
     const std::string nsw = tovikFile("nsw", std::string(enrolments) + "UPDATE `Option` SET value = 'NSW';");
     runImport({nsw});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
     EXPECT_EQ(rows("select [codeNational], [isApprenticeship], coalesce([bookingId], '(null)'), "
                    "coalesce([courseSiteId], '(null)') from [FundingType] order by [codeNational]"),
               (Lines{"11|1|1234|(null)", "20|0|(null)|SITE9"}));
@@ -311,7 +332,8 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
 TEST_P(ImportTovikServer, ModulesEnrolledOutsideACourseGetOneSingleModuleCourseEach)
 {
     std::string modules = "INSERT INTO `Module` VALUES ";
-    std::string enrolments = "INSERT INTO `SelModule` VALUES ";
+    std::string enrolments = "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, "
+                             "fundingSource, purchasingContract, purchasingSchedule) VALUES ";
     for (int i = 1; i <= 12; ++i) {
         const std::string n = std::to_string(i);
         modules += (i > 1 ? ", (" : "(") + n + ", 1, 'MOD" + (i < 10 ? "0" : "") + n + "', 'Module " + n +
@@ -322,7 +344,7 @@ TEST_P(ImportTovikServer, ModulesEnrolledOutsideACourseGetOneSingleModuleCourseE
     modules = "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';" + modules;
     const std::string first = tovikFile("twelve", modules + ";" + enrolments + ";");
     runImport({first});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
     EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "12");
     EXPECT_EQ(rows("select [Course].[name], [Course].[levelOfEducation], [Course].[anzsco], "
                    "cast([Course].[nominalHours] as integer), [CourseFolder].[name] from [Course] "
@@ -336,7 +358,7 @@ TEST_P(ImportTovikServer, ModulesEnrolledOutsideACourseGetOneSingleModuleCourseE
                                              ", (13, 1, 1, -1, 13, '10', '20', NULL, NULL);");
     errors.adopt(new adt::List<e::Trace>());
     runImport({second});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
     EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "13");
     EXPECT_EQ(rows("select [Module].[identifier] from [Course] join [CourseFolderHasModule] on "
                    "[CourseFolderHasModule].[course] = [Course].[_identity] join [Module] on [Module].[_identity] = "
@@ -508,6 +530,106 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
         if (line.rfind("Student ", 0) == 0 || line.rfind("Person ", 0) == 0 || line.rfind("StudentAvetmiss ", 0) == 0)
             line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
     EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
+}
+
+// The course enrolments with their module enrolments, the module enrolments outside a course in the
+// single-module course of their module, and the general history as comment events of the student's
+// enrolments; a second import adds none of them again.
+TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImported)
+{
+    const std::string file = tovikFile(
+        "enrolments",
+        "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
+        "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
+        "(2, 'L2', 'Gone', 1, 'NOWHERE', '0000', 'NS');"
+        "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40');"
+        "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+        "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+        "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+        "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
+        "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname, state) VALUES "
+        "(1, 1, 'T1', 'F', 'Lee', 'Ann', '01');"
+        "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, yearFinished, studyReason, "
+        "vetInSchools, eligibility, vetFeeHelp) VALUES (1, 1, 1, 5, 2, 'ABCD', '11', 0, 'N', 'N'), "
+        "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N');"
+        "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+        "iLocation, startDate, endDate, iMark, isParticipated) VALUES "
+        "(10, 1, 1, 5, 1, '10', '01A', 1, '2024-02-01', '2024-06-30', 1, 1), "
+        "(11, 1, 1, 5, 1, '10', '01A', 1, '1890-01-01', '2024-06-30', 1, 1), "
+        "(12, 1, 1, 5, 2, '10', '01A', 1, '2024-03-01', '2045-01-01', 2, 0), "
+        "(13, 1, 2, 5, 1, '10', '01A', 2, '2024-07-01', '2024-08-01', 1, 1), "
+        "(20, 1, 1, -1, 1, '10', '01A', 1, '2024-01-10', '2024-01-20', 1, 1), "
+        "(21, 1, 1, -1, 2, '10', '01A', 1, '1890-01-10', '2024-01-20', 1, 1);"
+        "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
+        "(2, 1, NULL, 'No date', 'Never written');");
+    // New enrolments belong to the installation's first brand.
+    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+    Application::singleton()->brands().clear();
+    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    runImport({file});
+    std::vector<Lines> found = listed();
+    // The first line and the one naming the fault of each entry, in the order listed.
+    Lines heads;
+    for (const Lines& entry : found) {
+        std::string fault;
+        for (const std::string& line : entry)
+            if (line.rfind(" - ", 0) != 0)
+                fault = line;
+        heads.push_back(entry.at(0) + " / " + fault);
+    }
+    EXPECT_EQ(heads,
+              (Lines{"Unable to import delivery location / The state code names no state",
+                     "Invalid Start Date in the past / Unable to import Module Enrolment",
+                     "Invalid End Date in the future / Invalid End Date in the future",
+                     "Invalid Qualification Completed Year / Invalid Qualification Completed Year",
+                     "Unable to import enrolment / Delivery Location not found!",
+                     "Invalid Start Date in the past / Unable to import Module Enrolment"}))
+        << ::testing::PrintToString(found);
+    ASSERT_EQ(found.size(), 6u);
+    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Identity: 2"), found[4].end());
+    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
+    EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
+
+    const char* const enrolments =
+        "select [Course].[identifier], [Enrolment].[status] from [Enrolment] join [Course] on "
+        "[Course].[_identity] = [Enrolment].[course] order by [Course].[identifier]";
+    const std::string completed = std::to_string(CHOICE(EnrolmentStatus, completedSuccessfully)->identity());
+    const Lines enrolled = rows(enrolments);
+    ASSERT_EQ(enrolled.size(), 2u);
+    EXPECT_EQ(enrolled[0].substr(0, 3), "C5|");
+    EXPECT_EQ(enrolled[1], "SINGLE0001|" + completed);
+    const char* const modules =
+        "select [Course].[identifier], [Module].[identifier], cast([ModuleEnrolment].[proposedStartDate] as "
+        "varchar(10)), cast([ModuleEnrolment].[proposedEndDate] as varchar(10)), "
+        "coalesce(cast([ModuleEnrolment].[actualStartDate] as varchar(10)), '-'), "
+        "coalesce(cast([ModuleEnrolment].[actualEndDate] as varchar(10)), '-'), [FundingType].[codeNational] "
+        "from [ModuleEnrolment] join [Enrolment] on [Enrolment].[_identity] = [ModuleEnrolment].[enrolment] "
+        "join [Course] on [Course].[_identity] = [Enrolment].[course] "
+        "join [Module] on [Module].[_identity] = [ModuleEnrolment].[module] "
+        "left join [Funding] on [Funding].[_identity] = [ModuleEnrolment].[funding] "
+        "left join [FundingType] on [FundingType].[_identity] = [Funding].[type] "
+        "order by [Course].[identifier], [Module].[identifier]";
+    const Lines moduleRows = {"C5|MOD1|2024-02-01|2024-06-30|2024-02-01|2024-06-30|11",
+                              "C5|MOD2|2024-03-01|2024-03-01|2024-03-01|2024-03-01|11",
+                              "SINGLE0001|MOD1|2024-01-10|2024-01-20|2024-01-10|2024-01-20|11"};
+    EXPECT_EQ(rows(modules), moduleRows);
+    const std::string comments =
+        "select [Course].[identifier], [Event].[subject], cast([Event].[date] as varchar(10)), "
+        "cast([Event].[comment] as varchar(100)) from [Event] join [Enrolment] on [Enrolment].[_identity] = "
+        "[Event].[enrolment] join [Course] on [Course].[_identity] = [Enrolment].[course] where [Event].[type] = " +
+        std::string("") + std::to_string(CHOICE(EventType, comment)->identity()) + " order by [Course].[identifier]";
+    const Lines commented = {"C5|Phone call|2024-05-01|Called about the fees",
+                             "SINGLE0001|Phone call|2024-05-01|Called about the fees"};
+    EXPECT_EQ(rows(comments.c_str()), commented);
+
+    // Again: no enrolment, module enrolment or comment is added.
+    const std::initializer_list<const char*> tables = {"Enrolment", "ModuleEnrolment", "Event"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(rows(comments.c_str()), commented);
+    EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
+    Application::singleton()->brands().clear();
 }
 
 // The console's "ImportTovikPage": the options page, then the import, which closes over a clean file

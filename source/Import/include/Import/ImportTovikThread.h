@@ -38,6 +38,8 @@ class Transaction;
 class ImportCourse;
 class ImportCourses;
 class ImportDeliveryMethods;
+class ImportEnrolment;
+class ImportModuleEnrolment;
 class ImportIdentities;
 class ImportMarks;
 class ImportModules;
@@ -137,6 +139,22 @@ public:
     };
     // One student with its identifier, AVETMISS details and state number, in one transaction.
     void importStudent(const Trainee& row, int reportState);
+
+    // The enrolment operations. prepareEnrolment sets the defaults of a step (report-to, the RPL
+    // mark, the location of the smallest Tovik key, the method of the code "10"); a file that gave
+    // no location or no such method fails the step.
+    void prepareEnrolment(ImportEnrolment& enrolment);
+    // The module enrolments select: of one course enrolment (its three keys as parameters), or of
+    // every row outside a course with the three keys as further columns.
+    static com::String moduleEnrolmentQuery(bool outsideOfCourse);
+    static void bindModuleEnrolment(odbc::Command& command, ImportModuleEnrolment& module);
+    static void bindEnrolment(odbc::Command& command, ImportEnrolment& enrolment);
+    // A module enrolment read: dropped (listed, false) for an invalid start, its end the start for
+    // an invalid end (listed), else appended.
+    bool loadModuleEnrolment(ImportEnrolment& enrolment, ImportModuleEnrolment* module);
+    void loadModuleEnrolments(ImportEnrolment& enrolment);
+    void mapCoreEnrolment(ImportEnrolment& enrolment);
+    void mapEnrolmentDetails(ImportEnrolment& enrolment);
 
 private:
     void importFile(const com::String& file, com::Progress* fileNode);
