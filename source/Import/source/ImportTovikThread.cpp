@@ -80,6 +80,8 @@ void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Bod
     com::AutoreleaseScope scope;
     try {
         body();
+    } catch (e::ThreadTerminated&) {
+        throw;
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("%s", line);
@@ -93,9 +95,15 @@ void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Bod
 template <class Body, class Describe>
 void eachRow(ImportTovikThread& thread, odbc::Command* command, Body&& body, Describe&& describe)
 {
-    while (command->fetch()) {
-        com::AutoreleaseScope scope;
-        thread.carryOn(body, describe);
+    try {
+        while (command->fetch()) {
+            com::AutoreleaseScope scope;
+            thread.checkTerminated();
+            thread.carryOn(body, describe);
+        }
+    } catch (...) {
+        command->resetQuietly();
+        throw;
     }
     command->reset();
 }
@@ -248,6 +256,9 @@ int32_t ImportTovikThread::run(com::Progress* given)
             failure.add(" - File: %s", file.text());
             addError(failure);
             _database.close();
+            // A stop ends the import, not only its file.
+            if (dynamic_cast<e::ThreadTerminated*>(&failure) != nullptr)
+                break;
         }
     }
     return 0;
@@ -260,8 +271,12 @@ void ImportTovikThread::importFile(const com::String& file, com::Progress* node)
     node->nextStep();
     _database.copyTables("Tovik", tablesRead());
     _database.openFile(file);
-    for (const Step& step : Steps)
+    // A stop asked for during a step ends the file before the next one begins.
+    for (const Step& step : Steps) {
+        checkTerminated();
         (this->*step.operation)(orNowhere(node->nextStep()));
+    }
+    checkTerminated();
     _database.close();
     importRegisterHistoryBeside(file, orNowhere(node->nextStep()));
 }

@@ -85,6 +85,8 @@ protected:
             auto found = sources.find(file.text());
             if (found == sources.end())
                 throw e::Failure("No such Tovik file");
+            if (stopWhenOpening && running != nullptr)
+                running->terminate();
             std::string text = testsupport::connectionString(Server::MariaDB, found->second);
             return odbc::Database::open(critical, com::String(text.c_str()), com::String("Tovik"));
         });
@@ -119,11 +121,13 @@ protected:
             given.push_back(com::String(file.c_str()));
         com::Retained<ImportTovikThread> thread =
             ImportTovikThread::create(nullptr, nullptr, ImportOptions::create(), errors, given);
+        running = thread.get();
         try {
             thread->run(nullptr);
         } catch (com::Exception& failure) {
             ADD_FAILURE() << failure.traceText().cString();
         }
+        running = nullptr;
         return thread;
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
@@ -146,6 +150,8 @@ protected:
     }
     com::Retained<adt::List<e::Trace>> errors;
     std::map<std::string, std::string> sources;
+    ImportTovikThread* running = nullptr;
+    bool stopWhenOpening = false;  // a stop is asked for as a file is opened
 };
 
 TEST_P(ImportTovikServer, FilesAreImportedOneAfterTheOtherAndAFailedFileStopsOnlyItself)
@@ -551,13 +557,14 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
         "(1, 1, 'T1', 'F', 'Lee', 'Ann', '01');"
         "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, yearFinished, studyReason, "
         "vetInSchools, eligibility, vetFeeHelp) VALUES (1, 1, 1, 5, 2, 'ABCD', '11', 0, 'N', 'N'), "
-        "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N');"
+        "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N'), (3, 1, 3, 5, 1, NULL, '11', 0, 'N', 'N');"
         "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
         "iLocation, startDate, endDate, iMark, isParticipated) VALUES "
         "(10, 1, 1, 5, 1, '10', '01A', 1, '2024-02-01', '2024-06-30', 1, 1), "
         "(11, 1, 1, 5, 1, '10', '01A', 1, '1890-01-01', '2024-06-30', 1, 1), "
         "(12, 1, 1, 5, 2, '10', '01A', 1, '2024-03-01', '2045-01-01', 2, 0), "
         "(13, 1, 2, 5, 1, '10', '01A', 2, '2024-07-01', '2024-08-01', 1, 1), "
+        "(14, 1, 3, 5, 1, '10', '01A', 1, '2024-09-01', '2024-10-01', 99, 1), "
         "(20, 1, 1, -1, 1, '10', '01A', 1, '2024-01-10', '2024-01-20', 1, 1), "
         "(21, 1, 1, -1, 2, '10', '01A', 1, '1890-01-10', '2024-01-20', 1, 1);"
         "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
@@ -583,10 +590,12 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
                      "Invalid End Date in the future / Invalid End Date in the future",
                      "Invalid Qualification Completed Year / Invalid Qualification Completed Year",
                      "Unable to import enrolment / Delivery Location not found!",
+                     "Unable to import enrolment / Mark not found!",
                      "Invalid Start Date in the past / Unable to import Module Enrolment"}))
         << ::testing::PrintToString(found);
-    ASSERT_EQ(found.size(), 6u);
+    ASSERT_EQ(found.size(), 7u);
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Identity: 2"), found[4].end());
+    EXPECT_NE(std::find(found[5].begin(), found[5].end(), " - Mark: # 99"), found[5].end());
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
     EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
 
@@ -630,6 +639,21 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     EXPECT_EQ(rows(comments.c_str()), commented);
     EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
     Application::singleton()->brands().clear();
+}
+
+// A stop asked for during a step ends the import at the next step: the file is listed, nothing of
+// its later steps is written, and no later file is opened.
+TEST_P(ImportTovikServer, AStopEndsTheImportAtTheNextStep)
+{
+    const std::string first = tovikFile("stopped", "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20');");
+    const std::string second = tovikFile("after");
+    stopWhenOpening = true;
+    runImport({first, second});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 2),
+              (Lines{"Unable to import from Tovik database", " - File: " + first}));
+    EXPECT_EQ(counts({"TrainingOrganisation", "Mark"}), (Lines{"TrainingOrganisation 0", "Mark 0"}));
 }
 
 // The console's "ImportTovikPage": the options page, then the import, which closes over a clean file
