@@ -9,8 +9,8 @@
 // transaction and its failure is listed with its lines; a step's own failure is listed and the next
 // step runs, except for the training organisation and the student identifier numbering, whose
 // failure stops the file. A failure that stops a file is listed with "Unable to import from Tovik
-// database" and the file, and the next file follows. A stop request is listed like any failure and
-// raised again at the next step, so a stopped import ends at the next step boundary.
+// database" and the file, and the next file follows. A stop request passes the step and row
+// handlers and is checked before every step: the stopped file is listed and no later one opened.
 #pragma once
 
 #include <cstdint>
