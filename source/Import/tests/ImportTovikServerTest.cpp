@@ -73,6 +73,34 @@ const char* const TovikTables =
     "'3053', '02', 'Ann Lee', '0398765432', NULL, 'INFO@TOVIK.EXAMPLE');"
     "INSERT INTO `Option` VALUES ('Report.To', 'Vic', '.');";
 
+// A file of enrolments: a course of two modules, a student with three course enrolments and two
+// module enrolments outside a course, and two history notes.
+const char* const EnrolmentFixture =
+    "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
+    "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
+    "(2, 'L2', 'Gone', 1, 'NOWHERE', '0000', 'NS');"
+    "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40');"
+    "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+    "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+    "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+    "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
+    "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname, state) VALUES "
+    "(1, 1, 'T1', 'F', 'Lee', 'Ann', '01');"
+    "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, yearFinished, studyReason, "
+    "vetInSchools, eligibility, vetFeeHelp) VALUES (1, 1, 1, 5, 2, 'ABCD', '11', 0, 'N', 'N'), "
+    "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N'), (3, 1, 3, 5, 1, NULL, '11', 0, 'N', 'N');"
+    "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+    "iLocation, startDate, endDate, iMark, isParticipated) VALUES "
+    "(10, 1, 1, 5, 1, '10', '01A', 1, '2024-02-01', '2024-06-30', 1, 1), "
+    "(11, 1, 1, 5, 1, '10', '01A', 1, '1890-01-01', '2024-06-30', 1, 1), "
+    "(12, 1, 1, 5, 2, '10', '01A', 1, '2024-03-01', '2045-01-01', 2, 0), "
+    "(13, 1, 2, 5, 1, '10', '01A', 2, '2024-07-01', '2024-08-01', 1, 1), "
+    "(14, 1, 3, 5, 1, '10', '01A', 1, '2024-09-01', '2024-10-01', 99, 1), "
+    "(20, 1, 1, -1, 1, '10', '01A', 1, '2024-01-10', '2024-01-20', 1, 1), "
+    "(21, 1, 1, -1, 2, '10', '01A', 1, '1890-01-10', '2024-01-20', 1, 1);"
+    "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
+    "(2, 1, NULL, 'No date', 'Never written');";
+
 class ImportTovikServer : public viewtest::ViewServerTest {
 protected:
     void SetUp() override
@@ -113,14 +141,15 @@ protected:
     {
         testsupport::runSql(Server::MariaDB, sources.at(file), sql);
     }
-    com::Retained<ImportTovikThread> runImport(const std::vector<std::string>& files)
+    com::Retained<ImportTovikThread> runImport(const std::vector<std::string>& files, bool mergeEnrolments = false)
     {
         com::AutoreleaseScope scope;
         std::vector<com::String> given;
         for (const std::string& file : files)
             given.push_back(com::String(file.c_str()));
-        com::Retained<ImportTovikThread> thread =
-            ImportTovikThread::create(nullptr, nullptr, ImportOptions::create(), errors, given);
+        ImportOptions* options = ImportOptions::create();
+        options->mergeEnrolments = mergeEnrolments;
+        com::Retained<ImportTovikThread> thread = ImportTovikThread::create(nullptr, nullptr, options, errors, given);
         running = thread.get();
         try {
             thread->run(nullptr);
@@ -543,32 +572,7 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
 // enrolments; a second import adds none of them again.
 TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImported)
 {
-    const std::string file = tovikFile(
-        "enrolments",
-        "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
-        "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
-        "(2, 'L2', 'Gone', 1, 'NOWHERE', '0000', 'NS');"
-        "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40');"
-        "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
-        "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
-        "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
-        "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
-        "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname, state) VALUES "
-        "(1, 1, 'T1', 'F', 'Lee', 'Ann', '01');"
-        "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, yearFinished, studyReason, "
-        "vetInSchools, eligibility, vetFeeHelp) VALUES (1, 1, 1, 5, 2, 'ABCD', '11', 0, 'N', 'N'), "
-        "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N'), (3, 1, 3, 5, 1, NULL, '11', 0, 'N', 'N');"
-        "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
-        "iLocation, startDate, endDate, iMark, isParticipated) VALUES "
-        "(10, 1, 1, 5, 1, '10', '01A', 1, '2024-02-01', '2024-06-30', 1, 1), "
-        "(11, 1, 1, 5, 1, '10', '01A', 1, '1890-01-01', '2024-06-30', 1, 1), "
-        "(12, 1, 1, 5, 2, '10', '01A', 1, '2024-03-01', '2045-01-01', 2, 0), "
-        "(13, 1, 2, 5, 1, '10', '01A', 2, '2024-07-01', '2024-08-01', 1, 1), "
-        "(14, 1, 3, 5, 1, '10', '01A', 1, '2024-09-01', '2024-10-01', 99, 1), "
-        "(20, 1, 1, -1, 1, '10', '01A', 1, '2024-01-10', '2024-01-20', 1, 1), "
-        "(21, 1, 1, -1, 2, '10', '01A', 1, '1890-01-10', '2024-01-20', 1, 1);"
-        "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
-        "(2, 1, NULL, 'No date', 'Never written');");
+    const std::string file = tovikFile("enrolments", EnrolmentFixture);
     // New enrolments belong to the installation's first brand.
     const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
     Application::singleton()->brands().clear();
@@ -638,6 +642,62 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     runImport({file});
     EXPECT_EQ(rows(comments.c_str()), commented);
     EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
+    Application::singleton()->brands().clear();
+}
+
+// A second run over the same file with the enrolments merged gives the same rows in every table it
+// writes, and lists nothing beyond what the first run listed.
+TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
+{
+    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+    Application::singleton()->brands().clear();
+    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    const std::string file = tovikFile("roundtrip", EnrolmentFixture);
+    const char* const tables[] = {"TrainingOrganisation",
+                                  "ReportTo",
+                                  "DeliveryLocation",
+                                  "DeliveryMethod",
+                                  "Mark",
+                                  "FundingType",
+                                  "Module",
+                                  "Course",
+                                  "CourseFolder",
+                                  "CourseFolderHasModule",
+                                  "Employer",
+                                  "Student",
+                                  "Person",
+                                  "StudentAvetmiss",
+                                  "StudentDisability",
+                                  "UniqueStudentIdentifier",
+                                  "VictorianStudentNumber",
+                                  "Enrolment",
+                                  "Funding",
+                                  "ModuleEnrolment",
+                                  "Event"};
+    // Every column but the row version and the change time, which a save of the same values moves.
+    const auto snapshot = [&] {
+        std::vector<Lines> all;
+        const std::string schema = GetParam() == Server::MariaDB ? "database()" : "current_schema()";
+        for (const char* table : tables) {
+            std::string columns;
+            for (const std::string& column :
+                 rows("select column_name from information_schema.columns where table_schema = " + schema +
+                      " and table_name = '" + table + "' and column_name not in ('_ordinal', '_modified') " +
+                      "order by ordinal_position"))
+                columns += (columns.empty() ? "[" : ", [") + column + "]";
+            all.push_back(rows("select " + columns + " from [" + table + "] order by [_identity]"));
+        }
+        return all;
+    };
+    runImport({file}, true);
+    const std::vector<Lines> first = listed();
+    const std::vector<Lines> before = snapshot();
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file}, true);
+    EXPECT_EQ(listed(), first);
+    const std::vector<Lines> after = snapshot();
+    for (size_t i = 0; i < std::size(tables); ++i)
+        EXPECT_EQ(after.at(i), before.at(i)) << tables[i];
     Application::singleton()->brands().clear();
 }
 
