@@ -292,7 +292,8 @@ int32_t ImportTovikThread::countRows(const char* sql, const char* table)
         throw e::Failure(com::String::formatted("The Tovik file answered no count for %s", table).cString());
     }
     command->reset();
-    return count.value();
+    // The largest key of an empty table is NULL: none.
+    return count.isNull() ? 0 : count.value();
 }
 
 // ---- Training organisation and reporting state ------------------------------------------------

@@ -87,7 +87,7 @@ public:
     // AVETMISS codes exactly.
     avetmiss::AvetmissState readReportToState();
     // The one number a count select answers; a select that answers no row fails "The Tovik file
-    // answered no count for %s" with the table.
+    // answered no count for %s" with the table; a NULL answer (the largest key of no row) is 0.
     int32_t countRows(const char* sql, const char* table);
 
     ImportBaseThread::Database& database() { return _database; }
