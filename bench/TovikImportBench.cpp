@@ -86,6 +86,10 @@ std::string generator()
         " YEAR), DATE_ADD(DATE_ADD('2024-03-01', INTERVAL (seq - 1) MOD " + each + " WEEK), INTERVAL ((seq - 1) DIV " +
         each + ") DIV " + trainees + " YEAR), 1, 1 FROM seq_1_to_" + modules +
         ";"
+        // The keys a Tovik file's enrolments are indexed on.
+        "CREATE INDEX SelModule_enrolment ON `SelModule` (iTrainee, attempt, iCourse);"
+        "CREATE INDEX SelModule_course ON `SelModule` (iCourse);"
+        "CREATE INDEX SelCourse_enrolment ON `SelCourse` (iTrainee, attempt, iCourse);"
         "INSERT INTO `GeneralHistory` SELECT seq, seq, '2024-05-01', 'Phone call', 'Called about the fees' "
         "FROM seq_1_to_" +
         std::to_string(Trainees / 10) + ";";
