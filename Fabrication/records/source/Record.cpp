@@ -407,6 +407,21 @@ void Record::updateValue(odbc::Transaction& transaction, Value& value)
     _readKnown = false;
 }
 
+void Record::executeUnbindingOnFailure(odbc::Command& command, const com::String& sql)
+{
+    try {
+        command.executeRepeated(sql);
+    } catch (e::NothingChanged&) {
+        throw;
+    } catch (...) {
+        // The parameters point into this record's buffers: left bound after a refused statement,
+        // the command's next statement would send what lies there once the record is gone, and
+        // the MariaDB client reads a length out of freed memory.
+        command.resetParametersQuietly();
+        throw;
+    }
+}
+
 void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
                     const framework::ModelOfTableField* containerField)
 {
@@ -428,10 +443,10 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     // of a person cost PostgreSQL.
     if (!issuedBefore && command.insertReturnsRow()) {
         sql.appendText(" returning [_identity]");
-        command.executeRepeated(sql);
+        executeUnbindingOnFailure(command, sql);
         readReturnedIdentity(command);
     } else {
-        command.executeRepeated(sql);
+        executeUnbindingOnFailure(command, sql);
         command.resetParameters();
         if (!issuedBefore)
             command.lastIdentity(tableText, _identity);
@@ -665,7 +680,7 @@ void Record::runVersionedUpdate(odbc::Command& command, const com::String& sql)
     // is planned once instead of once a row.
     bool nothingChanged = false;
     try {
-        command.executeRepeated(sql);
+        executeUnbindingOnFailure(command, sql);
     } catch (e::NothingChanged&) {
         nothingChanged = true;
     }
@@ -715,7 +730,12 @@ void Record::deleteRow(odbc::Command& command)
     com::String sql;
     writeDelete(sql, command, parameter);
     bool nothingChanged = false;
-    command.executeDirect(sql, nothingChanged);
+    try {
+        command.executeDirect(sql, nothingChanged);
+    } catch (...) {
+        command.resetParametersQuietly();
+        throw;
+    }
     command.resetParametersQuietly();
     if (!nothingChanged)
         return;

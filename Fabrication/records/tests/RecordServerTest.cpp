@@ -224,6 +224,29 @@ TEST_P(RecordServerTest, AFailedSaveLeavesTheRecordNew)
     EXPECT_EQ(std::to_string(fresh.identity()), single("select [_identity] from [Person] where [name] = 'Cy'"));
 }
 
+// A refused insert leaves none of the record's buffers bound: the command's next statement, once
+// the record is gone, sends only its own parameters (the MariaDB client read a length out of the
+// freed record and asked for an allocation of that size).
+TEST_P(RecordServerTest, ARefusedInsertLeavesNoParameterBound)
+{
+    Person taken(schema);
+    saveNew(taken, "Bob", 1);
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->alterCommand();
+    {
+        odbc::Transaction transaction(command);
+        auto clash = std::make_unique<Person>(schema);
+        clash->name.storage.set("Bob");
+        EXPECT_THROW(clash->save(transaction), e::Duplicate);
+    }
+    odbc::Integer count;
+    command->execute("select count(*) from [Person]");
+    ASSERT_TRUE(command->fetch());
+    command->getInteger(1, count);
+    command->reset();
+    EXPECT_EQ(count.value(), 1);
+}
+
 // The rows a connection adds to one table run one prepared insert: the server plans the text once,
 // not once a row.
 TEST_P(RecordServerTest, NewRowsOfATableShareOnePreparedInsert)

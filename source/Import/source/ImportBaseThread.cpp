@@ -114,6 +114,7 @@ void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void(
     try {
         while (command->fetch()) {
             com::AutoreleaseScope scope;
+            checkTerminated();
             carryOn(body, describe);
         }
     } catch (...) {
@@ -146,7 +147,8 @@ int32_t ImportBaseThread::countRows(odbc::Command* command, const char* sql, con
         throw e::Failure(com::String::formatted("The %s answered no count for %s", source, table).cString());
     }
     command->reset();
-    return count.value();
+    // The largest key of an empty table is NULL: none.
+    return count.isNull() ? 0 : count.value();
 }
 
 com::Progress* ImportBaseThread::progressOrNowhere(com::Progress* progress)

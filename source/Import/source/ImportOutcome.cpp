@@ -140,8 +140,11 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
         takeLater(_lastActivityDate, record.actualEndDate.storage().clock());
     else if (!record.actualStartDate.isNull())
         takeLater(_lastActivityDate, record.actualStartDate.storage().clock());
-    if (!record.proposedStartDate.isNull() || !record.proposedEndDate.isNull() || record.actualEndDate.isNull() ||
-        module._assessmentDate.isNull())
+    // A module enrolment merged into the one an earlier import wrote is in that enrolment's plan
+    // already: a second plan would list it twice.
+    if (record.isNew() &&
+        (!record.proposedStartDate.isNull() || !record.proposedEndDate.isNull() || record.actualEndDate.isNull() ||
+         module._assessmentDate.isNull()))
         _needsTrainingPlan = true;
 }
 

@@ -1,19 +1,32 @@
 #include "Import/ImportTovikThread.h"
 
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/StudentAlter.h"
+#include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawDeliveryLocation.h"
 #include "recordclasses/raw/RawEmployer.h"
 #include "recordclasses/raw/RawMark.h"
 #include "recordclasses/raw/RawModule.h"
 #include "recordclasses/raw/RawReportTo.h"
+#include "recordclasses/raw/RawStudentAvetmiss.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "recordclasses/raw/RawVictorianStudentNumber.h"
+#include "records/Numbering.h"
+#include "schema/FrameworkIdentifier.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgress.h"
 #include "values/comState.h"
 
@@ -58,12 +71,32 @@ const Step Steps[] = {
     {&ImportTovikThread::importGeneralHistory},
 };
 
+// A step's own failure gets its line; one the later steps cannot do without is passed on and ends
+// the file, any other is listed and the next step runs. A stop is listed like any failure here:
+// the next step's progress raises it again into the file's handler.
+template <class Body>
+void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Body&& body)
+{
+    com::AutoreleaseScope scope;
+    try {
+        body();
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", line);
+        if (stopsTheFile)
+            throw;
+        thread.addError(failure);
+    }
+}
+
 com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::String("") : chars.toString(); }
 
 void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
 {
-    // A code that names no state would give none, but an address saved without a state brings the
-    // MariaDB driver down (an allocation of a garbage size): such a row is refused with its code.
+    // The addresses of organisations, locations and employers take no null state: a code that
+    // names no state is refused with the code, rather than by the server.
     const int state = com::State::fromAvetmissCode(textOf(code));
     if (state == 0) {
         e::Failure failure("The state code names no state");
@@ -73,6 +106,69 @@ void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
     com::State given;
     given.setValue(state);
     value.set(given);
+}
+
+// A person's address: a code that names no state gives none; the country is overseas for the
+// state 99, else Australia.
+void setPersonAddress(fabrication::AddressValue& address, const odbc::CharT& street, const odbc::CharT& suburb,
+                      const odbc::CharT& postcode, const odbc::CharT& stateCode)
+{
+    address.street1.setCharsCapitalisedIfCaps(street);
+    address.suburb.set(suburb);
+    address.postcode.setChars(postcode);
+    const int state = com::State::fromAvetmissCode(textOf(stateCode));
+    if (state == 0) {
+        address.state.setNull();
+    } else {
+        com::State given;
+        given.setValue(state);
+        address.state.set(given);
+    }
+    address.country.set(com::String(state == 99 ? "0001" : "1101"));
+}
+
+com::String trimmed(const odbc::CharT& chars)
+{
+    com::String text = textOf(chars);
+    text.trimRight();
+    return text;
+}
+
+// The codes of a Tovik list: the text split at its commas, each part trimmed, the empty parts
+// skipped, so the last code counts with or without a comma after it.
+std::set<std::string> codesOf(const odbc::CharT& list)
+{
+    std::set<std::string> codes;
+    const std::string text = textOf(list).text();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string part = text.substr(start, end - start);
+        const std::size_t first = part.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            codes.insert(part.substr(first, part.find_last_not_of(" \t") - first + 1));
+        start = end + 1;
+    }
+    return codes;
+}
+
+// The flag and the preloaded children of one list: "@" as it is, no text "N", else "Y" with the
+// children of the codes selected and every other one not.
+template <class Child, class Code>
+void selectCodes(fabrication::RecordChildren<RawStudentAvetmiss, Child>& children,
+                 fabrication::ClassificationValue& flag, const odbc::CharT& list, Code code)
+{
+    const com::String text = trimmed(list);
+    const std::set<std::string> codes = text.equalsText("@") ? std::set<std::string>() : codesOf(list);
+    typename fabrication::RecordChildren<RawStudentAvetmiss, Child>::Iterate each(children);
+    while (Child* child = each.next())
+        child->record().setPresent(codes.count((child->*code).code().text()) > 0);
+    if (text.equalsText("@"))
+        flag.set(com::String("@"));
+    else
+        flag.set(com::String(text.isEmpty() ? "N" : "Y"));
 }
 
 }  // namespace
@@ -95,6 +191,7 @@ ImportTovikThread::ImportTovikThread(qv::Page* page) : ImportBaseThread(page), _
 void ImportTovikThread::dealloc()
 {
     _database.close();
+    _courses.clear();
     _deliveryLocations.clear();
     _deliveryMethods.clear();
     _employers.clear();
@@ -102,6 +199,9 @@ void ImportTovikThread::dealloc()
     _modules.clear();
     _options.clear();
     _reportTo.clear();
+    _singleModuleCourses.clear();
+    _students.clear();
+    _studentIdentifier.clear();
     ImportBaseThread::dealloc();
 }
 
@@ -133,6 +233,9 @@ int32_t ImportTovikThread::run(com::Progress* given)
             failure.add(" - File: %s", file.text());
             addError(failure);
             _database.close();
+            // A stop ends the import, not only its file.
+            if (dynamic_cast<e::ThreadTerminated*>(&failure) != nullptr)
+                break;
         }
     }
     return 0;
@@ -145,8 +248,12 @@ void ImportTovikThread::importFile(const com::String& file, com::Progress* node)
     node->nextStep();
     _database.copyTables("Tovik", tablesRead());
     _database.openFile(file);
-    for (const Step& step : Steps)
+    // A stop asked for during a step ends the file before the next one begins.
+    for (const Step& step : Steps) {
+        checkTerminated();
         (this->*step.operation)(progressOrNowhere(node->nextStep()));
+    }
+    checkTerminated();
     _database.close();
     importRegisterHistoryBeside(file, progressOrNowhere(node->nextStep()));
 }
@@ -183,7 +290,7 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
 
 void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 {
-    runSourceStep("Unable to import training organisation", true, [&] {
+    runStep(*this, "Unable to import training organisation", true, [&] {
         const avetmiss::AvetmissState state = readReportToState();
         odbc::Command* source = _database.command();
         odbc::Integer iProvider;
@@ -252,7 +359,7 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 {
-    runSourceStep("Unable to import delivery locations", false, [&] {
+    runStep(*this, "Unable to import delivery locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
         odbc::Command* source = _database.command();
         odbc::Integer iLocation, iProvider;
@@ -297,7 +404,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 {
-    runSourceStep("Unable to import delivery methods", false, [&] {
+    runStep(*this, "Unable to import delivery methods", false, [&] {
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _options->avetmissSystem));
         odbc::Command* source = _database.command();
         odbc::Char<2> delivery;
@@ -321,7 +428,7 @@ void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 
 void ImportTovikThread::importMarks(com::Progress* progress)
 {
-    runSourceStep("Unable to import marks", false, [&] {
+    runStep(*this, "Unable to import marks", false, [&] {
         _marks.assign(ImportMarks::create());
         // The mark of module enrolments without a result.
         _marks->add(static_cast<unsigned int>(-1), com::String(""), com::String(""), 0);
@@ -375,7 +482,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
 
 void ImportTovikThread::importFundings(com::Progress* progress)
 {
-    runSourceStep("Unable to import fundings", false, [&] {
+    runStep(*this, "Unable to import fundings", false, [&] {
         if (!_reportTo)
             throw e::Failure("Report To not available due to earlier error");
         odbc::Command* source = _database.command();
@@ -438,7 +545,7 @@ void ImportTovikThread::importFundings(com::Progress* progress)
 
 void ImportTovikThread::importModules(com::Progress* progress)
 {
-    runSourceStep("Unable to import modules", false, [&] {
+    runStep(*this, "Unable to import modules", false, [&] {
         _modules.assign(ImportModules::create());
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [Module]", "Module");
@@ -467,8 +574,11 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 RawModule module;
                 module.identifier.setChars(ident);
                 const bool existing = module.loadByValueUsing(command(), module.identifier);
-                if (!existing && !isActive.isNull() && isActive.value() == 0)
-                    module.archived.archive();
+                if (!existing) {
+                    if (!isActive.isNull() && isActive.value() == 0)
+                        module.archived.archive();
+                    setModulePackage(transaction, module);
+                }
                 module.name.setCharsCapitalisedIfCaps(name);
                 module.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
                 module.type.set(com::String(!isUnit.isNull() && isUnit.value() != 0 ? "C" : "M"));
@@ -493,15 +603,146 @@ void ImportTovikThread::importModules(com::Progress* progress)
     });
 }
 
-void ImportTovikThread::importCourses(com::Progress* progress) {}
+void ImportTovikThread::importCourses(com::Progress* progress)
+{
+    runStep(*this, "Unable to import courses", false, [&] {
+        _courses.assign(ImportCourses::create());
+        odbc::Command* source = _database.command();
+        odbc::Integer iCourse, isActive, isVet, supervised;
+        odbc::Char<10> ident;
+        odbc::Char<100> name;
+        odbc::Char<4> foe;
+        odbc::Char<2> recognition;
+        odbc::Char<3> qualification;
+        odbc::Char<6> anzsco;
+        source->execute(com::String("select [iCourse], [isActive], [ident], [name], [isVet], [foe], [recognition], "
+                                    "[qualification], [anzsco], [supervised] from [Course]"));
+        source->bindInteger(1, iCourse);
+        source->bindInteger(2, isActive);
+        source->bindChar(3, ident);
+        source->bindChar(4, name);
+        source->bindInteger(5, isVet);
+        source->bindChar(6, foe);
+        source->bindChar(7, recognition);
+        source->bindChar(8, qualification);
+        source->bindChar(9, anzsco);
+        source->bindInteger(10, supervised);
+        eachRow(
+            source,
+            [&] {
+                // The course is recorded only once its folders are in: a course whose folders
+                // fail is rolled back whole and stays unknown to the enrolments.
+                odbc::Transaction transaction(command());
+                RawCourse course;
+                course.identifier.setChars(ident);
+                const bool existing = course.loadByValueUsing(command(), course.identifier);
+                if (!existing) {
+                    if (!isActive.isNull() && isActive.value() == 0)
+                        course.archived.archive();
+                    setCoursePackage(transaction, course);
+                }
+                course.name.setCharsCapitalisedIfCaps(name);
+                course.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
+                course.fieldOfEducation.set(textOf(foe));
+                course.recognition.set(textOf(recognition));
+                course.levelOfEducation.set(textOf(qualification));
+                course.anzsco.set(textOf(anzsco));
+                // The course's hours take no null: a course without them has none.
+                course.nominalHours.storage().set(supervised.isNull() ? 0 : supervised.value());
+                course.countAs.setItem(CHOICE(CourseCountAs, self));
+                course.reportAs.setItem(CHOICE(CourseReportAs, self));
+                course.vetFeeHelp.storage().setBoolean(false);
+                course.save(transaction);
+                ImportCourse* made =
+                    ImportCourses::makeCourse(static_cast<unsigned int>(course.identity()), textOf(qualification));
+                made->code = textOf(ident);
+                made->name = textOf(name);
+                importCourseStreams(transaction, iCourse, made);
+                transaction.commit();
+                _courses->insert(static_cast<unsigned int>(iCourse.value()), made);
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import course");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
 
-void ImportTovikThread::importShortCourses(com::Progress* progress) {}
+void ImportTovikThread::importCourseStreams(odbc::Transaction& transaction, const odbc::Integer& iCourse,
+                                            ImportCourse* course)
+{
+    odbc::Command* streams = _database.secondCommand();
+    try {
+        importCourseFolders(transaction, course, true);
+        odbc::Integer key(iCourse.value());
+        odbc::Integer iCourseStream, iModule;
+        odbc::Char<100> name;
+        streams->bindIntegerParameter(1, fabrication::InputParameter, key);
+        streams->execute(com::String(
+            "select [CourseStream].[iCourseStream], [CourseStream].[name], [Attach].[iModule] from [Attach] "
+            "left join [CourseStream] on [Attach].[iCourseStream] = [CourseStream].[iCourseStream] "
+            "where [Attach].[iCourse] = ? order by [CourseStream].[name]"));
+        streams->bindInteger(1, iCourseStream);
+        streams->bindChar(2, name);
+        streams->bindInteger(3, iModule);
+        while (streams->fetch())
+            placeModuleInFolder(transaction, course, iCourseStream, name, _modules->findAvailable(iModule));
+        streams->closeCursor();
+        streams->unbindColumns();
+        streams->resetParameters();
+    } catch (com::Exception& failure) {
+        streams->resetQuietly();
+        streams->unbindColumnsQuietly();
+        streams->resetParametersQuietly();
+        failure.beginContext();
+        failure.add("Unable to import course folders");
+        throw;
+    }
+}
+
+void ImportTovikThread::importShortCourses(com::Progress* progress)
+{
+    runStep(*this, "Unable to import short courses", false, [&] {
+        _singleModuleCourses.assign(ImportCourses::create());
+        progress->clearPercent();
+        const int32_t total = countRows(
+            "select count(*) from (select distinct [iModule] from [SelModule] where [iCourse] = -1) AS t", "SelModule");
+        com::Progress* items =
+            progressOrNowhere(progress->stepOfItems(com::String("Import Short Course"), com::String("Course"), total));
+        if (total == 0)
+            return;
+        loadSingleModuleCourses(_singleModuleCourses);
+        odbc::Command* source = _database.command();
+        odbc::Integer iModule, supervised;
+        odbc::Char<12> ident;
+        odbc::Char<100> name;
+        source->execute(com::String("select [iModule], [ident], [name], [supervised] from [Module] where [iModule] "
+                                    "in (select distinct [iModule] from [SelModule] where [iCourse] = -1)"));
+        source->bindInteger(1, iModule);
+        source->bindChar(2, ident);
+        source->bindChar(3, name);
+        source->bindInteger(4, supervised);
+        eachRow(
+            source,
+            [&] {
+                items->nextItemNamed(textOf(ident));
+                makeSingleModuleCourse(_singleModuleCourses, textOf(ident), textOf(name),
+                                       supervised.isNull() ? 0 : supervised.value(), _modules->findAvailable(iModule));
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import short course");
+                failure.add(" - Identifier: %s", textOf(ident).text());
+                failure.add(" - Name: %s", textOf(name).text());
+            });
+    });
+}
 
 // ---- Employers and the student identifier numbering --------------------------------------------
 
 void ImportTovikThread::importEmployers(com::Progress* progress)
 {
-    runSourceStep("Unable to import employers", false, [&] {
+    runStep(*this, "Unable to import employers", false, [&] {
         _employers.assign(ImportIdentities::create("Employer"));
         odbc::Command* source = _database.command();
         odbc::Integer iClient;
@@ -535,13 +776,682 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
     });
 }
 
-void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress) {}
+void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
+{
+    runStep(*this, "Unable to import automatic Student identifiers", true, [&] {
+        odbc::Command* source = _database.command();
+        odbc::Char<64> name;
+        odbc::Char<255> value;
+        bool automatic = false;
+        com::String format;
+        source->execute(com::String("select [name], [value] from [Option] where ([name] = 'Trainee.Ident.Auto' or "
+                                    "[name] = 'Trainee.Ident.Auto.Format') and [user] = '.'"));
+        source->bindChar(1, name);
+        source->bindChar(2, value);
+        try {
+            // Of several rows of one option the last read counts.
+            while (source->fetch()) {
+                if (textOf(name).equalsText("Trainee.Ident.Auto"))
+                    automatic = textOf(value).equalsText("-1");
+                else
+                    format = textOf(value);
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+        if (!automatic)
+            return;
+        const int32_t largest = countRows("select max([iTrainee]) from [Trainee]", "Trainee");
+        if (!_studentIdentifier) {
+            com::Retained<framework::FrameworkIdentifier> identifier;
+            schema::column::Student_identifier->makeIdentifier(identifier);
+            if (!identifier)
+                throw e::Assertion("Student_identifier->makeIdentifier", "ImportTovikThread", __LINE__);
+            _studentIdentifier.adopt(
+                new framework::IdentifierCounter(identifier, schema::column::Student_identifier->length()));
+        }
+        odbc::Transaction transaction(command());
+        _studentIdentifier->reload(command());
+        _studentIdentifier->define(command(), format, largest);
+        transaction.commit();
+    });
+}
 
-// The students, enrolments and general history come with the next part of the import.
-void ImportTovikThread::importStudents(com::Progress* progress) {}
+// ---- Students -----------------------------------------------------------------------------------
 
-void ImportTovikThread::importEnrolments(com::Progress* progress) {}
+void ImportTovikThread::importStudents(com::Progress* progress)
+{
+    runStep(*this, "Unable to import students", false, [&] {
+        _students.assign(ImportStudents::create());
+        if (!_reportTo)
+            throw e::Failure("Report To not available due to earlier error");
+        const int reportState = _reportTo->avetmissState.value();
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [Trainee]", "Trainee");
+        com::Progress* items =
+            progressOrNowhere(progress->stepOfItems(com::String("Import Student"), com::String("Student"), total));
+        odbc::Command* source = _database.command();
+        Trainee row;
+        source->execute(com::String(
+            "select [iTrainee], [isActive], [ident], [gender], [dob], [title], [surname], [firstname], "
+            "[bestInternational], [bestStreet], [bestSuburb], [bestPostcode], [bestState], [street], [suburb], "
+            "[postCode], [state], [homePhone], [workPhone], [mobile], [email], [highSchool], [yearSchool], "
+            "[atSchool], [indigenous], [proficiency], [language], [country], [employment], [priorEd], [disability], "
+            "[vetProgram], [learnerUniqueIdentifier], [usi] from [Trainee] order by [surname], [firstName]"));
+        row.bind(*source);
+        eachRow(
+            source,
+            [&] {
+                items->nextItemNamed(
+                    com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text()));
+                importStudent(row, reportState);
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import student");
+                failure.add(" - Identifier: %s", textOf(row.ident).text());
+                failure.add(" - Name: %s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
+            });
+    });
+}
 
-void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress) {}
+void ImportTovikThread::Trainee::bind(odbc::Command& command)
+{
+    command.bindInteger(1, iTrainee);
+    command.bindInteger(2, isActive);
+    command.bindChar(3, ident);
+    command.bindChar(4, gender);
+    command.bindDate(5, dob);
+    command.bindChar(6, title);
+    command.bindChar(7, surname);
+    command.bindChar(8, firstname);
+    command.bindInteger(9, bestInternational);
+    command.bindChar(10, bestStreet);
+    command.bindChar(11, bestSuburb);
+    command.bindChar(12, bestPostcode);
+    command.bindChar(13, bestState);
+    command.bindChar(14, street);
+    command.bindChar(15, suburb);
+    command.bindChar(16, postCode);
+    command.bindChar(17, state);
+    command.bindChar(18, homePhone);
+    command.bindChar(19, workPhone);
+    command.bindChar(20, mobile);
+    command.bindChar(21, email);
+    command.bindChar(22, highSchool);
+    command.bindChar(23, yearSchool);
+    command.bindChar(24, atSchool);
+    command.bindChar(25, indigenous);
+    command.bindChar(26, proficiency);
+    command.bindChar(27, language);
+    command.bindChar(28, country);
+    command.bindChar(29, employment);
+    command.bindChar(30, priorEd);
+    command.bindChar(31, disability);
+    command.bindChar(32, vetProgram);
+    command.bindChar(33, learnerUniqueIdentifier);
+    command.bindChar(34, usi);
+}
 
-void ImportTovikThread::importGeneralHistory(com::Progress* progress) {}
+void ImportTovikThread::importStudent(const Trainee& row, int reportState)
+{
+    // One student a key: a file that holds a key twice is refused at the second row.
+    ImportStudent* held = nullptr;
+    if (_students->adt::Map<unsigned int, ImportStudent>::find(held, static_cast<unsigned int>(row.iTrainee.value())) &&
+        held->identity != 0) {
+        e::Failure failure("The Tovik file holds the trainee twice");
+        failure.add(" - Trainee: # %d", row.iTrainee.value());
+        throw failure;
+    }
+    const com::String name = com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
+    odbc::Transaction transaction(command());
+    StudentAlter student;
+    student.identifier.setChars(row.ident);
+    const bool existing = student.loadByValueUsing(command(), student.identifier);
+    if (!existing && !row.isActive.isNull() && row.isActive.value() == 0)
+        student.archived.archive();
+    PersonAlter& person = student.person.superRecord();
+    person.name.family.setCharsCapitalisedIfCaps(row.surname);
+    com::String given = textOf(row.firstname);
+    given.trimRight();
+    person.name.setGivenAndMiddleCapitalised(given);
+    e::Failure invalid("");
+    if (checkDate(invalid, row.dob, "Date of Birth")) {
+        person.dob.setNull();
+        invalid.add(" - Identifier: %s", textOf(row.ident).text());
+        invalid.add(" - Name: %s", name.text());
+        addError(invalid);
+    } else {
+        person.dob.storage().assign(row.dob);
+    }
+    person.title.setCharsCapitalisedIfCaps(row.title);
+    // A code that names no gender changes none; a new student without one is not stated, since
+    // the column takes no null.
+    if (!person.gender.setByIdentifier(textOf(row.gender)) && person.gender.isNull())
+        person.gender.setItem(CHOICE(Gender, notSpecified));
+    setPersonAddress(person.postalAddress, row.bestStreet, row.bestSuburb, row.bestPostcode, row.bestState);
+    setPersonAddress(person.residentialAddress, row.street, row.suburb, row.postCode, row.state);
+    person.homePhone.setPhone(trimmed(row.homePhone));
+    person.workPhone.setPhone(trimmed(row.workPhone));
+    person.mobile.setPhone(trimmed(row.mobile));
+    person.email.setLowerIfCaps(trimmed(row.email));
+    if (row.vetProgram.isNull())
+        student.comment.setNull();
+    else
+        student.comment.storage().set(textOf(row.vetProgram).text());
+
+    // The student's one identifier row: kept as it is for the same number; a new number is not
+    // yet verified.
+    const com::String usi = trimmed(row.usi);
+    if (!usi.isEmpty()) {
+        StudentAlter::UniqueStudentIdentifier& identifier = student.uniqueStudentIdentifier;
+        if (!identifier.isPresent() || !identifier.usi.string().equals(usi)) {
+            identifier.setPresent(true);
+            identifier.usi.set(usi);
+            identifier.verified.setNull();
+            identifier.verifiedBy.setNull();
+            identifier.verifiedDob.setNull();
+            identifier.verifiedGivenName.set(com::String(""));
+            identifier.verifiedSurname.set(com::String(""));
+        }
+    }
+    student.save(transaction);
+
+    RawStudentAvetmiss avetmiss;
+    avetmiss.student.setIdentity(student.identity());
+    if (!avetmiss.loadByValueUsing(command(), avetmiss.student)) {
+        avetmiss.preloadChildren();
+        avetmiss.student.setIdentity(student.identity());
+    }
+    avetmiss.surveyContactStatus.set(com::String("A"));
+    avetmiss.highestSchoolLevel.set(textOf(row.highSchool));
+    const com::String year = trimmed(row.yearSchool);
+    avetmiss.yearOfHighestSchoolLevel.set(year.isEmpty() ? com::String("@@@@") : year);
+    avetmiss.language.set(textOf(row.language));
+    if (textOf(row.proficiency).equalsText("-"))
+        avetmiss.proficiencyInEnglish.setEmpty();
+    else
+        avetmiss.proficiencyInEnglish.set(textOf(row.proficiency));
+    avetmiss.indigenousStatus.set(textOf(row.indigenous));
+    avetmiss.employmentStatus.set(textOf(row.employment));
+    avetmiss.country.set(textOf(row.country));
+    avetmiss.atSchool.set(textOf(row.atSchool));
+    selectCodes(avetmiss.disability, avetmiss.hasDisability, row.disability,
+                &RawStudentAvetmiss::Disability::disability);
+    selectCodes(avetmiss.priorEducation, avetmiss.hasPriorEducation, row.priorEd,
+                &RawStudentAvetmiss::PriorEducation::priorEducation);
+
+    const com::String learner = trimmed(row.learnerUniqueIdentifier);
+    if (reportState == avetmiss::AvetmissState::Vic && !learner.isEmpty()) {
+        RawVictorianStudentNumber number;
+        number.student.setIdentity(student.identity());
+        if (!number.loadByValueUsing(command(), number.student))
+            number.student.setIdentity(student.identity());
+        if (learner.equalsText("UNKNOWN") || learner.equalsText("888888888")) {
+            number.is.setItem(learner.equalsText("UNKNOWN") ? CHOICE(VictorianStudentNumberIs, unknown)
+                                                            : CHOICE(VictorianStudentNumberIs, new));
+            number.unique.storage().set(student.identity());
+            number.vsn.set(com::String(""));
+        } else {
+            number.is.setItem(CHOICE(VictorianStudentNumberIs, supplied));
+            // The column takes no null: a supplied number is unique by itself, as the register's
+            // download stores it.
+            number.unique.storage().set(0);
+            number.vsn.set(learner);
+        }
+        number.save(transaction);
+    } else if (reportState == avetmiss::AvetmissState::Qld) {
+        avetmiss.queenslandStudentNumber.setChars(row.learnerUniqueIdentifier);
+    }
+    avetmiss.save(transaction);
+    transaction.commit();
+
+    ImportStudent* made = _students->add(row.iTrainee, static_cast<unsigned int>(student.identity()));
+    made->studentIdentifier = textOf(row.ident);
+    made->studentName = name;
+    made->state = _reportTo->state;
+}
+
+// ---- Enrolments and general history ----------------------------------------------------------------
+
+namespace {
+
+const char* const ModuleEnrolmentColumns =
+    "select [iSelModule], [iModule], [isAvetmiss], [iLocation], [startDate], [endDate], [delivery], [scheduled], "
+    "[iMark], [isParticipated], [fundingSource], [feeExcemption], [attended], [purchasingContract], "
+    "[purchasingSchedule]";
+
+void trimChars(odbc::CharT& chars)
+{
+    if (chars.isNull())
+        return;
+    com::String text = chars.toString();
+    text.trimRight();
+    chars.setString(text);
+}
+
+}  // namespace
+
+void ImportTovikThread::prepareEnrolment(ImportEnrolment& enrolment)
+{
+    if (!_reportTo)
+        throw e::Failure("Report To not available due to earlier error");
+    enrolment.reportTo = _reportTo;
+    enrolment.rplMarkIdentity = rplUnderwayMark;
+    // The default location is the one of the smallest Tovik key; a file that gave none, or no
+    // method for the code "10", leaves the enrolments without their defaults.
+    unsigned int smallest = 0, location = 0, key = 0, identity = 0;
+    bool any = false;
+    if (_deliveryLocations) {
+        for (ImportIdentities::Iterate each(_deliveryLocations); each.next(key, identity);) {
+            if (identity != 0 && (!any || key < smallest)) {
+                smallest = key;
+                location = identity;
+                any = true;
+            }
+        }
+    }
+    if (!any)
+        throw e::Failure("No delivery location was imported");
+    enrolment.defaultDeliveryLocationIdentity = location;
+    ImportBaseThread::DeliveryMethod internal;
+    internal.avetmiss7 = com::String("10");
+    ImportDeliveryMethod* method = nullptr;
+    if (!_deliveryMethods || !_deliveryMethods->find(method, internal) || method == nullptr) {
+        e::Failure failure("No delivery method was imported");
+        failure.add(" - AVETMISS 7: 10");
+        throw failure;
+    }
+    enrolment.defaultDeliveryMethodIdentity = method->identity;
+}
+
+void ImportTovikThread::bindModuleEnrolment(odbc::Command& command, ImportModuleEnrolment& module)
+{
+    command.bindInteger(1, module.moduleEnrolmentNumber);
+    command.bindInteger(2, module.moduleNumber);
+    command.bindInteger(3, module.isAvetmiss);
+    command.bindInteger(4, module.deliveryLocationNumber);
+    command.bindDate(5, module.proposedStartDate);
+    command.bindDate(6, module.proposedEndDate);
+    command.bindChar(7, module.deliveryMode);
+    command.bindInteger(8, module.scheduledHours);
+    command.bindInteger(9, module.mark);
+    command.bindInteger(10, module.isParticipated);
+    command.bindChar(11, module.fundingSource);
+    command.bindChar(12, module.concessionType);
+    command.bindInteger(13, module.attendedHours);
+    command.bindChar(14, module.purchasingContract);
+    command.bindChar(15, module.purchasingSchedule);
+}
+
+com::String ImportTovikThread::moduleEnrolmentQuery(bool outsideOfCourse)
+{
+    com::String sql(ModuleEnrolmentColumns);
+    if (outsideOfCourse) {
+        sql.appendText(", [iTrainee], [attempt], [iCourse]");
+        sql.appendText(" from [SelModule]");
+        sql.appendText(" where [iCourse] = -1 order by [iSelModule]");
+    } else {
+        sql.appendText(" from [SelModule]");
+        sql.appendText(" where [iTrainee] = ? and [attempt] = ? and [iCourse] = ? order by [startDate], [endDate]");
+    }
+    return sql;
+}
+
+bool ImportTovikThread::loadModuleEnrolment(ImportEnrolment& enrolment, ImportModuleEnrolment* module)
+{
+    trimChars(module->purchasingContract);
+    trimChars(module->purchasingSchedule);
+    e::Failure invalid("");
+    if (checkDate(invalid, module->proposedStartDate, "Start Date")) {
+        printEnrolmentContext(invalid, enrolment, module);
+        invalid.add("Unable to import Module Enrolment");
+        addError(invalid);
+        return false;
+    }
+    if (checkDate(invalid, module->proposedEndDate, "End Date")) {
+        printEnrolmentContext(invalid, enrolment, module);
+        addError(invalid);
+        module->proposedEndDate.assign(module->proposedStartDate);
+    }
+    enrolment.add(module);
+    return true;
+}
+
+void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
+{
+    odbc::Command* rows = _database.secondCommand();
+    try {
+        rows->bindIntegerParameter(1, fabrication::InputParameter, enrolment.studentNumber);
+        rows->bindIntegerParameter(2, fabrication::InputParameter, enrolment.attemptNumber);
+        rows->bindIntegerParameter(3, fabrication::InputParameter, enrolment.courseNumber);
+        rows->execute(moduleEnrolmentQuery(false));
+        // Each row is read straight into a module enrolment of its own.
+        for (;;) {
+            com::Retained<ImportModuleEnrolment> module;
+            module.adopt(new ImportModuleEnrolment());
+            bindModuleEnrolment(*rows, *module);
+            if (!rows->fetch())
+                break;
+            loadModuleEnrolment(enrolment, module);
+        }
+        rows->reset();
+    } catch (com::Exception& failure) {
+        rows->resetQuietly();
+        failure.beginContext();
+        failure.add("Unable to load module enrolments");
+        throw;
+    }
+}
+
+void ImportTovikThread::mapCoreEnrolment(ImportEnrolment& enrolment)
+{
+    try {
+        enrolment.setStudent(_students->findAvailable(enrolment.studentNumber));
+        if (enrolment.courseNumber.isNull() || enrolment.courseNumber.value() != -1)
+            enrolment.setCourse(_courses->findAvailable(enrolment.courseNumber));
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to map core enrolment details");
+        throw;
+    }
+}
+
+void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
+{
+    try {
+        const int state = _reportTo->avetmissState.value();
+        const bool nsw = state == avetmiss::AvetmissState::NSW;
+        ImportBaseThread::FundingType apprenticeship;
+        com::String student = textOf(enrolment.apprenticeshipStudent);
+        student.trimRight();
+        if (nsw) {
+            apprenticeship.apprenticeship = !enrolment.apprenticeshipContract.isNull();
+            if (student.hasPrefix("CTP-"))
+                apprenticeship.bookingId.setFromIndex(student, 4);
+            else
+                apprenticeship.courseSiteId = student;
+        } else {
+            apprenticeship.apprenticeship =
+                !enrolment.apprenticeshipContract.isNull() || !enrolment.apprenticeshipStudent.isNull();
+        }
+        if (!enrolment.clientNumber.isNull() && enrolment.clientNumber.value() > 0)
+            enrolment.employerIdentity = _employers->findAvailable(enrolment.clientNumber);
+        if (enrolment.completionKind.isNull() || enrolment.completionKind.value() < 0 ||
+            enrolment.completionKind.value() > 2) {
+            enrolment.completionKind.setNull();
+        } else if (enrolment.completionKind.value() == 2) {
+            e::Failure invalid("");
+            if (checkYear(invalid, enrolment.yearCompleted, "Qualification Completed Year")) {
+                enrolment.yearCompleted.setNull();
+                printEnrolmentContext(invalid, enrolment, nullptr);
+                addError(invalid);
+            }
+        }
+        ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment);
+        while (ImportModuleEnrolment* module = each.next()) {
+            module->setModule(_modules->findAvailable(module->moduleNumber));
+            module->reportTo = _reportTo;
+            module->deliveryLocationIdentity = _deliveryLocations->findAvailable(module->deliveryLocationNumber);
+
+            ImportBaseThread::DeliveryMethod method;
+            method.avetmiss7 = textOf(module->deliveryMode);
+            _deliveryMethods->lookup(module, method);
+
+            ImportBaseThread::FundingType funding;
+            funding.fundingCode = textOf(module->fundingSource);
+            funding.apprenticeship = apprenticeship.apprenticeship;
+            if (nsw) {
+                if (funding.fundingCode.equalsText("01A") || funding.fundingCode.equalsText("01C"))
+                    funding.fundingCode = com::String("11");
+                funding.courseSiteId = apprenticeship.courseSiteId;
+                funding.bookingId = apprenticeship.bookingId;
+            } else {
+                funding.purchasingContract = textOf(module->purchasingContract);
+                if (state == avetmiss::AvetmissState::WA)
+                    funding.intakeNumber = textOf(module->purchasingSchedule);
+                else
+                    funding.purchasingSchedule = textOf(module->purchasingSchedule);
+            }
+            _reportTo->fundingTypes()->lookup(module, funding);
+
+            // A mark the marks step did not reach is the file's gap, not ours.
+            ImportMark* mark = nullptr;
+            if (module->mark.isNull() || !_marks ||
+                !_marks->findBySourceKey(static_cast<unsigned int>(module->mark.value()), mark) || mark == nullptr) {
+                e::Failure failure("Mark not found!");
+                failure.add(" - Mark: # %d", module->mark.isNull() ? 0 : module->mark.value());
+                throw failure;
+            }
+            module->kind = mark->kind;
+            module->markIdentity = mark->mark;
+            module->isPassed = mark->passed;
+            const bool participated = !module->isParticipated.isNull() && module->isParticipated.value() != 0;
+            if (module->kind == 2 && !participated)
+                module->kind = 1;
+            if (module->kind == 0) {
+                if (participated)
+                    module->actualStartDate.assign(module->proposedStartDate);
+            } else if (module->kind == 3) {
+                module->actualStartDate.assign(module->proposedStartDate);
+            } else {
+                module->actualStartDate.assign(module->proposedStartDate);
+                module->actualEndDate.assign(module->proposedEndDate);
+            }
+            module->apprenticeshipContract.assign(enrolment.apprenticeshipContract);
+            module->apprenticeshipStudent.assign(enrolment.apprenticeshipStudent);
+        }
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to map enrolment details");
+        throw;
+    }
+}
+
+void ImportTovikThread::importEnrolments(com::Progress* progress)
+{
+    runStep(*this, "Unable to import enrolments", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [SelCourse]", "SelCourse");
+        // A file without enrolments needs none of their defaults.
+        if (total == 0)
+            return;
+        ImportEnrolment enrolment(_options);
+        prepareEnrolment(enrolment);
+        com::Progress* items =
+            progressOrNowhere(progress->stepOfItems(com::String("Import Enrolment"), com::String("Enrolment"), total));
+        odbc::Command* source = _database.command();
+        source->execute(com::String(
+            "select [iSelCourse], [iTrainee], [attempt], [iCourse], [isFinished], [yearFinished], [isIssued], "
+            "[yearReported], [iClient], [apprenticeshipContract], [apprenticeshipStudent], [studyReason], "
+            "[tuitionFee], [vetInSchools], [allOfQualification], [trainingType], [fullTimeAttendance], "
+            "[courseCommencementDate], [eligibility], [vetFeeHelp], [anzsic], [trainingPlan] from [SelCourse] "
+            "order by [iSelCourse]"));
+        try {
+            for (;;) {
+                com::AutoreleaseScope scope;
+                enrolment.prepareUsage();
+                bindEnrolment(*source, enrolment);
+                if (!source->fetch())
+                    break;
+                items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
+                carryOn(
+                    [&] {
+                        mapCoreEnrolment(enrolment);
+                        loadModuleEnrolments(enrolment);
+                        mapEnrolmentDetails(enrolment);
+                        // An enrolment outside a course has no row here to be saved into.
+                        if (enrolment.course() == nullptr)
+                            throw e::Failure("Course not found!");
+                        enrolment.save(command());
+                    },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import enrolment");
+                        printEnrolmentContext(failure, enrolment, nullptr);
+                    });
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+    });
+}
+
+void ImportTovikThread::bindEnrolment(odbc::Command& command, ImportEnrolment& enrolment)
+{
+    command.bindInteger(1, enrolment.enrolmentNumber);
+    command.bindInteger(2, enrolment.studentNumber);
+    command.bindInteger(3, enrolment.attemptNumber);
+    command.bindInteger(4, enrolment.courseNumber);
+    command.bindInteger(5, enrolment.completionKind);
+    command.bindChar(6, enrolment.yearCompleted);
+    command.bindInteger(7, enrolment.isParchmentIssued);
+    command.bindInteger(8, enrolment.yearReported);
+    command.bindInteger(9, enrolment.clientNumber);
+    command.bindChar(10, enrolment.apprenticeshipContract);
+    command.bindChar(11, enrolment.apprenticeshipStudent);
+    command.bindChar(12, enrolment.studyReason);
+    command.bindInteger(13, enrolment.tuitionFee);
+    command.bindInteger(14, enrolment.vetInSchools);
+    command.bindInteger(15, enrolment.allOfQualification);
+    command.bindChar(16, enrolment.trainingType);
+    command.bindChar(17, enrolment.isFullTimeAttendance);
+    command.bindDate(18, enrolment.commencementDate);
+    command.bindChar(19, enrolment.eligibilityExemption);
+    command.bindChar(20, enrolment.vetFeeHelp);
+    command.bindChar(21, enrolment.anzsic);
+    command.bindChar(22, enrolment.trainingPlan);
+}
+
+void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
+{
+    runStep(*this, "Unable to import enrolments", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [SelModule] where [iCourse] = -1", "SelModule");
+        if (total == 0)
+            return;
+        ImportEnrolment enrolment(_options);
+        prepareEnrolment(enrolment);
+        com::Progress* items =
+            progressOrNowhere(progress->stepOfItems(com::String("Import Enrolment"), com::String("Enrolment"), total));
+        odbc::Command* source = _database.command();
+        source->execute(moduleEnrolmentQuery(true));
+        try {
+            for (;;) {
+                com::AutoreleaseScope scope;
+                enrolment.prepareUsage();
+                enrolment.reportTo = _reportTo;
+                com::Retained<ImportModuleEnrolment> module;
+                module.adopt(new ImportModuleEnrolment());
+                bindModuleEnrolment(*source, *module);
+                source->bindInteger(16, enrolment.studentNumber);
+                source->bindInteger(17, enrolment.attemptNumber);
+                source->bindInteger(18, enrolment.courseNumber);
+                if (!source->fetch())
+                    break;
+                items->nextItemNamed(com::String::formatted("Reference # %d", module->moduleEnrolmentNumber.value()));
+                // A module enrolment dropped for its start date is listed already: its row has
+                // nothing more to import.
+                if (!loadModuleEnrolment(enrolment, module))
+                    continue;
+                carryOn(
+                    [&] {
+                        mapCoreEnrolment(enrolment);
+                        enrolment.studyReason.set("@@");
+                        enrolment.vetInSchools.set(0);
+                        enrolment.eligibilityExemption.set("N");
+                        enrolment.vetFeeHelp.set("N");
+                        ImportModule* unit = _modules->findAvailable(module->moduleNumber);
+                        if (!_singleModuleCourses)
+                            throw e::Failure("Course not found!");
+                        enrolment.setCourse(_singleModuleCourses->findAvailable(unit->identity));
+                        mapEnrolmentDetails(enrolment);
+                        if (module->kind == 1 || module->kind == 2)
+                            enrolment.completionKind.set(1);
+                        else if (module->kind == 4)
+                            enrolment.completionKind.set(module->isPassed ? 2 : 1);
+                        else
+                            enrolment.completionKind.setNull();
+                        enrolment.save(command());
+                    },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import enrolment outside of course");
+                        printEnrolmentContext(failure, enrolment, module);
+                    });
+            }
+        } catch (...) {
+            source->resetQuietly();
+            throw;
+        }
+        source->reset();
+    });
+}
+
+void ImportTovikThread::importGeneralHistory(com::Progress* progress)
+{
+    runStep(*this, "Unable to import General Histories", false, [&] {
+        progress->clearPercent();
+        const int32_t total = countRows("select count(*) from [GeneralHistory]", "GeneralHistory");
+        com::Progress* items =
+            progressOrNowhere(progress->stepOfItems(com::String("Searching..."), com::String("#"), total));
+        odbc::Command* source = _database.command();
+        odbc::Integer iGeneralHistory, iTrainee, length;
+        odbc::Date date;
+        odbc::Char<100> subject;
+        source->execute(com::String("select [iGeneralHistory], [iTrainee], [date], [subject], len([body]), [body] "
+                                    "from [GeneralHistory] order by [date]"));
+        source->bindInteger(1, iGeneralHistory);
+        source->bindInteger(2, iTrainee);
+        source->bindDate(3, date);
+        source->bindChar(4, subject);
+        source->bindInteger(5, length);
+        eachRow(
+            source,
+            [&] {
+                odbc::Memo body;
+                source->getMemo(6, body);
+                items->nextItemNamed(date.isNull() ? com::String("") : date.toText());
+                ImportStudent* student = _students->findAvailable(iTrainee);
+                // A note without a date has no event to become.
+                if (date.isNull())
+                    return;
+                std::vector<int32_t> enrolments;
+                odbc::Command* query = command();
+                odbc::Integer owner(static_cast<int32_t>(student->identity)), found;
+                try {
+                    query->bindIntegerParameter(1, fabrication::InputParameter, owner);
+                    query->execute(com::String("select [_identity] from [Enrolment] where [student] = ? "
+                                               "order by [_identity]"));
+                    query->bindInteger(1, found);
+                    while (query->fetch())
+                        enrolments.push_back(found.value());
+                    query->reset();
+                } catch (...) {
+                    query->resetQuietly();
+                    throw;
+                }
+                com::String text;
+                body.toString(text);
+                for (int32_t identity : enrolments) {
+                    odbc::Transaction transaction(command());
+                    RawEvent event;
+                    event.type.setItem(CHOICE(EventType, comment));
+                    event.enrolment.setIdentity(identity);
+                    event.date.storage().assign(date);
+                    event.subject.setChars(subject);
+                    if (!event.loadByValues4Using(command(), event.type, event.enrolment, event.date, event.subject)) {
+                        event.comment.storage().setString(text);
+                        event.save(transaction);
+                    }
+                    transaction.commit();
+                }
+            },
+            [&](com::Exception& failure) {
+                failure.add("Unable to import General History");
+                failure.add(" - Identity: #%d", iGeneralHistory.value());
+                failure.add(" - Student: #%d", iTrainee.value());
+            });
+    });
+}

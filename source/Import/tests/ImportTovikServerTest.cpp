@@ -3,6 +3,7 @@
 // same file read through mdbtools stand-ins, whose scratch copy is gone after the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "Import/AccessFileCopy.h"
@@ -23,6 +25,7 @@
 #include "MdbToolsStandIns.h"
 #include "PageTextSupport.h"
 #include "TestDatabase.h"
+#include "TovikFixture.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcDatabase.h"
@@ -33,25 +36,35 @@ namespace importtovikserver {
 using Lines = std::vector<std::string>;
 using testsupport::Server;
 
-// The Tovik tables the steps read, with a file's usual rows; a test changes what it needs.
-const char* const TovikTables =
-    "CREATE TABLE `Provider` (iProvider INT, ident VARCHAR(10), name VARCHAR(100), type VARCHAR(2), "
-    "address1 VARCHAR(50), address2 VARCHAR(50), address3 VARCHAR(50), postcode VARCHAR(4), state VARCHAR(2), "
-    "contact VARCHAR(60), phone VARCHAR(20), facsimile VARCHAR(20), email VARCHAR(80));"
-    "CREATE TABLE `Option` (name VARCHAR(64), value VARCHAR(255), user VARCHAR(20));"
-    "CREATE TABLE `Location` (iLocation INT, ident VARCHAR(10), name VARCHAR(100), iProvider INT, "
-    "suburb VARCHAR(50), postcode VARCHAR(4), state VARCHAR(2));"
-    "CREATE TABLE `Mark` (iMark INT, name VARCHAR(20), local VARCHAR(3), avetmiss VARCHAR(2));"
-    "CREATE TABLE `Module` (iModule INT, isActive INT, ident VARCHAR(12), name VARCHAR(100), isVet INT, "
-    "isUnit INT, foe VARCHAR(6), supervised INT);"
-    "CREATE TABLE `Client` (iClient INT, name VARCHAR(100));"
-    "CREATE TABLE `SelCourse` (iSelCourse INT, iTrainee INT, attempt INT, iCourse INT, "
-    "apprenticeshipContract VARCHAR(10), apprenticeshipStudent VARCHAR(12));"
-    "CREATE TABLE `SelModule` (iSelModule INT, iTrainee INT, attempt INT, iCourse INT, iModule INT, "
-    "delivery VARCHAR(2), fundingSource VARCHAR(3), purchasingContract VARCHAR(12), purchasingSchedule VARCHAR(3));"
-    "INSERT INTO `Provider` VALUES (1, '90001', 'TOVIK COLLEGE', '91', '1 Main St', 'Level 2', 'CARLTON', "
-    "'3053', '02', 'Ann Lee', '0398765432', NULL, 'INFO@TOVIK.EXAMPLE');"
-    "INSERT INTO `Option` VALUES ('Report.To', 'Vic', '.');";
+using tovikfixture::TovikTables;
+
+// A file of enrolments: a course of two modules, a student with three course enrolments and two
+// module enrolments outside a course, and two history notes.
+const char* const EnrolmentFixture =
+    "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
+    "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
+    "(2, 'L2', 'Gone', 1, 'NOWHERE', '0000', 'NS');"
+    "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40');"
+    "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+    "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+    "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+    "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
+    "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname, state) VALUES "
+    "(1, 1, 'T1', 'F', 'Lee', 'Ann', '01');"
+    "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, yearFinished, studyReason, "
+    "vetInSchools, eligibility, vetFeeHelp) VALUES (1, 1, 1, 5, 2, 'ABCD', '11', 0, 'N', 'N'), "
+    "(2, 1, 2, 5, 5, NULL, '11', 0, 'N', 'N'), (3, 1, 3, 5, 1, NULL, '11', 0, 'N', 'N');"
+    "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+    "iLocation, startDate, endDate, iMark, isParticipated) VALUES "
+    "(10, 1, 1, 5, 1, '10', '01A', 1, '2024-02-01', '2024-06-30', 1, 1), "
+    "(11, 1, 1, 5, 1, '10', '01A', 1, '1890-01-01', '2024-06-30', 1, 1), "
+    "(12, 1, 1, 5, 2, '10', '01A', 1, '2024-03-01', '2045-01-01', 2, 0), "
+    "(13, 1, 2, 5, 1, '10', '01A', 2, '2024-07-01', '2024-08-01', 1, 1), "
+    "(14, 1, 3, 5, 1, '10', '01A', 1, '2024-09-01', '2024-10-01', 99, 1), "
+    "(20, 1, 1, -1, 1, '10', '01A', 1, '2024-01-10', '2024-01-20', 1, 1), "
+    "(21, 1, 1, -1, 2, '10', '01A', 1, '1890-01-10', '2024-01-20', 1, 1);"
+    "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
+    "(2, 1, NULL, 'No date', 'Never written');";
 
 class ImportTovikServer : public viewtest::ViewServerTest {
 protected:
@@ -65,6 +78,8 @@ protected:
             auto found = sources.find(file.text());
             if (found == sources.end())
                 throw e::Failure("No such Tovik file");
+            if (stopWhenOpening && running != nullptr)
+                running->terminate();
             std::string text = testsupport::connectionString(Server::MariaDB, found->second);
             return odbc::Database::open(critical, com::String(text.c_str()), com::String("Tovik"));
         });
@@ -91,21 +106,35 @@ protected:
     {
         testsupport::runSql(Server::MariaDB, sources.at(file), sql);
     }
-    void runImport(const std::vector<std::string>& files)
+    com::Retained<ImportTovikThread> runImport(const std::vector<std::string>& files, bool mergeEnrolments = false)
     {
         com::AutoreleaseScope scope;
         std::vector<com::String> given;
         for (const std::string& file : files)
             given.push_back(com::String(file.c_str()));
-        com::Retained<ImportTovikThread> thread =
-            ImportTovikThread::create(nullptr, nullptr, ImportOptions::create(), errors, given);
+        ImportOptions* options = ImportOptions::create();
+        options->mergeEnrolments = mergeEnrolments;
+        com::Retained<ImportTovikThread> thread = ImportTovikThread::create(nullptr, nullptr, options, errors, given);
+        running = thread.get();
         try {
             thread->run(nullptr);
         } catch (com::Exception& failure) {
             ADD_FAILURE() << failure.traceText().cString();
         }
+        running = nullptr;
+        return thread;
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
+    // The entries of the steps before the enrolments, for a test of those steps over enrolment
+    // rows that name no student.
+    std::vector<Lines> listedBeforeEnrolments()
+    {
+        std::vector<Lines> found;
+        for (const Lines& entry : listed())
+            if (entry.empty() || entry[0].rfind("Unable to import enrolment", 0) != 0)
+                found.push_back(entry);
+        return found;
+    }
     Lines counts(std::initializer_list<const char*> tables)
     {
         Lines found;
@@ -115,6 +144,8 @@ protected:
     }
     com::Retained<adt::List<e::Trace>> errors;
     std::map<std::string, std::string> sources;
+    ImportTovikThread* running = nullptr;
+    bool stopWhenOpening = false;  // a stop is asked for as a file is opened
 };
 
 TEST_P(ImportTovikServer, FilesAreImportedOneAfterTheOtherAndAFailedFileStopsOnlyItself)
@@ -226,18 +257,428 @@ TEST_P(ImportTovikServer, ReferenceDataIsTakenOverAndASecondImportChangesNothing
 TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
 {
     const char* const enrolments =
-        "INSERT INTO `SelCourse` VALUES (1, 1, 1, 5, 'AC1', 'CTP-1234'), (2, 2, 1, 5, NULL, 'SITE9   ');"
-        "INSERT INTO `SelModule` VALUES (1, 1, 1, 5, 1, '10', '01C', 'PC1', 'S1 '), "
+        "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, apprenticeshipContract, "
+        "apprenticeshipStudent) VALUES (1, 1, 1, 5, 'AC1', 'CTP-1234'), (2, 2, 1, 5, NULL, 'SITE9   ');"
+        "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+        "purchasingContract, purchasingSchedule) VALUES (1, 1, 1, 5, 1, '10', '01C', 'PC1', 'S1 '), "
         "(2, 2, 1, 5, 1, '10', '20', 'PC2   ', 'S2');";
     const std::string nsw = tovikFile("nsw", std::string(enrolments) + "UPDATE `Option` SET value = 'NSW';");
     runImport({nsw});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
     EXPECT_EQ(rows("select [codeNational], [isApprenticeship], coalesce([bookingId], '(null)'), "
                    "coalesce([courseSiteId], '(null)') from [FundingType] order by [codeNational]"),
               (Lines{"11|1|1234|(null)", "20|0|(null)|SITE9"}));
 
     // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
     // both need the state's funding codes, which the test catalogue does not list.
+}
+
+// The courses with their folders from the Attach rows: a module without a stream in the first folder,
+// the streams of one name in one folder, an unnamed stream by its number; a course naming a module
+// that is not there is rolled back whole.
+TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFoldersFailIsRolledBack)
+{
+    const std::string file = tovikFile(
+        "courses",
+        "INSERT INTO `Module` VALUES (1, 1, 'BSBWHS201', 'Health and safety', 1, 1, '0803', 20), "
+        "(2, 1, 'LOCAL1', 'Local one', 0, 0, NULL, 10), (3, 1, 'LOCAL2', 'Local two', 1, 0, '1201', 5);"
+        "INSERT INTO `Course` VALUES (1, 1, 'BSB30120', 'CERTIFICATE III IN BUSINESS', 1, '0803', '11', '514', "
+        "'GEN19', 400), (2, 0, 'LOCALC', 'Local course', 0, '1201', '14', '991', 'GEN19', NULL), "
+        "(3, 1, 'BROKEN', 'Broken course', 1, '1201', '14', '991', 'GEN19', 10);"
+        "INSERT INTO `CourseStream` VALUES (5, 'Electives'), (6, 'Electives'), (7, '');"
+        "INSERT INTO `Attach` VALUES (1, NULL, 1), (1, 5, 2), (1, 6, 3), (2, 7, 2), (2, NULL, 3), "
+        "(3, NULL, 1), (3, NULL, 99);");
+    com::Retained<ImportTovikThread> thread = runImport({file});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Unable to import course", " - Identifier: BROKEN", " - Name: Broken course",
+                                   "Unable to import course folders", "Module not found!"}}));
+    EXPECT_EQ(
+        rows("select [identifier], [name], [isVet], [fieldOfEducation], [recognition], [levelOfEducation], "
+             "[anzsco], cast([nominalHours] as integer), [countAs], [reportAs], [vetFeeHelp], "
+             "case when [_archived] is null then 'active' else 'archived' end from [Course] "
+             "order by [identifier]"),
+        (Lines{"BSB30120|Certificate Iii In Business|1|0803|11|514|GEN19|400|" +
+                   std::to_string(CHOICE(CourseCountAs, self)->identity()) + "|" +
+                   std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|active",
+               "LOCALC|Local course|0|1201|14|991|GEN19|0|" + std::to_string(CHOICE(CourseCountAs, self)->identity()) +
+                   "|" + std::to_string(CHOICE(CourseReportAs, self)->identity()) + "|0|archived"}));
+    const char* const folders =
+        "select [Course].[identifier], [CourseFolder].[name], [Module].[identifier] from [CourseFolderHasModule] "
+        "join [Course] on [Course].[_identity] = [CourseFolderHasModule].[course] "
+        "join [CourseFolder] on [CourseFolder].[_identity] = [CourseFolderHasModule].[courseFolder] "
+        "join [Module] on [Module].[_identity] = [CourseFolderHasModule].[module] "
+        "order by [Course].[identifier], [Module].[identifier]";
+    const Lines linked = {"BSB30120|Core|BSBWHS201", "BSB30120|Electives|LOCAL1", "BSB30120|Electives|LOCAL2",
+                          "LOCALC|Folder#7|LOCAL1", "LOCALC|Core|LOCAL2"};
+    EXPECT_EQ(rows(folders), linked);
+    EXPECT_EQ(single("select count(*) from [CourseFolder]"), "4");
+    // The broken course is not mapped, the others are.
+    ASSERT_NE(thread->courses(), nullptr);
+    EXPECT_EQ(thread->courses()->count(), 2);
+    EXPECT_THROW(thread->courses()->find(3u), e::Failure);
+
+    // A second import finds every course and folder again.
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_EQ(single("select count(*) from [Course]"), "2");
+    EXPECT_EQ(single("select count(*) from [CourseFolder]"), "4");
+    EXPECT_EQ(rows(folders), linked);
+}
+
+// The modules enrolled outside any course get one single-module course each, numbered on from the
+// highest the database holds; a module that has one gets no second, and without such enrolments
+// the existing ones are not read.
+TEST_P(ImportTovikServer, ModulesEnrolledOutsideACourseGetOneSingleModuleCourseEach)
+{
+    std::string modules = "INSERT INTO `Module` VALUES ";
+    std::string enrolments = "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, "
+                             "fundingSource, purchasingContract, purchasingSchedule) VALUES ";
+    for (int i = 1; i <= 12; ++i) {
+        const std::string n = std::to_string(i);
+        modules += (i > 1 ? ", (" : "(") + n + ", 1, 'MOD" + (i < 10 ? "0" : "") + n + "', 'Module " + n +
+            "', 1, 1, '0803', " + n + ")";
+        enrolments += (i > 1 ? ", (" : "(") + n + ", 1, 1, -1, " + n + ", '10', '20', NULL, NULL)";
+    }
+    // A funding code the test catalogue lists.
+    modules = "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';" + modules;
+    const std::string first = tovikFile("twelve", modules + ";" + enrolments + ";");
+    runImport({first});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "12");
+    EXPECT_EQ(rows("select [Course].[name], [Course].[levelOfEducation], [Course].[anzsco], "
+                   "cast([Course].[nominalHours] as integer), [CourseFolder].[name] from [Course] "
+                   "join [CourseFolder] on [CourseFolder].[course] = [Course].[_identity] "
+                   "where [Course].[identifier] = 'SINGLE0003'"),
+              (Lines{"Module 3 (MOD03)|991|GEN19|3|Core"}));
+
+    // A thirteenth module: SINGLE0013, and no second course for the twelve.
+    const std::string second = tovikFile("thirteen",
+                                         modules + ", (13, 1, 'MOD13', 'Module 13', 1, 1, '0803', 13);" + enrolments +
+                                             ", (13, 1, 1, -1, 13, '10', '20', NULL, NULL);");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({second});
+    EXPECT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "13");
+    EXPECT_EQ(rows("select [Module].[identifier] from [Course] join [CourseFolderHasModule] on "
+                   "[CourseFolderHasModule].[course] = [Course].[_identity] join [Module] on [Module].[_identity] = "
+                   "[CourseFolderHasModule].[module] where [Course].[identifier] = 'SINGLE0013'"),
+              (Lines{"MOD13"}));
+
+    // No enrolment outside a course: nothing made and nothing read.
+    const std::string none = tovikFile("none", modules + ";");
+    errors.adopt(new adt::List<e::Trace>());
+    com::Retained<ImportTovikThread> thread = runImport({none});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    ASSERT_NE(thread->singleModuleCourses(), nullptr);
+    EXPECT_EQ(thread->singleModuleCourses()->count(), 0);
+    EXPECT_EQ(thread->highestSingleModuleNumber, 0);
+    EXPECT_EQ(single("select count(*) from [Course] where [identifier] like 'SINGLE%'"), "13");
+}
+
+// 'Trainee.Ident.Auto' "-1" turns the student numbering on with the file's format, carrying on
+// from its largest trainee; any other value leaves the numbering as it was.
+TEST_P(ImportTovikServer, TheStudentNumberingTakesTheFilesFormatAndItsLargestTrainee)
+{
+    const char* const numbering =
+        "select [format], [previous], [isEnabled] from [FrameworkIdentifier] where [name] = 'Student.identifier'";
+    other("update [FrameworkIdentifier] set [isEnabled] = 0 where [name] = 'Student.identifier'");
+    const Lines before = rows(numbering);
+    const std::string off =
+        tovikFile("off",
+                  "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                  "('Trainee.Ident.Auto.Format', 'T#####', '.');"
+                  "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname) VALUES (5, 'T5', 'Five', 'A'), "
+                  "(512, 'T512', 'Twelve', 'B'), (7, 'T7', 'Seven', 'C');");
+    runImport({off});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(rows(numbering), before);
+
+    const std::string on =
+        tovikFile("on",
+                  "INSERT INTO `Option` VALUES ('Trainee.Ident.Auto', '0', '.'), "
+                  "('Trainee.Ident.Auto', '-1', '.'), ('Trainee.Ident.Auto.Format', 'T#####', '.'), "
+                  "('Trainee.Ident.Auto', '0', 'someone');"
+                  "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname) VALUES (5, 'T5', 'Five', 'A'), "
+                  "(512, 'T512', 'Twelve', 'B'), (7, 'T7', 'Seven', 'C');");
+    runImport({on});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    EXPECT_EQ(rows(numbering), (Lines{"T#####|512|1"}));
+}
+
+// The trainees with their names, addresses, AVETMISS details, identifiers and Victorian numbers; a
+// second import finds each student and its rows again.
+TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImportAddsNoRow)
+{
+    const char* const trainees =
+        "INSERT INTO `Trainee` VALUES "
+        "(1, 1, 'T1', 'M', '1850-03-04', 'MR', 'SMITH', 'JOHN PAUL', 0, '1 HIGH ST', 'Paris', 'OSPC', '99', "
+        "'2 Low St', 'Sydney', '2000', '01', '02 9876 5432  ', NULL, NULL, 'JOHN@EXAMPLE.COM  ', '12', NULL, 'N', "
+        "'4', '-', '1201', '1101', '01', '@', '11,12,', 'Diploma', '888888888', 'ABCDEFGH12'), "
+        "(2, 1, 'T2', 'F', '1990-01-02', NULL, 'McDonald', 'Ann', 0, NULL, NULL, NULL, NULL, "
+        "'3 Main Rd', 'Carlton', '3053', '02', NULL, NULL, NULL, NULL, '11', '2005', 'Y', "
+        "'1', '1', '1201', '1101', '02', NULL, '11,12', NULL, 'UNKNOWN', NULL), "
+        "(3, 0, 'T3', 'X', NULL, NULL, 'Lee', 'Bo', 0, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '', NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '123456789', NULL);";
+    const std::string vic = tovikFile("students", trainees);
+    runImport({vic});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Invalid Date of Birth in the past", " - Date: 04/03/1850", " - Identifier: T1",
+                                   " - Name: SMITH, JOHN PAUL"}}));
+    const char* const people =
+        "select [Student].[identifier], [surname], [givenName], [middleNames], coalesce(cast([dob] as varchar(10)), "
+        "'(none)'), coalesce([title], '(none)'), coalesce([postalAddress1], '(none)'), "
+        "coalesce([postalSuburb], '(none)'), "
+        "coalesce(cast([postalState] as varchar(2)), '(none)'), [postalCountry], "
+        "coalesce([residentialAddress1], '(none)'), "
+        "coalesce(cast([residentialState] as varchar(2)), '(none)'), [residentialCountry], "
+        "coalesce([homePhone], '(none)'), coalesce([email], '(none)'), "
+        "case when [Student].[_archived] is null then 'active' else 'archived' end from [Student] "
+        "join [Person] on [Person].[_identity] = [Student].[person] order by [Student].[identifier]";
+    const Lines persons = {
+        "T1|Smith|John|Paul|(none)|Mr|1 High St|PARIS|99|0001|2 Low St|1|1101|(02) 9876 5432|john@example.com|active",
+        "T2|McDonald|Ann||1990-01-02|(none)|(none)|(none)|(none)|1101|3 Main Rd|2|1101|(none)|(none)|active",
+        "T3|Lee|Bo||(none)|(none)|(none)|(none)|(none)|1101|(none)|(none)|1101|(none)|(none)|archived"};
+    EXPECT_EQ(rows(people), persons);
+    const char* const details =
+        "select [Student].[identifier], [hasDisability], [hasPriorEducation], coalesce([proficiencyInEnglish], "
+        "'(null)'), [yearOfHighestSchoolLevel], [surveyContactStatus], coalesce([highestSchoolLevel], '(null)') "
+        "from [StudentAvetmiss] join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+        "order by [Student].[identifier]";
+    const Lines avetmiss = {"T1|Y|@||@@@@|A|12", "T2|Y|N|1|2005|A|11", "T3|N|N||@@@@|A|"};
+    EXPECT_EQ(rows(details), avetmiss);
+    const char* const disabilities =
+        "select [Student].[identifier], [StudentDisability].[disability] from [StudentDisability] "
+        "join [StudentAvetmiss] on [StudentAvetmiss].[_identity] = [StudentDisability].[studentAvetmiss] "
+        "join [Student] on [Student].[_identity] = [StudentAvetmiss].[student] "
+        "order by [Student].[identifier], [StudentDisability].[disability]";
+    const Lines ticked = {"T1|11", "T1|12", "T2|11", "T2|12"};
+    EXPECT_EQ(rows(disabilities), ticked);
+    const char* const numbers =
+        "select [Student].[identifier], [is], coalesce(cast([unique] as varchar(12)), '(null)'), [vsn], "
+        "case when [unique] = [Student].[_identity] then 'own' else '-' end from [VictorianStudentNumber] "
+        "join [Student] on [Student].[_identity] = [VictorianStudentNumber].[student] "
+        "order by [Student].[identifier]";
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    const Lines victorian = {"T1|" + item(CHOICE(VictorianStudentNumberIs, new)) + "|" +
+                                 single("select cast([_identity] as varchar(12)) from [Student] where "
+                                        "[identifier] = 'T1'") +
+                                 "||own",
+                             "T2|" + item(CHOICE(VictorianStudentNumberIs, unknown)) + "|" +
+                                 single("select cast([_identity] as varchar(12)) from [Student] where "
+                                        "[identifier] = 'T2'") +
+                                 "||own",
+                             "T3|" + item(CHOICE(VictorianStudentNumberIs, supplied)) + "|0|123456789|-"};
+    EXPECT_EQ(rows(numbers), victorian);
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier]"),
+              (Lines{"ABCDEFGH12||"}));
+
+    // Again: the same rows, one identifier row each; a verified number stays verified.
+    other("update [UniqueStudentIdentifier] set [verifiedGivenName] = 'John', [verifiedSurname] = 'Smith'");
+    const std::initializer_list<const char*> tables = {"Student",
+                                                       "Person",
+                                                       "StudentAvetmiss",
+                                                       "StudentDisability",
+                                                       "UniqueStudentIdentifier",
+                                                       "VictorianStudentNumber"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({vic});
+    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_EQ(counts(tables), before);
+    EXPECT_EQ(rows(people), persons);
+    EXPECT_EQ(rows(disabilities), ticked);
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier]"),
+              (Lines{"ABCDEFGH12|John|Smith"}));
+
+    // A new number is not verified; in New South Wales the learner column is not read.
+    const std::string nsw = tovikFile("students-nsw",
+                                      std::string(trainees) +
+                                          "UPDATE `Option` SET value = 'NSW';"
+                                          "UPDATE `Trainee` SET usi = CONCAT('ZZZZZZZZ', iTrainee), "
+                                          "learnerUniqueIdentifier = '987654321';");
+    other("delete from [VictorianStudentNumber]");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({nsw});
+    EXPECT_EQ(rows("select [usi], [verifiedGivenName], [verifiedSurname] from [UniqueStudentIdentifier] "
+                   "order by [usi]"),
+              (Lines{"ZZZZZZZZ1||", "ZZZZZZZZ2||", "ZZZZZZZZ3||"}));
+    EXPECT_EQ(single("select count(*) from [VictorianStudentNumber]"), "0");
+
+    // A trainee whose save fails on a unique key leaves none of its rows; a key the file holds twice
+    // is refused at its second row.
+    const std::string broken = tovikFile(
+        "students-broken",
+        "INSERT INTO `Trainee` (iTrainee, ident, surname, firstname, usi, learnerUniqueIdentifier, disability) "
+        "VALUES (9, 'T9', 'Nine', 'Nina', 'ZZZZZZZZ1', '111111111', '11'), "
+        "(10, 'T10', 'Ten', 'Tom', NULL, NULL, NULL), (10, 'T10B', 'Zehn', 'Tim', NULL, NULL, NULL);");
+    const Lines kept = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({broken});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
+              (Lines{"Unable to import student", " - Identifier: T9", " - Name: Nine, Nina"}));
+    EXPECT_EQ(found[1],
+              (Lines{"Unable to import student", " - Identifier: T10B", " - Name: Zehn, Tim",
+                     "The Tovik file holds the trainee twice", " - Trainee: # 10"}));
+    EXPECT_EQ(single("select count(*) from [Student] where [identifier] in ('T9', 'T10B')"), "0");
+    EXPECT_EQ(single("select count(*) from [Person] where [surname] in ('Nine', 'Zehn')"), "0");
+    Lines expected = kept;
+    for (std::string& line : expected)
+        if (line.rfind("Student ", 0) == 0 || line.rfind("Person ", 0) == 0 || line.rfind("StudentAvetmiss ", 0) == 0)
+            line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
+    EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
+}
+
+// The course enrolments with their module enrolments, the module enrolments outside a course in the
+// single-module course of their module, and the general history as comment events of the student's
+// enrolments; a second import adds none of them again.
+TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImported)
+{
+    const std::string file = tovikFile("enrolments", EnrolmentFixture);
+    // New enrolments belong to the installation's first brand.
+    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+    Application::singleton()->brands().clear();
+    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    runImport({file});
+    std::vector<Lines> found = listed();
+    // The first line and the one naming the fault of each entry, in the order listed.
+    Lines heads;
+    for (const Lines& entry : found) {
+        std::string fault;
+        for (const std::string& line : entry)
+            if (line.rfind(" - ", 0) != 0)
+                fault = line;
+        heads.push_back(entry.at(0) + " / " + fault);
+    }
+    EXPECT_EQ(heads,
+              (Lines{"Unable to import delivery location / The state code names no state",
+                     "Invalid Start Date in the past / Unable to import Module Enrolment",
+                     "Invalid End Date in the future / Invalid End Date in the future",
+                     "Invalid Qualification Completed Year / Invalid Qualification Completed Year",
+                     "Unable to import enrolment / Delivery Location not found!",
+                     "Unable to import enrolment / Mark not found!",
+                     "Invalid Start Date in the past / Unable to import Module Enrolment"}))
+        << ::testing::PrintToString(found);
+    ASSERT_EQ(found.size(), 7u);
+    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Identity: 2"), found[4].end());
+    EXPECT_NE(std::find(found[5].begin(), found[5].end(), " - Mark: # 99"), found[5].end());
+    EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
+    EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
+
+    const char* const enrolments =
+        "select [Course].[identifier], [Enrolment].[status] from [Enrolment] join [Course] on "
+        "[Course].[_identity] = [Enrolment].[course] order by [Course].[identifier]";
+    const std::string completed = std::to_string(CHOICE(EnrolmentStatus, completedSuccessfully)->identity());
+    const Lines enrolled = rows(enrolments);
+    ASSERT_EQ(enrolled.size(), 2u);
+    EXPECT_EQ(enrolled[0].substr(0, 3), "C5|");
+    EXPECT_EQ(enrolled[1], "SINGLE0001|" + completed);
+    const char* const modules =
+        "select [Course].[identifier], [Module].[identifier], cast([ModuleEnrolment].[proposedStartDate] as "
+        "varchar(10)), cast([ModuleEnrolment].[proposedEndDate] as varchar(10)), "
+        "coalesce(cast([ModuleEnrolment].[actualStartDate] as varchar(10)), '-'), "
+        "coalesce(cast([ModuleEnrolment].[actualEndDate] as varchar(10)), '-'), [FundingType].[codeNational] "
+        "from [ModuleEnrolment] join [Enrolment] on [Enrolment].[_identity] = [ModuleEnrolment].[enrolment] "
+        "join [Course] on [Course].[_identity] = [Enrolment].[course] "
+        "join [Module] on [Module].[_identity] = [ModuleEnrolment].[module] "
+        "left join [Funding] on [Funding].[_identity] = [ModuleEnrolment].[funding] "
+        "left join [FundingType] on [FundingType].[_identity] = [Funding].[type] "
+        "order by [Course].[identifier], [Module].[identifier]";
+    const Lines moduleRows = {"C5|MOD1|2024-02-01|2024-06-30|2024-02-01|2024-06-30|11",
+                              "C5|MOD2|2024-03-01|2024-03-01|2024-03-01|2024-03-01|11",
+                              "SINGLE0001|MOD1|2024-01-10|2024-01-20|2024-01-10|2024-01-20|11"};
+    EXPECT_EQ(rows(modules), moduleRows);
+    const std::string comments =
+        "select [Course].[identifier], [Event].[subject], cast([Event].[date] as varchar(10)), "
+        "cast([Event].[comment] as varchar(100)) from [Event] join [Enrolment] on [Enrolment].[_identity] = "
+        "[Event].[enrolment] join [Course] on [Course].[_identity] = [Enrolment].[course] where [Event].[type] = " +
+        std::string("") + std::to_string(CHOICE(EventType, comment)->identity()) + " order by [Course].[identifier]";
+    const Lines commented = {"C5|Phone call|2024-05-01|Called about the fees",
+                             "SINGLE0001|Phone call|2024-05-01|Called about the fees"};
+    EXPECT_EQ(rows(comments.c_str()), commented);
+
+    // Again: no enrolment, module enrolment or comment is added.
+    const std::initializer_list<const char*> tables = {"Enrolment", "ModuleEnrolment", "Event"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(rows(comments.c_str()), commented);
+    EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
+    Application::singleton()->brands().clear();
+}
+
+// A second run over the same file with the enrolments merged gives the same rows in every table it
+// writes, and lists nothing beyond what the first run listed.
+TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
+{
+    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+    Application::singleton()->brands().clear();
+    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    const std::string file = tovikFile("roundtrip", EnrolmentFixture);
+    const char* const tables[] = {"TrainingOrganisation",
+                                  "ReportTo",
+                                  "DeliveryLocation",
+                                  "DeliveryMethod",
+                                  "Mark",
+                                  "FundingType",
+                                  "Module",
+                                  "Course",
+                                  "CourseFolder",
+                                  "CourseFolderHasModule",
+                                  "Employer",
+                                  "Student",
+                                  "Person",
+                                  "StudentAvetmiss",
+                                  "StudentDisability",
+                                  "UniqueStudentIdentifier",
+                                  "VictorianStudentNumber",
+                                  "Enrolment",
+                                  "Funding",
+                                  "ModuleEnrolment",
+                                  "Event"};
+    // Every column but the row version and the change time, which a save of the same values moves.
+    const auto snapshot = [&] {
+        std::vector<Lines> all;
+        const std::string schema = GetParam() == Server::MariaDB ? "database()" : "current_schema()";
+        for (const char* table : tables) {
+            std::string columns;
+            for (const std::string& column :
+                 rows("select column_name from information_schema.columns where table_schema = " + schema +
+                      " and table_name = '" + table + "' and column_name not in ('_ordinal', '_modified') " +
+                      "order by ordinal_position"))
+                columns += (columns.empty() ? "[" : ", [") + column + "]";
+            all.push_back(rows("select " + columns + " from [" + table + "] order by [_identity]"));
+        }
+        return all;
+    };
+    runImport({file}, true);
+    const std::vector<Lines> first = listed();
+    const std::vector<Lines> before = snapshot();
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file}, true);
+    EXPECT_EQ(listed(), first);
+    const std::vector<Lines> after = snapshot();
+    for (size_t i = 0; i < std::size(tables); ++i)
+        EXPECT_EQ(after.at(i), before.at(i)) << tables[i];
+    Application::singleton()->brands().clear();
+}
+
+// A stop asked for during a step ends the import at the next step: the file is listed, nothing of
+// its later steps is written, and no later file is opened.
+TEST_P(ImportTovikServer, AStopEndsTheImportAtTheNextStep)
+{
+    const std::string first = tovikFile("stopped", "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20');");
+    const std::string second = tovikFile("after");
+    stopWhenOpening = true;
+    runImport({first, second});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 2),
+              (Lines{"Unable to import from Tovik database", " - File: " + first}));
+    EXPECT_EQ(counts({"TrainingOrganisation", "Mark"}), (Lines{"TrainingOrganisation 0", "Mark 0"}));
 }
 
 // The console's "ImportTovikPage": the options page, then the import, which closes over a clean file

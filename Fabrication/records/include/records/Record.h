@@ -348,6 +348,8 @@ private:
     // Runs an update written with the version test: one more row version, or the failure that
     // tells a changed row from a missing one.
     void runVersionedUpdate(odbc::Command& command, const com::String& sql);
+    // Runs a statement bound to the record's buffers; a refused one leaves none of them bound.
+    static void executeUnbindingOnFailure(odbc::Command& command, const com::String& sql);
     // The columns of the update after its head ("[_ordinal] = [_ordinal] + 1" and the change
     // time), with the version test.
     void writeUpdateColumns(com::String& sql, odbc::Command& command, std::uint16_t& parameter, int updateMode);

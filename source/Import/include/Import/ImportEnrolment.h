@@ -260,6 +260,8 @@ public:
     odbc::Integer scheduledHours;
     odbc::Integer mark;
     odbc::Integer isStarted;
+    // Whether the student took part: decides a withdrawal from one that never began.
+    odbc::Integer isParticipated;
     odbc::Char<3> fundingSource;
     odbc::Char<2> concessionType;
     odbc::Integer attendedHours;

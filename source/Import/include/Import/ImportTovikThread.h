@@ -9,8 +9,8 @@
 // transaction and its failure is listed with its lines; a step's own failure is listed and the next
 // step runs, except for the training organisation and the student identifier numbering, whose
 // failure stops the file. A failure that stops a file is listed with "Unable to import from Tovik
-// database" and the file, and the next file follows. A stop request is listed like any failure and
-// raised again at the next step, so a stopped import ends at the next step boundary.
+// database" and the file, and the next file follows. A stop request passes the step and row
+// handlers and is checked before every step: the stopped file is listed and no later one opened.
 #pragma once
 
 #include <cstdint>
@@ -27,13 +27,25 @@
 namespace com {
 class Progress;
 }
+namespace framework {
+class IdentifierCounter;
+}
+namespace odbc {
+class Command;
+class Transaction;
+}  // namespace odbc
 
+class ImportCourse;
+class ImportCourses;
 class ImportDeliveryMethods;
+class ImportEnrolment;
+class ImportModuleEnrolment;
 class ImportIdentities;
 class ImportMarks;
 class ImportModules;
 class ImportOptions;
 class ImportReportTo;
+class ImportStudents;
 
 class ImportTovikThread : public ImportBaseThread {
 public:
@@ -60,6 +72,9 @@ public:
     void importFundings(com::Progress* progress);
     void importModules(com::Progress* progress);
     void importCourses(com::Progress* progress);
+    // The folders of the course from its Attach rows, in the course's transaction; a failure gets
+    // "Unable to import course folders".
+    void importCourseStreams(odbc::Transaction& transaction, const odbc::Integer& iCourse, ImportCourse* course);
     void importShortCourses(com::Progress* progress);
     void importEmployers(com::Progress* progress);
     void importStudentIdentifierSettings(com::Progress* progress);
@@ -72,7 +87,7 @@ public:
     // AVETMISS codes exactly.
     avetmiss::AvetmissState readReportToState();
     // The one number a count select answers; a select that answers no row fails "The Tovik file
-    // answered no count for %s" with the table.
+    // answered no count for %s" with the table; a NULL answer (the largest key of no row) is 0.
     int32_t countRows(const char* sql, const char* table);
 
     ImportBaseThread::Database& database() { return _database; }
@@ -81,6 +96,9 @@ public:
     ImportIdentities* employers() const { return _employers; }
     ImportMarks* marks() const { return _marks; }
     ImportModules* modules() const { return _modules; }
+    ImportCourses* courses() const { return _courses; }
+    ImportCourses* singleModuleCourses() const { return _singleModuleCourses; }
+    ImportStudents* students() const { return _students; }
 
     // The Tovik Provider's address, which a new employer takes.
     struct ProviderAddress {
@@ -91,6 +109,52 @@ public:
         odbc::Char<2> state;
     };
     ProviderAddress providerAddress;
+
+    // The columns of a Trainee row, bound in the order of the students select.
+    struct Trainee {
+        void bind(odbc::Command& command);
+        odbc::Integer iTrainee, isActive;
+        odbc::Char<20> ident;
+        odbc::Char<1> gender;
+        odbc::Date dob;
+        odbc::Char<4> title;
+        odbc::Char<29> surname, firstname;
+        odbc::Integer bestInternational;
+        odbc::Char<50> bestStreet, bestSuburb;
+        odbc::Char<6> bestPostcode;
+        odbc::Char<2> bestState;
+        odbc::Char<50> street, suburb;
+        odbc::Char<6> postCode;
+        odbc::Char<2> state;
+        odbc::Char<20> homePhone, workPhone, mobile;
+        odbc::Char<80> email;
+        odbc::Char<2> highSchool;
+        odbc::Char<4> yearSchool;
+        odbc::Char<1> atSchool, indigenous, proficiency;
+        odbc::Char<4> language, country;
+        odbc::Char<2> employment;
+        odbc::Char<100> priorEd, disability;
+        odbc::Char<30> vetProgram;
+        odbc::Char<10> learnerUniqueIdentifier, usi;
+    };
+    // One student with its identifier, AVETMISS details and state number, in one transaction.
+    void importStudent(const Trainee& row, int reportState);
+
+    // The enrolment operations. prepareEnrolment sets the defaults of a step (report-to, the RPL
+    // mark, the location of the smallest Tovik key, the method of the code "10"); a file that gave
+    // no location or no such method fails the step.
+    void prepareEnrolment(ImportEnrolment& enrolment);
+    // The module enrolments select: of one course enrolment (its three keys as parameters), or of
+    // every row outside a course with the three keys as further columns.
+    static com::String moduleEnrolmentQuery(bool outsideOfCourse);
+    static void bindModuleEnrolment(odbc::Command& command, ImportModuleEnrolment& module);
+    static void bindEnrolment(odbc::Command& command, ImportEnrolment& enrolment);
+    // A module enrolment read: dropped (listed, false) for an invalid start, its end the start for
+    // an invalid end (listed), else appended.
+    bool loadModuleEnrolment(ImportEnrolment& enrolment, ImportModuleEnrolment* module);
+    void loadModuleEnrolments(ImportEnrolment& enrolment);
+    void mapCoreEnrolment(ImportEnrolment& enrolment);
+    void mapEnrolmentDetails(ImportEnrolment& enrolment);
 
 private:
     void importFile(const com::String& file, com::Progress* fileNode);
@@ -104,4 +168,8 @@ private:
     com::Retained<ImportMarks> _marks;
     com::Retained<ImportModules> _modules;
     com::Retained<ImportIdentities> _employers;
+    com::Retained<ImportCourses> _courses;
+    com::Retained<ImportCourses> _singleModuleCourses;
+    com::Retained<framework::IdentifierCounter> _studentIdentifier;
+    com::Retained<ImportStudents> _students;
 };
