@@ -11,6 +11,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportAvetmissStep.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -132,16 +133,6 @@ void walkRecords(ImportAvetmissThread& thread, com::Progress* progress, const ch
                 failure.add("%s", recordLine);
                 identify(failure, record);
             });
-    });
-}
-
-// A step the later parts of the import fill: a set with records of its kind is not imported yet.
-template <class Kind>
-void notYetImported(ImportAvetmissThread& thread, const char* line, bool endsTheRun)
-{
-    runStep(thread, line, endsTheRun, [&] {
-        if (countOf<Kind>(*thread.collection()) > 0)
-            throw e::NotWrittenYet(__FILE__, __LINE__);
     });
 }
 
@@ -969,19 +960,3 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
     });
 }
 
-// ---- The steps of the later parts ---------------------------------------------------------------
-
-void ImportAvetmissThread::importEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Enrolments", false);
-}
-
-void ImportAvetmissThread::importModuleEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissActivity>(*this, "Unable to import Module Enrolments", false);
-}
-
-void ImportAvetmissThread::importRaptEnrolments(com::Progress*)
-{
-    notYetImported<AvetmissRAPTEnrolment>(*this, "Unable to import RAPT Enrolments", true);
-}

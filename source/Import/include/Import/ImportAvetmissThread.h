@@ -36,6 +36,7 @@ class AvetmissRAPTStudent;
 class AvetmissStudent;
 class ImportCourse;
 class ImportCourses;
+class ImportEnrolment;
 class ImportIdentities;
 class ImportMark;
 class ImportMarks;
@@ -44,6 +45,7 @@ class ImportModules;
 class ImportModulesByCode;
 class ImportOptions;
 class ImportReportTo;
+class ImportStudent;
 class ImportStudents;
 class RawStudentAvetmiss;
 class StudentAlter;
@@ -132,6 +134,20 @@ public:
     // The postcode listing the residential addresses are completed from; the process's own until
     // one is given.
     void setListing(com::Locadex::Store* listing);
+    // One enrolment: begun for a course (none: the one it had stays cleared) and a student, a
+    // module enrolment added for each activity or RAPT enrolment (a date the checks refuse is
+    // recorded and drops that one alone), the completion taken from the client's completed
+    // programs, and saved (a failed save is recorded and the import goes on).
+    void beginEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void beginRaptEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student);
+    void importActivity(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    // Raises the flags of a unit under way, one resulted short of competency and an issued
+    // qualification; the caller lowers them before a student's first enrolment.
+    void importRaptEnrolment(ImportEnrolment& enrolment, const AvetmissRAPTEnrolment& record, bool& unfinished,
+                             bool& resulted, bool& qualificationIssued);
+    void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
+    void saveEnrolment(ImportEnrolment& enrolment);
+    void saveRaptEnrolment(ImportEnrolment& enrolment);
 
     // The identifying lines of an activity and of a RAPT enrolment.
     static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
@@ -165,6 +181,11 @@ private:
     // names no one), in its own transaction.
     void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
     void importRaptStudent(AvetmissRAPTStudent& line);
+    // The enrolment steps' checks: systems whose activities' own fields are not converted, then
+    // the maps of the earlier steps; and the student of an activity.
+    void refuseActivitiesWithoutConversion() const;
+    void requireActivityMaps() const;
+    ImportStudent* studentOf(const AvetmissActivity& activity) const;
 
     com::Retained<AvetmissCollection> _collection;
     com::Retained<ImportCourse> _raptCourse;

@@ -1,0 +1,706 @@
+// The enrolments of an AVETMISS data set: the training activities of one client in one program
+// (for Victoria, of one program commencement date) become one enrolment with a module enrolment
+// each; an activity without a program, or every activity when each module is to be an enrolment
+// of its own, becomes an enrolment alone; a RAPT student's enrolments become one enrolment in
+// the RAPT course. Each enrolment is built and saved in its own handler: one that fails is one
+// error, nothing of it is written, and the next is built.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/RaptStudyReason.h"
+#include "Import/ImportAvetmissThread.h"
+#include "Import/ImportEnrolment.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportMatching.h"
+#include "Import/ImportOptions.h"
+#include "ImportAvetmissStep.h"
+#include "core/comException.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/raw/RawDeliveryMethod.h"
+#include "system/comProgress.h"
+#include "values/AvetmissSystem.h"
+
+// Its own namespace: the unity batch of the module holds the other steps' files too.
+namespace avetmissenrolments {
+namespace {
+
+constexpr int SystemVictoria = 2;
+constexpr int SystemQueensland = 3;
+constexpr int SystemWesternAustralia = 5;
+constexpr int SystemEReporting = 14;
+constexpr int ReleaseEightPointZero = 3;
+// The longest enrolment identifier a module enrolment keeps.
+constexpr int UuidLength = 50;
+
+using avetmissstep::runStep;
+
+template <class Kind>
+std::vector<Kind*> recordsOf(const AvetmissCollection& collection)
+{
+    std::vector<Kind*> records;
+    for (typename com::Contains<AvetmissCollection, Kind>::Iterate each(&collection); Kind* record = each.next();)
+        records.push_back(record);
+    return records;
+}
+
+// The map an earlier step filled; a step that failed before making it leaves nothing to enrol.
+template <class Map>
+void requireMap(const Map& map, const char* kinds)
+{
+    if (!map)
+        throw e::Failure(com::String::formatted("%s were not imported", kinds));
+}
+
+// Groups in the order first met at each level: by course, then student, then commencement day.
+class ActivityGroups {
+public:
+    struct Day {
+        int32_t day = 0;
+        std::vector<const AvetmissActivity*> activities;
+    };
+    struct Student {
+        ImportStudent* student = nullptr;
+        std::vector<Day> days;
+    };
+    struct Course {
+        ImportCourse* course = nullptr;
+        std::vector<Student> students;
+        std::unordered_map<const ImportStudent*, size_t> studentAt;
+    };
+
+    // Answers whether the activity began a group.
+    bool add(ImportCourse* course, ImportStudent* student, int32_t day, const AvetmissActivity* activity)
+    {
+        auto [courseAt, newCourse] = _courseAt.try_emplace(course, _courses.size());
+        if (newCourse)
+            _courses.push_back(Course{course, {}, {}});
+        Course& inCourse = _courses[courseAt->second];
+        auto [studentAt, newStudent] = inCourse.studentAt.try_emplace(student, inCourse.students.size());
+        if (newStudent)
+            inCourse.students.push_back(Student{student, {}});
+        std::vector<Day>& days = inCourse.students[studentAt->second].days;
+        for (Day& each : days)
+            if (each.day == day) {
+                each.activities.push_back(activity);
+                return false;
+            }
+        days.push_back(Day{day, {activity}});
+        return true;
+    }
+
+    template <class Body>
+    void each(Body&& body) const
+    {
+        for (const Course& course : _courses)
+            for (const Student& student : course.students)
+                for (const Day& day : student.days)
+                    body(course.course, student.student, day.day, day.activities);
+    }
+
+private:
+    std::vector<Course> _courses;
+    std::unordered_map<const ImportCourse*, size_t> _courseAt;
+};
+
+// The enrolments of each RAPT student, students in the order first met.
+class RaptGroups {
+public:
+    struct Student {
+        ImportStudent* student = nullptr;
+        std::vector<const AvetmissRAPTEnrolment*> enrolments;
+    };
+
+    bool add(ImportStudent* student, const AvetmissRAPTEnrolment* enrolment)
+    {
+        auto [at, made] = _studentAt.try_emplace(student, _students.size());
+        if (made)
+            _students.push_back(Student{student, {}});
+        _students[at->second].enrolments.push_back(enrolment);
+        return made;
+    }
+    const std::vector<Student>& students() const { return _students; }
+
+private:
+    std::vector<Student> _students;
+    std::unordered_map<const ImportStudent*, size_t> _studentAt;
+};
+
+com::Progress* enrolmentItems(com::Progress* progress, size_t total)
+{
+    // A progress of no items is refused: a step with nothing to walk shows its caption alone.
+    if (total > 0)
+        progress->setItems(com::String("Enrolment"), static_cast<int>(total));
+    return progress;
+}
+
+void setWhole(odbc::Integer& buffer, bool isNull, int32_t value)
+{
+    if (isNull)
+        buffer.setNull();
+    else
+        buffer.set(value);
+}
+
+// Whole dollars of a RAPT fee in cents; null when the field was blank.
+void setCents(odbc::Integer& buffer, bool isNull, int32_t dollars)
+{
+    if (isNull)
+        buffer.setNull();
+    else
+        buffer.set(dollars * 100);
+}
+
+bool refusedDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, ImportModuleEnrolment& module,
+                 const odbc::Date& date, const char* caption)
+{
+    e::Failure failure;
+    if (!ImportBaseThread::checkDate(failure, date, caption))
+        return false;
+    ImportBaseThread::printEnrolmentContext(failure, enrolment, &module);
+    failure.beginContext();
+    failure.add("Unable to import Module Enrolment");
+    thread.addError(failure);
+    return true;
+}
+
+// The proposed dates of a module enrolment; the first that the checks refuse is recorded with
+// the module enrolment's lines, and the module enrolment is then dropped while the enrolment's
+// others go on.
+bool refusedDates(ImportAvetmissThread& thread, ImportEnrolment& enrolment, ImportModuleEnrolment& module,
+                  const com::Clock& start, const com::Clock& end)
+{
+    module.proposedStartDate.setClock(start);
+    if (refusedDate(thread, enrolment, module, module.proposedStartDate, "Start Date"))
+        return true;
+    module.proposedEndDate.setClock(end);
+    return refusedDate(thread, enrolment, module, module.proposedEndDate, "End Date");
+}
+
+// A completion field the checks refused: recorded, the enrolment is still saved.
+void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, const ImportEnrolment& enrolment)
+{
+    ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
+    failure.beginContext();
+    failure.add("Unable to import Enrolment");
+    thread.addError(failure);
+}
+
+// The delivery method an enrolment takes when none of its module enrolments names one (a RAPT
+// unit, or an activity recognised from elsewhere): an enrolment cannot be saved without one.
+uint32_t unstatedDeliveryMethod(odbc::Command* command)
+{
+    RawDeliveryMethod record;
+    record.name.set(com::String("Not specified"));
+    if (!record.loadByValueUsing(command, record.name)) {
+        record.avetmiss7.set(com::String(""));
+        record.predominant.set(com::String(""));
+        record.internal.storage().setBoolean(false);
+        record.external.storage().setBoolean(false);
+        record.workplace.storage().setBoolean(false);
+        record.help.set(com::String(""));
+        for (fabrication::ClassificationValue* empty :
+             {&record.rapt7, &record.raptPredominant, &record.raptSupplementary1, &record.raptSupplementary2})
+            empty->set(com::String(""));
+        record.keyValue.set(com::String(""));
+        odbc::Transaction transaction(command);
+        record.save(transaction);
+        transaction.commit();
+    }
+    return static_cast<uint32_t>(record.identity());
+}
+
+// A failed save is the enrolment's own error; the import goes on with the next.
+void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line)
+{
+    try {
+        enrolment.save(thread.command());
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
+        failure.beginContext();
+        failure.add("%s", line);
+        thread.addError(failure);
+    }
+}
+
+}  // namespace
+}  // namespace avetmissenrolments
+
+// ---- The steps ----------------------------------------------------------------------------------
+
+void ImportAvetmissThread::refuseActivitiesWithoutConversion() const
+{
+    using namespace avetmissenrolments;
+    const int system = _option->avetmissSystem.identity();
+    // Their own fields of an activity would be lost: none of their activities is taken.
+    if (system == SystemWesternAustralia || system == SystemEReporting)
+        throw e::Failure(com::String::formatted("Training activities of %s AVETMISS files are not imported",
+                                                _option->avetmissSystem.title()));
+}
+
+void ImportAvetmissThread::requireActivityMaps() const
+{
+    using namespace avetmissenrolments;
+    refuseActivitiesWithoutConversion();
+    requireMap(_reportTo, "Report To records");
+    requireMap(_marks, "Marks");
+    requireMap(_deliveryLocations, "Delivery Locations");
+    requireMap(_deliveryMethods, "Delivery Methods");
+    requireMap(_modules, "Modules");
+    requireMap(_courses, "Courses");
+    requireMap(_shortCourses, "Short Courses");
+    requireMap(_students, "Students");
+}
+
+ImportStudent* ImportAvetmissThread::studentOf(const AvetmissActivity& activity) const
+{
+    using namespace avetmissenrolments;
+    const AvetmissStudent* client = activity.student();
+    if (client == nullptr)
+        throw e::Failure("Student not found!");
+    return _students->findAvailable(static_cast<unsigned int>(client->sequence));
+}
+
+void ImportAvetmissThread::importEnrolments(com::Progress* progress)
+{
+    using namespace avetmissenrolments;
+    runStep(*this, "Unable to import Enrolments", false, [&] {
+        ImportEnrolment enrolment(_option);
+        // Each activity is then an enrolment of its own, made by the module enrolments step.
+        if (_option->singleModuleEnrolments)
+            return;
+        const std::vector<AvetmissActivity*> activities = recordsOf<AvetmissActivity>(*_collection);
+        if (activities.empty())
+            return;
+        requireActivityMaps();
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
+        const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
+        ActivityGroups groups;
+        size_t count = 0;
+        for (const AvetmissActivity* activity : activities)
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    ImportStudent* student = studentOf(*activity);
+                    const AvetmissCourse* program = activity->course();
+                    if (program == nullptr || program->identifier().isEmpty())
+                        return;
+                    ImportCourse* course = _courses->findAvailable(static_cast<unsigned int>(program->sequence));
+                    const int32_t day = victoria ? activity->commencementDate.days() : 0;
+                    if (groups.add(course, student, day, activity))
+                        ++count;
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import Enrolment");
+                    addActivityLines(failure, *activity);
+                });
+        com::Progress* items = enrolmentItems(progress, count);
+        groups.each([&](ImportCourse* course, ImportStudent* student, int32_t day,
+                        const std::vector<const AvetmissActivity*>& group) {
+            items->nextItem();
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    beginEnrolment(enrolment, course, student);
+                    if (day != 0) {
+                        com::Clock commencement;
+                        commencement.setDays(day);
+                        enrolment.proposedCommencementDate.setClock(commencement);
+                    }
+                    importCompletion(enrolment, *group.front());
+                    for (const AvetmissActivity* activity : group)
+                        try {
+                            importActivity(enrolment, *activity);
+                        } catch (e::ThreadTerminated&) {
+                            throw;
+                        } catch (com::Exception& failure) {
+                            // The group is named by its first activity; this one by its own lines.
+                            failure.beginContext();
+                            failure.add("Unable to import Module Enrolment");
+                            addActivityLines(failure, *activity);
+                            throw;
+                        }
+                    saveEnrolment(enrolment);
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import Enrolment");
+                    addActivityLines(failure, *group.front());
+                });
+        });
+    });
+}
+
+void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
+{
+    using namespace avetmissenrolments;
+    runStep(*this, "Unable to import Module Enrolments", false, [&] {
+        ImportEnrolment enrolment(_option);
+        const std::vector<AvetmissActivity*> activities = recordsOf<AvetmissActivity>(*_collection);
+        if (activities.empty())
+            return;
+        requireActivityMaps();
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
+        com::Progress* items = enrolmentItems(progress, activities.size());
+        for (const AvetmissActivity* activity : activities)
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    items->nextItem();
+                    const AvetmissCourse* program = activity->course();
+                    const bool alone = program == nullptr || program->identifier().isEmpty();
+                    // Enrolled with its group, whose step has recorded it when it failed.
+                    if (!alone && !_option->singleModuleEnrolments)
+                        return;
+                    ImportStudent* student = studentOf(*activity);
+                    const AvetmissModule* subject = activity->module();
+                    ImportCourse* course = nullptr;
+                    if (alone) {
+                        if (subject == nullptr)
+                            throw e::Failure("Module not found!");
+                        ImportModule* module = _modules->findAvailable(static_cast<unsigned int>(subject->sequence));
+                        course = _shortCourses->findAvailable(module->identity);
+                    } else {
+                        if (subject == nullptr)
+                            throw e::Failure("Module not found!");
+                        ImportCourse* whole = _courses->findAvailable(static_cast<unsigned int>(program->sequence));
+                        course = whole->derivedCourses()->findAvailable(static_cast<unsigned int>(subject->sequence));
+                    }
+                    beginEnrolment(enrolment, course, student);
+                    importActivity(enrolment, *activity);
+                    saveEnrolment(enrolment);
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import Module Enrolment");
+                    addActivityLines(failure, *activity);
+                });
+    });
+}
+
+void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
+{
+    using namespace avetmissenrolments;
+    runStep(*this, "Unable to import RAPT Enrolments", true, [&] {
+        ImportEnrolment enrolment(_option);
+        const std::vector<AvetmissRAPTEnrolment*> records = recordsOf<AvetmissRAPTEnrolment>(*_collection);
+        if (records.empty())
+            return;
+        requireMap(_reportTo, "Report To records");
+        requireMap(_marksByCode, "Marks");
+        requireMap(_deliveryLocationsByCode, "Delivery Locations");
+        requireMap(_modulesByCode, "Units");
+        requireMap(_raptCourse, "RAPT Courses");
+        requireMap(_students, "Students");
+        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
+        RaptGroups groups;
+        for (const AvetmissRAPTEnrolment* record : records)
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    const AvetmissRAPTStudent* line = record->student();
+                    if (line == nullptr)
+                        throw e::Failure("Student not found!");
+                    groups.add(_students->findAvailable(static_cast<unsigned int>(line->sequence)), record);
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import RAPT Enrolment");
+                    addRaptEnrolmentLines(failure, *record);
+                });
+        com::Progress* items = enrolmentItems(progress, groups.students().size());
+        for (const RaptGroups::Student& student : groups.students()) {
+            bool unfinished = false, resulted = false, qualificationIssued = false;
+            items->nextItem();
+            carryOn(
+                [&] {
+                    com::AutoreleaseScope scope;
+                    beginRaptEnrolment(enrolment, _raptCourse, student.student);
+                    for (const AvetmissRAPTEnrolment* record : student.enrolments)
+                        importRaptEnrolment(enrolment, *record, unfinished, resulted, qualificationIssued);
+                    if (!unfinished) {
+                        if (resulted) {
+                            enrolment.completionKind.set(1);
+                        } else {
+                            enrolment.completionKind.set(2);
+                            enrolment.isParchmentIssued.set(qualificationIssued ? -1 : 0);
+                        }
+                    }
+                    saveRaptEnrolment(enrolment);
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import RAPT Enrolment");
+                    addRaptEnrolmentLines(failure, *student.enrolments.front());
+                });
+        }
+    });
+}
+
+// ---- Beginning, converting and saving one enrolment ----------------------------------------------
+
+void ImportAvetmissThread::beginEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student)
+{
+    using namespace avetmissenrolments;
+    enrolment.prepareUsage();
+    enrolment.reportTo = _reportTo;
+    enrolment.rplMarkIdentity = rplUnderwayMark;
+    enrolment.setStudent(student);
+    if (course != nullptr)
+        enrolment.setCourse(course);
+}
+
+void ImportAvetmissThread::beginRaptEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student)
+{
+    using namespace avetmissenrolments;
+    enrolment.prepareUsage();
+    enrolment.reportTo = _reportTo;
+    enrolment.setStudent(student);
+    enrolment.setCourse(course);
+}
+
+void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const AvetmissActivity& activity)
+{
+    using namespace avetmissenrolments;
+    com::Retained<ImportModuleEnrolment> module;
+    module.adopt(new ImportModuleEnrolment());
+    module->reportTo = _reportTo;
+
+    const AvetmissLocation* location = activity.location();
+    if (location == nullptr)
+        throw e::Failure("Delivery Location not found!");
+    module->deliveryLocationIdentity = _deliveryLocations->findAvailable(static_cast<unsigned int>(location->sequence));
+    const AvetmissModule* subject = activity.module();
+    if (subject == nullptr)
+        throw e::Failure("Module not found!");
+    module->setModule(_modules->findAvailable(static_cast<unsigned int>(subject->sequence)));
+
+    if (refusedDates(*this, enrolment, *module, activity.startDate, activity.endDate))
+        return;
+    module->deliveryMode.setString(activity.deliveryMode);
+
+    ImportBaseThread::DeliveryMethod method;
+    readDeliveryMethod(method, activity);
+    _deliveryMethods->lookup(module, method);
+
+    const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
+    com::String organisationOutcome = activity.outcomeOrganisation;
+    if (eReporting && organisationOutcome.equalsText("TNC")) {
+        enrolment.completionKind.set(1);
+        organisationOutcome = com::String("");
+    }
+    ImportMark* mark = nullptr;
+    if (!_marks->find(activity.outcomeNational, organisationOutcome, mark)) {
+        e::Failure failure("Mark not found!");
+        failure.add(" - Outcome: %s / %s", activity.outcomeNational.text(), organisationOutcome.text());
+        throw failure;
+    }
+    module->kind = mark->kind;
+    module->markIdentity = mark->mark;
+    module->isPassed = mark->passed;
+    switch (mark->kind) {
+    case 0:
+    case 3: module->actualStartDate.setClock(activity.startDate); break;
+    case 1:
+    case 2:
+    case 4:
+        module->actualStartDate.setClock(activity.startDate);
+        module->actualEndDate.setClock(activity.endDate);
+        break;
+    case 5:
+        // Only a RAPT outcome gives this kind.
+        throw e::ShouldNotGetHere(__FILE__, __LINE__);
+    default: break;
+    }
+    module->scheduledHours.set(activity.scheduledHoursNull ? 0 : activity.scheduledHours);
+
+    ImportBaseThread::FundingType funding;
+    readFundingType(funding, activity);
+    _reportTo->fundingTypes()->lookup(module, funding);
+    module->apprenticeshipContract.setString(activity.apprenticeContract);
+    module->apprenticeshipStudent.setString(activity.apprenticeStudent);
+
+    // The enrolment's own fields: the group's last activity gives them.
+    enrolment.studyReason.setString(activity.studyReason);
+    enrolment.vetInSchools.setBoolean(activity.vetInSchools == com::String("Y"));
+    setWhole(enrolment.tuitionFee, activity.tuitionFeeNull, activity.tuitionFee);
+    module->concessionType.setString(activity.concessionType);
+    module->attendedHours.set(activity.attendedHoursNull ? 0 : activity.attendedHours);
+
+    switch (_option->avetmissSystem.identity()) {
+    case SystemVictoria:
+        enrolment.eligibilityExemption.setString(activity.eligibilityExemption);
+        enrolment.vetFeeHelp.setString(activity.vetFeeHelp);
+        enrolment.anzsic.setString(activity.industryCode);
+        enrolment.enrolmentDate.setClock(activity.enrolmentDate);
+        module->uuid.setTextUpTo(activity.enrolmentIdentifier.text(), UuidLength);
+        break;
+    case SystemQueensland: enrolment.isFullTimeAttendance.setString(activity.fullTimeAttendance); break;
+    case SystemWesternAustralia:
+    case SystemEReporting: refuseActivitiesWithoutConversion(); break;
+    default:
+        // The other systems' activities hold no field beyond the national ones.
+        break;
+    }
+    enrolment.add(module);
+}
+
+void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const AvetmissRAPTEnrolment& record,
+                                               bool& unfinished, bool& resulted, bool& qualificationIssued)
+{
+    using namespace avetmissenrolments;
+    com::Retained<ImportModuleEnrolment> module;
+    module.adopt(new ImportModuleEnrolment());
+    module->reportTo = _reportTo;
+
+    unsigned int location = 0;
+    if (!_deliveryLocationsByCode->find(location, record.locationPostcode)) {
+        e::Failure failure("Delivery Location not found!");
+        failure.add(" - Postcode: %s", record.locationPostcode.text());
+        throw failure;
+    }
+    module->deliveryLocationIdentity = location;
+    module->setModule(_modulesByCode->find(record.unitCode));
+
+    if (refusedDates(*this, enrolment, *module, record.startDate, record.endDate))
+        return;
+    module->deliveryMode.setString(record.deliveryStrategy);
+
+    ImportMark* mark = nullptr;
+    if (!_marksByCode->find(mark, record.outcome)) {
+        e::Failure failure("Mark not found!");
+        failure.add(" - Outcome: %s", record.outcome.text());
+        throw failure;
+    }
+    module->kind = mark->kind;
+    module->markIdentity = mark->mark;
+    module->isPassed = mark->passed;
+    switch (mark->kind) {
+    case 0:
+    case 3:
+        unfinished = true;
+        module->actualStartDate.setClock(record.startDate);
+        break;
+    case 1:
+    case 2:
+        resulted = true;
+        module->actualStartDate.setClock(record.startDate);
+        module->actualEndDate.setClock(record.endDate);
+        break;
+    case 4:
+        module->actualStartDate.setClock(record.startDate);
+        module->actualEndDate.setClock(record.endDate);
+        break;
+    case 5: unfinished = true; break;
+    default: break;
+    }
+    if (record.qualificationIssued == com::String("Y"))
+        qualificationIssued = true;
+    module->scheduledHours.set(record.unitHoursNull ? 0 : record.unitHours);
+
+    ImportBaseThread::FundingType funding;
+    readRaptFundingType(funding, record);
+    _reportTo->fundingTypes()->lookup(module, funding);
+    module->apprenticeshipContract.setString(record.trsNumber);
+
+    const AvetmissRAPTStudent* line = record.student();
+    com::String reason("@@");
+    if (line != nullptr && !line->studyReason.isEmpty())
+        studyReasonFromRapt(reason, line->studyReason);
+    enrolment.studyReason.setString(reason);
+    enrolment.vetInSchools.setBoolean(false);
+    enrolment.tuitionFee.setNull();
+
+    setCents(module->tuitionFee, record.courseFeeNull, record.courseFee);
+    setCents(module->resourceFee, record.resourceFeeNull, record.resourceFee);
+    // The fees are the unit's own, invoiced as such.
+    module->hasOwnFees = true;
+    module->concessionType.setString(record.concessionType);
+    enrolment.add(module);
+}
+
+void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity)
+{
+    using namespace avetmissenrolments;
+    const AvetmissStudent* client = activity.student();
+    if (client == nullptr)
+        return;
+    const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
+    const AvetmissQualification* completed = nullptr;
+    for (com::Contains<AvetmissStudent, AvetmissQualification>::Iterate each(client);
+         const AvetmissQualification* qualification = each.next();) {
+        if (qualification->course() != activity.course())
+            continue;
+        if (victoria && qualification->commencementDate.value() != activity.commencementDate.value())
+            continue;
+        completed = qualification;
+        break;
+    }
+    if (completed == nullptr)
+        return;
+    if (victoria) {
+        enrolment.uuid = completed->enrolmentIdentifier();
+        enrolment.proposedCompletionDate.setClock(completed->proposedCompletionDate);
+        enrolment.uniqueSupervisedHours = completed->uniqueSupervisedHoursNull ? 0 : completed->uniqueSupervisedHours;
+    }
+    const bool issued = completed->issued == com::String("Y");
+    if (_option->avetmissRelease.identity() == ReleaseEightPointZero) {
+        if (completed->completionDate.isNull()) {
+            // Victoria reports programs still under way here; any other system's line without its
+            // date completes nothing, and the enrolment is imported without it.
+            if (victoria)
+                return;
+            e::Failure failure("Missing Qualification Completion Date");
+            failure.add(" - Course: %s", activity.course() ? activity.course()->identifier().text() : "");
+            recordCompletionFailure(*this, failure, enrolment);
+            return;
+        }
+        enrolment.completionDate.setClock(completed->completionDate);
+        e::Failure failure;
+        if (checkDate(failure, enrolment.completionDate, "Qualification Completion Date")) {
+            recordCompletionFailure(*this, failure, enrolment);
+        } else {
+            enrolment.completionKind.set(2);
+            if (issued) {
+                enrolment.isParchmentIssued.set(-1);
+                enrolment.parchmentIssuedDate.setClock(completed->parchmentIssued);
+                if (checkDate(failure, enrolment.parchmentIssuedDate, "Parchment Issued"))
+                    recordCompletionFailure(*this, failure, enrolment);
+                else if (completed->parchmentNumber.isEmpty())
+                    enrolment.parchmentNumber.setNull();
+                else
+                    enrolment.parchmentNumber.setString(completed->parchmentNumber);
+            } else {
+                enrolment.isParchmentIssued.set(0);
+            }
+        }
+        if (victoria)
+            throw e::NotWrittenYet(__FILE__, __LINE__);
+        return;
+    }
+    if (victoria && completed->year == com::String("@@@@"))
+        return;
+    enrolment.yearCompleted.setString(completed->year);
+    e::Failure failure;
+    if (checkYear(failure, enrolment.yearCompleted, "Qualification Completed Year")) {
+        recordCompletionFailure(*this, failure, enrolment);
+        return;
+    }
+    enrolment.completionKind.set(2);
+    enrolment.isParchmentIssued.set(issued ? -1 : 0);
+}
+
+void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)
+{
+    using namespace avetmissenrolments;
+    // Every module enrolment had a date the checks refused, each recorded: nothing to enrol.
+    if (enrolment.first() == nullptr)
+        return;
+    saveStaged(*this, enrolment, "Unable to import Enrolment");
+}
+
+void ImportAvetmissThread::saveRaptEnrolment(ImportEnrolment& enrolment)
+{
+    using namespace avetmissenrolments;
+    saveStaged(*this, enrolment, "Unable to import RAPT Enrolment");
+}
