@@ -452,7 +452,9 @@ void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& fundin
                                            const AvetmissActivity& activity) const
 {
     const int system = _option->avetmissSystem.identity();
-    funding.fundingCode = activity.fundingState.isEmpty() ? activity.fundingNational : activity.fundingState;
+    funding.isNational = activity.fundingState.isEmpty();
+    funding.fundingCode = funding.isNational ? activity.fundingNational : activity.fundingState;
+    funding.nationalCode = activity.fundingNational;
     funding.apprenticeship = !activity.apprenticeContract.isEmpty() || !activity.apprenticeStudent.isEmpty();
     funding.commitmentId = com::String("");
     funding.purchasingContract = com::String("");
@@ -470,6 +472,7 @@ void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& fundin
     funding.courseSiteId = com::String("");
     if (system == SystemApl) {
         funding.fundingCode = activity.fundingNational;
+        funding.isNational = true;
         auto unlessZeros = [](const com::String& text) {
             return text.equalsText("0000000000") ? com::String("") : text;
         };
@@ -959,4 +962,3 @@ void ImportAvetmissThread::importShortCourses(com::Progress* progress)
             });
     });
 }
-
