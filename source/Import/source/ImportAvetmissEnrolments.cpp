@@ -16,7 +16,6 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
-#include "ImportAvetmissStep.h"
 #include "core/comException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawDeliveryMethod.h"
@@ -34,8 +33,6 @@ constexpr int SystemEReporting = 14;
 constexpr int ReleaseEightPointZero = 3;
 // The longest enrolment identifier a module enrolment keeps.
 constexpr int UuidLength = 50;
-
-using avetmissstep::runStep;
 
 template <class Kind>
 std::vector<Kind*> recordsOf(const AvetmissCollection& collection)
@@ -195,16 +192,14 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command)
     RawDeliveryMethod record;
     record.name.set(com::String("Not specified"));
     if (!record.loadByValueUsing(command, record.name)) {
-        record.avetmiss7.set(com::String(""));
-        record.predominant.set(com::String(""));
-        record.internal.storage().setBoolean(false);
-        record.external.storage().setBoolean(false);
-        record.workplace.storage().setBoolean(false);
-        record.help.set(com::String(""));
-        for (fabrication::ClassificationValue* empty :
-             {&record.rapt7, &record.raptPredominant, &record.raptSupplementary1, &record.raptSupplementary2})
-            empty->set(com::String(""));
+        // No code, mode or help of its own.
+        for (fabrication::ClassificationValue* none :
+             {&record.avetmiss7, &record.predominant, &record.help, &record.rapt7, &record.raptPredominant,
+              &record.raptSupplementary1, &record.raptSupplementary2})
+            none->set(com::String(""));
         record.keyValue.set(com::String(""));
+        for (fabrication::BooleanValue* flag : {&record.internal, &record.external, &record.workplace})
+            flag->storage().setBoolean(false);
         odbc::Transaction transaction(command);
         record.save(transaction);
         transaction.commit();
@@ -216,6 +211,12 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command)
 void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line)
 {
     try {
+        bool methodNamed = false;
+        for (ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment); ImportModuleEnrolment* module = each.next();)
+            methodNamed = methodNamed || module->deliveryMethodIdentity != 0;
+        // Kept by the enrolment for the rest of the step once found.
+        if (!methodNamed && enrolment.defaultDeliveryMethodIdentity == 0)
+            enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(thread.command());
         enrolment.save(thread.command());
     } catch (e::ThreadTerminated&) {
         throw;
@@ -268,7 +269,7 @@ ImportStudent* ImportAvetmissThread::studentOf(const AvetmissActivity& activity)
 void ImportAvetmissThread::importEnrolments(com::Progress* progress)
 {
     using namespace avetmissenrolments;
-    runStep(*this, "Unable to import Enrolments", false, [&] {
+    inStep("Unable to import Enrolments", false, [&] {
         ImportEnrolment enrolment(_option);
         // Each activity is then an enrolment of its own, made by the module enrolments step.
         if (_option->singleModuleEnrolments)
@@ -277,7 +278,6 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
         if (activities.empty())
             return;
         requireActivityMaps();
-        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
         ActivityGroups groups;
         size_t count = 0;
@@ -337,13 +337,12 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
 void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
 {
     using namespace avetmissenrolments;
-    runStep(*this, "Unable to import Module Enrolments", false, [&] {
+    inStep("Unable to import Module Enrolments", false, [&] {
         ImportEnrolment enrolment(_option);
         const std::vector<AvetmissActivity*> activities = recordsOf<AvetmissActivity>(*_collection);
         if (activities.empty())
             return;
         requireActivityMaps();
-        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         com::Progress* items = enrolmentItems(progress, activities.size());
         for (const AvetmissActivity* activity : activities)
             carryOn(
@@ -383,7 +382,7 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
 void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
 {
     using namespace avetmissenrolments;
-    runStep(*this, "Unable to import RAPT Enrolments", true, [&] {
+    inStep("Unable to import RAPT Enrolments", true, [&] {
         ImportEnrolment enrolment(_option);
         const std::vector<AvetmissRAPTEnrolment*> records = recordsOf<AvetmissRAPTEnrolment>(*_collection);
         if (records.empty())
@@ -394,7 +393,6 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
         requireMap(_modulesByCode, "Units");
         requireMap(_raptCourse, "RAPT Courses");
         requireMap(_students, "Students");
-        enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(command());
         RaptGroups groups;
         for (const AvetmissRAPTEnrolment* record : records)
             carryOn(

@@ -11,7 +11,6 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
-#include "ImportAvetmissStep.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"

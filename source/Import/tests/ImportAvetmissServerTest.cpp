@@ -221,7 +221,7 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
             std::string(" - Unit: ") + code + " " + name, "Unknown RAPT outcome",     " - Outcome: 3"};
     };
     const std::vector<Lines> recorded = errorsOf(errors);
-    ASSERT_EQ(recorded.size(), 6u) << ::testing::PrintToString(recorded);
+    ASSERT_EQ(recorded.size(), 5u) << ::testing::PrintToString(recorded);
     EXPECT_EQ(recorded[0], refused("BSBWHS202", "Participate in safety"));
     EXPECT_EQ(recorded[1], refused("BSBWHS203", "Another unit"));
     // The shipped catalogue maps no Western Australian funding code to a national one: each
@@ -230,10 +230,6 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
         EXPECT_EQ(recorded[funding].front(), "Unable to import Funding Type for RAPT Enrolment");
         EXPECT_EQ(recorded[funding].back(), "Funding code 14 has no national code in Western Australia");
     }
-    // The enrolments step, which the RAPT run cannot do without, ends it.
-    EXPECT_EQ(Lines(recorded[5].begin(), recorded[5].begin() + 3),
-              (Lines{"Unable to import from AVETMISS files", " - AVETMISS: " + rapt.native(),
-                     "Unable to import RAPT Enrolments"}));
     EXPECT_EQ(rows("select [identifier], [state] from [ReportTo] order by [state]"), (Lines{"90001|5", "90001|9"}));
     EXPECT_EQ(rows("select [name], [suburb], [state] from [DeliveryLocation] where [identifier] = '6000'"),
               (Lines{"PERTH|PERTH|5"}));

@@ -124,16 +124,6 @@ public:
     void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
     void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
 
-    // A student's addresses from a client's lines or a RAPT student line. The residential address
-    // is completed from the postcode listing; a postcode the listing lacks is recorded and the
-    // address kept with the reporting system's state (not four digits: kept unchecked).
-    void readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const;
-    void readResidentialAddress(StudentAlter& student, const AvetmissStudent& client, const AvetmissPostal& postal);
-    void readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
-    void readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
-    // The postcode listing the residential addresses are completed from; the process's own until
-    // one is given.
-    void setListing(com::Locadex::Store* listing);
     // One enrolment: begun for a course (none: the one it had stays cleared) and a student, a
     // module enrolment added for each activity or RAPT enrolment (a date the checks refuse is
     // recorded and drops that one alone), the completion taken from the client's completed
@@ -148,6 +138,16 @@ public:
     void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
     void saveEnrolment(ImportEnrolment& enrolment);
     void saveRaptEnrolment(ImportEnrolment& enrolment);
+    // A student's addresses from a client's lines or a RAPT student line. The residential address
+    // is completed from the postcode listing; a postcode the listing lacks is recorded and the
+    // address kept with the reporting system's state (not four digits: kept unchecked).
+    void readPostalAddress(StudentAlter& student, const AvetmissPostal& postal) const;
+    void readResidentialAddress(StudentAlter& student, const AvetmissStudent& client, const AvetmissPostal& postal);
+    void readRaptPostalAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
+    void readRaptResidentialAddress(StudentAlter& student, const AvetmissRAPTStudent& line) const;
+    // The postcode listing the residential addresses are completed from; the process's own until
+    // one is given.
+    void setListing(com::Locadex::Store* listing);
 
     // The identifying lines of an activity and of a RAPT enrolment.
     static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
@@ -164,8 +164,6 @@ public:
     ImportIdentities* deliveryLocations() const { return _deliveryLocations; }
     adt::SortedMap<com::String, unsigned int>* deliveryLocationsByCode() const { return _deliveryLocationsByCode; }
     adt::SortedMap<com::String, ImportMark>* marksByCode() const { return _marksByCode; }
-    // The students step's map, by the row number of each client or RAPT student line.
-    ImportStudents* students() const { return _students; }
 
     unsigned int organisationIdentity = 0;
     com::String organisationIdentifier;
@@ -177,15 +175,15 @@ private:
     // A program's course with its modules, or with a course of its own for each module.
     void importCourse(const AvetmissCourse& program);
     void placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course, ImportModule* module);
-    // One client, or one RAPT student line (which takes the names of its first enrolment when it
-    // names no one), in its own transaction.
-    void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
-    void importRaptStudent(AvetmissRAPTStudent& line);
     // The enrolment steps' checks: systems whose activities' own fields are not converted, then
     // the maps of the earlier steps; and the student of an activity.
     void refuseActivitiesWithoutConversion() const;
     void requireActivityMaps() const;
     ImportStudent* studentOf(const AvetmissActivity& activity) const;
+    // One client, or one RAPT student line (which takes the names of its first enrolment when it
+    // names no one), in its own transaction.
+    void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
+    void importRaptStudent(AvetmissRAPTStudent& line);
 
     com::Retained<AvetmissCollection> _collection;
     com::Retained<ImportCourse> _raptCourse;

@@ -36,8 +36,9 @@ inline std::string writeSet(const std::string& json, const char* release, int sy
 // kinds reaches.
 inline bool isLaterStep(const Lines& lines)
 {
-    static const char* const later[] = {"Unable to import Students", "Unable to import Enrolments",
-                                        "Unable to import Module Enrolments"};
+    static const char* const later[] = {"Unable to import Students",          "Unable to import Enrolments",
+                                        "Unable to import Module Enrolments", "Unable to import Enrolment",
+                                        "Unable to import Module Enrolment",  "Unable to import RAPT Enrolment"};
     for (const char* line : later)
         if (!lines.empty() && lines[0] == line)
             return true;

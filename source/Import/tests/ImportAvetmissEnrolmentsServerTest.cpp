@@ -1,0 +1,398 @@
+// The enrolments of AVETMISS data sets on MariaDB and PostgreSQL: how training activities group
+// into enrolments by system and option, how an activity's fields reach its module enrolment, the
+// RAPT enrolments of a student, and the records that fail: one error each, the others imported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissRecord.h"
+#include "AvetmissImportSupport.h"
+#include "Import/ImportEnrolment.h"
+#include "Import/ImportMaps.h"
+#include "Import/ImportMatching.h"
+#include "StagedEnrolmentSupport.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+
+using namespace avetmissimporttest;
+
+namespace importavetmissenrolmentsserver {
+
+// A line of the enrolments: student, course, proposed commencement, module enrolments.
+const char* const EnrolmentRows =
+    "select [Student].[identifier], [Course].[identifier], coalesce(cast([Enrolment].[proposedCommencementDate] as "
+    "char(10)), '-'), (select count(*) from [ModuleEnrolment] where [ModuleEnrolment].[enrolment] = "
+    "[Enrolment].[_identity]) from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] join "
+    "[Course] on [Course].[_identity] = [Enrolment].[course] order by 1, 2, 3";
+
+class ImportAvetmissEnrolmentsServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        errors.adopt(new adt::List<e::Trace>());
+        // The brand new enrolments belong to.
+        other(insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+        application->brands().add(1, com::String("Main"), false);
+    }
+    void TearDown() override
+    {
+        errors.clear();
+        ViewServerTest::TearDown();
+    }
+
+    com::Retained<ImportAvetmissThread> import(const char* json, const char* release, int system,
+                                               bool singleModuleEnrolments = false)
+    {
+        streamtest::TemporaryFolder set;
+        const std::string written = writeSet(json, release, system, set.native());
+        EXPECT_EQ(written, "");
+        errors.adopt(new adt::List<e::Trace>());
+        // Each run's commands go with its thread, before the next run makes its own.
+        com::AutoreleaseScope scope;
+        return runImport(set.native(),
+                         release[0] == '8'       ? 3
+                             : release[0] == '7' ? 2
+                                                 : 1,
+                         system, errors, singleModuleEnrolments);
+    }
+
+    // The recorded errors whose first line is one of those given.
+    std::vector<Lines> errorsStarting(std::initializer_list<const char*> firsts)
+    {
+        std::vector<Lines> kept;
+        for (const Lines& lines : importtest::errorLines(errors))
+            for (const char* first : firsts)
+                if (!lines.empty() && lines[0] == first)
+                    kept.push_back(lines);
+        return kept;
+    }
+    // The shipped catalogue maps no state funding code to a national one: for a state that keeps
+    // the state's code, the funding type of the set's activities is made after a first import, as
+    // a user would, for the import that follows.
+    void prepareFunding(const char* json, const char* release, int system, const char* name, const char* code)
+    {
+        import(json, release, system);
+        other(insertSql(schema::table::FundingType,
+                        {{"_identity", "1000"},
+                         {"reportTo", "(select max([_identity]) from [ReportTo])"},
+                         {"name", std::string("'") + name + "'"},
+                         {"code", std::string("'") + code + "'"},
+                         {"codeNational", "'11'"},
+                         {"reportToAvetmiss", "1"}}));
+    }
+    // The funding types of a state made beforehand, for the next state's.
+    void clearFunding() { other("delete from [FundingType] where [_identity] = 1000"); }
+    void checkGrouping(const char* release, int system, bool single, const Lines& enrolments);
+    std::vector<Lines> enrolmentErrors()
+    {
+        return errorsStarting({"Unable to import Enrolment", "Unable to import Enrolments",
+                               "Unable to import Module Enrolment", "Unable to import Module Enrolments"});
+    }
+
+    com::Retained<adt::List<e::Trace>> errors;
+};
+
+// Activities of one client in one program are one enrolment, for Victoria one per program
+// commencement date; an activity without a program is an enrolment of its own in its subject's
+// single-module course; with single-module enrolments each activity is an enrolment of its own
+// in its subject's course of the program. An activity of a client the files lack, and one with
+// a start before 1900, are one error each; everything else is imported.
+void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int system, bool single,
+                                                   const Lines& enrolments)
+{
+    import("avetmiss-enrolments.json", release, system, single);
+    EXPECT_EQ(rows(EnrolmentRows), enrolments);
+    const std::vector<Lines> failed = enrolmentErrors();
+    ASSERT_EQ(failed.size(), 2u) << ::testing::PrintToString(importtest::errorLines(errors));
+    const char* line = single ? "Unable to import Module Enrolment" : "Unable to import Enrolment";
+    EXPECT_EQ(failed[0],
+              (Lines{line, " - Student: S9 Jones, Bob", " - Course: P1 Certificate III in Testing",
+                     " - Module: UNITA Unit A", "Student not found!"}));
+    EXPECT_EQ(failed[1].front(), "Unable to import Module Enrolment");
+    EXPECT_EQ(failed[1][1], "Invalid Start Date in the past");
+}
+
+TEST_P(ImportAvetmissEnrolmentsServer, ActivitiesOfAClientInAProgramAreOneEnrolment)
+{
+    checkGrouping("7.0", 9, false, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
+}
+
+TEST_P(ImportAvetmissEnrolmentsServer, ARelease8SetImportsItsEnrolments)
+{
+    checkGrouping("8.0", 9, false, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
+    // The program completed of its client completes the enrolment.
+    EXPECT_EQ(rows("select [Student].[identifier], [Enrolment].[status] from [Enrolment] join [Student] on "
+                   "[Student].[_identity] = [Enrolment].[student] join [Course] on [Course].[_identity] = "
+                   "[Enrolment].[course] where [Course].[identifier] = 'P1' order by 1"),
+              (Lines{"S1|" + std::to_string(CHOICE(EnrolmentStatus, completedSuccessfully)->identity()),
+                     "S2|" + std::to_string(CHOICE(EnrolmentStatus, training)->identity())}));
+}
+
+// A set without training activities writes no enrolment and records nothing of them.
+TEST_P(ImportAvetmissEnrolmentsServer, ASetWithoutActivitiesWritesNoEnrolment)
+{
+    import("avetmiss-organisation.json", "7.0", 9);
+    EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [Enrolment]"), "0");
+}
+
+TEST_P(ImportAvetmissEnrolmentsServer, VictorianActivitiesAreOneEnrolmentPerCommencementDate)
+{
+    prepareFunding("avetmiss-enrolments.json", "7.0", 2, "Imported 11, Non-Apprenticeship", "11");
+    checkGrouping("7.0", 2, false, {"S1|P1|2016-02-01|1", "S1|P1|2016-07-01|1", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
+}
+
+TEST_P(ImportAvetmissEnrolmentsServer, SingleModuleEnrolmentsAreOneEnrolmentPerActivity)
+{
+    checkGrouping("7.0", 9, true, {"S1|001|-|1", "S1|002|-|1", "S2|002|-|1", "S2|SINGLE0001|-|1"});
+}
+
+// A RAPT student's enrolments are one enrolment in the RAPT course: all units competent complete
+// it, a unit that ended short of competency without one under way ends it, one under way leaves
+// it open; the course fee is the unit's own in cents. A study reason RAPT does not define fails
+// that student's enrolment alone.
+TEST_P(ImportAvetmissEnrolmentsServer, RaptEnrolmentsOfAStudentAreOneEnrolment)
+{
+    import("avetmiss-organisation.json", "7.0", 9);
+    prepareFunding("avetmiss-rapt-enrolments.json", "7.0", 12, "Imported 14, Non-Apprenticeship, CPS1 Intake I1", "14");
+    com::Retained<ImportAvetmissThread> thread = import("avetmiss-rapt-enrolments.json", "7.0", 12);
+    EXPECT_EQ(errorsStarting({"Unable to import RAPT Enrolment", "Unable to import RAPT Enrolments"}),
+              (std::vector<Lines>{{"Unable to import RAPT Enrolment", " - Student: R4 GREEN, Di",
+                                   " - CPS / Intake: CPS1 / I1", " - Unit: BSBWHS201 Unit BSBWHS201",
+                                   "Cannot convert Study Reason from RAPT to AVETMISS", " - Study Reason: 99"}}));
+    EXPECT_EQ(rows(EnrolmentRows), (Lines{"R1|RAPT|-|2", "R2|RAPT|-|2", "R3|RAPT|-|1"}));
+    auto status = [](framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); };
+    EXPECT_EQ(rows("select [Student].[identifier], [Enrolment].[status], [Enrolment].[studyReason], (select count(*) "
+                   "from [Event] where [Event].[enrolment] = [Enrolment].[_identity] and [Event].[subject] = "
+                   "'Certificate') from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
+                   "order by 1"),
+              (Lines{"R1|" + status(CHOICE(EnrolmentStatus, completedSuccessfully)) + "|01|1",
+                     "R2|" + status(CHOICE(EnrolmentStatus, cancelled)) + "|02|0",
+                     "R3|" + status(CHOICE(EnrolmentStatus, training)) + "|@@|0"}));
+
+    // The fees of R1's units as staged: whole dollars in cents, blank none.
+    ImportEnrolment staging(thread->options());
+    bool unfinished = false, resulted = false, issued = false;
+    thread->beginRaptEnrolment(staging, nullptr, nullptr);
+    for (com::Contains<AvetmissCollection, AvetmissRAPTEnrolment>::Iterate each(thread->collection());
+         AvetmissRAPTEnrolment* record = each.next();)
+        if (record->student()->identifier() == com::String("R1"))
+            thread->importRaptEnrolment(staging, *record, unfinished, resulted, issued);
+    Lines fees;
+    for (ImportEnrolment::ModuleEnrolments::Iterate each(&staging); ImportModuleEnrolment* module = each.next();)
+        fees.push_back(
+            (module->tuitionFee.isNull() ? std::string("null") : std::to_string(module->tuitionFee.value())) +
+            (module->resourceFee.isNull() ? "|null" : "|" + std::to_string(module->resourceFee.value())) +
+            (module->hasOwnFees ? "|own" : "|-"));
+    EXPECT_EQ(fees, (Lines{"1200|null|own", "null|null|own"}));
+    EXPECT_FALSE(unfinished || resulted);
+    EXPECT_TRUE(issued);
+}
+
+// The activities of a thread's collection, in file order.
+std::vector<AvetmissActivity*> activitiesOf(ImportAvetmissThread& thread)
+{
+    std::vector<AvetmissActivity*> found;
+    for (com::Contains<AvetmissCollection, AvetmissActivity>::Iterate each(thread.collection());
+         AvetmissActivity* activity = each.next();)
+        found.push_back(activity);
+    return found;
+}
+
+// An activity's module enrolment as staged: the mark's kind and the actual dates it gives.
+std::string stagedDates(ImportAvetmissThread& thread, const AvetmissActivity& activity)
+{
+    ImportEnrolment enrolment(thread.options());
+    thread.beginEnrolment(enrolment, nullptr, nullptr);
+    thread.importActivity(enrolment, activity);
+    const ImportModuleEnrolment* module = enrolment.first();
+    if (module == nullptr)
+        return "none";
+    return std::to_string(module->kind) + "|" + stagedenrolment::textOf(module->actualStartDate) + "|" +
+        stagedenrolment::textOf(module->actualEndDate);
+}
+
+// What an activity's fields become: the actual dates by the mark's kind; eReporting's "TNC" is
+// the national outcome alone and no outcome of the organisation's, and its activities are refused
+// once per step; a release 8.0 delivery mode "YN" is internal only; an APL booking of zeros keeps
+// the national funding code, another booking is funding "11"; Western Australia's schedule is
+// the intake number; Victoria's and Queensland's own fields reach their enrolment.
+TEST_P(ImportAvetmissEnrolmentsServer, ActivityFieldsReachTheirModuleEnrolment)
+{
+    // A block for each run: its commands go with its thread.
+    {
+        com::Retained<ImportAvetmissThread> ncver = import("avetmiss-conversion.json", "7.0", 9);
+        const std::vector<AvetmissActivity*> activities = activitiesOf(*ncver);
+        ASSERT_EQ(activities.size(), 6u);
+        Lines dates;
+        for (size_t at = 0; at < 5; ++at)
+            dates.push_back(activities[at]->outcomeNational.text() + std::string(" ") +
+                            stagedDates(*ncver, *activities[at]));
+        EXPECT_EQ(dates,
+                  (Lines{"70 0|01/03/2024|-", "12 3|02/03/2024|-", "42 1|03/03/2024|30/06/2024",
+                         "40 2|04/03/2024|30/06/2024", "20 4|05/03/2024|30/06/2024"}));
+        EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+        EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "6");
+
+        ImportBaseThread::DeliveryMethod method;
+        AvetmissActivity& first = *activities[0];
+        com::Retained<ImportOptions> release8;
+        release8.assign(ImportOptions::createForRelease(avetmiss::AvetmissRelease(3)));
+        release8->avetmissSystem = avetmiss::AvetmissSystem(9);
+        ncver->setOptions(release8);
+        first.deliveryModeCombination = com::String("YN");
+        ncver->readDeliveryMethod(method, first);
+        EXPECT_EQ(std::vector<bool>({method.internal, method.external, method.workplace}),
+                  std::vector<bool>({true, false, false}));
+    }
+    {
+        com::Retained<ImportAvetmissThread> eReporting = import("avetmiss-conversion.json", "7.0", 14);
+        const char* refused = "Training activities of New South Wales eReporting AVETMISS files are not imported";
+        EXPECT_EQ(enrolmentErrors(),
+                  (std::vector<Lines>{{"Unable to import Enrolments", refused},
+                                      {"Unable to import Module Enrolments", refused}}));
+        {
+            ImportEnrolment enrolment(eReporting->options());
+            eReporting->beginEnrolment(enrolment, nullptr, nullptr);
+            try {
+                eReporting->importActivity(enrolment, *activitiesOf(*eReporting)[5]);
+                ADD_FAILURE() << "refused";
+            } catch (com::Exception& failure) {
+                Lines lines;
+                for (const e::Trace* line = failure.trace(); line != nullptr; line = line->next())
+                    lines.emplace_back(line->text().text());
+                EXPECT_EQ(lines, Lines{refused});
+            }
+            EXPECT_EQ(enrolment.completionKind.value(), 1);
+            EXPECT_EQ(enrolment.first(), nullptr);
+        }
+    }
+    {
+        com::Retained<ImportAvetmissThread> apl = import("avetmiss-conversion.json", "7.0", 10);
+        ASSERT_NE(apl->collection(), nullptr) << ::testing::PrintToString(importtest::errorLines(errors));
+        struct Booking {
+            const char* booking;
+            const char* site;
+            const char* code;
+        };
+        for (const Booking& each : {Booking{"0000000000", "", "20"}, Booking{"0000000000", "0000000000", "20"},
+                                    Booking{"B000000123", "", "11"}}) {
+            AvetmissActivity& activity = *activitiesOf(*apl)[0];
+            activity.fundingNational = com::String("20");
+            activity.bookingId = com::String(each.booking);
+            activity.courseSiteId = com::String(each.site);
+            ImportBaseThread::FundingType funding;
+            apl->readFundingType(funding, activity);
+            EXPECT_STREQ(funding.fundingCode.text(), each.code) << each.booking;
+        }
+    }
+    for (int system : {2, 3}) {
+        SCOPED_TRACE(system);
+        clearFunding();
+        prepareFunding("avetmiss-conversion.json", "7.0", system, "Imported 11, Non-Apprenticeship", "11");
+        com::Retained<ImportAvetmissThread> state = import("avetmiss-conversion.json", "7.0", system);
+        ImportEnrolment enrolment(state->options());
+        state->beginEnrolment(enrolment, nullptr, nullptr);
+        state->importActivity(enrolment, *activitiesOf(*state)[0]);
+        ASSERT_NE(enrolment.first(), nullptr);
+        auto text = [](const odbc::CharT& chars) {
+            return chars.isNull() ? std::string("-") : std::string(chars.toString().text());
+        };
+        EXPECT_EQ(text(enrolment.eligibilityExemption) + "|" + text(enrolment.vetFeeHelp) + "|" +
+                      text(enrolment.anzsic) + "|" + stagedenrolment::textOf(enrolment.enrolmentDate) + "|" +
+                      enrolment.first()->uuid.text() + "|" + text(enrolment.isFullTimeAttendance),
+                  system == 2 ? "N|Y|01|15/02/2024|ENR-1|-" : "-|-|-|-||Y");
+    }
+    {
+        com::Retained<ImportAvetmissThread> westernAustralia = import("avetmiss-conversion.json", "7.0", 5);
+        AvetmissActivity& scheduled = *activitiesOf(*westernAustralia)[0];
+        scheduled.purchasingSchedule = com::String("S12");
+        ImportBaseThread::FundingType funding;
+        westernAustralia->readFundingType(funding, scheduled);
+        EXPECT_STREQ(funding.intakeNumber.text(), "S12");
+        EXPECT_STREQ(funding.purchasingSchedule.text(), "");
+    }
+}
+
+// A group whose activity's mark was refused is one error naming the group and the activity; the
+// groups after it are imported.
+TEST_P(ImportAvetmissEnrolmentsServer, AFailedGroupIsOneErrorAndTheNextAreImported)
+{
+    // The server refuses the mark of the first activity's outcomes.
+    other("alter table [Mark] add constraint [refusedOutcome] check ([outcome] <> '77')");
+    import("avetmiss-refused-mark.json", "7.0", 9);
+    const std::vector<Lines> failed = enrolmentErrors();
+    ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(importtest::errorLines(errors));
+    EXPECT_EQ(
+        failed[0],
+        (Lines{"Unable to import Enrolment", " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
+               " - Module: UNITA Unit A", "Unable to import Module Enrolment", " - Student: S1 Smith, John",
+               " - Course: P1 Certificate III in Testing", " - Module: UNITA Unit A", "Mark not found!",
+               " - Outcome: 77 / X"}));
+    EXPECT_EQ(rows(EnrolmentRows), (Lines{"S2|P1|-|1", "S2|SINGLE0001|-|1"}));
+}
+
+// The completion a group takes from the first of its client's completed programs that is its
+// program: the year (6.1, 7.0) or date (8.0) completed, and the parchment when the flag is "Y"
+// (a lower-case "y" is not); a Victorian "@@@@" year completes nothing; a year or date the checks
+// refuse, or a release 8.0 line without its date, is an error and the enrolment keeps no
+// completion.
+TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
+{
+    struct Case {
+        const char* release;
+        int system;
+        const char* year;
+        const char* date;  // "yyyy-mm-dd", empty for none
+        const char* issued;
+        const char* expected;  // kind|year|date|parchment issued|parchment number|first error
+    };
+    const Case cases[] = {
+        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|"},
+        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|"},
+        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|Invalid Qualification Completed Year in the past"},
+        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|"},
+        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|"},
+        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|"},
+        {"8.0", 9, "", "", "Y", "-|-|-|-|-|Missing Qualification Completion Date"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message() << each.release << " " << each.system << " " << each.year << " " << each.date
+                                          << " " << each.issued);
+        com::Retained<ImportAvetmissThread> thread = import("avetmiss-enrolments.json", each.release, each.system);
+        com::Contains<AvetmissCollection, AvetmissQualification>::Iterate qualifications(thread->collection());
+        AvetmissQualification* completed = qualifications.next();
+        ASSERT_NE(completed, nullptr);
+        completed->year = com::String(each.year);
+        completed->completionDate = stagedenrolment::clockOf(each.date);
+        completed->issued = com::String(each.issued);
+        errors.adopt(new adt::List<e::Trace>());
+        thread->setErrors(errors);
+        ImportEnrolment enrolment(thread->options());
+        thread->beginEnrolment(enrolment, nullptr, nullptr);
+        thread->importCompletion(enrolment, *activitiesOf(*thread)[0]);
+        const std::vector<Lines> recorded = importtest::errorLines(errors);
+        auto text = [](const odbc::CharT& chars) {
+            return chars.isNull() ? std::string("-") : std::string(chars.toString().text());
+        };
+        auto number = [](const odbc::Integer& value) {
+            return value.isNull() ? std::string("-") : std::to_string(value.value());
+        };
+        const std::string found = number(enrolment.completionKind) + "|" + text(enrolment.yearCompleted) + "|" +
+            stagedenrolment::textOf(enrolment.completionDate) + "|" + number(enrolment.isParchmentIssued) + "|" +
+            text(enrolment.parchmentNumber) + "|" + (recorded.empty() ? std::string() : recorded[0].at(1));
+        EXPECT_EQ(found, each.expected) << ::testing::PrintToString(recorded);
+        if (!recorded.empty()) {
+            EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
+        }
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(ImportAvetmissEnrolmentsServer);
+
+}  // namespace importavetmissenrolmentsserver
