@@ -164,6 +164,8 @@ public:
     ImportIdentities* deliveryLocations() const { return _deliveryLocations; }
     adt::SortedMap<com::String, unsigned int>* deliveryLocationsByCode() const { return _deliveryLocationsByCode; }
     adt::SortedMap<com::String, ImportMark>* marksByCode() const { return _marksByCode; }
+    // The students step's map, by the row number of each client or RAPT student line.
+    ImportStudents* students() const { return _students; }
 
     unsigned int organisationIdentity = 0;
     com::String organisationIdentifier;
