@@ -2,14 +2,15 @@
 // and on PostgreSQL. One child a server builds the world and writes each set's NAT files; then a
 // child a set, on an empty database of its own, imports that set, exports the body the import made
 // and writes the files it gives. The parent compares the two exports file by file and line by
-// line, and has the layout script read every set both times.
+// line, and has the layout script read every set both times; what does not come back (the
+// import's errors, the second export's error rows, each line that differs) is kept beside the
+// test, the same on both servers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
 #include <string>
 #include <vector>
 
