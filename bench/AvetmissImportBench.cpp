@@ -19,6 +19,7 @@
 
 #include "Application/Application.h"
 #include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissBenchParents.h"
 #include "BenchMemory.h"
 #include "BenchPrograms.h"
 #include "Import/ImportAvetmissThread.h"
@@ -38,17 +39,6 @@ int enrolments() { return 25000 / share; }
 constexpr int Programs = 50;
 constexpr int SubjectsEach = 8;
 constexpr int Locations = 10;
-
-com::Clock dateOf(int day, int month, int year)
-{
-    com::Calendar calendar;
-    calendar.day = uint16_t(day);
-    calendar.month = uint16_t(month);
-    calendar.year = uint16_t(year);
-    com::Clock clock;
-    clock.setCalendar(calendar);
-    return clock;
-}
 
 AvetmissCollection* generate()
 {
@@ -104,7 +94,7 @@ AvetmissCollection* generate()
         student->highestSchoolLevel = com::String("12");
         student->yearHighestSchoolLevel = com::String("2010");
         student->gender = com::String(i % 2 ? "F" : "M");
-        student->dateOfBirth = dateOf(1 + i % 28, 1 + i % 12, 1960 + i % 40);
+        student->dateOfBirth = avetmissBenchDate(1 + i % 28, 1 + i % 12, 1960 + i % 40);
         student->postcode = com::String("3053");
         student->suburb = com::String("CARLTON");
         student->indigenousStatus = com::String("4");
@@ -137,7 +127,7 @@ AvetmissCollection* generate()
         // A client's second program is the one after the first, begun half a year later.
         const int round = e / clients();
         AvetmissCourse* program = programs[size_t((e + round) % Programs)];
-        const com::Clock commenced = dateOf(1 + e % 28, 1 + 6 * round, 2024);
+        const com::Clock commenced = avetmissBenchDate(1 + e % 28, 1 + 6 * round, 2024);
         for (int s = 0; s < SubjectsEach; ++s) {
             AvetmissActivity* activity = collection->addActivity();
             activity->setOrganisation(organisation);
@@ -145,8 +135,8 @@ AvetmissCollection* generate()
             activity->setStudent(students[size_t(e % clients())]);
             activity->setModule(subjects[size_t(((e + round) % Programs) * SubjectsEach + s)]);
             activity->setCourse(program);
-            activity->startDate = dateOf(1 + e % 28, 2 + 6 * round, 2024);
-            activity->endDate = dateOf(1 + e % 28, 4 + 6 * round + s / 4, 2024);
+            activity->startDate = avetmissBenchDate(1 + e % 28, 2 + 6 * round, 2024);
+            activity->endDate = avetmissBenchDate(1 + e % 28, 4 + 6 * round + s / 4, 2024);
             activity->deliveryMode = com::String("10");
             activity->outcomeNational = outcomes[(e + s) % 4];
             activity->fundingNational = com::String("11");
@@ -166,16 +156,6 @@ AvetmissCollection* generate()
 
 std::atomic<long> statementCount{0};
 void countStatement(const char*) { ++statementCount; }
-
-long single(odbc::Command* command, const std::string& sql)
-{
-    command->execute(sql.c_str());
-    odbc::CharN text(32);
-    command->bindChar(1, text);
-    const long answer = command->fetch() ? std::atol(text.toString().cString()) : -1;
-    command->reset();
-    return answer;
-}
 
 void runServer(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
 {
@@ -223,9 +203,9 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
             throw e::Failure(
                 com::String::formatted("the import recorded %d errors:%s", int(errors->count()), shown.c_str()));
         }
-        const long students = single(command, "select count(*) from [Student]");
-        const long enrolled = single(command, "select count(*) from [Enrolment]");
-        const long modules = single(command, "select count(*) from [ModuleEnrolment]");
+        const long students = bench::countAnswer(command, "select count(*) from [Student]");
+        const long enrolled = bench::countAnswer(command, "select count(*) from [Enrolment]");
+        const long modules = bench::countAnswer(command, "select count(*) from [ModuleEnrolment]");
         if (students != clients() || enrolled != enrolments() || modules != enrolments() * SubjectsEach)
             throw e::Failure(com::String::formatted("the import made %ld students, %ld enrolments and %ld module "
                                                     "enrolments",

@@ -16,6 +16,7 @@
 
 #include "BenchServers.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcBuffer.h"
 
 namespace bench {
 
@@ -69,6 +70,17 @@ inline void closeHomePage(com::Process& process, platform::HeadlessWindowSystem*
     pump(process, headless);
     home.clear();
     pump(process, headless);
+}
+
+// A count answered by the server, -1 when it answers no row.
+inline long countAnswer(odbc::Command* command, const std::string& sql)
+{
+    command->execute(sql.c_str());
+    odbc::CharN text(32);
+    command->bindChar(1, text);
+    const long answer = command->fetch() ? std::atol(text.toString().cString()) : -1;
+    command->reset();
+    return answer;
 }
 
 // The program's application, every right allowed, signed in to the database of the server, which
