@@ -6,6 +6,19 @@
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "values/comCalendar.h"
+
+// A day of the benchmarks' sets.
+inline com::Clock avetmissBenchDate(int day, int month, int year)
+{
+    com::Calendar calendar;
+    calendar.day = uint16_t(day);
+    calendar.month = uint16_t(month);
+    calendar.year = uint16_t(year);
+    com::Clock clock;
+    clock.setCalendar(calendar);
+    return clock;
+}
 
 struct AvetmissBenchParents {
     AvetmissBenchParents(AvetmissCollection* owner, int clients)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissBenchParents.h"
 #include "BenchMemory.h"
 #include "io/filePath.h"
 #include "platform/System.h"
@@ -30,17 +31,6 @@ namespace {
 using bench::peakMegabytes;
 
 double secondsSince(std::clock_t start) { return double(std::clock() - start) / CLOCKS_PER_SEC; }
-
-com::Clock dateOf(int day, int month, int year)
-{
-    com::Calendar calendar;
-    calendar.day = uint16_t(day);
-    calendar.month = uint16_t(month);
-    calendar.year = uint16_t(year);
-    com::Clock clock;
-    clock.setCalendar(calendar);
-    return clock;
-}
 
 AvetmissCollection* generate()
 {
@@ -92,7 +82,7 @@ AvetmissCollection* generate()
         student->nameText = com::String::formatted("Surname%d, Given", i);
         student->highestSchoolLevel = com::String("12");
         student->gender = com::String(i % 2 ? "F" : "M");
-        student->dateOfBirth = dateOf(1 + i % 28, 1 + i % 12, 1960 + i % 40);
+        student->dateOfBirth = avetmissBenchDate(1 + i % 28, 1 + i % 12, 1960 + i % 40);
         student->postcode = com::String("3053");
         student->suburb = com::String("Carlton");
         student->streetName = com::String("High Street");
@@ -113,7 +103,7 @@ AvetmissCollection* generate()
         completed->setOrganisation(organisation);
         completed->setCourse(course);
         completed->setStudent(student);
-        completed->completionDate = dateOf(1 + i % 28, 12, 2024);
+        completed->completionDate = avetmissBenchDate(1 + i % 28, 12, 2024);
         completed->issued = com::String("Y");
         for (int a = 0; a < 10; ++a) {
             AvetmissActivity* activity = collection->addActivity();
@@ -122,8 +112,8 @@ AvetmissCollection* generate()
             activity->setStudent(student);
             activity->setModule(modules[(i * 10 + a) % 2000]);
             activity->setCourse(course);
-            activity->startDate = dateOf(1 + a, 2, 2024);
-            activity->endDate = dateOf(1 + a, 11, 2024);
+            activity->startDate = avetmissBenchDate(1 + a, 2, 2024);
+            activity->endDate = avetmissBenchDate(1 + a, 11, 2024);
             activity->deliveryModeCombination = delivery;
             activity->outcomeNational = outcomes[a % 4];
             activity->fundingNational = funding;

@@ -323,17 +323,6 @@ void countStatement(const char* sql)
     }
 }
 
-// A count answered by the server.
-long single(odbc::Command* command, const std::string& sql)
-{
-    command->execute(sql.c_str());
-    odbc::CharN text(32);
-    command->bindChar(1, text);
-    const long answer = command->fetch() ? std::atol(text.toString().cString()) : -1;
-    command->reset();
-    return answer;
-}
-
 struct Outcome {
     double seconds = 0;
     long statements = 0;
@@ -379,8 +368,8 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
     if (detail->avetmiss() == nullptr)
         throw e::Failure("the export saved no history row");
     const std::string row = std::to_string(detail->avetmiss()->identity());
-    const long errors =
-        single(command, "select count(*) from [AvetmissError] where [isWarning] = 0 and [avetmiss] = " + row);
+    const long errors = bench::countAnswer(
+        command, "select count(*) from [AvetmissError] where [isWarning] = 0 and [avetmiss] = " + row);
     if (errors != 0) {
         std::string shown;
         for (const AvetmissHeldError& held : thread->held())
@@ -389,8 +378,9 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
                     held.message.text() + " (" + std::to_string(held.identity) + ")";
         throw e::Failure(com::String::formatted("the export stored %ld errors:%s", errors, shown.c_str()));
     }
-    if (single(command,
-               "select count(*) from [Avetmiss] where [isDraft] = 0 and [zipSize] > 0 and [_identity] = " + row) != 1)
+    if (bench::countAnswer(command,
+                           "select count(*) from [Avetmiss] where [isDraft] = 0 and [zipSize] > 0 and [_identity] = " +
+                               row) != 1)
         throw e::Failure("the history row holds no zip");
     file::Path folder, zip;
     avetmissExportFolder(folder, zip);

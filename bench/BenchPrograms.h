@@ -16,6 +16,7 @@
 
 #include "BenchServers.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 
 namespace bench {
@@ -72,16 +73,20 @@ inline void closeHomePage(com::Process& process, platform::HeadlessWindowSystem*
     pump(process, headless);
 }
 
+// A count answered by the server, -1 when it answers no row.
+inline long countAnswer(odbc::Command* command, const std::string& sql)
+{
+    command->execute(sql.c_str());
+    odbc::CharN text(32);
+    command->bindChar(1, text);
+    const long answer = command->fetch() ? std::atol(text.toString().cString()) : -1;
+    command->reset();
+    return answer;
+}
 // The number of rows of a table, on the command.
 inline long rowCount(odbc::Command* command, const char* table)
 {
-    command->execute((std::string("select count(*) from [") + table + "]").c_str());
-    odbc::Integer count;
-    command->bindInteger(1, count);
-    command->fetch();
-    const long found = count.value();
-    command->reset();
-    return found;
+    return countAnswer(command, std::string("select count(*) from [") + table + "]");
 }
 
 // The program's application, every right allowed, signed in to the database of the server, which

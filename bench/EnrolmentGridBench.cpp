@@ -92,17 +92,6 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-// A count answered by the server.
-long single(odbc::Command* command, const std::string& sql)
-{
-    command->execute(sql.c_str());
-    odbc::CharN text(32);
-    command->bindChar(1, text);
-    const long answer = command->fetch() ? std::atol(text.toString().cString()) : -1;
-    command->reset();
-    return answer;
-}
-
 void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, testsupport::Server server,
                const char* name)
 {
@@ -143,8 +132,8 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             }
             bench::pump(process, &headless);
             runs.push_back(bench::seconds(start));
-            const long made =
-                single(command, "select count(*) from [ModuleEnrolment] where [module] > " + std::to_string(Columns));
+            const long made = bench::countAnswer(
+                command, "select count(*) from [ModuleEnrolment] where [module] > " + std::to_string(Columns));
             if (home->controller()->shownPage() != page.get() || made != Enrolments * TemplateModules) {
                 std::string shown;
                 for (const std::string& line : shelltest::textLines(home->controller()->window()->document()))

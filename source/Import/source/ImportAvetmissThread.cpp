@@ -135,16 +135,6 @@ void walkRecords(ImportAvetmissThread& thread, com::Progress* progress, const ch
     });
 }
 
-// A step the later parts of the import fill: a set with records of its kind is not imported yet.
-template <class Kind>
-void notYetImported(ImportAvetmissThread& thread, const char* line, bool endsTheRun)
-{
-    runStep(thread, line, endsTheRun, [&] {
-        if (countOf<Kind>(*thread.collection()) > 0)
-            throw e::NotWrittenYet(__FILE__, __LINE__);
-    });
-}
-
 }  // namespace
 
 ImportAvetmissThread* ImportAvetmissThread::create(qv::Page* page, com::Progress* progress, ImportOptions* options,
@@ -461,7 +451,9 @@ void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& fundin
                                            const AvetmissActivity& activity) const
 {
     const int system = _option->avetmissSystem.identity();
-    funding.fundingCode = activity.fundingState.isEmpty() ? activity.fundingNational : activity.fundingState;
+    funding.isNational = activity.fundingState.isEmpty();
+    funding.fundingCode = funding.isNational ? activity.fundingNational : activity.fundingState;
+    funding.nationalCode = activity.fundingNational;
     funding.apprenticeship = !activity.apprenticeContract.isEmpty() || !activity.apprenticeStudent.isEmpty();
     funding.commitmentId = com::String("");
     funding.purchasingContract = com::String("");
@@ -479,6 +471,7 @@ void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& fundin
     funding.courseSiteId = com::String("");
     if (system == SystemApl) {
         funding.fundingCode = activity.fundingNational;
+        funding.isNational = true;
         auto unlessZeros = [](const com::String& text) {
             return text.equalsText("0000000000") ? com::String("") : text;
         };

@@ -40,6 +40,15 @@ constexpr int NationalState = 9;
 // The states whose funding types keep the import's code as the national code.
 bool keepsNationalCode(int avetmissState) { return avetmissState == 1 || avetmissState == 8 || avetmissState == 9; }
 
+// A module enrolment delivered by no method: AVETMISS 7's "90", or release 8.0's predominant
+// mode "N" with no mode ticked, which the files give a credit transfer.
+bool namesNoMethod(const ImportBaseThread::DeliveryMethod& key)
+{
+    return key.avetmiss7.equalsText("90") ||
+        (key.avetmiss7.isEmpty() && key.predominant.equalsText("N") && !key.internal && !key.external &&
+         !key.workplace);
+}
+
 com::String storedText(const fabrication::StringValue& value)
 {
     return value.isNull() ? com::String("") : value.displayText();
@@ -77,6 +86,8 @@ bool ImportBaseThread::FundingType::equals(const FundingType& other) const
 void ImportBaseThread::FundingType::assign(const FundingType& other)
 {
     fundingCode = other.fundingCode;
+    isNational = other.isNational;
+    nationalCode = other.nationalCode;
     apprenticeship = other.apprenticeship;
     purchasingContract = other.purchasingContract;
     purchasingSchedule = other.purchasingSchedule;
@@ -103,7 +114,7 @@ bool ImportDeliveryMethods::find(ImportDeliveryMethod*& item, const ImportBaseTh
 void ImportDeliveryMethods::lookup(ImportModuleEnrolment* module, const ImportBaseThread::DeliveryMethod& key) const
 {
     try {
-        if (key.avetmiss7.equalsText("90")) {
+        if (namesNoMethod(key)) {
             if (module != nullptr)
                 module->deliveryMethodIdentity = 0;
             return;
@@ -141,10 +152,12 @@ void ImportFundingTypes::dealloc()
 
 bool ImportFundingTypes::find(ImportFundingType*& item, const ImportBaseThread::FundingType& key) const
 {
+    // Where every code is a national one, a code is the same whether the files gave it as such.
+    const bool national = _reportTo == nullptr || keepsNationalCode(_reportTo->avetmissState.value());
     Iterate each(this);
     ImportFundingType* candidate = nullptr;
     while (each.next(candidate))
-        if (candidate->key.equals(key)) {
+        if (candidate->key.equals(key) && (national || candidate->key.isNational == key.isNational)) {
             item = candidate;
             return true;
         }
@@ -262,7 +275,7 @@ ImportDeliveryMethod* ImportDeliveryMethods::findOrCreate(ImportModuleEnrolment*
                                                           const ImportBaseThread::DeliveryMethod& key,
                                                           odbc::Command* command)
 {
-    if (key.avetmiss7.equalsText("90")) {
+    if (namesNoMethod(key)) {
         if (module != nullptr)
             module->deliveryMethodIdentity = 0;
         return nullptr;
@@ -341,7 +354,9 @@ void ImportFundingTypes::load(odbc::Command* command)
         const bool national = keepsNationalCode(_reportTo->avetmissState.value());
         for (const std::unique_ptr<RawFundingType>& row : rows) {
             ImportBaseThread::FundingType key;
-            key.fundingCode = national ? row->codeNational.code() : row->code.code();
+            // A row of a state without a state code is found by its national code.
+            key.isNational = national || row->code.code().isEmpty();
+            key.fundingCode = key.isNational ? row->codeNational.code() : row->code.code();
             key.apprenticeship = row->isApprenticeship.storage().isTrue();
             key.purchasingContract = storedText(row->purchasingContract);
             key.purchasingSchedule = storedText(row->purchasingSchedule);
@@ -407,16 +422,20 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
     RawFundingType record;
     record.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
     record.name.set(name);
-    if (keepsNationalCode(_reportTo->avetmissState.value())) {
+    if (keepsNationalCode(_reportTo->avetmissState.value()) || key.isNational) {
         record.code.set(com::String(""));
         record.codeNational.set(key.fundingCode);
     } else {
         record.code.set(key.fundingCode);
         com::String national;
         framework::ModelOfClassification* codes = record.code.classification();
-        // A state code of the files that maps to no national code: the files' fault.
-        if (codes == nullptr || !codes->hasNational() ||
-            !codes->findNational(key.fundingCode, national, _reportTo->state))
+        // A state code its listing maps to no national code takes the one the files give beside
+        // it; with none there, the files' fault.
+        const bool listed = codes != nullptr && codes->hasNational() &&
+            codes->findNational(key.fundingCode, national, _reportTo->state);
+        if (!listed && !key.nationalCode.isEmpty())
+            national = key.nationalCode;
+        else if (!listed)
             throw e::Failure(com::String::formatted("Funding code %s has no national code in %s",
                                                     key.fundingCode.text(), _reportTo->state.name()));
         record.codeNational.set(national);

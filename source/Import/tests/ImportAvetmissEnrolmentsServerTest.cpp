@@ -77,6 +77,9 @@ protected:
     void prepareFunding(const char* json, const char* release, int system, const char* name, const char* code)
     {
         import(json, release, system);
+        // The first import makes the type itself where its activities give the national code alone.
+        if (single(std::string("select count(*) from [FundingType] where [name] = '") + name + "'") != "0")
+            return;
         other(insertSql(schema::table::FundingType,
                         {{"_identity", "1000"},
                          {"reportTo", "(select max([_identity]) from [ReportTo])"},

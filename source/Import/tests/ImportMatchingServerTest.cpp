@@ -101,6 +101,8 @@ TEST_P(ImportMatchingServer, DeliveryMethodsAreMadeOnceAndFoundByTheNextRun)
         made.push_back(methods->ensure(method("", "E", true, true, true), thread->command())->identity);
         made.push_back(methods->ensure(method("", "W", false, false, true), thread->command())->identity);
         EXPECT_EQ(methods->ensure(method("90", "", true, true, true), thread->command()), nullptr);
+        // Release 8.0's credit transfer: no mode and the predominant one not applicable.
+        EXPECT_EQ(methods->ensure(method("", "N", false, false, false), thread->command()), nullptr);
     }
     com::String classroom;
     ASSERT_TRUE(schema::DeliveryMode_->findTitle(com::String("10"), classroom, com::State(9)));
@@ -208,6 +210,30 @@ void ImportMatchingServer::fundingTypesAreKeptAndFound()
         EXPECT_EQ(lines[5], " - Commitment ID: No");
         EXPECT_EQ(lines[9], std::string("Funding code ZZ9 has no national code in ") + com::State(2).name());
     }
+
+    // The files' national code: of an activity without a state code, kept without one and found
+    // again by it; beside a state code its listing maps to none, taken as the row's national code.
+    ImportBaseThread::FundingType nationalOnly;
+    nationalOnly.fundingCode = com::String("20");
+    nationalOnly.isNational = true;
+    nationalOnly.nationalCode = com::String("20");
+    unknown.nationalCode = com::String("11");
+    vic->fundingTypes()->ensure(nationalOnly, thread->command());
+    vic->fundingTypes()->ensure(unknown, thread->command());
+    EXPECT_EQ(rows("select [name], coalesce([code], '(null)'), [codeNational] from [FundingType] where [reportTo] = " +
+                   std::to_string(victoria) + " and [purchasingContract] is null order by [name]"),
+              (Lines{"Imported 20, Non-Apprenticeship||20", "Imported ZZ9, Non-Apprenticeship|ZZ9|11"}));
+    ImportReportTo* reloaded = ImportReportTo::create(victoria, 2, thread->command());
+    const std::string before = single("select count(*) from [FundingType]");
+    reloaded->fundingTypes()->findOrCreate(&module, nationalOnly, thread->command());
+    reloaded->fundingTypes()->findOrCreate(&module, unknown, thread->command());
+    EXPECT_EQ(single("select count(*) from [FundingType]"), before);
+    // A state code of the same text as a national code is another type.
+    ImportBaseThread::FundingType stateTwenty;
+    stateTwenty.fundingCode = com::String("20");
+    stateTwenty.nationalCode = com::String("20");
+    ImportFundingType* foundType = nullptr;
+    EXPECT_FALSE(reloaded->fundingTypes()->find(foundType, stateTwenty));
     EXPECT_THROW(ImportReportTo::create(victoria, 77, thread->command()), e::Failure);
 }
 

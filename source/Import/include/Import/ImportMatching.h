@@ -41,12 +41,16 @@ public:
 class ImportBaseThread::FundingType : public com::DisableCopying {
 public:
     // Texts compared ignoring case, the apprenticeship flag, and the commitment identifiers only
-    // by whether each has one.
+    // by whether each has one; not the national code beside a state code.
     bool equals(const FundingType& other) const;
     // All but the description.
     void assign(const FundingType& other);
 
     com::String fundingCode;
+    // The code is the national one: the files or the row give no state code.
+    bool isNational = false;
+    // The files' national code beside a state code, for a state code its listing maps to none.
+    com::String nationalCode;
     bool apprenticeship = false;
     com::String purchasingContract;
     com::String purchasingSchedule;

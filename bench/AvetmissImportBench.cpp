@@ -1,0 +1,266 @@
+// Benchmark (not a test), on MariaDB and on PostgreSQL: the whole AVETMISS import of a Victorian
+// release 7.0 data set into an empty database, from the thread's start to its end. The set is this
+// program's own: 20,000 clients with their postal details, 25,000 program enrolments (5,000
+// clients enrolled in a second program, each program enrolment with its own commencement date) of
+// 50 programs of 8 subjects, and 200,000 training activities, one a subject of the program, over
+// 10 delivery locations; written into the folder given and read once by the layout script before
+// the runs. A run that records an error, or whose rows are not all there, is a failure. Prints the
+// seconds of each server, the statements the run sends and the peak resident memory.
+//
+//   avetmiss_import_bench FOLDER
+//
+// VANTO_BENCH_ONLY=MariaDB (or PostgreSQL) runs on that server alone; VANTO_IMPORT_BENCH_SHARE=N
+// makes a set of 1/N of the size, for a look in a debug build.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "Application/Application.h"
+#include "Avetmiss/AvetmissCollection.h"
+#include "AvetmissBenchParents.h"
+#include "BenchMemory.h"
+#include "BenchPrograms.h"
+#include "Import/ImportAvetmissThread.h"
+#include "Import/ImportOptions.h"
+#include "io/filePath.h"
+#include "odbc/odbcBuffer.h"
+#include "platform/System.h"
+#include "recordclasses/raw/RawBrand.h"
+#include "reference/comLocadex.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+int share = 1;
+int clients() { return 20000 / share; }
+int enrolments() { return 25000 / share; }
+constexpr int Programs = 50;
+constexpr int SubjectsEach = 8;
+constexpr int Locations = 10;
+
+AvetmissCollection* generate()
+{
+    AvetmissCollection* collection =
+        AvetmissCollection::create(avetmiss::AvetmissRelease(2), avetmiss::AvetmissSystem(2));
+    collection->chooseOrganisationFile();
+    collection->chooseCourseFile();
+    AvetmissOrganisation* organisation = collection->addOrganisation();
+    organisation->setIdentifier(com::String("90001"));
+    organisation->nameText = com::String("Benchmark Training College");
+    organisation->typeIdentifier = com::String("91");
+    organisation->state.setValueUnchecked(2);
+    std::vector<AvetmissLocation*> locations;
+    for (int i = 0; i < Locations; ++i) {
+        AvetmissLocation* location = collection->addLocation();
+        location->setIdentifier(com::String::formatted("L%04d", i));
+        location->nameText = com::String::formatted("Campus %d", i);
+        location->postcode = com::String("3053");
+        location->suburb = com::String("CARLTON");
+        location->countryIdentifier = com::String("1101");
+        location->state.setValueUnchecked(2);
+        location->setOrganisation(organisation);
+        locations.push_back(location);
+    }
+    std::vector<AvetmissCourse*> programs;
+    std::vector<AvetmissModule*> subjects;
+    for (int i = 0; i < Programs; ++i) {
+        AvetmissCourse* program = collection->addCourse();
+        program->setIdentifier(com::String::formatted("BSB4%04d", i));
+        program->nameText = com::String::formatted("Certificate IV in Business %d", i);
+        program->setNominalHours(600 + i);
+        program->recognitionIdentifier = com::String("11");
+        program->levelOfEducation = com::String("514");
+        program->fieldOfEducation = com::String("0803");
+        program->anzsco = com::String("511111");
+        program->vetFlag = com::String("Y");
+        programs.push_back(program);
+        for (int s = 0; s < SubjectsEach; ++s) {
+            AvetmissModule* subject = collection->addModule();
+            subject->setIdentifier(com::String::formatted("BSBOPS%02d%d", i, s));
+            subject->nameText = com::String::formatted("Coordinate business operations %d.%d", i, s);
+            subject->fieldOfEducation = com::String("080301");
+            subject->vetFlag = com::String("Y");
+            subject->setNominalHours(20 + 10 * s);
+            subjects.push_back(subject);
+        }
+    }
+    std::vector<AvetmissStudent*> students;
+    for (int i = 0; i < clients(); ++i) {
+        AvetmissStudent* student = collection->addStudent();
+        student->setIdentifier(com::String::formatted("S%08d", i));
+        student->nameText = com::String::formatted("Surname%d, Given", i);
+        student->highestSchoolLevel = com::String("12");
+        student->yearHighestSchoolLevel = com::String("2010");
+        student->gender = com::String(i % 2 ? "F" : "M");
+        student->dateOfBirth = avetmissBenchDate(1 + i % 28, 1 + i % 12, 1960 + i % 40);
+        student->postcode = com::String("3053");
+        student->suburb = com::String("CARLTON");
+        student->indigenousStatus = com::String("4");
+        student->language = com::String("1201");
+        student->employmentStatus = com::String("01");
+        student->countryIdentifier = com::String("1101");
+        student->disabilityFlag = com::String("N");
+        student->priorEducationFlag = com::String("N");
+        student->atSchoolFlag = com::String("N");
+        student->surveyContactStatus = com::String("A");
+        student->streetNumber = com::String::formatted("%d", 1 + i % 300);
+        student->streetName = com::String("High Street");
+        student->uniqueStudentIdentifier = com::String::formatted("USI%07d", i);
+        student->state.setValueUnchecked(2);
+        AvetmissPostal* postal = collection->addPostal();
+        postal->setStudent(student);
+        postal->title = com::String(i % 2 ? "Ms" : "Mr");
+        postal->givenNames = com::String("Given");
+        postal->surname = com::String::formatted("Surname%d", i);
+        postal->streetNumber = com::String::formatted("%d", 1 + i % 300);
+        postal->streetName = com::String("High Street");
+        postal->suburb = com::String("CARLTON");
+        postal->postcode = com::String("3053");
+        postal->state.setValueUnchecked(2);
+        postal->email = com::String::formatted("student%d@example.org", i);
+        students.push_back(student);
+    }
+    const com::String outcomes[] = {com::String("20"), com::String("20"), com::String("30"), com::String("70")};
+    for (int e = 0; e < enrolments(); ++e) {
+        // A client's second program is the one after the first, begun half a year later.
+        const int round = e / clients();
+        AvetmissCourse* program = programs[size_t((e + round) % Programs)];
+        const com::Clock commenced = avetmissBenchDate(1 + e % 28, 1 + 6 * round, 2024);
+        for (int s = 0; s < SubjectsEach; ++s) {
+            AvetmissActivity* activity = collection->addActivity();
+            activity->setOrganisation(organisation);
+            activity->setLocation(locations[size_t((e + s) % Locations)]);
+            activity->setStudent(students[size_t(e % clients())]);
+            activity->setModule(subjects[size_t(((e + round) % Programs) * SubjectsEach + s)]);
+            activity->setCourse(program);
+            activity->startDate = avetmissBenchDate(1 + e % 28, 2 + 6 * round, 2024);
+            activity->endDate = avetmissBenchDate(1 + e % 28, 4 + 6 * round + s / 4, 2024);
+            activity->deliveryMode = com::String("10");
+            activity->outcomeNational = outcomes[(e + s) % 4];
+            activity->fundingNational = com::String("11");
+            activity->commencingCourse = com::String("3");
+            activity->studyReason = com::String("01");
+            activity->vetInSchools = com::String("N");
+            activity->concessionType = com::String("Z");
+            activity->commencementDate = commenced;
+            activity->eligibilityExemption = com::String("N");
+            activity->vetFeeHelp = com::String("N");
+            activity->deliveryABN = com::String("51824753556");
+            activity->setScheduledHours(20 + 10 * s);
+        }
+    }
+    return collection;
+}
+
+std::atomic<long> statementCount{0};
+void countStatement(const char*) { ++statementCount; }
+
+void runServer(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
+{
+    const std::string database = testsupport::uniqueDatabaseName("vanto_import_bench");
+    testsupport::createDatabase(server, database);
+    {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
+        odbc::Command* command = application->database()->queryCommand();
+        // An empty database has the brand its set-up gives, which the enrolments take.
+        {
+            RawBrand brand;
+            brand.name.set("Benchmark");
+            odbc::Transaction transaction(application->database()->alterCommand());
+            brand.save(transaction);
+            transaction.commit();
+            application->brands().clear();
+            application->brands().add(brand.identity(), com::String("Benchmark"), false);
+        }
+        com::Retained<adt::List<e::Trace>> errors;
+        errors.adopt(new adt::List<e::Trace>());
+        com::Retained<ImportAvetmissThread> thread;
+        thread.adopt(new ImportAvetmissThread(nullptr, file::Path((folder + "/").c_str())));
+        ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(2));
+        options->avetmissSystem = avetmiss::AvetmissSystem(2);
+        thread->setOptions(options);
+        thread->setErrors(errors);
+        thread->setListing(listing);
+        statementCount = 0;
+        odbc::Command::setStatementHook(countStatement);
+        const bench::Clock::time_point start = bench::Clock::now();
+        thread->run(nullptr);
+        const double seconds = bench::seconds(start);
+        odbc::Command::setStatementHook(nullptr);
+        const long statements = statementCount;
+        if (errors->count() > 0) {
+            std::string shown;
+            adt::List<e::Trace>::Iterate walk(errors);
+            e::Trace* error = nullptr;
+            for (int shownCount = 0; walk.next(error) && shownCount < 3; ++shownCount) {
+                shown += "\n";
+                for (const e::Trace* line = error; line != nullptr; line = line->next())
+                    shown += std::string(line->text().text()) + "\n";
+            }
+            throw e::Failure(
+                com::String::formatted("the import recorded %d errors:%s", int(errors->count()), shown.c_str()));
+        }
+        const long students = bench::countAnswer(command, "select count(*) from [Student]");
+        const long enrolled = bench::countAnswer(command, "select count(*) from [Enrolment]");
+        const long modules = bench::countAnswer(command, "select count(*) from [ModuleEnrolment]");
+        if (students != clients() || enrolled != enrolments() || modules != enrolments() * SubjectsEach)
+            throw e::Failure(com::String::formatted("the import made %ld students, %ld enrolments and %ld module "
+                                                    "enrolments",
+                                                    students, enrolled, modules));
+        std::printf("%-10s AVETMISS import of a Victorian 7.0 set of %d clients, %d program enrolments, %d "
+                    "activities: %.1f s; %ld statements; peak resident %.0f MB\n",
+                    name, clients(), enrolments(), enrolments() * SubjectsEach, seconds, statements,
+                    bench::peakMegabytes());
+        std::printf("%s-avetmiss-import-seconds %.6f\n", name, seconds);  // tools/bench
+        std::printf("%s-avetmiss-import-peak-mb %.1f\n", name, bench::peakMegabytes());
+        std::fflush(stdout);
+        thread.clear();
+        errors.clear();
+        scope.pool()->drain();
+        application.reset();
+    }
+    testsupport::dropDatabase(server, database);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: avetmiss_import_bench FOLDER\n");
+        return 2;
+    }
+    if (const char* given = std::getenv("VANTO_IMPORT_BENCH_SHARE"))
+        share = std::max(1, std::atoi(given));
+    const std::string folder = argv[1];
+    {
+        com::AutoreleaseRoot root;
+        (void)platform::system::mkdir(folder, 0755);
+        try {
+            AvetmissCollection* collection = generate();
+            collection->exportFolder(file::Path::fromNative(folder + "/"), nullptr);
+        } catch (com::Exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.traceText().cString());
+            return 1;
+        }
+    }
+    // The set read line by line by the layout script, which owes nothing to the reader.
+    const std::string check = "/usr/bin/python3 '" VANTO_SOURCE_DIR
+                              "/source/Avetmiss/tests/data/natfiles.py' set 7.0 2 '" +
+        folder + "' > /dev/null";
+    if (std::system(check.c_str()) != 0) {
+        std::fprintf(stderr, "the layout script refused the set in %s\n", folder.c_str());
+        return 1;
+    }
+    const std::string csv = folder + ".postcodes.csv";
+    std::ofstream(csv) << "Pcode,Locality,State,Comment,Category\n3053,CARLTON,VIC,,Delivery Area\n";
+    return bench::onBothServersHeadless(
+        [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
+            com::Retained<com::Locadex::Store> listing;
+            listing = com::Locadex::Memory::fromCsv(csv.c_str(), nullptr);
+            runServer(server, name, folder, listing);
+        });
+}

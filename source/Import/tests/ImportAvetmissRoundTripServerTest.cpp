@@ -1,0 +1,282 @@
+// The export world's Queensland 8.0 and Victorian 7.0 sets imported and exported again, on MariaDB
+// and on PostgreSQL. One child a server builds the world and writes each set's NAT files; then a
+// child a set, on an empty database of its own, imports that set, exports the body the import made
+// and writes the files it gives. The parent compares the two exports file by file and line by
+// line, and has the layout script read every set both times; what does not come back (the
+// import's errors, the second export's error rows, each line that differs) is kept beside the
+// test, the same on both servers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "AvetmissFixture.h"
+#include "ChildTests.h"
+#include "ExportWorldSupport.h"
+#include "Import/ImportAvetmissThread.h"
+#include "Import/ImportOptions.h"
+#include "ImportThreadSupport.h"
+#include "StreamTestSupport.h"
+#include "platform/System.h"
+#include "reference/comLocadex.h"
+
+namespace importavetmissroundtrip {
+
+namespace fs = std::filesystem;
+
+const char* const OutFolder = "VANTO_ROUND_TRIP_OUT";
+
+struct Case {
+    const char* name;
+    int system;
+    int release;
+    const char* releaseText;
+    int state;
+};
+const Case Queensland = {"Qld-8.0", 3, 3, "8.0", 3};
+const Case Victoria = {"Vic-7.0", 2, 2, "7.0", 2};
+const Case Cases[] = {Queensland, Victoria};
+
+class ImportAvetmissRoundTripChild : public nationaltest::ExportWorldServer {
+protected:
+    // The export of the case for the body given, to its end: the files' folder (empty after a run
+    // that ended in a failure, a test failure), the text of each error row into `rows`.
+    std::string exportCase(const Case& each, int body, std::string& rows, bool checkFees = true)
+    {
+        AvetmissExportDetail* made = AvetmissExportDetail::createForYearAndReportTo(2019, body);
+        made->invoiceError = checkFees;
+        made->studentContributionFeeError = checkFees;
+        made->system.setIdentity(each.system);
+        made->release.setIdentity(each.release);
+        made->kadastraError = false;
+        made->asOf = 2;
+        for (const framework::ModelOfChoiceItem*& included : made->include)
+            included = CHOICE(AvetmissSetupInclude, everything);
+        const std::string trace = runOwn(made);
+        EXPECT_EQ(trace, "");
+        for (const AvetmissHeldError& held : national_->held())
+            if (!held.isWarning)
+                rows +=
+                    held.natFile.text() + std::string(" ") + held.natField.text() + " " + held.message.text() + "\n";
+        return trace.empty() ? folder() : std::string();
+    }
+    fs::path caseFolder(const Case& each) const
+    {
+        return fs::path(*platform::system::environmentValue(OutFolder)) / testsupport::serverName(GetParam()) /
+            each.name;
+    }
+    // Copies the NAT files of the export's folder into the case's folder of this server.
+    void keep(const std::string& written, const Case& each, const char* pass)
+    {
+        const fs::path mine = caseFolder(each) / pass;
+        fs::create_directories(mine);
+        for (const fs::directory_entry& file : fs::directory_iterator(written))
+            if (file.path().extension() == ".txt")
+                fs::copy_file(file.path(), mine / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    // Imports the first export of the case into this (empty) database, then exports what the
+    // import made.
+    void importAndExportAgain(const Case& each)
+    {
+        const fs::path first = caseFolder(each) / "first";
+        // The world's addresses are all in Perth or overseas.
+        streamtest::TemporaryFolder listingFolder;
+        const std::string csv = listingFolder.native() + "postcodes.csv";
+        std::ofstream(csv) << "Pcode,Locality,State,Comment,Category\n6000,PERTH,WA,,Delivery Area\n";
+        com::Retained<com::Locadex::Store> listing;
+        listing = com::Locadex::Memory::fromCsv(csv.c_str(), nullptr);
+        // The rows the export fixture gives every case, whose students name persons that do not
+        // exist, are none of the import's.
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
+              "delete from [ModuleEnrolment]; delete from [Enrolment]; delete from [Student]; delete from [Module]; "
+              "delete from [Course]; delete from [DeliveryLocation];");
+        // An empty database has the brand its set-up gives, which the enrolments take.
+        const int brand = insert(schema::table::Brand, {{"name", "'World'"}});
+        application->brands().clear();
+        application->brands().add(brand, com::String("World"), false);
+        com::Retained<adt::List<e::Trace>> errors;
+        errors.adopt(new adt::List<e::Trace>());
+        {
+            com::Retained<ImportAvetmissThread> thread;
+            thread.adopt(new ImportAvetmissThread(nullptr, file::Path((first.string() + "/").c_str())));
+            ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(each.release));
+            options->avetmissSystem = avetmiss::AvetmissSystem(each.system);
+            thread->setOptions(options);
+            thread->setErrors(errors);
+            thread->setListing(listing);
+            thread->run(nullptr);
+        }
+        // Each error's lines up to the server's own words for a refused statement.
+        std::string recorded;
+        for (const std::vector<std::string>& lines : importtest::errorLines(errors)) {
+            for (const std::string& line : lines) {
+                recorded += line + "\n";
+                if (line == "Cannot save record because it would create a duplicate")
+                    break;
+            }
+            recorded += "\n";
+        }
+        std::ofstream(caseFolder(each) / "import-errors.txt", std::ios::binary) << recorded;
+        // The import leaves the organisation's ABN as it is, which Victoria's activities report:
+        // given here, as the organisation's page would.
+        other("update [TrainingOrganisation] set [abn] = '51 824 753 556'");
+        const std::string body =
+            single("select max([_identity]) from [ReportTo] where [state] = " + std::to_string(each.state));
+        ASSERT_FALSE(body.empty());
+        application->reportToBodies().clear();
+        application->reportToBodies().add(std::stoi(body), each.state);
+        std::string rows;
+        // The fees are the events the import does not make: their checks would refuse each.
+        const std::string written = exportCase(each, std::stoi(body), rows, false);
+        std::ofstream(caseFolder(each) / "export-errors.txt", std::ios::binary) << rows;
+        if (!written.empty())
+            keep(written, each, "again");
+    }
+};
+
+TEST_P(ImportAvetmissRoundTripChild, ExportsTheWorld)
+{
+    if (!platform::system::environmentValue(OutFolder))
+        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+    buildWorld();
+    for (const Case& each : Cases) {
+        SCOPED_TRACE(each.name);
+        int reported = 0;
+        for (const Body& body : world_.bodies)
+            if (body.state == each.state)
+                reported = body.reportTo;
+        std::string rows;
+        const std::string written = exportCase(each, reported, rows);
+        EXPECT_TRUE(rows.empty()) << rows;
+        if (!written.empty() && rows.empty())
+            keep(written, each, "first");
+    }
+}
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsQueensland)
+{
+    if (!platform::system::environmentValue(OutFolder))
+        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+    importAndExportAgain(Queensland);
+}
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria)
+{
+    if (!platform::system::environmentValue(OutFolder))
+        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+    importAndExportAgain(Victoria);
+}
+
+ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
+
+std::vector<std::string> linesOf(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    if (fs::exists(folder))
+        for (const fs::directory_entry& each : fs::directory_iterator(folder))
+            names.push_back(each.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The lines of one file that differ between the two exports, "<" before and ">" after, in order.
+std::string differences(const fs::path& before, const fs::path& after)
+{
+    const std::vector<std::string> was = linesOf(before), is = linesOf(after);
+    std::string shown;
+    for (size_t at = 0; at < std::max(was.size(), is.size()); ++at) {
+        const std::string a = at < was.size() ? was[at] : "(none)", b = at < is.size() ? is[at] : "(none)";
+        if (a != b)
+            shown += "line " + std::to_string(at + 1) + "\n< " + a + "\n> " + b + "\n";
+    }
+    return shown;
+}
+
+// What came back of one case on one server: the import's errors, the second export's error rows,
+// and each NAT file's lines that differ; empty when the files came back equal.
+std::string reportOf(const fs::path& set)
+{
+    bool found = false;
+    std::string report;
+    const std::string imported = nationaltest::fileBytes((set / "import-errors.txt").string(), found);
+    if (!imported.empty())
+        report += "== import errors\n" + imported;
+    const std::string refused = nationaltest::fileBytes((set / "export-errors.txt").string(), found);
+    if (!refused.empty())
+        report += "== export errors\n" + refused;
+    const std::vector<std::string> files = namesIn(set / "first");
+    if (namesIn(set / "again").empty())
+        return report + "== the second export wrote no files\n";
+    if (namesIn(set / "again") != files)
+        report += "== the second export wrote other files\n";
+    for (const std::string& file : files) {
+        const std::string shown = differences(set / "first" / file, set / "again" / file);
+        if (!shown.empty())
+            report += "== " + file + "\n" + shown;
+    }
+    return report;
+}
+
+TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
+{
+    const fs::path out = fs::path(VANTO_BINARY_DIR) / "ImportAvetmissRoundTrip";
+    fs::remove_all(out);
+    ASSERT_TRUE(platform::system::setEnvironmentValue(OutFolder, out.string()).ok());
+    // Each server's children run in turn, the two servers side by side.
+    std::vector<std::future<std::string>> children;
+    for (const char* server : {"MariaDB", "PostgreSQL"})
+        children.push_back(std::async(std::launch::async, [server] {
+            std::string failed;
+            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria"}) {
+                const platform::CapturedRun child = testing_support::runChildTests(
+                    std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
+                if (child.exitCode != 0)
+                    failed += std::string(server) + " " + test + "\n" + child.output + "\n";
+            }
+            return failed;
+        }));
+    for (std::future<std::string>& child : children)
+        EXPECT_EQ(child.get(), "");
+    (void)platform::system::unsetEnvironmentValue(OutFolder);
+    for (const Case& each : Cases) {
+        SCOPED_TRACE(each.name);
+        const fs::path maria = out / "MariaDB" / each.name, postgres = out / "PostgreSQL" / each.name;
+        ASSERT_FALSE(namesIn(maria / "first").empty());
+        const std::string report = reportOf(maria);
+        EXPECT_EQ(report, reportOf(postgres)) << "the servers differ";
+        // What does not come back yet, as kept (VANTO_UPDATE_GOLDEN=1 keeps it anew, for a change
+        // looked at by eye): each difference a field the import cannot bring back, with its reason
+        // on the record, or a fault to mend.
+        const std::string kept =
+            VANTO_SOURCE_DIR "/source/Import/tests/data/round-trip-" + std::string(each.name) + ".txt";
+        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN"))
+            std::ofstream(kept, std::ios::binary) << report;
+        bool found = false;
+        EXPECT_EQ(report, nationaltest::fileBytes(kept, found));
+        EXPECT_TRUE(found);
+        for (const fs::path& set : {maria / "first", maria / "again", postgres / "again"}) {
+            if (namesIn(set).empty())
+                continue;
+            int status = 0;
+            const std::string read =
+                nationaltest::natfiles({"set", each.releaseText, std::to_string(each.system), set.string()}, &status);
+            EXPECT_EQ(status, 0) << set << "\n" << read;
+        }
+    }
+    fs::remove_all(out);
+}
+
+}  // namespace importavetmissroundtrip
