@@ -147,7 +147,6 @@ TEST_P(ImportAvetmissEnrolmentsServer, ASetWithoutActivitiesWritesNoEnrolment)
 
 TEST_P(ImportAvetmissEnrolmentsServer, VictorianActivitiesAreOneEnrolmentPerCommencementDate)
 {
-    prepareFunding("avetmiss-enrolments.json", "7.0", 2, "Imported 11, Non-Apprenticeship", "11");
     checkGrouping("7.0", 2, false, {"S1|P1|2016-02-01|1", "S1|P1|2016-07-01|1", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
 }
 
