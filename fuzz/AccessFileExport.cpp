@@ -1,8 +1,9 @@
-// libFuzzer target: any bytes as what mdb-export printed for a table (and as what mdb-schema and
-// mdb-tables printed). The reader takes the rows or refuses them with a com::Exception; every row
+// libFuzzer target: any bytes as what mdb-export printed for a table (and as what mdb-schema, with
+// the table's indexes, and mdb-tables printed). The reader takes the rows or refuses them with a com::Exception; every row
 // it took has one field a column of its header, and the rows written out again as mdb-export
 // writes them (every text quoted, quotes doubled, NULL as an empty unquoted field) read as the
 // same rows.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -60,8 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Read first;
     const fuzz::Outcome outcome = read(text, first);
     fuzz::attempt([&] {
-        AccessFileCopy::readSchema("Tovik", "Table", text);
         AccessFileCopy::readTableList(text);
+        const std::vector<AccessFileCopy::Column> columns = AccessFileCopy::readSchema("Tovik", "Table", text);
+        // Every key the copy's indexes are made on is a column the copy declares.
+        for (const std::vector<std::string>& keys : AccessFileCopy::readIndexes("Tovik", "Table", text, columns)) {
+            if (keys.empty())
+                fuzz::fault("an index without a column", std::string());
+            for (const std::string& key : keys)
+                if (std::none_of(columns.begin(), columns.end(),
+                                 [&](const AccessFileCopy::Column& column) { return column.name == key; }))
+                    fuzz::fault("an index on a column the table lacks", key);
+        }
         return std::string();
     });
     if (!outcome.read)

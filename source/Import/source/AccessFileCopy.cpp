@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -218,6 +219,82 @@ void dropDatabase(odbc::Command* command, const std::string& name)
     command->execute(com::String::formatted("DROP DATABASE IF EXISTS `%s`", name.c_str()));
 }
 
+// Sends the rows of one table, RowsPerCommit to a transaction.
+void loadRows(odbc::Command* command, const char* source, const std::string& table,
+              const std::vector<std::string>& header, const std::vector<AccessFileCopy::Row>& rows)
+{
+    if (rows.empty())
+        return;
+    com::String insert = com::String::formatted("INSERT INTO [%s] (", table.c_str());
+    for (size_t i = 0; i < header.size(); ++i)
+        insert.appendFormat("%s[%s]", i ? ", " : "", header[i].c_str());
+    insert.appendText(") VALUES (");
+    for (size_t i = 0; i < header.size(); ++i)
+        insert.appendText(i ? ", ?" : "?");
+    insert.appendText(")");
+    std::vector<odbc::Memo> values(header.size());
+    int rowNumber = 0;
+    try {
+        auto transaction = std::make_unique<odbc::Transaction>(command);
+        for (const AccessFileCopy::Row& row : rows) {
+            ++rowNumber;
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (row[i].null)
+                    values[i].setNull();
+                else if (row[i].text.empty())
+                    values[i].setEmpty();
+                else
+                    values[i].setText(row[i].text.c_str(), int(row[i].text.size()));
+                command->bindMemoParameter(std::uint16_t(i + 1), SQL_PARAM_INPUT, values[i]);
+            }
+            command->executeRepeated(insert);
+            command->reset();
+            command->resetParameters();
+            if (rowNumber % RowsPerCommit == 0) {
+                transaction->commit();
+                transaction = std::make_unique<odbc::Transaction>(command);
+            }
+        }
+        transaction->commit();
+    } catch (com::Exception& exception) {
+        exception.beginContext();
+        exception.add("Could not read the %s table %s", source, table.c_str());
+        exception.add(" - Row: %d", rowNumber);
+        throw;
+    }
+}
+
+// The file's indexes on the copy's table, made in one statement once its rows are in (a load into
+// indexed tables is slower). They are plain indexes: the copy is only read, and a file's unique key
+// that the server's comparison of text would call a duplicate must not stop the import.
+void addIndexes(odbc::Database* copy, const char* source, const std::string& table,
+                const std::vector<AccessFileCopy::Column>& columns,
+                const std::vector<std::vector<std::string>>& indexes)
+{
+    if (indexes.empty())
+        return;
+    com::String alter = com::String::formatted("ALTER TABLE [%s]", table.c_str());
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        alter.appendFormat("%s ADD INDEX [vanto_index_%d] (", i ? "," : "", int(i + 1));
+        for (size_t k = 0; k < indexes[i].size(); ++k) {
+            const std::string& key = indexes[i][k];
+            auto column = std::find_if(columns.begin(), columns.end(),
+                                       [&](const AccessFileCopy::Column& c) { return c.name == key; });
+            // The server keys a long text on its start only; Access keys on no more of it.
+            bool longText = column != columns.end() && column->type == "LONGTEXT";
+            alter.appendFormat("%s[%s]%s", k ? ", " : "", key.c_str(), longText ? "(255)" : "");
+        }
+        alter.appendText(")");
+    }
+    try {
+        copy->queryCommand()->execute(alter);
+    } catch (com::Exception& exception) {
+        exception.beginContext();
+        exception.add("Could not read the %s table %s", source, table.c_str());
+        throw;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> AccessFileCopy::readTableList(std::string_view output)
@@ -268,6 +345,65 @@ std::vector<AccessFileCopy::Column> AccessFileCopy::readSchema(const char* sourc
     if (columns.empty())
         throw tableFailure(source, table);
     return columns;
+}
+
+std::vector<std::vector<std::string>> AccessFileCopy::readIndexes(const char* source, const std::string& table,
+                                                                  std::string_view output,
+                                                                  const std::vector<Column>& columns)
+{
+    std::vector<std::vector<std::string>> indexes;
+    for (const std::string& line : lines(output)) {
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 12, "ALTER TABLE ") != 0)
+            continue;
+        at += 12;
+        auto fail = [&] {
+            e::Failure failure = tableFailure(source, table);
+            failure.add(" - Index: %s", com::ansiFromUtf8(line.c_str()).c_str());
+            throw failure;
+        };
+        auto take = [&](const char* word) {
+            size_t length = std::char_traits<char>::length(word);
+            if (line.compare(at, length, word) != 0)
+                return false;
+            at += length;
+            return true;
+        };
+        std::string name;
+        auto takeName = [&] {
+            if (at >= line.size() || line[at] != '`' || (at = quotedName(line, at, name)) == std::string::npos)
+                fail();
+        };
+        takeName();
+        if (name != table || !take(" ADD "))
+            fail();
+        if (!take("PRIMARY KEY (")) {
+            take("UNIQUE ");
+            if (!take("INDEX "))
+                fail();
+            takeName();  // the file's index name, which the copy does not keep
+            if (!take(" ("))
+                fail();
+        }
+        std::vector<std::string> keys;
+        for (;;) {
+            takeName();
+            std::string column = com::ansiFromUtf8(name.c_str());
+            if (!isAcceptableName(column) ||
+                std::none_of(columns.begin(), columns.end(), [&](const Column& c) { return c.name == column; }))
+                fail();
+            keys.push_back(column);
+            take(" DESC");
+            if (take(", "))
+                continue;
+            if (take(");") && line.find_first_not_of(" \t", at) == std::string::npos)
+                break;
+            fail();
+        }
+        if (std::find(indexes.begin(), indexes.end(), keys) == indexes.end())
+            indexes.push_back(std::move(keys));
+    }
+    return indexes;
 }
 
 std::vector<std::string> AccessFileCopy::readExport(const char* source, const std::string& table,
@@ -416,6 +552,7 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
     struct Table {
         std::string name;
         std::vector<Column> columns;
+        std::vector<std::vector<std::string>> indexes;
         std::vector<std::string> header;
         std::vector<Row> rows;
     };
@@ -425,9 +562,10 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
             throw tableFailure(source, com::ansiFromUtf8(name.c_str()));
         Table table;
         table.name = com::ansiFromUtf8(name.c_str());
-        table.columns = readSchema(
-            source, name,
-            runTool({"mdb-schema", "-T", name, "--no-indexes", "--no-relations", "--no-not-null", path, "mysql"}));
+        std::string schema =
+            runTool({"mdb-schema", "-T", name, "--indexes", "--no-relations", "--no-not-null", path, "mysql"});
+        table.columns = readSchema(source, name, schema);
+        table.indexes = readIndexes(source, name, schema, table.columns);
         std::string exported =
             runTool({"mdb-export", "-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S", "-b", "strip", path, name});
         table.header =
@@ -474,45 +612,8 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
                                     table.columns[i].type.c_str());
             create.appendText(")");
             copy->queryCommand()->execute(create);
-            if (table.rows.empty())
-                continue;
-            com::String insert = com::String::formatted("INSERT INTO [%s] (", table.name.c_str());
-            for (size_t i = 0; i < table.header.size(); ++i)
-                insert.appendFormat("%s[%s]", i ? ", " : "", table.header[i].c_str());
-            insert.appendText(") VALUES (");
-            for (size_t i = 0; i < table.header.size(); ++i)
-                insert.appendText(i ? ", ?" : "?");
-            insert.appendText(")");
-            std::vector<odbc::Memo> values(table.header.size());
-            int rowNumber = 0;
-            try {
-                auto transaction = std::make_unique<odbc::Transaction>(command);
-                for (const Row& row : table.rows) {
-                    ++rowNumber;
-                    for (size_t i = 0; i < row.size(); ++i) {
-                        if (row[i].null)
-                            values[i].setNull();
-                        else if (row[i].text.empty())
-                            values[i].setEmpty();
-                        else
-                            values[i].setText(row[i].text.c_str(), int(row[i].text.size()));
-                        command->bindMemoParameter(std::uint16_t(i + 1), SQL_PARAM_INPUT, values[i]);
-                    }
-                    command->executeRepeated(insert);
-                    command->reset();
-                    command->resetParameters();
-                    if (rowNumber % RowsPerCommit == 0) {
-                        transaction->commit();
-                        transaction = std::make_unique<odbc::Transaction>(command);
-                    }
-                }
-                transaction->commit();
-            } catch (com::Exception& exception) {
-                exception.beginContext();
-                exception.add("Could not read the %s table %s", source, table.name.c_str());
-                exception.add(" - Row: %d", rowNumber);
-                throw;
-            }
+            loadRows(command, source, table.name, table.header, table.rows);
+            addIndexes(copy, source, table.name, table.columns, table.indexes);
         }
         com::Retained<odbc::Database> kept = server;
         discard = [critical, name, kept, forget] {

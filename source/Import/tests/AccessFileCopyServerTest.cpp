@@ -133,6 +133,40 @@ TEST_F(AccessFileCopyServer, CopyHoldsExactlyThePrintedRowsAndGoesWhenDiscarded)
     EXPECT_TRUE(AccessFileCopy::openCopies().empty());
 }
 
+TEST_F(AccessFileCopyServer, CopyHasTheIndexesOfTheFile)
+{
+    // The import looks enrolments up by module and joins on the keys: without the file's indexes
+    // each look-up would read the whole table.
+    file::Path file = writeFile(R"J({
+      "Enrol": {"columns": [["iEnrol", "int"], ["iModule", "int"], ["sCode", "varchar (20)"], ["notes", "text"]],
+                "rows": [[1, 7, "BSB", "a"], [2, 7, "BSB", "a"], [3, null, null, null]],
+                "indexes": [["PrimaryKey", "primary", ["iEnrol"]], ["iModule", "", ["iModule"]],
+                            ["Code", "unique", ["-sCode", "iModule"]], ["Notes", "", ["notes"]]]},
+      "Mark": {"columns": [["iMark", "int"]], "rows": []}
+    })J");
+    std::function<void()> discard;
+    try {
+        com::Retained<odbc::Database> copy = AccessFileCopy::open(&critical, file, "Tovik", {}, discard);
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+    Lines copies = copiesOnServer();
+    ASSERT_EQ(1u, copies.size());
+    // Plain indexes (the copy is only read, and the rows the file calls unique stay in), a long
+    // text keyed on its start.
+    EXPECT_EQ("Enrol\tvanto_index_1\t1\t1\tiEnrol\tNULL\n"
+              "Enrol\tvanto_index_2\t1\t1\tiModule\tNULL\n"
+              "Enrol\tvanto_index_3\t1\t1\tsCode\tNULL\n"
+              "Enrol\tvanto_index_3\t1\t2\tiModule\tNULL\n"
+              "Enrol\tvanto_index_4\t1\t1\tnotes\t255\n",
+              testsupport::runSql(Server::MariaDB, "",
+                                  "select table_name, index_name, non_unique, seq_in_index, column_name, sub_part "
+                                  "from information_schema.statistics where table_schema = '" +
+                                      copies[0] + "' order by table_name, index_name, seq_in_index"));
+    EXPECT_EQ("3\n", testsupport::runSql(Server::MariaDB, copies[0], "select count(*) from Enrol"));
+    discard();
+}
+
 TEST_F(AccessFileCopyServer, RowThatDoesNotReadFailsTheFileAndLeavesNoCopy)
 {
     struct Case {

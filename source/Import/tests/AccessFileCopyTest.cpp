@@ -149,4 +149,45 @@ TEST(AccessFileCopy, SchemaWithoutTheTableOrWithABadColumnIsRefused)
     }
 }
 
+TEST(AccessFileCopy, SchemaIndexesAreTheColumnsTheyKeyOn)
+{
+    // mdbtools 1.0.0's MySQL form, after the table.
+    const std::string text = "CREATE TABLE `Enrol`\n (\n\t`iEnrol`\t\t\tint, \n\t`iModule`\t\t\tint, \n"
+                             "\t`sCode`\t\t\tvarchar (20)\n);\n\n"
+                             "-- CREATE INDEXES ...\n"
+                             "ALTER TABLE `Enrol` ADD PRIMARY KEY (`iEnrol`);\n"
+                             "ALTER TABLE `Enrol` ADD INDEX `iModule` (`iModule`);\n"
+                             "ALTER TABLE `Enrol` ADD UNIQUE INDEX `Code [odd]` (`sCode` DESC, `iModule`);\n"
+                             "ALTER TABLE `Enrol` ADD INDEX `Again` (`iModule`);\n\n"
+                             "-- relationships are not implemented for mysql\n";
+    std::vector<AccessFileCopy::Column> columns = AccessFileCopy::readSchema("Tovik", "Enrol", text);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"iEnrol"}, {"iModule"}, {"sCode", "iModule"}}),
+              AccessFileCopy::readIndexes("Tovik", "Enrol", text, columns));
+    EXPECT_TRUE(
+        AccessFileCopy::readIndexes("Tovik", "Enrol", "-- Indexes are not implemented for mysql\n", columns).empty());
+
+    struct Case {
+        const char* what;
+        const char* line;
+    };
+    const Case refused[] = {
+        {"a column the table lacks", "ALTER TABLE `Enrol` ADD INDEX `x` (`iStudent`);"},
+        {"a column with a bracket", "ALTER TABLE `Enrol` ADD INDEX `x` (`sCode]`);"},
+        {"another table", "ALTER TABLE `Other` ADD INDEX `x` (`iModule`);"},
+        {"an unclosed key list", "ALTER TABLE `Enrol` ADD INDEX `x` (`iModule`"},
+        {"text after the statement", "ALTER TABLE `Enrol` ADD INDEX `x` (`iModule`); DROP TABLE `Enrol`;"},
+        {"a statement that is no index", "ALTER TABLE `Enrol` ADD CHECK (`sCode` <>'');"},
+    };
+    for (const Case& one : refused) {
+        try {
+            AccessFileCopy::readIndexes("Tovik", "Enrol", one.line, columns);
+            ADD_FAILURE() << one.what << ": read";
+        } catch (e::Failure& failure) {
+            EXPECT_EQ((Lines{"Could not read the Tovik table Enrol", std::string(" - Index: ") + one.line}),
+                      linesOf(failure))
+                << one.what;
+        }
+    }
+}
+
 }  // namespace accessfilecopytest

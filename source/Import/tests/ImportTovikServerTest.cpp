@@ -723,7 +723,8 @@ TEST_P(ImportTovikServer, TheScratchCopyOfAFileReadThroughMdbToolsIsGoneAfterThe
         ["name", "varchar (100)"], ["type", "varchar (2)"], ["address1", "varchar (50)"], ["address2", "varchar (50)"],
         ["address3", "varchar (50)"], ["postcode", "varchar (4)"], ["state", "varchar (2)"], ["contact", "varchar (60)"],
         ["phone", "varchar (20)"], ["facsimile", "varchar (20)"], ["email", "varchar (80)"]],
-        "rows": [[1, "90001", "Tovik College", "91", "1 Main St", null, "CARLTON", "3053", "02", "Ann", "0398765432", null, "a@b.example"]]},
+        "rows": [[1, "90001", "Tovik College", "91", "1 Main St", null, "CARLTON", "3053", "02", "Ann", "0398765432", null, "a@b.example"]],
+        "indexes": [["PrimaryKey", "primary", ["iProvider"]], ["ident", "unique", ["ident"]]]},
       "Option": {"columns": [["name", "varchar (64)"], ["value", "varchar (255)"], ["user", "varchar (20)"]],
         "rows": [["Report.To", "Vic", "."]]})J";
     struct Case {

@@ -2,11 +2,12 @@
 // mdbtools programs read it and its rows are copied into a scratch database, which the imports'
 // Jet SQL then reads through the MariaDB driver (its brackets are the command's to translate).
 //
-// `mdb-tables` lists the file's tables, `mdb-schema` gives the columns of each table copied and
-// `mdb-export` writes its rows as CSV; each is started from an argument vector, never through a
-// shell, and found along PATH. Their output is outside input: a table list, a schema or a row that
-// does not read is an e::Failure naming the table, the row and the field, and nothing of the file
-// is used.
+// `mdb-tables` lists the file's tables, `mdb-schema` gives the columns and indexes of each table
+// copied and `mdb-export` writes its rows as CSV; each is started from an argument vector, never
+// through a shell, and found along PATH. Their output is outside input: a table list, a schema or
+// a row that does not read is an e::Failure naming the table, the row and the field, and nothing
+// of the file is used. The copy's tables get the file's indexes once their rows are in, so that
+// the imports' look-ups and joins on key columns do not read whole tables.
 //
 // The copy holds what the file holds (students' personal data among it), so it lives only on the
 // user's own private server (LocalDB; platform/LocalDbServer.h), in a database named after the
@@ -48,6 +49,14 @@ public:
     // read the %s table %s" (the source's name and the table) with " - Field: %s" when a column
     // line does not read, and with no further line when the table is not declared or has no column.
     static std::vector<Column> readSchema(const char* source, const std::string& table, std::string_view output);
+    // The indexes of the table that `mdb-schema --indexes` printed after it, in its MySQL form
+    // ("ALTER TABLE `t` ADD PRIMARY KEY (`a`);", "ALTER TABLE `t` ADD UNIQUE INDEX `n` (`a`, `b`
+    // DESC);"), each as the names of the columns it keys on; a key already listed is left out.
+    // Fails "Could not read the %s table %s" with " - Index: %s" when such a line does not read or
+    // keys on a column that `columns` lacks.
+    static std::vector<std::vector<std::string>> readIndexes(const char* source, const std::string& table,
+                                                             std::string_view output,
+                                                             const std::vector<Column>& columns);
     // The header and rows of `mdb-export` output (comma, double quote doubled inside quotes, line
     // feeds inside quotes kept): `take` gets each data row, numbered from 1, with one field a
     // column of the header. A row that does not parse (an unbalanced quote, a stray quote, a wrong

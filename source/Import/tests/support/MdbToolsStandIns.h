@@ -2,8 +2,8 @@
 // reads, so no real Access file can be made here), and the test's MariaDB server as the server of
 // the scratch copies. The "file" is a JSON description of its tables that the stand-ins print as
 // the real programs do: text and dates quoted, quotes doubled, NULL as an unquoted empty field,
-// everything in UTF-8; a table's "raw" text is printed as its export unchanged. Each call is
-// logged to MDB_STANDIN_LOG.
+// everything in UTF-8; a table's "raw" text is printed as its export unchanged, its "indexes" after
+// its schema. Each call is logged to MDB_STANDIN_LOG.
 #pragma once
 
 #include <cstdlib>
@@ -43,7 +43,20 @@ elif tool == "mdb-schema":
     cols = data["columns"]
     for i, (name, kind) in enumerate(cols):
         out.write(("\t`%s`\t\t\t%s%s\n" % (name, kind, ", " if i + 1 < len(cols) else "")).encode())
-    out.write(b");\n")
+    out.write(b");\n\n")
+    if "--no-indexes" not in args:
+        # As mdbtools 1.0.0's MySQL backend prints them: [name, kind, columns], a column with a
+        # leading "-" in descending order.
+        q = lambda name: "`" + name.replace("`", "``") + "`"
+        out.write(b"-- CREATE INDEXES ...\n")
+        for name, kind, keys in data.get("indexes", []):
+            keyed = ", ".join(q(k.lstrip("-")) + (" DESC" if k.startswith("-") else "") for k in keys)
+            if kind == "primary":
+                out.write(("ALTER TABLE %s ADD PRIMARY KEY (%s);\n" % (q(table), keyed)).encode())
+            else:
+                unique = " UNIQUE" if kind == "unique" else ""
+                out.write(("ALTER TABLE %s ADD%s INDEX %s (%s);\n" % (q(table), unique, q(name), keyed)).encode())
+        out.write(b"\n")
 else:
     data = load(args[-2])[args[-1]]
     if "raw" in data:
