@@ -79,13 +79,15 @@ e::Failure tableFailure(const char* source, const std::string& table)
 }
 
 // Names reach SQL between brackets; Access allows none of these in a name, so one that has them
-// is no name of an Access file.
+// is no name of an Access file. Access does allow quotes, but the command's translation of
+// brackets takes a quote for the start of a text and would leave the rest of the statement as
+// the file's name made it: a name with one is refused too (the tables the imports read have none).
 bool isAcceptableName(const std::string& name)
 {
     if (name.empty() || name.size() > 64)
         return false;
     for (unsigned char c : name)
-        if (c < 0x20 || c == '[' || c == ']' || c == '`' || c == 0x7F)
+        if (c < 0x20 || c == '[' || c == ']' || c == '`' || c == '\'' || c == '"' || c == 0x7F)
             return false;
     return true;
 }

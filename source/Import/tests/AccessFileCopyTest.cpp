@@ -147,6 +147,13 @@ TEST(AccessFileCopy, SchemaWithoutTheTableOrWithABadColumnIsRefused)
     } catch (e::Failure& failure) {
         EXPECT_EQ((Lines{"Could not read the Tovik table Trainee", " - Field: \t`x]`\tint"}), linesOf(failure));
     }
+    try {
+        AccessFileCopy::readSchema("Tovik", "Trainee", "CREATE TABLE `Trainee`\n (\n\t`x'; drop table y`\tint\n);\n");
+        ADD_FAILURE() << "read";
+    } catch (e::Failure& failure) {
+        EXPECT_EQ((Lines{"Could not read the Tovik table Trainee", " - Field: \t`x'; drop table y`\tint"}),
+                  linesOf(failure));
+    }
 }
 
 TEST(AccessFileCopy, SchemaIndexesAreTheColumnsTheyKeyOn)
@@ -173,6 +180,7 @@ TEST(AccessFileCopy, SchemaIndexesAreTheColumnsTheyKeyOn)
     const Case refused[] = {
         {"a column the table lacks", "ALTER TABLE `Enrol` ADD INDEX `x` (`iStudent`);"},
         {"a column with a bracket", "ALTER TABLE `Enrol` ADD INDEX `x` (`sCode]`);"},
+        {"a column with a quote", "ALTER TABLE `Enrol` ADD INDEX `x` (`sCode'`);"},
         {"another table", "ALTER TABLE `Other` ADD INDEX `x` (`iModule`);"},
         {"an unclosed key list", "ALTER TABLE `Enrol` ADD INDEX `x` (`iModule`"},
         {"text after the statement", "ALTER TABLE `Enrol` ADD INDEX `x` (`iModule`); DROP TABLE `Enrol`;"},
