@@ -12,6 +12,8 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "values/comClock.h"
@@ -372,25 +374,84 @@ void AnalyseTasksDueToCompletePage::writeList(fabrication::SectWriter& writer)
 
 void AnalyseTasksDueToCompletePage::applyCriteria(Due& due)
 {
-    due.Where::clear();
-    due.addDateCompareValue(due.enrolmentDate, tasksdue::AtLeast, due.task.introductionDate);
-    due.addNotExistsExtendedFieldEqualsValue(schema::column::Event_enrolment, schema::column::EventTask_event,
-                                             schema::column::EventTask_task, due.task);
-    due.addNull(due.task.archived);
+    Due::Rule rule;
     // A chosen task is listed whatever its process, for the statuses of the chosen one.
     if (tasksdue::chosen(search.task))
-        due.task.whereEquals(search.task.identity());
+        rule.task = search.task.identity();
+    rule.process = search.process.item();
+    if (rule.process == CHOICE(Process, enrolment)) {
+        rule.statuses[0] = CHOICE(EnrolmentStatus, enrolled);
+        rule.statuses[1] = CHOICE(EnrolmentStatus, training);
+    } else if (rule.process == CHOICE(Process, commencement)) {
+        rule.statuses[0] = CHOICE(EnrolmentStatus, training);
+    } else if (rule.process == CHOICE(Process, successfulCompletion)) {
+        rule.statuses[0] = CHOICE(EnrolmentStatus, completedSuccessfully);
+    } else if (rule.process == CHOICE(Process, unsuccessfulCompletion)) {
+        rule.statuses[0] = CHOICE(EnrolmentStatus, completedUnsuccessfully);
+    } else if (rule.process == CHOICE(Process, cancellation)) {
+        rule.statuses[0] = CHOICE(EnrolmentStatus, cancelled);
+    }
+    due.apply(rule);
+}
+
+void AnalyseTasksDueToCompletePage::Due::apply(const Rule& rule)
+{
+    Where::clear();
+    addDateCompareValue(enrolmentDate, tasksdue::AtLeast, task.introductionDate);
+    addNotExistsExtendedFieldEqualsValue(schema::column::Event_enrolment, schema::column::EventTask_event,
+                                         schema::column::EventTask_task, task);
+    addNull(task.archived);
+    if (rule.task != 0)
+        task.whereEquals(rule.task);
     else
-        due.addChoiceEquals(due.task.process, search.process.item());
-    const framework::ModelOfChoiceItem* process = search.process.item();
-    if (process == CHOICE(Process, enrolment))
-        due.addChoiceIn2(due.status, CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, training));
-    else if (process == CHOICE(Process, commencement))
-        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, training));
-    else if (process == CHOICE(Process, successfulCompletion))
-        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, completedSuccessfully));
-    else if (process == CHOICE(Process, unsuccessfulCompletion))
-        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, completedUnsuccessfully));
-    else if (process == CHOICE(Process, cancellation))
-        due.addChoiceEquals(due.status, CHOICE(EnrolmentStatus, cancelled));
+        addChoiceEquals(task.process, rule.process);
+    if (rule.statuses[1] != nullptr)
+        addChoiceIn2(status, rule.statuses[0], rule.statuses[1]);
+    else if (rule.statuses[0] != nullptr)
+        addChoiceEquals(status, rule.statuses[0]);
+    _rule = rule;
+    _applied = true;
+}
+
+std::int32_t AnalyseTasksDueToCompletePage::Due::countOn(odbc::Command* command, bool distinct)
+{
+    if (!_applied || distinct)
+        return Query::countOn(command, distinct);
+    // No process and no task: the process compares with null, which chooses no task.
+    if (_rule.task == 0 && _rule.process == nullptr)
+        return 0;
+    // Every value written below is an identity of ours, never a user's text.
+    com::String tasks("[t].[_archived] is null");
+    if (_rule.task != 0)
+        tasks.appendFormat(" and [t].[_identity] = %d", _rule.task);
+    else
+        tasks.appendFormat(" and [t].[process] = %d", _rule.process->identity());
+    com::String statuses;
+    if (_rule.statuses[1] != nullptr)
+        statuses.format(" and [e].[status] in (%d, %d)", _rule.statuses[0]->identity(), _rule.statuses[1]->identity());
+    else if (_rule.statuses[0] != nullptr)
+        statuses.format(" and [e].[status] = %d", _rule.statuses[0]->identity());
+    // An empty date on either side compares false, as in the rows' rule. A pair is done once
+    // however many of its events recorded the task.
+    const com::String text = com::String::formatted(
+        "select (select coalesce(sum([g].[n]), 0) from (select [e].[enrolmentDate] as [d], count(*) as [n] "
+        "from [Enrolment] [e] where [e].[enrolmentDate] is not null%s group by [e].[enrolmentDate]) [g] "
+        "inner join [Task] [t] on [g].[d] >= [t].[introductionDate] where %s) - "
+        "(select count(*) from (select distinct [v].[enrolment], [vt].[task] from [EventTask] [vt] "
+        "inner join [Event] [v] on [v].[_identity] = [vt].[event] "
+        "inner join [Enrolment] [e] on [e].[_identity] = [v].[enrolment] "
+        "inner join [Task] [t] on [t].[_identity] = [vt].[task] "
+        "where [e].[enrolmentDate] >= [t].[introductionDate] and %s%s) [done])",
+        statuses.text(), tasks.text(), tasks.text(), statuses.text());
+    odbc::Integer counted;
+    odbc::retryAfterLostConnection(command, [&] {
+        command->execute(text);
+        if (!command->fetch()) {
+            command->resetQuietly();
+            throw e::Assertion("command->fetch()", __FILE__, __LINE__);
+        }
+        command->getInteger(1, counted);
+        command->reset();
+    });
+    return counted.value();
 }

@@ -223,6 +223,106 @@ TEST_P(TasksDueServer, EnrolmentsByProcessAgainstTheirOpenTasks)
     EXPECT_NE(all.find("|01/03/2019|15/08/2019|"), std::string::npos) << all;
 }
 
+// The count of the enrolment page (applicable pairs from enrolments counted by date, less the done
+// pairs the events name) against the count of the rows' rule for every process, a chosen task
+// of another process, a chosen archived task and no process at all. The fixture holds what the
+// two shapes could part on: a task introduced after some enrolments and recorded by one of them
+// anyway, the same task recorded twice by one enrolment, an archived task recorded, an enrolment
+// older than every task that recorded one, and a done task of an enrolment of a status the
+// process does not list.
+TEST_P(TasksDueServer, EnrolmentCountEqualsTheRowsRule)
+{
+    using namespace schema::item;
+    const int welcome = task("Welcome", "2019-01-01", Process_enrolment);
+    const int later = task("Later", "2019-04-01", Process_enrolment);
+    const int archived = task("Old", "2019-01-01", Process_enrolment);
+    other("update [Task] set [_archived] = '2019-02-01 00:00:00' where [_identity] = " + id(archived));
+    const int kickOff = task("Kick-off", "2019-01-01", Process_commencement);
+    task("Done", "2018-01-01", Process_successfulCompletion);
+    const struct {
+        const framework::ModelOfChoiceItem* status;
+        std::string date;
+    } enrolled[] = {
+        {EnrolmentStatus_enrolled, "2019-03-01"},
+        {EnrolmentStatus_training, "2019-04-01"},
+        {EnrolmentStatus_training, "2019-05-01"},
+        {EnrolmentStatus_enrolled, "2018-12-01"},
+        {EnrolmentStatus_completedSuccessfully, "2019-05-01"},
+        {EnrolmentStatus_cancelled, "2019-03-01"},
+    };
+    std::vector<int> enrolments;
+    for (const auto& each : enrolled)
+        enrolments.push_back(
+            enrolment(each.status,
+                      {{"student", id(student("C" + std::to_string(enrolments.size()), "Counted", "Ann"))},
+                       {"course", id(courseId)},
+                       {"enrolmentDate", day(each.date)}}));
+    recordTask(enrolments[0], later);  // not yet introduced on its date
+    recordTask(enrolments[1], welcome);
+    recordTask(enrolments[1], welcome);
+    recordTask(enrolments[2], archived);
+    recordTask(enrolments[2], kickOff);
+    recordTask(enrolments[3], welcome);
+    recordTask(enrolments[4], welcome);
+    recordTask(enrolments[2], later);
+    shown = Page::create();
+    show(shown);
+    auto counted = [&](const std::string& tasks, const std::string& status) {
+        const Lines answer =
+            rows("select count(*) from [Enrolment] [e] cross join [Task] [t] where [e].[enrolmentDate] >= "
+                 "[t].[introductionDate] and [t].[_archived] is null" +
+                 tasks + status +
+                 " and not exists (select 1 from [Event] [v] join [EventTask] [vt] on [vt].[event] = [v].[_identity] "
+                 "where [v].[enrolment] = [e].[_identity] and [vt].[task] = [t].[_identity])");
+        return answer.empty() ? -1 : std::stoi(answer.front());
+    };
+    auto pageCount = [&] {
+        Page::Due due;
+        shown->applyCriteria(due);
+        return due.count();
+    };
+    auto in = [](const framework::ModelOfChoiceItem* a, const framework::ModelOfChoiceItem* b) {
+        return " and [e].[status] in (" + item(a) + ", " + item(b) + ")";
+    };
+    auto is = [](const framework::ModelOfChoiceItem* a) { return " and [e].[status] = " + item(a); };
+    const struct {
+        const framework::ModelOfChoiceItem* process;
+        int chosen;
+        std::string tasks;
+        std::string status;
+        int rows;
+    } cases[] = {
+        {Process_enrolment, 0, " and [t].[process] = " + item(Process_enrolment),
+         in(EnrolmentStatus_enrolled, EnrolmentStatus_training), 3},
+        {Process_commencement, 0, " and [t].[process] = " + item(Process_commencement), is(EnrolmentStatus_training),
+         1},
+        {Process_successfulCompletion, 0, " and [t].[process] = " + item(Process_successfulCompletion),
+         is(EnrolmentStatus_completedSuccessfully), 1},
+        {Process_unsuccessfulCompletion, 0, " and [t].[process] = " + item(Process_unsuccessfulCompletion),
+         is(EnrolmentStatus_completedUnsuccessfully), 0},
+        {Process_cancellation, 0, " and [t].[process] = " + item(Process_cancellation), is(EnrolmentStatus_cancelled),
+         0},
+        {Process_enrolment, kickOff, " and [t].[_identity] = " + id(kickOff),
+         in(EnrolmentStatus_enrolled, EnrolmentStatus_training), 2},
+        {Process_enrolment, archived, " and [t].[_identity] = " + id(archived),
+         in(EnrolmentStatus_enrolled, EnrolmentStatus_training), 0},
+        {nullptr, welcome, " and [t].[_identity] = " + id(welcome), "", 3},
+        {nullptr, 0, " and 1 = 0", "", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE((each.process ? item(each.process) : std::string("no process")) + " task " + id(each.chosen));
+        shown->search.process.setItem(const_cast<framework::ModelOfChoiceItem*>(each.process));
+        if (each.chosen != 0)
+            ASSERT_TRUE(shown->search.task.loadReferred(each.chosen));
+        else
+            shown->search.task.setNull();
+        const int expected = counted(each.tasks, each.status);
+        EXPECT_EQ(pageCount(), expected);
+        EXPECT_EQ(expected, int(listed(*shown).size()));
+        EXPECT_EQ(expected, each.rows);
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(TasksDueServer);
 
 }  // namespace tasksduetest

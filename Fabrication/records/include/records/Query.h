@@ -90,7 +90,9 @@ public:
 
     // The number of rows (of distinct identities when distinct).
     std::int32_t count(bool distinct = false);
-    std::int32_t countOn(odbc::Command* command, bool distinct = false);
+    // A listing whose rule has a cheaper equal count (applicable rows minus those a rule excludes,
+    // from grouped counts) answers it here: count and countInTransaction come through.
+    virtual std::int32_t countOn(odbc::Command* command, bool distinct = false);
     std::int32_t countInTransaction(odbc::Transaction& transaction, bool distinct = false);
 
     // Batches: the texts are added while the batch collects, then read in the same order.

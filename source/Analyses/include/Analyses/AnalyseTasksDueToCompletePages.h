@@ -109,8 +109,23 @@ public:
 
     class Due : public fabrication::Query {
     public:
+        // What the criteria chose: a task (0 for none: the tasks of the process), the process and
+        // the enrolment statuses it lists (none given: every status).
+        struct Rule {
+            int task = 0;
+            const framework::ModelOfChoiceItem* process = nullptr;
+            const framework::ModelOfChoiceItem* statuses[2] = {};
+        };
+
         Due();
         ~Due() override;
+
+        // The conditions of the rule, in place of any the query had.
+        void apply(const Rule& rule);
+        // After apply: the enrolment and task pairs the rule applies to, from the enrolments
+        // counted by date, less the pairs already recorded on an event, the few the events name.
+        // Counting the millions of pairs one by one against their events took a second and more.
+        std::int32_t countOn(odbc::Command* command, bool distinct = false) override;
 
         CourseRefer course;
         fabrication::DateValue enrolmentDate;
@@ -133,6 +148,8 @@ public:
         fabrication::SortBy _identifierTerm;
         fabrication::SortByNames _namesTerm;
         fabrication::SortBy _namesIdentifierTerm;
+        Rule _rule;
+        bool _applied = false;
     };
 
     class EnrolmentGrid : public fabrication::ListGrid<Due> {
