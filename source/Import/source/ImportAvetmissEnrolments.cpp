@@ -17,6 +17,7 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawDeliveryMethod.h"
 #include "system/comProgress.h"
@@ -659,6 +660,8 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
             recordCompletionFailure(*this, failure, enrolment);
         } else {
             enrolment.completionKind.set(2);
+            if (victoria)
+                enrolment.completionType = CHOICE(CompletionType, completed);
             if (issued) {
                 enrolment.isParchmentIssued.set(-1);
                 enrolment.parchmentIssuedDate.setClock(completed->parchmentIssued);
@@ -685,6 +688,10 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
         return;
     }
     enrolment.completionKind.set(2);
+    // A Victorian enrolment completed needs its completion type; a program-completed record with a
+    // year is the qualification completed.
+    if (victoria)
+        enrolment.completionType = CHOICE(CompletionType, completed);
     enrolment.isParchmentIssued.set(issued ? -1 : 0);
 }
 
