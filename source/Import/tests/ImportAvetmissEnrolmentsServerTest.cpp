@@ -401,6 +401,30 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
     }
 }
 
+// An enrolment whose activities name no delivery method (recognition of prior learning or a
+// credit transfer: 7.0's "90", 8.0's "NNN" with "N") takes a method stating those codes, which a
+// report of the enrolment gives back.
+TEST_P(ImportAvetmissEnrolmentsServer, AnEnrolmentOfCreditTransfersTakesTheirDeliveryCodes)
+{
+    for (const char* release : {"7.0", "8.0"}) {
+        SCOPED_TRACE(release);
+        com::Retained<ImportAvetmissThread> thread = import("avetmiss-enrolments.json", release, 9);
+        AvetmissActivity& activity = *activitiesOf(*thread)[0];
+        activity.deliveryMode = com::String("90");
+        activity.deliveryModeCombination = com::String("NNN");
+        activity.predominantDeliveryMode = com::String("N");
+        ImportEnrolment enrolment(thread->options());
+        thread->beginEnrolment(enrolment, nullptr, nullptr);
+        thread->importActivity(enrolment, activity);
+        ASSERT_NE(enrolment.first(), nullptr);
+        EXPECT_EQ(enrolment.first()->deliveryMethodIdentity, 0u);
+        thread->saveEnrolment(enrolment);
+        EXPECT_EQ(rows("select [name], [avetmiss7], [predominant] from [DeliveryMethod] where [_identity] = " +
+                       std::to_string(enrolment.defaultDeliveryMethodIdentity)),
+                  (Lines{"Recognition or credit transfer|90|N"}));
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(ImportAvetmissEnrolmentsServer);
 
 }  // namespace importavetmissenrolmentsserver
