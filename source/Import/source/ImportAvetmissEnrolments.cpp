@@ -17,6 +17,7 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawDeliveryMethod.h"
 #include "system/comProgress.h"
@@ -185,17 +186,19 @@ void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, 
     thread.addError(failure);
 }
 
-// The delivery method an enrolment takes when none of its module enrolments names one (a RAPT
-// unit, or an activity recognised from elsewhere): an enrolment cannot be saved without one.
-uint32_t unstatedDeliveryMethod(odbc::Command* command)
+// The delivery method an enrolment takes when none of its module enrolments names one: an
+// enrolment cannot be saved without one. Found by its name; made with the codes given and no mode
+// ticked when the database lacks it.
+uint32_t unstatedDeliveryMethod(odbc::Command* command, const char* name, const char* avetmiss7,
+                                const char* predominant)
 {
     RawDeliveryMethod record;
-    record.name.set(com::String("Not specified"));
+    record.name.set(com::String(name));
     if (!record.loadByValueUsing(command, record.name)) {
-        // No code, mode or help of its own.
-        for (fabrication::ClassificationValue* none :
-             {&record.avetmiss7, &record.predominant, &record.help, &record.rapt7, &record.raptPredominant,
-              &record.raptSupplementary1, &record.raptSupplementary2})
+        record.avetmiss7.set(com::String(avetmiss7));
+        record.predominant.set(com::String(predominant));
+        for (fabrication::ClassificationValue* none : {&record.help, &record.rapt7, &record.raptPredominant,
+                                                       &record.raptSupplementary1, &record.raptSupplementary2})
             none->set(com::String(""));
         record.keyValue.set(com::String(""));
         for (fabrication::BooleanValue* flag : {&record.internal, &record.external, &record.workplace})
@@ -208,15 +211,20 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command)
 }
 
 // A failed save is the enrolment's own error; the import goes on with the next.
-void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line)
+void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line, bool fromActivities)
 {
     try {
         bool methodNamed = false;
         for (ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment); ImportModuleEnrolment* module = each.next();)
             methodNamed = methodNamed || module->deliveryMethodIdentity != 0;
-        // Kept by the enrolment for the rest of the step once found.
+        // Kept by the enrolment for the rest of the step once found. Training activities name no
+        // method only for recognition of prior learning or a credit transfer, whose codes the
+        // method then states, so that a report of the enrolment gives them back; a RAPT unit's
+        // enrolment states none.
         if (!methodNamed && enrolment.defaultDeliveryMethodIdentity == 0)
-            enrolment.defaultDeliveryMethodIdentity = unstatedDeliveryMethod(thread.command());
+            enrolment.defaultDeliveryMethodIdentity = fromActivities
+                ? unstatedDeliveryMethod(thread.command(), "Recognition or credit transfer", "90", "N")
+                : unstatedDeliveryMethod(thread.command(), "Not specified", "", "");
         enrolment.save(thread.command());
     } catch (e::ThreadTerminated&) {
         throw;
@@ -659,6 +667,8 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
             recordCompletionFailure(*this, failure, enrolment);
         } else {
             enrolment.completionKind.set(2);
+            if (victoria)
+                enrolment.completionType = CHOICE(CompletionType, completed);
             if (issued) {
                 enrolment.isParchmentIssued.set(-1);
                 enrolment.parchmentIssuedDate.setClock(completed->parchmentIssued);
@@ -685,6 +695,10 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
         return;
     }
     enrolment.completionKind.set(2);
+    // A Victorian enrolment completed needs its completion type; a program-completed record with a
+    // year is the qualification completed.
+    if (victoria)
+        enrolment.completionType = CHOICE(CompletionType, completed);
     enrolment.isParchmentIssued.set(issued ? -1 : 0);
 }
 
@@ -694,11 +708,11 @@ void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)
     // Every module enrolment had a date the checks refused, each recorded: nothing to enrol.
     if (enrolment.first() == nullptr)
         return;
-    saveStaged(*this, enrolment, "Unable to import Enrolment");
+    saveStaged(*this, enrolment, "Unable to import Enrolment", true);
 }
 
 void ImportAvetmissThread::saveRaptEnrolment(ImportEnrolment& enrolment)
 {
     using namespace avetmissenrolments;
-    saveStaged(*this, enrolment, "Unable to import RAPT Enrolment");
+    saveStaged(*this, enrolment, "Unable to import RAPT Enrolment", false);
 }

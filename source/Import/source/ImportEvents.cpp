@@ -373,6 +373,8 @@ void ImportEnrolment::addCompletedSuccessfullyEvent(odbc::Transaction& transacti
     RawEvent event;
     startEvent(event, _record, CHOICE(EventType, completeSuccessfully), _completedSuccessfullyDate,
                com::String("Completed Successfully"));
+    if (completionType != nullptr)
+        event.completionType.setItem(completionType);
     event.save(transaction);
     com::Clock parchment;
     if (!parchmentIssuedDate.isNull())

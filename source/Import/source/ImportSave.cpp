@@ -144,6 +144,10 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
     _record.intake.setIdentity(referOf(intakeIdentity));
     _record.employerIsPlacement.storage().setBoolean(false);
     _record.status.setItem(_status);
+    // The record is written as the import decided it, not through its events: the completion
+    // type goes on it here as well.
+    if (completionType != nullptr && _status == CHOICE(EnrolmentStatus, completedSuccessfully))
+        _record.completionType.setItem(completionType);
     _record.studyReason.set(textOfChars(studyReason));
     _record.tuitionFee.storage().set(reportState == Victoria ? 0
                                                              : (tuitionFee.isNull() ? 0 : tuitionFee.value()) * 100);

@@ -344,7 +344,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, AFailedGroupIsOneErrorAndTheNextAreImport
 // program: the year (6.1, 7.0) or date (8.0) completed, and the parchment when the flag is "Y"
 // (a lower-case "y" is not); a Victorian "@@@@" year completes nothing; a year or date the checks
 // refuse, or a release 8.0 line without its date, is an error and the enrolment keeps no
-// completion.
+// completion. A Victorian program completed is the qualification completed, its completion type.
 TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
 {
     struct Case {
@@ -353,16 +353,17 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         const char* year;
         const char* date;  // "yyyy-mm-dd", empty for none
         const char* issued;
-        const char* expected;  // kind|year|date|parchment issued|parchment number|first error
+        const char* expected;  // kind|year|date|parchment issued|parchment number|completion type|first error
     };
     const Case cases[] = {
-        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|"},
-        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|"},
-        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|Invalid Qualification Completed Year in the past"},
-        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|"},
-        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|"},
-        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|"},
-        {"8.0", 9, "", "", "Y", "-|-|-|-|-|Missing Qualification Completion Date"},
+        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|-|"},
+        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|-|"},
+        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|-|Invalid Qualification Completed Year in the past"},
+        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|-|"},
+        {"7.0", 2, "2024", "", "Y", "2|2024|-|-1|-|completed|"},
+        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|-|"},
+        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|-|"},
+        {"8.0", 9, "", "", "Y", "-|-|-|-|-|-|Missing Qualification Completion Date"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(::testing::Message() << each.release << " " << each.system << " " << each.year << " " << each.date
@@ -388,11 +389,39 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         };
         const std::string found = number(enrolment.completionKind) + "|" + text(enrolment.yearCompleted) + "|" +
             stagedenrolment::textOf(enrolment.completionDate) + "|" + number(enrolment.isParchmentIssued) + "|" +
-            text(enrolment.parchmentNumber) + "|" + (recorded.empty() ? std::string() : recorded[0].at(1));
+            text(enrolment.parchmentNumber) + "|" +
+            (enrolment.completionType == CHOICE(CompletionType, completed) ? "completed"
+                 : enrolment.completionType != nullptr                     ? "other"
+                                                                           : "-") +
+            "|" + (recorded.empty() ? std::string() : recorded[0].at(1));
         EXPECT_EQ(found, each.expected) << ::testing::PrintToString(recorded);
         if (!recorded.empty()) {
             EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
         }
+    }
+}
+
+// An enrolment whose activities name no delivery method (recognition of prior learning or a
+// credit transfer: 7.0's "90", 8.0's "NNN" with "N") takes a method stating those codes, which a
+// report of the enrolment gives back.
+TEST_P(ImportAvetmissEnrolmentsServer, AnEnrolmentOfCreditTransfersTakesTheirDeliveryCodes)
+{
+    for (const char* release : {"7.0", "8.0"}) {
+        SCOPED_TRACE(release);
+        com::Retained<ImportAvetmissThread> thread = import("avetmiss-enrolments.json", release, 9);
+        AvetmissActivity& activity = *activitiesOf(*thread)[0];
+        activity.deliveryMode = com::String("90");
+        activity.deliveryModeCombination = com::String("NNN");
+        activity.predominantDeliveryMode = com::String("N");
+        ImportEnrolment enrolment(thread->options());
+        thread->beginEnrolment(enrolment, nullptr, nullptr);
+        thread->importActivity(enrolment, activity);
+        ASSERT_NE(enrolment.first(), nullptr);
+        EXPECT_EQ(enrolment.first()->deliveryMethodIdentity, 0u);
+        thread->saveEnrolment(enrolment);
+        EXPECT_EQ(rows("select [name], [avetmiss7], [predominant] from [DeliveryMethod] where [_identity] = " +
+                       std::to_string(enrolment.defaultDeliveryMethodIdentity)),
+                  (Lines{"Recognition or credit transfer|90|N"}));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "RecordClassesTestSupport.h"
 #include "StagedEnrolmentSupport.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "odbc/odbcException.h"
 #include "recordclasses/raw/RawModuleEnrolment.h"
 
@@ -365,6 +366,7 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
          {4},
          [](StagedEnrolment& e, ImportSaveServer&) {
              e.completionKind.set(2);
+             e.completionType = CHOICE(CompletionType, completed);
              e.isParchmentIssued.set(1);
              e.parchmentNumber.set("P-1");
              e.first()->isPassed = true;
@@ -384,6 +386,12 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
             if (size_t at = line.find("2024-03-01"); at != std::string::npos)
                 line.replace(at, 10, date);
         EXPECT_EQ(eventLines(*this, enrolment._record.identity(), {trainers[0], trainers[1]}), expected) << each.name;
+        // A completion type staged reaches both the enrolment and its completion event.
+        EXPECT_EQ(selectRows("select count(*) from [Enrolment] e join [Event] v on v.[enrolment] = e.[_identity] "
+                             "where e.[completionType] = v.[completionType] and e.[_identity] = " +
+                             std::to_string(enrolment._record.identity())),
+                  (std::vector<std::vector<std::string>>{{enrolment.completionType != nullptr ? "1" : "0"}}))
+            << each.name;
         if (enrolment._certificateDate.isNull())
             continue;
         EXPECT_EQ(selectRows("select c.[number] from [Certificate] c join [Event] e on c.[event] = e.[_identity] "

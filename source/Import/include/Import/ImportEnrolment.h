@@ -199,6 +199,9 @@ public:
     int32_t brandIdentity = 0;
     int32_t uniqueSupervisedHours = 0;
     com::String uuid;
+    // The completion type a Victorian program completion states; the "Completed Successfully"
+    // event carries it to the enrolment, whose Victorian program status is read from it.
+    framework::ModelOfChoiceItem* completionType = nullptr;
     com::Clock _commencementDate;
     com::Clock _lastActivityDate;
     com::Retained<ImportCourse> _course;
