@@ -50,6 +50,7 @@ protected:
         AvetmissExportDetail* made = AvetmissExportDetail::createForYearAndReportTo(2019, body);
         made->invoiceError = checkFees;
         made->studentContributionFeeError = checkFees;
+        made->tuitionFeeRateError = checkFees;
         made->system.setIdentity(each.system);
         made->release.setIdentity(each.release);
         made->kadastraError = false;
