@@ -84,6 +84,9 @@ def read(name, default=None):
     except OSError: return default
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
+    # A reply's headers and body leave at once, as a real server sends them, not after the
+    # client's delayed acknowledgement of the headers.
+    disable_nagle_algorithm = True
     def log_message(self, *args): pass
     def record(self):
         length = int(self.headers.get('Content-Length', '0'))
