@@ -96,7 +96,26 @@ std::string siteRows()
             "insert into mdl_grade_grades select " + p + ", " + unit + ", 1000 + " + student + ", " + grader +
             ", 1, 1, '<p>Competent in the gradebook.</p>', " + at + "15 * 3600" + n(MarkingRows);
     }
-    return sql;
+    // The keys a Moodle database has on the columns the import's statements join and select by.
+    return sql +
+        "create unique index mdl_user_enrolments_enrolid_userid on mdl_user_enrolments (enrolid, userid);"
+        "create index mdl_user_enrolments_userid on mdl_user_enrolments (userid);"
+        "create index mdl_enrol_courseid on mdl_enrol (courseid); create index mdl_assign_course on mdl_assign "
+        "(course);"
+        "create unique index mdl_user_username on mdl_user (username);"
+        "create index mdl_role_assignments_userid on mdl_role_assignments (userid);"
+        "create index mdl_assign_grades_assignment_userid on mdl_assign_grades (assignment, userid);"
+        "create index mdl_assign_grades_userid on mdl_assign_grades (userid);"
+        "create index mdl_assignfeedback_comments_grade on mdl_assignfeedback_comments (grade);"
+        "create index mdl_assign_submission_assignment_userid on mdl_assign_submission (assignment, userid);"
+        "create index mdl_assignsubmission_onlinetext_submission on mdl_assignsubmission_onlinetext (submission);"
+        "create unique index mdl_grade_grades_userid_itemid on mdl_grade_grades (userid, itemid);"
+        "create index mdl_grade_grades_itemid on mdl_grade_grades (itemid);"
+        "create index mdl_grade_items_courseid on mdl_grade_items (courseid);"
+        "create index mdl_comments_contextid on mdl_comments (contextid, commentarea, itemid);"
+        "create index mdl_files_contextid on mdl_files (contextid, component, filearea, itemid);"
+        "analyze table mdl_user, mdl_user_enrolments, mdl_enrol, mdl_assign, mdl_assign_grades, mdl_assign_submission, "
+        "mdl_grade_grades, mdl_grade_items;";
 }
 
 std::string unitName(int unit) { return "Unit " + std::to_string(unit) + " (UNT" + std::to_string(100 + unit) + ")"; }
@@ -243,6 +262,7 @@ void runServer(testsupport::Server server, const char* name)
         throw e::Failure(com::String("the fake of the site did not start"));
     fake.write("activity", activityReport());
     fake.write("engagement", engagementExport());
+    fake.write("unlisted", "");
     bench::onNewDatabase(server, "vanto_pellam_bench", [&](viewtest::ViewApplication& application) {
         odbc::Command* query = application.database()->queryCommand();
         fill(query, server == testsupport::Server::PostgreSQL);
@@ -266,10 +286,12 @@ void runServer(testsupport::Server server, const char* name)
         odbc::Command::setStatementHook(nullptr);
         const long events = bench::rowCount(query, "Event");
         const long moduleEvents = bench::rowCount(query, "ModuleEvent");
-        const std::string objects = testing_support::readFile(fake.folder + "/objects.json");
-        long queued = 0;
-        for (std::size_t at = 0; (at = objects.find("/queue/", at)) != std::string::npos; ++at)
-            ++queued;
+        // The package counter has gone on by the packages queued.
+        json::JsonObject* counter = nullptr;
+        std::int32_t next = 0;
+        if (!application.settingLoad(counter, com::String("Quernel-Queue")) || !counter->findNumber(next, "id"))
+            throw e::Failure(com::String("the package counter is gone"));
+        const long queued = next - 1000;
         std::printf("%-10s e-learning import of %d days (%d activity pairs, %d engagements, %d submissions, feedback "
                     "and grades each a day): %.3f s; %ld events, %ld module events, %ld packages queued, %d requests "
                     "to the fake; peak "
