@@ -28,19 +28,9 @@
 
 namespace importpellamactivity {
 
+using pellamtest::activityHeadings;
 using pellamtest::OdsCell;
 using pellamtest::OdsRow;
-
-const char* const Headings[] = {"Time",       "User full name", "Affected user", "Event context", "Component",
-                                "Event name", "Description",    "Origin",        "IP address"};
-
-OdsRow headingRow()
-{
-    OdsRow row;
-    for (const char* heading : Headings)
-        row.push_back({heading});
-    return row;
-}
 
 // A row of the report: its time, user and description, the other columns as the site fills them.
 OdsRow row(const std::string& user, const std::string& description, const std::string& time = "5/03/24, 09:00")
@@ -169,7 +159,7 @@ protected:
 
 TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAndModule)
 {
-    OdsRow headings = headingRow();
+    OdsRow headings = activityHeadings();
     headings.push_back({"Tenth heading"});
     serve({headings, row("Ann Lee", viewed(501, 12)), row("Ann Lee", viewed(501, 11)),
            row("Ann Lee", viewed(501, 11), "5/03/24, 10:00"), row("Bob Ray", viewed(502, 14)),
@@ -244,7 +234,7 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
 
 TEST_P(ImportPellamActivityServer, ADayWithoutTableAdvancesAndTheLibreOfficeReportReads)
 {
-    serve({headingRow()}, false);
+    serve({activityHeadings()}, false);
     {
         ActivityRun run;
         EXPECT_EQ(failureOf(run), "");
@@ -256,9 +246,10 @@ TEST_P(ImportPellamActivityServer, ADayWithoutTableAdvancesAndTheLibreOfficeRepo
     // cell) reads as the site's.
     const std::string folder = privateHome.folder + "/libreoffice";
     std::filesystem::create_directories(folder + "/in");
-    testing_support::writeFile(folder + "/in/report.fods",
-                               pellamtest::flatOds(pellamtest::odsContent(
-                                   {headingRow(), row("Ann Lee", viewed(501, 11)), row("Bob Ray", viewed(502, 13))})));
+    testing_support::writeFile(
+        folder + "/in/report.fods",
+        pellamtest::flatOds(pellamtest::odsContent(
+            {activityHeadings(), row("Ann Lee", viewed(501, 11)), row("Bob Ray", viewed(502, 13))})));
     spreadsheettest::convertWithLibreOffice({folder + "/in/report.fods"}, "ods", folder);
     fake.write("activity", testing_support::readFile(folder + "/report.ods"));
     std::filesystem::remove_all(monthFolder());
@@ -274,7 +265,7 @@ TEST_P(ImportPellamActivityServer, ADayWithoutTableAdvancesAndTheLibreOfficeRepo
 // the day is written and the restart point stays.
 TEST_P(ImportPellamActivityServer, AReportItCannotReadFailsBeforeTheDayIsWritten)
 {
-    OdsRow caseDiffers = headingRow();
+    OdsRow caseDiffers = activityHeadings();
     caseDiffers[1].text = "User Full Name";
     OdsRow repeated = row("Ann Lee", viewed(501, 11));
     repeated[2].repeat = 2;
@@ -291,19 +282,21 @@ TEST_P(ImportPellamActivityServer, AReportItCannotReadFailsBeforeTheDayIsWritten
     const std::vector<Case> cases = {
         {"a heading differing in case", {caseDiffers}, {"heading==\"User full name\"", " - Row: 1"}},
         {"a short heading row", {{{"Time"}, {"User full name"}}}, {"xmlColumn->findNext", " - Row: 1"}},
-        {"eight cells", {headingRow(), row("Ann Lee", viewed(501, 12)), eight}, {"index==9", " - Row: 3"}},
+        {"eight cells", {activityHeadings(), row("Ann Lee", viewed(501, 12)), eight}, {"index==9", " - Row: 3"}},
         {"one cell repeated twice",
-         {headingRow(), row("Ann Lee", viewed(501, 12)), repeated},
+         {activityHeadings(), row("Ann Lee", viewed(501, 12)), repeated},
          {"index==9", " - Row: 3"}},
-        {"a number cell", {headingRow(), numberCell}, {"valueType==\"string\"", " - Row: 2", " - Col: 0"}},
+        {"a number cell", {activityHeadings(), numberCell}, {"valueType==\"string\"", " - Row: 2", " - Col: 0"}},
         {"a description naming no user",
-         {headingRow(), row("Ann Lee", viewed(501, 12)), row("Ann Lee", "The user with id '' viewed the course")},
+         {activityHeadings(), row("Ann Lee", viewed(501, 12)), row("Ann Lee", "The user with id '' viewed the course")},
          {"Could not decode activity column", " - Column: The user with id '' viewed the course",
           " - Stop: ' viewed the course", "i>0"}},
         {"an unknown user",
-         {headingRow(), row("Ann Lee", viewed(501, 12)), row("Sam", viewed(999, 12))},
+         {activityHeadings(), row("Ann Lee", viewed(501, 12)), row("Sam", viewed(999, 12))},
          {"Student not found", " - userid: 999"}},
-        {"an unknown course", {headingRow(), row("Ann Lee", viewed(501, 99))}, {"Module not found", " - courseid: 99"}},
+        {"an unknown course",
+         {activityHeadings(), row("Ann Lee", viewed(501, 99))},
+         {"Module not found", " - courseid: 99"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(monthFolder());

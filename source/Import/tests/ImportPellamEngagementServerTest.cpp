@@ -27,34 +27,14 @@
 
 namespace importpellamengagement {
 
+using pellamtest::engagementHeadings;
 using pellamtest::OdsRow;
 
-const char* const Headings[] = {"Student",
-                                "Trainer",
-                                "Unit",
-                                "Date of engagement",
-                                "Type of engagement",
-                                "Duration of engagement",
-                                "Summary of engagement",
-                                "Extension?",
-                                "User",
-                                "Username",
-                                "Email address",
-                                "Time added",
-                                "Time modified"};
 const char* const FaceToFace = "Face-to-face meeting";
 const char* const NoEngagement = "No engagement / contact only (email, voicemail)";
 // 9:00 in the morning of 6 March 2024 in Melbourne.
 const char* const SixthAtNine = "1709676000";
 const char* const SixthAtTen = "Wednesday, 6 March 2024, 10:00 AM";
-
-OdsRow headingRow()
-{
-    OdsRow row;
-    for (const char* heading : Headings)
-        row.push_back({heading});
-    return row;
-}
 
 struct Record {
     std::string student = "Ann Lee";
@@ -123,7 +103,7 @@ protected:
     }
     void serve(const std::vector<Record>& records)
     {
-        std::vector<OdsRow> rows = {headingRow()};
+        std::vector<OdsRow> rows = {engagementHeadings()};
         for (const Record& r : records)
             rows.push_back(row(r));
         fake.write("engagement", pellamtest::odsBytes(pellamtest::odsContent(rows)));
@@ -368,7 +348,7 @@ TEST_P(ImportPellamEngagementServer, RowsItRefusesAndRowsItCannotRead)
 
     // A row without a value type in a column of any type is refused: the export saved again by
     // LibreOffice leaves its empty cells without one.
-    std::vector<OdsRow> rows = {headingRow(), row(Record())};
+    std::vector<OdsRow> rows = {engagementHeadings(), row(Record())};
     rows[1][5] = {"", ""};
     const std::string folder = privateHome.folder + "/libreoffice";
     std::filesystem::create_directories(folder + "/in");

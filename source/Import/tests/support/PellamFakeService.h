@@ -6,7 +6,8 @@
 // status of that number); every later site request without the cookie gets 403; the export page
 // (the file "export-page") and its export (the file "engagement"), the activity report (the file "activity") and the
 // stored files; the storage below the bucket of the file "bucket" (signatures checked with the
-// files "keyid" and "secret", objects kept in "objects.json") and the conversion service
+// files "keyid" and "secret", objects kept in "objects.json", or only in memory where the file
+// "unlisted" exists, as a long run has them) and the conversion service
 // "/Web2Pdf", which fetches the page it is given from the storage ("converted.txt") and answers a
 // small PDF (the file "convert" a status).
 //
@@ -84,6 +85,9 @@ def read(name, default=None):
     except OSError: return default
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
+    # A reply's headers and body leave at once, as a real server sends them, not after the
+    # client's delayed acknowledgement of the headers.
+    disable_nagle_algorithm = True
     def log_message(self, *args): pass
     def record(self):
         length = int(self.headers.get('Content-Length', '0'))
@@ -128,8 +132,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 objects[self.path] = {'type': self.headers.get('Content-Type'), 'acl': acl, 'body': body.decode('latin-1')}
             elif self.command == 'DELETE':
                 objects.pop(self.path, None)
-            with open(os.path.join(folder, 'objects.json.tmp'), 'w') as f: json.dump(objects, f)
-            os.replace(os.path.join(folder, 'objects.json.tmp'), os.path.join(folder, 'objects.json'))
+            if read('unlisted') is None:
+                with open(os.path.join(folder, 'objects.json.tmp'), 'w') as f: json.dump(objects, f)
+                os.replace(os.path.join(folder, 'objects.json.tmp'), os.path.join(folder, 'objects.json'))
         return self.reply(204 if self.command == 'DELETE' else 200, b'')
     def handle_any(self):
         body = self.record()

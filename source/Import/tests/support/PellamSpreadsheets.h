@@ -93,15 +93,26 @@ inline std::string odsBytes(const std::string& content)
     return std::string(zip->bytes(), size_t(zip->size()));
 }
 
-// The site's engagement export of no engagement: its headings alone.
-inline std::string emptyEngagementExport()
+// The heading rows of the site's activity report and of its engagement export.
+inline OdsRow activityHeadings()
 {
-    std::vector<OdsRow> rows = {{}};
+    OdsRow row;
+    for (const char* heading : {"Time", "User full name", "Affected user", "Event context", "Component", "Event name",
+                                "Description", "Origin", "IP address"})
+        row.push_back({heading});
+    return row;
+}
+inline OdsRow engagementHeadings()
+{
+    OdsRow row;
     for (const char* heading :
          {"Student", "Trainer", "Unit", "Date of engagement", "Type of engagement", "Duration of engagement",
           "Summary of engagement", "Extension?", "User", "Username", "Email address", "Time added", "Time modified"})
-        rows[0].push_back({heading});
-    return odsBytes(odsContent(rows));
+        row.push_back({heading});
+    return row;
 }
+
+// The site's engagement export of no engagement: its headings alone.
+inline std::string emptyEngagementExport() { return odsBytes(odsContent({engagementHeadings()})); }
 
 }  // namespace pellamtest
