@@ -71,26 +71,6 @@ const Step Steps[] = {
     {&ImportTovikThread::importGeneralHistory},
 };
 
-// A step's own failure gets its line; one the later steps cannot do without is passed on and ends
-// the file, any other is listed and the next step runs. A stop is listed like any failure here:
-// the next step's progress raises it again into the file's handler.
-template <class Body>
-void runStep(ImportTovikThread& thread, const char* line, bool stopsTheFile, Body&& body)
-{
-    com::AutoreleaseScope scope;
-    try {
-        body();
-    } catch (e::ThreadTerminated&) {
-        throw;
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        if (stopsTheFile)
-            throw;
-        thread.addError(failure);
-    }
-}
-
 com::String textOf(const odbc::CharT& chars) { return chars.isNull() ? com::String("") : chars.toString(); }
 
 void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
@@ -290,7 +270,7 @@ avetmiss::AvetmissState ImportTovikThread::readReportToState()
 
 void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 {
-    runStep(*this, "Unable to import training organisation", true, [&] {
+    inStep("Unable to import training organisation", true, [&] {
         const avetmiss::AvetmissState state = readReportToState();
         odbc::Command* source = _database.command();
         odbc::Integer iProvider;
@@ -359,7 +339,7 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 {
-    runStep(*this, "Unable to import delivery locations", false, [&] {
+    inStep("Unable to import delivery locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
         odbc::Command* source = _database.command();
         odbc::Integer iLocation, iProvider;
@@ -404,7 +384,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
 
 void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 {
-    runStep(*this, "Unable to import delivery methods", false, [&] {
+    inStep("Unable to import delivery methods", false, [&] {
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _options->avetmissSystem));
         odbc::Command* source = _database.command();
         odbc::Char<2> delivery;
@@ -428,7 +408,7 @@ void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
 
 void ImportTovikThread::importMarks(com::Progress* progress)
 {
-    runStep(*this, "Unable to import marks", false, [&] {
+    inStep("Unable to import marks", false, [&] {
         _marks.assign(ImportMarks::create());
         // The mark of module enrolments without a result.
         _marks->add(static_cast<unsigned int>(-1), com::String(""), com::String(""), 0);
@@ -482,7 +462,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
 
 void ImportTovikThread::importFundings(com::Progress* progress)
 {
-    runStep(*this, "Unable to import fundings", false, [&] {
+    inStep("Unable to import fundings", false, [&] {
         if (!_reportTo)
             throw e::Failure("Report To not available due to earlier error");
         odbc::Command* source = _database.command();
@@ -545,7 +525,7 @@ void ImportTovikThread::importFundings(com::Progress* progress)
 
 void ImportTovikThread::importModules(com::Progress* progress)
 {
-    runStep(*this, "Unable to import modules", false, [&] {
+    inStep("Unable to import modules", false, [&] {
         _modules.assign(ImportModules::create());
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [Module]", "Module");
@@ -605,7 +585,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
 
 void ImportTovikThread::importCourses(com::Progress* progress)
 {
-    runStep(*this, "Unable to import courses", false, [&] {
+    inStep("Unable to import courses", false, [&] {
         _courses.assign(ImportCourses::create());
         odbc::Command* source = _database.command();
         odbc::Integer iCourse, isActive, isVet, supervised;
@@ -703,7 +683,7 @@ void ImportTovikThread::importCourseStreams(odbc::Transaction& transaction, cons
 
 void ImportTovikThread::importShortCourses(com::Progress* progress)
 {
-    runStep(*this, "Unable to import short courses", false, [&] {
+    inStep("Unable to import short courses", false, [&] {
         _singleModuleCourses.assign(ImportCourses::create());
         progress->clearPercent();
         const int32_t total = countRows(
@@ -742,7 +722,7 @@ void ImportTovikThread::importShortCourses(com::Progress* progress)
 
 void ImportTovikThread::importEmployers(com::Progress* progress)
 {
-    runStep(*this, "Unable to import employers", false, [&] {
+    inStep("Unable to import employers", false, [&] {
         _employers.assign(ImportIdentities::create("Employer"));
         odbc::Command* source = _database.command();
         odbc::Integer iClient;
@@ -778,7 +758,7 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
 
 void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
 {
-    runStep(*this, "Unable to import automatic Student identifiers", true, [&] {
+    inStep("Unable to import automatic Student identifiers", true, [&] {
         odbc::Command* source = _database.command();
         odbc::Char<64> name;
         odbc::Char<255> value;
@@ -823,7 +803,7 @@ void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
 
 void ImportTovikThread::importStudents(com::Progress* progress)
 {
-    runStep(*this, "Unable to import students", false, [&] {
+    inStep("Unable to import students", false, [&] {
         _students.assign(ImportStudents::create());
         if (!_reportTo)
             throw e::Failure("Report To not available due to earlier error");
@@ -1251,7 +1231,7 @@ void ImportTovikThread::mapEnrolmentDetails(ImportEnrolment& enrolment)
 
 void ImportTovikThread::importEnrolments(com::Progress* progress)
 {
-    runStep(*this, "Unable to import enrolments", false, [&] {
+    inStep("Unable to import enrolments", false, [&] {
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [SelCourse]", "SelCourse");
         // A file without enrolments needs none of their defaults.
@@ -1327,7 +1307,7 @@ void ImportTovikThread::bindEnrolment(odbc::Command& command, ImportEnrolment& e
 
 void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
 {
-    runStep(*this, "Unable to import enrolments", false, [&] {
+    inStep("Unable to import enrolments", false, [&] {
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [SelModule] where [iCourse] = -1", "SelModule");
         if (total == 0)
@@ -1391,7 +1371,7 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
 
 void ImportTovikThread::importGeneralHistory(com::Progress* progress)
 {
-    runStep(*this, "Unable to import General Histories", false, [&] {
+    inStep("Unable to import General Histories", false, [&] {
         progress->clearPercent();
         const int32_t total = countRows("select count(*) from [GeneralHistory]", "GeneralHistory");
         com::Progress* items =

@@ -72,26 +72,6 @@ public:
     // whether the set may be imported: only short lines, or none.
     bool listReadProblems(const AvetmissCollection& collection);
 
-    // The shape of every step: its own autorelease scope, and a failure outside its record
-    // handlers recorded under the step's line (or, for the steps the later ones cannot do
-    // without, thrown on).
-    template <class Body>
-    void inStep(const char* line, bool endsTheRun, Body&& body)
-    {
-        com::AutoreleaseScope scope;
-        try {
-            body();
-        } catch (e::ThreadTerminated&) {
-            throw;
-        } catch (com::Exception& failure) {
-            failure.beginContext();
-            failure.add("%s", line);
-            if (endsTheRun)
-                throw;
-            addError(failure);
-        }
-    }
-
     // The steps, each given the progress node of its step.
     void importTrainingOrganisation(com::Progress* progress);
     void loadTrainingOrganisation(com::Progress* progress);

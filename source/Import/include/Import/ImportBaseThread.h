@@ -115,6 +115,25 @@ public:
             addError(failure);
         }
     }
+    // The shape of a step whose stop ends the run at once: its own autorelease scope, a stop passed
+    // on as it is, and any other failure outside its record handlers recorded under the step's
+    // line (or, for the steps the later ones cannot do without, thrown on).
+    template <class Body>
+    void inStep(const char* line, bool endsTheRun, Body&& body)
+    {
+        com::AutoreleaseScope scope;
+        try {
+            body();
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("%s", line);
+            if (endsTheRun)
+                throw;
+            addError(failure);
+        }
+    }
     // Each row the command fetches in its own autorelease scope and handler (`carryOn`); the
     // command is reset at the end, also when a stop passes.
     void eachRow(odbc::Command* command, const std::function<void()>& body,
