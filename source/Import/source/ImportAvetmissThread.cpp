@@ -221,7 +221,7 @@ bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection
 
 int32_t ImportAvetmissThread::run(com::Progress* given)
 {
-    com::Progress* progress = given != nullptr ? given : com::ProgressBlackHole::progress();
+    com::Progress* progress = progressOrNowhere(given);
     try {
         progress->addStep(com::String("Open AVETMISS files"));
         prepare();

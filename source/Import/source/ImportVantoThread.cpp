@@ -7,15 +7,6 @@
 #include "odbc/odbcCommand.h"
 #include "system/comProgress.h"
 
-namespace {
-
-com::Progress* vantoProgress(com::Progress* progress)
-{
-    return progress != nullptr ? progress : com::ProgressBlackHole::progress();
-}
-
-}  // namespace
-
 ImportVantoThread* ImportVantoThread::create(qv::Page* page, com::Progress* progress, ImportOptions* options,
                                              adt::List<e::Trace>* errors, const file::Path& folder)
 {
@@ -39,7 +30,7 @@ void ImportVantoThread::dealloc()
 
 int32_t ImportVantoThread::run(com::Progress* given)
 {
-    com::Progress* progress = vantoProgress(given);
+    com::Progress* progress = progressOrNowhere(given);
     prepare();
     setSourceFolder(_folder);
     _zorvaMode = Application::singleton()->olderEditionLayout();
@@ -54,10 +45,10 @@ int32_t ImportVantoThread::run(com::Progress* given)
             objectDatabase().openFile(com::String("data\\object.zud"));
         },
         [](com::Exception&) {});
-    com::Progress* schools = vantoProgress(progress->nextStep());
+    com::Progress* schools = progressOrNowhere(progress->nextStep());
     if (opened)
         importZorvaSchools(schools);
-    importZorvaTasks(vantoProgress(progress->nextStep()));
+    importZorvaTasks(progressOrNowhere(progress->nextStep()));
     return 0;
 }
 

@@ -42,11 +42,6 @@ const char* const ArchivedMonitoring[] = {"f106d", "f107d", "f108d", "f111d", "f
 
 constexpr int64_t ArchiveWindow = 10 * com::Clock::Second;
 
-com::Progress* zorvaProgress(com::Progress* progress)
-{
-    return progress != nullptr ? progress : com::ProgressBlackHole::progress();
-}
-
 const char* zorvaText(const odbc::CharT& chars) { return chars.isNull() ? "" : chars.text(); }
 
 // A value of the file that is not what its column holds: the table, the row and the field.
@@ -172,13 +167,12 @@ com::Locadex& ImportVantoZorva::postcodes()
 
 void ImportVantoZorva::importZorvaSchools(com::Progress* given)
 {
-    com::Progress* progress = zorvaProgress(given);
+    com::Progress* progress = progressOrNowhere(given);
     carryOn(
         [&] {
             progress->clearPercent();
             _schools.assign(ImportIdentities::create("School"));
-            odbc::Command* source = _objectDatabase.command();
-            COM_ASSERT(source);
+            odbc::Command* source = objectSource();
             overSource(source, [&] {
                 odbc::Integer count;
                 source->reset();
@@ -187,7 +181,7 @@ void ImportVantoZorva::importZorvaSchools(com::Progress* given)
                 if (!source->fetch())
                     throw e::Failure("The Zorva file answered no count for [t8]");
                 source->reset();
-                com::Progress* items = zorvaProgress(
+                com::Progress* items = progressOrNowhere(
                     progress->stepOfItems(com::String("Searching..."), com::String("School"), count.value()));
                 odbc::Integer identity;
                 odbc::Char<100> name;
@@ -288,6 +282,16 @@ void ImportVantoZorva::importZorvaTasks(com::Progress*)
 
 // ---- Monitoring ---------------------------------------------------------------------------------
 
+odbc::Command* ImportVantoZorva::objectSource() const
+{
+    // The run goes on to the enrolments when the file did not open (its failure listed): each
+    // enrolment's monitoring then fails on its own.
+    odbc::Command* source = _objectDatabase.command();
+    if (source == nullptr)
+        throw e::Failure("The older product's file data\\object.zud is not open");
+    return source;
+}
+
 void ImportVantoZorva::importZorvaMonitoring(ImportEnrolment& enrolment)
 {
     _zorvaFound = false;
@@ -299,8 +303,7 @@ void ImportVantoZorva::importZorvaMonitoring(ImportEnrolment& enrolment)
         return;
     carryOn(
         [&] {
-            odbc::Command* source = _objectDatabase.command();
-            COM_ASSERT(source);
+            odbc::Command* source = objectSource();
             const int32_t key = enrolment.studentNumber.value();
             odbc::Integer school;
             overSource(source, [&] {
@@ -426,7 +429,7 @@ void ImportVantoZorva::importZorvaTaskEvents(ImportEnrolment& enrolment)
         [&] {
             odbc::Date dates[TaskCount];
             odbc::Integer flags[TaskCount];
-            readTaskRecord(_objectDatabase.command(), enrolment, dates, flags);
+            readTaskRecord(objectSource(), enrolment, dates, flags);
             for (int each = 0; each < TaskCount; ++each) {
                 if (Tasks[each].isDate)
                     addTaskEventOnDate(enrolment, _zorvaTasks[each], dates[each]);

@@ -4,6 +4,7 @@
 // the tests' own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -399,6 +400,23 @@ TEST_P(ImportVantoZorvaServer, MonitoringRecordsGiveTheEnrolmentItsDatesAndTheir
     }
     EXPECT_EQ(listed().size(), 1u);
     EXPECT_EQ(targetRows(), before);
+}
+
+// A file that does not open is listed and its steps are passed over; each enrolment after it
+// fails its monitoring with that reason and is saved.
+TEST_P(ImportVantoZorvaServer, AFileThatDoesNotOpenFailsEachMonitoringAndTheEnrolmentIsSaved)
+{
+    ImportBaseThread::Database::installOpener(
+        [](com::Critical*, const file::Path&) -> odbc::Database* { throw e::Failure("The file is damaged"); });
+    runThread();
+    const int saved = importRow(*staged(1, student("S1"), "2024-02-01"));
+    EXPECT_NE(saved, 0);
+    const std::vector<Lines> found = listed();
+    ASSERT_FALSE(found.empty());
+    EXPECT_NE(
+        std::find(found.back().begin(), found.back().end(), "The older product's file data\\object.zud is not open"),
+        found.back().end())
+        << ::testing::PrintToString(found);
 }
 
 TEST_P(ImportVantoZorvaServer, EmployeeNumbersAreKeptAndAChangedOneIsListed)

@@ -79,6 +79,8 @@ public:
     com::Locadex& postcodes();
 
 private:
+    // The connection to the older product's file; a failure when it is not open.
+    odbc::Command* objectSource() const;
     void importZorvaSchool(const odbc::Integer& identity, odbc::CharT& name, odbc::CharT& street, odbc::CharT& suburb,
                            odbc::CharT& postcode, odbc::CharT& email);
     void readTaskRecord(odbc::Command* source, ImportEnrolment& enrolment, odbc::Date* dates, odbc::Integer* flags);
