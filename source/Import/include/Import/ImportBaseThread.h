@@ -98,38 +98,32 @@ public:
         }
     }
 
-    // A step of a run over a source: its own failure gets its line, and is passed on (ending the
-    // run or file) or listed and the next step runs. A stop is listed like any failure here: the
-    // next step's progress raises it again.
+    // A step of a run over a source, in its own autorelease scope: its own failure gets its line,
+    // and is passed on (ending the run or file) or listed and the next step runs. A stop is listed
+    // like any failure here: the next step's progress raises it again.
     template <class Body>
     void runSourceStep(const char* line, bool passOn, Body&& body)
     {
-        com::AutoreleaseScope scope;
-        try {
-            body();
-        } catch (com::Exception& failure) {
-            failure.beginContext();
-            failure.add("%s", line);
-            if (passOn)
-                throw;
-            addError(failure);
-        }
+        frameStep(line, passOn, false, body);
     }
-    // The shape of a step whose stop ends the run at once: its own autorelease scope, a stop passed
-    // on as it is, and any other failure outside its record handlers recorded under the step's
-    // line (or, for the steps the later ones cannot do without, thrown on).
+    // The same for a step whose stop ends the run at once: the stop is passed on as it is.
     template <class Body>
     void inStep(const char* line, bool endsTheRun, Body&& body)
+    {
+        frameStep(line, endsTheRun, true, body);
+    }
+    template <class Body>
+    void frameStep(const char* line, bool passOn, bool passStop, Body& body)
     {
         com::AutoreleaseScope scope;
         try {
             body();
-        } catch (e::ThreadTerminated&) {
-            throw;
         } catch (com::Exception& failure) {
+            if (passStop && dynamic_cast<e::ThreadTerminated*>(&failure) != nullptr)
+                throw;
             failure.beginContext();
             failure.add("%s", line);
-            if (endsTheRun)
+            if (passOn)
                 throw;
             addError(failure);
         }
