@@ -108,12 +108,6 @@ com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
     return progress;
 }
 
-template <class Body>
-void runStep(ImportAvetmissThread& thread, const char* line, bool endsTheRun, Body&& body)
-{
-    thread.inStep(line, endsTheRun, std::forward<Body>(body));
-}
-
 // Each record of the kind in its own handler and autorelease scope, an item of the step each; a
 // record that fails is recorded under the record line and its identifying lines.
 template <class Kind, class Body, class Identify>
@@ -292,7 +286,7 @@ void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const 
 
 void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Training Organisation", true, [&] {
+    inStep("Unable to import Training Organisation", true, [&] {
         AvetmissOrganisation* organisation = _collection->list<AvetmissOrganisation>().first();
         if (organisation == nullptr)
             throw e::Failure("The AVETMISS files hold no training organisation");
@@ -327,7 +321,7 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
 
 void ImportAvetmissThread::loadTrainingOrganisation(com::Progress* progress)
 {
-    runStep(*this, "Unable to load Training Organisation", true, [&] {
+    inStep("Unable to load Training Organisation", true, [&] {
         RawTrainingOrganisation row;
         if (!row.selectSingleton(command()))
             throw e::Failure("Record not found!");
@@ -388,7 +382,7 @@ ImportMark* ImportAvetmissThread::importMark(const com::String& national, const 
 
 void ImportAvetmissThread::importMarks(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Marks", false, [&] {
+    inStep("Unable to import Marks", false, [&] {
         _marks.assign(ImportMarks::create());
         const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Mark for Module Enrolment", &addActivityLines,
@@ -431,7 +425,7 @@ ImportMark* ImportAvetmissThread::importRaptMark(const com::String& outcome)
 
 void ImportAvetmissThread::importRaptMarks(com::Progress* progress)
 {
-    runStep(*this, "Unable to import RAPT Marks", false, [&] {
+    inStep("Unable to import RAPT Marks", false, [&] {
         _marks.assign(ImportMarks::create());
         _marksByCode.adopt(new adt::SortedMap<com::String, ImportMark>());
         walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import RAPT Mark for Enrolment",
@@ -499,7 +493,7 @@ void ImportAvetmissThread::readRaptFundingType(ImportBaseThread::FundingType& fu
 
 void ImportAvetmissThread::importFundingTypes(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Funding Types", false, [&] {
+    inStep("Unable to import Funding Types", false, [&] {
         if (!_reportTo)
             throw e::Assertion("_reportTo", __FILE__, __LINE__);
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Funding Type for Module Enrolment",
@@ -515,7 +509,7 @@ void ImportAvetmissThread::importFundingTypes(com::Progress* progress)
 
 void ImportAvetmissThread::importRaptFundingTypes(com::Progress* progress)
 {
-    runStep(*this, "Unable to import RAPT Funding Types", false, [&] {
+    inStep("Unable to import RAPT Funding Types", false, [&] {
         if (!_reportTo)
             throw e::Assertion("_reportTo", __FILE__, __LINE__);
         walkRecords<AvetmissRAPTEnrolment>(*this, progress, "Unable to import Funding Type for RAPT Enrolment",
@@ -531,7 +525,7 @@ void ImportAvetmissThread::importRaptFundingTypes(com::Progress* progress)
 
 void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Delivery Locations", false, [&] {
+    inStep("Unable to import Delivery Locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
         com::Progress* items = itemsOf(progress, "Delivery Location", countOf<AvetmissLocation>(*_collection));
         eachRecord<AvetmissLocation>(*_collection, [&](AvetmissLocation& location) {
@@ -582,7 +576,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
 
 void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
 {
-    runStep(*this, "Unable to import RAPT Delivery Locations", false, [&] {
+    inStep("Unable to import RAPT Delivery Locations", false, [&] {
         _deliveryLocationsByCode.adopt(new adt::SortedMap<com::String, unsigned int>());
         com::Progress* items = itemsOf(progress, "Enrolment", countOf<AvetmissRAPTEnrolment>(*_collection));
         eachRecord<AvetmissRAPTEnrolment>(*_collection, [&](AvetmissRAPTEnrolment& enrolment) {
@@ -642,7 +636,7 @@ void ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& 
 
 void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Delivery Methods", false, [&] {
+    inStep("Unable to import Delivery Methods", false, [&] {
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _option->avetmissSystem));
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Delivery Method for Module Enrolment",
                                       &addActivityLines, [&](AvetmissActivity& activity) {
@@ -727,7 +721,7 @@ int32_t largestThreeDigitCourse(odbc::Command& query)
 
 void ImportAvetmissThread::importModules(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Modules", false, [&] {
+    inStep("Unable to import Modules", false, [&] {
         _modules.assign(ImportModules::create());
         com::Progress* items = itemsOf(progress, "Module", countOf<AvetmissModule>(*_collection));
         eachRecord<AvetmissModule>(*_collection, [&](AvetmissModule& subject) {
@@ -768,7 +762,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
 
 void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
 {
-    runStep(*this, "Unable to import RAPT Units", false, [&] {
+    inStep("Unable to import RAPT Units", false, [&] {
         _modulesByCode.assign(ImportModulesByCode::create());
         com::Progress* items = itemsOf(progress, "Enrolment", countOf<AvetmissRAPTEnrolment>(*_collection));
         eachRecord<AvetmissRAPTEnrolment>(*_collection, [&](AvetmissRAPTEnrolment& enrolment) {
@@ -816,7 +810,7 @@ void ImportAvetmissThread::placeInDefaultFolder(odbc::Transaction& transaction, 
 
 void ImportAvetmissThread::importCourses(com::Progress* progress)
 {
-    runStep(*this, "Unable to import Courses", false, [&] {
+    inStep("Unable to import Courses", false, [&] {
         _courses.assign(ImportCourses::create());
         if (_option->singleModuleEnrolments)
             moduleCourseNumber = std::max(moduleCourseNumber, largestThreeDigitCourse(*command()));
@@ -910,7 +904,7 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
 
 void ImportAvetmissThread::importRaptCourse(com::Progress*)
 {
-    runStep(*this, "Unable to import RAPT Course", false, [&] {
+    inStep("Unable to import RAPT Course", false, [&] {
         _courses.assign(ImportCourses::create());
         odbc::Transaction transaction(command());
         RawCourse row;
@@ -944,7 +938,7 @@ void ImportAvetmissThread::importRaptCourse(com::Progress*)
 
 void ImportAvetmissThread::importShortCourses(com::Progress* progress)
 {
-    runStep(*this, "Unable to import short courses", false, [&] {
+    inStep("Unable to import short courses", false, [&] {
         _shortCourses.assign(ImportCourses::create());
         loadSingleModuleCourses(_shortCourses);
         walkRecords<AvetmissActivity>(
