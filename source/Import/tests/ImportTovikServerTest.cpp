@@ -532,6 +532,165 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
     EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
 }
 
+// Each column of the students' select against the column it lands in: every case is a trainee of
+// its own, the base row with that one column changed, read back by the student's identifier.
+// The reporting state decides where the learner identifier goes.
+TEST_P(ImportTovikServer, EachTraineeColumnLandsInItsTargetColumn)
+{
+    const char* const columns[] = {"iTrainee",   "isActive",    "ident",
+                                   "gender",     "dob",         "title",
+                                   "surname",    "firstname",   "bestInternational",
+                                   "bestStreet", "bestSuburb",  "bestPostcode",
+                                   "bestState",  "street",      "suburb",
+                                   "postCode",   "state",       "homePhone",
+                                   "workPhone",  "mobile",      "email",
+                                   "highSchool", "yearSchool",  "atSchool",
+                                   "indigenous", "proficiency", "language",
+                                   "country",    "employment",  "priorEd",
+                                   "disability", "vetProgram",  "learnerUniqueIdentifier",
+                                   "usi"};
+    const std::map<std::string, std::string> base = {
+        {"isActive", "1"},       {"gender", "'M'"},         {"dob", "'1990-01-02'"},  {"surname", "'Base'"},
+        {"firstname", "'Case'"}, {"highSchool", "'12'"},    {"yearSchool", "'2005'"}, {"atSchool", "'N'"},
+        {"indigenous", "'4'"},   {"proficiency", "'1'"},    {"language", "'1201'"},   {"country", "'1101'"},
+        {"employment", "'01'"},  {"bestInternational", "0"}};
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    struct Case {
+        const char* state;  // the reporting state of the case's file
+        const char* column;  // the Trainee column the case sets, "" for the base row alone
+        const char* value;  // its SQL literal
+        std::string target;  // a select list over the student's rows, or a whole select with "%s" for its ident
+        std::string expected;
+    };
+    const std::string person = "[Student] join [Person] on [Person].[_identity] = [Student].[person]";
+    const std::string avetmiss =
+        person + " join [StudentAvetmiss] on [StudentAvetmiss].[student] = [Student].[_identity]";
+    const std::string disabilities = "select [StudentDisability].[disability] from " + avetmiss +
+        " join [StudentDisability] on [StudentDisability].[studentAvetmiss] = [StudentAvetmiss].[_identity] "
+        "where [Student].[identifier] = '%s' order by 1";
+    const std::string priorEducation = "select [StudentPriorEducation].[priorEducation] from " + avetmiss +
+        " join [StudentPriorEducation] on [StudentPriorEducation].[studentAvetmiss] = [StudentAvetmiss].[_identity] "
+        "where [Student].[identifier] = '%s' order by 1";
+    const std::string number = "select [is], [vsn] from [VictorianStudentNumber] join [Student] on "
+                               "[Student].[_identity] = [VictorianStudentNumber].[student] "
+                               "where [Student].[identifier] = '%s'";
+    const std::string queensland = "coalesce([queenslandStudentNumber], '(null)')";
+    const std::vector<Case> cases = {
+        {"Vic", "", "", "[surveyContactStatus]", "A"},
+        {"Vic", "isActive", "0", "case when [Student].[_archived] is null then 'active' else 'archived' end",
+         "archived"},
+        {"Vic", "isActive", "1", "case when [Student].[_archived] is null then 'active' else 'archived' end", "active"},
+        {"Vic", "ident", "'T-77'", "[Student].[identifier]", "T-77"},
+        {"Vic", "gender", "'F'", "[gender]", item(CHOICE(Gender, female))},
+        {"Vic", "gender", "'Q'", "[gender]", item(CHOICE(Gender, notSpecified))},
+        {"Vic", "dob", "'1985-07-15'", "cast([dob] as varchar(10))", "1985-07-15"},
+        {"Vic", "dob", "'1850-03-04'", "coalesce(cast([dob] as varchar(10)), '(none)')", "(none)"},
+        {"Vic", "title", "'MRS'", "[title]", "Mrs"},
+        {"Vic", "title", "'Dr'", "[title]", "Dr"},
+        {"Vic", "surname", "'VAN DER BERG'", "[surname]", "Van Der Berg"},
+        {"Vic", "surname", "'McDonald'", "[surname]", "McDonald"},
+        {"Vic", "firstname", "'JOHN PAUL'", "[givenName], [middleNames]", "John|Paul"},
+        {"Vic", "firstname", "'MARY JANE ANN'", "[givenName], [middleNames]", "Mary|Jane Ann"},
+        {"Vic", "firstname", "'Ann'", "[givenName], [middleNames]", "Ann|"},
+        {"Vic", "bestStreet", "'1 HIGH ST'", "[postalAddress1]", "1 High St"},
+        {"Vic", "bestSuburb", "'Paris'", "[postalSuburb]", "PARIS"},
+        {"Vic", "bestPostcode", "'OSPC'", "[postalPostcode]", "OSPC"},
+        {"Vic", "bestState", "'99'", "cast([postalState] as varchar(2)), [postalCountry]", "99|0001"},
+        {"Vic", "bestState", "'03'", "cast([postalState] as varchar(2)), [postalCountry]", "3|1101"},
+        {"Vic", "street", "'2 LOW ST'", "[residentialAddress1]", "2 Low St"},
+        {"Vic", "suburb", "'Carlton'", "[residentialSuburb]", "CARLTON"},
+        {"Vic", "postCode", "'3053'", "[residentialPostcode]", "3053"},
+        {"Vic", "state", "'02'", "cast([residentialState] as varchar(2)), [residentialCountry]", "2|1101"},
+        {"Vic", "state", "'99'", "cast([residentialState] as varchar(2)), [residentialCountry]", "99|0001"},
+        {"Vic", "homePhone", "'02 9876 5432  '", "[homePhone]", "(02) 9876 5432"},
+        {"Vic", "workPhone", "'0398765432'", "[workPhone]", "(03) 9876 5432"},
+        {"Vic", "mobile", "'0412345678'", "[mobile]", "0412 345 678"},
+        {"Vic", "email", "'JOHN@EXAMPLE.COM  '", "[email]", "john@example.com"},
+        {"Vic", "email", "'Ann@Example.com'", "[email]", "Ann@Example.com"},
+        {"Vic", "highSchool", "'09'", "[highestSchoolLevel]", "09"},
+        {"Vic", "yearSchool", "'1999'", "[yearOfHighestSchoolLevel]", "1999"},
+        {"Vic", "yearSchool", "NULL", "[yearOfHighestSchoolLevel]", "@@@@"},
+        {"Vic", "yearSchool", "''", "[yearOfHighestSchoolLevel]", "@@@@"},
+        {"Vic", "atSchool", "'Y'", "[StudentAvetmiss].[atSchool]", "Y"},
+        {"Vic", "indigenous", "'1'", "[indigenousStatus]", "1"},
+        {"Vic", "proficiency", "'2'", "[proficiencyInEnglish]", "2"},
+        {"Vic", "proficiency", "'-'", "coalesce([proficiencyInEnglish], '(null)')", ""},
+        {"Vic", "language", "'7100'", "[StudentAvetmiss].[language]", "7100"},
+        {"Vic", "country", "'2100'", "[StudentAvetmiss].[country]", "2100"},
+        {"Vic", "employment", "'05'", "[employmentStatus]", "05"},
+        {"Vic", "priorEd", "'410,524'", "[hasPriorEducation]", "Y"},
+        {"Vic", "priorEd", "'410,524'", priorEducation, "410;524"},
+        {"Vic", "priorEd", "'@'", "[hasPriorEducation]", "@"},
+        {"Vic", "priorEd", "NULL", "[hasPriorEducation]", "N"},
+        {"Vic", "disability", "'11,12'", disabilities, "11;12"},
+        {"Vic", "disability", "'11,12,'", disabilities, "11;12"},
+        {"Vic", "disability", "' 13 , 14'", disabilities, "13;14"},
+        {"Vic", "disability", "'11,12'", "[hasDisability]", "Y"},
+        {"Vic", "disability", "'@'", "[hasDisability]", "@"},
+        {"Vic", "disability", "NULL", "[hasDisability]", "N"},
+        {"Vic", "vetProgram", "'Plan A'", "cast([Student].[comment] as varchar(30))", "Plan A"},
+        {"Vic", "learnerUniqueIdentifier", "'123456789'", number,
+         item(CHOICE(VictorianStudentNumberIs, supplied)) + "|123456789"},
+        {"Vic", "learnerUniqueIdentifier", "'987654321'", queensland, "(null)"},
+        {"Vic", "usi", "'ABCDEFGH12'",
+         "select [usi] from [UniqueStudentIdentifier] join [Student] on [Student].[_identity] = "
+         "[UniqueStudentIdentifier].[student] where [Student].[identifier] = '%s'",
+         "ABCDEFGH12"},
+        {"Qld", "learnerUniqueIdentifier", "'1234567890'", queensland, "1234567890"},
+        {"Qld", "learnerUniqueIdentifier", "'1234567890'", number, ""},
+        {"NSW", "learnerUniqueIdentifier", "'123456789'", queensland, "(null)"},
+        {"NSW", "learnerUniqueIdentifier", "'123456789'", number, ""},
+    };
+    // One file a state, a trainee a case.
+    std::map<std::string, std::string> files;
+    std::vector<std::string> idents;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        const std::string ident = std::string(one.column) == "ident" ? "T-77" : "S" + std::to_string(n);
+        idents.push_back(ident);
+        std::string names, values;
+        for (const char* column : columns) {
+            std::string value = "NULL";
+            if (std::string(column) == "iTrainee")
+                value = std::to_string(n + 1);
+            else if (std::string(column) == "ident")
+                value = "'" + ident + "'";
+            else if (base.count(column))
+                value = base.at(column);
+            if (std::string(column) == one.column && std::string(column) != "ident")
+                value = one.value;
+            names += (names.empty() ? "" : ", ") + std::string(column);
+            values += (values.empty() ? "" : ", ") + value;
+        }
+        std::string& sql = files[one.state];
+        if (sql.empty())
+            sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';";
+        sql += "INSERT INTO `Trainee` (" + names + ") VALUES (" + values + ");";
+    }
+    for (const auto& [state, sql] : files) {
+        errors.adopt(new adt::List<e::Trace>());
+        runImport({tovikFile("columns-" + state, sql)});
+        // The date of birth before 1900 is listed and the student imported without it.
+        std::vector<Lines> expected;
+        for (size_t n = 0; n < cases.size(); ++n)
+            if (cases[n].state == state && std::string(cases[n].value) == "'1850-03-04'")
+                expected.push_back({"Invalid Date of Birth in the past", " - Date: 04/03/1850",
+                                    " - Identifier: " + idents[n], " - Name: Base, Case"});
+        EXPECT_EQ(listed(), expected) << state;
+    }
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        const bool whole = one.target.rfind("select ", 0) == 0;
+        std::string sql =
+            whole ? one.target : "select " + one.target + " from " + avetmiss + " where [Student].[identifier] = '%s'";
+        sql.replace(sql.find("%s"), 2, idents[n]);
+        std::string found;
+        for (const std::string& line : rows(sql))
+            found += (found.empty() ? "" : ";") + line;
+        EXPECT_EQ(found, one.expected) << one.state << " " << one.column << " = " << one.value;
+    }
+}
+
 // The course enrolments with their module enrolments, the module enrolments outside a course in the
 // single-module course of their module, and the general history as comment events of the student's
 // enrolments; a second import adds none of them again.
