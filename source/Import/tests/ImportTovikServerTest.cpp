@@ -769,6 +769,287 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     Application::singleton()->brands().clear();
 }
 
+// Each column of the enrolments' and module enrolments' selects against the column it lands in:
+// every case is a trainee with one course enrolment of one module enrolment, the base rows with
+// the case's columns changed, read back by the trainee's identifier. Where the reporting state
+// decides the field a case runs in that state's file; the state funding codes of Victoria,
+// Western Australia and Queensland, which the test catalogue does not map, are funding types of
+// the report-to made before the file is imported.
+TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
+{
+    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+    Application::singleton()->brands().clear();
+    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    using Sets = std::vector<std::pair<std::string, std::string>>;  // "Table.column", SQL literal
+    const std::vector<std::pair<std::string, std::string>> courseBase = {{"iSelCourse", ""},
+                                                                         {"iTrainee", ""},
+                                                                         {"attempt", "1"},
+                                                                         {"iCourse", "5"},
+                                                                         {"isFinished", "0"},
+                                                                         {"yearFinished", "NULL"},
+                                                                         {"isIssued", "0"},
+                                                                         {"yearReported", "NULL"},
+                                                                         {"iClient", "NULL"},
+                                                                         {"apprenticeshipContract", "NULL"},
+                                                                         {"apprenticeshipStudent", "NULL"},
+                                                                         {"studyReason", "'11'"},
+                                                                         {"tuitionFee", "NULL"},
+                                                                         {"vetInSchools", "0"},
+                                                                         {"allOfQualification", "0"},
+                                                                         {"trainingType", "NULL"},
+                                                                         {"fullTimeAttendance", "NULL"},
+                                                                         {"courseCommencementDate", "NULL"},
+                                                                         {"eligibility", "'N'"},
+                                                                         {"vetFeeHelp", "'N'"},
+                                                                         {"anzsic", "NULL"},
+                                                                         {"trainingPlan", "NULL"}};
+    const std::vector<std::pair<std::string, std::string>> moduleBase = {{"iSelModule", ""},
+                                                                         {"iTrainee", ""},
+                                                                         {"attempt", "1"},
+                                                                         {"iCourse", "5"},
+                                                                         {"iModule", "1"},
+                                                                         {"delivery", "'10'"},
+                                                                         {"fundingSource", ""},
+                                                                         {"purchasingContract", "NULL"},
+                                                                         {"purchasingSchedule", "NULL"},
+                                                                         {"isAvetmiss", "1"},
+                                                                         {"iLocation", "1"},
+                                                                         {"startDate", "'2024-02-01'"},
+                                                                         {"endDate", "'2024-06-30'"},
+                                                                         {"scheduled", "20"},
+                                                                         {"iMark", "1"},
+                                                                         {"isParticipated", "1"},
+                                                                         {"feeExcemption", "NULL"},
+                                                                         {"attended", "NULL"}};
+    const std::map<std::string, std::string> codes = {{"NSW", "20"}, {"Vic", "LSG"}, {"WA", "WA1"}, {"Qld", "Q01"}};
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    struct Case {
+        const char* state;
+        Sets sets;
+        std::string target;  // a select list over the trainee's rows, or a whole select with "%s" for its ident
+        std::string expected;
+    };
+    const std::string of = "(select [identifier] from [Course] where [_identity] = [Enrolment].[course]), "
+                           "(select [identifier] from [Module] where [_identity] = [ModuleEnrolment].[module])";
+    const std::string dates = "cast([ModuleEnrolment].[proposedStartDate] as varchar(10)), "
+                              "cast([ModuleEnrolment].[proposedEndDate] as varchar(10)), "
+                              "coalesce(cast([ModuleEnrolment].[actualStartDate] as varchar(10)), '(null)'), "
+                              "coalesce(cast([ModuleEnrolment].[actualEndDate] as varchar(10)), '(null)')";
+    const std::string completed = item(CHOICE(EnrolmentStatus, completedSuccessfully));
+    const std::string fundingKey = "coalesce([FundingType].[purchasingContract], '(null)'), "
+                                   "coalesce([FundingType].[purchasingSchedule], '(null)'), "
+                                   "coalesce([FundingType].[intakeNumber], '(null)')";
+    const std::vector<Case> cases = {
+        {"NSW",
+         {},
+         of +
+             ", [FundingType].[codeNational], case when [Funding].[enrolment] = "
+             "[Enrolment].[_identity] then 'own' else '-' end",
+         "C5|MOD1|20|own"},
+        {"NSW",
+         {{"SelCourse.iClient", "1"}},
+         "(select [name] from [Employer] where [_identity] = [Enrolment].[employer])",
+         "Acme Pty Ltd"},
+        {"NSW",
+         {{"SelCourse.apprenticeshipContract", "'AC1'"}},
+         "[Funding].[apprenticeshipContract], [FundingType].[isApprenticeship]",
+         "AC1|1"},
+        {"NSW",
+         {{"SelCourse.apprenticeshipStudent", "'SITE9'"}},
+         "[FundingType].[isApprenticeship], coalesce([FundingType].[courseSiteId], '(null)')",
+         "0|SITE9"},
+        {"NSW", {{"SelCourse.studyReason", "'12'"}}, "[Enrolment].[studyReason]", "12"},
+        {"NSW", {{"SelCourse.tuitionFee", "150"}}, "[Enrolment].[tuitionFee]", "15000"},
+        {"NSW", {{"SelCourse.vetInSchools", "1"}}, "[Enrolment].[vetInSchools]", "1"},
+        {"NSW", {{"SelCourse.vetFeeHelp", "'Y'"}}, "[Enrolment].[vetFeeHelp]", "1"},
+        {"NSW", {{"SelCourse.trainingPlan", "'Y'"}}, "[Enrolment].[trainingPlanDeveloped]", "Y"},
+        {"NSW", {{"SelCourse.trainingType", "'A'"}}, "[Enrolment].[trainingType]", ""},
+        {"NSW", {{"SelCourse.fullTimeAttendance", "'Y'"}}, "[Enrolment].[attendance]", ""},
+        {"NSW",
+         {{"SelCourse.courseCommencementDate", "'2024-01-15'"}},
+         "coalesce(cast([Enrolment].[commencementOverride] as varchar(10)), '(null)')",
+         "(null)"},
+        {"NSW", {{"SelCourse.eligibility", "'Y'"}}, "[Enrolment].[eligibilityExemption]", ""},
+        {"NSW",
+         {{"SelCourse.isFinished", "2"}, {"SelCourse.yearFinished", "'2025'"}},
+         "[Enrolment].[status], cast([Enrolment].[completionDate] as varchar(10))",
+         completed + "|2025-01-01"},
+        {"NSW",
+         {{"SelCourse.isFinished", "2"}, {"SelCourse.yearFinished", "'ABCD'"}},
+         "[Enrolment].[status], cast([Enrolment].[completionDate] as varchar(10))",
+         completed + "|2024-06-30"},
+        {"NSW",
+         {{"SelCourse.isFinished", "5"}, {"SelModule.iMark", "-1"}},
+         "[Enrolment].[status], coalesce(cast([Enrolment].[completionDate] as varchar(10)), '(null)')",
+         item(CHOICE(EnrolmentStatus, training)) + "|(null)"},
+        {"NSW", {{"SelModule.iModule", "2"}}, of, "C5|MOD2"},
+        {"NSW",
+         {{"SelModule.iLocation", "3"}},
+         "(select [identifier] from [DeliveryLocation] where [_identity] = [ModuleEnrolment].[deliveryLocation])",
+         "L3"},
+        {"NSW",
+         {{"SelModule.startDate", "'2024-03-01'"}, {"SelModule.endDate", "'2024-05-31'"}},
+         dates,
+         "2024-03-01|2024-05-31|2024-03-01|2024-05-31"},
+        {"NSW",
+         {{"SelModule.delivery", "'20'"}},
+         "(select [avetmiss7] from [DeliveryMethod] where [_identity] = [ModuleEnrolment].[deliveryMethod])",
+         "20"},
+        {"NSW", {{"SelModule.scheduled", "35"}}, "[ModuleEnrolment].[scheduledHours]", "35"},
+        {"NSW",
+         {{"SelModule.iMark", "3"}},
+         "[ModuleEnrolment].[status], (select [name] from [Mark] where [_identity] = [ModuleEnrolment].[mark])",
+         item(CHOICE(ModuleEnrolmentStatus, assessed)) + "|Not Yet"},
+        {"NSW",
+         {{"SelModule.iMark", "2"}, {"SelModule.attended", "12"}},
+         "[ModuleEnrolment].[status], [ModuleEnrolment].[attendedHours], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, withdrawn)) + "|12|2024-02-01|2024-06-30|2024-02-01|2024-06-30"},
+        {"NSW",
+         {{"SelModule.iMark", "2"}, {"SelModule.isParticipated", "0"}},
+         "[ModuleEnrolment].[status], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, didNotStart)) + "|2024-02-01|2024-06-30|2024-06-30|2024-06-30"},
+        {"NSW",
+         {{"SelModule.iMark", "-1"}},
+         "[ModuleEnrolment].[status], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, training)) + "|2024-02-01|2024-06-30|2024-02-01|(null)"},
+        {"NSW", {{"SelModule.fundingSource", "'01C'"}}, "[FundingType].[codeNational]", "11"},
+        {"NSW", {{"SelModule.feeExcemption", "'C'"}}, "[ModuleEnrolment].[concessionType]", "C"},
+        {"NSW",
+         {{"SelModule.purchasingContract", "'PC1'"}, {"SelModule.purchasingSchedule", "'S1'"}},
+         fundingKey,
+         "(null)|(null)|(null)"},
+        {"Vic", {}, "[FundingType].[code], [FundingType].[codeNational]", "LSG|11"},
+        {"Vic", {{"SelCourse.anzsic", "'E'"}}, "[Funding].[industryCode]", "E"},
+        {"Vic",
+         {{"SelModule.purchasingContract", "'PC1   '"}, {"SelModule.purchasingSchedule", "'S1 '"}},
+         fundingKey,
+         "PC1|S1|(null)"},
+        {"Vic",
+         {{"SelCourse.apprenticeshipStudent", "'ST1'"}},
+         "[FundingType].[isApprenticeship], [Funding].[apprenticeshipContract]",
+         "1|ST1"},
+        {"Vic",
+         {{"SelCourse.courseCommencementDate", "'2024-01-15'"}},
+         "cast([Enrolment].[commencementOverride] as varchar(10))",
+         "2024-01-15"},
+        {"Vic", {{"SelCourse.eligibility", "'Y'"}}, "[Enrolment].[eligibilityExemption]", "Y"},
+        {"Vic", {{"SelCourse.trainingPlan", "'Y'"}}, "[Enrolment].[trainingPlanDeveloped]", ""},
+        {"Vic",
+         {{"SelCourse.tuitionFee", "150"}},
+         "[Enrolment].[tuitionFee], (select count(*) from [Event] where [Event].[enrolment] = [Enrolment].[_identity] "
+         "and [Event].[type] = " +
+             item(CHOICE(EventType, invoice)) + ")",
+         "0|1"},
+        {"WA", {}, "[FundingType].[code], [FundingType].[codeNational]", "WA1|11"},
+        {"WA",
+         {{"SelModule.purchasingContract", "'PC1'"}, {"SelModule.purchasingSchedule", "'S1'"}},
+         fundingKey,
+         "PC1|(null)|S1"},
+        {"WA", {{"SelCourse.trainingType", "'A'"}}, "[Enrolment].[trainingType]", "A"},
+        {"Qld", {{"SelCourse.fullTimeAttendance", "'Y'"}}, "[Enrolment].[attendance]", "F"},
+        {"Qld", {{"SelCourse.fullTimeAttendance", "'N'"}}, "[Enrolment].[attendance]", "P"},
+    };
+    // The funding types of each state's keys, made beside the report-to before the import.
+    struct Funding {
+        const char* state;
+        const char* contract;
+        const char* schedule;
+        const char* intake;
+        int apprenticeship;
+    };
+    const Funding fundings[] = {{"Vic", "NULL", "NULL", "NULL", 0}, {"Vic", "'PC1'", "'S1'", "NULL", 0},
+                                {"Vic", "NULL", "NULL", "NULL", 1}, {"WA", "NULL", "NULL", "NULL", 0},
+                                {"WA", "'PC1'", "NULL", "'S1'", 0}, {"Qld", "NULL", "NULL", "NULL", 0}};
+    const std::map<std::string, int> states = {{"NSW", 1}, {"Vic", 2}, {"Qld", 3}, {"WA", 5}};
+    const char* const reference =
+        "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
+        "(3, 'L3', 'Annex', 1, 'CARLTON', '3053', '02');"
+        "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40'), "
+        "(3, 'Not Yet', 'NYC', '30');"
+        "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+        "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+        "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+        "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
+        "INSERT INTO `Client` VALUES (1, 'Acme Pty Ltd');";
+    std::map<std::string, std::string> files;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        const std::string key = std::to_string(n + 1);
+        const auto row = [&](const char* table, std::vector<std::pair<std::string, std::string>> values) {
+            std::string names, literals;
+            for (auto& [column, literal] : values) {
+                if (column == "iSelCourse" || column == "iTrainee")
+                    literal = key;
+                else if (column == "iSelModule")
+                    literal = std::to_string(100 + n);
+                else if (column == "fundingSource")
+                    literal = "'" + codes.at(one.state) + "'";
+                for (const auto& [named, given] : one.sets)
+                    if (named == std::string(table) + "." + column)
+                        literal = given;
+                names += (names.empty() ? "" : ", ") + column;
+                literals += (literals.empty() ? "" : ", ") + literal;
+            }
+            return std::string("INSERT INTO `") + table + "` (" + names + ") VALUES (" + literals + ");";
+        };
+        std::string& sql = files[one.state];
+        if (sql.empty())
+            sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';" + reference;
+        sql += "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) VALUES (" + key +
+            ", 1, 'E" + key + "', 'F', 'Case', 'Enrolment');";
+        sql += row("SelCourse", courseBase) + row("SelModule", moduleBase);
+    }
+    for (const auto& [state, sql] : files) {
+        SCOPED_TRACE(state);
+        // The organisation and its report-to of the state first, then the state's funding types.
+        runImport({tovikFile("setup-" + state, "UPDATE `Option` SET value = '" + state + "';")});
+        const std::string reportTo =
+            single("select [_identity] from [ReportTo] where [state] = " + std::to_string(states.at(state)));
+        int made = 0;
+        for (const Funding& funding : fundings)
+            if (funding.state == state)
+                insert(schema::table::FundingType,
+                       {{"reportTo", reportTo},
+                        {"name", "'" + state + " funding " + std::to_string(++made) + "'"},
+                        {"code", "'" + codes.at(state) + "'"},
+                        {"codeNational", "'11'"},
+                        {"isAcquitted", "0"},
+                        {"isDisclosed", "0"},
+                        {"isFundingRemoved", "0"},
+                        {"vetFeeHelp", "0"},
+                        {"reportToAvetmiss", "1"},
+                        {"isApprenticeship", std::to_string(funding.apprenticeship)},
+                        {"purchasingContract", funding.contract},
+                        {"purchasingSchedule", funding.schedule},
+                        {"intakeNumber", funding.intake}});
+        errors.adopt(new adt::List<e::Trace>());
+        runImport({tovikFile("columns-" + state, sql)});
+        // A completion year that is not a number is the one entry listed.
+        std::vector<Lines> heads;
+        for (const Lines& entry : listed())
+            heads.push_back(Lines(entry.begin(), entry.begin() + std::min<size_t>(entry.size(), 2)));
+        std::vector<Lines> expected;
+        if (state == "NSW")
+            expected.push_back({"Invalid Qualification Completed Year", " - Year: ABCD"});
+        EXPECT_EQ(heads, expected) << ::testing::PrintToString(listed());
+    }
+    const std::string from =
+        " from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
+        "join [ModuleEnrolment] on [ModuleEnrolment].[enrolment] = [Enrolment].[_identity] "
+        "left join [Funding] on [Funding].[_identity] = [ModuleEnrolment].[funding] "
+        "left join [FundingType] on [FundingType].[_identity] = [Funding].[type] where [Student].[identifier] = '%s'";
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        std::string sql = one.target.rfind("select ", 0) == 0 ? one.target : "select " + one.target + from;
+        sql.replace(sql.find("%s"), 2, "E" + std::to_string(n + 1));
+        std::string found;
+        for (const std::string& line : rows(sql))
+            found += (found.empty() ? "" : ";") + line;
+        EXPECT_EQ(found, one.expected) << one.state << " " << ::testing::PrintToString(one.sets);
+    }
+    Application::singleton()->brands().clear();
+}
+
 // A second run over the same file with the enrolments merged gives the same rows in every table it
 // writes, and lists nothing beyond what the first run listed.
 TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
