@@ -66,6 +66,22 @@ const char* const EnrolmentFixture =
     "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
     "(2, 1, NULL, 'No date', 'Never written');";
 
+// A New South Wales file of one location, one mark and a course of one module, with the head of
+// the enrolments' rows.
+const char* const OneModuleCourse =
+    "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
+    "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01');"
+    "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20');"
+    "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20);"
+    "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+    "INSERT INTO `Attach` VALUES (5, NULL, 1);";
+const char* const CourseEnrolments =
+    "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, studyReason, vetInSchools, "
+    "eligibility, vetFeeHelp) VALUES ";
+const char* const ModuleEnrolments =
+    "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+    "iLocation, startDate, endDate, iMark, isParticipated) VALUES ";
+
 class ImportTovikServer : public viewtest::ViewServerTest {
 protected:
     void SetUp() override
@@ -90,6 +106,7 @@ protected:
         for (auto& [file, database] : sources)
             testsupport::dropDatabase(Server::MariaDB, database);
         errors.clear();
+        Application::singleton()->brands().clear();
         ViewServerTest::TearDown();
     }
     // A Tovik "file" standing for a database of the usual tables and the rows given.
@@ -123,6 +140,13 @@ protected:
         }
         running = nullptr;
         return thread;
+    }
+    // New enrolments belong to the installation's first brand.
+    void addBrand()
+    {
+        const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+        Application::singleton()->brands().clear();
+        Application::singleton()->brands().add(brand, com::String("Main"), false);
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     // The entries of the steps before the enrolments, for a test of those steps over enrolment
@@ -697,10 +721,7 @@ TEST_P(ImportTovikServer, EachTraineeColumnLandsInItsTargetColumn)
 TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImported)
 {
     const std::string file = tovikFile("enrolments", EnrolmentFixture);
-    // New enrolments belong to the installation's first brand.
-    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
-    Application::singleton()->brands().clear();
-    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    addBrand();
     runImport({file});
     std::vector<Lines> found = listed();
     // The first line and the one naming the fault of each entry, in the order listed.
@@ -766,7 +787,6 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     runImport({file});
     EXPECT_EQ(rows(comments.c_str()), commented);
     EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
-    Application::singleton()->brands().clear();
 }
 
 // Each column of the enrolments' and module enrolments' selects against the column it lands in:
@@ -777,9 +797,7 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
 // the report-to made before the file is imported.
 TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
 {
-    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
-    Application::singleton()->brands().clear();
-    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    addBrand();
     using Sets = std::vector<std::pair<std::string, std::string>>;  // "Table.column", SQL literal
     const std::vector<std::pair<std::string, std::string>> courseBase = {{"iSelCourse", ""},
                                                                          {"iTrainee", ""},
@@ -1047,16 +1065,113 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
             found += (found.empty() ? "" : ";") + line;
         EXPECT_EQ(found, one.expected) << one.state << " " << ::testing::PrintToString(one.sets);
     }
-    Application::singleton()->brands().clear();
+}
+
+// A row whose save fails after some of its rows are written leaves none of them: a trainee whose
+// Victorian number another trainee holds fails after its student, person and identifier rows, and
+// an enrolment that names one module twice on one date fails after its enrolment, funding and
+// first module enrolment rows. The rows of the next trainee and enrolment are written whole.
+TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
+{
+    addBrand();
+    const std::string file =
+        tovikFile("partway",
+                  std::string(OneModuleCourse) +
+                      "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, "
+                      "learnerUniqueIdentifier) VALUES "
+                      "(1, 1, 'T1', 'One', 'Ann', NULL, NULL);" +
+                      CourseEnrolments + "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N');" +
+                      ModuleEnrolments +
+                      "(10, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
+                      "(11, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-07-31', 1, 1), "
+                      "(20, 1, 2, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1);");
+    const std::string vic = tovikFile(
+        "partway-vic",
+        "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, learnerUniqueIdentifier) VALUES "
+        "(11, 1, 'T11', 'Eleven', 'Eve', 'USI0000011', '222222222'), "
+        "(12, 1, 'T12', 'Twelve', 'Tess', 'USI0000012', '222222222');");
+    runImport({file});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 2),
+              (Lines{"Unable to import enrolment", " - Enrolment: # 1"}));
+    EXPECT_NE(std::find(found[0].begin(), found[0].end(), "Cannot save record because it would create a duplicate"),
+              found[0].end())
+        << ::testing::PrintToString(found);
+    EXPECT_EQ(rows("select cast([Enrolment].[enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] "
+                   "where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), (select count(*) from [Funding] "
+                   "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment]"),
+              (Lines{"2024-08-01|1|1"}));
+    const std::string enrolment = single("select cast([_identity] as varchar(12)) from [Enrolment]");
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "1");
+    EXPECT_EQ(single("select count(*) from [Funding]"), "1");
+    EXPECT_EQ(single("select count(*) from [Event] where [enrolment] <> " + enrolment), "0");
+
+    const std::initializer_list<const char*> tables = {"Student", "Person", "StudentAvetmiss",
+                                                       "UniqueStudentIdentifier", "VictorianStudentNumber"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({vic});
+    const std::vector<Lines> refused = listed();
+    ASSERT_EQ(refused.size(), 1u) << ::testing::PrintToString(refused);
+    EXPECT_EQ(Lines(refused[0].begin(), refused[0].begin() + 4),
+              (Lines{"Unable to import student", " - Identifier: T12", " - Name: Twelve, Tess",
+                     "Cannot save record because it would create a duplicate"}));
+    Lines expected = before;
+    for (std::string& line : expected)
+        line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
+    EXPECT_EQ(counts(tables), expected) << "T11 alone is added";
+    EXPECT_EQ(single("select count(*) from [Student] where [identifier] = 'T12'"), "0");
+    EXPECT_EQ(single("select count(*) from [Person] where [surname] = 'Twelve'"), "0");
+    EXPECT_EQ(single("select count(*) from [UniqueStudentIdentifier] where [usi] = 'USI0000012'"), "0");
+}
+
+// A history note is a comment event on each enrolment its student has, with its body as the
+// comment; a second import adds none, and a note without a date writes nothing.
+TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
+{
+    addBrand();
+    const std::string file = tovikFile(
+        "history",
+        std::string(OneModuleCourse) +
+            "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname) VALUES (1, 1, 'T1', 'One', 'Ann'), "
+            "(2, 1, 'T2', 'Two', 'Bo');" +
+            CourseEnrolments +
+            "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N'), "
+            "(3, 1, 3, 5, 0, '11', 0, 'N', 'N'), (4, 2, 1, 5, 0, '11', 0, 'N', 'N');" +
+            ModuleEnrolments +
+            "(10, 1, 1, 5, 1, '10', '20', 1, '2022-02-01', '2022-06-30', 1, 1), "
+            "(20, 1, 2, 5, 1, '10', '20', 1, '2023-02-01', '2023-06-30', 1, 1), "
+            "(30, 1, 3, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
+            "(40, 2, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1);"
+            "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
+            "(2, 1, NULL, 'No date', 'Never written'), (3, 2, '2024-03-01', 'Visit', 'Came in');");
+    runImport({file});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    const std::string comments =
+        "select [Student].[identifier], cast([Enrolment].[enrolmentDate] as varchar(10)), [Event].[subject], "
+        "cast([Event].[date] as varchar(10)), cast([Event].[comment] as varchar(100)) from [Event] "
+        "join [Enrolment] on [Enrolment].[_identity] = [Event].[enrolment] "
+        "join [Student] on [Student].[_identity] = [Enrolment].[student] where [Event].[type] = " +
+        std::to_string(CHOICE(EventType, comment)->identity()) + " order by 1, 2";
+    const Lines commented = {"T1|2022-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T1|2023-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T1|2024-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T2|2024-02-01|Visit|2024-03-01|Came in"};
+    EXPECT_EQ(rows(comments), commented);
+    const std::string all = single("select count(*) from [Event]");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(rows(comments), commented);
+    EXPECT_EQ(single("select count(*) from [Event] where [subject] = 'No date'"), "0");
+    EXPECT_EQ(single("select count(*) from [Event]"), all);
 }
 
 // A second run over the same file with the enrolments merged gives the same rows in every table it
 // writes, and lists nothing beyond what the first run listed.
 TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
 {
-    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
-    Application::singleton()->brands().clear();
-    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    addBrand();
     const std::string file = tovikFile("roundtrip", EnrolmentFixture);
     const char* const tables[] = {"TrainingOrganisation",
                                   "ReportTo",
@@ -1103,7 +1218,6 @@ TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
     const std::vector<Lines> after = snapshot();
     for (size_t i = 0; i < std::size(tables); ++i)
         EXPECT_EQ(after.at(i), before.at(i)) << tables[i];
-    Application::singleton()->brands().clear();
 }
 
 // A stop asked for during a step ends the import at the next step: the file is listed, nothing of
