@@ -292,9 +292,6 @@ TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
     EXPECT_EQ(rows("select [codeNational], [isApprenticeship], coalesce([bookingId], '(null)'), "
                    "coalesce([courseSiteId], '(null)') from [FundingType] order by [codeNational]"),
               (Lines{"11|1|1234|(null)", "20|0|(null)|SITE9"}));
-
-    // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
-    // both need the state's funding codes, which the test catalogue does not list.
 }
 
 // The courses with their folders from the Attach rows: a module without a stream in the first folder,
@@ -656,6 +653,8 @@ TEST_P(ImportTovikServer, EachTraineeColumnLandsInItsTargetColumn)
         {"Vic", "learnerUniqueIdentifier", "'123456789'", number,
          item(CHOICE(VictorianStudentNumberIs, supplied)) + "|123456789"},
         {"Vic", "learnerUniqueIdentifier", "'987654321'", queensland, "(null)"},
+        {"Vic", "learnerUniqueIdentifier", "'888888888'", number, item(CHOICE(VictorianStudentNumberIs, new)) + "|"},
+        {"Vic", "learnerUniqueIdentifier", "'UNKNOWN'", number, item(CHOICE(VictorianStudentNumberIs, unknown)) + "|"},
         {"Vic", "usi", "'ABCDEFGH12'",
          "select [usi] from [UniqueStudentIdentifier] join [Student] on [Student].[_identity] = "
          "[UniqueStudentIdentifier].[student] where [Student].[identifier] = '%s'",
@@ -691,28 +690,48 @@ TEST_P(ImportTovikServer, EachTraineeColumnLandsInItsTargetColumn)
             sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';";
         sql += "INSERT INTO `Trainee` (" + names + ") VALUES (" + values + ");";
     }
-    for (const auto& [state, sql] : files) {
-        errors.adopt(new adt::List<e::Trace>());
-        runImport({tovikFile("columns-" + state, sql)});
-        // The date of birth before 1900 is listed and the student imported without it.
-        std::vector<Lines> expected;
-        for (size_t n = 0; n < cases.size(); ++n)
-            if (cases[n].state == state && std::string(cases[n].value) == "'1850-03-04'")
-                expected.push_back({"Invalid Date of Birth in the past", " - Date: 04/03/1850",
-                                    " - Identifier: " + idents[n], " - Name: Base, Case"});
-        EXPECT_EQ(listed(), expected) << state;
+    std::map<std::string, std::string> made;
+    for (const auto& [state, sql] : files)
+        made[state] = tovikFile("columns-" + state, sql);
+    // Imported twice: the second finds each student and its rows again and leaves the same values.
+    const std::initializer_list<const char*> tables = {"Student",
+                                                       "Person",
+                                                       "StudentAvetmiss",
+                                                       "StudentDisability",
+                                                       "StudentPriorEducation",
+                                                       "UniqueStudentIdentifier",
+                                                       "VictorianStudentNumber"};
+    Lines first;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const auto& [state, file] : made) {
+            errors.adopt(new adt::List<e::Trace>());
+            runImport({file});
+            // The date of birth before 1900 is listed and the student imported without it.
+            std::vector<Lines> expected;
+            for (size_t n = 0; n < cases.size(); ++n)
+                if (cases[n].state == state && std::string(cases[n].value) == "'1850-03-04'")
+                    expected.push_back({"Invalid Date of Birth in the past", " - Date: 04/03/1850",
+                                        " - Identifier: " + idents[n], " - Name: Base, Case"});
+            EXPECT_EQ(listed(), expected) << state;
+        }
+        for (size_t n = 0; n < cases.size(); ++n) {
+            const Case& one = cases[n];
+            const bool whole = one.target.rfind("select ", 0) == 0;
+            std::string sql = whole
+                ? one.target
+                : "select " + one.target + " from " + avetmiss + " where [Student].[identifier] = '%s'";
+            sql.replace(sql.find("%s"), 2, idents[n]);
+            std::string found;
+            for (const std::string& line : rows(sql))
+                found += (found.empty() ? "" : ";") + line;
+            EXPECT_EQ(found, one.expected) << one.state << " " << one.column << " = " << one.value;
+        }
+        if (run == 1)
+            first = counts(tables);
     }
-    for (size_t n = 0; n < cases.size(); ++n) {
-        const Case& one = cases[n];
-        const bool whole = one.target.rfind("select ", 0) == 0;
-        std::string sql =
-            whole ? one.target : "select " + one.target + " from " + avetmiss + " where [Student].[identifier] = '%s'";
-        sql.replace(sql.find("%s"), 2, idents[n]);
-        std::string found;
-        for (const std::string& line : rows(sql))
-            found += (found.empty() ? "" : ";") + line;
-        EXPECT_EQ(found, one.expected) << one.state << " " << one.column << " = " << one.value;
-    }
+    EXPECT_EQ(counts(tables), first);
+    EXPECT_EQ(first.front(), "Student " + std::to_string(cases.size()));
 }
 
 // The course enrolments with their module enrolments, the module enrolments outside a course in the
