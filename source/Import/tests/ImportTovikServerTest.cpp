@@ -985,6 +985,34 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
         {"WA", {{"SelCourse.trainingType", "'A'"}}, "[Enrolment].[trainingType]", "A"},
         {"Qld", {{"SelCourse.fullTimeAttendance", "'Y'"}}, "[Enrolment].[attendance]", "F"},
         {"Qld", {{"SelCourse.fullTimeAttendance", "'N'"}}, "[Enrolment].[attendance]", "P"},
+        // A course enrolment without module enrolments (the one row names another course) is dated
+        // the first of January of its year reported.
+        {"NSW",
+         {{"SelCourse.yearReported", "2021"}, {"SelModule.iCourse", "99"}},
+         "select cast([enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] where [enrolment] = "
+         "[Enrolment].[_identity]) from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
+         "where [Student].[identifier] = '%s'",
+         "2021-01-01|0"},
+        // Outside any course: the single-module course of the module, the enrolment's own defaults,
+        // and its completion from the module's outcome (a final mark not passed or a withdrawal ends
+        // it, which the default options take for cancelled).
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}},
+         of + ", [Enrolment].[studyReason], [Enrolment].[vetInSchools]",
+         "SINGLE0001|MOD1|@@|0"},
+        {"NSW", {{"SelModule.iCourse", "-1"}}, "[Enrolment].[status]", completed},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "3"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, cancelled))},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "2"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, cancelled))},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "-1"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, training))},
     };
     // The funding types of each state's keys, made beside the report-to before the import.
     struct Funding {
@@ -1034,7 +1062,11 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
             sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';" + reference;
         sql += "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) VALUES (" + key +
             ", 1, 'E" + key + "', 'F', 'Case', 'Enrolment');";
-        sql += row("SelCourse", courseBase) + row("SelModule", moduleBase);
+        // A module enrolment outside any course has no course enrolment row.
+        bool outside = false;
+        for (const auto& [named, given] : one.sets)
+            outside = outside || (named == "SelModule.iCourse" && given == "-1");
+        sql += (outside ? std::string() : row("SelCourse", courseBase)) + row("SelModule", moduleBase);
     }
     for (const auto& [state, sql] : files) {
         SCOPED_TRACE(state);
