@@ -1118,6 +1118,67 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
     }
 }
 
+// The outcome kind of a module enrolment and the actual dates it is staged with, from its mark and
+// its participated flag: a withdrawal without participation is a module that did not start, with
+// both actual dates its proposed ones, as a final result is; an interim result and a participated
+// module without a result have only started.
+TEST_P(ImportTovikServer, TheMarkAndParticipationDecideTheKindAndTheActualDatesStaged)
+{
+    const std::string file = tovikFile("kinds",
+                                       std::string(OneModuleCourse) +
+                                           "INSERT INTO `Mark` VALUES (2, 'Withdrawn', 'W', '40'), "
+                                           "(4, 'Continuing', 'CE', '12'), (5, 'Credit', 'CT', '99');"
+                                           "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, "
+                                           "iModule, delivery, fundingSource) VALUES (1, 1, 1, 5, 1, '10', '20');");
+    com::Retained<ImportTovikThread> thread = runImport({file});
+    ASSERT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
+    struct Case {
+        int mark;
+        int participated;
+        int kind;
+        const char* actual;  // "start|end": "P" the proposed date, "-" none
+    };
+    const Case cases[] = {
+        {-1, 1, 0, "P|-"}, {-1, 0, 0, "-|-"}, {4, 0, 3, "P|-"}, {2, 1, 2, "P|P"},
+        {2, 0, 1, "P|P"},  {5, 1, 1, "P|P"},  {1, 0, 4, "P|P"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.mark) + " participated " + std::to_string(one.participated));
+        com::AutoreleaseScope scope;
+        ImportEnrolment enrolment(ImportOptions::create());
+        thread->prepareEnrolment(enrolment);
+        com::Retained<ImportModuleEnrolment> module;
+        module.adopt(new ImportModuleEnrolment());
+        module->moduleNumber.set(1);
+        module->deliveryLocationNumber.set(1);
+        module->deliveryMode.set("10");
+        module->fundingSource.set("20");
+        module->mark.set(one.mark);
+        module->isParticipated.set(one.participated);
+        for (auto [date, month] : {std::pair{&module->proposedStartDate, 2}, std::pair{&module->proposedEndDate, 6}}) {
+            date->setYear(2024);
+            date->setMonth(month);
+            date->setDay(1);
+        }
+        enrolment.add(module);
+        try {
+            thread->mapEnrolmentDetails(enrolment);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().cString();
+            continue;
+        }
+        const auto shown = [](const odbc::Date& date, const odbc::Date& proposed) {
+            return date.isNull()                          ? std::string("-")
+                : date.toText().equals(proposed.toText()) ? std::string("P")
+                                                          : std::string(date.toText().cString());
+        };
+        EXPECT_EQ(module->kind, one.kind);
+        EXPECT_EQ(shown(module->actualStartDate, module->proposedStartDate) + "|" +
+                      shown(module->actualEndDate, module->proposedEndDate),
+                  one.actual);
+    }
+}
+
 // A row whose save fails after some of its rows are written leaves none of them: a trainee whose
 // Victorian number another trainee holds fails after its student, person and identifier rows, and
 // an enrolment that names one module twice on one date fails after its enrolment, funding and
