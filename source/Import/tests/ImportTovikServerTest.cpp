@@ -1013,6 +1013,8 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
          {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "-1"}},
          "[Enrolment].[status]",
          item(CHOICE(EnrolmentStatus, training))},
+        // An employer the file does not hold fails the enrolment, which writes nothing.
+        {"NSW", {{"SelCourse.iClient", "9"}}, "[Enrolment].[status]", ""},
     };
     // The funding types of each state's keys, made beside the report-to before the import.
     struct Funding {
@@ -1093,14 +1095,22 @@ TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
                         {"intakeNumber", funding.intake}});
         errors.adopt(new adt::List<e::Trace>());
         runImport({tovikFile("columns-" + state, sql)});
-        // A completion year that is not a number is the one entry listed.
-        std::vector<Lines> heads;
-        for (const Lines& entry : listed())
-            heads.push_back(Lines(entry.begin(), entry.begin() + std::min<size_t>(entry.size(), 2)));
-        std::vector<Lines> expected;
-        if (state == "NSW")
-            expected.push_back({"Invalid Qualification Completed Year", " - Year: ABCD"});
-        EXPECT_EQ(heads, expected) << ::testing::PrintToString(listed());
+        // A completion year that is not a number is listed, and the enrolment of a missing employer.
+        const std::vector<Lines> found = listed();
+        Lines heads;
+        for (const Lines& entry : found)
+            heads.push_back(entry.at(0));
+        const Lines expected =
+            state == "NSW" ? Lines{"Invalid Qualification Completed Year", "Unable to import enrolment"} : Lines();
+        EXPECT_EQ(heads, expected) << ::testing::PrintToString(found);
+        if (state != "NSW" || found.size() != 2)
+            continue;
+        EXPECT_EQ(found[0].at(1), " - Year: ABCD");
+        const Lines& employer = found[1];
+        for (const char* line : {"Unable to map enrolment details", "Employer not found!", " - Identity: 9"})
+            EXPECT_NE(std::find(employer.begin(), employer.end(), line), employer.end()) << line;
+        EXPECT_NE(std::find(employer.begin(), employer.end(), " - Enrolment: # " + std::to_string(cases.size())),
+                  employer.end());
     }
     const std::string from =
         " from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
