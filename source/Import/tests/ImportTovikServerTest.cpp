@@ -1192,7 +1192,8 @@ TEST_P(ImportTovikServer, TheMarkAndParticipationDecideTheKindAndTheActualDatesS
 // A row whose save fails after some of its rows are written leaves none of them: a trainee whose
 // Victorian number another trainee holds fails after its student, person and identifier rows, and
 // an enrolment that names one module twice on one date fails after its enrolment, funding and
-// first module enrolment rows. The rows of the next trainee and enrolment are written whole.
+// first module enrolment rows. The rows of the next trainee and enrolment are written whole, and
+// the enrolments of a refused trainee find no student.
 TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
 {
     addBrand();
@@ -1201,25 +1202,33 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
                   std::string(OneModuleCourse) +
                       "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, "
                       "learnerUniqueIdentifier) VALUES "
-                      "(1, 1, 'T1', 'One', 'Ann', NULL, NULL);" +
-                      CourseEnrolments + "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N');" +
+                      "(1, 1, 'T1', 'One', 'Ann', 'USI0000001', NULL), (2, 1, 'T2', 'Two', 'Bo', 'USI0000001', NULL);" +
+                      CourseEnrolments +
+                      "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N'), "
+                      "(3, 2, 1, 5, 0, '11', 0, 'N', 'N');" +
                       ModuleEnrolments +
                       "(10, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
                       "(11, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-07-31', 1, 1), "
-                      "(20, 1, 2, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1);");
+                      "(20, 1, 2, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1), "
+                      "(30, 2, 1, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1);");
     const std::string vic = tovikFile(
         "partway-vic",
         "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, learnerUniqueIdentifier) VALUES "
         "(11, 1, 'T11', 'Eleven', 'Eve', 'USI0000011', '222222222'), "
         "(12, 1, 'T12', 'Twelve', 'Tess', 'USI0000012', '222222222');");
     runImport({file});
+    // A trainee refused for another's identifier is not mapped, so its enrolment finds no student.
     const std::vector<Lines> found = listed();
-    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
-    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 2),
+    ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
+              (Lines{"Unable to import student", " - Identifier: T2", " - Name: Two, Bo"}));
+    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 2),
               (Lines{"Unable to import enrolment", " - Enrolment: # 1"}));
-    EXPECT_NE(std::find(found[0].begin(), found[0].end(), "Cannot save record because it would create a duplicate"),
-              found[0].end())
-        << ::testing::PrintToString(found);
+    EXPECT_NE(std::find(found[1].begin(), found[1].end(), "Cannot save record because it would create a duplicate"),
+              found[1].end());
+    EXPECT_EQ(Lines(found[2].begin(), found[2].begin() + 2),
+              (Lines{"Unable to import enrolment", " - Enrolment: # 3"}));
+    EXPECT_NE(std::find(found[2].begin(), found[2].end(), "Student not found!"), found[2].end());
     EXPECT_EQ(rows("select cast([Enrolment].[enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] "
                    "where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), (select count(*) from [Funding] "
                    "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment]"),
