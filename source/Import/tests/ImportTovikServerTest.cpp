@@ -66,6 +66,22 @@ const char* const EnrolmentFixture =
     "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
     "(2, 1, NULL, 'No date', 'Never written');";
 
+// A New South Wales file of one location, one mark and a course of one module, with the head of
+// the enrolments' rows.
+const char* const OneModuleCourse =
+    "UPDATE `Option` SET value = 'NSW' WHERE name = 'Report.To';"
+    "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01');"
+    "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20');"
+    "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20);"
+    "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+    "INSERT INTO `Attach` VALUES (5, NULL, 1);";
+const char* const CourseEnrolments =
+    "INSERT INTO `SelCourse` (iSelCourse, iTrainee, attempt, iCourse, isFinished, studyReason, vetInSchools, "
+    "eligibility, vetFeeHelp) VALUES ";
+const char* const ModuleEnrolments =
+    "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
+    "iLocation, startDate, endDate, iMark, isParticipated) VALUES ";
+
 class ImportTovikServer : public viewtest::ViewServerTest {
 protected:
     void SetUp() override
@@ -90,6 +106,7 @@ protected:
         for (auto& [file, database] : sources)
             testsupport::dropDatabase(Server::MariaDB, database);
         errors.clear();
+        Application::singleton()->brands().clear();
         ViewServerTest::TearDown();
     }
     // A Tovik "file" standing for a database of the usual tables and the rows given.
@@ -123,6 +140,13 @@ protected:
         }
         running = nullptr;
         return thread;
+    }
+    // New enrolments belong to the installation's first brand.
+    void addBrand()
+    {
+        const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
+        Application::singleton()->brands().clear();
+        Application::singleton()->brands().add(brand, com::String("Main"), false);
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     // The entries of the steps before the enrolments, for a test of those steps over enrolment
@@ -268,9 +292,6 @@ TEST_P(ImportTovikServer, NewSouthWalesFundingKeysTakeTheApprenticeshipBooking)
     EXPECT_EQ(rows("select [codeNational], [isApprenticeship], coalesce([bookingId], '(null)'), "
                    "coalesce([courseSiteId], '(null)') from [FundingType] order by [codeNational]"),
               (Lines{"11|1|1234|(null)", "20|0|(null)|SITE9"}));
-
-    // Elsewhere the schedule is the purchasing schedule, and Western Australia's the intake number;
-    // both need the state's funding codes, which the test catalogue does not list.
 }
 
 // The courses with their folders from the Attach rows: a module without a stream in the first folder,
@@ -532,16 +553,194 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
     EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
 }
 
+// Each column of the students' select against the column it lands in: every case is a trainee of
+// its own, the base row with that one column changed, read back by the student's identifier.
+// The reporting state decides where the learner identifier goes.
+TEST_P(ImportTovikServer, EachTraineeColumnLandsInItsTargetColumn)
+{
+    const char* const columns[] = {"iTrainee",   "isActive",    "ident",
+                                   "gender",     "dob",         "title",
+                                   "surname",    "firstname",   "bestInternational",
+                                   "bestStreet", "bestSuburb",  "bestPostcode",
+                                   "bestState",  "street",      "suburb",
+                                   "postCode",   "state",       "homePhone",
+                                   "workPhone",  "mobile",      "email",
+                                   "highSchool", "yearSchool",  "atSchool",
+                                   "indigenous", "proficiency", "language",
+                                   "country",    "employment",  "priorEd",
+                                   "disability", "vetProgram",  "learnerUniqueIdentifier",
+                                   "usi"};
+    const std::map<std::string, std::string> base = {
+        {"isActive", "1"},       {"gender", "'M'"},         {"dob", "'1990-01-02'"},  {"surname", "'Base'"},
+        {"firstname", "'Case'"}, {"highSchool", "'12'"},    {"yearSchool", "'2005'"}, {"atSchool", "'N'"},
+        {"indigenous", "'4'"},   {"proficiency", "'1'"},    {"language", "'1201'"},   {"country", "'1101'"},
+        {"employment", "'01'"},  {"bestInternational", "0"}};
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    struct Case {
+        const char* state;  // the reporting state of the case's file
+        const char* column;  // the Trainee column the case sets, "" for the base row alone
+        const char* value;  // its SQL literal
+        std::string target;  // a select list over the student's rows, or a whole select with "%s" for its ident
+        std::string expected;
+    };
+    const std::string person = "[Student] join [Person] on [Person].[_identity] = [Student].[person]";
+    const std::string avetmiss =
+        person + " join [StudentAvetmiss] on [StudentAvetmiss].[student] = [Student].[_identity]";
+    const std::string disabilities = "select [StudentDisability].[disability] from " + avetmiss +
+        " join [StudentDisability] on [StudentDisability].[studentAvetmiss] = [StudentAvetmiss].[_identity] "
+        "where [Student].[identifier] = '%s' order by 1";
+    const std::string priorEducation = "select [StudentPriorEducation].[priorEducation] from " + avetmiss +
+        " join [StudentPriorEducation] on [StudentPriorEducation].[studentAvetmiss] = [StudentAvetmiss].[_identity] "
+        "where [Student].[identifier] = '%s' order by 1";
+    const std::string number = "select [is], [vsn] from [VictorianStudentNumber] join [Student] on "
+                               "[Student].[_identity] = [VictorianStudentNumber].[student] "
+                               "where [Student].[identifier] = '%s'";
+    const std::string queensland = "coalesce([queenslandStudentNumber], '(null)')";
+    const std::vector<Case> cases = {
+        {"Vic", "", "", "[surveyContactStatus]", "A"},
+        {"Vic", "isActive", "0", "case when [Student].[_archived] is null then 'active' else 'archived' end",
+         "archived"},
+        {"Vic", "isActive", "1", "case when [Student].[_archived] is null then 'active' else 'archived' end", "active"},
+        {"Vic", "ident", "'T-77'", "[Student].[identifier]", "T-77"},
+        {"Vic", "gender", "'F'", "[gender]", item(CHOICE(Gender, female))},
+        {"Vic", "gender", "'Q'", "[gender]", item(CHOICE(Gender, notSpecified))},
+        {"Vic", "dob", "'1985-07-15'", "cast([dob] as varchar(10))", "1985-07-15"},
+        {"Vic", "dob", "'1850-03-04'", "coalesce(cast([dob] as varchar(10)), '(none)')", "(none)"},
+        {"Vic", "title", "'MRS'", "[title]", "Mrs"},
+        {"Vic", "title", "'Dr'", "[title]", "Dr"},
+        {"Vic", "surname", "'VAN DER BERG'", "[surname]", "Van Der Berg"},
+        {"Vic", "surname", "'McDonald'", "[surname]", "McDonald"},
+        {"Vic", "firstname", "'JOHN PAUL'", "[givenName], [middleNames]", "John|Paul"},
+        {"Vic", "firstname", "'MARY JANE ANN'", "[givenName], [middleNames]", "Mary|Jane Ann"},
+        {"Vic", "firstname", "'Ann'", "[givenName], [middleNames]", "Ann|"},
+        {"Vic", "bestStreet", "'1 HIGH ST'", "[postalAddress1]", "1 High St"},
+        {"Vic", "bestSuburb", "'Paris'", "[postalSuburb]", "PARIS"},
+        {"Vic", "bestPostcode", "'OSPC'", "[postalPostcode]", "OSPC"},
+        {"Vic", "bestState", "'99'", "cast([postalState] as varchar(2)), [postalCountry]", "99|0001"},
+        {"Vic", "bestState", "'03'", "cast([postalState] as varchar(2)), [postalCountry]", "3|1101"},
+        {"Vic", "street", "'2 LOW ST'", "[residentialAddress1]", "2 Low St"},
+        {"Vic", "suburb", "'Carlton'", "[residentialSuburb]", "CARLTON"},
+        {"Vic", "postCode", "'3053'", "[residentialPostcode]", "3053"},
+        {"Vic", "state", "'02'", "cast([residentialState] as varchar(2)), [residentialCountry]", "2|1101"},
+        {"Vic", "state", "'99'", "cast([residentialState] as varchar(2)), [residentialCountry]", "99|0001"},
+        {"Vic", "homePhone", "'02 9876 5432  '", "[homePhone]", "(02) 9876 5432"},
+        {"Vic", "workPhone", "'0398765432'", "[workPhone]", "(03) 9876 5432"},
+        {"Vic", "mobile", "'0412345678'", "[mobile]", "0412 345 678"},
+        {"Vic", "email", "'JOHN@EXAMPLE.COM  '", "[email]", "john@example.com"},
+        {"Vic", "email", "'Ann@Example.com'", "[email]", "Ann@Example.com"},
+        {"Vic", "highSchool", "'09'", "[highestSchoolLevel]", "09"},
+        {"Vic", "yearSchool", "'1999'", "[yearOfHighestSchoolLevel]", "1999"},
+        {"Vic", "yearSchool", "NULL", "[yearOfHighestSchoolLevel]", "@@@@"},
+        {"Vic", "yearSchool", "''", "[yearOfHighestSchoolLevel]", "@@@@"},
+        {"Vic", "atSchool", "'Y'", "[StudentAvetmiss].[atSchool]", "Y"},
+        {"Vic", "indigenous", "'1'", "[indigenousStatus]", "1"},
+        {"Vic", "proficiency", "'2'", "[proficiencyInEnglish]", "2"},
+        {"Vic", "proficiency", "'-'", "coalesce([proficiencyInEnglish], '(null)')", ""},
+        {"Vic", "language", "'7100'", "[StudentAvetmiss].[language]", "7100"},
+        {"Vic", "country", "'2100'", "[StudentAvetmiss].[country]", "2100"},
+        {"Vic", "employment", "'05'", "[employmentStatus]", "05"},
+        {"Vic", "priorEd", "'410,524'", "[hasPriorEducation]", "Y"},
+        {"Vic", "priorEd", "'410,524'", priorEducation, "410;524"},
+        {"Vic", "priorEd", "'@'", "[hasPriorEducation]", "@"},
+        {"Vic", "priorEd", "NULL", "[hasPriorEducation]", "N"},
+        {"Vic", "disability", "'11,12'", disabilities, "11;12"},
+        {"Vic", "disability", "'11,12,'", disabilities, "11;12"},
+        {"Vic", "disability", "' 13 , 14'", disabilities, "13;14"},
+        {"Vic", "disability", "'11,12'", "[hasDisability]", "Y"},
+        {"Vic", "disability", "'@'", "[hasDisability]", "@"},
+        {"Vic", "disability", "NULL", "[hasDisability]", "N"},
+        {"Vic", "vetProgram", "'Plan A'", "cast([Student].[comment] as varchar(30))", "Plan A"},
+        {"Vic", "learnerUniqueIdentifier", "'123456789'", number,
+         item(CHOICE(VictorianStudentNumberIs, supplied)) + "|123456789"},
+        {"Vic", "learnerUniqueIdentifier", "'987654321'", queensland, "(null)"},
+        {"Vic", "learnerUniqueIdentifier", "'888888888'", number, item(CHOICE(VictorianStudentNumberIs, new)) + "|"},
+        {"Vic", "learnerUniqueIdentifier", "'UNKNOWN'", number, item(CHOICE(VictorianStudentNumberIs, unknown)) + "|"},
+        {"Vic", "usi", "'ABCDEFGH12'",
+         "select [usi] from [UniqueStudentIdentifier] join [Student] on [Student].[_identity] = "
+         "[UniqueStudentIdentifier].[student] where [Student].[identifier] = '%s'",
+         "ABCDEFGH12"},
+        {"Qld", "learnerUniqueIdentifier", "'1234567890'", queensland, "1234567890"},
+        {"Qld", "learnerUniqueIdentifier", "'1234567890'", number, ""},
+        {"NSW", "learnerUniqueIdentifier", "'123456789'", queensland, "(null)"},
+        {"NSW", "learnerUniqueIdentifier", "'123456789'", number, ""},
+    };
+    // One file a state, a trainee a case.
+    std::map<std::string, std::string> files;
+    std::vector<std::string> idents;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        const std::string ident = std::string(one.column) == "ident" ? "T-77" : "S" + std::to_string(n);
+        idents.push_back(ident);
+        std::string names, values;
+        for (const char* column : columns) {
+            std::string value = "NULL";
+            if (std::string(column) == "iTrainee")
+                value = std::to_string(n + 1);
+            else if (std::string(column) == "ident")
+                value = "'" + ident + "'";
+            else if (base.count(column))
+                value = base.at(column);
+            if (std::string(column) == one.column && std::string(column) != "ident")
+                value = one.value;
+            names += (names.empty() ? "" : ", ") + std::string(column);
+            values += (values.empty() ? "" : ", ") + value;
+        }
+        std::string& sql = files[one.state];
+        if (sql.empty())
+            sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';";
+        sql += "INSERT INTO `Trainee` (" + names + ") VALUES (" + values + ");";
+    }
+    std::map<std::string, std::string> made;
+    for (const auto& [state, sql] : files)
+        made[state] = tovikFile("columns-" + state, sql);
+    // Imported twice: the second finds each student and its rows again and leaves the same values.
+    const std::initializer_list<const char*> tables = {"Student",
+                                                       "Person",
+                                                       "StudentAvetmiss",
+                                                       "StudentDisability",
+                                                       "StudentPriorEducation",
+                                                       "UniqueStudentIdentifier",
+                                                       "VictorianStudentNumber"};
+    Lines first;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        for (const auto& [state, file] : made) {
+            errors.adopt(new adt::List<e::Trace>());
+            runImport({file});
+            // The date of birth before 1900 is listed and the student imported without it.
+            std::vector<Lines> expected;
+            for (size_t n = 0; n < cases.size(); ++n)
+                if (cases[n].state == state && std::string(cases[n].value) == "'1850-03-04'")
+                    expected.push_back({"Invalid Date of Birth in the past", " - Date: 04/03/1850",
+                                        " - Identifier: " + idents[n], " - Name: Base, Case"});
+            EXPECT_EQ(listed(), expected) << state;
+        }
+        for (size_t n = 0; n < cases.size(); ++n) {
+            const Case& one = cases[n];
+            const bool whole = one.target.rfind("select ", 0) == 0;
+            std::string sql = whole
+                ? one.target
+                : "select " + one.target + " from " + avetmiss + " where [Student].[identifier] = '%s'";
+            sql.replace(sql.find("%s"), 2, idents[n]);
+            std::string found;
+            for (const std::string& line : rows(sql))
+                found += (found.empty() ? "" : ";") + line;
+            EXPECT_EQ(found, one.expected) << one.state << " " << one.column << " = " << one.value;
+        }
+        if (run == 1)
+            first = counts(tables);
+    }
+    EXPECT_EQ(counts(tables), first);
+    EXPECT_EQ(first.front(), "Student " + std::to_string(cases.size()));
+}
+
 // The course enrolments with their module enrolments, the module enrolments outside a course in the
 // single-module course of their module, and the general history as comment events of the student's
 // enrolments; a second import adds none of them again.
 TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImported)
 {
     const std::string file = tovikFile("enrolments", EnrolmentFixture);
-    // New enrolments belong to the installation's first brand.
-    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
-    Application::singleton()->brands().clear();
-    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    addBrand();
     runImport({file});
     std::vector<Lines> found = listed();
     // The first line and the one naming the fault of each entry, in the order listed.
@@ -607,16 +806,503 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     runImport({file});
     EXPECT_EQ(rows(comments.c_str()), commented);
     EXPECT_EQ(counts(tables), before) << ::testing::PrintToString(listed());
-    Application::singleton()->brands().clear();
+}
+
+// Each column of the enrolments' and module enrolments' selects against the column it lands in:
+// every case is a trainee with one course enrolment of one module enrolment, the base rows with
+// the case's columns changed, read back by the trainee's identifier. Where the reporting state
+// decides the field a case runs in that state's file; the state funding codes of Victoria,
+// Western Australia and Queensland, which the test catalogue does not map, are funding types of
+// the report-to made before the file is imported.
+TEST_P(ImportTovikServer, EachEnrolmentColumnLandsInItsTargetColumn)
+{
+    addBrand();
+    using Sets = std::vector<std::pair<std::string, std::string>>;  // "Table.column", SQL literal
+    const std::vector<std::pair<std::string, std::string>> courseBase = {{"iSelCourse", ""},
+                                                                         {"iTrainee", ""},
+                                                                         {"attempt", "1"},
+                                                                         {"iCourse", "5"},
+                                                                         {"isFinished", "0"},
+                                                                         {"yearFinished", "NULL"},
+                                                                         {"isIssued", "0"},
+                                                                         {"yearReported", "NULL"},
+                                                                         {"iClient", "NULL"},
+                                                                         {"apprenticeshipContract", "NULL"},
+                                                                         {"apprenticeshipStudent", "NULL"},
+                                                                         {"studyReason", "'11'"},
+                                                                         {"tuitionFee", "NULL"},
+                                                                         {"vetInSchools", "0"},
+                                                                         {"allOfQualification", "0"},
+                                                                         {"trainingType", "NULL"},
+                                                                         {"fullTimeAttendance", "NULL"},
+                                                                         {"courseCommencementDate", "NULL"},
+                                                                         {"eligibility", "'N'"},
+                                                                         {"vetFeeHelp", "'N'"},
+                                                                         {"anzsic", "NULL"},
+                                                                         {"trainingPlan", "NULL"}};
+    const std::vector<std::pair<std::string, std::string>> moduleBase = {{"iSelModule", ""},
+                                                                         {"iTrainee", ""},
+                                                                         {"attempt", "1"},
+                                                                         {"iCourse", "5"},
+                                                                         {"iModule", "1"},
+                                                                         {"delivery", "'10'"},
+                                                                         {"fundingSource", ""},
+                                                                         {"purchasingContract", "NULL"},
+                                                                         {"purchasingSchedule", "NULL"},
+                                                                         {"isAvetmiss", "1"},
+                                                                         {"iLocation", "1"},
+                                                                         {"startDate", "'2024-02-01'"},
+                                                                         {"endDate", "'2024-06-30'"},
+                                                                         {"scheduled", "20"},
+                                                                         {"iMark", "1"},
+                                                                         {"isParticipated", "1"},
+                                                                         {"feeExcemption", "NULL"},
+                                                                         {"attended", "NULL"}};
+    const std::map<std::string, std::string> codes = {{"NSW", "20"}, {"Vic", "LSG"}, {"WA", "WA1"}, {"Qld", "Q01"}};
+    const auto item = [](const framework::ModelOfChoiceItem* it) { return std::to_string(it->identity()); };
+    struct Case {
+        const char* state;
+        Sets sets;
+        std::string target;  // a select list over the trainee's rows, or a whole select with "%s" for its ident
+        std::string expected;
+    };
+    const std::string of = "(select [identifier] from [Course] where [_identity] = [Enrolment].[course]), "
+                           "(select [identifier] from [Module] where [_identity] = [ModuleEnrolment].[module])";
+    const std::string dates = "cast([ModuleEnrolment].[proposedStartDate] as varchar(10)), "
+                              "cast([ModuleEnrolment].[proposedEndDate] as varchar(10)), "
+                              "coalesce(cast([ModuleEnrolment].[actualStartDate] as varchar(10)), '(null)'), "
+                              "coalesce(cast([ModuleEnrolment].[actualEndDate] as varchar(10)), '(null)')";
+    const std::string completed = item(CHOICE(EnrolmentStatus, completedSuccessfully));
+    const std::string fundingKey = "coalesce([FundingType].[purchasingContract], '(null)'), "
+                                   "coalesce([FundingType].[purchasingSchedule], '(null)'), "
+                                   "coalesce([FundingType].[intakeNumber], '(null)')";
+    const std::vector<Case> cases = {
+        {"NSW",
+         {},
+         of +
+             ", [FundingType].[codeNational], case when [Funding].[enrolment] = "
+             "[Enrolment].[_identity] then 'own' else '-' end",
+         "C5|MOD1|20|own"},
+        {"NSW",
+         {{"SelCourse.iClient", "1"}},
+         "(select [name] from [Employer] where [_identity] = [Enrolment].[employer])",
+         "Acme Pty Ltd"},
+        {"NSW",
+         {{"SelCourse.apprenticeshipContract", "'AC1'"}},
+         "[Funding].[apprenticeshipContract], [FundingType].[isApprenticeship]",
+         "AC1|1"},
+        {"NSW",
+         {{"SelCourse.apprenticeshipStudent", "'SITE9'"}},
+         "[FundingType].[isApprenticeship], coalesce([FundingType].[courseSiteId], '(null)')",
+         "0|SITE9"},
+        {"NSW", {{"SelCourse.studyReason", "'12'"}}, "[Enrolment].[studyReason]", "12"},
+        {"NSW", {{"SelCourse.tuitionFee", "150"}}, "[Enrolment].[tuitionFee]", "15000"},
+        {"NSW", {{"SelCourse.vetInSchools", "1"}}, "[Enrolment].[vetInSchools]", "1"},
+        {"NSW", {{"SelCourse.vetFeeHelp", "'Y'"}}, "[Enrolment].[vetFeeHelp]", "1"},
+        {"NSW", {{"SelCourse.trainingPlan", "'Y'"}}, "[Enrolment].[trainingPlanDeveloped]", "Y"},
+        {"NSW", {{"SelCourse.trainingType", "'A'"}}, "[Enrolment].[trainingType]", ""},
+        {"NSW", {{"SelCourse.fullTimeAttendance", "'Y'"}}, "[Enrolment].[attendance]", ""},
+        {"NSW",
+         {{"SelCourse.courseCommencementDate", "'2024-01-15'"}},
+         "coalesce(cast([Enrolment].[commencementOverride] as varchar(10)), '(null)')",
+         "(null)"},
+        {"NSW", {{"SelCourse.eligibility", "'Y'"}}, "[Enrolment].[eligibilityExemption]", ""},
+        {"NSW",
+         {{"SelCourse.isFinished", "2"}, {"SelCourse.yearFinished", "'2025'"}},
+         "[Enrolment].[status], cast([Enrolment].[completionDate] as varchar(10))",
+         completed + "|2025-01-01"},
+        {"NSW",
+         {{"SelCourse.isFinished", "2"}, {"SelCourse.yearFinished", "'ABCD'"}},
+         "[Enrolment].[status], cast([Enrolment].[completionDate] as varchar(10))",
+         completed + "|2024-06-30"},
+        {"NSW",
+         {{"SelCourse.isFinished", "5"}, {"SelModule.iMark", "-1"}},
+         "[Enrolment].[status], coalesce(cast([Enrolment].[completionDate] as varchar(10)), '(null)')",
+         item(CHOICE(EnrolmentStatus, training)) + "|(null)"},
+        {"NSW", {{"SelModule.iModule", "2"}}, of, "C5|MOD2"},
+        {"NSW",
+         {{"SelModule.iLocation", "3"}},
+         "(select [identifier] from [DeliveryLocation] where [_identity] = [ModuleEnrolment].[deliveryLocation])",
+         "L3"},
+        {"NSW",
+         {{"SelModule.startDate", "'2024-03-01'"}, {"SelModule.endDate", "'2024-05-31'"}},
+         dates,
+         "2024-03-01|2024-05-31|2024-03-01|2024-05-31"},
+        {"NSW",
+         {{"SelModule.delivery", "'20'"}},
+         "(select [avetmiss7] from [DeliveryMethod] where [_identity] = [ModuleEnrolment].[deliveryMethod])",
+         "20"},
+        {"NSW", {{"SelModule.scheduled", "35"}}, "[ModuleEnrolment].[scheduledHours]", "35"},
+        {"NSW",
+         {{"SelModule.iMark", "3"}},
+         "[ModuleEnrolment].[status], (select [name] from [Mark] where [_identity] = [ModuleEnrolment].[mark])",
+         item(CHOICE(ModuleEnrolmentStatus, assessed)) + "|Not Yet"},
+        {"NSW",
+         {{"SelModule.iMark", "2"}, {"SelModule.attended", "12"}},
+         "[ModuleEnrolment].[status], [ModuleEnrolment].[attendedHours], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, withdrawn)) + "|12|2024-02-01|2024-06-30|2024-02-01|2024-06-30"},
+        {"NSW",
+         {{"SelModule.iMark", "2"}, {"SelModule.isParticipated", "0"}},
+         "[ModuleEnrolment].[status], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, didNotStart)) + "|2024-02-01|2024-06-30|2024-06-30|2024-06-30"},
+        {"NSW",
+         {{"SelModule.iMark", "-1"}},
+         "[ModuleEnrolment].[status], " + dates,
+         item(CHOICE(ModuleEnrolmentStatus, training)) + "|2024-02-01|2024-06-30|2024-02-01|(null)"},
+        {"NSW", {{"SelModule.fundingSource", "'01C'"}}, "[FundingType].[codeNational]", "11"},
+        {"NSW", {{"SelModule.feeExcemption", "'C'"}}, "[ModuleEnrolment].[concessionType]", "C"},
+        {"NSW",
+         {{"SelModule.purchasingContract", "'PC1'"}, {"SelModule.purchasingSchedule", "'S1'"}},
+         fundingKey,
+         "(null)|(null)|(null)"},
+        {"Vic", {}, "[FundingType].[code], [FundingType].[codeNational]", "LSG|11"},
+        {"Vic", {{"SelCourse.anzsic", "'E'"}}, "[Funding].[industryCode]", "E"},
+        {"Vic",
+         {{"SelModule.purchasingContract", "'PC1   '"}, {"SelModule.purchasingSchedule", "'S1 '"}},
+         fundingKey,
+         "PC1|S1|(null)"},
+        {"Vic",
+         {{"SelCourse.apprenticeshipStudent", "'ST1'"}},
+         "[FundingType].[isApprenticeship], [Funding].[apprenticeshipContract]",
+         "1|ST1"},
+        {"Vic",
+         {{"SelCourse.courseCommencementDate", "'2024-01-15'"}},
+         "cast([Enrolment].[commencementOverride] as varchar(10))",
+         "2024-01-15"},
+        {"Vic", {{"SelCourse.eligibility", "'Y'"}}, "[Enrolment].[eligibilityExemption]", "Y"},
+        {"Vic", {{"SelCourse.trainingPlan", "'Y'"}}, "[Enrolment].[trainingPlanDeveloped]", ""},
+        {"Vic",
+         {{"SelCourse.tuitionFee", "150"}},
+         "[Enrolment].[tuitionFee], (select count(*) from [Event] where [Event].[enrolment] = [Enrolment].[_identity] "
+         "and [Event].[type] = " +
+             item(CHOICE(EventType, invoice)) + ")",
+         "0|1"},
+        {"WA", {}, "[FundingType].[code], [FundingType].[codeNational]", "WA1|11"},
+        {"WA",
+         {{"SelModule.purchasingContract", "'PC1'"}, {"SelModule.purchasingSchedule", "'S1'"}},
+         fundingKey,
+         "PC1|(null)|S1"},
+        {"WA", {{"SelCourse.trainingType", "'A'"}}, "[Enrolment].[trainingType]", "A"},
+        {"Qld", {{"SelCourse.fullTimeAttendance", "'Y'"}}, "[Enrolment].[attendance]", "F"},
+        {"Qld", {{"SelCourse.fullTimeAttendance", "'N'"}}, "[Enrolment].[attendance]", "P"},
+        // A course enrolment without module enrolments (the one row names another course) is dated
+        // the first of January of its year reported.
+        {"NSW",
+         {{"SelCourse.yearReported", "2021"}, {"SelModule.iCourse", "99"}},
+         "select cast([enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] where [enrolment] = "
+         "[Enrolment].[_identity]) from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
+         "where [Student].[identifier] = '%s'",
+         "2021-01-01|0"},
+        // Outside any course: the single-module course of the module, the enrolment's own defaults,
+        // and its completion from the module's outcome (a final mark not passed or a withdrawal ends
+        // it, which the default options take for cancelled).
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}},
+         of + ", [Enrolment].[studyReason], [Enrolment].[vetInSchools]",
+         "SINGLE0001|MOD1|@@|0"},
+        {"NSW", {{"SelModule.iCourse", "-1"}}, "[Enrolment].[status]", completed},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "3"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, cancelled))},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "2"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, cancelled))},
+        {"NSW",
+         {{"SelModule.iCourse", "-1"}, {"SelModule.iMark", "-1"}},
+         "[Enrolment].[status]",
+         item(CHOICE(EnrolmentStatus, training))},
+        // An employer the file does not hold fails the enrolment, which writes nothing.
+        {"NSW", {{"SelCourse.iClient", "9"}}, "[Enrolment].[status]", ""},
+    };
+    // The funding types of each state's keys, made beside the report-to before the import.
+    struct Funding {
+        const char* state;
+        const char* contract;
+        const char* schedule;
+        const char* intake;
+        int apprenticeship;
+    };
+    const Funding fundings[] = {{"Vic", "NULL", "NULL", "NULL", 0}, {"Vic", "'PC1'", "'S1'", "NULL", 0},
+                                {"Vic", "NULL", "NULL", "NULL", 1}, {"WA", "NULL", "NULL", "NULL", 0},
+                                {"WA", "'PC1'", "NULL", "'S1'", 0}, {"Qld", "NULL", "NULL", "NULL", 0}};
+    const std::map<std::string, int> states = {{"NSW", 1}, {"Vic", 2}, {"Qld", 3}, {"WA", 5}};
+    const char* const reference =
+        "INSERT INTO `Location` VALUES (1, 'L1', 'Main', 1, 'SYDNEY', '2000', '01'), "
+        "(3, 'L3', 'Annex', 1, 'CARLTON', '3053', '02');"
+        "INSERT INTO `Mark` VALUES (1, 'Competent', 'C', '20'), (2, 'Withdrawn', 'W', '40'), "
+        "(3, 'Not Yet', 'NYC', '30');"
+        "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+        "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+        "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100);"
+        "INSERT INTO `Attach` VALUES (5, NULL, 1), (5, NULL, 2);"
+        "INSERT INTO `Client` VALUES (1, 'Acme Pty Ltd');";
+    std::map<std::string, std::string> files;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        const std::string key = std::to_string(n + 1);
+        const auto row = [&](const char* table, std::vector<std::pair<std::string, std::string>> values) {
+            std::string names, literals;
+            for (auto& [column, literal] : values) {
+                if (column == "iSelCourse" || column == "iTrainee")
+                    literal = key;
+                else if (column == "iSelModule")
+                    literal = std::to_string(100 + n);
+                else if (column == "fundingSource")
+                    literal = "'" + codes.at(one.state) + "'";
+                for (const auto& [named, given] : one.sets)
+                    if (named == std::string(table) + "." + column)
+                        literal = given;
+                names += (names.empty() ? "" : ", ") + column;
+                literals += (literals.empty() ? "" : ", ") + literal;
+            }
+            return std::string("INSERT INTO `") + table + "` (" + names + ") VALUES (" + literals + ");";
+        };
+        std::string& sql = files[one.state];
+        if (sql.empty())
+            sql = std::string("UPDATE `Option` SET value = '") + one.state + "' WHERE name = 'Report.To';" + reference;
+        sql += "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) VALUES (" + key +
+            ", 1, 'E" + key + "', 'F', 'Case', 'Enrolment');";
+        // A module enrolment outside any course has no course enrolment row.
+        bool outside = false;
+        for (const auto& [named, given] : one.sets)
+            outside = outside || (named == "SelModule.iCourse" && given == "-1");
+        sql += (outside ? std::string() : row("SelCourse", courseBase)) + row("SelModule", moduleBase);
+    }
+    for (const auto& [state, sql] : files) {
+        SCOPED_TRACE(state);
+        // The organisation and its report-to of the state first, then the state's funding types.
+        runImport({tovikFile("setup-" + state, "UPDATE `Option` SET value = '" + state + "';")});
+        const std::string reportTo =
+            single("select [_identity] from [ReportTo] where [state] = " + std::to_string(states.at(state)));
+        int made = 0;
+        for (const Funding& funding : fundings)
+            if (funding.state == state)
+                insert(schema::table::FundingType,
+                       {{"reportTo", reportTo},
+                        {"name", "'" + state + " funding " + std::to_string(++made) + "'"},
+                        {"code", "'" + codes.at(state) + "'"},
+                        {"codeNational", "'11'"},
+                        {"isAcquitted", "0"},
+                        {"isDisclosed", "0"},
+                        {"isFundingRemoved", "0"},
+                        {"vetFeeHelp", "0"},
+                        {"reportToAvetmiss", "1"},
+                        {"isApprenticeship", std::to_string(funding.apprenticeship)},
+                        {"purchasingContract", funding.contract},
+                        {"purchasingSchedule", funding.schedule},
+                        {"intakeNumber", funding.intake}});
+        errors.adopt(new adt::List<e::Trace>());
+        runImport({tovikFile("columns-" + state, sql)});
+        // A completion year that is not a number is listed, and the enrolment of a missing employer.
+        const std::vector<Lines> found = listed();
+        Lines heads;
+        for (const Lines& entry : found)
+            heads.push_back(entry.at(0));
+        const Lines expected =
+            state == "NSW" ? Lines{"Invalid Qualification Completed Year", "Unable to import enrolment"} : Lines();
+        EXPECT_EQ(heads, expected) << ::testing::PrintToString(found);
+        if (state != "NSW" || found.size() != 2)
+            continue;
+        EXPECT_EQ(found[0].at(1), " - Year: ABCD");
+        const Lines& employer = found[1];
+        for (const char* line : {"Unable to map enrolment details", "Employer not found!", " - Identity: 9"})
+            EXPECT_NE(std::find(employer.begin(), employer.end(), line), employer.end()) << line;
+        EXPECT_NE(std::find(employer.begin(), employer.end(), " - Enrolment: # " + std::to_string(cases.size())),
+                  employer.end());
+    }
+    const std::string from =
+        " from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] "
+        "join [ModuleEnrolment] on [ModuleEnrolment].[enrolment] = [Enrolment].[_identity] "
+        "left join [Funding] on [Funding].[_identity] = [ModuleEnrolment].[funding] "
+        "left join [FundingType] on [FundingType].[_identity] = [Funding].[type] where [Student].[identifier] = '%s'";
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& one = cases[n];
+        std::string sql = one.target.rfind("select ", 0) == 0 ? one.target : "select " + one.target + from;
+        sql.replace(sql.find("%s"), 2, "E" + std::to_string(n + 1));
+        std::string found;
+        for (const std::string& line : rows(sql))
+            found += (found.empty() ? "" : ";") + line;
+        EXPECT_EQ(found, one.expected) << one.state << " " << ::testing::PrintToString(one.sets);
+    }
+}
+
+// The outcome kind of a module enrolment and the actual dates it is staged with, from its mark and
+// its participated flag: a withdrawal without participation is a module that did not start, with
+// both actual dates its proposed ones, as a final result is; an interim result and a participated
+// module without a result have only started.
+TEST_P(ImportTovikServer, TheMarkAndParticipationDecideTheKindAndTheActualDatesStaged)
+{
+    const std::string file = tovikFile("kinds",
+                                       std::string(OneModuleCourse) +
+                                           "INSERT INTO `Mark` VALUES (2, 'Withdrawn', 'W', '40'), "
+                                           "(4, 'Continuing', 'CE', '12'), (5, 'Credit', 'CT', '99');"
+                                           "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, "
+                                           "iModule, delivery, fundingSource) VALUES (1, 1, 1, 5, 1, '10', '20');");
+    com::Retained<ImportTovikThread> thread = runImport({file});
+    ASSERT_EQ(listedBeforeEnrolments(), std::vector<Lines>{});
+    struct Case {
+        int mark;
+        int participated;
+        int kind;
+        const char* actual;  // "start|end": "P" the proposed date, "-" none
+    };
+    const Case cases[] = {
+        {-1, 1, 0, "P|-"}, {-1, 0, 0, "-|-"}, {4, 0, 3, "P|-"}, {2, 1, 2, "P|P"},
+        {2, 0, 1, "P|P"},  {5, 1, 1, "P|P"},  {1, 0, 4, "P|P"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::to_string(one.mark) + " participated " + std::to_string(one.participated));
+        com::AutoreleaseScope scope;
+        ImportEnrolment enrolment(ImportOptions::create());
+        thread->prepareEnrolment(enrolment);
+        com::Retained<ImportModuleEnrolment> module;
+        module.adopt(new ImportModuleEnrolment());
+        module->moduleNumber.set(1);
+        module->deliveryLocationNumber.set(1);
+        module->deliveryMode.set("10");
+        module->fundingSource.set("20");
+        module->mark.set(one.mark);
+        module->isParticipated.set(one.participated);
+        for (auto [date, month] : {std::pair{&module->proposedStartDate, 2}, std::pair{&module->proposedEndDate, 6}}) {
+            date->setYear(2024);
+            date->setMonth(month);
+            date->setDay(1);
+        }
+        enrolment.add(module);
+        try {
+            thread->mapEnrolmentDetails(enrolment);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().cString();
+            continue;
+        }
+        const auto shown = [](const odbc::Date& date, const odbc::Date& proposed) {
+            return date.isNull()                          ? std::string("-")
+                : date.toText().equals(proposed.toText()) ? std::string("P")
+                                                          : std::string(date.toText().cString());
+        };
+        EXPECT_EQ(module->kind, one.kind);
+        EXPECT_EQ(shown(module->actualStartDate, module->proposedStartDate) + "|" +
+                      shown(module->actualEndDate, module->proposedEndDate),
+                  one.actual);
+    }
+}
+
+// A row whose save fails after some of its rows are written leaves none of them: a trainee whose
+// Victorian number another trainee holds fails after its student, person and identifier rows, and
+// an enrolment that names one module twice on one date fails after its enrolment, funding and
+// first module enrolment rows. The rows of the next trainee and enrolment are written whole, and
+// the enrolments of a refused trainee find no student.
+TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
+{
+    addBrand();
+    const std::string file =
+        tovikFile("partway",
+                  std::string(OneModuleCourse) +
+                      "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, "
+                      "learnerUniqueIdentifier) VALUES "
+                      "(1, 1, 'T1', 'One', 'Ann', 'USI0000001', NULL), (2, 1, 'T2', 'Two', 'Bo', 'USI0000001', NULL);" +
+                      CourseEnrolments +
+                      "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N'), "
+                      "(3, 2, 1, 5, 0, '11', 0, 'N', 'N');" +
+                      ModuleEnrolments +
+                      "(10, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
+                      "(11, 1, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-07-31', 1, 1), "
+                      "(20, 1, 2, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1), "
+                      "(30, 2, 1, 5, 1, '10', '20', 1, '2024-08-01', '2024-09-30', 1, 1);");
+    const std::string vic = tovikFile(
+        "partway-vic",
+        "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname, usi, learnerUniqueIdentifier) VALUES "
+        "(11, 1, 'T11', 'Eleven', 'Eve', 'USI0000011', '222222222'), "
+        "(12, 1, 'T12', 'Twelve', 'Tess', 'USI0000012', '222222222');");
+    runImport({file});
+    // A trainee refused for another's identifier is not mapped, so its enrolment finds no student.
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 3u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(found[0].begin(), found[0].begin() + 3),
+              (Lines{"Unable to import student", " - Identifier: T2", " - Name: Two, Bo"}));
+    EXPECT_EQ(Lines(found[1].begin(), found[1].begin() + 2),
+              (Lines{"Unable to import enrolment", " - Enrolment: # 1"}));
+    EXPECT_NE(std::find(found[1].begin(), found[1].end(), "Cannot save record because it would create a duplicate"),
+              found[1].end());
+    EXPECT_EQ(Lines(found[2].begin(), found[2].begin() + 2),
+              (Lines{"Unable to import enrolment", " - Enrolment: # 3"}));
+    EXPECT_NE(std::find(found[2].begin(), found[2].end(), "Student not found!"), found[2].end());
+    EXPECT_EQ(rows("select cast([Enrolment].[enrolmentDate] as varchar(10)), (select count(*) from [ModuleEnrolment] "
+                   "where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), (select count(*) from [Funding] "
+                   "where [Funding].[enrolment] = [Enrolment].[_identity]) from [Enrolment]"),
+              (Lines{"2024-08-01|1|1"}));
+    const std::string enrolment = single("select cast([_identity] as varchar(12)) from [Enrolment]");
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment]"), "1");
+    EXPECT_EQ(single("select count(*) from [Funding]"), "1");
+    EXPECT_EQ(single("select count(*) from [Event] where [enrolment] <> " + enrolment), "0");
+
+    const std::initializer_list<const char*> tables = {"Student", "Person", "StudentAvetmiss",
+                                                       "UniqueStudentIdentifier", "VictorianStudentNumber"};
+    const Lines before = counts(tables);
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({vic});
+    const std::vector<Lines> refused = listed();
+    ASSERT_EQ(refused.size(), 1u) << ::testing::PrintToString(refused);
+    EXPECT_EQ(Lines(refused[0].begin(), refused[0].begin() + 4),
+              (Lines{"Unable to import student", " - Identifier: T12", " - Name: Twelve, Tess",
+                     "Cannot save record because it would create a duplicate"}));
+    Lines expected = before;
+    for (std::string& line : expected)
+        line = line.substr(0, line.find(' ') + 1) + std::to_string(std::stoi(line.substr(line.find(' ') + 1)) + 1);
+    EXPECT_EQ(counts(tables), expected) << "T11 alone is added";
+    EXPECT_EQ(single("select count(*) from [Student] where [identifier] = 'T12'"), "0");
+    EXPECT_EQ(single("select count(*) from [Person] where [surname] = 'Twelve'"), "0");
+    EXPECT_EQ(single("select count(*) from [UniqueStudentIdentifier] where [usi] = 'USI0000012'"), "0");
+}
+
+// A history note is a comment event on each enrolment its student has, with its body as the
+// comment; a second import adds none, and a note without a date writes nothing.
+TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
+{
+    addBrand();
+    const std::string file = tovikFile(
+        "history",
+        std::string(OneModuleCourse) +
+            "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname) VALUES (1, 1, 'T1', 'One', 'Ann'), "
+            "(2, 1, 'T2', 'Two', 'Bo');" +
+            CourseEnrolments +
+            "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N'), "
+            "(3, 1, 3, 5, 0, '11', 0, 'N', 'N'), (4, 2, 1, 5, 0, '11', 0, 'N', 'N');" +
+            ModuleEnrolments +
+            "(10, 1, 1, 5, 1, '10', '20', 1, '2022-02-01', '2022-06-30', 1, 1), "
+            "(20, 1, 2, 5, 1, '10', '20', 1, '2023-02-01', '2023-06-30', 1, 1), "
+            "(30, 1, 3, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
+            "(40, 2, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1);"
+            "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
+            "(2, 1, NULL, 'No date', 'Never written'), (3, 2, '2024-03-01', 'Visit', 'Came in');");
+    runImport({file});
+    EXPECT_EQ(listed(), std::vector<Lines>{});
+    const std::string comments =
+        "select [Student].[identifier], cast([Enrolment].[enrolmentDate] as varchar(10)), [Event].[subject], "
+        "cast([Event].[date] as varchar(10)), cast([Event].[comment] as varchar(100)) from [Event] "
+        "join [Enrolment] on [Enrolment].[_identity] = [Event].[enrolment] "
+        "join [Student] on [Student].[_identity] = [Enrolment].[student] where [Event].[type] = " +
+        std::to_string(CHOICE(EventType, comment)->identity()) + " order by 1, 2";
+    const Lines commented = {"T1|2022-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T1|2023-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T1|2024-02-01|Phone call|2024-05-01|Called about the fees",
+                             "T2|2024-02-01|Visit|2024-03-01|Came in"};
+    EXPECT_EQ(rows(comments), commented);
+    const std::string all = single("select count(*) from [Event]");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport({file});
+    EXPECT_EQ(rows(comments), commented);
+    EXPECT_EQ(single("select count(*) from [Event] where [subject] = 'No date'"), "0");
+    EXPECT_EQ(single("select count(*) from [Event]"), all);
 }
 
 // A second run over the same file with the enrolments merged gives the same rows in every table it
 // writes, and lists nothing beyond what the first run listed.
 TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
 {
-    const int brand = insert(schema::table::Brand, {{"name", "'Main'"}});
-    Application::singleton()->brands().clear();
-    Application::singleton()->brands().add(brand, com::String("Main"), false);
+    addBrand();
     const std::string file = tovikFile("roundtrip", EnrolmentFixture);
     const char* const tables[] = {"TrainingOrganisation",
                                   "ReportTo",
@@ -663,7 +1349,6 @@ TEST_P(ImportTovikServer, ASecondRunWithMergedEnrolmentsGivesTheSameRows)
     const std::vector<Lines> after = snapshot();
     for (size_t i = 0; i < std::size(tables); ++i)
         EXPECT_EQ(after.at(i), before.at(i)) << tables[i];
-    Application::singleton()->brands().clear();
 }
 
 // A stop asked for during a step ends the import at the next step: the file is listed, nothing of
