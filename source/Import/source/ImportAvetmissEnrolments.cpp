@@ -52,6 +52,18 @@ void requireMap(const Map& map, const char* kinds)
         throw e::Failure(com::String::formatted("%s were not imported", kinds));
 }
 
+// A Queensland line of a User Choice administration payment ("SRTO1" prepare for training, "SRTO2"
+// apprentice or trainee completion) reports a fee of its enrolment, not training: the pseudo-unit
+// is no module the client studied. Fees are events this import does not make, so such a line
+// makes nothing.
+bool isAdministrationPayment(int system, const AvetmissActivity& activity)
+{
+    const AvetmissModule* subject = activity.module();
+    return system == SystemQueensland && subject != nullptr &&
+        (subject->identifier().equalsIgnoringCase(com::String("SRTO1")) ||
+         subject->identifier().equalsIgnoringCase(com::String("SRTO2")));
+}
+
 // Groups in the order first met at each level: by course, then student, then commencement day.
 class ActivityGroups {
 public:
@@ -286,13 +298,16 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
         if (activities.empty())
             return;
         requireActivityMaps();
-        const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
+        const int system = _option->avetmissSystem.identity();
+        const bool victoria = system == SystemVictoria;
         ActivityGroups groups;
         size_t count = 0;
         for (const AvetmissActivity* activity : activities)
             carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
+                    if (isAdministrationPayment(system, *activity))
+                        return;
                     ImportStudent* student = studentOf(*activity);
                     const AvetmissCourse* program = activity->course();
                     if (program == nullptr || program->identifier().isEmpty())
@@ -362,6 +377,8 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
                     // Enrolled with its group, whose step has recorded it when it failed.
                     if (!alone && !_option->singleModuleEnrolments)
                         return;
+                    if (isAdministrationPayment(_option->avetmissSystem.identity(), *activity))
+                        return;
                     ImportStudent* student = studentOf(*activity);
                     const AvetmissModule* subject = activity->module();
                     ImportCourse* course = nullptr;
@@ -377,6 +394,9 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
                         course = whole->derivedCourses()->findAvailable(static_cast<unsigned int>(subject->sequence));
                     }
                     beginEnrolment(enrolment, course, student);
+                    // A Victorian activity states its program's commencement, alone as in a group.
+                    if (_option->avetmissSystem.identity() == SystemVictoria && !activity->commencementDate.isNull())
+                        enrolment.proposedCommencementDate.setClock(activity->commencementDate);
                     importActivity(enrolment, *activity);
                     saveEnrolment(enrolment);
                 },
@@ -454,6 +474,12 @@ void ImportAvetmissThread::beginEnrolment(ImportEnrolment& enrolment, ImportCour
     enrolment.setStudent(student);
     if (course != nullptr)
         enrolment.setCourse(course);
+    // Victoria needs the completion type of an enrolment that ended without completing, which
+    // only release 8.0's program status states. Earlier files tell a withdrawal by its
+    // activities' outcomes alone: withdrawn or discontinued, the one type they support.
+    if (_option->avetmissSystem.identity() == SystemVictoria &&
+        _option->avetmissRelease.identity() != ReleaseEightPointZero)
+        enrolment.withdrawalType = CHOICE(CompletionType, withdrawnOfficial);
 }
 
 void ImportAvetmissThread::beginRaptEnrolment(ImportEnrolment& enrolment, ImportCourse* course, ImportStudent* student)

@@ -9,6 +9,7 @@
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
@@ -23,6 +24,9 @@
 namespace avetmissstudents {
 namespace {
 
+using importstreets::NotSpecified;
+using importstreets::setStreetLines;
+
 constexpr int SystemVictoria = 2;
 constexpr int SystemQueensland = 3;
 constexpr int ReleaseSixPointOne = 1;
@@ -30,35 +34,6 @@ constexpr int ReleaseSixPointOne = 1;
 constexpr int ReleaseEightPointZero = 3;
 constexpr const char* Australia = "1101";
 constexpr const char* Overseas = "0001";
-
-// A part of a street written out; the producers write "Not specified" for a part they lack.
-bool counts(const com::String& part)
-{
-    return !part.isEmpty() && !part.equalsIgnoringCase(com::String("Not specified"));
-}
-
-// The two street lines of an address given in parts; a postal delivery box goes first.
-void setStreetLines(fabrication::AddressValue& address, const com::String& building, const com::String& flat,
-                    const com::String& number, const com::String& street, const com::String* deliveryBox)
-{
-    std::string one, two;
-    if (counts(street))
-        one = street.text();
-    if (counts(number))
-        one = one.empty() ? std::string(number.text()) : std::string(number.text()) + " " + one;
-    if (counts(flat))
-        one = one.empty() ? std::string(flat.text()) : std::string(flat.text()) + ", " + one;
-    if (counts(building)) {
-        two = one;
-        one = building.text();
-    }
-    if (deliveryBox != nullptr && !deliveryBox->isEmpty()) {
-        two = two.empty() ? one : one + " " + two;
-        one = deliveryBox->text();
-    }
-    address.street1.set(com::String(one.c_str()));
-    address.street2.setOrNull(com::String(two.c_str()));
-}
 
 // The country by the state, a postcode of another form overseas, and no state the reporting
 // system's.
@@ -259,7 +234,7 @@ void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const A
     if (_option->avetmissRelease.identity() == ReleaseSixPointOne) {
         // Release 6.1 gives no residential street: the postal one where the suburb is the same.
         const bool samePlace = address.suburb.sameAs(person.postalAddress.suburb);
-        address.street1.set(com::String("Not specified"));
+        address.street1.set(com::String(NotSpecified));
         address.street2.setNull();
         if (samePlace) {
             address.street1.assign(person.postalAddress.street1);

@@ -11,6 +11,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -539,11 +540,16 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     const bool existing = row.loadByValueUsing(command(), row.identifier);
                     row.name.set(location.name());
                     fabrication::AddressValue& address = row.address;
-                    // The files carry no street; a row that has one keeps it, and keeps its
-                    // suburb, postcode, state and country where the record only holds the
-                    // placeholder of "not stated".
-                    if (!existing) {
-                        address.street1.set(com::String("Not specified"));
+                    // Only Victoria's files carry a location's street: a row keeps its own
+                    // where the record states none, and keeps its suburb, postcode, state and
+                    // country where the record only holds the placeholder of "not stated".
+                    using importstreets::counts;
+                    if (counts(location.building) || counts(location.flat) || counts(location.streetNumber) ||
+                        counts(location.streetName)) {
+                        importstreets::setStreetLines(address, location.building, location.flat, location.streetNumber,
+                                                      location.streetName, nullptr);
+                    } else if (!existing) {
+                        address.street1.set(com::String(importstreets::NotSpecified));
                         address.street2.setNull();
                     }
                     const bool stated = !location.suburb.isEmpty();

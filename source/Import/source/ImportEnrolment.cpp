@@ -152,6 +152,8 @@ void ImportEnrolment::prepareUsage()
     schoolIdentity = 0;
     uniqueSupervisedHours = 0;
     uuid = com::String("");
+    completionType = nullptr;
+    withdrawalType = nullptr;
     _concessionType = com::String("");
     _course.clear();
     student.clear();

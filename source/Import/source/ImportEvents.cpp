@@ -394,6 +394,8 @@ void ImportEnrolment::addCompleteUnsuccessfullyEvent(odbc::Transaction& transact
     RawEvent event;
     startEvent(event, _record, CHOICE(EventType, completeUnsuccessfully), _completedUnsuccessfullyDate,
                com::String("Complete Unsuccessfully"));
+    if (withdrawalType != nullptr)
+        event.completionType.setItem(withdrawalType);
     if (!outcomeComment.isNull())
         event.comment.storage().set(outcomeComment.toString().cString());
     event.save(transaction);
@@ -405,6 +407,9 @@ void ImportEnrolment::addCancelledEvent(odbc::Transaction& transaction)
 {
     RawEvent event;
     startEvent(event, _record, CHOICE(EventType, cancelled), _cancelledDate, com::String("Cancelled"));
+    // An enrolment that did not start is cancelled too, but withdrew from nothing.
+    if (withdrawalType != nullptr && _status == CHOICE(EnrolmentStatus, cancelled))
+        event.completionType.setItem(withdrawalType);
     bool trainerTaken = false;
     Iterate each(this);
     while (ImportModuleEnrolment* module = each.next()) {

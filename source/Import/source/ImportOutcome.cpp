@@ -264,6 +264,10 @@ void ImportEnrolment::decideCompleted()
 {
     if (!yearCompleted.isNull())
         takeLater(_lastActivityDate, outcomeFirstOfJanuary(com::integerOf(yearCompleted.toString().cString())));
+    // A completion stated with its day (AVETMISS 8.0) holds that day as a year holds its first,
+    // whether or not the source stated the kind beside it.
+    if (!completionDate.isNull())
+        takeLater(_lastActivityDate, completionDate.clock());
     if (_record.completionDate.isNull() ||
         (!_lastActivityDate.isNull() && _lastActivityDate.isGreaterThan(_record.completionDate.storage().clock()))) {
         _status = CHOICE(EnrolmentStatus, completedSuccessfully);

@@ -148,6 +148,9 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
     // type goes on it here as well.
     if (completionType != nullptr && _status == CHOICE(EnrolmentStatus, completedSuccessfully))
         _record.completionType.setItem(completionType);
+    if (withdrawalType != nullptr &&
+        (_status == CHOICE(EnrolmentStatus, cancelled) || _status == CHOICE(EnrolmentStatus, completedUnsuccessfully)))
+        _record.completionType.setItem(withdrawalType);
     _record.studyReason.set(textOfChars(studyReason));
     _record.tuitionFee.storage().set(reportState == Victoria ? 0
                                                              : (tuitionFee.isNull() ? 0 : tuitionFee.value()) * 100);

@@ -90,7 +90,8 @@ protected:
     }
     // The funding types of a state made beforehand, for the next state's.
     void clearFunding() { other("delete from [FundingType] where [_identity] = 1000"); }
-    void checkGrouping(const char* release, int system, bool single, const Lines& enrolments);
+    void checkGrouping(const char* release, int system, bool single, const Lines& enrolments,
+                       const char* json = "avetmiss-enrolments.json");
     std::vector<Lines> enrolmentErrors()
     {
         return errorsStarting({"Unable to import Enrolment", "Unable to import Enrolments",
@@ -107,9 +108,9 @@ protected:
 // (the reader itself refuses one naming a client the files lack), and one with a start before
 // 1900, are one error each; everything else is imported.
 void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int system, bool single,
-                                                   const Lines& enrolments)
+                                                   const Lines& enrolments, const char* json)
 {
-    import("avetmiss-enrolments.json", release, system, single);
+    import(json, release, system, single);
     EXPECT_EQ(rows(EnrolmentRows), enrolments);
     const std::vector<Lines> failed = enrolmentErrors();
     ASSERT_EQ(failed.size(), 2u) << ::testing::PrintToString(importtest::errorLines(errors));
@@ -147,7 +148,19 @@ TEST_P(ImportAvetmissEnrolmentsServer, ASetWithoutActivitiesWritesNoEnrolment)
 
 TEST_P(ImportAvetmissEnrolmentsServer, VictorianActivitiesAreOneEnrolmentPerCommencementDate)
 {
-    checkGrouping("7.0", 2, false, {"S1|P1|2016-02-01|1", "S1|P1|2016-07-01|1", "S2|P1|-|1", "S2|SINGLE0001|-|1"});
+    // An activity alone states its program's commencement too.
+    checkGrouping("7.0", 2, false,
+                  {"S1|P1|2016-02-01|1", "S1|P1|2016-07-01|1", "S2|P1|-|1", "S2|SINGLE0001|2024-03-01|1"});
+}
+
+// Queensland's lines of administration payments ("SRTO1" in a program, "SRTO2" alone) are fees of
+// their enrolments, not units studied: they make no enrolment or module enrolment, and no error.
+TEST_P(ImportAvetmissEnrolmentsServer, QueenslandAdministrationPaymentsMakeNoModuleEnrolment)
+{
+    checkGrouping("8.0", 3, false, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"}, "avetmiss-payments-qld.json");
+    EXPECT_EQ(single("select count(*) from [ModuleEnrolment] join [Module] on [Module].[_identity] = "
+                     "[ModuleEnrolment].[module] where [Module].[identifier] like 'SRTO%'"),
+              "0");
 }
 
 TEST_P(ImportAvetmissEnrolmentsServer, SingleModuleEnrolmentsAreOneEnrolmentPerActivity)
@@ -353,17 +366,20 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         const char* year;
         const char* date;  // "yyyy-mm-dd", empty for none
         const char* issued;
-        const char* expected;  // kind|year|date|parchment issued|parchment number|completion type|first error
+        // kind|year|date|parchment issued|parchment number|completion type|withdrawal type|first error
+        const char* expected;
     };
+    // Victoria before 8.0 states no program status: an enrolment that ends without completing is
+    // withdrawn, the one type its activities' outcomes tell.
     const Case cases[] = {
-        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|-|"},
-        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|-|"},
-        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|-|Invalid Qualification Completed Year in the past"},
-        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|-|"},
-        {"7.0", 2, "2024", "", "Y", "2|2024|-|-1|-|completed|"},
-        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|-|"},
-        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|-|"},
-        {"8.0", 9, "", "", "Y", "-|-|-|-|-|-|Missing Qualification Completion Date"},
+        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|-|-|"},
+        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|-|-|"},
+        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|-|-|Invalid Qualification Completed Year in the past"},
+        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|-|withdrawn|"},
+        {"7.0", 2, "2024", "", "Y", "2|2024|-|-1|-|completed|withdrawn|"},
+        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|-|-|"},
+        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|-|-|"},
+        {"8.0", 9, "", "", "Y", "-|-|-|-|-|-|-|Missing Qualification Completion Date"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(::testing::Message() << each.release << " " << each.system << " " << each.year << " " << each.date
@@ -393,8 +409,12 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
             (enrolment.completionType == CHOICE(CompletionType, completed) ? "completed"
                  : enrolment.completionType != nullptr                     ? "other"
                                                                            : "-") +
-            "|" + (recorded.empty() ? std::string() : recorded[0].at(1));
+            "|" + (enrolment.withdrawalType == CHOICE(CompletionType, withdrawnOfficial) ? "withdrawn" : "-") + "|" +
+            (recorded.empty() ? std::string() : recorded[0].at(1));
         EXPECT_EQ(found, each.expected) << ::testing::PrintToString(recorded);
+        // The step's next enrolment starts without the types of this one.
+        thread->beginEnrolment(enrolment, nullptr, nullptr);
+        EXPECT_EQ(enrolment.completionType, nullptr);
         if (!recorded.empty()) {
             EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
         }

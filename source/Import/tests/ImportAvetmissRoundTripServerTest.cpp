@@ -1,16 +1,17 @@
 // The export world's Queensland 8.0 and Victorian 7.0 sets imported and exported again, on MariaDB
 // and on PostgreSQL. One child a server builds the world and writes each set's NAT files; then a
 // child a set, on an empty database of its own, imports that set, exports the body the import made
-// and writes the files it gives. The parent compares the two exports file by file and line by
-// line, and has the layout script read every set both times; what does not come back (the
-// import's errors, the second export's error rows, each line that differs) is kept beside the
-// test, the same on both servers.
+// and writes the files it gives. The parent compares the two exports file by file and field by
+// field, and has the layout script read every set both times; what does not come back (the
+// import's errors, the second export's error rows, each field that differs) is kept beside the
+// test with its reason, the same on both servers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Import/ImportOptions.h"
 #include "ImportThreadSupport.h"
 #include "StreamTestSupport.h"
+#include "platform/ProcessStart.h"
 #include "platform/System.h"
 #include "reference/comLocadex.h"
 
@@ -174,15 +176,6 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria)
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
-std::vector<std::string> linesOf(const fs::path& file)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> namesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -193,22 +186,67 @@ std::vector<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
-// The lines of one file that differ between the two exports, "<" before and ">" after, in order.
-std::string differences(const fs::path& before, const fs::path& after)
+// What differs between the two exports, field by field, as the script beside the kept lists
+// tells it from the layout script's reading of both sets. The export writes records in the order
+// their rows were made, and the import makes its enrolments course by course: the order of a
+// file's records is not one of the data's fields, and is told apart from them.
+std::string differences(const Case& each, const fs::path& before, const fs::path& after)
 {
-    const std::vector<std::string> was = linesOf(before), is = linesOf(after);
-    std::string shown;
-    for (size_t at = 0; at < std::max(was.size(), is.size()); ++at) {
-        const std::string a = at < was.size() ? was[at] : "(none)", b = at < is.size() ? is[at] : "(none)";
-        if (a != b)
-            shown += "line " + std::to_string(at + 1) + "\n< " + a + "\n> " + b + "\n";
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    const platform::CapturedRun run =
+        platform::runAndCapture({"/usr/bin/python3", VANTO_SOURCE_DIR "/source/Import/tests/data/round-trip-fields.py",
+                                 each.releaseText, std::to_string(each.system), before.string(), after.string()},
+                                options);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.output;
+}
+
+// The kept report without its comment lines ("#" first), which give the reason for what follows.
+std::string withoutComments(const std::string& kept)
+{
+    std::string bare;
+    std::istringstream in(kept);
+    for (std::string line; std::getline(in, line);)
+        if (line.empty() || line[0] != '#')
+            bare += line + "\n";
+    return bare;
+}
+
+// A new report to keep, each comment of the kept one before the first line it preceded that is
+// still in the report (at the end when none is).
+std::string withComments(const std::string& report, const std::string& kept)
+{
+    std::vector<std::pair<std::string, std::string>> notes;  // line, the comments before it
+    std::string pending;
+    std::istringstream old(kept);
+    for (std::string line; std::getline(old, line);) {
+        if (!line.empty() && line[0] == '#') {
+            pending += line + "\n";
+        } else if (!pending.empty()) {
+            notes.emplace_back(line, pending);
+            pending.clear();
+        }
     }
-    return shown;
+    std::string merged;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        for (auto note = notes.begin(); note != notes.end(); ++note)
+            if (note->first == line) {
+                merged += note->second;
+                notes.erase(note);
+                break;
+            }
+        merged += line + "\n";
+    }
+    for (const auto& [line, comments] : notes)
+        merged += comments;
+    return merged + pending;
 }
 
 // What came back of one case on one server: the import's errors, the second export's error rows,
-// and each NAT file's lines that differ; empty when the files came back equal.
-std::string reportOf(const fs::path& set)
+// and what differs in the NAT files; empty when the files came back equal.
+std::string reportOf(const Case& each, const fs::path& set)
 {
     bool found = false;
     std::string report;
@@ -223,12 +261,7 @@ std::string reportOf(const fs::path& set)
         return report + "== the second export wrote no files\n";
     if (namesIn(set / "again") != files)
         report += "== the second export wrote other files\n";
-    for (const std::string& file : files) {
-        const std::string shown = differences(set / "first" / file, set / "again" / file);
-        if (!shown.empty())
-            report += "== " + file + "\n" + shown;
-    }
-    return report;
+    return report + differences(each, set / "first", set / "again");
 }
 
 TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
@@ -256,17 +289,19 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
         SCOPED_TRACE(each.name);
         const fs::path maria = out / "MariaDB" / each.name, postgres = out / "PostgreSQL" / each.name;
         ASSERT_FALSE(namesIn(maria / "first").empty());
-        const std::string report = reportOf(maria);
-        EXPECT_EQ(report, reportOf(postgres)) << "the servers differ";
-        // What does not come back yet, as kept (VANTO_UPDATE_GOLDEN=1 keeps it anew, for a change
-        // looked at by eye): each difference a field the import cannot bring back, with its reason
-        // on the record, or a fault to mend.
+        const std::string report = reportOf(each, maria);
+        EXPECT_EQ(report, reportOf(each, postgres)) << "the servers differ";
+        // What does not come back, as kept (VANTO_UPDATE_GOLDEN=1 keeps it anew with the kept
+        // comments, for a change looked at by eye): each difference a field the import cannot
+        // bring back, its reason in a comment before it.
         const std::string kept =
             VANTO_SOURCE_DIR "/source/Import/tests/data/round-trip-" + std::string(each.name) + ".txt";
-        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN"))
-            std::ofstream(kept, std::ios::binary) << report;
         bool found = false;
-        EXPECT_EQ(report, nationaltest::fileBytes(kept, found));
+        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN")) {
+            const std::string before = nationaltest::fileBytes(kept, found);
+            std::ofstream(kept, std::ios::binary) << withComments(report, before);
+        }
+        EXPECT_EQ(report, withoutComments(nationaltest::fileBytes(kept, found)));
         EXPECT_TRUE(found);
         for (const fs::path& set : {maria / "first", maria / "again", postgres / "again"}) {
             if (namesIn(set).empty())

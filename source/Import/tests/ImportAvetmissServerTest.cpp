@@ -90,6 +90,22 @@ TEST_P(ImportAvetmissServer, AnExistingLocationKeepsItsAddressWhereTheFilesHoldP
               (Lines{"Somewhere|5 Real St|Rear|FITZROY|3065|2|1101"}));
 }
 
+// Victoria's locations state their street: it is the row's, in place of the placeholder of a new
+// row or the street of an existing one; a location that states none keeps the row's own.
+TEST_P(ImportAvetmissServer, AVictorianLocationTakesTheStreetItStates)
+{
+    ASSERT_EQ(writeSet("avetmiss-locations-vic.json", "7.0", 2, folder.native()), "");
+    runImport(folder.native(), 2, 2, errors);
+    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    const char* const streets = "select [identifier], [address1], coalesce([address2], '(null)') from "
+                                "[DeliveryLocation] order by [identifier]";
+    EXPECT_EQ(rows(streets), (Lines{"L1|1 Hay Street|(null)", "L2|Not specified|(null)"}));
+    other("update [DeliveryLocation] set [address1] = '5 Real St', [address2] = 'Rear'");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(folder.native(), 2, 2, errors);
+    EXPECT_EQ(rows(streets), (Lines{"L1|1 Hay Street|(null)", "L2|5 Real St|Rear"}));
+}
+
 TEST_P(ImportAvetmissServer, TwoOrganisationsEndTheRunInItsFirstStep)
 {
     ASSERT_EQ(writeSet("avetmiss-two-organisations.json", "7.0", 9, folder.native()), "");

@@ -157,14 +157,15 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                      "S5|Mr|Green|Bo||" + std::to_string(CHOICE(Gender, male)->identity())}));
     EXPECT_EQ(persons("[homePhone], [workPhone], [mobile], [email]"),
               (Lines{"S1|03 9000 1111|03 9000 2222|0400 000 000|john@example.org", "S3||||", "S5||||"}));
-    // Postal: building, flat, number and street; a box before its street; "OSPC" and three digits
-    // overseas, with the reporting system's state where the files give none.
+    // Postal: building, flat, number and street; a box before its street; a street stated "Not
+    // specified" in its own words (an overseas address written out), not a blank line; "OSPC" and
+    // three digits overseas, with the reporting system's state where the files give none.
     EXPECT_EQ(persons("[postalAddress1], coalesce([postalAddress2], '(null)'), [postalSuburb], [postalPostcode], "
                       "[postalState], [postalCountry]"),
               (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101",
-                     "S3|PO Box 7|5 Long Rd|MELBOURNE|OSPC|99|0001", "S5||(null)|SOMEWHERE|123|99|0001"}));
+                     "S3|PO Box 7|5 Long Rd|MELBOURNE|OSPC|99|0001", "S5|NOT SPECIFIED|(null)|SOMEWHERE|123|99|0001"}));
     // Residential: the listing's state; a postcode it lacks keeps the suburb with the reporting
-    // system's state; "OSPC" overseas; "Not specified" is no street.
+    // system's state; "OSPC" overseas; a "Not specified" street beside a number is the number.
     EXPECT_EQ(persons("[residentialAddress1], coalesce([residentialAddress2], '(null)'), [residentialSuburb], "
                       "[residentialPostcode], [residentialState], [residentialCountry]"),
               (Lines{"S1|Tower A|Unit 3, 12 High Street|CARLTON|3053|2|1101", "S3||(null)|NOWHERE|9999|9|1101",

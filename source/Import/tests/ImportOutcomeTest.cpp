@@ -194,6 +194,25 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
          },
          {"completedSuccessfully 01/01/2015 kind 2 year 2015 trainer 0",
           "assessed 01/02/2013 01/06/2013 mark - hours - | 01/02/2013 01/06/2013 - -"}},
+        // A day stated with the kind holds as a year does: not before the last activity.
+        {"completed on a day stated",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", "2024-06-30");
+             e.completionKind.set(2);
+             stagedenrolment::setDate(e.completionDate, "2024-08-15");
+         },
+         {"completedSuccessfully 15/08/2024 kind 2 year - trainer 0",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
+        {"completed on a day stated before the last activity",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", "2024-06-30");
+             e.completionKind.set(2);
+             stagedenrolment::setDate(e.completionDate, "2024-05-01");
+         },
+         {"completedSuccessfully 30/06/2024 kind 2 year - trainer 0",
+          "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
         {"no longer training",
          [](ImportOptions& o) { o.cancelIfNoLongerTraining = true; },
          [](StagedEnrolment& e) {

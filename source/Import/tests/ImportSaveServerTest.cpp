@@ -356,6 +356,7 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
          {2, 2, 4},
          [](StagedEnrolment& e, ImportSaveServer&) {
              stagedenrolment::setDate(e.cancellationDate, "2024-06-30");
+             e.withdrawalType = CHOICE(CompletionType, withdrawnOfficial);
              ImportModuleEnrolment* second = e.first()->next();
              stagedenrolment::setDate(second->actualEndDate, "2024-04-01");
              second->attendedHours.set(9999);
@@ -386,11 +387,13 @@ TEST_P(ImportSaveServer, TheEnrolmentsHistoryIsMadeFromItsDatesAndFees)
             if (size_t at = line.find("2024-03-01"); at != std::string::npos)
                 line.replace(at, 10, date);
         EXPECT_EQ(eventLines(*this, enrolment._record.identity(), {trainers[0], trainers[1]}), expected) << each.name;
-        // A completion type staged reaches both the enrolment and its completion event.
+        // A completion type staged (of a completion, or of a withdrawal for a cancellation)
+        // reaches both the enrolment and its outcome event.
+        const bool typed = enrolment.completionType != nullptr || enrolment.withdrawalType != nullptr;
         EXPECT_EQ(selectRows("select count(*) from [Enrolment] e join [Event] v on v.[enrolment] = e.[_identity] "
                              "where e.[completionType] = v.[completionType] and e.[_identity] = " +
                              std::to_string(enrolment._record.identity())),
-                  (std::vector<std::vector<std::string>>{{enrolment.completionType != nullptr ? "1" : "0"}}))
+                  (std::vector<std::vector<std::string>>{{typed ? "1" : "0"}}))
             << each.name;
         if (enrolment._certificateDate.isNull())
             continue;

@@ -202,6 +202,9 @@ public:
     // The completion type a Victorian program completion states; the "Completed Successfully"
     // event carries it to the enrolment, whose Victorian program status is read from it.
     framework::ModelOfChoiceItem* completionType = nullptr;
+    // The completion type of an enrolment the outcome ends without completing it (cancelled or
+    // completed unsuccessfully), carried the same way by its event.
+    framework::ModelOfChoiceItem* withdrawalType = nullptr;
     com::Clock _commencementDate;
     com::Clock _lastActivityDate;
     com::Retained<ImportCourse> _course;
