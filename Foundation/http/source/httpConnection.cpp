@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <curl/curl.h>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <strings.h>
+#include <utility>
+#include <vector>
 
 #include "http/httpClient.h"
 #include "httpText.h"
 #include "io/comStream.h"
+#include "platform/System.h"
 #include "system/comProgress.h"
 
 namespace http {
@@ -116,12 +121,6 @@ int onSeek(void* context, curl_off_t offset, int origin)
     return CURL_SEEKFUNC_OK;
 }
 
-size_t onHeader(char* data, size_t size, size_t count, void* context)
-{
-    static_cast<Response*>(context)->receiveHeaderLine(data, size * count);
-    return size * count;
-}
-
 size_t onBody(char* data, size_t size, size_t count, void* context)
 {
     // Taking less than was given makes the library end the transfer.
@@ -196,50 +195,275 @@ public:
         static CookieStore store;
         return store;
     }
-    // The request reads and keeps the store's cookies; the empty file name starts the engine
+    // The handle reads and keeps the store's cookies; the empty file name starts the engine
     // without reading any file.
-    void attach(CURL* curl)
+    void join(CURL* curl)
     {
         if (!_share)
             return;
         curl_easy_setopt(curl, CURLOPT_SHARE, _share);
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     }
+    // Before a handle is reset for another request: the list of files to read goes (a reset
+    // would lose it without freeing it), the store's cookies stay in the store.
+    void leave(CURL* curl)
+    {
+        if (_share)
+            curl_easy_setopt(curl, CURLOPT_COOKIEFILE, static_cast<const char*>(nullptr));
+    }
 
 private:
+    // The library locks the share itself (CURL_LOCK_DATA_SHARE) as well as the cookies when a
+    // handle joins or leaves it; each kind of data has its own lock, as it may take one inside
+    // another.
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user)
     {
-        if (data == CURL_LOCK_DATA_COOKIE)
-            static_cast<CookieStore*>(user)->_lock.lock();
+        if (data >= 0 && data < CURL_LOCK_DATA_LAST)
+            static_cast<CookieStore*>(user)->_locks[data].lock();
     }
     static void unlock(CURL*, curl_lock_data data, void* user)
     {
-        if (data == CURL_LOCK_DATA_COOKIE)
-            static_cast<CookieStore*>(user)->_lock.unlock();
+        if (data >= 0 && data < CURL_LOCK_DATA_LAST)
+            static_cast<CookieStore*>(user)->_locks[data].unlock();
     }
 
     CURLSH* _share;
-    std::mutex _lock;
+    std::mutex _locks[CURL_LOCK_DATA_LAST];
 };
 
-class Easy {
+CURL* newHandle()
+{
+    CURL* handle = curl_easy_init();
+    if (!handle)
+        throw e::WinHttp(uint32_t(e::WinHttp::InternalError), "WinHttpOpenRequest()");
+    return handle;
+}
+
+// Whether any byte of an answer came on a connection before it closed, which the library does
+// not tell: it sends a request again on a new connection when a reused one closed before a whole
+// header line came, even after the first bytes of the status line, and a request must not go
+// twice once its answer began. The library's trace of a TLS connection shows each record it
+// reads (OpenSSL's record callback): the five bytes of its header, then for TLS 1.3, whose
+// headers all say application data, the one byte of the type hidden inside; TLS 1.2 follows
+// the header of a handshake or alert record with its message and that of application data with
+// nothing. One request at a time, so no lock.
+class AnswerWatch {
 public:
-    Easy() : handle(curl_easy_init())
+    static constexpr unsigned char ApplicationData = 23;
+
+    void start() { _answerBytes = _headerPending = _lines = _refusing = false; }
+    void record(const unsigned char* data, size_t size)
     {
-        if (!handle)
-            throw e::WinHttp(uint32_t(e::WinHttp::InternalError), "WinHttpOpenRequest()");
+        if (size == 5) {
+            // Two headers in a row: the first was TLS 1.2 application data.
+            _answerBytes = _answerBytes || _headerPending;
+            _headerPending = data[0] == ApplicationData;
+        } else {
+            if (size == 1 && data[0] == ApplicationData)
+                _answerBytes = true;
+            _headerPending = false;
+        }
     }
-    ~Easy() { curl_easy_cleanup(handle); }
+    void line() { _lines = true; }
+    // A connection of the request closes; one more after it would send the request again after
+    // bytes of an answer of which no whole line came.
+    void closing()
+    {
+        if ((_answerBytes || _headerPending) && !_lines)
+            _refusing = true;
+    }
+    bool refusing() const { return _refusing; }
+
+private:
+    bool _answerBytes = false;
+    bool _headerPending = false;
+    bool _lines = false;
+    bool _refusing = false;
+};
+
+// One transfer handle with the watch of its connections (the library keeps the watch's address
+// with each connection it makes, so the two live and go together).
+struct Transfer {
+    Transfer() : handle(newHandle()) {}
+    ~Transfer() { curl_easy_cleanup(handle); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
     CURL* handle;
+    AnswerWatch watch;
+};
+
+// Only what tells the watch the bytes of TLS records is read: nothing of the trace, which
+// holds the request's header lines with their credentials, is kept.
+int onTrace(CURL*, curl_infotype kind, char* data, size_t size, void* context)
+{
+    if (kind == CURLINFO_SSL_DATA_IN && size > 0)
+        static_cast<AnswerWatch*>(context)->record(reinterpret_cast<const unsigned char*>(data), size);
+    return 0;
+}
+
+// The library's sockets must not outlive a request in a program this process starts: a kept
+// connection inherited by a child would stay open at the server until the child ends. No new
+// connection is made where it would send the request again after the start of an answer.
+curl_socket_t openSocket(void* context, curlsocktype, curl_sockaddr* address)
+{
+    if (static_cast<AnswerWatch*>(context)->refusing())
+        return CURL_SOCKET_BAD;
+    platform::Result<platform::FileDescriptor> made =
+        platform::system::socket(address->family, address->socktype, address->protocol);
+    return made ? made->release() : CURL_SOCKET_BAD;
+}
+
+int closeSocket(void* context, curl_socket_t socket)
+{
+    static_cast<AnswerWatch*>(context)->closing();
+    platform::FileDescriptor(socket).reset();
+    return 0;
+}
+
+struct HeaderSink {
+    Response* response;
+    AnswerWatch* watch;
+};
+
+size_t onHeader(char* data, size_t size, size_t count, void* context)
+{
+    HeaderSink& sink = *static_cast<HeaderSink*>(context);
+    sink.watch->line();
+    sink.response->receiveHeaderLine(data, size * count);
+    return size * count;
+}
+
+// Connections are kept over TLS only, where the watch sees the bytes of an answer, and only
+// with the OpenSSL back end, whose trace it reads.
+bool keepsConnections(bool secure)
+{
+    static const bool openssl = [] {
+        const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+        return version && version->ssl_version && std::strncmp(version->ssl_version, "OpenSSL/", 8) == 0;
+    }();
+    return secure && openssl;
+}
+
+std::atomic<int> keptIdleSeconds{Connection::KeptIdleSeconds};
+
+// Transfer handles kept between requests, each with the connection it left open (at most one), so
+// that the next request to the same server skips the connection and the TLS handshake, which
+// cost far more than the small requests of a long import. The library keeps a connection only
+// after an answer read to its end without "Connection: close" and reuses it only for the same
+// scheme, host, port and TLS settings (trust anchors and verification, checked when it was
+// made); it sends a request again on a new connection when a reused one had been closed, which
+// the watch allows only before any byte of the answer came. A handle serves one request at a
+// time: it leaves the pool for the request and goes back after it.
+class HandlePool {
+public:
+    static constexpr size_t MostIdle = 8;
+
+    HandlePool() { CookieStore::shared(); }  // made first, so it outlives the handles in it
+    HandlePool(const HandlePool&) = delete;
+    HandlePool& operator=(const HandlePool&) = delete;
+
+    static HandlePool& shared()
+    {
+        static HandlePool pool;
+        return pool;
+    }
+
+    // A handle for the server of the key: the one used last for it, reset, or a new one.
+    std::unique_ptr<Transfer> take(const std::string& key)
+    {
+        std::vector<std::unique_ptr<Transfer>> stale;
+        std::unique_ptr<Transfer> found;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            dropStale(stale);
+            for (size_t i = _idle.size(); i-- > 0;)
+                if (_idle[i].key == key) {
+                    found = std::move(_idle[i].transfer);
+                    _idle.erase(_idle.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+        }
+        stale.clear();  // closed outside the lock
+        if (found) {
+            // Options go back to their defaults; the connection and the TLS sessions stay.
+            CookieStore::shared().leave(found->handle);
+            curl_easy_reset(found->handle);
+        } else {
+            found = std::make_unique<Transfer>();
+        }
+        CookieStore::shared().join(found->handle);
+        return found;
+    }
+
+    // The handle of a request that ended well, for the next request to the same server.
+    void give(const std::string& key, std::unique_ptr<Transfer> transfer)
+    {
+        std::vector<std::unique_ptr<Transfer>> stale;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            dropStale(stale);
+            _idle.push_back({key, std::move(transfer), std::chrono::steady_clock::now()});
+            if (_idle.size() > MostIdle) {
+                stale.push_back(std::move(_idle.front().transfer));
+                _idle.erase(_idle.begin());
+            }
+        }
+    }
+
+private:
+    struct Idle {
+        std::string key;
+        std::unique_ptr<Transfer> transfer;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    // The stale handles go to the caller, which closes them (a close may write to the socket)
+    // once it has let go of the lock.
+    void dropStale(std::vector<std::unique_ptr<Transfer>>& stale)
+    {
+        const auto oldest = std::chrono::steady_clock::now() - std::chrono::seconds(keptIdleSeconds.load());
+        for (Idle& idle : _idle)
+            if (idle.since <= oldest)
+                stale.push_back(std::move(idle.transfer));
+        _idle.erase(std::remove_if(_idle.begin(), _idle.end(), [](const Idle& idle) { return !idle.transfer; }),
+                    _idle.end());
+    }
+
+    std::mutex _lock;
+    std::vector<Idle> _idle;
+};
+
+// The handle of one request: back to the pool when the request ended well, closed with its
+// connection otherwise, so that nothing of a failed or abandoned answer is read as the next one.
+class Lease {
+public:
+    explicit Lease(std::string key) : _key(std::move(key)), _transfer(HandlePool::shared().take(_key)) {}
+    ~Lease()
+    {
+        if (_kept)
+            HandlePool::shared().give(_key, std::move(_transfer));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Transfer& transfer() const { return *_transfer; }
+    void keep() { _kept = true; }
+
+private:
+    std::string _key;
+    std::unique_ptr<Transfer> _transfer;
+    bool _kept = false;
 };
 
 }  // namespace
 
 void Connection::clearCookies()
 {
-    Easy easy;
-    CookieStore::shared().attach(easy.handle);
-    curl_easy_setopt(easy.handle, CURLOPT_COOKIELIST, "ALL");
+    CURL* handle = newHandle();
+    CookieStore::shared().join(handle);
+    curl_easy_setopt(handle, CURLOPT_COOKIELIST, "ALL");
+    curl_easy_cleanup(handle);
 }
 
 void Connection::setTrustedCertificatesForTesting(const char* pemFile)
@@ -257,6 +481,11 @@ std::atomic<int> defaultDataSeconds{Connection::DefaultDataSeconds};
 void Connection::setDefaultDataSecondsForTesting(int seconds)
 {
     defaultDataSeconds = seconds != 0 ? seconds : DefaultDataSeconds;
+}
+
+void Connection::setKeptIdleSecondsForTesting(int seconds)
+{
+    keptIdleSeconds = seconds != 0 ? seconds : KeptIdleSeconds;
 }
 
 Connection* Connection::open(const com::String& host, int port, bool secure)
@@ -344,21 +573,33 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
     response->setBodyLimit(_bodyLimit);
     const char* verbText = Request::verbName(verb);
 
-    Easy easy;
-    CURL* curl = easy.handle;
+    std::string trust = trustedCertificates();
+    Lease lease(std::string(text(_baseUrl)) + "\n" + trust);
+    CURL* curl = lease.transfer().handle;
+    AnswerWatch& watch = lease.transfer().watch;
     std::string url = std::string(text(_baseUrl)) + text(path);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    CookieStore::shared().attach(curl);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &watch);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &watch);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onTrace);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &watch);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, long(keptIdleSeconds.load()));
+    if (!keepsConnections(_secure))
+        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    HeaderSink headerSink{response, &watch};
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, response);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerSink);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
     // TLS 1.2 or later; the peer and its name are always verified.
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    std::string trust = trustedCertificates();
     if (!trust.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, trust.c_str());
     if (Client* client = Client::registered())
@@ -430,7 +671,11 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         if (verb == Request::Post || verb == Request::Put)
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload.bytes.size()));
 
+        watch.start();
         CURLcode result = curl_easy_perform(curl);
+        // The request was not sent again after the answer began: it failed as the connection did.
+        if (watch.refusing())
+            result = CURLE_RECV_ERROR;
         if (upload.failure)
             std::rethrow_exception(upload.failure);
         // A proxy that refuses the tunnel to an HTTPS server ends the transfer before the server
@@ -482,6 +727,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         break;
     }
     _scheme = serverScheme;
+    lease.keep();
     return response;
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "EnvironmentScope.h"
 #include "FailureText.h"
@@ -14,6 +18,7 @@
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 #include "http/httpOAuth.h"
+#include "http/httpRequest.h"
 #include "platform/KeyStore.h"
 #include "system/comRegistry.h"
 
@@ -361,6 +366,176 @@ TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
     std::string sent = server.request(1);
     EXPECT_EQ(sent.rfind("GET /auth?page=2 HTTP/1.1\r\n", 0), 0u) << sent;
     EXPECT_NE(sent.find("Authorization: " + str(request->authorization()) + "\r\n"), std::string::npos) << sent;
+}
+
+// A TLS server on loopback whose certificate requests trust while it lasts.
+struct TrustedServer {
+    TrustedServer() { http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str()); }
+    ~TrustedServer() { http::Connection::setTrustedCertificatesForTesting(nullptr); }
+    http::Connection* open() const { return http::Connection::openSecure("127.0.0.1", server.port); }
+
+    testing_support::HttpTestServer server{true};
+};
+
+// HTTPS requests to one server, of one connection object or several, take turns on the network
+// connection the first one opened, cookies and challenges included; other trust anchors are
+// other TLS settings and never take a connection checked against the earlier ones. A plain
+// HTTP request has a connection of its own.
+TEST_F(HttpConnectionTest, RequestsToOneServerShareItsConnection)
+{
+    for (bool tls : {false, true}) {
+        testing_support::HttpTestServer server(tls);
+        ASSERT_NE(server.port, 0);
+        if (tls)
+            http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str());
+        http::Connection* connection = http::Connection::open("127.0.0.1", server.port, tls);
+        EXPECT_EQ(body(connection->requestOkNoBody("/cookie")), "cookie");
+        EXPECT_EQ(connection->requestHeadersOk("/ok")->statusCode(), 200);
+        http::Form* form = http::Form::create(http::Form::UrlEncoded);
+        form->addField("a", "1");
+        EXPECT_EQ(body(connection->requestOk("/ok", form, nullptr)), "hello");
+        connection->setCredentials("user", "secret");
+        EXPECT_EQ(connection->requestNoBody("/auth")->statusCode(), 200);  // the challenge, then its answer
+        http::Connection* another = http::Connection::open("127.0.0.1", server.port, tls);
+        EXPECT_EQ(body(another->requestOkNoBody("/echo/2")), "/echo/2");
+        ASSERT_EQ(server.requestCount(), 6) << tls;
+        EXPECT_EQ(server.connectionCount(), tls ? 1 : 6) << tls;
+        EXPECT_NE(server.request(6).find("\r\nCookie: kept=1\r\n"), std::string::npos) << server.request(6);
+        http::Connection::clearCookies();
+        if (!tls)
+            continue;
+        std::string copy = server.folder + "/copy.pem";
+        testing_support::writeFile(copy, testing_support::readFile(server.certificate()));
+        http::Connection::setTrustedCertificatesForTesting(copy.c_str());
+        EXPECT_EQ(body(connection->requestOkNoBody("/echo/3")), "/echo/3");
+        EXPECT_EQ(server.connectionCount(), 2);
+        // The system store does not hold the test certificate: refused, open connections or not.
+        http::Connection::setTrustedCertificatesForTesting(nullptr);
+        std::string text = testing_support::failureText([&] { connection->requestOkNoBody("/echo/4"); });
+        EXPECT_NE(text.find("Secure Failure: 00000008"), std::string::npos) << text;
+        EXPECT_EQ(server.requestCount(), 7);
+    }
+}
+
+// A connection is kept only after an answer read whole that does not say "Connection: close":
+// after any other, the next request gets its own answer on a new connection.
+TEST_F(HttpConnectionTest, NoConnectionIsKeptAfterCloseOrAnAnswerNotReadWhole)
+{
+    TrustedServer trusted;
+    const testing_support::HttpTestServer& server = trusted.server;
+    http::Connection* connection = trusted.open();
+    EXPECT_EQ(body(connection->requestOkNoBody("/ok")), "hello");
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+    } cases[] = {
+        {"close, though the server keeps it open",
+         [&] { EXPECT_EQ(body(connection->requestOkNoBody("/closing")), "closing"); }},
+        {"body over the limit",
+         [&] {
+             connection->setBodyLimit(4);
+             std::string text = testing_support::failureText([&] { connection->requestOkNoBody("/echo/long"); });
+             EXPECT_NE(text.find("The answer is longer than expected"), std::string::npos) << text;
+             connection->setBodyLimit(-1);
+         }},
+        {"time-out, the answer still to come",
+         [&] {
+             connection->setTimeout(1);
+             std::string text = testing_support::failureText([&] { connection->requestOkNoBody("/slow"); });
+             EXPECT_NE(text.find("The operation timed out"), std::string::npos) << text;
+             connection->setTimeout(0);
+         }},
+    };
+    for (const Case& each : cases) {
+        int before = server.connectionCount();
+        each.request();
+        EXPECT_EQ(server.connectionCount(), before) << each.name;
+        EXPECT_EQ(body(connection->requestOkNoBody("/echo/next")), "/echo/next") << each.name;
+        EXPECT_EQ(server.connectionCount(), before + 1) << each.name;
+    }
+}
+
+// A request on a kept connection that the server had closed goes once more on a new connection,
+// a POST with its whole body too; once any byte of the answer came it fails and is not sent again.
+TEST_F(HttpConnectionTest, ARequestMeetingAClosedConnectionIsSentAgainOnlyBeforeAnyAnswer)
+{
+    TrustedServer trusted;
+    const testing_support::HttpTestServer& server = trusted.server;
+    http::Connection* connection = trusted.open();
+    // The server closed the connection after its answer.
+    EXPECT_EQ(body(connection->requestOkNoBody("/hangup")), "bye");
+    EXPECT_EQ(body(connection->requestOkNoBody("/echo/1")), "/echo/1");
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(server.requestCount(), 2);
+
+    // The server closes the connection as it reads the next request.
+    connection->requestOkNoBody("/drop-next");
+    http::Form* form = http::Form::create(http::Form::UrlEncoded);
+    form->addField("a", "1");
+    EXPECT_EQ(body(connection->requestOk("/echo/2", form, nullptr)), "/echo/2");
+    ASSERT_EQ(server.requestCount(), 5);
+    EXPECT_EQ(server.request(4), server.request(5));
+    EXPECT_EQ(server.request(5).rfind("POST /echo/2 HTTP/1.1\r\n", 0), 0u) << server.request(5);
+    EXPECT_EQ(server.request(5).substr(server.request(5).size() - 7), "\r\n\r\na=1") << server.request(5);
+    EXPECT_EQ(server.connectionCount(), 3);
+
+    // The server answers the next request with the start of a status line, then closes.
+    for (http::Request* request : {static_cast<http::Request*>(nullptr), static_cast<http::Request*>(form)}) {
+        connection->requestOkNoBody("/cut-next");
+        int before = server.requestCount();
+        std::string text = testing_support::failureText([&] { connection->requestOk("/echo/3", request, nullptr); });
+        EXPECT_NE(text.find("Win32 # 12030"), std::string::npos) << text;
+        EXPECT_EQ(server.requestCount(), before + 1) << text;
+    }
+    EXPECT_EQ(body(connection->requestOkNoBody("/echo/4")), "/echo/4");
+}
+
+// A connection unused for longer than the idle limit is closed, not taken for the next request.
+TEST_F(HttpConnectionTest, AConnectionIdleTooLongIsNotReused)
+{
+    EXPECT_EQ(4, http::Connection::KeptIdleSeconds);
+    TrustedServer trusted;
+    http::Connection* connection = trusted.open();
+    http::Connection::setKeptIdleSecondsForTesting(1);
+    connection->requestOkNoBody("/ok");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    connection->requestOkNoBody("/ok");
+    EXPECT_EQ(trusted.server.connectionCount(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    connection->requestOkNoBody("/ok");
+    http::Connection::setKeptIdleSecondsForTesting(0);
+    EXPECT_EQ(trusted.server.connectionCount(), 2);
+}
+
+// Threads sending to one server at once never share a connection: each answer is its own
+// request's, and the connections are reused, never more than there are threads.
+TEST_F(HttpConnectionTest, ThreadsSendingAtOnceNeverShareAConnection)
+{
+    TrustedServer trusted;
+    constexpr int Threads = 4;
+    constexpr int Each = 25;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&, t] {
+            com::AutoreleaseScope threadScope;
+            http::Connection* connection = trusted.open();
+            for (int i = 0; i < Each; ++i) {
+                std::string path = "/echo/" + std::to_string(t) + "-" + std::to_string(i);
+                try {
+                    com::AutoreleaseScope requestScope;
+                    if (body(connection->requestOkNoBody(path.c_str())) != path)
+                        ++wrong;
+                } catch (const com::Exception&) {
+                    ++wrong;
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(trusted.server.requestCount(), Threads * Each);
+    EXPECT_LE(trusted.server.connectionCount(), Threads);
 }
 
 }  // namespace http_connection_test

@@ -1,4 +1,7 @@
-// One web server (scheme, host, port) that requests are sent to.
+// One web server (scheme, host, port) that requests are sent to. HTTPS requests of any connection
+// object of the process to the same server, with the same trust anchors, take turns on the
+// network connections the earlier ones left open (HTTP/1.1 persistent connections), one request
+// at a time on each; a plain HTTP request has a connection of its own.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,10 @@ public:
     // WinHTTP's waits, which a request without a time-out of its own keeps.
     static constexpr int DefaultConnectSeconds = 60;
     static constexpr int DefaultDataSeconds = 30;
+    // A network connection left open for the next request is closed after this long unused:
+    // before servers commonly drop one (Apache after 5 seconds), so that a request seldom meets a
+    // connection the server is closing.
+    static constexpr int KeptIdleSeconds = 4;
     // Seconds for connecting and for each wait for data; 0 keeps the defaults (60 seconds to
     // connect, 30 for each wait).
     void setTimeout(int seconds) { _timeout = seconds; }
@@ -63,6 +70,9 @@ public:
     // The wait for data that a request without a time-out of its own keeps, for a test that shows
     // the wait ending without waiting half a minute; 0 restores DefaultDataSeconds.
     static void setDefaultDataSecondsForTesting(int seconds);
+    // The idle time of kept connections, for a test that shows one closed without waiting for
+    // KeptIdleSeconds; 0 restores it.
+    static void setKeptIdleSecondsForTesting(int seconds);
 
 private:
     Connection() = default;

@@ -3,9 +3,13 @@
 // A small HTTP(S) server on loopback, run by Debian's python3, that records each request it gets
 // (request line, header lines as received, blank line, body) in a file of its folder and answers
 // by path: /ok, /nolength, /missing (404), /auth (Basic user:secret), /slow (answers after 5 s),
-// /silent (after 40 s), /multipart (a multipart/mixed answer of two parts), and requests for
-// absolute URLs (as a proxy, Basic proxy:pass). Over TLS it also records the protocol version of
-// each request.
+// /silent (after 40 s), /multipart (a multipart/mixed answer of two parts), /echo/... (the path as
+// the body), /cookie (sets the cookie "kept=1"), and requests for absolute URLs (as a proxy, Basic proxy:pass). Connections stay open
+// between requests; these paths end theirs: /closing answers "Connection: close" and yet keeps the
+// connection open, /hangup closes it after the answer without a word, /drop-next closes it on the
+// next request with no byte of an answer and /cut-next on the next request after the first bytes
+// of the status line. Over TLS it also records the protocol version of each request; it counts
+// the connections it accepted (over TLS: the handshakes).
 //
 // It also stands in for the hosted sign-in service: a POST to /api/<name> answers the JSON body of
 // the file "reply-api-<name>" of its folder (404 without one), and /api/certificate, when the
@@ -151,6 +155,12 @@ public:
             ++n;
         return n;
     }
+    int connectionCount() const
+    {
+        int n = 0;
+        std::ifstream(folder + "/connections") >> n;
+        return n;
+    }
 
 private:
     static const char* script()
@@ -159,10 +169,19 @@ private:
 import base64, http.server, json, os, ssl, subprocess, sys, threading, time
 folder, mode = sys.argv[1], sys.argv[2]
 count = [0]
+connections = [0]
 lock = threading.Lock()
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
+    next = None
     def log_message(self, *args): pass
+    def setup(self):
+        super().setup()
+        with lock:
+            connections[0] += 1
+            with open(os.path.join(folder, 'connections.tmp'), 'w') as f:
+                f.write(str(connections[0]))
+            os.replace(os.path.join(folder, 'connections.tmp'), os.path.join(folder, 'connections'))
     def record(self):
         length = int(self.headers.get('Content-Length', '0'))
         body = self.rfile.read(length) if length else b''
@@ -204,6 +223,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(200, f.read(), [('Content-Type', 'application/json')])
     def handle_any(self):
         self.record()
+        how, self.next = self.next, None
+        if how is not None:
+            if how == 'cut':
+                self.wfile.write(b'HTTP/1.1 20')
+                self.wfile.flush()
+            self.close_connection = True
+            return
         p = self.path
         if p.startswith('http://'):
             if self.headers.get('Proxy-Authorization') != 'Basic ' + base64.b64encode(b'proxy:pass').decode():
@@ -222,6 +248,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     + base64.encodebytes(bytes(range(256))).replace(b'\n', b'\r\n') + b'--XyZ--\r\n')
             return self.answer(200, body, [('Content-Type', 'multipart/mixed; boundary="XyZ"')])
         if p == '/nolength': return self.answer(200, b'x' * 5000, length=False)
+        if p.startswith('/echo/'): return self.answer(200, p.encode('latin-1'))
+        if p == '/cookie': return self.answer(200, b'cookie', [('Set-Cookie', 'kept=1; Path=/')])
+        if p == '/closing':
+            self.answer(200, b'closing', [('Connection', 'close')])
+            self.close_connection = False
+            return
+        if p == '/hangup':
+            self.answer(200, b'bye')
+            self.close_connection = True
+            return
+        if p in ('/drop-next', '/cut-next'):
+            self.next = p[1:-5]
+            return self.answer(200, b'hello')
         if p == '/slow':
             time.sleep(5)
             return self.answer(200, b'late')
