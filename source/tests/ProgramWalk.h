@@ -368,6 +368,34 @@ protected:
                 return (entry.path() / "socket").string();
         return {};
     }
+    // The server's client of the LocalDB database, holding `lock` until the walk ends it; its
+    // index in `programs`.
+    std::size_t holdLock(const std::string& lock)
+    {
+        programs.push_back(platform::startProcess(
+            "/usr/bin/env",
+            {"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb", "-e", lock + "; select sleep(300)"},
+            ""));
+        return programs.size() - 1;
+    }
+    void release(std::size_t client)
+    {
+        platform::endProcess(programs[client]);
+        programs[client] = 0;
+    }
+    // Whether the client's lock is taken (its sleep has begun) within `seconds`.
+    bool lockTaken(int seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            if (localSql("FirstDb",
+                         "select count(*) from information_schema.processlist where info like 'select "
+                         "sleep%'") == "1\n")
+                return true;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
     // The process ids of the LocalDB servers that still run.
     std::vector<pid_t> localServers()
     {

@@ -269,7 +269,7 @@ void loadRows(odbc::Command* command, const char* source, const std::string& tab
 // The file's indexes on the copy's table, made in one statement once its rows are in (a load into
 // indexed tables is slower). They are plain indexes: the copy is only read, and a file's unique key
 // that the server's comparison of text would call a duplicate must not stop the import.
-void addIndexes(odbc::Database* copy, const char* source, const std::string& table,
+void addIndexes(odbc::Command* command, const char* source, const std::string& table,
                 const std::vector<AccessFileCopy::Column>& columns,
                 const std::vector<std::vector<std::string>>& indexes)
 {
@@ -289,7 +289,7 @@ void addIndexes(odbc::Database* copy, const char* source, const std::string& tab
         alter.appendText(")");
     }
     try {
-        copy->queryCommand()->execute(alter);
+        command->execute(alter);
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Could not read the %s table %s", source, table.c_str());
@@ -604,8 +604,12 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
         made = true;
         com::Retained<odbc::Database> copy = openScratch(critical, com::String(name.c_str()));
         odbc::Command* command = copy->alterCommand();
+        // One command for every statement that makes the copy: each command holds a connection of
+        // the pool until the thread's scope ends, and a file has more tables than the pool has
+        // connections.
+        odbc::Command* definer = copy->queryCommand();
         // Jet's len(), which MariaDB lacks, for the statements that use it.
-        copy->queryCommand()->execute(
+        definer->execute(
             com::String("CREATE FUNCTION len(s LONGTEXT) RETURNS INT DETERMINISTIC RETURN CHAR_LENGTH(s)"));
         for (Table& table : read) {
             com::String create = com::String::formatted("CREATE TABLE [%s] (", table.name.c_str());
@@ -613,9 +617,9 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
                 create.appendFormat("%s[%s] %s", i ? ", " : "", table.columns[i].name.c_str(),
                                     table.columns[i].type.c_str());
             create.appendText(")");
-            copy->queryCommand()->execute(create);
+            definer->execute(create);
             loadRows(command, source, table.name, table.header, table.rows);
-            addIndexes(copy, source, table.name, table.columns, table.indexes);
+            addIndexes(definer, source, table.name, table.columns, table.indexes);
         }
         com::Retained<odbc::Database> kept = server;
         discard = [critical, name, kept, forget] {

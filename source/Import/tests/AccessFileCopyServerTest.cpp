@@ -82,6 +82,19 @@ protected:
         }
         return found;
     }
+    // The file's every table copied: the copy's name, or empty with the failure recorded.
+    std::string copied(const file::Path& file, std::function<void()>& discard)
+    {
+        try {
+            com::Retained<odbc::Database> copy = AccessFileCopy::open(&critical, file, "Tovik", {}, discard);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().cString();
+            return {};
+        }
+        Lines copies = copiesOnServer();
+        EXPECT_EQ(1u, copies.size());
+        return copies.size() == 1 ? copies[0] : std::string();
+    }
     std::filesystem::path folder;
     testing_support::EnvironmentScope environment;
     AccessFileCopy::ScratchServer replaced;
@@ -145,13 +158,8 @@ TEST_F(AccessFileCopyServer, CopyHasTheIndexesOfTheFile)
       "Mark": {"columns": [["iMark", "int"]], "rows": []}
     })J");
     std::function<void()> discard;
-    try {
-        com::Retained<odbc::Database> copy = AccessFileCopy::open(&critical, file, "Tovik", {}, discard);
-    } catch (com::Exception& failure) {
-        FAIL() << failure.traceText().cString();
-    }
-    Lines copies = copiesOnServer();
-    ASSERT_EQ(1u, copies.size());
+    const std::string copy = copied(file, discard);
+    ASSERT_FALSE(copy.empty());
     // Plain indexes (the copy is only read, and the rows the file calls unique stay in), a long
     // text keyed on its start.
     EXPECT_EQ("Enrol\tvanto_index_1\t1\t1\tiEnrol\tNULL\n"
@@ -162,8 +170,31 @@ TEST_F(AccessFileCopyServer, CopyHasTheIndexesOfTheFile)
               testsupport::runSql(Server::MariaDB, "",
                                   "select table_name, index_name, non_unique, seq_in_index, column_name, sub_part "
                                   "from information_schema.statistics where table_schema = '" +
-                                      copies[0] + "' order by table_name, index_name, seq_in_index"));
-    EXPECT_EQ("3\n", testsupport::runSql(Server::MariaDB, copies[0], "select count(*) from Enrol"));
+                                      copy + "' order by table_name, index_name, seq_in_index"));
+    EXPECT_EQ("3\n", testsupport::runSql(Server::MariaDB, copy, "select count(*) from Enrol"));
+    discard();
+}
+
+// A Tovik file has more tables than a database keeps connections: making the copy must not take a
+// connection a table.
+TEST_F(AccessFileCopyServer, FileOfMoreTablesThanConnectionsIsCopiedWhole)
+{
+    std::string json = "{";
+    for (int i = 1; i <= 2 * odbc::Database::QueryLimit; ++i)
+        json += (i > 1 ? ", " : "") + ("\"T" + std::to_string(i) + "\": {\"columns\": [[\"iKey\", \"int\"]], ") +
+            "\"rows\": [[" + std::to_string(i) + "]], \"indexes\": [[\"PrimaryKey\", \"primary\", [\"iKey\"]]]}";
+    file::Path file = writeFile(json + "}");
+    std::function<void()> discard;
+    // As in the import's thread, the commands live until the scope ends.
+    com::AutoreleaseScope scope;
+    const std::string copy = copied(file, discard);
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(std::to_string(2 * odbc::Database::QueryLimit) + "\t" + std::to_string(2 * odbc::Database::QueryLimit) +
+                  "\n",
+              testsupport::runSql(Server::MariaDB, "",
+                                  "select count(distinct table_name), count(*) from information_schema.statistics "
+                                  "where table_schema = '" +
+                                      copy + "'"));
     discard();
 }
 
