@@ -181,7 +181,15 @@ void AnalysePreTasksDueToCompletePage::writeList(fabrication::SectWriter& writer
 void AnalysePreTasksDueToCompletePage::applyCriteria(Due& due)
 {
     due.Where::clear();
-    due.addChoiceEquals(due.status, CHOICE(PreEnrolmentStatus, started));
+    // The record's own part of the rule, which also chooses the candidates of a page.
+    for (fabrication::Where* where : {static_cast<fabrication::Where*>(&due), &due.recordConditions()}) {
+        if (where != &due)
+            where->clear();
+        where->addChoiceEquals(due.status, CHOICE(PreEnrolmentStatus, started));
+        where->addNotNull(due.startDate);
+        if (tasksdue::chosen(search.trainer))
+            where->addReferEquals(due.trainer, search.trainer.identity());
+    }
     // A task introduced after the record started does not apply to it; an empty date on either
     // side compares false.
     due.addDateCompareValue(due.startDate, tasksdue::AtLeast, due.task.introductionDate);
@@ -190,8 +198,6 @@ void AnalysePreTasksDueToCompletePage::applyCriteria(Due& due)
                                              schema::column::PreEventTask_task, due.task);
     if (tasksdue::chosen(search.preTask))
         due.task.whereEquals(search.preTask.identity());
-    if (tasksdue::chosen(search.trainer))
-        due.addReferEquals(due.trainer, search.trainer.identity());
 }
 
 void AnalysePreTasksDueToCompletePage::writeTo(fabrication::TableWriter& writer)
@@ -405,10 +411,15 @@ void AnalyseTasksDueToCompletePage::Due::apply(const Rule& rule)
         task.whereEquals(rule.task);
     else
         addChoiceEquals(task.process, rule.process);
-    if (rule.statuses[1] != nullptr)
-        addChoiceIn2(status, rule.statuses[0], rule.statuses[1]);
-    else if (rule.statuses[0] != nullptr)
-        addChoiceEquals(status, rule.statuses[0]);
+    // The record's own part of the rule, which also chooses the candidates of a page.
+    recordConditions().clear();
+    for (fabrication::Where* where : {static_cast<fabrication::Where*>(this), &recordConditions()}) {
+        where->addNotNull(enrolmentDate);
+        if (rule.statuses[1] != nullptr)
+            where->addChoiceIn2(status, rule.statuses[0], rule.statuses[1]);
+        else if (rule.statuses[0] != nullptr)
+            where->addChoiceEquals(status, rule.statuses[0]);
+    }
     _rule = rule;
     _applied = true;
 }
@@ -432,17 +443,20 @@ std::int32_t AnalyseTasksDueToCompletePage::Due::countOn(odbc::Command* command,
     else if (_rule.statuses[0] != nullptr)
         statuses.format(" and [e].[status] = %d", _rule.statuses[0]->identity());
     // An empty date on either side compares false, as in the rows' rule. A pair is done once
-    // however many of its events recorded the task.
+    // however many of its events recorded the task. MariaDB drove the done pairs from the tasks
+    // through the index of their task rows, a look-up a row: reading the task rows in order and
+    // keeping those of the chosen tasks first takes two thirds as long.
+    const char* join = command->dbmsKind() == odbc::MySql ? "straight_join" : "inner join";
     const com::String text = com::String::formatted(
         "select (select coalesce(sum([g].[n]), 0) from (select [e].[enrolmentDate] as [d], count(*) as [n] "
         "from [Enrolment] [e] where [e].[enrolmentDate] is not null%s group by [e].[enrolmentDate]) [g] "
         "inner join [Task] [t] on [g].[d] >= [t].[introductionDate] where %s) - "
         "(select count(*) from (select distinct [v].[enrolment], [vt].[task] from [EventTask] [vt] "
-        "inner join [Event] [v] on [v].[_identity] = [vt].[event] "
-        "inner join [Enrolment] [e] on [e].[_identity] = [v].[enrolment] "
-        "inner join [Task] [t] on [t].[_identity] = [vt].[task] "
+        "%s [Task] [t] on [t].[_identity] = [vt].[task] "
+        "%s [Event] [v] on [v].[_identity] = [vt].[event] "
+        "%s [Enrolment] [e] on [e].[_identity] = [v].[enrolment] "
         "where [e].[enrolmentDate] >= [t].[introductionDate] and %s%s) [done])",
-        statuses.text(), tasks.text(), tasks.text(), statuses.text());
+        statuses.text(), tasks.text(), join, join, join, tasks.text(), statuses.text());
     odbc::Integer counted;
     odbc::retryAfterLostConnection(command, [&] {
         command->execute(text);
