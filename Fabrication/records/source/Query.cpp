@@ -474,6 +474,8 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
             com::String& text;
             ~Chosen() { text.clear(); }
         } chosen{_recordsChosen};
+        // MariaDB: the page's records chosen ahead among the sorted candidates when they tell,
+        // else inside the select among every record.
         if (_recordsFirst > 0 && !chooseRecordsFromCandidates(*command, _recordsFirst))
             _recordsChosen.clear();
         writeSelectText(select, *command, parameter, sort, extra, true);
