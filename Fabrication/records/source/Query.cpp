@@ -40,6 +40,7 @@ Query::~Query()
 {
     close();
     Where::clear();
+    _recordConditions.clear();
     Sorts::removeAll();
     GetValues::removeAll();
 }
@@ -161,6 +162,7 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
 void Query::writeRecordsFirst(com::String& out, odbc::Command& command, std::uint16_t& parameter)
 {
     const char* table = text(Record::table());
+    const com::String injectedColumn = com::String::formatted("[%s].", text(_pagedBy->injectedAlias()));
     SqlSelect records(true);
     records.setHeadFormat(1, "select [%s].[_identity]", table);
     records.pruneOptionalJoins();
@@ -169,7 +171,10 @@ void Query::writeRecordsFirst(com::String& out, odbc::Command& command, std::uin
         if (value != _pagedBy)
             value->writeJoin(records);
     WhereDriver* driving = driver();
-    if (driving != nullptr) {
+    if (_recordsFrom == RecordsFrom::Listed) {
+        // The candidates were chosen under the driver already.
+        records.fromIdentities(Record::table(), _recordsListed, "_listed", command.dbmsKind() == odbc::MySql);
+    } else if (driving != nullptr) {
         com::String identities;
         driving->write(identities, command, parameter);
         records.fromIdentities(Record::table(), identities, "_driven", command.dbmsKind() == odbc::MySql);
@@ -177,29 +182,111 @@ void Query::writeRecordsFirst(com::String& out, odbc::Command& command, std::uin
         records.from(Record::table());
     }
     records.writeDeferredJoins(command, parameter);
-    // Every condition inside: those of the injected rows and those of the record alike, the
-    // record's values named from outside.
-    TableAlias& injected = _pagedBy->joined();
-    if (injected.isAliased())
-        records.appendText(" where exists (select * from [%s] [%s]", text(injected.table()), text(injected.alias()));
-    else
-        records.appendText(" where exists (select * from [%s]", text(injected.table()));
-    Where::write(records.text(), command, parameter, false);
-    records.appendText(")");
+    if (_recordsTested) {
+        // Every condition inside: those of the injected rows and those of the record alike, the
+        // record's values named from outside.
+        TableAlias& injected = _pagedBy->joined();
+        if (injected.isAliased())
+            records.appendText(" where exists (select * from [%s] [%s]", text(injected.table()),
+                               text(injected.alias()));
+        else
+            records.appendText(" where exists (select * from [%s]", text(injected.table()));
+        Where::write(records.text(), command, parameter, false);
+        records.appendText(")");
+    } else {
+        const int conditionsAt = records.text().length();
+        _recordConditions.write(records.text(), command, parameter, false);
+        if (std::strstr(records.text().text() + conditionsAt, injectedColumn.text()))
+            throw e::Assertion("the record conditions name the injected table", __FILE__, __LINE__);
+    }
     const int orderAt = records.text().length();
     writeOrder(records, command, parameter, _recordsSort, _recordsExtra, true);
-    if (std::strstr(records.text().text() + orderAt,
-                    com::String::formatted("[%s].", text(_pagedBy->injectedAlias())).text()))
+    if (std::strstr(records.text().text() + orderAt, injectedColumn.text()))
         throw e::Assertion("the sort names the injected table", __FILE__, __LINE__);
     records.finishPruning();
     out = odbc::Command::limitedText(command.dbmsKind(), records.text(), _recordsFirst, 0);
 }
 
+namespace {
+
+// The select of the listed identities of a table; of none when the list is empty.
+com::String listedIdentities(const char* table, const std::vector<std::int32_t>& identities)
+{
+    if (identities.empty())
+        return com::String::formatted("select [%s].[_identity] from [%s] where 1 = 0", table, table);
+    com::String text =
+        com::String::formatted("select [%s].[_identity] from [%s] where [%s].[_identity] in (", table, table, table);
+    for (size_t at = 0; at < identities.size(); ++at)
+        text.appendFormat(at == 0 ? "%d" : ", %d", identities[at]);
+    text.appendText(")");
+    return text;
+}
+
+}  // namespace
+
+void Query::readRecords(odbc::Command& command, int limit, std::vector<std::int32_t>& identities)
+{
+    struct Limit {
+        int& records;
+        int was;
+        ~Limit() { records = was; }
+    } restore{_recordsFirst, _recordsFirst};
+    _recordsFirst = limit;
+    identities.clear();
+    try {
+        com::String text;
+        std::uint16_t parameter = 0;
+        writeRecordsFirst(text, command, parameter);
+        odbc::Integer identity;
+        command.execute(text);
+        while (command.fetch()) {
+            command.getInteger(1, identity);
+            identities.push_back(identity.value());
+        }
+        command.reset();
+    } catch (...) {
+        command.resetQuietly();
+        throw;
+    }
+}
+
+bool Query::chooseRecordsFromCandidates(odbc::Command& command, int records)
+{
+    struct Restore {
+        Query& query;
+        ~Restore()
+        {
+            query._recordsFrom = RecordsFrom::Every;
+            query._recordsTested = true;
+            query._recordsListed.clear();
+        }
+    } restore{*this};
+    const char* table = text(Record::table());
+    // Twice the page: the rule seldom drops a record its own conditions keep.
+    const int wanted = 2 * records;
+    std::vector<std::int32_t> candidates;
+    _recordsTested = false;
+    readRecords(command, wanted, candidates);
+    const bool everyCandidate = int(candidates.size()) < wanted;
+    std::vector<std::int32_t> chosen;
+    if (!candidates.empty()) {
+        _recordsListed = listedIdentities(table, candidates);
+        _recordsFrom = RecordsFrom::Listed;
+        _recordsTested = true;
+        readRecords(command, records, chosen);
+    }
+    if (int(chosen.size()) < records && !everyCandidate)
+        return false;
+    _recordsChosen = listedIdentities(table, chosen);
+    return true;
+}
+
 void Query::writeFrom(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     if (_recordsFirst > 0) {
-        com::String identities;
-        writeRecordsFirst(identities, command, parameter);
+        com::String identities = _recordsChosen;
+        if (identities.isEmpty())
+            writeRecordsFirst(identities, command, parameter);
         // MariaDB guesses the few records as many as the table holds.
         select.fromIdentities(Record::table(), identities, "_first", command.dbmsKind() == odbc::MySql);
         return;
@@ -383,6 +470,14 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
             }
             ~RecordsFirst() { query._recordsFirst = 0; }
         } first(*this, command->dbmsKind() == odbc::MySql ? limit + skip : 0, sort, extra);
+        struct Chosen {
+            com::String& text;
+            ~Chosen() { text.clear(); }
+        } chosen{_recordsChosen};
+        // MariaDB: the page's records chosen ahead among the sorted candidates when they tell,
+        // else inside the select among every record.
+        if (_recordsFirst > 0 && !chooseRecordsFromCandidates(*command, _recordsFirst))
+            _recordsChosen.clear();
         writeSelectText(select, *command, parameter, sort, extra, true);
         // The injected rows of one record in one order, so that pages neither repeat nor skip one.
         select.appendText(", [%s].[_identity]", text(_pagedBy->injectedAlias()));

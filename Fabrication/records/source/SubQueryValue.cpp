@@ -209,21 +209,63 @@ void SubQuery::removeGrouped(SubQueryValue& value)
 
 com::String SubQuery::groupedAlias() const { return com::String::formatted("%s_grouped", text(_alias.alias())); }
 
-void SubQuery::writeDeferredJoin(SqlSelect& outer, odbc::Command& command, std::uint16_t& parameter)
+void SubQuery::writeGroupedHead(SqlSelect& select, const com::String& parent, odbc::Command& command,
+                                std::uint16_t& parameter)
 {
-    Query* query = nullptr;
-    if (!_container->asQuery(query))
-        throw e::Assertion("container()->asQuery(query)", __FILE__, __LINE__);
-    const char* parent = text(_container->alias());
-    const char* identity = text(_container->identityColumn());
-    SqlSelect select(true);
-    com::String head = com::String::formatted("select [%s].[%s] as [_parent]", parent, identity);
+    com::String head = com::String::formatted("select %s as [_parent]", parent.text());
     for (SubQueryValue* value : _grouped) {
         com::String column;
         value->writeAggregated(column, command, parameter, value->groupedFunction());
         head.appendFormat(", %s as [_value%d]", column.text(), value->_groupedColumn);
     }
     select.setHead(std::uint16_t(_grouped.size() + 1), head.text());
+}
+
+void SubQuery::writeGroupedByLink(SqlSelect& outer, odbc::Command& command, std::uint16_t& parameter)
+{
+    const char* parent = text(_container->alias());
+    const char* identity = text(_container->identityColumn());
+    com::String link;
+    if (_parentField != nullptr && !isMatched()) {
+        link.format("[%s].[%s]", text(_alias.alias()), text(_parentField->name()));
+    } else if (_parentField == nullptr && _matches.size() == 1 && _matches.front().parent == nullptr) {
+        SqlSelect column(true);
+        const std::uint16_t before = parameter;
+        _matches.front().own->columnReference(column, command, parameter);
+        if (parameter != before)
+            throw e::Assertion("one link to the parent's identity", __FILE__, __LINE__);
+        link = column.text();
+    } else {
+        throw e::Assertion("one link to the parent's identity", __FILE__, __LINE__);
+    }
+    SqlSelect select(true);
+    writeGroupedHead(select, link, command, parameter);
+    Values::Iterate ownJoins(this);
+    while (Value* value = ownJoins.next())
+        value->writeJoin(select);
+    select.fromAliased(_alias.table(), _alias.alias());
+    Where::write(select.text(), command, parameter, false);
+    if (std::strstr(select.text().text(), com::String::formatted("[%s].", parent).text()))
+        throw e::Assertion("the grouped conditions name the parent", __FILE__, __LINE__);
+    select.appendText(" group by %s", link.text());
+    const com::String alias = groupedAlias();
+    outer.appendText(" left join (%s) [%s] on [%s].[_parent] = [%s].[%s]", select.text().text(), alias.text(),
+                     alias.text(), parent, identity);
+}
+
+void SubQuery::writeDeferredJoin(SqlSelect& outer, odbc::Command& command, std::uint16_t& parameter)
+{
+    if (_groupedByLink) {
+        writeGroupedByLink(outer, command, parameter);
+        return;
+    }
+    Query* query = nullptr;
+    if (!_container->asQuery(query))
+        throw e::Assertion("container()->asQuery(query)", __FILE__, __LINE__);
+    const char* parent = text(_container->alias());
+    const char* identity = text(_container->identityColumn());
+    SqlSelect select(true);
+    writeGroupedHead(select, com::String::formatted("[%s].[%s]", parent, identity), command, parameter);
     // The copy of the parent's rows takes only the joins to one row that the rest names; the
     // values computed over sub-queries are no part of it.
     select.pruneToNamedJoinsToOne();

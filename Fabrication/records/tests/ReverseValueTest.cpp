@@ -262,16 +262,24 @@ TEST_P(ReverseValueServerTest, APageOfInjectedRowsTakesTheFirstRecordsThatHaveOn
         fabrication::Sort byName;
         fabrication::SortBy _nameTerm;
     } paired(t);
-    std::vector<std::string> pages;
-    for (int skip = 0; skip < 8; skip += 2) {
-        com::AutoreleaseScope inner;
-        paired.selectUsing(database->queryCommand(), &paired.byName, nullptr, 2, skip);
-        std::string page;
-        while (paired.fetch())
-            page += text(paired.name.displayText()) + "/" + text(paired.topic->displayText()) + " ";
-        pages.push_back(page);
-    }
-    EXPECT_EQ((std::vector<std::string>{"Ann/Knots Ann/Sails ", "Ann/Ropes Bob/Sails ", "Dee/Sails ", ""}), pages);
+    auto pagesOf = [&](Paired& query) {
+        std::vector<std::string> pages;
+        for (int skip = 0; skip < 8; skip += 2) {
+            com::AutoreleaseScope inner;
+            query.selectUsing(database->queryCommand(), &query.byName, nullptr, 2, skip);
+            std::string page;
+            while (query.fetch())
+                page += text(query.name.displayText()) + "/" + text(query.topic->displayText()) + " ";
+            pages.push_back(page);
+        }
+        return pages;
+    };
+    const std::vector<std::string> pages{"Ann/Knots Ann/Sails ", "Ann/Ropes Bob/Sails ", "Dee/Sails ", ""};
+    EXPECT_EQ(pages, pagesOf(paired));
+    // The same pages when the records' own part of the rule narrows the records first.
+    Paired narrowed(t);
+    narrowed.recordConditions().addStringCompare(narrowed.name, 5, com::String("Cy"));
+    EXPECT_EQ(pages, pagesOf(narrowed));
     EXPECT_EQ(5, paired.countOn(database->queryCommand()));
     // MariaDB chooses the records first: a sort by the lessons could not be answered so.
     if (isMariaDB()) {
@@ -283,6 +291,13 @@ TEST_P(ReverseValueServerTest, APageOfInjectedRowsTakesTheFirstRecordsThatHaveOn
         EXPECT_EQ("the sort names the injected table", recordtest::assertionOf([&] {
                       com::AutoreleaseScope inner;
                       byTopic.selectUsing(database->queryCommand(), &byTopic.byTopic, nullptr, 2, 0);
+                  }));
+        // Nor could the records' own conditions name a lesson.
+        Paired named(t);
+        named.recordConditions().addStringEquals(*named.topic, com::String("Sails"));
+        EXPECT_EQ("the record conditions name the injected table", recordtest::assertionOf([&] {
+                      com::AutoreleaseScope inner;
+                      named.selectUsing(database->queryCommand(), &named.byName, nullptr, 2, 0);
                   }));
     }
 }

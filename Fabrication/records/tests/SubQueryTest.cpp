@@ -357,9 +357,10 @@ TEST_P(SubQueryServerTest, AMatchedSubQueryGroupsOnceOverACopyOfItsParentsRowsAn
 
 // Owners with conditional figures over their lines, matched on the owner's identity: the sum of
 // the amounts of kind A, the number of different kinds with an amount, and every line's amount
-// counted.
+// counted; correlated, grouped over a copy of the owners, or grouped by the line's owner alone.
 struct MeasuresQuery : fabrication::Query {
-    MeasuresQuery(CompanionSchema& s, bool grouped)
+    enum Form { Correlated, Grouped, ByLink };
+    MeasuresQuery(CompanionSchema& s, Form form)
         : Query(s.owner), name(*this, s.ownerName), lines(*this, s.line), owner(lines, s.lineOwner),
           kind(lines, s.lineKind), amount(lines, s.lineAmount), alpha(lines, amount), kinds(lines, kind, true),
           counted(lines, amount)
@@ -367,11 +368,13 @@ struct MeasuresQuery : fabrication::Query {
         lines.matchOnIdentity(owner);
         alpha.when.addClassificationEquals(kind, com::String("A"));
         kinds.when.addNotNull(amount);
-        if (grouped) {
+        if (form != Correlated) {
             alpha.joinGrouped();
             kinds.joinGrouped();
             counted.joinGrouped();
         }
+        if (form == ByLink)
+            lines.groupByLink();
     }
     TextValue name;
     SubQuery lines;
@@ -393,7 +396,7 @@ TEST_P(SubQueryServerTest, ConditionalFiguresTakeOnlyTheirRowsGroupedOrCorrelate
         run(com::String::formatted(
                 "insert into [Line] ([_ordinal], [owner], [kind], [amount]) select 1, [_identity], %s", line)
                 .text());
-    for (bool grouped : {false, true}) {
+    for (MeasuresQuery::Form grouped : {MeasuresQuery::Correlated, MeasuresQuery::Grouped, MeasuresQuery::ByLink}) {
         com::AutoreleaseScope scope;
         MeasuresQuery query(schema, grouped);
         std::vector<std::string> rows;
@@ -409,7 +412,7 @@ TEST_P(SubQueryServerTest, ConditionalFiguresTakeOnlyTheirRowsGroupedOrCorrelate
         EXPECT_EQ(2, query.countOn(database->queryCommand())) << grouped;
     }
     // One pass over the lines for the three, the condition's parameter bound where it stands.
-    MeasuresQuery grouped(schema, true);
+    MeasuresQuery grouped(schema, MeasuresQuery::Grouped);
     EXPECT_NE(
         std::string::npos,
         selectText(grouped).find("sum(case when [Line].[kind] = ? then [Line].[amount] end) as [_value1], "
@@ -417,6 +420,16 @@ TEST_P(SubQueryServerTest, ConditionalFiguresTakeOnlyTheirRowsGroupedOrCorrelate
                                  "as [_value2], count([Line].[amount]) as [_value3] from [Owner] inner join "
                                  "[Line] [Line] on [Line].[owner] = [Owner].[_identity] group by [Owner].[_identity]"))
         << selectText(grouped);
+    // Grouped by the link, the owners' copy is gone.
+    MeasuresQuery byLink(schema, MeasuresQuery::ByLink);
+    EXPECT_NE(std::string::npos,
+              selectText(byLink).find(" left join (select [Line].[owner] as [_parent], sum(case when [Line].[kind] = ? "
+                                      "then [Line].[amount] end) as [_value1], "))
+        << selectText(byLink);
+    EXPECT_NE(std::string::npos,
+              selectText(byLink).find("as [_value3] from [Line] [Line] group by [Line].[owner]) [Line_grouped] on "
+                                      "[Line_grouped].[_parent] = [Owner].[_identity]"))
+        << selectText(byLink);
 }
 
 TEST(SubQuery, RefusesWhatItCannotAnswer)
@@ -448,6 +461,13 @@ TEST(SubQuery, RefusesWhatItCannotAnswer)
     namesakes.matchOn(namesake, name);
     counted.joinGrouped();
     EXPECT_TRUE(counted.joinsGrouped());
+    // Grouped by the link alone, a match on one of the parent's values has no column to group by.
+    namesakes.groupByLink();
+    fabrication::SqlSelect select(true);
+    std::uint16_t parameter = 0;
+    odbc::Command command(nullptr);
+    EXPECT_EQ("one link to the parent's identity",
+              recordtest::assertionOf([&] { owners.writeSelectText(select, command, parameter, nullptr, nullptr); }));
 }
 
 ODBC_ON_BOTH_SERVERS(SubQueryServerTest);

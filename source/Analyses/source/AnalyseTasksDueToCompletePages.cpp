@@ -26,6 +26,52 @@ constexpr Comparison AtLeast = 2;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
 
+// The tables of a count of record and task pairs: the records with their date, the tasks, the
+// records' events and the events' task rows (whose columns are "enrolment", "event" and "task").
+struct PairTables {
+    const char* records;
+    const char* date;
+    const char* tasks;
+    const char* events;
+    const char* eventTasks;
+};
+
+// The pairs of a record and a task introduced on or before its date, the records counted by date
+// and joined to the tasks, less the distinct pairs recorded on the records' events under the same
+// conditions. The conditions (each " and ..."), on the records as [r] and the tasks as [t], hold
+// only identities of ours, never a user's text. An empty date on either side compares false, as in
+// the rows' rule; a pair is done once however many of its events recorded the task.
+std::int32_t countPairs(odbc::Command* command, const PairTables& on, const com::String& records,
+                        const com::String& tasks)
+{
+    // MariaDB drove the done pairs from the tasks through the index of their task rows, a look-up
+    // a row: reading the task rows in order and keeping those of the chosen tasks first takes two
+    // thirds as long.
+    const char* join = command->dbmsKind() == odbc::MySql ? "straight_join" : "inner join";
+    const com::String text = com::String::formatted(
+        "select (select coalesce(sum([g].[n]), 0) from (select [r].[%s] as [d], count(*) as [n] "
+        "from [%s] [r] where [r].[%s] is not null%s group by [r].[%s]) [g] "
+        "inner join [%s] [t] on [g].[d] >= [t].[introductionDate]%s) - "
+        "(select count(*) from (select distinct [v].[enrolment], [vt].[task] from [%s] [vt] "
+        "%s [%s] [t] on [t].[_identity] = [vt].[task] "
+        "%s [%s] [v] on [v].[_identity] = [vt].[event] "
+        "%s [%s] [r] on [r].[_identity] = [v].[enrolment] "
+        "where [r].[%s] >= [t].[introductionDate]%s%s) [done])",
+        on.date, on.records, on.date, records.text(), on.date, on.tasks, tasks.text(), on.eventTasks, join, on.tasks,
+        join, on.events, join, on.records, on.date, tasks.text(), records.text());
+    odbc::Integer counted;
+    odbc::retryAfterLostConnection(command, [&] {
+        command->execute(text);
+        if (!command->fetch()) {
+            command->resetQuietly();
+            throw e::Assertion("command->fetch()", __FILE__, __LINE__);
+        }
+        command->getInteger(1, counted);
+        command->reset();
+    });
+    return counted.value();
+}
+
 }  // namespace tasksdue
 
 // ---- Pre-enrolments -----------------------------------------------------------------------------
@@ -180,18 +226,50 @@ void AnalysePreTasksDueToCompletePage::writeList(fabrication::SectWriter& writer
 
 void AnalysePreTasksDueToCompletePage::applyCriteria(Due& due)
 {
-    due.Where::clear();
-    due.addChoiceEquals(due.status, CHOICE(PreEnrolmentStatus, started));
+    Due::Rule rule;
+    if (tasksdue::chosen(search.preTask))
+        rule.task = search.preTask.identity();
+    if (tasksdue::chosen(search.trainer))
+        rule.trainer = search.trainer.identity();
+    due.apply(rule);
+}
+
+void AnalysePreTasksDueToCompletePage::Due::apply(const Rule& rule)
+{
+    Where::clear();
+    // The record's own part of the rule, which also chooses the candidates of a page.
+    recordConditions().clear();
+    for (fabrication::Where* where : {static_cast<fabrication::Where*>(this), &recordConditions()}) {
+        where->addChoiceEquals(status, CHOICE(PreEnrolmentStatus, started));
+        where->addNotNull(startDate);
+        if (rule.trainer != 0)
+            where->addReferEquals(trainer, rule.trainer);
+    }
     // A task introduced after the record started does not apply to it; an empty date on either
     // side compares false.
-    due.addDateCompareValue(due.startDate, tasksdue::AtLeast, due.task.introductionDate);
+    addDateCompareValue(startDate, tasksdue::AtLeast, task.introductionDate);
     // Not done: no pre-event of the record has a task row of the task.
-    due.addNotExistsExtendedFieldEqualsValue(schema::column::PreEvent_enrolment, schema::column::PreEventTask_event,
-                                             schema::column::PreEventTask_task, due.task);
-    if (tasksdue::chosen(search.preTask))
-        due.task.whereEquals(search.preTask.identity());
-    if (tasksdue::chosen(search.trainer))
-        due.addReferEquals(due.trainer, search.trainer.identity());
+    addNotExistsExtendedFieldEqualsValue(schema::column::PreEvent_enrolment, schema::column::PreEventTask_event,
+                                         schema::column::PreEventTask_task, task);
+    if (rule.task != 0)
+        task.whereEquals(rule.task);
+    _rule = rule;
+    _applied = true;
+}
+
+std::int32_t AnalysePreTasksDueToCompletePage::Due::countOn(odbc::Command* command, bool distinct)
+{
+    if (!_applied || distinct)
+        return Query::countOn(command, distinct);
+    com::String records =
+        com::String::formatted(" and [r].[status] = %d", CHOICE(PreEnrolmentStatus, started)->identity());
+    if (_rule.trainer != 0)
+        records.appendFormat(" and [r].[trainer] = %d", _rule.trainer);
+    com::String tasks;
+    if (_rule.task != 0)
+        tasks.format(" and [t].[_identity] = %d", _rule.task);
+    return tasksdue::countPairs(command, {"PreEnrolment", "startDate", "PreTask", "PreEvent", "PreEventTask"}, records,
+                                tasks);
 }
 
 void AnalysePreTasksDueToCompletePage::writeTo(fabrication::TableWriter& writer)
@@ -405,10 +483,15 @@ void AnalyseTasksDueToCompletePage::Due::apply(const Rule& rule)
         task.whereEquals(rule.task);
     else
         addChoiceEquals(task.process, rule.process);
-    if (rule.statuses[1] != nullptr)
-        addChoiceIn2(status, rule.statuses[0], rule.statuses[1]);
-    else if (rule.statuses[0] != nullptr)
-        addChoiceEquals(status, rule.statuses[0]);
+    // The record's own part of the rule, which also chooses the candidates of a page.
+    recordConditions().clear();
+    for (fabrication::Where* where : {static_cast<fabrication::Where*>(this), &recordConditions()}) {
+        where->addNotNull(enrolmentDate);
+        if (rule.statuses[1] != nullptr)
+            where->addChoiceIn2(status, rule.statuses[0], rule.statuses[1]);
+        else if (rule.statuses[0] != nullptr)
+            where->addChoiceEquals(status, rule.statuses[0]);
+    }
     _rule = rule;
     _applied = true;
 }
@@ -420,38 +503,15 @@ std::int32_t AnalyseTasksDueToCompletePage::Due::countOn(odbc::Command* command,
     // No process and no task: the process compares with null, which chooses no task.
     if (_rule.task == 0 && _rule.process == nullptr)
         return 0;
-    // Every value written below is an identity of ours, never a user's text.
-    com::String tasks("[t].[_archived] is null");
+    com::String tasks(" and [t].[_archived] is null");
     if (_rule.task != 0)
         tasks.appendFormat(" and [t].[_identity] = %d", _rule.task);
     else
         tasks.appendFormat(" and [t].[process] = %d", _rule.process->identity());
     com::String statuses;
     if (_rule.statuses[1] != nullptr)
-        statuses.format(" and [e].[status] in (%d, %d)", _rule.statuses[0]->identity(), _rule.statuses[1]->identity());
+        statuses.format(" and [r].[status] in (%d, %d)", _rule.statuses[0]->identity(), _rule.statuses[1]->identity());
     else if (_rule.statuses[0] != nullptr)
-        statuses.format(" and [e].[status] = %d", _rule.statuses[0]->identity());
-    // An empty date on either side compares false, as in the rows' rule. A pair is done once
-    // however many of its events recorded the task.
-    const com::String text = com::String::formatted(
-        "select (select coalesce(sum([g].[n]), 0) from (select [e].[enrolmentDate] as [d], count(*) as [n] "
-        "from [Enrolment] [e] where [e].[enrolmentDate] is not null%s group by [e].[enrolmentDate]) [g] "
-        "inner join [Task] [t] on [g].[d] >= [t].[introductionDate] where %s) - "
-        "(select count(*) from (select distinct [v].[enrolment], [vt].[task] from [EventTask] [vt] "
-        "inner join [Event] [v] on [v].[_identity] = [vt].[event] "
-        "inner join [Enrolment] [e] on [e].[_identity] = [v].[enrolment] "
-        "inner join [Task] [t] on [t].[_identity] = [vt].[task] "
-        "where [e].[enrolmentDate] >= [t].[introductionDate] and %s%s) [done])",
-        statuses.text(), tasks.text(), tasks.text(), statuses.text());
-    odbc::Integer counted;
-    odbc::retryAfterLostConnection(command, [&] {
-        command->execute(text);
-        if (!command->fetch()) {
-            command->resetQuietly();
-            throw e::Assertion("command->fetch()", __FILE__, __LINE__);
-        }
-        command->getInteger(1, counted);
-        command->reset();
-    });
-    return counted.value();
+        statuses.format(" and [r].[status] = %d", _rule.statuses[0]->identity());
+    return tasksdue::countPairs(command, {"Enrolment", "enrolmentDate", "Task", "Event", "EventTask"}, statuses, tasks);
 }

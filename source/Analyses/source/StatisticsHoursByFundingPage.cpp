@@ -37,6 +37,8 @@ StatisticsHoursByFundingPage::ModuleRows::ModuleRows(Types& types)
       enrolmentDate(enrolment, schema::column::Enrolment_enrolmentDate)
 {
     matchOnIdentity(type);
+    // Sixty types over a million rows: grouped by the type itself, not for each type in turn.
+    groupByLink();
 }
 
 StatisticsHoursByFundingPage::ModuleRows::~ModuleRows() = default;

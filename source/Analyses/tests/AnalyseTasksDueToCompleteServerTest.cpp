@@ -323,6 +323,149 @@ TEST_P(TasksDueServer, EnrolmentCountEqualsTheRowsRule)
     }
 }
 
+// The count of the pre-enrolment page (applicable pairs from the started pre-enrolments counted by
+// start date, less the done pairs the pre-events name) against the count of the rows' rule, with
+// and without a chosen pre-task and trainer. The fixture holds a pre-task recorded before its
+// introduction, one recorded twice by one pre-enrolment, and a finished pre-enrolment that
+// recorded one.
+TEST_P(TasksDueServer, PreEnrolmentCountEqualsTheRowsRule)
+{
+    using namespace schema::item;
+    const int before = preTask("Before", "2019-01-01"), later = preTask("Later", "2019-04-01");
+    const int you = trainer("Trainer", "You"), them = trainer("Trainer", "Them");
+    const struct {
+        const framework::ModelOfChoiceItem* status;
+        std::string start;
+        int trainer;
+    } given[] = {
+        {PreEnrolmentStatus_started, "2019-03-01", you},  {PreEnrolmentStatus_started, "2019-04-01", you},
+        {PreEnrolmentStatus_started, "2019-05-01", them}, {PreEnrolmentStatus_started, "2018-12-01", them},
+        {PreEnrolmentStatus_finished, "2019-05-01", you},
+    };
+    std::vector<int> records;
+    for (const auto& each : given) {
+        records.push_back(preEnrolment("R" + std::to_string(records.size()), each.status, each.start));
+        other("update [PreEnrolment] set [trainer] = " + id(each.trainer) +
+              " where [_identity] = " + id(records.back()));
+    }
+    recordPreTask(records[0], later);  // not yet introduced on its start
+    recordPreTask(records[1], before);
+    recordPreTask(records[1], before);
+    recordPreTask(records[2], later);
+    recordPreTask(records[3], before);
+    recordPreTask(records[4], before);
+    shownPre = PrePage::create();
+    show(shownPre);
+    auto counted = [&](const std::string& conditions) {
+        const Lines answer =
+            rows("select count(*) from [PreEnrolment] [p] cross join [PreTask] [t] where [p].[status] = " +
+                 item(PreEnrolmentStatus_started) + " and [p].[startDate] >= [t].[introductionDate]" + conditions +
+                 " and not exists (select 1 from [PreEvent] [e] join [PreEventTask] [et] on [et].[event] = "
+                 "[e].[_identity] where [e].[enrolment] = [p].[_identity] and [et].[task] = [t].[_identity])");
+        return answer.empty() ? -1 : std::stoi(answer.front());
+    };
+    const struct {
+        int task, trainer;
+        int rows;
+    } cases[] = {{0, 0, 3}, {before, 0, 2}, {later, 0, 1}, {0, you, 2}, {before, them, 1}, {later, you, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE("pre-task " + id(each.task) + " trainer " + id(each.trainer));
+        if (each.task != 0)
+            ASSERT_TRUE(shownPre->search.preTask.loadReferred(each.task));
+        else
+            shownPre->search.preTask.setNull();
+        if (each.trainer != 0)
+            ASSERT_TRUE(shownPre->search.trainer.loadReferred(each.trainer));
+        else
+            shownPre->search.trainer.setNull();
+        std::string conditions;
+        if (each.task != 0)
+            conditions += " and [t].[_identity] = " + id(each.task);
+        if (each.trainer != 0)
+            conditions += " and [p].[trainer] = " + id(each.trainer);
+        PrePage::Due due;
+        shownPre->applyCriteria(due);
+        const int expected = counted(conditions);
+        EXPECT_EQ(due.count(), expected);
+        EXPECT_EQ(expected, int(listed(*shownPre).size()));
+        EXPECT_EQ(expected, each.rows);
+    }
+}
+
+// Pages of the enrolment grid in its default order (commencement, names, identifier, then the
+// task) read one after the other give the rule's rows in that order, each once, for pages of one,
+// two and three rows. The first records in that order have done every task, and one of an
+// unlisted status stands among them: MariaDB's page first sorts the
+// records of the listed statuses and tests the rule on as many as the page needs, so its first
+// pages find too few with a row there and choose among every record; the later ones find all.
+TEST_P(TasksDueServer, PagesFollowTheRulesOrderAcrossTheirEdges)
+{
+    using namespace schema::item;
+    const int welcome = task("Welcome", "2019-01-01", Process_enrolment);
+    const int induction = task("Induction", "2019-02-01", Process_enrolment);
+    const struct {
+        const framework::ModelOfChoiceItem* status;
+        std::string date, commencement, surname;
+        bool done;
+    } enrolled[] = {
+        {EnrolmentStatus_training, "2019-03-01", "", "Done", true},
+        {EnrolmentStatus_training, "2019-03-02", "", "Done", true},
+        {EnrolmentStatus_enrolled, "2019-03-03", "", "Done", true},
+        {EnrolmentStatus_training, "2019-03-04", "", "Done", true},
+        {EnrolmentStatus_training, "2019-03-05", "", "Done", true},
+        {EnrolmentStatus_completedSuccessfully, "2019-03-02", "", "Completed", false},
+        {EnrolmentStatus_enrolled, "2019-03-10", "", "Both", false},
+        {EnrolmentStatus_enrolled, "2019-01-15", "2019-03-20", "Welcome", false},  // before the induction
+        {EnrolmentStatus_training, "2019-03-10", "", "Another", false},
+        {EnrolmentStatus_training, "2019-04-01", "", "Induction", false},
+    };
+    std::vector<int> enrolments;
+    for (const auto& each : enrolled) {
+        enrolments.push_back(
+            enrolment(each.status,
+                      {{"student", id(student("P" + std::to_string(enrolments.size()), each.surname, "Ann"))},
+                       {"course", id(courseId)},
+                       {"enrolmentDate", day(each.date)},
+                       {"proposedCommencementDate", day(each.commencement)}}));
+        if (each.done) {
+            recordTask(enrolments.back(), welcome);
+            recordTask(enrolments.back(), induction);
+        }
+    }
+    recordTask(enrolments[9], welcome);
+    shown = Page::create();
+    show(shown);
+    const Lines expected = rows(
+        "select [e].[_identity], [t].[_identity] from [Enrolment] [e] "
+        "join [Student] [s] on [s].[_identity] = [e].[student] join [Person] [p] on [p].[_identity] = [s].[person] "
+        "cross join [Task] [t] where [e].[enrolmentDate] >= [t].[introductionDate] and [t].[_archived] is null "
+        "and [t].[process] = " +
+        item(Process_enrolment) + " and [e].[status] in (" + item(EnrolmentStatus_enrolled) + ", " +
+        item(EnrolmentStatus_training) +
+        ") and not exists (select 1 from [Event] [v] join [EventTask] [vt] on [vt].[event] = [v].[_identity] "
+        "where [v].[enrolment] = [e].[_identity] and [vt].[task] = [t].[_identity]) "
+        "order by coalesce([e].[proposedCommencementDate], [e].[enrolmentDate]), [p].[surname], "
+        "[p].[givenName], [p].[middleNames], [s].[identifier], [e].[_identity], [t].[_identity]");
+    ASSERT_EQ(expected.size(), 6u);
+    for (int size = 1; size <= 3; ++size) {
+        SCOPED_TRACE("pages of " + std::to_string(size));
+        Lines paged;
+        for (int skip = 0; skip <= int(expected.size()); skip += size) {
+            Page::Due due;
+            shown->applyCriteria(due);
+            due.selectSorted(&due.byCommencement, size, skip);
+            fabrication::QueryClosing closing(due);
+            int read = 0;
+            while (due.fetch()) {
+                paged.push_back(std::to_string(due.identity()) + "|" + std::to_string(due.task.identity()));
+                ++read;
+            }
+            EXPECT_LE(read, size);
+        }
+        EXPECT_EQ(paged, expected);
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(TasksDueServer);
 
 }  // namespace tasksduetest

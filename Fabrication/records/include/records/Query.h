@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "containers/comContains.h"
 #include "odbc/odbcBuffer.h"
@@ -58,6 +59,13 @@ public:
     // injected row before it cut the page (18 s for the first 100 of 2.9 million pairs, 2 s so),
     // where PostgreSQL keeps only the page's rows while it sorts and took four times as long so.
     void pageByRecords(InjectValue& inject) { _pagedBy = &inject; }
+    // The conditions every record that has a row meets, naming the records' values alone (added
+    // here as well as to the query; assertion "the record conditions name the injected table").
+    // MariaDB evaluated the "exists" of the records-first select for every record before it
+    // sorted them: such a page first sorts the records these keep and reads twice as many as the
+    // page needs, tests the "exists" on those alone, and, should fewer of them have a row than
+    // the page needs while more records remain, chooses among every record as before.
+    Where& recordConditions() { return _recordConditions; }
 
     // Selecting on a new query command of the application's database.
     void select(int limit = 0, int skip = 0);
@@ -173,6 +181,32 @@ private:
     odbc::Command* _current = nullptr;
     bool _borrowed = false;
     InjectValue* _pagedBy = nullptr;
+    class RecordConditions : public Where {
+    public:
+        explicit RecordConditions(Query& query) : _query(query) {}
+        framework::ModelOfTable* whereModel() const override { return _query.whereModel(); }
+        com::Atom* whereAlias() const override { return _query.whereAlias(); }
+        bool isQuery(const Query* query) const override { return _query.isQuery(query); }
+        bool whereValueIsValid(const Value* value) const override { return _query.whereValueIsValid(value); }
+
+    private:
+        Query& _query;
+    };
+    RecordConditions _recordConditions{*this};
+    // How a select of records first is written: its records among every one (the driver's, or
+    // the table's) or among those listed; with the row test ("exists" over the injected table),
+    // or only the record conditions.
+    enum class RecordsFrom { Every, Listed };
+    RecordsFrom _recordsFrom = RecordsFrom::Every;
+    bool _recordsTested = true;
+    com::String _recordsListed;
+    // The page's records chosen ahead of its select (MariaDB), listed; empty: chosen inside it.
+    com::String _recordsChosen;
+    // Reads the identities of the records-first select as it is set now, at most `limit`.
+    void readRecords(odbc::Command& command, int limit, std::vector<std::int32_t>& identities);
+    // The page's records chosen from the sorted candidates: false when the candidates held too
+    // few with a row to tell.
+    bool chooseRecordsFromCandidates(odbc::Command& command, int records);
     // While a select of records first is written: the number of records and its order.
     int _recordsFirst = 0;
     Sort* _recordsSort = nullptr;

@@ -112,6 +112,15 @@ public:
     // [S_grouped] on ...". The conditions may name the parent's values: inside the sub-select they
     // name the copy. The parent must be a query (assertion "container()->asQuery(query)").
     void writeDeferredJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    // The grouped form without the copy of the parent's rows, grouped by the one column that
+    // links a row to its parent's identity (the parent field, or the one match on the identity):
+    // "left join (select [F].[type] as [_parent], ... from [S] ... group by [F].[type])". MariaDB
+    // read the copy's rows one parent after the other, the sub-query's rows of each through the
+    // index of the link, a look-up a row: a million module enrolments of sixty funding types took
+    // five seconds so, against three and a half read in their own order. The link and the
+    // conditions must name no value of the parent (assertions "one link to the parent's
+    // identity", "the grouped conditions name the parent").
+    void groupByLink() { _groupedByLink = true; }
     // The grouped values listed for it and their column, 1 for the first.
     int addGrouped(SubQueryValue& value);
     void removeGrouped(SubQueryValue& value);
@@ -136,6 +145,11 @@ private:
     TableAlias _alias;
     std::vector<Match> _matches;
     std::vector<SubQueryValue*> _grouped;
+    bool _groupedByLink = false;
+    void writeGroupedByLink(SqlSelect& outer, odbc::Command& command, std::uint16_t& parameter);
+    // "select <parent> as [_parent], f(x) as [_value1], ..." of the grouped values.
+    void writeGroupedHead(SqlSelect& select, const com::String& parent, odbc::Command& command,
+                          std::uint16_t& parameter);
 };
 
 // A column computed by the statement: never inserted, updated, grouped or bound as a parameter,

@@ -37,8 +37,20 @@ public:
 
     class Due : public fabrication::Query {
     public:
+        // What the criteria chose: a pre-task and a trainer (0 for none).
+        struct Rule {
+            int task = 0;
+            int trainer = 0;
+        };
+
         Due();
         ~Due() override;
+
+        // The conditions of the rule, in place of any the query had.
+        void apply(const Rule& rule);
+        // After apply: the pre-enrolment and pre-task pairs the rule applies to, from the
+        // pre-enrolments counted by start date, less the pairs already recorded on a pre-event.
+        std::int32_t countOn(odbc::Command* command, bool distinct = false) override;
 
         CourseRefer course;
         fabrication::DateValue startDate;
@@ -54,6 +66,8 @@ public:
         fabrication::SortBy _identifierTerm;
         fabrication::SortByNames _namesTerm;
         fabrication::SortBy _namesIdentifierTerm;
+        Rule _rule;
+        bool _applied = false;
     };
 
     class EnrolmentGrid : public fabrication::ListGrid<Due> {
