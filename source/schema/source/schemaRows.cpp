@@ -5803,10 +5803,8 @@ const TableRow tables[] = {
 };
 
 const char* const indexColumns_Event_enrolmentTypeDate[] = {"enrolment", "type", "date", nullptr};
-const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
 const IndexRow indexes[] = {
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
-    {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
     {},
 };
 
@@ -7351,7 +7349,6 @@ const char* const names[] = {
     "module",
     "moduleDate",
     "moduleEnrolment",
-    "moduleEnrolmentEvent",
     "moduleEnrolmentIs",
     "moduleEnrolmentStatus",
     "moduleExpiry",

@@ -600,27 +600,22 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
-// A database of version 215 lacks the events' and the module events' plain indexes; its upgrade
-// makes them over the rows already stored (two events alike in every indexed column among them),
-// and a second login finds nothing to make.
-TEST_P(SchemaDatabase, AddsTheEventIndexesOnUpgrade)
+// A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
+// already stored (two events alike in every indexed column among them).
+TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
 {
     prepare(database);
     const std::string count = isMariaDB()
         ? "select count(distinct index_name) from information_schema.statistics where " + schemaCondition() +
-            " and index_name in ('Event_enrolmentTypeDate', 'ModuleEvent_moduleEnrolmentEvent') and non_unique = 1"
-        : "select count(*) from pg_indexes where schemaname = 'public' and indexname in "
-          "('Event_enrolmentTypeDate', 'ModuleEvent_moduleEnrolmentEvent') and indexdef like 'CREATE INDEX%'";
-    EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
-    // MariaDB's foreign keys on the events' enrolment and the module events' module enrolment lean
-    // on the indexes: each gets one of its own before they go.
-    if (isMariaDB()) {
-        other("alter table `Event` add index `Event__enrolment` (`enrolment`), drop index `Event_enrolmentTypeDate`");
-        other("alter table `ModuleEvent` add index `ModuleEvent__moduleEnrolment` (`moduleEnrolment`), drop index "
-              "`ModuleEvent_moduleEnrolmentEvent`");
-    } else {
-        other("drop index \"Event_enrolmentTypeDate\"; drop index \"ModuleEvent_moduleEnrolmentEvent\"");
-    }
+            " and table_name = 'Event' and index_name = 'Event_enrolmentTypeDate' and non_unique = 1"
+        : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'Event' and indexname = "
+          "'Event_enrolmentTypeDate' and indexdef like 'CREATE INDEX%'";
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    // MariaDB's foreign key on the events' enrolment leans on the index: it gets one of its own
+    // before the index goes.
+    other(isMariaDB()
+              ? "alter table `Event` add index `Event__enrolment` (`enrolment`), drop index `Event_enrolmentTypeDate`"
+              : "drop index \"Event_enrolmentTypeDate\"");
     for (const std::string subject : {"'one'", "'two'"})
         other(insertion("Event",
                         {{"enrolment", "1"},
@@ -630,7 +625,7 @@ TEST_P(SchemaDatabase, AddsTheEventIndexesOnUpgrade)
     other("update " + quoted("Framework") + " set " + quoted("version") + " = 215");
     EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
     prepare(database);
-    EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
     EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
@@ -875,7 +870,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(2, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(1, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))
