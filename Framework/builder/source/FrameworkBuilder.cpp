@@ -448,6 +448,17 @@ void FrameworkBuilder::setUniqueTitle(ModelOfTableUnique* unique, char const* te
     unique->setTitle(com::String(text));
 }
 
+ModelOfTableIndex* FrameworkBuilder::addIndex(ModelOfTable* table, com::Atom* name)
+{
+    com::Retained<ModelOfTableIndex> index;
+    index.adopt(new ModelOfTableIndex(_framework->source()));
+    index->setName(name);
+    table->addIndex(index);
+    return index;
+}
+
+void FrameworkBuilder::addIndexField(ModelOfTableIndex* index, ModelOfTableField* field) { index->addField(field); }
+
 void FrameworkBuilder::pushChoiceItem(FrameworkValueStack* values, ModelOfChoiceItem* item)
 {
     values->push(FrameworkConstantChoice::create(item));

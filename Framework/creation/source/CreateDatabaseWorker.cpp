@@ -19,6 +19,7 @@
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIndex.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -606,6 +607,59 @@ void CreateDatabaseWorker::addReferenceIndex(const com::String& column)
     _madeWithTables.insert(name.text());
 }
 
+namespace {
+
+// The index's columns are those, each in its place (as the catalogue counts it, from 1).
+bool sameColumns(const MeasureIndex* index, const std::vector<com::String>& columns)
+{
+    if (index->columns().count() != int(columns.size()))
+        return false;
+    MeasureIndex::Columns::Iterate keys(index);
+    while (MeasureIndexColumn* key = keys.next()) {
+        std::int32_t at = key->ordinal();
+        if (at < 1 || size_t(at) > columns.size() || !key->name().equalsText(columns[size_t(at - 1)].text()))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CreateDatabaseWorker::addPlainIndex(const com::String& name, const std::vector<com::String>& columns)
+{
+    com::String indexName = makeName(_currentTableName, "_", name);
+    if (madeWithTable(indexName))
+        return;
+    MeasureIndex* existing = nullptr;
+    if (_currentTable && _currentTable->findIndex(indexName, existing)) {
+        if (existing->isPlain() && !existing->unique() && sameColumns(existing, columns))
+            return;
+        dropIndex(_currentTableName, existing->name());
+        forgetIndex(existing);
+    }
+    com::String list;
+    for (const com::String& column : columns)
+        list.appendFormat("%s[%s]", list.isEmpty() ? "" : ", ", column.text());
+    if (inWholeTable() && uniquesInCreate()) {
+        _wholeClauses.appendFormat(", key [%s] (%s)", indexName.text(), list.text());
+        _madeWithTables.insert(indexName.text());
+        return;
+    }
+    com::String statement = com::String::formatted("create index [%s] on %s[%s] (%s)", indexName.text(), _prefix.text(),
+                                                   _currentTableName.text(), list.text());
+    if (!inWholeTable()) {
+        run(statement);
+        if (_currentTable) {
+            MeasureIndex* made = _currentTable->addIndex(indexName);
+            for (size_t at = 0; at < columns.size(); ++at)
+                made->addColumn(columns[at], std::int32_t(at + 1));
+        }
+        return;
+    }
+    _wholeStatements.push_back(statement);
+    _madeWithTables.insert(indexName.text());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Choice tables
 
@@ -1183,6 +1237,9 @@ void ForeignKeys::createKeys(ModelOfTable* table)
     ModelOfTable::Uniques::Iterate uniques(table);
     while (ModelOfTableUnique* unique = uniques.next())
         createUnique(unique);
+    ModelOfTable::Indexes::Iterate indexes(table);
+    while (ModelOfTableIndex* index = indexes.next())
+        createIndex(index);
     if (table->isSingleton())
         _worker.addSingletonIndex();
     if (!_worker.indexesForeignKeys())
@@ -1225,6 +1282,16 @@ void ForeignKeys::createUnique(ModelOfTableUnique* unique)
     while (ModelOfTableUniqueField* each = fields.next())
         _worker.addIndexColumn(atomText(each->field()->name()), each->field()->nullable());
     _worker.endUniqueIndex();
+}
+
+// An index without columns (a framework file's fault, reported when it was read) has nothing to make.
+void ForeignKeys::createIndex(ModelOfTableIndex* index)
+{
+    std::vector<com::String> columns;
+    for (ModelOfTableField* field : index->fields())
+        columns.push_back(atomText(field->name()));
+    if (!columns.empty())
+        _worker.addPlainIndex(atomText(index->name()), columns);
 }
 
 void ForeignKeys::visitField(ModelOfTableField&) {}

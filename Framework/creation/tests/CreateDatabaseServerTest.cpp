@@ -15,6 +15,7 @@
 #include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableIndex.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 #include "schema/ModelOfTableUnique.h"
@@ -315,6 +316,74 @@ TEST_P(CreateServer, NewTablesMadeWholeMeasureAsTablesKeyedAfter)
     EXPECT_EQ("create index [Agent__by_later] on [Agent] ([later])\n", structureStatements());
     EXPECT_EQ(keyedAfter, structure());
     runCreation();
+    EXPECT_EQ("", structureStatements());
+}
+
+// Plain indexes of the schema: made with a new table (MariaDB's foreign key takes the index that
+// leads with its column, and makes none of its own), found again by a second run, made again
+// where an upgrade finds one missing, and remade where the one of its name has other columns.
+TEST_P(CreateServer, PlainIndexesAreMadeFoundAgainAndRemade)
+{
+    ModelOfTable* later = build.addTable(atom("Later"), false, false, false, false);
+    ModelOfTable* agent = build.addTable(atom("Agent"), false, false, false, false);
+    ModelOfTableField* name = build.addStringField(agent, atom("name"), frameworkType::string, 60, "", 1);
+    ModelOfTableField* code = build.addStringField(agent, atom("code"), frameworkType::string, 10, "", 1);
+    ModelOfTableField* refer = build.addReferField(agent, atom("later"), later, 0);
+    ModelOfTableIndex* laterName = build.addIndex(agent, atom("laterName"));
+    build.addIndexField(laterName, refer);
+    build.addIndexField(laterName, name);
+    ModelOfTableIndex* codeName = build.addIndex(agent, atom("codeName"));
+    build.addIndexField(codeName, code);
+    build.addIndexField(codeName, name);
+    // The index of that name as measured: unique or not, its columns in their order.
+    auto measured = [&](const char* index) {
+        MeasureTable* table = measuredTable("Agent");
+        MeasureIndex* found = nullptr;
+        if (!table || !table->findIndex(index, found))
+            return std::string("none");
+        std::vector<std::string> columns(size_t(found->columns().count()));
+        MeasureIndex::Columns::Iterate keys(found);
+        while (MeasureIndexColumn* key = keys.next())
+            if (key->ordinal() >= 1 && size_t(key->ordinal()) <= columns.size())
+                columns[size_t(key->ordinal() - 1)] = key->name().text();
+        std::string line = found->isPlain() && !found->unique() ? "plain" : "keyed";
+        for (const std::string& column : columns)
+            line += " " + column;
+        return line;
+    };
+
+    measure();
+    log.clear();
+    creationtest::createSchema(*worker, framework, false, true);
+    EXPECT_EQ("plain later name", measured("Agent_laterName"));
+    EXPECT_EQ("plain code name", measured("Agent_codeName"));
+    if (isMariaDB()) {
+        EXPECT_EQ("0\n",
+                  other("select count(*) from information_schema.statistics where table_schema = database() "
+                        "and index_name = 'Agent__later'"));
+    }
+    // Rows the indexes' columns share: an index refuses none.
+    run("insert into [Later] ([_ordinal]) values (1)");
+    for (int row = 1; row <= 2; ++row)
+        run(("insert into [Agent] ([_ordinal], [name], [code], [later]) select " + std::to_string(row) +
+             ", 'Smith', 'S', min([_identity]) from [Later]")
+                .c_str());
+    runCreation(false);
+    EXPECT_EQ("", structureStatements());
+
+    const std::string drop = "drop index [Agent_codeName]" + std::string(isMariaDB() ? " on [Agent]" : "");
+    run(drop.c_str());
+    EXPECT_EQ("none", measured("Agent_codeName"));
+    runCreation(false);
+    EXPECT_EQ("create index [Agent_codeName] on [Agent] ([code], [name])\n", structureStatements());
+    EXPECT_EQ("plain code name", measured("Agent_codeName"));
+
+    run(drop.c_str());
+    run("create index [Agent_codeName] on [Agent] ([name], [code])");
+    runCreation(false);
+    EXPECT_EQ(drop + "\ncreate index [Agent_codeName] on [Agent] ([code], [name])\n", structureStatements());
+    EXPECT_EQ("plain code name", measured("Agent_codeName"));
+    runCreation(false);
     EXPECT_EQ("", structureStatements());
 }
 

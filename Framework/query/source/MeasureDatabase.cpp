@@ -336,8 +336,9 @@ public:
     {
         bool mySql = _kind == odbc::MySql;
         if (mySql) {
-            for (const char* caption : {MeasureDatabase::TablesStep, MeasureDatabase::ColumnsStep,
-                                        MeasureDatabase::ConstraintsStep, MeasureDatabase::ConstraintColumnsStep})
+            for (const char* caption :
+                 {MeasureDatabase::TablesStep, MeasureDatabase::ColumnsStep, MeasureDatabase::ConstraintsStep,
+                  MeasureDatabase::ConstraintColumnsStep, MeasureDatabase::IndexesStep})
                 _progress->addStep(caption);
         } else {
             for (const char* caption :
@@ -353,6 +354,7 @@ public:
                 mySqlColumns();
                 mySqlConstraints();
                 mySqlConstraintColumns();
+                mySqlPlainIndexes();
             } else if (_kind == odbc::PostgreSql) {
                 catalogueTables();
                 eachTable([&](MeasureTable* table) { columnsOf(table); });
@@ -499,6 +501,39 @@ private:
                 failure.add("Loading table constraint columns");
                 failure.add(" - Table: %s", table.shown());
                 failure.add(" - Constraint: %s", name.shown());
+                failure.add(" - Column: %s", column.shown());
+                throw;
+            }
+        });
+    }
+
+    // The non-unique indexes, which INFORMATION_SCHEMA lists as no constraint. The index MariaDB
+    // makes for a foreign key without one has the key's name: that index is the key, measured
+    // already.
+    void mySqlPlainIndexes()
+    {
+        _progress->nextStep();
+        Text name, table, column;
+        odbc::Integer ordinal;
+        Result result(_catalogue);
+        _catalogue.execute("select index_name, table_name, column_name, seq_in_index from "
+                           "INFORMATION_SCHEMA.statistics where table_schema = DATABASE() and non_unique = 1 order by "
+                           "table_name, index_name, seq_in_index");
+        _catalogue.bindText(1, name);
+        _catalogue.bindText(2, table);
+        _catalogue.bindText(3, column);
+        _catalogue.bindInteger(4, ordinal);
+        result.rows([&] {
+            try {
+                MeasureTable* measured = measuredTable(table);
+                bool appended;
+                MeasureIndex* index = indexNamed(measured, name.value(), appended);
+                if (index->isPlain() && !index->unique())
+                    index->addColumn(column.value(), ordinal.value());
+            } catch (com::Exception& failure) {
+                failure.add("Loading table indexes");
+                failure.add(" - Table: %s", table.shown());
+                failure.add(" - Index: %s", name.shown());
                 failure.add(" - Column: %s", column.shown());
                 throw;
             }

@@ -42,6 +42,9 @@ const char* const MySqlConstraints = "execute select constraint_name, table_name
 const char* const MySqlConstraintColumns =
     "execute select constraint_name, table_name, column_name, ordinal_position, referenced_table_name, "
     "referenced_column_name from INFORMATION_SCHEMA.key_column_usage where table_schema = DATABASE()";
+const char* const MySqlPlainIndexes =
+    "execute select index_name, table_name, column_name, seq_in_index from INFORMATION_SCHEMA.statistics where "
+    "table_schema = DATABASE() and non_unique = 1 order by table_name, index_name, seq_in_index";
 const char* const FirebirdGenerators =
     "execute select rdb$generator_name from rdb$generators where rdb$generator_name not like '%$%'";
 
@@ -350,8 +353,8 @@ TEST_F(MeasureTest, DatabaseWithoutTablesMeasuresEmpty)
         std::vector<std::string> captions;
     } cases[] = {
         {odbc::MySql,
-         {"begin", MySqlTables, MySqlColumns, MySqlConstraints, MySqlConstraintColumns, "commit"},
-         {"Tables", "Columns", "Constraints", "Constraints Columns"}},
+         {"begin", MySqlTables, MySqlColumns, MySqlConstraints, MySqlConstraintColumns, MySqlPlainIndexes, "commit"},
+         {"Tables", "Columns", "Constraints", "Constraints Columns", "Indexes"}},
         {odbc::PostgreSql,
          {"begin", "tables TABLE", "commit"},
          {"Tables", "Columns", "Tables", "Indexes", "Tables", "Foriegn Keys", "Tables", "Primary Keys", "Tables"}},
@@ -390,6 +393,12 @@ RecordedCatalogue mySqlCatalogue()
         {"Agent_code", "Agent", "code", "1", std::nullopt, std::nullopt},
         {"agent_Agent", "agent", "n", "1", "Agent", "id"},
     };
+    // A plain index of two columns, and the index MariaDB made for the foreign key under its name.
+    catalogue.results[MySqlPlainIndexes] = {
+        {"Agent_codeId", "Agent", "code", "1"},
+        {"Agent_codeId", "Agent", "id", "2"},
+        {"agent_Agent", "agent", "n", "1"},
+    };
     return catalogue;
 }
 
@@ -404,13 +413,17 @@ TEST_F(MeasureTest, MySqlRows)
                   "    key id #1",
                   "  index Agent_code unique",
                   "    key code #1",
+                  "  index Agent_codeId",
+                  "    key code #1",
+                  "    key id #2",
                   "table agent",
                   "  column n type -6 length 0 not null",
                   "  index agent_Agent -> Agent",
                   "    key n #1 -> id",
               }),
               measure(catalogue));
-    EXPECT_EQ((std::vector<std::string>{"Tables", "Columns", "Constraints", "Constraints Columns"}), display->captions);
+    EXPECT_EQ((std::vector<std::string>{"Tables", "Columns", "Constraints", "Constraints Columns", "Indexes"}),
+              display->captions);
 }
 
 // Each failure of a row names the row; the transaction rolls back and no result stays open.
@@ -444,6 +457,9 @@ TEST_F(MeasureTest, MySqlRowFailuresNameTheirRow)
          {"PRIMARY", "Missing", "id", "1", std::nullopt, std::nullopt},
          "Table not found!\nLoading table constraint columns\n - Table: Missing\n - Constraint: PRIMARY\n - Column: "
          "id"},
+        {MySqlPlainIndexes,
+         {"Agent_name", "Missing", "name", "1"},
+         "Table not found!\nLoading table indexes\n - Table: Missing\n - Index: Agent_name\n - Column: name"},
         {MySqlTables, {std::string(300, 't')}, nullptr},
     };
     for (const Case& c : cases) {

@@ -225,6 +225,13 @@ std::vector<std::string> reported(MeasureServer& test, bool mariaDB)
             index.referencedTable = row[5];
             index.keys.push_back(row[3] + " #" + row[4] + (row[6].empty() ? "" : " -> " + row[6]));
         }
+        // The non-unique indexes that are no constraint: the index made for a foreign key is the key.
+        for (const auto& row : test.clientRows(
+                 "select s.table_name, s.index_name, s.column_name, s.seq_in_index from information_schema.statistics "
+                 "s where s.table_schema = database() and s.non_unique = 1 and not exists (select 1 from "
+                 "information_schema.table_constraints c where c.table_schema = s.table_schema and c.table_name = "
+                 "s.table_name and c.constraint_name = s.index_name)"))
+            indexes[row[0] + "." + row[1]].keys.push_back(row[2] + " #" + row[3]);
     } else {
         // Every index of pg_indexes, with its columns from pg_index.
         for (const auto& row : test.clientRows(
@@ -284,9 +291,11 @@ TEST_P(MeasureServer, ModelEqualsWhatTheClientReports)
         indexNames.push_back(index->name().cString());
     std::sort(indexNames.begin(), indexNames.end());
     if (isMariaDB()) {
-        // Plain indexes (the one made here, and those made for the foreign keys) are not
-        // measured, nor is the CHECK constraint.
-        EXPECT_EQ((std::vector<std::string>{"PRIMARY", "Student_agent", "Student_pair", "Student_region"}), indexNames);
+        // The plain index made here is measured; those made for the foreign keys are the keys, and
+        // the CHECK constraint is none.
+        EXPECT_EQ(
+            (std::vector<std::string>{"PRIMARY", "Student_agent", "Student_born", "Student_pair", "Student_region"}),
+            indexNames);
         EXPECT_NE(model.end(), std::find(model.begin(), model.end(), "column Student.flag type -6 length 0 not null"));
         EXPECT_NE(model.end(),
                   std::find(model.begin(), model.end(), "column Student.memo type -1 length 2147483647 not null"));
@@ -304,6 +313,10 @@ TEST_P(MeasureServer, ModelEqualsWhatTheClientReports)
     EXPECT_FALSE(student->findForeignKeyOnColumn("region", index));  // two columns
     ASSERT_TRUE(student->findIndex("Student_region", index));
     EXPECT_EQ(2, index->columns().count());
+    ASSERT_TRUE(student->findIndex("Student_born", index));
+    EXPECT_TRUE(index->isPlain());
+    EXPECT_FALSE(index->unique());
+    EXPECT_EQ(1, index->columns().count());
     // Letter case makes other names; a pattern character is no pattern.
     framework::MeasureTable* table = nullptr;
     ASSERT_TRUE(measured->findTable("note", table));
@@ -321,7 +334,7 @@ TEST_P(MeasureServer, DatabaseWithoutTablesMeasuresEmpty)
     framework::MeasureDatabase* measured = measure();
     ASSERT_NE(nullptr, measured);
     EXPECT_EQ(0, measured->tables().count());
-    EXPECT_EQ(isMariaDB() ? 4u : 9u, display->captions.size());
+    EXPECT_EQ(isMariaDB() ? 5u : 9u, display->captions.size());
 }
 
 // A stop request of the measuring worker ends the measurement and leaves no transaction open.

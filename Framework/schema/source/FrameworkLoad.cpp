@@ -197,6 +197,9 @@ void Framework::resolve()
         ModelOfTable::Uniques::Iterate uniques(table);
         while (ModelOfTableUnique* unique = uniques.next())
             unique->readItems();
+        ModelOfTable::Indexes::Iterate indexes(table);
+        while (ModelOfTableIndex* index = indexes.next())
+            index->readItems();
     });
     bool stop = false;
     eachTable(this, [&stop](ModelOfTable* table) {

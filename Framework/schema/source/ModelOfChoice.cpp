@@ -39,28 +39,13 @@ ModelOfChoiceItem::~ModelOfChoiceItem() = default;
 
 com::Success* ModelOfChoiceItem::read(ModelOfChoice* choice)
 {
-    xml::Item::Iterate attributes(xml(), xml::Attribute);
-    xml::Item* item;
-    while (attributes.next(item)) {
-        FrameworkSourceXml::At at(item);
-        if (!named(item->name(), "name")) {
-            at->error("Unexpected attribute");
-            continue;
-        }
-        if (_name) {
-            at->error("Name already set");
-            continue;
-        }
-        com::Atom* name = nullptr;
-        if (at->readName(nullptr, name, false) != succeeded())
-            continue;
+    auto taken = [choice](com::Atom* name) {
         ModelOfChoiceItem* existing = nullptr;
-        if (choice->findItemByName(existing, name))
-            return error("Duplicate item of choice");
-        _name = name;
-    }
-    if (!_name)
-        return error("Name is missing");
+        return choice->findItemByName(existing, name);
+    };
+    if (readOnlyName(this, _name, taken, "Duplicate item of choice") != succeeded())
+        return failed();
+    xml::Item* item;
     xml::Item::Iterate children(xml());
     while (children.next(item)) {
         const int kind = item->type();

@@ -215,6 +215,18 @@ bool ModelOfTable::findUniqueByName(ModelOfTableUnique*& unique, com::Atom const
     return false;
 }
 
+bool ModelOfTable::findIndexByName(ModelOfTableIndex*& index, com::Atom const* name) const
+{
+    Indexes::Iterate walk(this);
+    while (ModelOfTableIndex* each = walk.next()) {
+        if (each->name() == name) {
+            index = each;
+            return true;
+        }
+    }
+    return false;
+}
+
 com::Success* ModelOfTable::findCousinRefer(ModelOfTableRefer*& refer, FrameworkSource* source, com::Atom* name)
 {
     ModelOfTable* cousin = nullptr;
@@ -355,6 +367,9 @@ void ModelOfTable::writeXml(xml::Item* parent)
     Uniques::Iterate uniques(this);
     while (ModelOfTableUnique* unique = uniques.next())
         unique->writeXml(element);
+    Indexes::Iterate indexes(this);
+    while (ModelOfTableIndex* index = indexes.next())
+        index->writeXml(element);
 }
 
 void ModelOfTable::releaseChildren()
@@ -367,6 +382,7 @@ void ModelOfTable::releaseChildren()
     _referSummary.clear();
     _summary.clear();
     Uniques::removeAll();
+    Indexes::removeAll();
     _archived = _created = _modified = _ordinal = _singleton = nullptr;
     _container = _super = nullptr;
     Fields::Iterate walk(this);

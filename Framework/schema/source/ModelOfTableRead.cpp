@@ -206,6 +206,11 @@ void ModelOfTable::readElements()
             unique.adopt(new ModelOfTableUnique(source));
             if (unique->finishAttributes(this) == succeeded())
                 addUnique(unique);
+        } else if (named(element, "index")) {
+            com::Retained<ModelOfTableIndex> index;
+            index.adopt(new ModelOfTableIndex(source));
+            if (index->finishAttributes(this) == succeeded())
+                addIndex(index);
         } else if (named(element, "suggest")) {
             // Read once the table's aliases, identifiers and references are resolved.
             if (_suggest)

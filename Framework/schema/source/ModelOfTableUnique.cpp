@@ -46,8 +46,10 @@ com::Success* ModelOfTableUnique::finishAttributes(ModelOfTable* table)
             com::Atom* name = nullptr;
             if (at->readName(nullptr, name, false) != succeeded())
                 continue;
+            // An index of that name would take the key's name in the database.
             ModelOfTableUnique* existing = nullptr;
-            if (table->findUniqueByName(existing, name))
+            ModelOfTableIndex* index = nullptr;
+            if (table->findUniqueByName(existing, name) || table->findIndexByName(index, name))
                 return error("Duplicate unique");
             _name = name;
         } else if (attribute->name()->equalsText("allow-nulls", 11)) {

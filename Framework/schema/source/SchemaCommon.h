@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "containers/comAtom.h"
+#include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfObject.h"
 #include "system/comArgument.h"
 
 namespace framework::schemacommon {
@@ -13,5 +15,35 @@ inline com::Success* succeeded() { return &com::Success::succeeded; }
 inline com::Success* failed() { return &com::Success::failed; }
 
 inline bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
+
+// The "name" attribute of an element that takes no other, read as a name with a lower-case first
+// letter: "Unexpected attribute" at any other, "Name already set" at a second; a name that `taken`
+// answers true for fails at once with `duplicate` at the object, no name with "Name is missing".
+template <class Taken>
+com::Success* readOnlyName(ModelOfObject const* object, com::Atom*& name, Taken taken, char const* duplicate)
+{
+    xml::Item::Iterate walk(object->xml(), xml::Attribute);
+    xml::Item* attribute;
+    while (walk.next(attribute)) {
+        FrameworkSourceXml::At at(attribute);
+        if (!named(attribute->name(), "name")) {
+            at->error("Unexpected attribute");
+            continue;
+        }
+        if (name) {
+            at->error("Name already set");
+            continue;
+        }
+        com::Atom* read = nullptr;
+        if (at->readName(nullptr, read, false) != succeeded())
+            continue;
+        if (taken(read))
+            return object->error(duplicate);
+        name = read;
+    }
+    if (!name)
+        return object->error("Name is missing");
+    return succeeded();
+}
 
 }  // namespace framework::schemacommon

@@ -149,6 +149,19 @@ std::string describeUniques(ModelOfTable* table)
     return out;
 }
 
+// The indexes in their order, each with its fields; then how many unique keys the table has.
+std::string describeIndexes(ModelOfTable* table)
+{
+    std::string out;
+    ModelOfTable::Indexes::Iterate walk(table);
+    while (ModelOfTableIndex* index = walk.next()) {
+        out += (out.empty() ? "" : "; ") + std::string(com::Atom::text(index->name())) + ":";
+        for (ModelOfTableField* field : index->fields())
+            out += std::string(" ") + com::Atom::text(field->name());
+    }
+    return out + " | uniques " + std::to_string(table->ModelOfTable::Uniques::count());
+}
+
 // Reads the case's table T beside a table Other (name, flag, a reference back to T) and checks
 // the messages and T's description. The framework has its built-in choice lists, a list Gender
 // and the classifications of the catalogue given, if any.
@@ -259,6 +272,37 @@ TEST(ModelOfTableField, UniqueKeysReadFromSnippets)
     };
     for (Case const& each : cases)
         check(each, describeUniques);
+}
+
+// An index is no key: a reference may lead it, and the table keeps it apart from its unique keys,
+// though the two share their names (the database knows both under them).
+TEST(ModelOfTableField, IndexesReadFromSnippets)
+{
+    const std::vector<Case> cases = {
+        {"indexes in name order; fields in their order, a reference first",
+         R"(<string-field name="a"/><date-field name="d" null="yes"/><refer-field name="other" table="Other"/>
+            <index name="zeta"><field name="d"/><field name="a"/></index>
+            <index name="byOther"><field name="other"/><field name="d"/></index>)",
+         {},
+         "byOther: other d; zeta: d a | uniques 0"},
+        {"names missing, taken by an index or a unique key either way round, and unexpected parts",
+         R"(<string-field name="a"/><unique name="k"><field name="a"/></unique>
+            <index><field name="a"/></index><index name="k"><field name="a"/></index>
+            <index name="i" colour="red"><field name="a"/><colour/></index><index name="i"><field name="a"/></index>
+            <unique name="i"><field name="a"/></unique>)",
+         {"Name is missing", "Duplicate index", "Unexpected attribute", "Duplicate index", "Duplicate unique",
+          "Unexpected element"},
+         "i: a | uniques 1"},
+        {"fields that cannot be indexed are dropped; an index left without any is reported",
+         R"(<string-field name="a"/><string-field name="m" memory="yes"/>
+            <index name="k"><field name="nothing"/><field/><field name="a"/><field name="a"/><field name="m"/></index>
+            <index name="none"><field name="m"/></index>)",
+         {"Field not defined", "Name is missing", "Field already in index", "Memory fields cannot be used in an index",
+          "Memory fields cannot be used in an index", "Index has no fields"},
+         "k: a; none: | uniques 0"},
+    };
+    for (Case const& each : cases)
+        check(each, describeIndexes);
 }
 
 TEST(ModelOfTableField, ReferencesReadFromSnippets)

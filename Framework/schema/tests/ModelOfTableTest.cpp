@@ -389,6 +389,7 @@ TEST(ModelOfTable, ColumnListEqualsItsStoredTextAndIsWellFormed)
  <refer-field name="agent" table="Agent" null="yes"/>
  <unique name="byName" allow-nulls="yes"><title>By name</title><field name="third"/><field name="second"/></unique>
  <unique name="byAgent" allow-nulls="yes"><field name="agent"/></unique>
+ <index name="agentFirst"><field name="agent"/><field name="first"/></index>
 </table>
 <table name="Scratch" memory="yes"><string-field name="name"/></table>
 </application>)");
@@ -420,6 +421,10 @@ TEST(ModelOfTable, ColumnListEqualsItsStoredTextAndIsWellFormed)
                    "      <field name=\"third\"/>\n"
                    "      <field name=\"second\"/>\n"
                    "    </unique>\n"
+                   "    <index name=\"agentFirst\">\n"
+                   "      <field name=\"agent\"/>\n"
+                   "      <field name=\"first\"/>\n"
+                   "    </index>\n"
                    "  </table>\n"
                    "</ddl>\n"),
               written);

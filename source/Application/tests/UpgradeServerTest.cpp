@@ -1240,11 +1240,21 @@ TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
     std::string invoice = item("EventType", "invoice");
     std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
     runScript("upgrade-tuition-100.sql");
-    std::string hours =
-        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1500"}, {"subject", "'Tuition Fee for May'"}});
-    std::string none =
-        add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "1000"}, {"subject", "'TUITION FEE and tuition fee'"}});
-    std::string unattended = add("Event", {{"type", tuitionFee}, {"tuitionFeeRate", "NULL"}, {"subject", "'May'"}});
+    // The events' enrolment is there: MariaDB checks an event's key to its enrolment whenever its
+    // type changes, as the index that serves the key holds the type too.
+    std::string enrolment = add("Enrolment", {});
+    std::string hours = add("Event",
+                            {{"enrolment", enrolment},
+                             {"type", tuitionFee},
+                             {"tuitionFeeRate", "1500"},
+                             {"subject", "'Tuition Fee for May'"}});
+    std::string none = add("Event",
+                           {{"enrolment", enrolment},
+                            {"type", tuitionFee},
+                            {"tuitionFeeRate", "1000"},
+                            {"subject", "'TUITION FEE and tuition fee'"}});
+    std::string unattended = add(
+        "Event", {{"enrolment", enrolment}, {"type", tuitionFee}, {"tuitionFeeRate", "NULL"}, {"subject", "'May'"}});
     std::string inserts = uncheckedKeys();
     for (int each = 1; each <= 250; ++each)
         inserts += insertion("ModuleEvent",

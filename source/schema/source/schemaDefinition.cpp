@@ -272,6 +272,11 @@ void declareTables(FrameworkBuilder& builder)
     // Every table exists before the first column, so that references find theirs.
     for (const rows::TableRow* each = rows::tables; each->name; ++each)
         declareColumns(builder, *each->handle, *each);
+    for (const rows::IndexRow* each = rows::indexes; each->table; ++each) {
+        ModelOfTableIndex* index = builder.addIndex(*each->table, com::Atom::intern(each->name));
+        for (const char* const* column = each->columns; *column; ++column)
+            builder.addIndexField(index, fieldNamed(*each->table, *column));
+    }
 }
 
 // The variable at the end of a path of the rows, joined from an empty working path: a backward

@@ -2235,7 +2235,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 215;
+const int version = 216;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -5802,6 +5802,12 @@ const TableRow tables[] = {
     {},
 };
 
+const char* const indexColumns_Event_enrolmentTypeDate[] = {"enrolment", "type", "date", nullptr};
+const IndexRow indexes[] = {
+    {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
+    {},
+};
+
 const AliasedTableRow aliasedTables[] = {
     {"RefresherModule", &table::ModuleRefresher, "Module Refresher"},
     {},
@@ -7157,6 +7163,7 @@ const char* const names[] = {
     "enrolmentReportTo",
     "enrolmentStatus",
     "enrolmentSurvey",
+    "enrolmentTypeDate",
     "entering",
     "entry",
     "equivalent",

@@ -88,6 +88,13 @@ struct KeyRow {
     framework::ModelOfTableUnique** handle;
 };
 
+// A plain index of a table.
+struct IndexRow {
+    framework::ModelOfTable** table;
+    const char* name;
+    const char* const* columns;  // the names of its columns, ending at a null
+};
+
 // An item of a choice list; items of a built-in list name only the identity they are bound by.
 struct ItemRow {
     const char* name;
@@ -163,6 +170,7 @@ extern const char* const fingerprint;
 extern const ChoiceRow choices[];
 extern const ClassificationRow classifications[];
 extern const TableRow tables[];
+extern const IndexRow indexes[];
 extern const AliasedTableRow aliasedTables[];
 extern const LinkRow links[];
 // Every name of the schema and the names other parts of the program look for by identity, ending

@@ -175,7 +175,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -563,7 +563,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -597,7 +597,37 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("215\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
+// already stored (two events alike in every indexed column among them).
+TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
+{
+    prepare(database);
+    const std::string count = isMariaDB()
+        ? "select count(distinct index_name) from information_schema.statistics where " + schemaCondition() +
+            " and table_name = 'Event' and index_name = 'Event_enrolmentTypeDate' and non_unique = 1"
+        : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'Event' and indexname = "
+          "'Event_enrolmentTypeDate' and indexdef like 'CREATE INDEX%'";
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    // MariaDB's foreign key on the events' enrolment leans on the index: it gets one of its own
+    // before the index goes.
+    other(isMariaDB()
+              ? "alter table `Event` add index `Event__enrolment` (`enrolment`), drop index `Event_enrolmentTypeDate`"
+              : "drop index \"Event_enrolmentTypeDate\"");
+    for (const std::string subject : {"'one'", "'two'"})
+        other(insertion("Event",
+                        {{"enrolment", "1"},
+                         {"type", std::to_string(CHOICE(EventType, comment)->identity())},
+                         {"date", "DATE'2024-05-01'"},
+                         {"subject", subject}}));
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 215");
+    EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
+    prepare(database);
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
+    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -610,6 +640,7 @@ struct ExpectedColumn {
 struct ExpectedTable {
     std::map<std::string, ExpectedColumn> columns;
     std::map<std::string, std::string> keys;  // name: columns joined by ","
+    std::map<std::string, std::string> indexes;  // the same of the plain indexes
 };
 
 std::map<std::string, ExpectedTable> expectedTables()
@@ -647,8 +678,8 @@ std::map<std::string, ExpectedTable> expectedTables()
         }
         if (!table)
             continue;
-        if (tokens[0] == "key") {
-            table->keys[tokens[1]] = tokens[2];
+        if (tokens[0] == "key" || tokens[0] == "index") {
+            (tokens[0] == "key" ? table->keys : table->indexes)[tokens[1]] = tokens[2];
             continue;
         }
         const std::string& name = tokens[1];
@@ -790,22 +821,26 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         }
     }
 
-    // Each unique key as a unique index of its columns in order.
-    std::map<std::string, std::string> indexes;  // "table.index": columns
-    if (isMariaDB()) {
-        for (const std::string& row :
-             rows("select table_name, index_name, group_concat(column_name order by seq_in_index separator ',') from "
-                  "information_schema.statistics where " +
-                  schemaCondition() +
-                  " and non_unique = 0 and index_name <> 'PRIMARY' group by table_name, index_name")) {
-            std::string table = row.substr(0, row.find('\t'));
-            std::string rest = row.substr(row.find('\t') + 1);
-            indexes[table + "." + rest.substr(0, rest.find('\t'))] = rest.substr(rest.find('\t') + 1);
+    // Each unique key as a unique index of its columns in order, each plain index as an index that
+    // is not unique.
+    auto indexesOf = [&](bool unique) {
+        std::map<std::string, std::string> indexes;  // "table.index": columns
+        if (isMariaDB()) {
+            for (const std::string& row :
+                 rows("select table_name, index_name, group_concat(column_name order by seq_in_index separator ',') "
+                      "from information_schema.statistics where " +
+                      schemaCondition() + " and non_unique = " + (unique ? "0" : "1") +
+                      " and index_name <> 'PRIMARY' group by table_name, index_name")) {
+                std::string table = row.substr(0, row.find('\t'));
+                std::string rest = row.substr(row.find('\t') + 1);
+                indexes[table + "." + rest.substr(0, rest.find('\t'))] = rest.substr(rest.find('\t') + 1);
+            }
+            return indexes;
         }
-    } else {
         for (const std::string& row :
-             rows("select tablename, indexname, indexdef from pg_indexes where schemaname = 'public' and indexdef "
-                  "like 'CREATE UNIQUE INDEX%'")) {
+             rows(std::string("select tablename, indexname, indexdef from pg_indexes where schemaname = 'public' and "
+                              "indexdef like 'CREATE ") +
+                  (unique ? "UNIQUE " : "") + "INDEX%'")) {
             std::vector<std::string> fields;
             std::stringstream stream(row);
             for (std::string each; std::getline(stream, each, '\t');)
@@ -817,18 +852,25 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
             columns.erase(std::remove(columns.begin(), columns.end(), ' '), columns.end());
             indexes[fields[0] + "." + fields[1]] = columns;
         }
-    }
-    int keys = 0;
-    for (const auto& [name, table] : expected)
-        for (const auto& [key, columns] : table.keys) {
-            ++keys;
-            auto index = indexes.find(name + "." + name + "_" + key);
-            if (index == indexes.end())
-                ADD_FAILURE() << name << " key " << key << " has no unique index";
-            else
-                EXPECT_EQ(columns, index->second) << name << " key " << key;
-        }
-    EXPECT_EQ(160, keys);
+        return indexes;
+    };
+    // The listed keys or indexes found as measured; how many were listed.
+    auto expectListed = [&](std::map<std::string, std::string> ExpectedTable::*listed, bool unique) {
+        const std::map<std::string, std::string> measured = indexesOf(unique);
+        int count = 0;
+        for (const auto& [name, table] : expected)
+            for (const auto& [key, columns] : table.*listed) {
+                ++count;
+                auto index = measured.find(name + "." + name + "_" + key);
+                if (index == measured.end())
+                    ADD_FAILURE() << name << " key " << key << " has no " << (unique ? "unique" : "plain") << " index";
+                else
+                    EXPECT_EQ(columns, index->second) << name << " key " << key;
+            }
+        return count;
+    };
+    EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
+    EXPECT_EQ(1, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

@@ -147,6 +147,13 @@ std::vector<std::string> dump()
             lines.push_back("  key " + text(unique->name()) + " " + columns +
                             (unique->allowNulls() ? " allow-nulls" : ""));
         }
+        ModelOfTable::Indexes::Iterate indexes(table);
+        while (ModelOfTableIndex* index = indexes.next()) {
+            std::string columns;
+            for (ModelOfTableField* each : index->fields())
+                columns += (columns.empty() ? "" : ",") + text(each->name());
+            lines.push_back("  index " + text(index->name()) + " " + columns);
+        }
     }
     return lines;
 }

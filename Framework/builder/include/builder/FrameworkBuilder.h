@@ -171,6 +171,10 @@ public:
     void addUniqueField(ModelOfTableUnique* unique, ModelOfTableField* field);
     void setUniqueTitle(ModelOfTableUnique* unique, char const* text);
 
+    // Indexes: in name order in their table, their fields in the order added.
+    ModelOfTableIndex* addIndex(ModelOfTable* table, com::Atom* name);
+    void addIndexField(ModelOfTableIndex* index, ModelOfTableField* field);
+
     // Formulas on the value stack.
     void pushChoiceItem(FrameworkValueStack* values, ModelOfChoiceItem* item);
     void pushNumber(FrameworkValueStack* values, int number);

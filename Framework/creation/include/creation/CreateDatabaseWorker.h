@@ -61,6 +61,7 @@ class CreateDatabaseWorker;
 class ModelOfChoice;
 class ModelOfChoiceItem;
 class ModelOfTable;
+class ModelOfTableIndex;
 class ModelOfTableUnique;
 
 class CreateDatabaseWorker : public com::DisableCopying, public ModelOfTableVisitor {
@@ -170,6 +171,9 @@ public:
     void addReferenceIndex(const com::String& column);
     // Whether the product indexes the column of each foreign key by itself.
     virtual bool indexesForeignKeys() const;
+    // A plain index of the schema's over the columns, named as a unique key is. One of that name
+    // with other columns, or unique, is dropped and made again.
+    void addPlainIndex(const com::String& name, const std::vector<com::String>& columns);
 
     // Choice tables and their items.
     // With `whole`, a new choice table is made with its unique indexes where the product allows.
@@ -471,12 +475,13 @@ private:
     CreateDatabaseWorker& _worker;
 };
 
-// Adds the foreign keys, unique indexes and singleton index of each schema table.
+// Adds the foreign keys, unique indexes, plain indexes and singleton index of each schema table.
 class ForeignKeys : public com::DisableCopying, public ModelOfTableVisitor {
 public:
     explicit ForeignKeys(CreateDatabaseWorker& worker) : _worker(worker) {}
     void createKeys(ModelOfTable* table);
     void createUnique(ModelOfTableUnique* unique);
+    void createIndex(ModelOfTableIndex* index);
 
     void visitField(ModelOfTableField& field) override;
     void visitChoice(ModelOfTableChoice& field) override;

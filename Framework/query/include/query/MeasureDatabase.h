@@ -3,8 +3,9 @@
 // compare the database with the schema.
 //
 // MeasureDatabase::create reads the whole structure in one transaction and changes nothing in the
-// database. MySQL (MariaDB too) is read through INFORMATION_SCHEMA queries, every other product
-// through the ODBC catalogue functions, one table at a time. After that the model changes only
+// database. MySQL (MariaDB too) is read through INFORMATION_SCHEMA queries (its plain indexes from
+// the statistics, after the constraints), PostgreSQL through one pg_catalog query for each kind of
+// key, every other product through the ODBC catalogue functions, one table at a time. After that the model changes only
 // through its owner, who keeps it in step with the changes it makes itself (the add and remove
 // operations, and setName for a table or column it renames).
 //

@@ -9,7 +9,7 @@
 // Query). The faces are held inside the table and live as long as it.
 //
 // The table owns its fields (in name order; the system columns, made first, lead because their
-// names begin with "_"), its unique keys (in name order), its affects (in the order declared) and
+// names begin with "_"), its unique keys and its indexes (each in name order), its affects (in the order declared) and
 // its three summaries. A table read from a framework file is read in two passes: its attributes
 // when the file's root is walked, its child elements once every table exists. The pointers to particular fields
 // (_ordinal, _super and the others) point into that list and hold no reference. dealloc unlinks
@@ -24,6 +24,7 @@
 #include "schema/ModelOfObject.h"
 #include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableIndex.h"
 #include "schema/ModelOfTableSuggest.h"
 #include "schema/ModelOfTableUnique.h"
 #include "schema/ModelOfTableVariable.h"
@@ -37,11 +38,13 @@ class ModelOfTable : public ModelOfObject,
                      public com::Contains<Framework, ModelOfTable>::Item,
                      public com::Contains<ModelOfTable, ModelOfTableField>,
                      public com::Contains<ModelOfTable, ModelOfTableUnique>,
+                     public com::Contains<ModelOfTable, ModelOfTableIndex>,
                      public com::Contains<ModelOfTable, ModelOfTableAffect>,
                      public ModelOfScope {
 public:
     using Affects = com::Contains<ModelOfTable, ModelOfTableAffect>;
     using Fields = com::Contains<ModelOfTable, ModelOfTableField>;
+    using Indexes = com::Contains<ModelOfTable, ModelOfTableIndex>;
     using Uniques = com::Contains<ModelOfTable, ModelOfTableUnique>;
 
     // A type the table carries: named after the table, its typeOfIdentity gives the table.
@@ -113,6 +116,7 @@ public:
     // A field (or key) enters in name order, after those of an equal name.
     void addField(ModelOfTableField* field) { Fields::addSorted(field, &ModelOfTableField::compare); }
     void addUnique(ModelOfTableUnique* unique) { Uniques::addSorted(unique, &ModelOfTableUnique::compare); }
+    void addIndex(ModelOfTableIndex* index) { Indexes::addSorted(index, &ModelOfTableIndex::compare); }
     // Affects stay in the order they were declared.
     void addAffect(ModelOfTableAffect* affect) { Affects::add(affect); }
     // The natural names of the table and its fields, where none was given, from their titles.
@@ -135,6 +139,7 @@ public:
     ModelOfTableRefer* modifiedByField() const;
     bool firstUnique(ModelOfTableUnique*& unique) const;
     bool findUniqueByName(ModelOfTableUnique*& unique, com::Atom const* name) const;
+    bool findIndexByName(ModelOfTableIndex*& index, com::Atom const* name) const;
     // The reference by which another table (a cousin) is tied one to one to this one: a unique key
     // of the cousin made of that reference alone. Null and succeeded when no key qualifies;
     // "ModelOfTable, %s, not found" at the source when no table has that name.
@@ -152,10 +157,10 @@ public:
                                          ModelOfTableVariable*& variable, FrameworkSource* source, com::Atom* name);
     // The super-field: e::Assertion unless it is this table's first reference of strength Super.
     void setSuper(ModelOfTableRefer* as);
-    // The structure element: the name, the flags that are set, the columns and the keys; nothing
-    // for a memory table.
+    // The structure element: the name, the flags that are set, the columns, the keys and the
+    // indexes; nothing for a memory table.
     void writeXml(::xml::Item* parent);
-    // Unlinks and releases the variables, keys and fields.
+    // Unlinks and releases the variables, keys, indexes and fields.
     void releaseChildren();
 
     com::Atom* name() const { return _name; }

@@ -207,6 +207,13 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
                     table->addUnique(unique);
                 continue;
             }
+            if (child->name()->equalsText("index", 5)) {
+                com::Retained<ModelOfTableIndex> index;
+                index.adopt(new ModelOfTableIndex(at.source()));
+                if (index->finishAttributes(table) == &com::Success::succeeded)
+                    table->addIndex(index);
+                continue;
+            }
             com::Retained<ModelOfTableField> field;
             field.adopt(make(child->name(), at.source()));
             if (!field) {
@@ -224,6 +231,9 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
         ModelOfTable::Uniques::Iterate uniques(table);
         while (ModelOfTableUnique* unique = uniques.next())
             unique->readItems();
+        ModelOfTable::Indexes::Iterate indexes(table);
+        while (ModelOfTableIndex* index = indexes.next())
+            index->readItems();
     }
     for (auto const& [table, tableElement] : tables) {
         ModelOfTable::Fields::Iterate fields(table);
