@@ -231,6 +231,8 @@ TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
     ASSERT_EQ(rows(signOn), written);
 
     // The backup lies in the documents folder under the application's name, and the folder is shown.
+    // Other cases of the suite back up too and share the stand-in opener's record: start it afresh.
+    std::filesystem::remove(root + "/explored");
     std::string backup = backUp(signOn);
     std::string folder = root + "/home/Documents/" + com::Application::name() + " backups";
     EXPECT_EQ(backup.rfind(folder + "/" + com::Application::name() + " backup at ", 0), 0u) << backup;
