@@ -687,6 +687,26 @@ std::map<std::string, std::string> nextIdentitiesOf(const std::string& database)
     return next;
 }
 
+// Of the tables, those that hold many rows. A test that writes tens of thousands of rows (a sheet's
+// limit, a run over many enrolments) left them for the put-back to delete one by one and the
+// server to purge after, which cost more of the server's time than the test itself: such a table
+// is emptied whole instead. A table of a few rows is deleted from, which costs the server less than
+// making the table again.
+std::set<std::string> largeTablesOf(const std::string& database, const std::vector<std::string>& tables)
+{
+    constexpr int manyRows = 1000;
+    std::set<std::string> large;
+    std::string sql;
+    for (const std::string& table : tables)
+        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + checkedName(table) +
+            "' FROM (SELECT 1 FROM " + quotedTable(database, table) + " LIMIT " + std::to_string(manyRows) +
+            ") AS kept HAVING COUNT(*) = " + std::to_string(manyRows);
+    if (!sql.empty())
+        for (const std::string& line : linesOf(runSql(Server::MariaDB, "", sql)))
+            large.insert(line);
+    return large;
+}
+
 // The databases a process lends go when it ends; a child forked from it keeps its parent's.
 class DroppedAtExit {
 public:
@@ -798,13 +818,14 @@ private:
         }
         if (changed.empty())
             return true;
+        const std::set<std::string> large = largeTablesOf(name, changed);
         // The template's rows go back as they are: references are not checked (the tables come back
         // one after another) and a zero identity stays zero.
         std::string sql = "SET FOREIGN_KEY_CHECKS = 0; SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';";
         for (const std::string& table : changed) {
             const std::string into = quotedTable(name, table);
-            sql += "DELETE FROM " + into + "; INSERT INTO " + into + " SELECT * FROM " +
-                quotedTable(templateDatabase(key), table) + ";";
+            sql += (large.count(table) != 0 ? "TRUNCATE TABLE " : "DELETE FROM ") + into + "; INSERT INTO " + into +
+                " SELECT * FROM " + quotedTable(templateDatabase(key), table) + ";";
             if (auto wanted = facts->nextIdentities.find(table); wanted != facts->nextIdentities.end())
                 sql += "ALTER TABLE " + into + " AUTO_INCREMENT = " + wanted->second + ";";
         }
