@@ -807,12 +807,15 @@ private:
         const std::map<std::string, std::string> sums = checksumsOf(name, facts->tables);
         const std::map<std::string, std::string> next = nextIdentitiesOf(name);
         std::vector<std::string> changed;
+        std::set<std::string> moved;  // the tables whose next identity is not the template's
         for (const std::string& table : facts->tables) {
             auto sum = sums.find(table);
             auto wanted = facts->nextIdentities.find(table);
             auto has = next.find(table);
             const bool identityMoved = (wanted == facts->nextIdentities.end()) != (has == next.end()) ||
                 (wanted != facts->nextIdentities.end() && wanted->second != has->second);
+            if (identityMoved)
+                moved.insert(table);
             if (sum == sums.end() || sum->second != facts->checksums.at(table) || identityMoved)
                 changed.push_back(table);
         }
@@ -820,13 +823,16 @@ private:
             return true;
         const std::set<std::string> large = largeTablesOf(name, changed);
         // The template's rows go back as they are: references are not checked (the tables come back
-        // one after another) and a zero identity stays zero.
+        // one after another) and a zero identity stays zero. Rows written again leave the next
+        // identity where it was, and emptying a table whole sets it back: only then, or when the
+        // test moved it, is it set again (an ALTER TABLE, of the server's costliest statements here).
         std::string sql = "SET FOREIGN_KEY_CHECKS = 0; SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';";
         for (const std::string& table : changed) {
             const std::string into = quotedTable(name, table);
             sql += (large.count(table) != 0 ? "TRUNCATE TABLE " : "DELETE FROM ") + into + "; INSERT INTO " + into +
                 " SELECT * FROM " + quotedTable(templateDatabase(key), table) + ";";
-            if (auto wanted = facts->nextIdentities.find(table); wanted != facts->nextIdentities.end())
+            if (auto wanted = facts->nextIdentities.find(table);
+                wanted != facts->nextIdentities.end() && (moved.count(table) != 0 || large.count(table) != 0))
                 sql += "ALTER TABLE " + into + " AUTO_INCREMENT = " + wanted->second + ";";
         }
         runSql(Server::MariaDB, "", sql);
