@@ -110,9 +110,12 @@ TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
 
     const std::string first = testsupport::databaseLike(server, "servers", key);
     made(first);
+    // A table of many rows is emptied whole, one of a few row by row; both come back.
     sql(first,
-        "update p set v = 'changed' where id = 1; insert into p (v) values ('three'), ('four');"
-        "delete from c; insert into c values (5, 1)");
+        std::string("update p set v = 'changed' where id = 1; insert into p (v) values ('three'), ('four');") +
+            (maria ? "insert into p (v) select 'many' from seq_1_to_2000;"
+                   : "insert into p (v) select 'many' from generate_series(1, 2000);") +
+            "delete from c; insert into c values (5, 1)");
     testsupport::dropDatabase(server, first);
 
     const std::string second = testsupport::databaseLike(server, "servers", key);

@@ -21,10 +21,12 @@ protected:
         return matchesGolden(window, "avetmiss-import-walk-" + name, masks);
     }
     // The NAT files of the import tests' JSON fixture, written by the layout script into a folder
-    // of the home; the folder, or empty with the script's complaint.
+    // of the walk's own; the folder, or empty with the script's complaint. The errors page names
+    // the folder in a box as wide as its longest line: the folder lies in the walk's runtime
+    // folder, whose path is as long wherever the temporary folders lie.
     std::string writeSet(const std::string& json)
     {
-        const std::string folder = home + "/set/";
+        const std::string folder = runtime + "/set/";
         std::filesystem::create_directories(folder);
         const platform::CapturedRun written = testing_support::runTool(
             {"python3", std::string(VANTO_SOURCE_DIR) + "/source/Avetmiss/tests/data/natfiles.py", "write", "7.0", "9",
@@ -56,7 +58,7 @@ TEST_F(AvetmissImportWalk, TwoOrganisationsEndOnTheErrorsPage)
     // "Start Import": the run ends at the training organisation, the page of its one error follows.
     click(console, 60, 303);
     ASSERT_EQ("Vanto - Import Errors", waitForTitle(console, "Import Errors", 60));
-    // The set's folder lies in the walk's own home, whose name changes with each run.
+    // The set's folder lies in the walk's own runtime folder, whose name changes with each run.
     EXPECT_EQ("ok\n", matches(console, "errors", {{288, 111, 368, 16}}));
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from TrainingOrganisation"));
     // "Console" under "Where am I" ends the import's task; File > Exit of both windows then ends

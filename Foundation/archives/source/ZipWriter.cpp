@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "ZipRecords.h"
 #include "ZlibStream.h"
@@ -23,6 +24,8 @@ struct DeflatedPiece {
     std::string bytes;
     int status = Z_OK;
     int dataType = Z_UNKNOWN;
+    // The piece's input, handed back with it for the next piece to fill.
+    std::string input;
 };
 }  // namespace zip
 
@@ -61,10 +64,13 @@ constexpr size_t PieceSize = size_t(1) << 20;
 constexpr size_t WindowSize = size_t(1) << 15;
 
 // Touches nothing but its arguments and zlib: it runs on a worker, and its failure is told as a
-// status for the writer's thread to raise.
-DeflatedPiece deflatePiece(const std::string& input, const std::string& window, bool last)
+// status for the writer's thread to raise. The output goes into `room`, a piece's bytes already
+// written out.
+DeflatedPiece deflatePiece(const std::string& input, const std::string& window, bool last, std::string room)
 {
     DeflatedPiece piece;
+    piece.bytes = std::move(room);
+    piece.bytes.clear();
     z_stream record;
     std::memset(&record, 0, sizeof record);
     record.data_type = Z_UNKNOWN;
@@ -246,10 +252,14 @@ private:
             deliverPiece();
         std::string window = std::move(_window);
         _window.assign(_piece, _piece.size() - std::min(_piece.size(), WindowSize), std::string::npos);
-        auto work = [input = std::move(_piece), window = std::move(window), last] {
-            return deflatePiece(input, window, last);
+        auto work = [input = std::move(_piece), window = std::move(window), room = spare(_spareOutputs),
+                     last]() mutable {
+            DeflatedPiece piece = deflatePiece(input, window, last, std::move(room));
+            piece.input = std::move(input);
+            return piece;
         };
-        _piece = std::string();
+        _piece = spare(_spareInputs);
+        _piece.clear();
         _piece.reserve(PieceSize);
         try {
             _pieces.push_back(std::async(std::launch::async, std::move(work)));
@@ -263,7 +273,7 @@ private:
     // the buffer, which the splitting write counts on.
     void deliverPiece()
     {
-        const DeflatedPiece piece = _pieces.front().get();
+        DeflatedPiece piece = _pieces.front().get();
         _pieces.pop_front();
         if (piece.status != Z_OK)
             throwZlibError(piece.status);
@@ -271,6 +281,19 @@ private:
             _dataType = piece.dataType;
         for (size_t at = 0; at < piece.bytes.size(); at += zlib::BufferSize)
             deliver(piece.bytes.data() + at, int32_t(std::min(piece.bytes.size() - at, size_t(zlib::BufferSize))));
+        _spareInputs.push_back(std::move(piece.input));
+        _spareOutputs.push_back(std::move(piece.bytes));
+    }
+
+    // A buffer of a piece gone out, or a new one: a large entry so takes its memory once, not a
+    // megabyte and more a piece, which the system must map and clear each time.
+    static std::string spare(std::vector<std::string>& spares)
+    {
+        if (spares.empty())
+            return {};
+        std::string taken = std::move(spares.back());
+        spares.pop_back();
+        return taken;
     }
 
     zlib::Buffer _buffer;
@@ -290,6 +313,9 @@ private:
     // The pieces with the workers, oldest first; destroying a future waits for its worker, so no
     // worker outlives the entry, also when a write fails.
     std::deque<std::future<DeflatedPiece>> _pieces;
+    // The buffers of the pieces written out, for the next pieces' input and output.
+    std::vector<std::string> _spareInputs;
+    std::vector<std::string> _spareOutputs;
     size_t _inHand = piecesInHand();
     int _dataType = Z_UNKNOWN;
 };

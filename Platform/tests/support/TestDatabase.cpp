@@ -687,6 +687,26 @@ std::map<std::string, std::string> nextIdentitiesOf(const std::string& database)
     return next;
 }
 
+// Of the tables, those that hold many rows. A test that writes tens of thousands of rows (a sheet's
+// limit, a run over many enrolments) left them for the put-back to delete one by one and the
+// server to purge after, which cost more of the server's time than the test itself: such a table
+// is emptied whole instead. A table of a few rows is deleted from, which costs the server less than
+// making the table again.
+std::set<std::string> largeTablesOf(const std::string& database, const std::vector<std::string>& tables)
+{
+    constexpr int manyRows = 1000;
+    std::set<std::string> large;
+    std::string sql;
+    for (const std::string& table : tables)
+        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT '" + checkedName(table) +
+            "' FROM (SELECT 1 FROM " + quotedTable(database, table) + " LIMIT " + std::to_string(manyRows) +
+            ") AS kept HAVING COUNT(*) = " + std::to_string(manyRows);
+    if (!sql.empty())
+        for (const std::string& line : linesOf(runSql(Server::MariaDB, "", sql)))
+            large.insert(line);
+    return large;
+}
+
 // The databases a process lends go when it ends; a child forked from it keeps its parent's.
 class DroppedAtExit {
 public:
@@ -787,25 +807,32 @@ private:
         const std::map<std::string, std::string> sums = checksumsOf(name, facts->tables);
         const std::map<std::string, std::string> next = nextIdentitiesOf(name);
         std::vector<std::string> changed;
+        std::set<std::string> moved;  // the tables whose next identity is not the template's
         for (const std::string& table : facts->tables) {
             auto sum = sums.find(table);
             auto wanted = facts->nextIdentities.find(table);
             auto has = next.find(table);
             const bool identityMoved = (wanted == facts->nextIdentities.end()) != (has == next.end()) ||
                 (wanted != facts->nextIdentities.end() && wanted->second != has->second);
+            if (identityMoved)
+                moved.insert(table);
             if (sum == sums.end() || sum->second != facts->checksums.at(table) || identityMoved)
                 changed.push_back(table);
         }
         if (changed.empty())
             return true;
+        const std::set<std::string> large = largeTablesOf(name, changed);
         // The template's rows go back as they are: references are not checked (the tables come back
-        // one after another) and a zero identity stays zero.
+        // one after another) and a zero identity stays zero. Rows written again leave the next
+        // identity where it was, and emptying a table whole sets it back: only then, or when the
+        // test moved it, is it set again (an ALTER TABLE, of the server's costliest statements here).
         std::string sql = "SET FOREIGN_KEY_CHECKS = 0; SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';";
         for (const std::string& table : changed) {
             const std::string into = quotedTable(name, table);
-            sql += "DELETE FROM " + into + "; INSERT INTO " + into + " SELECT * FROM " +
-                quotedTable(templateDatabase(key), table) + ";";
-            if (auto wanted = facts->nextIdentities.find(table); wanted != facts->nextIdentities.end())
+            sql += (large.count(table) != 0 ? "TRUNCATE TABLE " : "DELETE FROM ") + into + "; INSERT INTO " + into +
+                " SELECT * FROM " + quotedTable(templateDatabase(key), table) + ";";
+            if (auto wanted = facts->nextIdentities.find(table);
+                wanted != facts->nextIdentities.end() && (moved.count(table) != 0 || large.count(table) != 0))
                 sql += "ALTER TABLE " + into + " AUTO_INCREMENT = " + wanted->second + ";";
         }
         runSql(Server::MariaDB, "", sql);

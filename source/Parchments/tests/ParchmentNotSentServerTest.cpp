@@ -220,10 +220,14 @@ TEST_P(ParchmentNotSentServer, SendAndACompletedPrintOpenTheSendingPage)
     EXPECT_EQ((std::vector<std::string>{expected, expected}), asked);
     EXPECT_TRUE(flag);
 
-    // "Print" starts the kind's print process: its first step is the kind's rule page.
+    // "Print" starts the kind's print process: its first step is the kind's rule page, fore as the
+    // process starts. The page's thread chooses the reports and goes on to the next step when its
+    // end is dispatched, which a loaded machine may do within the next pump already: the test
+    // waits for it, so that the list comes back from the same step whatever the machine's load.
     shown.grid.recordAction(var::Identity::create(issued));
-    pump();
     EXPECT_NE(nullptr, dynamic_cast<ExecuteParchmentRulePage*>(fore()));
+    waitForForeThread();
+    EXPECT_EQ(nullptr, dynamic_cast<ExecuteParchmentRulePage*>(fore()));
     shown.becomeFore();
     pump();
 
