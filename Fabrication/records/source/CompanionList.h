@@ -170,6 +170,9 @@ void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
     std::uint16_t parameter = 0;
     odbc::Integer owner(ownerIdentity);
     writeLoad(list, select, command, parameter, owner);
+    // In the order they were added: without an order PostgreSQL gives an updated row after the
+    // others, and a list would change its order each time it is saved.
+    select.appendText(" order by [%s].[_identity]", text(list.helper().record().table()));
     command.executeRepeated(select.text());
     std::unique_ptr<odbc::CharN> code;
     if (preloaded)
@@ -216,6 +219,7 @@ void loadForOwners(List& list, odbc::Command& command, const framework::ModelOfT
                       keyCondition(keys.size()).c_str());
     for (odbc::Integer& key : keys)
         command.bindIntegerParameter(nextNumber(parameter), InputParameter, key);
+    select.appendText(" order by [%s].[_identity]", table);
     command.executeRepeated(select.text());
     std::unique_ptr<odbc::CharN> code;
     if (preloaded)

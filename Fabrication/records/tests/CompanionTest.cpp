@@ -296,6 +296,41 @@ TEST_P(CompanionServerTest, PlainChildrenLoadSaveAndGoWithTheirOwner)
     EXPECT_EQ(std::vector<std::string>{}, rows("select [name] from [Owner]"));
 }
 
+// A list comes back in the order its rows were added, however often they were saved since: an
+// updated row does not move to the end (PostgreSQL gives rows in no order of their own).
+TEST_P(CompanionServerTest, PlainChildrenComeBackInTheOrderTheyWereAdded)
+{
+    std::int32_t id = 0;
+    {
+        Owner owner(schema);
+        owner.name.storage.set("Ann");
+        for (const char* body : {"one", "two", "three"}) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set(body);
+            owner.notes.add(note);
+        }
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        id = owner.identity();
+        owner.notes.first()->body.storage.set("first");
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    }
+    auto bodies = [](Owner& owner) {
+        std::vector<std::string> found;
+        for (Note* note = owner.notes.first(); note; note = static_cast<Note*>(note->next()))
+            found.push_back(note->body.storage.text());
+        return found;
+    };
+    Owner owner(schema);
+    load(owner, id);
+    EXPECT_EQ((std::vector<std::string>{"first", "two", "three"}), bodies(owner));
+    static_cast<Note*>(owner.notes.first()->next())->body.storage.set("second");
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    Owner again(schema);
+    load(again, id);
+    EXPECT_EQ((std::vector<std::string>{"first", "second", "three"}), bodies(again));
+}
+
 // The inserts of a list's new rows that the server heard.
 std::vector<std::string>& noteInserts()
 {
