@@ -297,6 +297,7 @@ bool CreateDatabaseMySql::keysInCreate(bool& toLaterTables) const
 }
 
 bool CreateDatabaseMySql::uniquesInCreate() const { return true; }
+bool CreateDatabaseMySql::keysMoveToLaterIndexes() const { return true; }
 
 // The tables made whole are new and empty: no row can break a key while the checks are off.
 void CreateDatabaseMySql::switchOffKeyChecks()

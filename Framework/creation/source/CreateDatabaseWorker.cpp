@@ -581,6 +581,12 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
     run(com::String::formatted("alter table [%s] add constraint [%s] foreign key ([%s]) references [%s] ([%s])",
                                _currentTableName.text(), key.text(), column.text(), referencedTable.text(),
                                referencedColumn.text()));
+    // An index made later in the run may need to know the key is there.
+    if (_currentTable) {
+        MeasureIndex* made = _currentTable->addIndex(key);
+        made->setReferencedTable(referencedTable);
+        made->addColumn(column, 1, referencedColumn);
+    }
 }
 
 bool CreateDatabaseWorker::indexesForeignKeys() const { return true; }
@@ -631,9 +637,12 @@ void CreateDatabaseWorker::addPlainIndex(const com::String& name, const std::vec
     if (madeWithTable(indexName))
         return;
     MeasureIndex* existing = nullptr;
-    if (_currentTable && _currentTable->findIndex(indexName, existing)) {
-        if (existing->isPlain() && !existing->unique() && sameColumns(existing, columns))
-            return;
+    bool found = _currentTable && _currentTable->findIndex(indexName, existing);
+    if (found && existing->isPlain() && !existing->unique() && sameColumns(existing, columns))
+        return;
+    if (columns.size() > 1 && keysMoveToLaterIndexes())
+        keepForeignKeyIndex(columns.front());
+    if (found) {
         dropIndex(_currentTableName, existing->name());
         forgetIndex(existing);
     }
@@ -658,6 +667,44 @@ void CreateDatabaseWorker::addPlainIndex(const com::String& name, const std::vec
     }
     _wholeStatements.push_back(statement);
     _madeWithTables.insert(indexName.text());
+}
+
+bool CreateDatabaseWorker::keysMoveToLaterIndexes() const { return false; }
+
+// A key on an index with more columns is checked again whenever one of the others changes, and
+// holds a shared lock on the row it refers to until the transaction ends: an event's new date
+// would keep its enrolment from being saved. Once moved, a key does not come back to an index
+// made for it later, so its own goes first. In a create statement an index declared by the key's
+// name stands for the one MySQL would make; on an existing table the key's own index may be the
+// one MySQL made (dropped when a new index is led by the column) or one declared, so a kept one
+// is made first and takes the key's name unless the key's own is still there.
+void CreateDatabaseWorker::keepForeignKeyIndex(const com::String& column)
+{
+    if (inWholeTable()) {
+        com::String key = makeName(_currentTableName, "__", column);
+        com::String marker = com::String::formatted("%s (index)", key.text());
+        if (!uniquesInCreate() || !madeWithTable(key) || madeWithTable(marker))
+            return;
+        _wholeClauses.appendFormat(", key [%s] ([%s])", key.text(), column.text());
+        _madeWithTables.insert(marker.text());
+        return;
+    }
+    MeasureIndex* key = nullptr;
+    if (!_currentTable || !_currentTable->findForeignKeyOnColumn(column, key))
+        return;
+    com::String name = key->name();
+    com::String kept = makeName(name, "_keep", com::String());
+    run(com::String::formatted("create index [%s] on %s[%s] ([%s])", kept.text(), _prefix.text(),
+                               _currentTableName.text(), column.text()));
+    bool ownIndex = connected() &&
+        selectInteger(com::String::formatted("select count(*) from information_schema.statistics where table_schema = "
+                                             "database() and table_name = '%s' and index_name = '%s'",
+                                             literal(_currentTableName).text(), literal(name).text())) > 0;
+    if (ownIndex)
+        dropIndex(_currentTableName, kept);
+    else
+        run(com::String::formatted("alter table %s[%s] rename index [%s] to [%s]", _prefix.text(),
+                                   _currentTableName.text(), kept.text(), name.text()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -105,6 +105,36 @@ protected:
         return measured && measured->findIndex(index, found);
     }
     std::string trace(com::Exception& failure) { return failure.traceText().cString(); }
+    // The columns of the server's index of that name on the table, as its catalogue lists them.
+    std::string catalogueIndex(const char* table, const char* index)
+    {
+        return isMariaDB() ? other(std::string("select group_concat(column_name order by seq_in_index) from "
+                                               "information_schema.statistics where table_schema = database() and "
+                                               "table_name = '") +
+                                   table + "' and index_name = '" + index + "'")
+                           : other(std::string("select string_agg(a.attname, ',' order by k.n) from pg_index i "
+                                               "join pg_class c on c.oid = i.indexrelid, unnest(i.indkey) with "
+                                               "ordinality k(attnum, n) join pg_attribute a on a.attnum = k.attnum "
+                                               "where c.relname = '") +
+                                   index + "' and a.attrelid = i.indrelid");
+    }
+    // While a transaction that changed a column of the index led by the key's column is open,
+    // another session updates the row the key refers to: it must not wait for the key's lock (a
+    // short wait, so that a regression fails at once).
+    void expectReferredRowFree(const char* update, const char* referred)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(command);
+        command->execute(update);
+        command->reset();
+        std::string wait = isMariaDB() ? "set session innodb_lock_wait_timeout = 1; " : "set lock_timeout = '1s'; ";
+        try {
+            other(wait + "update " + quoted(referred) + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") +
+                  " + 1");
+        } catch (std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    }
     std::string primaryKey(const char* table) { return isMariaDB() ? "PRIMARY" : std::string(table) + "___identity"; }
 
     com::Retained<odbc::Command> command;
@@ -319,9 +349,10 @@ TEST_P(CreateServer, NewTablesMadeWholeMeasureAsTablesKeyedAfter)
     EXPECT_EQ("", structureStatements());
 }
 
-// Plain indexes of the schema: made with a new table (MariaDB's foreign key takes the index that
-// leads with its column, and makes none of its own), found again by a second run, made again
-// where an upgrade finds one missing, and remade where the one of its name has other columns.
+// Plain indexes of the schema: made with a new table (on MariaDB after an index of the foreign
+// key's own, which would otherwise move onto the plain index led by its column), found again by a
+// second run, made again where an upgrade finds one missing, and remade where the one of its name
+// has other columns.
 TEST_P(CreateServer, PlainIndexesAreMadeFoundAgainAndRemade)
 {
     ModelOfTable* later = build.addTable(atom("Later"), false, false, false, false);
@@ -358,9 +389,7 @@ TEST_P(CreateServer, PlainIndexesAreMadeFoundAgainAndRemade)
     EXPECT_EQ("plain later name", measured("Agent_laterName"));
     EXPECT_EQ("plain code name", measured("Agent_codeName"));
     if (isMariaDB()) {
-        EXPECT_EQ("0\n",
-                  other("select count(*) from information_schema.statistics where table_schema = database() "
-                        "and index_name = 'Agent__later'"));
+        EXPECT_EQ("later\n", catalogueIndex("Agent", "Agent__later"));
     }
     // Rows the indexes' columns share: an index refuses none.
     run("insert into [Later] ([_ordinal]) values (1)");
@@ -368,6 +397,7 @@ TEST_P(CreateServer, PlainIndexesAreMadeFoundAgainAndRemade)
         run(("insert into [Agent] ([_ordinal], [name], [code], [later]) select " + std::to_string(row) +
              ", 'Smith', 'S', min([_identity]) from [Later]")
                 .c_str());
+    expectReferredRowFree("update [Agent] set [name] = 'Jones'", "Later");
     runCreation(false);
     EXPECT_EQ("", structureStatements());
 
@@ -383,6 +413,62 @@ TEST_P(CreateServer, PlainIndexesAreMadeFoundAgainAndRemade)
     runCreation(false);
     EXPECT_EQ(drop + "\ncreate index [Agent_codeName] on [Agent] ([code], [name])\n", structureStatements());
     EXPECT_EQ("plain code name", measured("Agent_codeName"));
+    runCreation(false);
+    EXPECT_EQ("", structureStatements());
+}
+
+// An upgrade gives an existing table a plain index led by a foreign key's column. On MariaDB the
+// key keeps an index of its own: the one MariaDB made for it is replaced under its name before
+// the plain index is made, and one declared already is left as it is. Either way changing the
+// plain index's other column leaves the referred row free.
+TEST_P(CreateServer, AnUpgradesPlainIndexLeavesTheForeignKeyItsOwnIndex)
+{
+    ModelOfTable* later = build.addTable(atom("Later"), false, false, false, false);
+    ModelOfTable* agent = build.addTable(atom("Agent"), false, false, false, false);
+    ModelOfTableField* name = build.addStringField(agent, atom("name"), frameworkType::string, 60, "", 1);
+    ModelOfTableField* refer = build.addReferField(agent, atom("later"), later, 0);
+    if (isMariaDB()) {
+        // As a database made before plain indexes has it: the key's index made by MariaDB.
+        run("create table [Later] ([_ordinal] integer not null, [_identity] integer not null auto_increment, "
+            "constraint primary key ([_identity])) engine=InnoDB");
+        run("create table [Agent] ([_ordinal] integer not null, [_identity] integer not null auto_increment, "
+            "[name] varchar(60), [later] integer, constraint primary key ([_identity]), constraint [Agent__later] "
+            "foreign key ([later]) references [Later] ([_identity])) engine=InnoDB");
+    }
+    runCreation(false);
+    ModelOfTableIndex* laterName = build.addIndex(agent, atom("laterName"));
+    build.addIndexField(laterName, refer);
+    build.addIndexField(laterName, name);
+    run("insert into [Later] ([_ordinal]) values (1)");
+    run("insert into [Agent] ([_ordinal], [name], [later]) select 1, 'Smith', min([_identity]) from [Later]");
+
+    runCreation(false);
+    if (isMariaDB()) {
+        EXPECT_EQ("create index [Agent__later_keep] on [Agent] ([later])\n"
+                  "alter table [Agent] rename index [Agent__later_keep] to [Agent__later]\n"
+                  "create index [Agent_laterName] on [Agent] ([later], [name])\n",
+                  structureStatements());
+        EXPECT_EQ("later\n", catalogueIndex("Agent", "Agent__later"));
+    } else {
+        EXPECT_EQ("create index [Agent_laterName] on [Agent] ([later], [name])\n", structureStatements());
+    }
+    EXPECT_EQ("later,name\n", catalogueIndex("Agent", "Agent_laterName"));
+    expectReferredRowFree("update [Agent] set [name] = 'Jones'", "Later");
+    runCreation(false);
+    EXPECT_EQ("", structureStatements());
+
+    // Made again where it went: the key's index is its own already, so the kept one goes.
+    run(isMariaDB() ? "drop index [Agent_laterName] on [Agent]" : "drop index [Agent_laterName]");
+    runCreation(false);
+    if (isMariaDB()) {
+        EXPECT_EQ("create index [Agent__later_keep] on [Agent] ([later])\n"
+                  "drop index [Agent__later_keep] on [Agent]\n"
+                  "create index [Agent_laterName] on [Agent] ([later], [name])\n",
+                  structureStatements());
+        EXPECT_EQ("later\n", catalogueIndex("Agent", "Agent__later"));
+        EXPECT_EQ("NULL\n", catalogueIndex("Agent", "Agent__later_keep"));
+    }
+    expectReferredRowFree("update [Agent] set [name] = 'Brown'", "Later");
     runCreation(false);
     EXPECT_EQ("", structureStatements());
 }

@@ -1240,8 +1240,7 @@ TEST_P(UpgradeServerTest, TuitionFeesBecomeInvoices)
     std::string invoice = item("EventType", "invoice");
     std::string tuitionFee = add("EventType", {{"name", "'tuitionFee'"}});
     runScript("upgrade-tuition-100.sql");
-    // The events' enrolment is there: MariaDB checks an event's key to its enrolment whenever its
-    // type changes, as the index that serves the key holds the type too.
+    // The events belong to an enrolment that is there, as a stored event does.
     std::string enrolment = add("Enrolment", {});
     std::string hours = add("Event",
                             {{"enrolment", enrolment},

@@ -28,6 +28,7 @@
 #include "definition/schemaHandles.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/ModelOfFormula.h"
+#include "odbc/odbcTransaction.h"
 #include "query/FrameworkQuery.h"
 #include "query/MeasureDatabase.h"
 #include "schema/FrameworkType.h"
@@ -124,6 +125,36 @@ protected:
         }
         return std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
             "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
+    }
+
+    // An event's new date and type, in a transaction still open, leave its enrolment free for
+    // another session to save: on MariaDB the events' key to their enrolment keeps an index of its
+    // own beside the index led by the enrolment that holds the date and type too (were the key on
+    // that one, the change would check the key and lock the enrolment). A short wait, so that a
+    // regression fails at once.
+    void expectEnrolmentFreeWhileAnEventChanges(const std::string& event, const std::string& enrolment)
+    {
+        if (isMariaDB()) {
+            EXPECT_EQ("enrolment\n",
+                      other("select group_concat(column_name) from information_schema.statistics "
+                            "where table_schema = database() and table_name = 'Event' and "
+                            "index_name = 'Event__enrolment'"));
+        }
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute(
+            com::String::formatted("update [Event] set [date] = DATE'2024-06-02', [type] = %d where [_identity] = %s",
+                                   CHOICE(EventType, contact)->identity(), event.c_str()));
+        command->reset();
+        try {
+            other(
+                std::string(isMariaDB() ? "set session innodb_lock_wait_timeout = 1; " : "set lock_timeout = '1s'; ") +
+                "update " + quoted("Enrolment") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") +
+                " + 1 where " + quoted("_identity") + " = " + enrolment);
+        } catch (std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
     }
 
     com::Retained<querytest::StepDisplay> display;
@@ -601,7 +632,9 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
-// already stored (two events alike in every indexed column among them).
+// already stored (two events alike in every indexed column among them). On MariaDB the events'
+// key to their enrolment has there the index MariaDB made for it, which a new index led by the
+// enrolment would take the key from: the key keeps one of its own after the upgrade too.
 TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
 {
     prepare(database);
@@ -611,23 +644,32 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
         : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'Event' and indexname = "
           "'Event_enrolmentTypeDate' and indexdef like 'CREATE INDEX%'";
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
-    // MariaDB's foreign key on the events' enrolment leans on the index: it gets one of its own
-    // before the index goes.
-    other(isMariaDB()
-              ? "alter table `Event` add index `Event__enrolment` (`enrolment`), drop index `Event_enrolmentTypeDate`"
-              : "drop index \"Event_enrolmentTypeDate\"");
+    other(insertion("Enrolment", {}));
+    const std::string enrolment = other("select max(" + quoted("_identity") + ") from " + quoted("Enrolment"));
+    const std::string stored = enrolment.substr(0, enrolment.find('\n'));
     for (const std::string subject : {"'one'", "'two'"})
         other(insertion("Event",
-                        {{"enrolment", "1"},
+                        {{"enrolment", stored},
                          {"type", std::to_string(CHOICE(EventType, comment)->identity())},
                          {"date", "DATE'2024-05-01'"},
                          {"subject", subject}}));
+    const std::string first = other("select min(" + quoted("_identity") + ") from " + quoted("Event"));
+    const std::string event = first.substr(0, first.find('\n'));
+    expectEnrolmentFreeWhileAnEventChanges(event, stored);
+
+    // The key made again without an index of its own, as one made before the plain index has it.
+    other(isMariaDB() ? "set foreign_key_checks = 0; alter table `Event` drop foreign key `Event__enrolment`; "
+                        "alter table `Event` drop index `Event_enrolmentTypeDate`, drop index `Event__enrolment`; "
+                        "alter table `Event` add constraint `Event__enrolment` foreign key (`enrolment`) "
+                        "references `Enrolment` (`_identity`)"
+                      : "drop index \"Event_enrolmentTypeDate\"");
     other("update " + quoted("Framework") + " set " + quoted("version") + " = 215");
     EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
     EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,

@@ -261,6 +261,9 @@ protected:
     // yet, with the checks off) and its unique indexes into its create statement.
     virtual bool keysInCreate(bool& toLaterTables) const;
     virtual bool uniquesInCreate() const;
+    // Whether a foreign key takes over an index led by its column that is made after it, giving up
+    // the one it had (MySQL's InnoDB does).
+    virtual bool keysMoveToLaterIndexes() const;
     // MySQL: the session's foreign key checks go off before the first key to a later table.
     virtual void switchOffKeyChecks();
     // The application fills a column that is about to become not null.
@@ -278,6 +281,9 @@ private:
     void renameField(const com::String& oldName, ModelOfTableField* field, bool dropKeyFirst, const char* type,
                      std::int32_t sqlType, std::int32_t length);
     void createChoiceTableWhole(ModelOfChoice* choice, const com::String& name);
+    // Gives the foreign key on the column, where it has one, an index of its own over that column
+    // alone before an index led by the column is made.
+    void keepForeignKeyIndex(const com::String& column);
     // Whether the current table is the one being made whole.
     bool inWholeTable() const;
     // Whether the key or index of that name was made with a table made whole in this run.
@@ -376,6 +382,7 @@ protected:
     void appendTableOptions(com::String& statement) override;
     bool keysInCreate(bool& toLaterTables) const override;
     bool uniquesInCreate() const override;
+    bool keysMoveToLaterIndexes() const override;
     void switchOffKeyChecks() override;
 
 private:
