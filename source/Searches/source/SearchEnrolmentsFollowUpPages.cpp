@@ -253,6 +253,10 @@ SearchEnrolmentsRecommenceShouldPage::FamilyRows::FamilyRows()
     // joins MariaDB walked every course to its enrolments and grouped each one's family anew.
     course.leftJoin = true;
     student.leftJoin = true;
+    // Likewise inside the family: with the inner join MariaDB started from the courses and read
+    // each course's enrolments before their students; every enrolment has its course, so the
+    // rows are the same.
+    family.course.leftJoin = true;
 }
 
 SearchEnrolmentsRecommenceShouldPage::Grid::Grid(SearchEnrolmentsRecommenceShouldPage& page, FamilyRows& query)

@@ -563,6 +563,15 @@ TEST_P(SearchPagesServer, TheRecommencementAndSupersessionSearches)
     defaultFunding(enrolmentOf(newer, "NewerA", training, {{"enrolmentDate", "'2024-02-01'"}}), code);
     defaultFunding(enrolmentOf(newer, "NewerB", training, {{"enrolmentDate", "'2024-03-01'"}, {"course", id(basedOn)}}),
                    code);
+    // A sibling course, based on the same course as NewerB's, joins the family through the shared
+    // base; a course of no line of theirs makes a family of one, not listed.
+    const int sibling = StudentServerTest::course("BSB40122", "Certificate IV in Business (3)", course);
+    defaultFunding(enrolmentOf(newer, "NewerC", training, {{"enrolmentDate", "'2024-02-15'"}, {"course", id(sibling)}}),
+                   code);
+    const int unrelated = StudentServerTest::course("CHC30121", "Certificate III in Early Childhood");
+    defaultFunding(
+        enrolmentOf(newer, "Unrelated", training, {{"enrolmentDate", "'2024-04-01'"}, {"course", id(unrelated)}}),
+        code);
 
     SearchEnrolmentsRecommenceShouldPage& should = showing(SearchEnrolmentsRecommenceShouldPage::create());
     // Newest family first, each family together, newest member first; an enrolment without a
@@ -574,9 +583,9 @@ TEST_P(SearchPagesServer, TheRecommencementAndSupersessionSearches)
             found.erase(at);
         return found;
     };
-    EXPECT_EQ((Names{"NewerB", "NewerA", "Later", "Earlier"}), withoutNoCode(listed(should, false)));
+    EXPECT_EQ((Names{"NewerB", "NewerC", "NewerA", "Later", "Earlier"}), withoutNoCode(listed(should, false)));
     other("update [Enrolment] set [recommence] = " + id(earlier) + " where [_identity] = " + id(laterOne));
-    EXPECT_EQ((Names{"NewerB", "NewerA"}), withoutNoCode(listed(should, false)));
+    EXPECT_EQ((Names{"NewerB", "NewerC", "NewerA"}), withoutNoCode(listed(should, false)));
     SearchEnrolmentsRecommencePage& recommenced = showing(SearchEnrolmentsRecommencePage::create());
     EXPECT_EQ((Names{"Later"}), listed(recommenced));
 
