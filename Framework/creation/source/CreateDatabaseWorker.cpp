@@ -1071,6 +1071,15 @@ void CreateDatabaseWorker::renameField(const com::String& oldName, ModelOfTableF
             MeasureColumn* column = currentColumn(oldName);
             executeRenameColumn(oldName, field, newName, type, columnAllowsNull(*field), sqlType, length);
             column->setName(newName);
+            // The servers rename the column inside its indexes too. A picture that kept the old name
+            // would see an index of other columns and drop it to make it again, which MariaDB
+            // refuses for an index that serves a foreign key.
+            MeasureTable::Indexes::Iterate indexes(_currentTable);
+            while (MeasureIndex* each = indexes.next()) {
+                MeasureIndexColumn* held = nullptr;
+                if (each->findColumn(oldName, held))
+                    held->setName(newName);
+            }
         },
         {"Could not rename field", line("Table: %s", table), line("From: %s", oldName), line("To: %s", newName)});
 }

@@ -206,7 +206,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -594,7 +594,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -628,7 +628,12 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    if (isMariaDB()) {
+        EXPECT_EQ(std::vector<std::string>{"funding"},
+                  rows("select column_name from information_schema.statistics where " + schemaCondition() +
+                       " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment__funding'"));
+    }
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -668,8 +673,52 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("216\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
+}
+
+// A database of version 216 lacks the module enrolments' plain index on funding with the columns
+// hours by funding sums; its upgrade makes it over the rows already stored (two module enrolments
+// alike in every indexed column among them).
+TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
+{
+    prepare(database);
+    const std::string count = isMariaDB()
+        ? "select count(distinct index_name) from information_schema.statistics where " + schemaCondition() +
+            " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment_fundingHours' and non_unique = 1"
+        : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'ModuleEnrolment' and "
+          "indexname = 'ModuleEnrolment_fundingHours' and indexdef like 'CREATE INDEX%'";
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    // The key made again without an index of its own, as one made before the plain index has it.
+    other(isMariaDB() ? "set foreign_key_checks = 0; alter table `ModuleEnrolment` drop foreign key "
+                        "`ModuleEnrolment__funding`; alter table `ModuleEnrolment` drop index "
+                        "`ModuleEnrolment_fundingHours`, drop index `ModuleEnrolment__funding`; alter table "
+                        "`ModuleEnrolment` add constraint `ModuleEnrolment__funding` foreign key (`funding`) "
+                        "references `Funding` (`_identity`)"
+                      : "drop index \"ModuleEnrolment_fundingHours\"");
+    for (const std::string module : {"1", "2"})
+        other(insertion("ModuleEnrolment",
+                        {{"enrolment", "1"},
+                         {"module", module},
+                         {"funding", "1"},
+                         {"uuid", "'uuid " + module + "'"},
+                         {"status", std::to_string(CHOICE(ModuleEnrolmentStatus, assessed)->identity())},
+                         {"actualStartDate", "DATE'2024-02-01'"},
+                         {"actualEndDate", "DATE'2024-05-01'"},
+                         {"scheduledHours", "20"},
+                         {"attendedHours", "18"},
+                         {"moduleDate", "DATE'2024-01-01'"}}));
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 216");
+    EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
+    prepare(database);
+    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
+    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    if (isMariaDB()) {
+        EXPECT_EQ(std::vector<std::string>{"funding"},
+                  rows("select column_name from information_schema.statistics where " + schemaCondition() +
+                       " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment__funding'"));
+    }
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -912,7 +961,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(1, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(2, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

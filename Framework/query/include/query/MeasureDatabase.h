@@ -78,6 +78,8 @@ public:
     MeasureIndexColumn(const com::String& name, std::int32_t ordinal, const com::String& referencedColumn);
 
     const com::String& name() const { return _name; }
+    // A renamed column keeps its place in every index that holds it.
+    void setName(const com::String& name) { _name = name; }
     std::int32_t ordinal() const { return _ordinal; }
     // Empty unless the key is a foreign key.
     const com::String& referencedColumn() const { return _referencedColumn; }
