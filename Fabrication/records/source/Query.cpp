@@ -360,7 +360,10 @@ bool Query::countsWithPage()
 bool Query::countsWithPage(odbc::Command& command)
 {
     SqlSelect probe(true);
-    return probeJoins(command, probe) && probe.hasDeferredJoins();
+    if (!probeJoins(command, probe))
+        return false;
+    const std::int32_t kind = command.dbmsKind();
+    return probe.hasDeferredJoins() || (kind >= 0 && kind < 32 && (_countWithPageOn & (1u << kind)) != 0);
 }
 
 void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,

@@ -14,6 +14,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableField.h"
@@ -285,6 +286,10 @@ DueToInvoicePage::DueToInvoicePage()
       fundingTypeEntry(*this, search.fundingType), dueCountEntry(*this, search.dueCount),
       dueTypeEntry(*this, search.dueType), grid(*this, query)
 {
+    // Which module enrolments are invoiced is asked of every assessed one (a module event and its
+    // event for each), and MariaDB asks it again for a count of its own: the page brings the count.
+    // PostgreSQL counts apart in a fifth of the time the window takes it.
+    query.countWithPageOn(1u << odbc::MySql);
     search.dueCount.storage().set(6);
     search.dueType.setItem(CHOICE(DueType, months));
     sinceMarker.writer().bind(this, &DueToInvoicePage::writeSinceMarker);

@@ -258,6 +258,85 @@ TEST_P(DueToInvoiceServer, TheCriteriaNarrowTheList)
     EXPECT_EQ(listed().size(), 1u);
 }
 
+// More due enrolments than a page holds, with every way a module enrolment is or is not due: the
+// first page and the count the footer shows are the rule's own select read through the server's
+// client (student identifier, enrolment date, identity; the count of each one's due modules).
+TEST_P(DueToInvoiceServer, AFullPageAndItsCountAreTheRulesOwn)
+try {
+    std::string sql;
+    for (int module = 901; module <= 904; ++module)
+        sql += insertSql(schema::table::Module,
+                         {{"_identity", id(module)},
+                          {"identifier", "'M" + id(module) + "'"},
+                          {"name", "'Unit " + id(module) + "'"}});
+    int moduleEnrolment = 1000, event = 5000;
+    for (int at = 0; at < 150; ++at) {
+        const std::string enrolment = id(101 + at), student = id(101 + at / 2);
+        if (at % 2 == 0) {
+            sql += insertSql(schema::table::Person, {{"_identity", student}, {"surname", "'Student'"}});
+            sql += insertSql(schema::table::Student,
+                             {{"_identity", student}, {"person", student}, {"identifier", "'T0" + student + "'"}});
+        }
+        // Two enrolments of a student now and then on the same day: the identity breaks the tie.
+        sql += insertSql(schema::table::Enrolment,
+                         {{"_identity", enrolment},
+                          {"student", student},
+                          {"course", "1"},
+                          {"reportTo", "1"},
+                          {"uuid", "'e" + enrolment + "'"},
+                          {"status", item(CHOICE(EnrolmentStatus, enrolled))},
+                          {"enrolmentDate", "'2024-01-0" + id(1 + at * 7 % 3) + "'"}});
+        for (int module = 0; module <= at % 4; ++module) {
+            const int kind = at + module;
+            const std::string row = id(++moduleEnrolment);
+            sql += insertSql(schema::table::ModuleEnrolment,
+                             {{"_identity", row},
+                              {"enrolment", enrolment},
+                              {"module", id(901 + module)},
+                              {"folder", "1"},
+                              {"uuid", "'m" + row + "'"},
+                              {"status",
+                               item(kind % 3 == 0 ? CHOICE(ModuleEnrolmentStatus, training)
+                                                  : CHOICE(ModuleEnrolmentStatus, assessed))},
+                              {"actualEndDate", kind % 5 == 0 ? "'2024-09-29'" : "'2025-01-15'"}});
+            // On an invoice, on another event, or on none.
+            if (kind % 4 == 1 || kind % 4 == 2) {
+                sql += insertSql(
+                    schema::table::Event,
+                    {{"_identity", id(++event)},
+                     {"enrolment", enrolment},
+                     {"date", "'2025-01-20'"},
+                     {"type", item(kind % 4 == 1 ? CHOICE(EventType, invoice) : CHOICE(EventType, training))}});
+                sql += insertSql(schema::table::ModuleEvent,
+                                 {{"event", id(event)},
+                                  {"moduleEnrolment", row},
+                                  {"type", item(CHOICE(ModuleEventType, assessed))}});
+            }
+        }
+    }
+    other(sql);
+    const Lines rule = rows(
+        "select [Student].[identifier], count(*) from [Enrolment] inner join [Student] on [Student].[_identity] = "
+        "[Enrolment].[student] inner join [ModuleEnrolment] on [ModuleEnrolment].[enrolment] = [Enrolment].[_identity] "
+        "where [ModuleEnrolment].[status] = " +
+        item(CHOICE(ModuleEnrolmentStatus, assessed)) +
+        " and [ModuleEnrolment].[actualEndDate] >= '2024-09-30' and not exists (select * from [ModuleEvent] inner "
+        "join [Event] on [Event].[_identity] = [ModuleEvent].[event] where [ModuleEvent].[moduleEnrolment] = "
+        "[ModuleEnrolment].[_identity] and [Event].[type] = " +
+        item(CHOICE(EventType, invoice)) +
+        ") group by [Enrolment].[_identity], [Student].[identifier], [Enrolment].[enrolmentDate] order by "
+        "[Student].[identifier], [Enrolment].[enrolmentDate], [Enrolment].[_identity]");
+    ASSERT_GT(rule.size(), 100u);
+    showPage();
+    EXPECT_EQ(shown->grid.recordCount(), static_cast<int>(rule.size()));
+    Lines firstPage;
+    for (const std::string& row : listed())
+        firstPage.push_back(row.substr(0, row.find('|')) + row.substr(row.rfind('|')));
+    EXPECT_EQ(firstPage, Lines(rule.begin(), rule.begin() + 100));
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
 // The counted sub-select and the nested not-exists in every dialect.
 TEST_P(DueToInvoiceServer, TheQueryInTheOtherDialects)
 {

@@ -90,6 +90,11 @@ public:
     bool selectPageCounted(Sort* sort, int limit, int skip);
     // Whether selectPageCounted counts on the application's database.
     bool countsWithPage();
+    // A listing whose conditions cost far more than the rows of a page (an anti-join over every
+    // candidate row) counts with its page on the servers named here, though it groups nothing:
+    // the window count reads once the rows that a count of its own would read again. Each bit is
+    // a DBMS kind's (1 << odbc::MySql, 1 << odbc::PostgreSql).
+    void countWithPageOn(std::uint32_t kinds) { _countWithPageOn = kinds; }
     // The number of rows of every page, read with the current row of a counted page.
     std::int32_t pageCountedRows() const { return _countedRows.value(); }
     // The next row into the values; false at the end, which closes the selection.
@@ -176,6 +181,7 @@ private:
     odbc::Integer _groupCount;
     odbc::Integer _countedRows;
     bool _writingPageCount = false;
+    std::uint32_t _countWithPageOn = 0;
     bool _readingGroupedFromPage = false;
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;
