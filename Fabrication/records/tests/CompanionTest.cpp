@@ -300,18 +300,10 @@ TEST_P(CompanionServerTest, PlainChildrenLoadSaveAndGoWithTheirOwner)
 // updated row does not move to the end (PostgreSQL gives rows in no order of their own).
 TEST_P(CompanionServerTest, PlainChildrenComeBackInTheOrderTheyWereAdded)
 {
-    std::int32_t id = 0;
+    const std::int32_t id = newOwnerWithNotes("Ann", {"one", "two", "three"});
     {
         Owner owner(schema);
-        owner.name.storage.set("Ann");
-        for (const char* body : {"one", "two", "three"}) {
-            com::Retained<Note> note;
-            note.adopt(new Note(schema));
-            note->body.storage.set(body);
-            owner.notes.add(note);
-        }
-        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
-        id = owner.identity();
+        load(owner, id);
         owner.notes.first()->body.storage.set("first");
         inTransaction([&](odbc::Transaction& t) { owner.save(t); });
     }

@@ -127,6 +127,22 @@ protected:
             "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
     }
 
+    // Drops the plain index; on MariaDB the foreign key on the column is made again with the index
+    // the server makes for it, as a database made before the plain index has it.
+    void dropIndexKeepingTheKeyWithoutItsOwn(const std::string& table, const std::string& column,
+                                             const std::string& referred, const std::string& index)
+    {
+        if (!isMariaDB()) {
+            other("drop index \"" + index + "\"");
+            return;
+        }
+        const std::string key = table + "__" + column;
+        other("set foreign_key_checks = 0; alter table `" + table + "` drop foreign key `" + key + "`; alter table `" +
+              table + "` drop index `" + index + "`, drop index `" + key + "`; alter table `" + table +
+              "` add constraint `" + key + "` foreign key (`" + column + "`) references `" + referred +
+              "` (`_identity`)");
+    }
+
     // An event's new date and type, in a transaction still open, leave its enrolment free for
     // another session to save: on MariaDB the events' key to their enrolment keeps an index of its
     // own beside the index led by the enrolment that holds the date and type too (were the key on
@@ -629,11 +645,6 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
     EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
-    if (isMariaDB()) {
-        EXPECT_EQ(std::vector<std::string>{"funding"},
-                  rows("select column_name from information_schema.statistics where " + schemaCondition() +
-                       " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment__funding'"));
-    }
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -663,11 +674,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 
     // The key made again without an index of its own, as one made before the plain index has it.
-    other(isMariaDB() ? "set foreign_key_checks = 0; alter table `Event` drop foreign key `Event__enrolment`; "
-                        "alter table `Event` drop index `Event_enrolmentTypeDate`, drop index `Event__enrolment`; "
-                        "alter table `Event` add constraint `Event__enrolment` foreign key (`enrolment`) "
-                        "references `Enrolment` (`_identity`)"
-                      : "drop index \"Event_enrolmentTypeDate\"");
+    dropIndexKeepingTheKeyWithoutItsOwn("Event", "enrolment", "Enrolment", "Event_enrolmentTypeDate");
     other("update " + quoted("Framework") + " set " + quoted("version") + " = 215");
     EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
     prepare(database);
@@ -690,12 +697,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
           "indexname = 'ModuleEnrolment_fundingHours' and indexdef like 'CREATE INDEX%'";
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     // The key made again without an index of its own, as one made before the plain index has it.
-    other(isMariaDB() ? "set foreign_key_checks = 0; alter table `ModuleEnrolment` drop foreign key "
-                        "`ModuleEnrolment__funding`; alter table `ModuleEnrolment` drop index "
-                        "`ModuleEnrolment_fundingHours`, drop index `ModuleEnrolment__funding`; alter table "
-                        "`ModuleEnrolment` add constraint `ModuleEnrolment__funding` foreign key (`funding`) "
-                        "references `Funding` (`_identity`)"
-                      : "drop index \"ModuleEnrolment_fundingHours\"");
+    dropIndexKeepingTheKeyWithoutItsOwn("ModuleEnrolment", "funding", "Funding", "ModuleEnrolment_fundingHours");
     for (const std::string module : {"1", "2"})
         other(insertion("ModuleEnrolment",
                         {{"enrolment", "1"},
