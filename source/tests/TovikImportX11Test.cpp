@@ -30,7 +30,9 @@ protected:
         return matchesGolden(window, "tovik-import-walk-" + name, masks);
     }
     // The stand-ins in the home's bin folder, which comes first on the program's PATH, and the
-    // file of the import tests' data as "Tovik.mdb" of a folder of the home; answers its path.
+    // file of the import tests' data as "Tovik.mdb" of a folder of the walk's runtime folder, whose
+    // path is as long wherever the temporary folders lie (the errors page's box is as wide as the
+    // path); answers its path.
     std::string writeFile()
     {
         std::filesystem::create_directories(home + "/bin");
@@ -39,8 +41,8 @@ protected:
             std::ofstream(path) << mdbstandins::StandIn;
             ::chmod(path.c_str(), 0755);
         }
-        std::filesystem::create_directories(home + "/files");
-        const std::string file = home + "/files/Tovik.mdb";
+        std::filesystem::create_directories(runtime + "/files");
+        const std::string file = runtime + "/files/Tovik.mdb";
         std::filesystem::copy_file(std::string(VANTO_SOURCE_DIR) + "/source/Import/tests/data/tovik-walk.json", file);
         return file;
     }
@@ -102,7 +104,7 @@ TEST_F(TovikImportWalk, TheFileComesInThroughItsScratchCopyAndTheRunEndsOnTheErr
     std::size_t client = startHeld(console);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(1u, program_walk::linesOf(scratchCopies()).size());
-    // The file's path lies in the walk's own home, whose name changes with each run.
+    // The file's path lies in the walk's runtime folder, whose name changes with each run.
     EXPECT_EQ("ok\n", matches(console, "running", {{305, 95, 260, 18}}));
     release(client);
 
