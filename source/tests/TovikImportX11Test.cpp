@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "MdbToolsStandIns.h"
 #include "ProgramWalk.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ protected:
         for (const char* tool : {"mdb-tables", "mdb-schema", "mdb-export"}) {
             const std::string path = home + "/bin/" + tool;
             std::ofstream(path) << mdbstandins::StandIn;
-            ::chmod(path.c_str(), 0755);
+            platform::system::chmod(path, 0755).check();
         }
         std::filesystem::create_directories(runtime + "/files");
         const std::string file = runtime + "/files/Tovik.mdb";

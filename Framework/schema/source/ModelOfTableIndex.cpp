@@ -26,7 +26,10 @@ com::Success* ModelOfTableIndex::finishAttributes(ModelOfTable* table)
 void ModelOfTableIndex::readItems()
 {
     ModelOfTable* owner = table();
-    COM_ASSERT(owner!=0);
+    if (!owner) {
+        error("Index is not inside a table");
+        return;
+    }
     FrameworkSourceXml::eachChildElement(xml(), [&](FrameworkSourceXml* source, com::Atom* element) {
         if (element->equalsText("field", 5))
             readField(source, owner);

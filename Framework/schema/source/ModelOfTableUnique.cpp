@@ -70,7 +70,10 @@ com::Success* ModelOfTableUnique::finishAttributes(ModelOfTable* table)
 void ModelOfTableUnique::readItems()
 {
     ModelOfTable* owner = table();
-    COM_ASSERT(owner!=0);
+    if (!owner) {
+        error("Unique is not inside a table");
+        return;
+    }
     bool holdsNullable = false;
     FrameworkSourceXml::eachChildElement(xml(), [&](FrameworkSourceXml* source, com::Atom* element) {
         if (element->equalsText("title", 5)) {
