@@ -144,5 +144,62 @@ TEST_P(TestServers, ADatabaseLikeTheTemplateHoldsWhatItHolds)
     testsupport::dropDatabase(server, third);
 }
 
+// A database given back unchanged is lent again without its shape digested whole, on the word of
+// its files on the server; every kind of change of its shape still keeps it from being lent again,
+// and a change made and undone, or of what the shape does not hold, is found to be no change.
+TEST(TestServersMariaDB, EveryChangeOfShapeKeepsTheDatabaseFromBeingLentAgain)
+{
+    const Server server = Server::MariaDB;
+    const std::string key = "servers_files";
+    auto lent = [&] {
+        const std::string name = testsupport::databaseLike(server, "shape", key);
+        testsupport::prepareFromTemplate(server, name, key, [&] {
+            testsupport::runSql(server, name,
+                                "create table if not exists sp (id integer auto_increment primary key, v varchar(10));"
+                                "create table if not exists sc (id integer primary key, p integer references sp (id))");
+        });
+        return name;
+    };
+    testsupport::dropDatabase(server, lent());
+    const struct {
+        const char* change;
+        bool lentAgain;
+    } cases[] = {
+        {"insert into sp (v) values ('row'); delete from sc", true},
+        {"alter table sp add column n integer; alter table sp drop column n", true},
+        {"alter table sp add column n integer", false},
+        {"alter table sp add column n integer first", false},
+        {"alter table sp alter column v set default 'd'", false},
+        {"alter table sp modify v varchar(11)", false},
+        {"alter table sp comment = 'noted'", true},
+        {"create index sp_v on sp (v)", false},
+        {"alter table sc add constraint c_positive check (id > 0)", false},
+        {"alter table sc add constraint c_again foreign key (p) references sp (id)", false},
+        {"create trigger p_named before insert on sp for each row set new.v = 'x'", false},
+        {"create view pv as select id from sp", false},
+        {"create table q (id integer)", false},
+        {"rename table sc to sd", false},
+        {"create procedure noted() select 1", false},
+        {"create function one() returns integer return 1", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        // Given back once unchanged, so that its files' mark is the one taken as it was put back.
+        const std::string name = lent();
+        testsupport::dropDatabase(server, name);
+        ASSERT_EQ(name, lent());
+        testsupport::runSql(server, name, each.change);
+        testsupport::dropDatabase(server, name);
+        const std::string next = lent();
+        EXPECT_EQ(each.lentAgain, next == name);
+        EXPECT_EQ("sc\nsp\n",
+                  testsupport::runSql(server, next,
+                                      "select table_name from information_schema.tables where table_schema"
+                                      " = database() order by table_name"));
+        EXPECT_EQ("0\n", testsupport::runSql(server, next, "select count(*) from sp"));
+        testsupport::dropDatabase(server, next);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),
                          [](const auto& instance) { return std::string(testsupport::serverName(instance.param)); });

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <mysql.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -622,18 +623,33 @@ struct TemplateFacts {
     std::map<std::string, std::string> checksums;  // by table
     std::map<std::string, std::string> nextIdentities;  // by table, of those with an auto-increment column
     std::string shape;  // a digest of the tables, their columns, keys, references and checks
+    std::string routines;  // the digest of the routines alone, the part of the shape no file shows
     bool lendable = true;
 };
 
-// A digest a line of each list of the database's shape. Each select names the database by the
-// column information_schema looks it up by: a condition on another column, or a select inside an
+// A digest of one list of the database's shape. Each select names the database by the column
+// information_schema looks it up by: a condition on another column, or a select inside an
 // expression, makes the server read the tables of every database.
+std::string digestSql(const std::string& database, const char* columns, const char* order, const char* table,
+                      const char* schema)
+{
+    return std::string("select md5(group_concat(concat_ws(',', ") + columns + ") order by " + order +
+        " separator ';')) from information_schema." + table + " where " + schema + " = '" + checkedName(database) +
+        "';";
+}
+
+std::string routinesSql(const std::string& database)
+{
+    return digestSql(database, "routine_name, routine_type", "routine_name", "routines", "routine_schema");
+}
+
+std::string routinesOf(const std::string& database) { return runSql(Server::MariaDB, "", routinesSql(database)); }
+
+// A digest a line of each list of the database's shape, some 18 ms of the server's time.
 std::string shapeOf(const std::string& database)
 {
-    const std::string in = "'" + checkedName(database) + "'";
     auto digest = [&](const char* columns, const char* order, const char* table, const char* schema) {
-        return std::string("select md5(group_concat(concat_ws(',', ") + columns + ") order by " + order +
-            " separator ';')) from information_schema." + table + " where " + schema + " = " + in + ";";
+        return digestSql(database, columns, order, table, schema);
     };
     const std::string sql = "SET SESSION group_concat_max_len = 67108864;" +
         digest("table_name, table_type, engine, table_collation", "table_name", "tables", "table_schema") +
@@ -651,8 +667,59 @@ std::string shapeOf(const std::string& database)
         digest("table_name, constraint_name, check_clause", "table_name, constraint_name", "check_constraints",
                "constraint_schema") +
         digest("trigger_name, event_object_table", "trigger_name", "triggers", "event_object_schema") +
-        digest("routine_name, routine_type", "routine_name", "routines", "routine_schema");
+        routinesSql(database);
     return runSql(Server::MariaDB, "", sql);
+}
+
+// The server's data folder, where each database is a folder of its own; empty when the server does
+// not say.
+const std::string& dataFolder()
+{
+    static const std::string folder = [] {
+        std::string said = runSql(Server::MariaDB, "", "select @@datadir");
+        while (!said.empty() && (said.back() == '\n' || said.back() == '/'))
+            said.pop_back();
+        return said;
+    }();
+    return folder;
+}
+
+// The name, file, size and times of each file of the database's folder on the server: every change
+// of a table's shape (an instant ALTER TABLE too, and one that only sets a default), of its
+// triggers, of the tables or views there are and of the database's options writes its files again,
+// so a mark that has not moved is a shape that has not moved, for a thousandth of the digest's
+// cost. Routines live in the server's own tables: they are digested apart. Empty when the folder
+// cannot be read or is not the one of these tables (a name the server spells otherwise on disk):
+// then only the digest answers.
+std::string filesMarkOf(const std::string& database, const std::vector<std::string>& tables)
+{
+    namespace sys = platform::system;
+    if (dataFolder().empty())
+        return "";
+    const std::string folder = dataFolder() + "/" + checkedName(database);
+    platform::Result<platform::Folder> opened = platform::Folder::open(folder);
+    if (!opened)
+        return "";
+    std::vector<std::string> names;
+    for (std::string name; opened.value().next(name);)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    std::set<std::string> frames;
+    std::string mark;
+    for (const std::string& name : names) {
+        platform::Result<struct stat> found = sys::lstat(folder + "/" + name);
+        if (!found)
+            return "";
+        const struct stat& file = found.value();
+        mark += name + ' ' + std::to_string(file.st_ino) + ' ' + std::to_string(file.st_size) + ' ' +
+            std::to_string(file.st_mtim.tv_sec) + '.' + std::to_string(file.st_mtim.tv_nsec) + ' ' +
+            std::to_string(file.st_ctim.tv_sec) + '.' + std::to_string(file.st_ctim.tv_nsec) + '\n';
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".frm") == 0)
+            frames.insert(name.substr(0, name.size() - 4));
+    }
+    if (frames != std::set<std::string>(tables.begin(), tables.end()))
+        return "";
+    return mark;
 }
 
 std::map<std::string, std::string> checksumsOf(const std::string& database, const std::vector<std::string>& tables)
@@ -783,9 +850,17 @@ public:
             _lent.erase(found);
         }
         Sessions::instance().forget(Server::MariaDB, name);
+        std::string mark;
+        {
+            std::lock_guard<std::mutex> guard(_lock);
+            if (auto found = _marks.find(name); found != _marks.end()) {
+                mark = std::move(found->second);
+                _marks.erase(found);
+            }
+        }
         bool kept = false;
         try {
-            kept = putBack(name, key);
+            kept = putBack(name, key, mark);
         } catch (const std::runtime_error&) {
             kept = false;
         }
@@ -795,15 +870,26 @@ public:
         }
         std::lock_guard<std::mutex> guard(_lock);
         _clean[key].push_back(name);
+        if (!mark.empty())
+            _marks[name] = std::move(mark);
         return true;
     }
 
 private:
-    bool putBack(const std::string& name, const std::string& key)
+    // The mark is the files' mark of the database when it was last put back (empty for a new copy),
+    // and becomes the one of the database as put back now.
+    bool putBack(const std::string& name, const std::string& key, std::string& mark)
     {
         const TemplateFacts* facts = factsOf(key);
-        if (facts == nullptr || !facts->lendable || shapeOf(name) != facts->shape)
+        if (facts == nullptr || !facts->lendable)
             return false;
+        // Whole only when the files say the tables may have moved: a test that changes a table and
+        // changes it back has written its files all the same.
+        const std::string before = filesMarkOf(name, facts->tables);
+        const bool unmoved = !before.empty() && before == mark;
+        if (unmoved ? routinesOf(name) != facts->routines : shapeOf(name) != facts->shape)
+            return false;
+        mark = before;
         const std::map<std::string, std::string> sums = checksumsOf(name, facts->tables);
         const std::map<std::string, std::string> next = nextIdentitiesOf(name);
         std::vector<std::string> changed;
@@ -821,6 +907,8 @@ private:
         }
         if (changed.empty())
             return true;
+        // Setting a next identity writes the table's file again.
+        mark.clear();
         const std::set<std::string> large = largeTablesOf(name, changed);
         // The template's rows go back as they are: references are not checked (the tables come back
         // one after another) and a zero identity stays zero. Rows written again leave the next
@@ -847,6 +935,7 @@ private:
                 (nextAfter.count(table) == 0 || nextAfter.at(table) != wanted->second))
                 return false;
         }
+        mark = filesMarkOf(name, facts->tables);
         return true;
     }
 
@@ -874,6 +963,7 @@ private:
         facts.checksums = checksumsOf(database, facts.tables);
         facts.nextIdentities = nextIdentitiesOf(database);
         facts.shape = shapeOf(database);
+        facts.routines = routinesOf(database);
         return &_facts.emplace(key, std::move(facts)).first->second;
     }
 
@@ -895,6 +985,7 @@ private:
                 names.push_back(name);
             _clean.clear();
             _lent.clear();
+            _marks.clear();
         }
         dropEach(Server::MariaDB, names);
     }
@@ -902,6 +993,7 @@ private:
     std::mutex _lock;
     std::map<std::string, std::vector<std::string>> _clean;  // by key
     std::map<std::string, std::string> _lent;  // the key of each database lent
+    std::map<std::string, std::string> _marks;  // the files' mark of each kept database, by name
     std::map<std::string, TemplateFacts> _facts;  // by key
     DroppedAtExit _exit;
 };
