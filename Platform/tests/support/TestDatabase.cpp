@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -620,6 +621,7 @@ void runDump(Server server, const std::string& database, const std::string& dump
 // What a database must be to be the template's copy.
 struct TemplateFacts {
     std::vector<std::string> tables;
+    std::set<std::string> named;  // the tables again, to look names up
     std::map<std::string, std::string> checksums;  // by table
     std::map<std::string, std::string> nextIdentities;  // by table, of those with an auto-increment column
     std::string shape;  // a digest of the tables, their columns, keys, references and checks
@@ -684,40 +686,51 @@ const std::string& dataFolder()
     return folder;
 }
 
-// The name, file, size and times of each file of the database's folder on the server: every change
-// of a table's shape (an instant ALTER TABLE too, and one that only sets a default), of its
-// triggers, of the tables or views there are and of the database's options writes its files again,
-// so a mark that has not moved is a shape that has not moved, for a thousandth of the digest's
-// cost. Routines live in the server's own tables: they are digested apart. Empty when the folder
-// cannot be read or is not the one of these tables (a name the server spells otherwise on disk):
-// then only the digest answers.
-std::string filesMarkOf(const std::string& database, const std::vector<std::string>& tables)
+// The name, file, size and times of each file of the database's folder on the server, in the
+// order the folder lists them: every change of a table's shape (an instant ALTER TABLE too, and one
+// that only sets a default), of its triggers, of the tables or views there are and of the
+// database's options writes its files again, so a mark that has not moved is a shape that has not
+// moved, for a small part of the digest's cost. Routines live in the server's own tables: they are
+// digested apart. Given the tables, the mark is empty unless the folder holds the definition of
+// each and of no other (a folder that is not this database's, or a name the server spells
+// otherwise on disk); empty too when the folder cannot be read: then only the digest answers.
+std::string filesMarkOf(const std::string& database, const std::set<std::string>* tables)
 {
     namespace sys = platform::system;
     if (dataFolder().empty())
         return "";
-    const std::string folder = dataFolder() + "/" + checkedName(database);
+    const std::string folder = dataFolder() + "/" + checkedName(database) + "/";
     platform::Result<platform::Folder> opened = platform::Folder::open(folder);
     if (!opened)
         return "";
-    std::vector<std::string> names;
-    for (std::string name; opened.value().next(name);)
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    std::set<std::string> frames;
     std::string mark;
-    for (const std::string& name : names) {
-        platform::Result<struct stat> found = sys::lstat(folder + "/" + name);
+    mark.reserve(16384);
+    std::size_t definitions = 0;
+    const std::string_view definition = ".frm";
+    for (std::string name; opened.value().next(name);) {
+        platform::Result<struct stat> found = sys::lstat(folder + name);
         if (!found)
             return "";
         const struct stat& file = found.value();
-        mark += name + ' ' + std::to_string(file.st_ino) + ' ' + std::to_string(file.st_size) + ' ' +
-            std::to_string(file.st_mtim.tv_sec) + '.' + std::to_string(file.st_mtim.tv_nsec) + ' ' +
-            std::to_string(file.st_ctim.tv_sec) + '.' + std::to_string(file.st_ctim.tv_nsec) + '\n';
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".frm") == 0)
-            frames.insert(name.substr(0, name.size() - 4));
+        mark += name;
+        const std::initializer_list<long long> numbers = {
+            static_cast<long long>(file.st_ino),         static_cast<long long>(file.st_size),
+            static_cast<long long>(file.st_mtim.tv_sec), static_cast<long long>(file.st_mtim.tv_nsec),
+            static_cast<long long>(file.st_ctim.tv_sec), static_cast<long long>(file.st_ctim.tv_nsec)};
+        for (const long long number : numbers) {
+            char digits[24];
+            mark += ' ';
+            mark.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        }
+        mark += '\n';
+        if (tables != nullptr && name.size() > definition.size() &&
+            name.compare(name.size() - definition.size(), definition.size(), definition) == 0) {
+            if (tables->count(name.substr(0, name.size() - definition.size())) == 0)
+                return "";
+            ++definitions;
+        }
     }
-    if (frames != std::set<std::string>(tables.begin(), tables.end()))
+    if (tables != nullptr && definitions != tables->size())
         return "";
     return mark;
 }
@@ -740,13 +753,23 @@ std::map<std::string, std::string> checksumsOf(const std::string& database, cons
     return sums;
 }
 
-std::map<std::string, std::string> nextIdentitiesOf(const std::string& database)
+// The next identity of each table that has an auto-increment column; of the tables given only, when
+// given: a look-up that names its table opens that table alone.
+std::map<std::string, std::string> nextIdentitiesOf(const std::string& database,
+                                                    const std::vector<std::string>* tables = nullptr)
 {
+    const std::string select =
+        "select table_name, auto_increment from information_schema.tables where table_schema = '" +
+        checkedName(database) + "' and auto_increment is not null";
+    std::string sql;
+    if (tables == nullptr)
+        sql = select;
+    for (std::size_t at = 0; tables != nullptr && at < tables->size(); ++at)
+        sql += (at > 0 ? " union all " : "") + select + " and table_name = '" + checkedName((*tables)[at]) + "'";
     std::map<std::string, std::string> next;
-    for (const std::string& line :
-         linesOf(runSql(Server::MariaDB, "",
-                        "select table_name, auto_increment from information_schema.tables where table_schema = '" +
-                            checkedName(database) + "' and auto_increment is not null"))) {
+    if (sql.empty())
+        return next;
+    for (const std::string& line : linesOf(runSql(Server::MariaDB, "", sql))) {
         const std::size_t tab = line.find('\t');
         if (tab != std::string::npos)
             next[line.substr(0, tab)] = line.substr(tab + 1);
@@ -885,11 +908,13 @@ private:
             return false;
         // Whole only when the files say the tables may have moved: a test that changes a table and
         // changes it back has written its files all the same.
-        const std::string before = filesMarkOf(name, facts->tables);
+        // A mark is kept only once its folder is known to hold these tables: one that has not moved
+        // needs no second look.
+        const std::string before = filesMarkOf(name, nullptr);
         const bool unmoved = !before.empty() && before == mark;
         if (unmoved ? routinesOf(name) != facts->routines : shapeOf(name) != facts->shape)
             return false;
-        mark = before;
+        mark = unmoved ? before : filesMarkOf(name, &facts->named);
         const std::map<std::string, std::string> sums = checksumsOf(name, facts->tables);
         const std::map<std::string, std::string> next = nextIdentitiesOf(name);
         std::vector<std::string> changed;
@@ -907,9 +932,9 @@ private:
         }
         if (changed.empty())
             return true;
-        // Setting a next identity writes the table's file again.
-        mark.clear();
         const std::set<std::string> large = largeTablesOf(name, changed);
+        std::vector<std::string> identified;  // the changed tables that have a next identity
+        bool rewritten = false;  // a table's file written again: an identity set, a table emptied whole
         // The template's rows go back as they are: references are not checked (the tables come back
         // one after another) and a zero identity stays zero. Rows written again leave the next
         // identity where it was, and emptying a table whole sets it back: only then, or when the
@@ -919,14 +944,20 @@ private:
             const std::string into = quotedTable(name, table);
             sql += (large.count(table) != 0 ? "TRUNCATE TABLE " : "DELETE FROM ") + into + "; INSERT INTO " + into +
                 " SELECT * FROM " + quotedTable(templateDatabase(key), table) + ";";
-            if (auto wanted = facts->nextIdentities.find(table);
-                wanted != facts->nextIdentities.end() && (moved.count(table) != 0 || large.count(table) != 0))
+            rewritten = rewritten || large.count(table) != 0;
+            auto wanted = facts->nextIdentities.find(table);
+            if (wanted == facts->nextIdentities.end())
+                continue;
+            identified.push_back(table);
+            if (moved.count(table) != 0 || large.count(table) != 0) {
                 sql += "ALTER TABLE " + into + " AUTO_INCREMENT = " + wanted->second + ";";
+                rewritten = true;
+            }
         }
         runSql(Server::MariaDB, "", sql);
         // Checked again, so that a put-back that missed a change is never lent.
         const std::map<std::string, std::string> after = checksumsOf(name, changed);
-        const std::map<std::string, std::string> nextAfter = nextIdentitiesOf(name);
+        const std::map<std::string, std::string> nextAfter = nextIdentitiesOf(name, &identified);
         for (const std::string& table : changed) {
             if (after.at(table) != facts->checksums.at(table))
                 return false;
@@ -935,7 +966,8 @@ private:
                 (nextAfter.count(table) == 0 || nextAfter.at(table) != wanted->second))
                 return false;
         }
-        mark = filesMarkOf(name, facts->tables);
+        if (rewritten)
+            mark = filesMarkOf(name, &facts->named);
         return true;
     }
 
@@ -960,6 +992,7 @@ private:
             if (tab == std::string::npos || line.substr(tab + 1) != "BASE TABLE")
                 facts.lendable = false;
         }
+        facts.named.insert(facts.tables.begin(), facts.tables.end());
         facts.checksums = checksumsOf(database, facts.tables);
         facts.nextIdentities = nextIdentitiesOf(database);
         facts.shape = shapeOf(database);
