@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+#include "OutsideTool.h"
 
 using testsupport::Server;
 
@@ -199,6 +203,67 @@ TEST(TestServersMariaDB, EveryChangeOfShapeKeepsTheDatabaseFromBeingLentAgain)
         EXPECT_EQ("0\n", testsupport::runSql(server, next, "select count(*) from sp"));
         testsupport::dropDatabase(server, next);
     }
+}
+
+namespace {
+
+const std::string poolKey = "servers_pool";
+const char* const poolChild = "VANTO_TEST_POOL_CHILD";
+
+std::string pooledLikeTheTemplate()
+{
+    const std::string name = testsupport::databaseLike(Server::MariaDB, "pool", poolKey);
+    testsupport::prepareFromTemplate(Server::MariaDB, name, poolKey, [&] {
+        testsupport::runSql(Server::MariaDB, name, "create table if not exists pp (id integer primary key)");
+    });
+    return name;
+}
+
+}  // namespace
+
+// Run by the case below as a process of its own: one database given back, one still lent at the end.
+TEST(TestServersMariaDBChild, EndsWithADatabaseGivenBackAndOneLent)
+{
+    if (!std::getenv(poolChild))
+        GTEST_SKIP() << "runs as the second program of TestServersMariaDB only";
+    const std::string given = pooledLikeTheTemplate();
+    const std::string lent = pooledLikeTheTemplate();
+    testsupport::dropDatabase(Server::MariaDB, given);
+    testsupport::runSql(Server::MariaDB, lent, "insert into pp values (1)");
+    std::printf("given\t%s\nlent\t%s\n", given.c_str(), lent.c_str());
+}
+
+// A database put back outlives the process that had it, for the run's next process; one still lent
+// when its process ends is dropped, whatever its test did to it.
+TEST(TestServersMariaDB, ADatabaseGivenBackIsTheNextProcesssAndOneLentIsDropped)
+{
+    testsupport::dropDatabase(Server::MariaDB, pooledLikeTheTemplate());
+    ::setenv(poolChild, "1", 1);
+    const platform::CapturedRun run = testing_support::runTool(
+        {"/proc/self/exe", "--gtest_filter=TestServersMariaDBChild.EndsWithADatabaseGivenBackAndOneLent"});
+    ::unsetenv(poolChild);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    auto named = [&](const std::string& what) {
+        const std::size_t at = run.output.find(what + "\t");
+        return at == std::string::npos
+            ? std::string()
+            : run.output.substr(at + what.size() + 1, run.output.find('\n', at) - at - what.size() - 1);
+    };
+    const std::string given = named("given"), lent = named("lent");
+    ASSERT_FALSE(given.empty()) << run.output;
+    auto exists = [](const std::string& name) {
+        return testsupport::runSql(Server::MariaDB, "",
+                                   "select count(*) from information_schema.schemata where schema_name = '" + name +
+                                       "'") == "1\n";
+    };
+    EXPECT_FALSE(exists(lent));
+    // This process's own copy first, then the one the other process left.
+    const std::string own = pooledLikeTheTemplate();
+    const std::string next = pooledLikeTheTemplate();
+    EXPECT_EQ(given, next);
+    EXPECT_EQ("0\n", testsupport::runSql(Server::MariaDB, next, "select count(*) from pp"));
+    testsupport::dropDatabase(Server::MariaDB, next);
+    testsupport::dropDatabase(Server::MariaDB, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -826,6 +827,90 @@ void dropEach(Server server, const std::vector<std::string>& names)
     }
 }
 
+// The databases put back that a test process leaves at its end to the run's next ones: making a
+// copy of the template and dropping it costs the server some 0.25 s, and each process of a run
+// made its own. A file beside the template's dump lists them, a line a database with the dump it
+// is a copy of, so that a template made again is never stood in for by copies of the one before.
+class Pool {
+public:
+    // A database of the pool, no longer in it; empty when there is none.
+    static std::string take(const std::string& key)
+    {
+        const std::string copyOf = dumpOf(key);
+        std::vector<std::string> lines;
+        std::string taken;
+        std::vector<std::string> stale;
+        {
+            std::optional<platform::FileDescriptor> file = locked(key);
+            if (!file)
+                return "";
+            platform::Result<std::string> text = platform::system::readAll(file->get());
+            if (!text)
+                return "";
+            lines = linesOf(text.value());
+            while (!lines.empty() && taken.empty()) {
+                const std::string line = lines.back();
+                lines.pop_back();
+                const std::size_t tab = line.find('\t');
+                if (tab != std::string::npos && !copyOf.empty() && line.substr(tab + 1) == copyOf)
+                    taken = line.substr(0, tab);
+                else
+                    stale.push_back(line.substr(0, tab));
+            }
+            std::string left;
+            for (const std::string& line : lines)
+                left += line + '\n';
+            if (!platform::system::ftruncate(file->get(), 0) || !platform::system::lseek(file->get(), 0, SEEK_SET) ||
+                !platform::system::writeAll(file->get(), left))
+                return "";
+        }
+        dropEach(Server::MariaDB, stale);
+        // A database dropped meanwhile (a test that drops what it finds) is no copy.
+        if (!taken.empty() &&
+            runSql(Server::MariaDB, "",
+                   "select count(*) from information_schema.schemata where schema_name = '" + checkedName(taken) +
+                       "'") != "1\n")
+            return "";
+        return taken;
+    }
+
+    // Leaves the databases, each a clean copy of the key's template, to the pool; false when the pool
+    // cannot take them (the caller drops them).
+    static bool leave(const std::string& key, const std::vector<std::string>& names)
+    {
+        const std::string copyOf = dumpOf(key);
+        if (copyOf.empty())
+            return false;
+        std::optional<platform::FileDescriptor> file = locked(key);
+        if (!file || !platform::system::lseek(file->get(), 0, SEEK_END))
+            return false;
+        std::string lines;
+        for (const std::string& name : names)
+            lines += name + '\t' + copyOf + '\n';
+        return platform::system::writeAll(file->get(), lines).ok();
+    }
+
+private:
+    static std::optional<platform::FileDescriptor> locked(const std::string& key)
+    {
+        platform::Result<platform::FileDescriptor> file =
+            platform::system::open(templateBase(Server::MariaDB, key) + ".pool", O_RDWR | O_CREAT, 0600);
+        if (!file || !platform::system::flock(file.value().get(), LOCK_EX))
+            return std::nullopt;
+        return std::move(file).value();
+    }
+
+    // The template's dump by its file and time; empty while there is none.
+    static std::string dumpOf(const std::string& key)
+    {
+        platform::Result<struct stat> found = platform::system::stat(templateBase(Server::MariaDB, key) + ".sql");
+        if (!found)
+            return "";
+        return std::to_string(found.value().st_ino) + ' ' + std::to_string(found.value().st_mtim.tv_sec) + '.' +
+            std::to_string(found.value().st_mtim.tv_nsec);
+    }
+};
+
 class Lending {
 public:
     static Lending& instance()
@@ -845,6 +930,14 @@ public:
                 clean.pop_back();
                 _lent[name] = key;
                 return name;
+            }
+        }
+        if (templateMade(Server::MariaDB, key)) {
+            if (std::string pooled = Pool::take(key); !pooled.empty()) {
+                std::lock_guard<std::mutex> guard(_lock);
+                _lent[pooled] = key;
+                watchExit();
+                return pooled;
             }
         }
         const std::string name = uniqueDatabaseName(prefix);
@@ -1010,15 +1103,25 @@ private:
         if (!_exit.byThisProcess())
             return;
         std::vector<std::string> names;
+        std::map<std::string, std::vector<std::string>> clean;
         {
             std::lock_guard<std::mutex> guard(_lock);
-            for (auto& [key, clean] : _clean)
-                names.insert(names.end(), clean.begin(), clean.end());
+            clean.swap(_clean);
+            // A database still lent at the end is in whatever state its test left it.
             for (auto& [name, key] : _lent)
                 names.push_back(name);
-            _clean.clear();
             _lent.clear();
             _marks.clear();
+        }
+        for (auto& [key, kept] : clean) {
+            bool left = false;
+            try {
+                left = Pool::leave(key, kept);
+            } catch (const std::runtime_error&) {
+                left = false;
+            }
+            if (!left)
+                names.insert(names.end(), kept.begin(), kept.end());
         }
         dropEach(Server::MariaDB, names);
     }
