@@ -238,10 +238,16 @@ TEST(TestServersMariaDBChild, EndsWithADatabaseGivenBackAndOneLent)
 TEST(TestServersMariaDB, ADatabaseGivenBackIsTheNextProcesssAndOneLentIsDropped)
 {
     testsupport::dropDatabase(Server::MariaDB, pooledLikeTheTemplate());
+    // The other process uses this one's server, the run's or the one this process started.
+    const char* const socket = "VANTO_TEST_MARIADB_SOCKET";
+    const bool shared = std::getenv(socket) != nullptr;
+    ::setenv(socket, testsupport::serverAddress(Server::MariaDB).c_str(), 1);
     ::setenv(poolChild, "1", 1);
     const platform::CapturedRun run = testing_support::runTool(
         {"/proc/self/exe", "--gtest_filter=TestServersMariaDBChild.EndsWithADatabaseGivenBackAndOneLent"});
     ::unsetenv(poolChild);
+    if (!shared)
+        ::unsetenv(socket);
     ASSERT_EQ(0, run.exitCode) << run.output;
     auto named = [&](const std::string& what) {
         const std::size_t at = run.output.find(what + "\t");
