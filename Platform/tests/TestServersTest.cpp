@@ -274,3 +274,57 @@ TEST(TestServersMariaDB, ADatabaseGivenBackIsTheNextProcesssAndOneLentIsDropped)
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),
                          [](const auto& instance) { return std::string(testsupport::serverName(instance.param)); });
+
+// PostgreSQL's put-back keeps its session on the database for the next test, and the rows it puts
+// back carry its own transaction: a later test's change is still seen, a sequence moved by an
+// insert rolled back is put back, and a session left on the database (here one still running a
+// statement) still has the database dropped.
+TEST(TestServersPostgreSQL, EachTestsChangeIsPutBackAndASessionLeftOpenDropsTheDatabase)
+{
+    const Server server = Server::PostgreSQL;
+    const std::string key = "servers_lending_again";
+    auto lend = [&] {
+        const std::string name = testsupport::databaseLike(server, "servers", key);
+        testsupport::prepareFromTemplate(server, name, key, [&] {
+            if (testsupport::runSql(server, name, "select count(*) from pg_tables where tablename = 'p'") != "0\n")
+                return;
+            testsupport::runSql(server, name,
+                                "create table p (id serial primary key, v varchar(10));"
+                                "insert into p (v) values ('one'), ('two')");
+        });
+        return name;
+    };
+    auto sql = [&](const std::string& name, const std::string& text) {
+        return testsupport::runSql(server, name, text);
+    };
+    testsupport::dropDatabase(server, lend());
+
+    const std::string first = lend();
+    for (const char* change : {"delete from p where id = 2", "update p set v = 'changed' where id = 1",
+                               "begin; insert into p (v) values ('gone'); rollback"}) {
+        sql(first, change);
+        testsupport::dropDatabase(server, first);
+        EXPECT_EQ(first, lend()) << change;
+        EXPECT_EQ("1|one\n2|two\n", sql(first, "select id, v from p order by id")) << change;
+    }
+    EXPECT_EQ("3\n", sql(first, "insert into p (v) values ('x') returning id"));
+    testsupport::dropDatabase(server, first);
+
+    const std::string again = lend();
+    EXPECT_EQ(first, again);
+    std::thread open([&] {
+        try {
+            sql(again, "select pg_sleep(5)");
+        } catch (const std::runtime_error&) {
+            // Ended by the drop.
+        }
+    });
+    while (sql("", "select count(*) from pg_stat_activity where query = 'select pg_sleep(5)'") != "1\n")
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testsupport::dropDatabase(server, again);
+    open.join();
+    const std::string next = lend();
+    EXPECT_NE(again, next) << "a database with a session open is dropped";
+    EXPECT_EQ("2\n", sql(next, "select count(*) from p"));
+    testsupport::dropDatabase(server, next);
+}

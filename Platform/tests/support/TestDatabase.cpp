@@ -497,6 +497,16 @@ public:
         _idle.erase(std::make_pair(server, database));
     }
 
+    // Ends the idle sessions on the database but one, so that SQL run on it next takes that one and
+    // sees no other session of this process.
+    void forgetAllButOne(Server server, const std::string& database)
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        auto [first, last] = _idle.equal_range(std::make_pair(server, database));
+        if (first != last)
+            _idle.erase(std::next(first), last);
+    }
+
 private:
     using Key = std::pair<Server, std::string>;
 
@@ -1178,22 +1188,24 @@ std::string pgCatalogSql(const std::string& since)
         "where datname = current_database())));";
 }
 
-// The tables of the database that hold a page or more: one that holds none has had no row since
-// it was last emptied by a vacuum, as none has ever been written to it.
-std::vector<std::string> pgTablesWritten(const std::string& database)
+// The tables of the database that hold a page or more, named in one line: one that holds none has
+// had no row since it was last emptied by a vacuum, as none has ever been written to it.
+const char* pgTablesWrittenSql()
 {
-    return linesOf(runSql(Server::PostgreSQL, database,
-                          "select relname from pg_class where relnamespace = 'public'::regnamespace and relkind = 'r' "
-                          "and pg_relation_size(oid) > 0;"));
+    return "select coalesce(string_agg(relname, ',' order by relname), '') from pg_class where relnamespace = "
+           "'public'::regnamespace and relkind = 'r' and pg_relation_size(oid) > 0;";
 }
 
+// Each sequence's name, last value and start, in one line.
 const char* pgSequencesSql()
 {
-    return "select string_agg(sequencename || ':' || coalesce(last_value::text, '~') || ':' || start_value, "
-           "';' order by sequencename) from pg_sequences where schemaname = 'public';";
+    return "select string_agg(c.relname || ':' || coalesce(pg_sequence_last_value(c.oid)::text, '~') || ':' || "
+           "s.seqstart, ';' order by c.relname) from pg_class c join pg_sequence s on s.seqrelid = c.oid where "
+           "c.relnamespace = 'public'::regnamespace;";
 }
 
-// Each table's rows, and those written since the transaction `since`, a line a table.
+// Each table's rows, and those written since the transaction `since` (a number, or SQL that gives
+// one), a line a table.
 std::string pgCountsSql(const std::vector<std::string>& tables, const std::string& since)
 {
     std::string sql;
@@ -1203,13 +1215,45 @@ std::string pgCountsSql(const std::vector<std::string>& tables, const std::strin
     return sql + ";";
 }
 
-// The newest transaction: a row written after it carries a newer one.
+// The transaction's own number, as rows it writes carry it: a row written after it carries a newer one.
+const char* pgTransactionSql() { return "txid_current() % 4294967296"; }
+
+// The newest transaction.
 std::string pgTransactionNow(const std::string& database)
 {
-    std::string now = runSql(Server::PostgreSQL, database, "select txid_current() % 4294967296;");
+    std::string now = runSql(Server::PostgreSQL, database, std::string("select ") + pgTransactionSql() + ";");
     while (!now.empty() && now.back() == '\n')
         now.pop_back();
     return now;
+}
+
+// What a lent database holds that the put-back compares, read in one round trip: the sessions on it
+// other than the one reading, its catalogs since the transaction `since`, its sequences and the
+// tables written. Each statement gives one line.
+struct PgState {
+    std::string others;
+    std::string catalogs;
+    std::string sequences;
+    std::vector<std::string> written;
+};
+
+PgState pgStateOf(const std::string& database, const std::string& since)
+{
+    const std::vector<std::string> lines = linesOf(
+        runSql(Server::PostgreSQL, database,
+               std::string("select count(*) from pg_stat_activity where datname = current_database() and pid <> "
+                           "pg_backend_pid() and backend_type = 'client backend';") +
+                   pgCatalogSql(since) + pgSequencesSql() + pgTablesWrittenSql()));
+    if (lines.size() != 4)
+        throw std::runtime_error("PostgreSQL's state of a lent database is not of four lines");
+    PgState state{lines[0], lines[1] + "\n", lines[2] + "\n", {}};
+    for (std::size_t start = 0, end = 0; start < lines[3].size(); start = end + 1) {
+        end = lines[3].find(',', start);
+        if (end == std::string::npos)
+            end = lines[3].size();
+        state.written.push_back(lines[3].substr(start, end - start));
+    }
+    return state;
 }
 
 class PgLending {
@@ -1262,7 +1306,6 @@ public:
                 Sessions::instance().forget(Server::PostgreSQL, name);
                 return name;
             }
-            Sessions::instance().forget(Server::PostgreSQL, name);
         }
         std::lock_guard<std::mutex> guard(_lock);
         _lent[name] = {key, since};
@@ -1281,14 +1324,13 @@ public:
             lent = found->second;
             _lent.erase(found);
         }
-        Sessions::instance().forget(Server::PostgreSQL, name);
+        Sessions::instance().forgetAllButOne(Server::PostgreSQL, name);
         std::string since;
         try {
             since = putBack(name, lent);
         } catch (const std::runtime_error&) {
             since.clear();
         }
-        Sessions::instance().forget(Server::PostgreSQL, name);
         if (since.empty()) {
             dropNow(Server::PostgreSQL, name);
             return true;
@@ -1311,8 +1353,9 @@ private:
     static PgTemplateFacts factsOf(const std::string& database, const std::string& since)
     {
         PgTemplateFacts facts;
-        facts.catalogs = runSql(Server::PostgreSQL, database, pgCatalogSql(since));
-        facts.sequences = runSql(Server::PostgreSQL, database, pgSequencesSql());
+        const PgState state = pgStateOf(database, since);
+        facts.catalogs = state.catalogs;
+        facts.sequences = state.sequences;
         facts.sequenceResets =
             runSql(Server::PostgreSQL, database,
                    "select string_agg(format('select setval(%L, %s, %s);', format('public.%I', sequencename), "
@@ -1369,21 +1412,20 @@ private:
         }
         // A session the test left open (the program's own, or one a failed test never closed) may
         // hold a transaction or temporary tables: such a database goes. A session that is ending
-        // leaves the list in a moment.
-        const std::string others = "select count(*) from pg_stat_activity where datname = '" + checkedName(name) +
-            "' and pid <> pg_backend_pid();";
+        // leaves the list in a moment. The state is read on this process's one remaining session
+        // on the database, which is kept for the next test and the next put-back.
+        PgState state;
         for (int tries = 0;; ++tries) {
-            if (runSql(Server::PostgreSQL, "", others) == "0\n")
+            state = pgStateOf(name, lent.since);
+            if (state.others == "0")
                 break;
             if (tries == 50)
                 return "";
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        if (runSql(Server::PostgreSQL, name, pgCatalogSql(lent.since)) != facts->catalogs)
+        if (state.catalogs != facts->catalogs)
             return "";
-        std::set<std::string> counted;
-        for (const std::string& table : pgTablesWritten(name))
-            counted.insert(table);
+        std::set<std::string> counted(state.written.begin(), state.written.end());
         for (const auto& [table, count] : facts->counts)
             if (count != "0")
                 counted.insert(table);
@@ -1398,10 +1440,12 @@ private:
             if (count->second != fields[1] || fields[2] != "0")
                 changed.push_back(fields[0]);
         }
-        const bool sequencesMoved = runSql(Server::PostgreSQL, name, pgSequencesSql()) != facts->sequences;
+        const bool sequencesMoved = state.sequences != facts->sequences;
         if (changed.empty() && !sequencesMoved)
             return lent.since;
         // Rows go back without their references checked: the tables come back one after another.
+        // The put-back and its check are one transaction, whose number the rows put back carry: the
+        // database is the template's as of it.
         std::string sql = "set session_replication_role = replica;";
         for (const std::string& table : changed) {
             sql += "delete from public.\"" + table + "\";";
@@ -1410,17 +1454,23 @@ private:
         }
         if (sequencesMoved)
             sql += facts->sequenceResets;
-        runSql(Server::PostgreSQL, name, sql);
-        const std::string since = pgTransactionNow(name);
-        // Checked again, so that a put-back that missed a change is never lent.
-        for (const std::string& line : linesOf(runSql(Server::PostgreSQL, name, pgCountsSql(changed, since)))) {
-            const std::vector<std::string> fields = fieldsOf(line);
-            if (facts->counts.at(fields[0]) != fields[1] || fields[2] != "0")
+        sql += std::string("select ") + pgTransactionSql() + ";" + pgSequencesSql();
+        if (!changed.empty())
+            sql += pgCountsSql(changed, "0");
+        // Checked again, so that a put-back that missed a change is never lent. The check's lines
+        // are the last, after those of the sequences' resets.
+        const std::vector<std::string> lines = linesOf(runSql(Server::PostgreSQL, name, sql));
+        if (lines.size() < 2 + changed.size())
+            return "";
+        const std::size_t check = lines.size() - 2 - changed.size();
+        if (lines[check + 1] + "\n" != facts->sequences)
+            return "";
+        for (std::size_t at = check + 2; at < lines.size(); ++at) {
+            const std::vector<std::string> fields = fieldsOf(lines[at]);
+            if (facts->counts.at(fields[0]) != fields[1])
                 return "";
         }
-        if (runSql(Server::PostgreSQL, name, pgSequencesSql()) != facts->sequences)
-            return "";
-        return since;
+        return lines[check];
     }
 
     void watchExit()
@@ -1485,7 +1535,8 @@ void prepareFromTemplate(Server server, const std::string& database, const std::
     const std::string tables = runSql(
         server, database,
         server == Server::MariaDB ? "select count(*) from information_schema.tables where table_schema = database()"
-                                  : "select count(*) from information_schema.tables where table_schema = 'public'");
+                                  : "select count(*) from pg_class where relnamespace = (select oid from pg_namespace "
+                                    "where nspname = 'public') and relkind in ('r', 'p', 'v', 'f')");
     if (std::stoi(tables) != 0) {
         prepare();
         return;
