@@ -2235,7 +2235,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 217;
+const int version = 218;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -5802,9 +5802,11 @@ const TableRow tables[] = {
     {},
 };
 
+const char* const indexColumns_Enrolment_family[] = {"student", "reportTo", "course", "enrolmentDate", "recommence", "defaultFunding", nullptr};
 const char* const indexColumns_Event_enrolmentTypeDate[] = {"enrolment", "type", "date", nullptr};
 const char* const indexColumns_ModuleEnrolment_fundingHours[] = {"funding", "enrolment", "status", "actualStartDate", "actualEndDate", "scheduledHours", "attendedHours", nullptr};
 const IndexRow indexes[] = {
+    {&table::Enrolment, "family", indexColumns_Enrolment_family},
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
     {&table::ModuleEnrolment, "fundingHours", indexColumns_ModuleEnrolment_fundingHours},
     {},
@@ -7193,6 +7195,7 @@ const char* const names[] = {
     "external",
     "facsimile",
     "failed",
+    "family",
     "fatal",
     "faultcode",
     "faultstring",

@@ -222,7 +222,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +610,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -644,7 +644,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -680,7 +680,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -715,12 +715,45 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("217\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
                        " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment__funding'"));
     }
+}
+
+// A database of version 217 lacks the enrolments' plain index on the family's columns, and on
+// MariaDB an index of the student's key of its own (the course key, led by the student, served the
+// key); its upgrade makes both over the rows already stored, so that the table's indexes are those
+// of a new database.
+TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
+{
+    prepare(database);
+    const std::string indexes = isMariaDB()
+        ? "select index_name, non_unique, group_concat(column_name order by seq_in_index) from "
+          "information_schema.statistics where " +
+            schemaCondition() + " and table_name = 'Enrolment' group by index_name, non_unique order by index_name"
+        : "select indexname, indexdef from pg_indexes where schemaname = 'public' and tablename = 'Enrolment' order "
+          "by indexname";
+    const std::vector<std::string> made = rows(indexes);
+    const std::string family = isMariaDB()
+        ? "Enrolment_family\t1\tstudent,reportTo,course,enrolmentDate,recommence,defaultFunding"
+        : "Enrolment_family\tCREATE INDEX \"Enrolment_family\" ON public.\"Enrolment\" USING btree (student, "
+          "\"reportTo\", course, \"enrolmentDate\", recommence, \"defaultFunding\")";
+    EXPECT_NE(made.end(), std::find(made.begin(), made.end(), family));
+    for (const std::string date : {"DATE'2024-01-01'", "DATE'2024-02-01'"})
+        other(insertion("Enrolment", {{"student", "1"}, {"course", "1"}, {"reportTo", "1"}, {"enrolmentDate", date}}));
+    other(isMariaDB() ? "alter table `Enrolment` drop index `Enrolment_family`, drop index `Enrolment__student`"
+                      : "drop index \"Enrolment_family\"");
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 217");
+    const std::vector<std::string> before = rows(indexes);
+    EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), family));
+    EXPECT_EQ(made.size() - (isMariaDB() ? 2 : 1), before.size());
+    prepare(database);
+    EXPECT_EQ(made, rows(indexes));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
+    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -963,7 +996,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(2, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(3, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))
