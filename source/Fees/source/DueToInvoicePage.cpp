@@ -14,7 +14,12 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
+#include "query/ApplicationDatabase.h"
+#include "records/BufferBinding.h"
+#include "records/Numbering.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableField.h"
@@ -29,6 +34,38 @@ namespace duetoinvoice {
 constexpr fabrication::Comparison AtLeast = 2;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+
+// The enrolments that have a due module enrolment, each once, for MariaDB to start from. Asked as
+// "exists" of the enrolment, MariaDB read every enrolment and looked each up among the due ones,
+// and asked each assessed module enrolment its "not exists" of an invoice through a sub-select run
+// again for every one; here the invoiced ones drop out of one left join, read in the order of the
+// module enrolments' status and enrolment, and only the enrolments found are read. The same rows
+// as the due sub-query's "exists": assessed, ended on or after the date (no end date never is),
+// and no module event whose event is an invoice.
+class DueEnrolments : public fabrication::WhereDriver {
+public:
+    explicit DueEnrolments(const com::Clock& since)
+        : _invoice(CHOICE(EventType, invoice)->identity()),
+          _assessed(CHOICE(ModuleEnrolmentStatus, assessed)->identity())
+    {
+        _since.setClock(since);
+    }
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
+    {
+        text.append("select distinct [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
+                    "([ModuleEvent] inner join [Event] on [Event].[_identity] = [ModuleEvent].[event] and "
+                    "[Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = [ModuleEnrolment].[_identity] where "
+                    "[ModuleEnrolment].[status] = ? and [ModuleEnrolment].[actualEndDate] >= ? and "
+                    "[ModuleEvent].[_identity] is null");
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _assessed);
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
+    }
+
+private:
+    odbc::Integer _invoice, _assessed;
+    odbc::Date _since;
+};
 
 com::String abbreviationOf(const fabrication::ChoiceValue& value)
 {
@@ -390,7 +427,11 @@ void DueToInvoicePage::applyConditions(Enrolments& enrolments)
     due.addChoiceEquals(due.status, CHOICE(ModuleEnrolmentStatus, assessed));
     enrolments.Where::clear();
     enrolments.fundings.Where::clear();
-    enrolments.addSubQueryExists(due);
+    if (const odbc::Command* command = framework::ApplicationDatabase::queryCommand();
+        command != nullptr && command->dbmsKind() == odbc::MySql)
+        enrolments.driveBy(new duetoinvoice::DueEnrolments(sinceDate()));
+    else
+        enrolments.addSubQueryExists(due);
     courseEntry.fillReferValue(enrolments, enrolments.course);
     if (reportToChosen()) {
         enrolments.addReferEquals(enrolments.reportTo, search.reportTo.identity());

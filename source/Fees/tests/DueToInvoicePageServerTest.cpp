@@ -299,12 +299,13 @@ try {
                                item(kind % 3 == 0 ? CHOICE(ModuleEnrolmentStatus, training)
                                                   : CHOICE(ModuleEnrolmentStatus, assessed))},
                               {"actualEndDate", kind % 5 == 0 ? "'2024-09-29'" : "'2025-01-15'"}});
-            // On an invoice, on another event, or on none.
+            // On an invoice, on another event, or on none; now and then the event is the enrolment
+            // before's, which still invoices the module enrolment it names.
             if (kind % 4 == 1 || kind % 4 == 2) {
                 sql += insertSql(
                     schema::table::Event,
                     {{"_identity", id(++event)},
-                     {"enrolment", enrolment},
+                     {"enrolment", at % 3 == 1 ? id(100 + at) : enrolment},
                      {"date", "'2025-01-20'"},
                      {"type", item(kind % 4 == 1 ? CHOICE(EventType, invoice) : CHOICE(EventType, training))}});
                 sql += insertSql(schema::table::ModuleEvent,

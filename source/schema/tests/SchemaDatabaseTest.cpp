@@ -222,7 +222,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +610,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -626,10 +626,9 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
           "indexname = '" +
             index + "' and indexdef like 'CREATE UNIQUE INDEX%'";
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
-    // MariaDB's foreign key on the status leans on the key, and had an index of its own before it.
-    other(isMariaDB() ? "alter table `ModuleEnrolment` add index `ModuleEnrolment__status` (`status`), drop index `" +
-                  index + "`"
-                      : "drop index \"" + index + "\"");
+    // MariaDB's foreign key on the status has an index of its own, as it had before the key (a new
+    // database makes it ahead of the plain index led by the status).
+    other(isMariaDB() ? "alter table `ModuleEnrolment` drop index `" + index + "`" : "drop index \"" + index + "\"");
     // Two module enrolments of one enrolment, assessed and ended the same day.
     for (const std::string module : {"1", "2"})
         other(insertion("ModuleEnrolment",
@@ -644,7 +643,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -680,22 +679,27 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
 // A database of version 216 lacks the module enrolments' plain index on funding with the columns
-// hours by funding sums; its upgrade makes it over the rows already stored (two module enrolments
-// alike in every indexed column among them).
+// hours by funding sums, and the one on status and enrolment that the enrolments due to be invoiced
+// read; its upgrade makes both over the rows already stored (two module enrolments alike in every
+// indexed column among them).
 TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
 {
     prepare(database);
     const std::string count = isMariaDB()
         ? "select count(distinct index_name) from information_schema.statistics where " + schemaCondition() +
-            " and table_name = 'ModuleEnrolment' and index_name = 'ModuleEnrolment_fundingHours' and non_unique = 1"
+            " and table_name = 'ModuleEnrolment' and index_name in ('ModuleEnrolment_fundingHours', "
+            "'ModuleEnrolment_statusEnrolment') and non_unique = 1"
         : "select count(*) from pg_indexes where schemaname = 'public' and tablename = 'ModuleEnrolment' and "
-          "indexname = 'ModuleEnrolment_fundingHours' and indexdef like 'CREATE INDEX%'";
-    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+          "indexname in ('ModuleEnrolment_fundingHours', 'ModuleEnrolment_statusEnrolment') and indexdef like "
+          "'CREATE INDEX%'";
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
+    other(isMariaDB() ? "drop index `ModuleEnrolment_statusEnrolment` on `ModuleEnrolment`"
+                      : "drop index \"ModuleEnrolment_statusEnrolment\"");
     // The key made again without an index of its own, as one made before the plain index has it.
     dropIndexKeepingTheKeyWithoutItsOwn("ModuleEnrolment", "funding", "Funding", "ModuleEnrolment_fundingHours");
     for (const std::string module : {"1", "2"})
@@ -713,9 +717,9 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     other("update " + quoted("Framework") + " set " + quoted("version") + " = 216");
     EXPECT_EQ(std::vector<std::string>{"0"}, rows(count));
     prepare(database);
-    EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -753,7 +757,7 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("218\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -996,7 +1000,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(3, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(4, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))
