@@ -8,14 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "FolderTestSupport.h"
@@ -24,6 +31,8 @@
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 #include "platform/KeyStore.h"
+#include "platform/KnownFolders.h"
+#include "platform/LocalDbServer.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 
@@ -649,9 +658,69 @@ protected:
     }
 
     // A LocalDB data source "First" made on the first start, its database "FirstDb" with the schema
-    // and alice (addAlice), and whatever `more` writes while the guest is signed in; the program
-    // has ended when it returns, and the next start meets the log-in page.
+    // and alice (addAlice), and whatever `more` writes; the program has ended when it returns, and
+    // the next start meets the log-in page. Every walk that begins so begins alike: the first of a
+    // run makes the database through the pages in a home of its own (alicesHomeThroughThePages),
+    // and each walk starts from a copy of that home, where `more` writes on the walk's own LocalDB
+    // server, started and stopped as a program does. A walk whose first start differs (settings or
+    // machine keys of its own) makes its database through the pages, `more` written while the
+    // guest is signed in.
     void makeAlicesDatabase(const std::function<void()>& more = {})
+    {
+        if (!environment.empty() || std::filesystem::exists(home + "/machine")) {
+            alicesHomeThroughThePages(more);
+            return;
+        }
+        copyAlicesHome();
+        if (HasFatalFailure() || !more)
+            return;
+        const std::string instances = home + "/data/Tessaveron/Vanto/LocalDB";
+        std::string instance;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(instances, ignored))
+            instance = entry.path().filename().string();
+        ASSERT_FALSE(instance.empty()) << "no LocalDB instance in " << instances;
+        // The server finds its folders as the walk's programs do, through the home's settings.
+        const WalkSettings settings({{"HOME", home}, {"XDG_DATA_HOME", home + "/data"}, {"XDG_RUNTIME_DIR", runtime}});
+        try {
+            platform::LocalDbServer::ensureRunning(instance);
+        } catch (const std::exception& failure) {
+            FAIL() << "the walk's LocalDB server did not start: " << failure.what();
+        }
+        more();
+        // Asked to end through its client, the server ends at once; a SIGTERM that comes a moment
+        // after it started was seen to wait out the minute before the kill.
+        localSql("mysql", "shutdown");
+        platform::LocalDbServer::release(instance);
+    }
+
+    // Settings of this process that stand while it lives, as they were before afterwards.
+    class WalkSettings {
+    public:
+        explicit WalkSettings(const std::vector<std::pair<std::string, std::string>>& settings)
+        {
+            for (const auto& [name, value] : settings) {
+                before.emplace_back(name, platform::system::environmentValue(name));
+                platform::system::setEnvironmentValue(name, value).check();
+            }
+        }
+        ~WalkSettings()
+        {
+            for (const auto& [name, value] : before)
+                (void)(value ? platform::system::setEnvironmentValue(name, *value)
+                             : platform::system::unsetEnvironmentValue(name));
+        }
+        WalkSettings(const WalkSettings&) = delete;
+        WalkSettings& operator=(const WalkSettings&) = delete;
+
+    private:
+        std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    };
+
+    // Alice's home made through the pages from the first start: the program started on the kind
+    // page, the data source added and its database made, the guest signed in, alice added and
+    // `more` written, the program ended through its File menu.
+    void alicesHomeThroughThePages(const std::function<void()>& more = {})
     {
         const std::size_t program = start();
         const std::string console = reachKindPage();
@@ -665,6 +734,85 @@ protected:
         if (more)
             more();
         ASSERT_EQ(0, exitThroughFileMenu(program, homeWindow));
+    }
+
+    // The walk's home given what alice's home made through the pages holds, the walk's own files
+    // kept. That home lies beside the walks' homes, its name as long as theirs (the pages show
+    // paths in it), one for each build folder; it is made again when the program or the tests
+    // were built again, or on another day (the rows carry the day they were made). Walks of
+    // other processes wait for the one that makes it.
+    void copyAlicesHome()
+    {
+        const std::string build = std::string(VANTO_BINARY_DIR);
+        char name[7];
+        std::snprintf(name, sizeof name, "%06zx", std::hash<std::string>{}(build) % 0x1000000);
+        const std::string made = std::filesystem::temp_directory_path().string() + "/vanto-alice-" + name;
+        platform::Result<platform::FileDescriptor> lock =
+            platform::system::open(made + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_TRUE(lock) << lock.error().message();
+        ASSERT_TRUE(platform::system::flock(lock->get(), LOCK_EX)) << "no lock on " << made;
+        const std::string key = builtAt(build + "/vanto") + builtAt(platform::executableFile()) + today();
+        if (testing_support::readFile(made + ".key") != key) {
+            (void)platform::system::unlink(made + ".key");
+            testing_support::removeTree(made);
+            makeAlicesHomeIn(made);
+            if (HasFatalFailure()) {
+                testing_support::removeTree(made);
+                return;
+            }
+            testing_support::writeFile(made + ".key", key);
+        }
+        std::error_code failure;
+        std::filesystem::copy(made, home,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+                              failure);
+        ASSERT_FALSE(failure) << "alice's home not copied from " << made << ": " << failure.message();
+        // The database's data file names the server's data folder, which is the walk's now.
+        const std::string dataFile = home + "/data/Tessaveron/Vanto/FirstDb_data.mdf";
+        std::string text = testing_support::readFile(dataFile);
+        for (std::size_t at; (at = text.find(made + "/")) != std::string::npos;)
+            text.replace(at, made.size(), home);
+        testing_support::writeFile(dataFile, text);
+    }
+    static std::string builtAt(const std::string& file)
+    {
+        platform::Result<struct stat> found = platform::system::stat(file);
+        if (!found)
+            return "missing " + file + "\n";
+        return file + " " + std::to_string(found->st_size) + " " + std::to_string(found->st_mtim.tv_sec) + "." +
+            std::to_string(found->st_mtim.tv_nsec) + "\n";
+    }
+    static std::string today()
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        ::localtime_r(&now, &local);
+        char day[16];
+        std::strftime(day, sizeof day, "%F", &local);
+        return day;
+    }
+    // alicesHomeThroughThePages in the folder, with a runtime folder of its own and none of the
+    // walk's settings; a server it leaves ends with it.
+    void makeAlicesHomeIn(const std::string& folder)
+    {
+        ASSERT_TRUE(platform::system::mkdir(folder, 0700)) << "no folder " << folder;
+        platform::Result<std::string> runtimeMade = platform::system::mkdtemp("/tmp/vfr-XXXXXX");
+        ASSERT_TRUE(runtimeMade) << runtimeMade.error().message();
+        const std::string walkHome = std::exchange(home, folder);
+        const std::string walkRuntime = std::exchange(runtime, *runtimeMade);
+        const bool walkOutput = std::exchange(keepOutput, false);
+        alicesHomeThroughThePages();
+        keepOutput = walkOutput;
+        // The pictures looked at on the way are the walk's, not part of the home.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            if (entry.path().extension() == ".png")
+                std::filesystem::remove(entry.path(), ignored);
+        for (pid_t server : localServers())
+            (void)platform::system::kill(server, SIGTERM);
+        testing_support::removeTree(runtime);
+        home = walkHome;
+        runtime = walkRuntime;
     }
 
     // What the guest's walk runs on: the private LocalDB server's "FirstDb", or (when named) a
