@@ -6,8 +6,11 @@
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableField.h"
 
 namespace followup {
 
@@ -229,12 +232,67 @@ Family::Funding::Funding(fabrication::ValueContainer& container)
     : ReferValue(container, schema::column::Enrolment_defaultFunding), type(*this)
 {}
 
-Family::Family(fabrication::ValueContainer& enrolments)
+Family::Family(FamilyRows& enrolments)
     : SubQuery(enrolments, schema::table::Enrolment), course(*this), funding(*this),
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
       reportTo(*this, schema::column::Enrolment_reportTo), recommence(*this, schema::column::Enrolment_recommence),
-      student(*this, schema::column::Enrolment_student)
+      student(*this, schema::column::Enrolment_student), _rows(enrolments)
 {}
+
+namespace followup {
+
+static const char* name(const framework::ModelOfTableField* column) { return com::Atom::text(column->name()); }
+
+// Every enrolment's identity with the fields its family is told by, its course's basedOn and its
+// default funding's type code beside its own. A limit (the largest, every row) keeps MariaDB from
+// merging the rows into the statement that reads them: filled first, they are read by key instead
+// of looked up again through three tables for each member; "distinct" did the same at 0.3 s more.
+static com::String familyFields()
+{
+    using namespace schema::column;
+    return com::String::formatted(
+        "(select [E].[_identity], [E].[%s], [E].[%s], [E].[%s], [C].[%s], [T].[%s], [E].[%s], [E].[%s] "
+        "from [%s] [E] left join [%s] [C] on [C].[_identity] = [E].[%s] left join ([%s] [F] left join [%s] [T] on "
+        "[T].[_identity] = [F].[%s]) on [F].[_identity] = [E].[%s] limit 18446744073709551615)",
+        name(Enrolment_student), name(Enrolment_reportTo), name(Enrolment_course), name(Course_basedOn),
+        name(FundingType_code), name(Enrolment_enrolmentDate), name(Enrolment_recommence),
+        com::Atom::text(schema::table::Enrolment->name()), com::Atom::text(schema::table::Course->name()),
+        name(Enrolment_course), com::Atom::text(schema::table::Funding->name()),
+        com::Atom::text(schema::table::FundingType->name()), name(Funding_type), name(Enrolment_defaultFunding));
+}
+
+}  // namespace followup
+
+void Family::writeDeferredJoin(fabrication::SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    // MariaDB looked each member's course and funding up again for every enrolment of its family
+    // (400,000 look-ups of each over 200,000 enrolments); the rule is the same as the
+    // restriction's conditions that the grouped form writes elsewhere.
+    if (command.dbmsKind() != odbc::MySql) {
+        SubQuery::writeDeferredJoin(select, command, parameter);
+        return;
+    }
+    using namespace schema::column;
+    const com::String fields = followup::familyFields();
+    const com::String alias = groupedAlias();
+    const char* studentColumn = followup::name(Enrolment_student);
+    const char* reportToColumn = followup::name(Enrolment_reportTo);
+    const char* codeColumn = followup::name(FundingType_code);
+    const char* courseColumn = followup::name(Enrolment_course);
+    const char* basedOnColumn = followup::name(Course_basedOn);
+    select.appendText(
+        " left join (select [P].[_identity] as [_parent], count([M].[%s]) as [_value%d], "
+        "count(*)-count([M].[%s]) as [_value%d], max([M].[%s]) as [_value%d] from %s [P] inner join %s [M] on "
+        "[M].[%s] = [P].[%s] and [M].[%s] = [P].[%s] and [M].[%s] = [P].[%s] where ([M].[%s] = [P].[%s] or "
+        "[M].[%s] = [P].[%s] or [M].[%s] = [P].[%s] or [M].[%s] = [P].[%s]) group by [P].[_identity]) [%s] on "
+        "[%s].[_parent] = [%s].[%s]",
+        courseColumn, addGrouped(_rows.withCourse), followup::name(Enrolment_recommence),
+        addGrouped(_rows.notRecommencing), followup::name(Enrolment_enrolmentDate), addGrouped(_rows.latestEnrolment),
+        fields.text(), fields.text(), studentColumn, studentColumn, reportToColumn, reportToColumn, codeColumn,
+        codeColumn, basedOnColumn, basedOnColumn, basedOnColumn, courseColumn, courseColumn, basedOnColumn,
+        courseColumn, courseColumn, alias.text(), alias.text(), com::Atom::text(container()->alias()),
+        com::Atom::text(container()->identityColumn()));
+}
 
 SearchEnrolmentsRecommenceShouldPage::FamilyRows::FamilyRows()
     : courseBasedOn(course, schema::column::Course_basedOn), family(*this), withCourse(family, family.course),

@@ -169,13 +169,20 @@ public:
                 explicit Funding(fabrication::ValueContainer& container);
                 Type type;
             };
-            explicit Family(fabrication::ValueContainer& enrolments);
+            explicit Family(FamilyRows& enrolments);
+            // On MariaDB each enrolment's family fields are read once into a derived table that
+            // is then joined to itself; elsewhere the grouped form of the sub-query.
+            void writeDeferredJoin(fabrication::SqlSelect& select, odbc::Command& command,
+                                   std::uint16_t& parameter) override;
             Course course;
             Funding funding;
             fabrication::DateValue enrolmentDate;
             fabrication::ReferValue reportTo;
             fabrication::ReferValue recommence;
             fabrication::ReferValue student;
+
+        private:
+            FamilyRows& _rows;
         };
         FamilyRows();
 
