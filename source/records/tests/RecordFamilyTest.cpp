@@ -125,14 +125,6 @@ TEST_F(RecordFamily, EveryReferenceHoldsMembersOfItsTableInTheirColumnsOrder)
 // none of a part's.
 class RecordFamilyStatements : public SchemaServerTest {};
 
-std::vector<std::string> bracketed(const std::string& text)
-{
-    std::vector<std::string> names;
-    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1))
-        names.push_back(text.substr(at + 1, text.find(']', at) - at - 1));
-    return names;
-}
-
 bool inOrderWithin(const std::vector<std::string>& some, const std::vector<std::string>& all)
 {
     size_t at = 0;

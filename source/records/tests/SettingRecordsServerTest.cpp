@@ -105,15 +105,6 @@ TEST_P(SettingRecordsServer, TheTrainingOrganisationHoldsItsOneRow)
     EXPECT_EQ("1", rows(clientSql("select count(*) from [TrainingOrganisation]")).at(0).at(0));
 }
 
-// The names between brackets of a statement text, in order.
-std::vector<std::string> bracketed(const std::string& sql)
-{
-    std::vector<std::string> names;
-    for (size_t at = sql.find('['); at != std::string::npos; at = sql.find('[', at + 1))
-        names.push_back(sql.substr(at + 1, sql.find(']', at) - at - 1));
-    return names;
-}
-
 bool names(const std::string& sql, const char* name)
 {
     std::vector<std::string> all = bracketed(sql);

@@ -50,6 +50,15 @@ namespace recordclassestest {
 
 inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
 
+// The names between brackets of a statement's text, in order.
+inline std::vector<std::string> bracketed(const std::string& sql)
+{
+    std::vector<std::string> names;
+    for (size_t at = sql.find('['); at != std::string::npos; at = sql.find('[', at + 1))
+        names.push_back(sql.substr(at + 1, sql.find(']', at) - at - 1));
+    return names;
+}
+
 // A column no record binds: an alias, a formula, a system column or a member column of an
 // address or names group.
 inline bool derived(framework::ModelOfTableField* field)
