@@ -192,6 +192,14 @@ int endProcess(pid_t pid)
     return waitForProcess(pid);
 }
 
+bool processRuns(pid_t pid) { return pid > 0 && bool(system::kill(pid, 0)); }
+
+void askProcessToEnd(pid_t pid)
+{
+    if (pid > 0)
+        (void)system::kill(pid, SIGTERM);
+}
+
 bool endChildProcess(pid_t pid, int graceMilliseconds)
 {
     if (pid <= 0)

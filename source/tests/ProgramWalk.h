@@ -8,33 +8,31 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
-#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "TestDatabase.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
+#include "platform/Files.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 #include "platform/LocalDbServer.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
+#include "values/comCalendar.h"
 
 namespace program_walk {
 
@@ -73,8 +71,7 @@ protected:
             if (program > 0)
                 platform::endProcess(program);
         // A server left by a failed walk ends with the test.
-        for (pid_t server : localServers())
-            (void)platform::system::kill(server, SIGTERM);
+        endLocalServers();
         if (!postgresDatabase.empty())
             testsupport::dropDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
         testing_support::removeTree(home);
@@ -413,10 +410,15 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(runtime + "/Tessaveron", ignored)) {
             std::ifstream pidFile(entry.path() / "pid");
             pid_t pid = 0;
-            if (pidFile >> pid && pid > 0 && platform::system::kill(pid, 0))
+            if (pidFile >> pid && platform::processRuns(pid))
                 servers.push_back(pid);
         }
         return servers;
+    }
+    void endLocalServers()
+    {
+        for (pid_t server : localServers())
+            platform::askProcessToEnd(server);
     }
     std::string localSql(const std::string& database, const std::string& sql)
     {
@@ -681,7 +683,8 @@ protected:
             instance = entry.path().filename().string();
         ASSERT_FALSE(instance.empty()) << "no LocalDB instance in " << instances;
         // The server finds its folders as the walk's programs do, through the home's settings.
-        const WalkSettings settings({{"HOME", home}, {"XDG_DATA_HOME", home + "/data"}, {"XDG_RUNTIME_DIR", runtime}});
+        testing_support::EnvironmentScope settings;
+        settings.set("HOME", home).set("XDG_DATA_HOME", home + "/data").set("XDG_RUNTIME_DIR", runtime);
         try {
             platform::LocalDbServer::ensureRunning(instance);
         } catch (const std::exception& failure) {
@@ -693,29 +696,6 @@ protected:
         localSql("mysql", "shutdown");
         platform::LocalDbServer::release(instance);
     }
-
-    // Settings of this process that stand while it lives, as they were before afterwards.
-    class WalkSettings {
-    public:
-        explicit WalkSettings(const std::vector<std::pair<std::string, std::string>>& settings)
-        {
-            for (const auto& [name, value] : settings) {
-                before.emplace_back(name, platform::system::environmentValue(name));
-                platform::system::setEnvironmentValue(name, value).check();
-            }
-        }
-        ~WalkSettings()
-        {
-            for (const auto& [name, value] : before)
-                (void)(value ? platform::system::setEnvironmentValue(name, *value)
-                             : platform::system::unsetEnvironmentValue(name));
-        }
-        WalkSettings(const WalkSettings&) = delete;
-        WalkSettings& operator=(const WalkSettings&) = delete;
-
-    private:
-        std::vector<std::pair<std::string, std::optional<std::string>>> before;
-    };
 
     // Alice's home made through the pages from the first start: the program started on the kind
     // page, the data source added and its database made, the guest signed in, alice added and
@@ -747,13 +727,14 @@ protected:
         char name[7];
         std::snprintf(name, sizeof name, "%06zx", std::hash<std::string>{}(build) % 0x1000000);
         const std::string made = std::filesystem::temp_directory_path().string() + "/vanto-alice-" + name;
-        platform::Result<platform::FileDescriptor> lock =
-            platform::system::open(made + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_TRUE(lock) << lock.error().message();
-        ASSERT_TRUE(platform::system::flock(lock->get(), LOCK_EX)) << "no lock on " << made;
-        const std::string key = builtAt(build + "/vanto") + builtAt(platform::executableFile()) + today();
+        const std::string lockFolder = made + "-lock";
+        ASSERT_TRUE(platform::makeFolders(lockFolder)) << "no folder " << lockFolder;
+        platform::Result<platform::FolderLock> lock = platform::FolderLock::take(lockFolder);
+        ASSERT_TRUE(lock) << "no lock on " << lockFolder << ": " << lock.error().message();
+        const std::string key =
+            builtAt(build + "/vanto") + builtAt(platform::executableFile()) + std::to_string(com::todayDayNumber());
         if (testing_support::readFile(made + ".key") != key) {
-            (void)platform::system::unlink(made + ".key");
+            (void)platform::removeFile(made + ".key");
             testing_support::removeTree(made);
             makeAlicesHomeIn(made);
             if (HasFatalFailure()) {
@@ -776,27 +757,20 @@ protected:
     }
     static std::string builtAt(const std::string& file)
     {
-        platform::Result<struct stat> found = platform::system::stat(file);
-        if (!found)
+        std::error_code sizeFailure;
+        std::error_code timeFailure;
+        const std::uintmax_t size = std::filesystem::file_size(file, sizeFailure);
+        const auto written = std::filesystem::last_write_time(file, timeFailure);
+        if (sizeFailure || timeFailure)
             return "missing " + file + "\n";
-        return file + " " + std::to_string(found->st_size) + " " + std::to_string(found->st_mtim.tv_sec) + "." +
-            std::to_string(found->st_mtim.tv_nsec) + "\n";
-    }
-    static std::string today()
-    {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        ::localtime_r(&now, &local);
-        char day[16];
-        std::strftime(day, sizeof day, "%F", &local);
-        return day;
+        return file + " " + std::to_string(size) + " " + std::to_string(written.time_since_epoch().count()) + "\n";
     }
     // alicesHomeThroughThePages in the folder, with a runtime folder of its own and none of the
     // walk's settings; a server it leaves ends with it.
     void makeAlicesHomeIn(const std::string& folder)
     {
-        ASSERT_TRUE(platform::system::mkdir(folder, 0700)) << "no folder " << folder;
-        platform::Result<std::string> runtimeMade = platform::system::mkdtemp("/tmp/vfr-XXXXXX");
+        ASSERT_TRUE(platform::makePrivateFolder(folder)) << "no folder " << folder;
+        platform::Result<std::string> runtimeMade = platform::makeUniqueFolder("/tmp/vfr-XXXXXX");
         ASSERT_TRUE(runtimeMade) << runtimeMade.error().message();
         const std::string walkHome = std::exchange(home, folder);
         const std::string walkRuntime = std::exchange(runtime, *runtimeMade);
@@ -808,8 +782,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
             if (entry.path().extension() == ".png")
                 std::filesystem::remove(entry.path(), ignored);
-        for (pid_t server : localServers())
-            (void)platform::system::kill(server, SIGTERM);
+        endLocalServers();
         testing_support::removeTree(runtime);
         home = walkHome;
         runtime = walkRuntime;

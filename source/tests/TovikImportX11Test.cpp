@@ -17,7 +17,7 @@
 
 #include "MdbToolsStandIns.h"
 #include "ProgramWalk.h"
-#include "platform/System.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         for (const char* tool : {"mdb-tables", "mdb-schema", "mdb-export"}) {
             const std::string path = home + "/bin/" + tool;
             std::ofstream(path) << mdbstandins::StandIn;
-            platform::system::chmod(path, 0755).check();
+            platform::makeExecutable(path).check();
         }
         std::filesystem::create_directories(runtime + "/files");
         const std::string file = runtime + "/files/Tovik.mdb";

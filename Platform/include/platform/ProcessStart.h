@@ -34,6 +34,13 @@ int endProcess(pid_t pid);
 // ever gets the signal. Answers whether it reaped the child.
 bool endChildProcess(pid_t pid, int graceMilliseconds);
 
+// Whether a process of the pid runs (or has ended and waits to be reaped) and may be signalled by
+// this one.
+bool processRuns(pid_t pid);
+// Asks a process that is not this one's child (a server another program started) to end
+// (SIGTERM), without waiting for it; a process gone already is no failure.
+void askProcessToEnd(pid_t pid);
+
 // What a program run to its end left behind.
 struct CapturedRun {
     int exitCode = -1;  // exit code, or 128 + the signal that ended it
