@@ -244,16 +244,15 @@ namespace followup {
 static const char* name(const framework::ModelOfTableField* column) { return com::Atom::text(column->name()); }
 
 // Every enrolment's identity with the fields its family is told by, its course's basedOn and its
-// default funding's type code beside its own. A limit (the largest, every row) keeps MariaDB from
-// merging the rows into the statement that reads them: filled first, they are read by key instead
-// of looked up again through three tables for each member; "distinct" did the same at 0.3 s more.
+// default funding's type code beside its own: the body of the table both sides of the family's
+// join read.
 static com::String familyFields()
 {
     using namespace schema::column;
     return com::String::formatted(
-        "(select [E].[_identity], [E].[%s], [E].[%s], [E].[%s], [C].[%s], [T].[%s], [E].[%s], [E].[%s] "
+        "select [E].[_identity], [E].[%s], [E].[%s], [E].[%s], [C].[%s], [T].[%s], [E].[%s], [E].[%s] "
         "from [%s] [E] left join [%s] [C] on [C].[_identity] = [E].[%s] left join ([%s] [F] left join [%s] [T] on "
-        "[T].[_identity] = [F].[%s]) on [F].[_identity] = [E].[%s] limit 18446744073709551615)",
+        "[T].[_identity] = [F].[%s]) on [F].[_identity] = [E].[%s]",
         name(Enrolment_student), name(Enrolment_reportTo), name(Enrolment_course), name(Course_basedOn),
         name(FundingType_code), name(Enrolment_enrolmentDate), name(Enrolment_recommence),
         com::Atom::text(schema::table::Enrolment->name()), com::Atom::text(schema::table::Course->name()),
@@ -280,17 +279,22 @@ void Family::writeDeferredJoin(fabrication::SqlSelect& select, odbc::Command& co
     const char* codeColumn = followup::name(FundingType_code);
     const char* courseColumn = followup::name(Enrolment_course);
     const char* basedOnColumn = followup::name(Course_basedOn);
+    // MariaDB fills a derived table, and a common table expression, once for each time the
+    // statement reads it (two fills of 0.5 s over 200,000 enrolments), but a recursive one once
+    // for all its readers; the recursive part adds no row.
     select.appendText(
-        " left join (select [P].[_identity] as [_parent], count([M].[%s]) as [_value%d], "
-        "count(*)-count([M].[%s]) as [_value%d], max([M].[%s]) as [_value%d] from %s [P] inner join %s [M] on "
+        " left join (with recursive [_family] as (%s union all select * from [_family] where 1 = 0) "
+        "select [P].[_identity] as [_parent], count([M].[%s]) as [_value%d], "
+        "count(*)-count([M].[%s]) as [_value%d], max([M].[%s]) as [_value%d] from [_family] [P] inner join "
+        "[_family] [M] on "
         "[M].[%s] = [P].[%s] and [M].[%s] = [P].[%s] and [M].[%s] = [P].[%s] where ([M].[%s] = [P].[%s] or "
         "[M].[%s] = [P].[%s] or [M].[%s] = [P].[%s] or [M].[%s] = [P].[%s]) group by [P].[_identity]) [%s] on "
         "[%s].[_parent] = [%s].[%s]",
-        courseColumn, addGrouped(_rows.withCourse), followup::name(Enrolment_recommence),
+        fields.text(), courseColumn, addGrouped(_rows.withCourse), followup::name(Enrolment_recommence),
         addGrouped(_rows.notRecommencing), followup::name(Enrolment_enrolmentDate), addGrouped(_rows.latestEnrolment),
-        fields.text(), fields.text(), studentColumn, studentColumn, reportToColumn, reportToColumn, codeColumn,
-        codeColumn, basedOnColumn, basedOnColumn, basedOnColumn, courseColumn, courseColumn, basedOnColumn,
-        courseColumn, courseColumn, alias.text(), alias.text(), com::Atom::text(container()->alias()),
+        studentColumn, studentColumn, reportToColumn, reportToColumn, codeColumn, codeColumn, basedOnColumn,
+        basedOnColumn, basedOnColumn, courseColumn, courseColumn, basedOnColumn, courseColumn, courseColumn,
+        alias.text(), alias.text(), com::Atom::text(container()->alias()),
         com::Atom::text(container()->identityColumn()));
 }
 

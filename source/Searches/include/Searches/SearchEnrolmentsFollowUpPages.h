@@ -170,8 +170,8 @@ public:
                 Type type;
             };
             explicit Family(FamilyRows& enrolments);
-            // On MariaDB each enrolment's family fields are read once into a derived table that
-            // is then joined to itself; elsewhere the grouped form of the sub-query.
+            // On MariaDB each enrolment's family fields are read once into a table that both
+            // sides of a join read; elsewhere the grouped form of the sub-query.
             void writeDeferredJoin(fabrication::SqlSelect& select, odbc::Command& command,
                                    std::uint16_t& parameter) override;
             Course course;
