@@ -42,6 +42,10 @@ bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && va
 // module enrolments' status and enrolment, and only the enrolments found are read. The same rows
 // as the due sub-query's "exists": assessed, ended on or after the date (no end date never is),
 // and no module event whose event is an invoice.
+// Grouped rather than distinct: the rows come in enrolment order, so MariaDB groups them as they
+// come where "distinct" put every due module enrolment through a temporary table. Each module
+// enrolment's module events come with their events from the index on both, and each event's type
+// from the index on the type, which carries the identity, rather than from the rows of either.
 class DueEnrolments : public fabrication::WhereDriver {
 public:
     explicit DueEnrolments(const com::Clock& since)
@@ -52,11 +56,12 @@ public:
     }
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
-        text.append("select distinct [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
-                    "([ModuleEvent] inner join [Event] on [Event].[_identity] = [ModuleEvent].[event] and "
-                    "[Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = [ModuleEnrolment].[_identity] where "
-                    "[ModuleEnrolment].[status] = ? and [ModuleEnrolment].[actualEndDate] >= ? and "
-                    "[ModuleEvent].[_identity] is null");
+        text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
+                    "([ModuleEvent] inner join [Event] ignore index (primary) on [Event].[_identity] = "
+                    "[ModuleEvent].[event] and [Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = "
+                    "[ModuleEnrolment].[_identity] where [ModuleEnrolment].[status] = ? and "
+                    "[ModuleEnrolment].[actualEndDate] >= ? and [ModuleEvent].[_identity] is null group by "
+                    "[ModuleEnrolment].[enrolment]");
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _assessed);
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);

@@ -222,7 +222,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +610,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -643,7 +643,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -679,7 +679,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -719,7 +719,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -757,7 +757,43 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("219\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// A database of version 219 lacks the module events' plain index on the module enrolment and the
+// event; its upgrade makes it over the rows already stored (two module events of one module
+// enrolment), and on MariaDB the module enrolment's key keeps the index of its own it had, so that
+// the table's indexes are those of a new database.
+TEST_P(SchemaDatabase, AddsTheModuleEventsEnrolmentEventIndexOnUpgrade)
+{
+    prepare(database);
+    const std::string indexes = isMariaDB()
+        ? "select index_name, non_unique, group_concat(column_name order by seq_in_index) from "
+          "information_schema.statistics where " +
+            schemaCondition() + " and table_name = 'ModuleEvent' group by index_name, non_unique order by index_name"
+        : "select indexname, indexdef from pg_indexes where schemaname = 'public' and tablename = 'ModuleEvent' "
+          "order by indexname";
+    const std::vector<std::string> made = rows(indexes);
+    const std::string index = isMariaDB() ? "ModuleEvent_moduleEnrolmentEvent\t1\tmoduleEnrolment,event"
+                                          : "ModuleEvent_moduleEnrolmentEvent\tCREATE INDEX "
+                                            "\"ModuleEvent_moduleEnrolmentEvent\" ON public.\"ModuleEvent\" "
+                                            "USING btree (\"moduleEnrolment\", event)";
+    EXPECT_NE(made.end(), std::find(made.begin(), made.end(), index));
+    if (isMariaDB()) {
+        EXPECT_NE(made.end(), std::find(made.begin(), made.end(), "ModuleEvent__moduleEnrolment\t1\tmoduleEnrolment"));
+    }
+    for (const std::string event : {"1", "2"})
+        other(insertion("ModuleEvent", {{"moduleEnrolment", "1"}, {"event", event}}));
+    other(isMariaDB() ? "drop index `ModuleEvent_moduleEnrolmentEvent` on `ModuleEvent`"
+                      : "drop index \"ModuleEvent_moduleEnrolmentEvent\"");
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 219");
+    const std::vector<std::string> before = rows(indexes);
+    EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), index));
+    EXPECT_EQ(made.size() - 1, before.size());
+    prepare(database);
+    EXPECT_EQ(made, rows(indexes));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEvent")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -1000,7 +1036,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(4, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(5, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))
