@@ -14,4 +14,6 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xext cairo-xlib)
 if(VANTO_TESTS)
   pkg_check_modules(MARIADB_CLIENT REQUIRED IMPORTED_TARGET libmariadb)
   pkg_check_modules(PQ REQUIRED IMPORTED_TARGET libpq)
+  # Their picture comparison reads PNG files (Foundation/ui/tests/support).
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 endif()

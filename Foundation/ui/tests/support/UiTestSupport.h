@@ -154,42 +154,12 @@ private:
 // A region a comparison leaves out: left, top, width and height.
 using PictureMask = std::array<int, 4>;
 
-// Compares two PNG files with python3-pil: "ok\n" when they have one size and at most one pixel in
-// a thousand differs by more than 32 in a channel, with a mean difference below 0.5 (text may
-// differ by a shade where the font renderer changes; the shapes may not); else what differs. The
-// masked regions (a time, a machine's path) are painted over in both first.
-inline std::string comparePictures(const std::string& first, const std::string& second,
-                                   const std::vector<PictureMask>& masks = {})
-{
-    std::string boxes;
-    for (const PictureMask& mask : masks)
-        boxes += "(" + std::to_string(mask[0]) + ", " + std::to_string(mask[1]) + ", " +
-            std::to_string(mask[0] + mask[2] - 1) + ", " + std::to_string(mask[1] + mask[3] - 1) + "), ";
-    return runPython(R"(
-from PIL import Image, ImageChops, ImageDraw
-def load(path):
-    picture = Image.open(path).convert('RGB')
-    for box in [)" + boxes +
-                     R"(]:
-        ImageDraw.Draw(picture).rectangle(box, fill=(0, 0, 0))
-    return picture
-a = load(')" + first +
-                     R"(')
-b = load(')" + second +
-                     R"(')
-if a.size != b.size:
-    print('size', a.size, b.size)
-else:
-    # Counted through histograms, not pixel by pixel in Python: a window's picture has a million.
-    difference = ImageChops.difference(a, b)
-    red, green, blue = difference.split()
-    largest = ImageChops.lighter(ImageChops.lighter(red, green), blue)
-    far = largest.point(lambda v: 255 if v > 32 else 0).histogram()[255]
-    count = a.size[0] * a.size[1]
-    mean = sum((i % 256) * n for i, n in enumerate(difference.histogram())) / (3.0 * count)
-    print('ok' if far <= count // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
-)");
-}
+// Compares two PNG files: "ok\n" when they have one size and at most one pixel in a thousand
+// differs by more than 32 in a channel, with a mean difference below 0.5 (text may differ by a
+// shade where the font renderer changes; the shapes may not); else what differs. The masked
+// regions (a time, a machine's path) are painted over in both first.
+std::string comparePictures(const std::string& first, const std::string& second,
+                            const std::vector<PictureMask>& masks = {});
 
 // A drawn picture compared with its golden image. With VANTO_UPDATE_GOLDEN=1 the picture first
 // becomes the golden image, for a change of drawing that has been looked at by eye.
