@@ -298,9 +298,12 @@ HBITMAP createCompatibleBitmap(HDC dc, int width, int height)
 {
     BitmapObject* bitmap = createBitmap(dc, width, height, "CreateCompatibleBitmap");
     if (bitmap != nullptr && width > 0 && height > 0) {
-        // A new GDI bitmap is black; Cairo's new surfaces are transparent.
-        for (int y = 0; y < height; ++y)
-            std::fill(rowOf(*bitmap, y), rowOf(*bitmap, y) + width, 0xFF000000u);
+        // A new GDI bitmap is black; Cairo's new surfaces are transparent. One row filled and
+        // copied to the others, as a page's background is: a window's bitmap at every start.
+        const uint32_t* first = rowOf(*bitmap, 0);
+        std::fill(rowOf(*bitmap, 0), rowOf(*bitmap, 0) + width, 0xFF000000u);
+        for (int y = 1; y < height; ++y)
+            std::memcpy(rowOf(*bitmap, y), first, size_t(width) * 4);
         markDirty(*bitmap);
     }
     return bitmap;
