@@ -195,18 +195,23 @@ Rect drawableArea(const DeviceContext& dc)
     return area;
 }
 
+// One row filled, the others copied from it: a whole page's background at every paint, and every
+// new bitmap's black.
+void fillRows(BitmapObject& bitmap, const Rect& area, uint32_t pixel)
+{
+    const uint32_t* first = rowOf(bitmap, area.top) + area.left;
+    std::fill(rowOf(bitmap, area.top) + area.left, rowOf(bitmap, area.top) + area.right, pixel);
+    for (int y = area.top + 1; y < area.bottom; ++y)
+        std::memcpy(rowOf(bitmap, y) + area.left, first, size_t(area.width()) * 4);
+    markDirty(bitmap);
+}
+
 void fillPixels(DeviceContext& dc, const Rect& area, COLORREF colour)
 {
     if (area.isEmpty())
         return;
     cairo_surface_flush(dc.bitmap->surface);
-    uint32_t pixel = pixelOf(colour);
-    // One row filled, the others copied from it: a whole page's background at every paint.
-    const uint32_t* first = rowOf(*dc.bitmap, area.top) + area.left;
-    std::fill(rowOf(*dc.bitmap, area.top) + area.left, rowOf(*dc.bitmap, area.top) + area.right, pixel);
-    for (int y = area.top + 1; y < area.bottom; ++y)
-        std::memcpy(rowOf(*dc.bitmap, y) + area.left, first, size_t(area.width()) * 4);
-    markDirty(*dc.bitmap);
+    fillRows(*dc.bitmap, area, pixelOf(colour));
 }
 
 cairo_t* cairoOf(DeviceContext& dc)
@@ -298,13 +303,8 @@ HBITMAP createCompatibleBitmap(HDC dc, int width, int height)
 {
     BitmapObject* bitmap = createBitmap(dc, width, height, "CreateCompatibleBitmap");
     if (bitmap != nullptr && width > 0 && height > 0) {
-        // A new GDI bitmap is black; Cairo's new surfaces are transparent. One row filled and
-        // copied to the others, as a page's background is: a window's bitmap at every start.
-        const uint32_t* first = rowOf(*bitmap, 0);
-        std::fill(rowOf(*bitmap, 0), rowOf(*bitmap, 0) + width, 0xFF000000u);
-        for (int y = 1; y < height; ++y)
-            std::memcpy(rowOf(*bitmap, y), first, size_t(width) * 4);
-        markDirty(*bitmap);
+        // A new GDI bitmap is black; Cairo's new surfaces are transparent.
+        fillRows(*bitmap, Rect(width, height), 0xFF000000u);
     }
     return bitmap;
 }
