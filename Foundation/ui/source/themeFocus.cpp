@@ -16,30 +16,22 @@ void Focus::didChange(win::COLORREF colour)
                     ((8 - ringWeights[ring]) * intensity + ringWeights[ring] * channels[channel]) / 8;
 }
 
-void Focus::blendPixel(win::Canvas& canvas, int x, int y, int ring) const
-{
-    if (ring == 1) {
-        canvas.setPixel(x, y, value());
-        return;
-    }
-    win::COLORREF under = canvas.pixel(x, y);
-    canvas.setPixel(x, y,
-                    win::rgb(_blend[win::redOf(under)][ring][0], _blend[win::greenOf(under)][ring][1],
-                             _blend[win::blueOf(under)][ring][2]));
-}
-
 void Focus::drawRing(win::Canvas& canvas, const win::Rect& rect, int ring) const
 {
     const int left = rect.left - ring, right = rect.right + ring - 1;
     const int top = rect.top - ring, bottom = rect.bottom + ring - 1;
-    for (int x = left; x <= right; ++x) {
-        blendPixel(canvas, x, top, ring);
-        blendPixel(canvas, x, bottom, ring);
-    }
-    for (int y = top + 1; y <= bottom - 1; ++y) {
-        blendPixel(canvas, left, y, ring);
-        blendPixel(canvas, right, y, ring);
-    }
+    const auto mixed = [this, ring](win::COLORREF under) {
+        if (ring == 1)
+            return value();
+        return win::rgb(_blend[win::redOf(under)][ring][0], _blend[win::greenOf(under)][ring][1],
+                        _blend[win::blueOf(under)][ring][2]);
+    };
+    // Rows and columns, not pixels: a pixel read and written through the context took a look-up
+    // of the context each, and every focused page draws its rings at every paint.
+    canvas.mapPixels(win::Rect(left, top, right + 1, top + 1), mixed);
+    canvas.mapPixels(win::Rect(left, bottom, right + 1, bottom + 1), mixed);
+    canvas.mapPixels(win::Rect(left, top + 1, left + 1, bottom), mixed);
+    canvas.mapPixels(win::Rect(right, top + 1, right + 1, bottom), mixed);
 }
 
 void Focus::draw(win::Canvas& canvas, const win::Rect& rect) const

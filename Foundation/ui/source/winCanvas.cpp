@@ -191,6 +191,11 @@ COLORREF Canvas::pixel(int x, int y) const { return gdi::getPixel(_handle, x, y)
 
 void Canvas::setPixel(int x, int y, COLORREF colour) { gdi::setPixel(_handle, x, y, colour); }
 
+void Canvas::mapPixels(const Rect& area, const std::function<COLORREF(COLORREF)>& change)
+{
+    gdi::mapPixels(_handle, area, change);
+}
+
 void Canvas::setPixelSysColor(int x, int y, int sysColor) { gdi::setPixel(_handle, x, y, gdi::getSysColor(sysColor)); }
 
 void Canvas::setBackgroundColor(COLORREF colour)

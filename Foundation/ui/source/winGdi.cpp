@@ -621,6 +621,24 @@ COLORREF setPixel(HDC dc, int x, int y, COLORREF colour)
     return colour & 0xFFFFFF;
 }
 
+bool mapPixels(HDC dc, const Rect& rect, const std::function<COLORREF(COLORREF)>& change)
+{
+    if (!isLiveContext(dc))
+        return false;
+    Rect area = rect;
+    area.intersect(drawableArea(*dc));
+    if (area.isEmpty())
+        return true;
+    cairo_surface_flush(dc->bitmap->surface);
+    for (int y = area.top; y < area.bottom; ++y) {
+        uint32_t* row = rowOf(*dc->bitmap, y);
+        for (int x = area.left; x < area.right; ++x)
+            row[x] = pixelOf(change(colourOf(row[x])));
+    }
+    markDirty(*dc->bitmap);
+    return true;
+}
+
 namespace {
 
 // The destination area of a transfer, narrowed to what the destination may draw and what the
@@ -669,7 +687,8 @@ bool bitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
 namespace {
 
 // Runs `blend(destination pixel, source pixel)` over the destination area, taking source pixels
-// by nearest neighbour when the sizes differ.
+// by nearest neighbour when the sizes differ. Each destination column's source column is worked
+// out once, not once a pixel: shadows stretch a few pixels of ramp along every page and list.
 template <class Blend>
 bool transferScaled(DeviceContext& dc, int x, int y, int width, int height, DeviceContext& source, int sourceX,
                     int sourceY, int sourceWidth, int sourceHeight, Blend blend)
@@ -680,20 +699,30 @@ bool transferScaled(DeviceContext& dc, int x, int y, int width, int height, Devi
         return true;
     cairo_surface_flush(source.bitmap->surface);
     cairo_surface_flush(dc.bitmap->surface);
-    std::vector<uint32_t> line(size_t(area.width()));
+    const size_t count = size_t(area.width());
+    std::vector<int> columns(count);
+    for (size_t i = 0; i < count; ++i)
+        columns[i] = sourceX + int(int64_t(area.left + int(i) - x) * sourceWidth / width);
+    // A source line read straight where its columns follow one another in the source and the
+    // source is another bitmap; else copied first (source and destination may be one bitmap).
+    const bool straight = dc.bitmap != source.bitmap && sourceWidth == width && columns.front() >= 0 &&
+        columns.back() < source.bitmap->width;
+    std::vector<uint32_t> line(straight ? 0 : count);
     for (int row = area.top; row < area.bottom; ++row) {
         int fromY = sourceY + int(int64_t(row - y) * sourceHeight / height);
         if (fromY < 0 || fromY >= source.bitmap->height)
             continue;
         const uint32_t* from = rowOf(*source.bitmap, fromY);
-        // Read the whole source line first: source and destination may be one bitmap.
-        for (int column = area.left; column < area.right; ++column) {
-            int fromX = sourceX + int(int64_t(column - x) * sourceWidth / width);
-            line[size_t(column - area.left)] = fromX >= 0 && fromX < source.bitmap->width ? from[fromX] : 0;
+        if (straight) {
+            from += columns.front();
+        } else {
+            for (size_t i = 0; i < count; ++i)
+                line[i] = columns[i] >= 0 && columns[i] < source.bitmap->width ? from[columns[i]] : 0;
+            from = line.data();
         }
-        uint32_t* to = rowOf(*dc.bitmap, row);
-        for (int column = area.left; column < area.right; ++column)
-            to[column] = blend(to[column], line[size_t(column - area.left)]);
+        uint32_t* to = rowOf(*dc.bitmap, row) + area.left;
+        for (size_t i = 0; i < count; ++i)
+            to[i] = blend(to[i], from[i]);
     }
     markDirty(*dc.bitmap);
     return true;
@@ -728,6 +757,9 @@ bool alphaBlend(HDC dc, int x, int y, int width, int height, HDC source, int sou
     // and gains the source channel, both scaled by the constant alpha first.
     return transferScaled(*dc, x, y, width, height, *source, sourceX, sourceY, sourceWidth, sourceHeight,
                           [constant, perPixel](uint32_t to, uint32_t from) {
+                              // What the sum below gives for a transparent and an opaque pixel.
+                              if (perPixel && constant == 255 && (from == 0 || from >> 24 == 255))
+                                  return from == 0 ? to : from;
                               uint32_t alpha = perPixel ? scale255(from >> 24, constant) : constant;
                               uint32_t result = 0;
                               for (int shift = 0; shift < 32; shift += 8) {

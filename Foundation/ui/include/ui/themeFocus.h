@@ -31,7 +31,6 @@ public:
     void drawThin(win::Canvas& canvas, const win::Rect& rect) const;
     // The pixels at distance `ring` outside the rectangle's outermost pixels.
     void drawRing(win::Canvas& canvas, const win::Rect& rect, int ring) const;
-    void blendPixel(win::Canvas& canvas, int x, int y, int ring) const;
 
 protected:
     void didChange(win::COLORREF colour) override;

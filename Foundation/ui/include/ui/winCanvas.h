@@ -94,6 +94,8 @@ public:
     COLORREF pixel(int x, int y) const;
     void setPixel(int x, int y, COLORREF colour);
     void setPixelSysColor(int x, int y, int sysColor);
+    // Each pixel of the area inside the clip becomes what `change` makes of it.
+    void mapPixels(const Rect& area, const std::function<COLORREF(COLORREF)>& change);
 
     void setBackgroundColor(COLORREF colour);
     void setBackgroundSysColor(int sysColor);

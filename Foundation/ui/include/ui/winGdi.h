@@ -181,6 +181,9 @@ bool lineTo(HDC dc, int x, int y);
 bool roundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
 COLORREF getPixel(HDC dc, int x, int y);
 COLORREF setPixel(HDC dc, int x, int y, COLORREF colour);
+// Each pixel of the area, as far as the context may draw, becomes what `change` makes of it: a
+// row or a column of pixels without a look-up of the context for each.
+bool mapPixels(HDC dc, const Rect& area, const std::function<COLORREF(COLORREF)>& change);
 bool bitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, uint32_t rop);
 bool stretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
                 int sourceHeight, uint32_t rop);
