@@ -104,7 +104,9 @@ endfunction()
 # program newer than its plan is asked for its cases, which are dealt into shards of about the same
 # cost, whole suites together; each shard runs as one process, and its output names each case that
 # failed, crashed or hung. Suites named "…Child" run only inside a child process that a parent test
-# starts (tests/support/ChildTests.h): they are not tests of their own.
+# starts (tests/support/ChildTests.h): they are not tests of their own. A program whose target has
+# VANTO_TESTS_WALK set runs the program in windows and waits on them: its shards take one of
+# the "walks" slots of the resource file tools/test hands CTest.
 function(vanto_test_shards exe)
   set(plan "${CMAKE_CURRENT_BINARY_DIR}/${exe}_shards.cmake")
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake")
@@ -112,6 +114,7 @@ function(vanto_test_shards exe)
 "if(NOT EXISTS \"${plan}\" OR \"$<TARGET_FILE:${exe}>\" IS_NEWER_THAN \"${plan}\")
   execute_process(COMMAND \"${VANTO_PYTHON}\" \"${CMAKE_SOURCE_DIR}/tools/test-shard\" plan
                           \"$<TARGET_FILE:${exe}>\" \"${plan}\" \"${CMAKE_CURRENT_BINARY_DIR}\"
+                          \"$<IF:$<BOOL:$<TARGET_PROPERTY:${exe},VANTO_TESTS_WALK>>,--walks,--no-walks>\"
                           \"VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(result)

@@ -358,14 +358,25 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
         click(homeWindow, 128, 374);
         ASSERT_EQ("Vanto - Entry Permissions", waitForTitle(homeWindow, "Entry Permissions", 20));
         pause(1000);
-        for (int box : {340, 365, 390, 415})
-            ASSERT_TRUE(choose(homeWindow, 500, box, box + (box == 415 ? 38 : 57))) << "no choice at " << box;
-        pause(300);
+        auto chooseAll = [&] {
+            for (int box : {340, 365, 390, 415})
+                ASSERT_TRUE(choose(homeWindow, 500, box, box + (box == 415 ? 38 : 57))) << "no choice at " << box;
+            pause(300);
+        };
+        chooseAll();
+        if (HasFatalFailure())
+            return;
         // The list shows the rule once its save has committed; the page then redraws. A key lost
-        // to a busy machine is pressed again: a second save of the saved rule adds no row.
+        // to a busy machine is pressed again: a second save of the saved rule adds no row. So is
+        // a choice: a click on an option list still being drawn closes it choosing nothing, the
+        // box stays blank and the save is refused; choosing again changes no box already chosen.
         ++rules;
         bool saved = false;
         for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+            if (attempt > 0)
+                chooseAll();
+            if (HasFatalFailure())
+                return;
             key({"ctrl+s"});
             saved = sqlAnswers(countRules, std::to_string(rules) + "\n", 20);
         }
