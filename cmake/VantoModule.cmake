@@ -110,11 +110,20 @@ endfunction()
 function(vanto_test_shards exe)
   set(plan "${CMAKE_CURRENT_BINARY_DIR}/${exe}_shards.cmake")
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake")
+  set(walks "$<IF:$<BOOL:$<TARGET_PROPERTY:${exe},VANTO_TESTS_WALK>>,--walks,--no-walks>")
+  # The plan's arguments, one a line, for `tools/test-shard plan-all`: the first stale plan CTest
+  # meets plans every stale program of the build at once, one a core, where one after another a
+  # fresh build's two-core run spent its first ten seconds listing cases.
+  file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${exe}_plan.args" CONTENT
+"$<TARGET_FILE:${exe}>\n${plan}\n${CMAKE_CURRENT_BINARY_DIR}\n${walks}\nVANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\n")
   file(GENERATE OUTPUT ${include} CONTENT
 "if(NOT EXISTS \"${plan}\" OR \"$<TARGET_FILE:${exe}>\" IS_NEWER_THAN \"${plan}\")
+  execute_process(COMMAND \"${VANTO_PYTHON}\" \"${CMAKE_SOURCE_DIR}/tools/test-shard\" plan-all \"${CMAKE_BINARY_DIR}\"
+                  RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(NOT EXISTS \"${plan}\" OR \"$<TARGET_FILE:${exe}>\" IS_NEWER_THAN \"${plan}\")
   execute_process(COMMAND \"${VANTO_PYTHON}\" \"${CMAKE_SOURCE_DIR}/tools/test-shard\" plan
-                          \"$<TARGET_FILE:${exe}>\" \"${plan}\" \"${CMAKE_CURRENT_BINARY_DIR}\"
-                          \"$<IF:$<BOOL:$<TARGET_PROPERTY:${exe},VANTO_TESTS_WALK>>,--walks,--no-walks>\"
+                          \"$<TARGET_FILE:${exe}>\" \"${plan}\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${walks}\"
                           \"VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}\"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(result)
