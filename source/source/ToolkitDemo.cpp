@@ -621,7 +621,7 @@ void ToolkitDemo::writePage(const com::String& path)
     platform::WindowSystem::install(nullptr);
 }
 
-void ToolkitDemo::writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path)
+void ToolkitDemo::writeImage(std::span<const uint32_t> pixels, int width, int height, const com::String& path)
 {
     win::Font::DC screen;
     win::Canvas canvas(screen);

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LargePages.h"
+#include "platform/System.h"
+
 namespace win::gdi {
 
 namespace {
@@ -281,6 +284,48 @@ HBRUSH createBrushIndirect(uint32_t style, COLORREF colour, uintptr_t)
 
 namespace {
 
+struct LargePixels {
+    void* base;
+    std::size_t length;
+};
+
+const cairo_user_data_key_t largePixelsKey{};
+
+void unmapLargePixels(void* data)
+{
+    auto* pixels = static_cast<LargePixels*>(data);
+    (void)platform::system::munmap(pixels->base, pixels->length);
+    delete pixels;
+}
+
+// Each window has images of its whole size (its backing, the toolkit's double buffer), made again
+// with each window and each size it takes. From the heap each was a fresh mapping of small pages,
+// and the first writes to them cost more than the paint that filled them (platform/LargePages.h):
+// an image of a large page or more gets a mapping of its own in large pages, which goes with its
+// surface. Zeroed either way, so a new surface is transparent as Cairo makes one.
+cairo_surface_t* createPixels(int width, int height)
+{
+    using platform::system::LargePageSize;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = std::size_t(std::max(stride, 0)) * std::size_t(height);
+    if (bytes < LargePageSize)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const std::size_t length = (bytes + LargePageSize - 1) / LargePageSize * LargePageSize;
+    platform::Result<void*> mapped = platform::system::mapLargePages(length);
+    if (!mapped)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(*mapped),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, stride);
+    auto* pixels = new LargePixels{*mapped, length};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &largePixelsKey, pixels, unmapLargePixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        unmapLargePixels(pixels);
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+    return surface;
+}
+
 BitmapObject* createBitmap(HDC dc, int width, int height, const char* function)
 {
     if (injectedFailure(function))
@@ -289,7 +334,7 @@ BitmapObject* createBitmap(HDC dc, int width, int height, const char* function)
         return nullptr;
     if (width < 0 || height < 0)
         return fail<BitmapObject>(ERROR_INVALID_PARAMETER);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = createPixels(width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return fail<BitmapObject>(ERROR_NOT_ENOUGH_MEMORY);

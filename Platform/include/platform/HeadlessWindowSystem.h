@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/LargePages.h"
 #include "platform/WindowSystem.h"
 
 namespace platform {
@@ -43,7 +44,9 @@ public:
         bool visible = false;
         bool minimized = false;
         int cursor = 1;
-        std::vector<std::uint32_t> picture;  // what was presented, bounds.width x bounds.height
+        // What was presented, bounds.width x bounds.height: a window's size of memory for each
+        // window, in large pages for the reason the allocator gives.
+        std::vector<std::uint32_t, system::LargePageAllocator<std::uint32_t>> picture;
     };
 
     // Without a loop nothing can be injected (the program's stand-in without a display).

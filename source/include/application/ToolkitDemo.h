@@ -27,7 +27,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/comString.h"
 #include "system/comApplication.h"
@@ -74,7 +73,7 @@ public:
     static qv::PageWindow* openFields();
     // The page window as the headless window system shows it, into a new PNG file.
     static void writePage(const com::String& path);
-    static void writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path);
+    static void writeImage(std::span<const uint32_t> pixels, int width, int height, const com::String& path);
     // The document laid out to DocumentWidth, into a new PNG file.
     static void writeDocument(const com::String& path);
     // Draws the sheet into a new PNG file.
