@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <future>
 #include <memory>
 #include <optional>
@@ -30,8 +31,11 @@ std::vector<char*> argumentPointers(std::vector<std::string>& all)
 }
 
 // The descriptors a started program gets as its standard input, output and error; -1 leaves it ours.
+// `quiet` puts each of the three left ours on /dev/null; `channel`, when not -1, becomes its 3.
 struct StandardStreams {
     int descriptors[3] = {-1, -1, -1};
+    bool quiet = false;
+    int channel = -1;
 };
 
 pid_t spawn(const std::string& program, std::vector<std::string> all, const std::string& folder, bool searchPath,
@@ -53,6 +57,12 @@ pid_t spawn(const std::string& program, std::vector<std::string> all, const std:
         if (streams.descriptors[target] >= 0)
             check(::posix_spawn_file_actions_adddup2(&actions, streams.descriptors[target], target),
                   "posix_spawn_file_actions_adddup2");
+        else if (streams.quiet)
+            check(
+                ::posix_spawn_file_actions_addopen(&actions, target, "/dev/null", target == 0 ? O_RDONLY : O_WRONLY, 0),
+                "posix_spawn_file_actions_addopen");
+    if (streams.channel >= 0)
+        check(::posix_spawn_file_actions_adddup2(&actions, streams.channel, 3), "posix_spawn_file_actions_adddup2");
     std::vector<char*> argv = argumentPointers(all);
     pid_t pid = 0;
     code = searchPath ? ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
@@ -169,6 +179,19 @@ pid_t startProcess(const std::string& program, const std::vector<std::string>& a
     all.push_back(program);
     all.insert(all.end(), arguments.begin(), arguments.end());
     return spawn(program, all, folder, false);
+}
+
+pid_t startHelper(const std::string& program, const std::vector<std::string>& arguments, int channel)
+{
+    // A dup2 onto itself would leave the close-on-exec flag that the helper must lose.
+    FileDescriptor moved(system::fcntl(channel, F_DUPFD_CLOEXEC, 4).value());
+    std::vector<std::string> all;
+    all.push_back(program);
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    StandardStreams streams;
+    streams.quiet = true;
+    streams.channel = moved.get();
+    return spawn(program, all, std::string(), false, streams);
 }
 
 int waitForProcess(pid_t pid)

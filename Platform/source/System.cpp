@@ -413,6 +413,14 @@ Result<FileDescriptor> socket(int domain, int type, int protocol)
     return FileDescriptor(fd);
 }
 
+Result<SocketEnds> socketPair()
+{
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return Error(errno, "socketpair");
+    return SocketEnds{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+}
+
 Result<void> bind(int fd, const struct sockaddr* address, socklen_t length)
 {
     return done(::bind(fd, address, length), "bind");

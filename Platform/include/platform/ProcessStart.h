@@ -19,6 +19,11 @@ std::vector<std::string> splitCommandLine(const std::string& text);
 // in the given working folder (empty: the current one). Answers the process id.
 pid_t startProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder);
 
+// Starts the program (a path) with the arguments that follow its own name, its standard input,
+// output and error on /dev/null and `channel` as its descriptor 3: a helper that lives beside its
+// caller and talks with it over that one descriptor. Answers the process id.
+pid_t startHelper(const std::string& program, const std::vector<std::string>& arguments, int channel);
+
 // Lets a started process run on; a background waiter collects its end, so it leaves no zombie.
 void reapInBackground(pid_t pid);
 

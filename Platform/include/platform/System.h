@@ -145,6 +145,12 @@ struct PipeEnds {
     FileDescriptor write;
 };
 
+// The two ends of a local stream socket pair: each end reads what the other writes.
+struct SocketEnds {
+    FileDescriptor first;
+    FileDescriptor second;
+};
+
 // The names in a folder, one after another (without "." and ".."); the folder closes when the
 // object goes.
 class Folder {
@@ -230,6 +236,7 @@ Result<void> munmap(void* address, std::size_t length);
 
 // Sockets. `socket` and `accept` add SOCK_CLOEXEC to the type and flags.
 Result<FileDescriptor> socket(int domain, int type, int protocol);
+Result<SocketEnds> socketPair();
 Result<void> bind(int fd, const struct sockaddr* address, socklen_t length);
 Result<void> listen(int fd, int backlog);
 Result<void> connect(int fd, const struct sockaddr* address, socklen_t length);

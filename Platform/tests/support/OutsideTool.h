@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PythonService.h"
 #include "platform/ProcessStart.h"
 
 namespace testing_support {
@@ -21,8 +22,8 @@ inline platform::CapturedRun runTool(const std::vector<std::string>& command, co
     return platform::runAndCapture(command, options);
 }
 
-// The standard output of a python3 script (Debian's interpreter) that gets `input` on its standard
-// input; binary-safe both ways. *errors receives its standard error (else it goes to the test's
+// The standard output of a python3 script (Debian's interpreter, the test process's: see
+// PythonService.h) that gets `input` on its standard input; binary-safe both ways. *errors receives its standard error (else it goes to the test's
 // own), *status its exit code.
 inline std::string runPythonWithInput(const std::string& script, const std::string& input,
                                       std::string* errors = nullptr, int* status = nullptr)
@@ -30,7 +31,7 @@ inline std::string runPythonWithInput(const std::string& script, const std::stri
     platform::CaptureOptions options;
     options.input = input;
     options.separateErrors = true;
-    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script}, options);
+    platform::CapturedRun run = runInPython({"-c", script}, options);
     if (errors != nullptr)
         *errors = run.errors;
     else

@@ -367,11 +367,11 @@ inline std::string problemsOf(const AvetmissCollection* collection)
 // code (*status) is not 0.
 inline std::string pythonTool(const char* script, const std::vector<std::string>& arguments, int* status)
 {
-    std::vector<std::string> command{"/usr/bin/python3", dataPath(script)};
+    std::vector<std::string> command{dataPath(script)};
     command.insert(command.end(), arguments.begin(), arguments.end());
     platform::CaptureOptions options;
     options.separateErrors = true;
-    platform::CapturedRun run = platform::runAndCapture(command, options);
+    platform::CapturedRun run = testing_support::runInPython(command, options);
     *status = run.exitCode;
     return run.exitCode == 0 ? run.output : run.errors;
 }
