@@ -83,6 +83,9 @@ protected:
         theme->end();
         win::Display::close();
     }
+    // Long enough for a window manager's message on a loaded machine; a wait that its condition ends
+    // costs only what the condition took.
+    static constexpr int WindowWait = 30000;
     void serve(int milliseconds, const std::function<bool()>& done = {})
     {
         testing_support::pumpFor(loop, milliseconds, done);
@@ -124,7 +127,7 @@ protected:
         second->startToInteract();
         mainWindow = main->controller()->window();
         secondWindow = second->controller()->window();
-        serve(3000, [&] { return mainWindow->isVisible() && secondWindow->isVisible(); });
+        serve(WindowWait, [&] { return mainWindow->isVisible() && secondWindow->isVisible(); });
     }
 
     testing_support::XvfbServer xvfb;
@@ -148,21 +151,21 @@ TEST_F(EntryWindowX11, TheMainWindowHidesWhileAnotherIsOpenAndClosesAfterIt)
 
     // The user closes the main window: it only hides, and its page was not asked to close.
     closeByUser(mainWindow);
-    serve(3000, [&] { return !mainWindow->isVisible(); });
+    serve(WindowWait, [&] { return !mainWindow->isVisible(); });
     EXPECT_EQ(std::vector<std::string>({secondId}), visible());
     EXPECT_EQ(0, main->closeRequests);
     EXPECT_EQ(EntryWindow::mainWindow(), mainWindow);
 
     // "&Console" brings it back.
     secondWindow->command(EntryWindow::ShowConsole);
-    serve(3000, [&] { return mainWindow->isVisible(); });
+    serve(WindowWait, [&] { return mainWindow->isVisible(); });
     EXPECT_EQ(std::vector<std::string>({mainId, secondId}), visible());
     closeByUser(mainWindow);
-    serve(3000, [&] { return !mainWindow->isVisible(); });
+    serve(WindowWait, [&] { return !mainWindow->isVisible(); });
 
     // The last other window goes: the main window is shown and asked to close, and now it does.
     closeByUser(secondWindow);
-    serve(5000, [&] { return EntryWindow::mainWindow() == nullptr; });
+    serve(WindowWait, [&] { return EntryWindow::mainWindow() == nullptr; });
     EXPECT_EQ(0, EntryWindow::secondaryCount());
     EXPECT_EQ(1, main->closeRequests);
     EXPECT_EQ(nullptr, EntryWindow::mainWindow());
@@ -174,15 +177,15 @@ TEST_F(EntryWindowX11, AMinimizedMainWindowLeavesTheScreenOnlyWhileNotAlone)
     openBoth();
     main->refuse = true;
     minimizeByUser(mainWindow);
-    serve(3000, [&] { return !mainWindow->isVisible(); });
+    serve(WindowWait, [&] { return !mainWindow->isVisible(); });
     EXPECT_FALSE(mainWindow->isVisible());
 
     closeByUser(secondWindow);
-    serve(5000, [&] { return EntryWindow::secondaryCount() == 0; });
+    serve(WindowWait, [&] { return EntryWindow::secondaryCount() == 0; });
     // Left alone and hidden, the main window was asked to close; this page refuses, so it stays.
     EXPECT_EQ(1, main->closeRequests);
     ASSERT_EQ(EntryWindow::mainWindow(), mainWindow);
-    serve(3000, [&] { return mainWindow->isVisible(); });
+    serve(WindowWait, [&] { return mainWindow->isVisible(); });
     minimizeByUser(mainWindow);
     serve(300);
     EXPECT_TRUE(mainWindow->isVisible());

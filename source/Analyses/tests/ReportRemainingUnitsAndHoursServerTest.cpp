@@ -235,10 +235,6 @@ TEST_P(RemainingServer, ThePageRunsAndCancels)
                 {"status", item(schema::item::EnrolmentStatus_training)}});
     bulkInsert(schema::table::Funding, 50000, {{"enrolment", "{n}"}, {"type", id(fundingType)}});
     ASSERT_EQ(single("select count(*) from [Funding]"), "50000");
-    // The statistics of the fifty thousand rows, not of the empty tables: MariaDB takes its own in
-    // the background some time after the inserts, and a plan made before them joined the two tables
-    // row by row for minutes, before the run's first row, at which a cancel is seen.
-    other(isMariaDB() ? "analyze table [Enrolment], [Funding]" : "analyze [Enrolment], [Funding]");
     expectCancelled(ReportRemainingUnitsAndHoursPage::create(), opener);
 }
 

@@ -93,7 +93,10 @@ protected:
 
     // Rows of the table made by the server, one a number from 1 to the count: the columns' SQL may
     // name the number as {n}, a text of it as {text} and the day that many days after 1 January
-    // 2000 as {day}.
+    // 2000 as {day}. The table's statistics are taken after them, as a server takes its own some
+    // time after such inserts: a plan made over the empty table's read tens of thousands of rows
+    // row by row (MariaDB's for minutes; PostgreSQL's for more than a minute on two busy cores)
+    // before the run's first row, at which a cancel is seen.
     void bulkInsert(framework::ModelOfTable* table, int count, const Columns& columns)
     {
         const std::pair<const char*, std::string> forms[] = {
@@ -114,6 +117,8 @@ protected:
                               (isMariaDB() ? "seq_1_to_" + std::to_string(count)
                                            : "generate_series(1, " + std::to_string(count) + ") seq"));
         other(statement);
+        const std::string name = table->name()->text();
+        other(isMariaDB() ? "analyze table [" + name + "]" : "analyze [" + name + "]");
     }
     // A report page shown and cancelled at once, over enough rows that its run is still reading:
     // the run ends by the stop, with nothing saved or opened and no error page over the page.
