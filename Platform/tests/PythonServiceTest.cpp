@@ -11,6 +11,7 @@
 #include "EnvironmentScope.h"
 #include "PythonService.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 
 namespace pythonservicetest {
 
@@ -30,8 +31,8 @@ platform::CapturedRun apart(const std::vector<std::string>& arguments, const pla
 
 TEST(PythonService, EachScriptAnswersAsInAnInterpreterOfItsOwn)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vanto-python-service";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder =
+        platform::system::mkdtemp((std::filesystem::temp_directory_path() / "vanto-python-XXXXXX").string()).value();
     {
         std::ofstream script(folder / "tool.py");
         script << "import sys, helper\nprint(__name__, sys.argv[1:], helper.NAME)\nsys.exit(int(sys.argv[1]))\n";

@@ -310,7 +310,7 @@ cairo_surface_t* createPixels(int width, int height)
     const std::size_t bytes = std::size_t(std::max(stride, 0)) * std::size_t(height);
     if (bytes < LargePageSize)
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    const std::size_t length = (bytes + LargePageSize - 1) / LargePageSize * LargePageSize;
+    const std::size_t length = platform::system::largePagesLength(bytes);
     platform::Result<void*> mapped = platform::system::mapLargePages(length);
     if (!mapped)
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

@@ -21,6 +21,12 @@ constexpr std::size_t LargePageSize = std::size_t(2) << 20;
 // in small pages. Released with munmap like any mapping.
 Result<void*> mapLargePages(std::size_t length);
 
+// The length of whole large pages that holds `bytes`.
+constexpr std::size_t largePagesLength(std::size_t bytes)
+{
+    return (bytes + LargePageSize - 1) / LargePageSize * LargePageSize;
+}
+
 // An allocator for the arrays of tables that grow by the hundred thousand entries (hash slots, sort
 // keys): an array of a large page or more is a mapping of its own in large pages, rounded up to
 // whole ones and filled when mapped, which suits arrays that are written whole as soon as they are
@@ -58,10 +64,7 @@ public:
     friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) { return true; }
 
 private:
-    static std::size_t mappedLength(std::size_t n)
-    {
-        return (n * sizeof(T) + LargePageSize - 1) / LargePageSize * LargePageSize;
-    }
+    static std::size_t mappedLength(std::size_t n) { return largePagesLength(n * sizeof(T)); }
 };
 
 }  // namespace platform::system

@@ -1,7 +1,6 @@
 #include "PythonService.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -34,15 +33,10 @@ def field():
     if len(data) != size:
         os._exit(0)
     return data
-def send(data):
-    view = memoryview(data)
-    while view:
-        view = view[os.write(3, view):]
-def fill(fd, data):
+def write(fd, data):
     view = memoryview(data)
     while view:
         view = view[os.write(fd, view):]
-    os.lseek(fd, 0, os.SEEK_SET)
 def contents(fd):
     parts, at = [], 0
     while True:
@@ -64,7 +58,8 @@ while True:
     time.tzset()
     source, out = os.memfd_create('input'), os.memfd_create('output')
     err = os.memfd_create('errors') if separate else out
-    fill(source, data)
+    write(source, data)
+    os.lseek(source, 0, os.SEEK_SET)
     os.dup2(source, 0)
     os.dup2(out, 1)
     os.dup2(err, 2)
@@ -112,7 +107,7 @@ while True:
         os.close(fd)
     sys.path[:] = path
     os.chdir(home)
-    send(b'%d\n%d\n' % (status & 0xFF, len(output)) + output + b'%d\n' % len(errors) + errors)
+    write(3, b'%d\n%d\n' % (status & 0xFF, len(output)) + output + b'%d\n' % len(errors) + errors)
 )";
 
 // The settings an interpreter reads once, as it starts: a script whose caller has others than the
@@ -165,15 +160,12 @@ public:
                 return std::nullopt;
             folder = here;
         }
-        std::vector<std::string_view> fields{folder, options.input, options.separateErrors ? "1" : "0"};
-        std::string count;
-        std::size_t entries = 0;
+        std::vector<std::string_view> environment;
         for (char** entry = environ; *entry != nullptr; ++entry)
-            ++entries;
-        count = std::to_string(entries);
-        fields.push_back(count);
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            fields.emplace_back(*entry);
+            environment.emplace_back(*entry);
+        const std::string count = std::to_string(environment.size());
+        std::vector<std::string_view> fields{folder, options.input, options.separateErrors ? "1" : "0", count};
+        fields.insert(fields.end(), environment.begin(), environment.end());
         fields.insert(fields.end(), arguments.begin(), arguments.end());
         std::string request;
         appendField(request, std::to_string(fields.size()));
