@@ -36,8 +36,7 @@ protected:
     void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
                      const char* adding)
     {
-        click(homeWindow, 683, managementY - homeRise);
-        ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+        ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, managementY - homeRise, "Management", 20));
         click(homeWindow, x, y);
         ASSERT_EQ(std::string("Vanto - ") + list, waitForTitle(homeWindow, list, 20));
         click(homeWindow, addX, addY);
@@ -106,8 +105,7 @@ protected:
 std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome)
 {
     // Management > "Manage User Roles": a role that no rule limits may do everything.
-    click(guestHome, 683, 347 - homeRise);
-    EXPECT_EQ("Vanto - Management", waitForTitle(guestHome, "Management", 20));
+    EXPECT_EQ("Vanto - Management", clickForTitle(guestHome, 683, 347 - homeRise, "Management", 20));
     click(guestHome, 365, 267);
     EXPECT_EQ("Vanto - Roles", waitForTitle(guestHome, "Roles", 20));
     click(guestHome, 55, 288);

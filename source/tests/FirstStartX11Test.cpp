@@ -330,8 +330,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
 
     // Management > "Manage User Roles": the two roles, then their rules on the entry permissions
     // page, each added from the item's row with the role chosen and the four rights picked.
-    click(homeWindow, 683, 347 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 347 - homeRise, "Management", 20));
     click(homeWindow, 365, 267);
     ASSERT_EQ("Vanto - Roles", waitForTitle(homeWindow, "Roles", 20));
     for (const char* name : {"Administrators", "Office"}) {
@@ -488,8 +487,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
     EXPECT_EQ("true\n",
               tool({"jq", "-n", "--argjson", "login", walkSql("select json from \"Setting\" where name = 'Login'"),
                     "$login.enforced"}));
-    click(homeWindow, 683, 295 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295 - homeRise, "Management", 20));
     click(homeWindow, 351, 245);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     pause(1000);
@@ -531,8 +529,7 @@ void FirstStart::guestBecomesAUser(std::size_t first, std::string homeWindow)
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("bob\n",
               walkSql("select login from \"Session\" join \"User\" on \"User\"._identity = \"Session\".\"user\""));
-    click(homeWindow, 683, 295 - homeRise);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295 - homeRise, "Management", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "bob-management"));
     // The mouse resting on the greyed "Manage Users" brings its tip below it: the right bob's
     // role does not give.
@@ -690,8 +687,7 @@ TEST_F(FirstStart, ThePolicyPageSavesWhatANewStartReads)
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     click(homeWindow, 351, 135);
     ASSERT_EQ("Vanto - Policy", waitForTitle(homeWindow, "Policy", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "policy"));

@@ -27,8 +27,7 @@ protected:
         ASSERT_FALSE(console.empty());
         homeWindow = signIn(console, "alice", "secret");
         ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-        click(homeWindow, 683, 295);
-        ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+        ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     }
     // A list from its link at (x, y) and its add page through the Ctrl+A its add link shows.
     void toAddPage(int x, int y, const std::string& list, const std::string& add)

@@ -59,8 +59,7 @@ TEST_F(PellamSettingsWalk, TheSettingsAreSavedWithThePasswordSealed)
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "pellam", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "management"));
     // The imports stand at the page's end: the wheel turned over the page.
     tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "--repeat", "20", "--delay", "30",

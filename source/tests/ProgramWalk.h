@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -143,6 +144,24 @@ protected:
             pause(100);
         } while (std::chrono::steady_clock::now() < end);
         return title;
+    }
+    // A click that opens another page of the window, made again while the window still shows the
+    // page it showed: on a loaded machine a click that comes as a window is first shown can be
+    // lost. Five seconds between clicks, so that a click only slow to be served is not followed by
+    // one on the page it opens. Answers as waitForTitle does.
+    std::string clickForTitle(const std::string& window, int x, int y, const std::string& page, int seconds)
+    {
+        const std::string before = titleOf(window);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        std::string title;
+        do {
+            click(window, x, y);
+            title = waitForTitle(window, page, 5);
+            if (title == "Vanto - " + page)
+                return title;
+        } while (title == before && std::chrono::steady_clock::now() < end);
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - std::chrono::steady_clock::now());
+        return waitForTitle(window, page, std::max(0, static_cast<int>(left.count())));
     }
     // Input goes without a pause after it: the X server keeps the order of the events, and every
     // step that changes the page is waited on by what it shows (a title, a window, a picture, a

@@ -53,8 +53,7 @@ TEST_F(RegisterImportWalk, AQualificationAlreadyACourseBringsThatCourseBack)
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     // "Manage Courses".
     click(homeWindow, 733, 179);
     ASSERT_EQ("Vanto - Courses", waitForTitle(homeWindow, "Courses", 20));

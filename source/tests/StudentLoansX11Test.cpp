@@ -57,8 +57,7 @@ TEST_F(StudentLoansWalk, AUnitAddedFromTheMasterListTakesTwoModulesInItsView)
     ASSERT_FALSE(console.empty());
     const std::string homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 683, 295);
-    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 295, "Management", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "management"));
     // "Manage Units Of Study", the last line of "Courses and Modules".
     click(homeWindow, 760, 421);

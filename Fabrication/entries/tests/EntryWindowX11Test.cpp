@@ -36,7 +36,6 @@ class ClientMessage(ctypes.Structure):
 class Event(ctypes.Union):
     _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-x.XFlush.argtypes = [ctypes.c_void_p]
 display = x.XOpenDisplay(None)
 window = int(sys.argv[1])
 event = Event()
@@ -46,7 +45,12 @@ event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
 event.xclient.format = 32
 event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
+# A round trip before the connection goes: on a loaded machine the server saw this client hang up
+# and dropped the event still unread behind it.
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x.XSync(display, 0)
+x.XCloseDisplay(display)
 )";
 
 class TitlePage : public fabrication::EntryPage {
