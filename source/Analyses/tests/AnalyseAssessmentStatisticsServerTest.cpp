@@ -284,8 +284,8 @@ TEST_P(AssessmentServer, ThePagePrintsAndCancels)
     EXPECT_EQ(menuLines(), (Lines{"[Home]", "Assessment Statistics", "[Print]"}));
     EXPECT_EQ(page->search.datesFrom.storage().toText(), com::String("01/10/2019"));
     EXPECT_EQ(page->search.datesThru.storage().toText(), com::String("31/10/2019"));
+    // Read before the loop runs: over these few rows the run can end before the first pump is done.
     page->print();
-    pump();
     EXPECT_EQ(menuLines(), (Lines{"[Home]", "Assessment Statistics", "[Cancel]"}));
     waitForThread();
     pump();

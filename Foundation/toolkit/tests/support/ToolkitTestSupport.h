@@ -249,9 +249,11 @@ inline win::COLORREF colourAt(win::Window* window, int x, int y)
 }
 
 // A part of a window's client area (all of it for an empty rectangle) compared with a golden
-// image in a folder of the source tree (the toolkit's test data unless another is named).
+// image in a folder of the source tree (the toolkit's test data unless another is named), the
+// masked regions of the area left out.
 inline std::string clientMatchesGolden(win::Window* window, win::Rect area, const char* goldenName,
-                                       const char* folder = "Foundation/toolkit/tests/data")
+                                       const char* folder = "Foundation/toolkit/tests/data",
+                                       const std::vector<PictureMask>& masks = {})
 {
     platform::ImageView image = window->clientImage();
     if (area.isEmpty())
@@ -269,7 +271,7 @@ inline std::string clientMatchesGolden(win::Window* window, win::Rect area, cons
     picture->writePng(file);
     file->close();
     const std::string verdict =
-        comparedWithGolden(path, std::string(VANTO_SOURCE_DIR) + "/" + folder + "/" + goldenName);
+        comparedWithGolden(path, std::string(VANTO_SOURCE_DIR) + "/" + folder + "/" + goldenName, masks);
     std::filesystem::remove(path);
     return verdict;
 }
