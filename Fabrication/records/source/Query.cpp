@@ -122,7 +122,7 @@ bool Query::selectPageCounted(Sort* sort, int limit, int skip)
     sort = sortOrFirst(sort);
     com::AutoreleaseScope scope;
     odbc::Command* command = applicationQueryCommand();
-    if (!countsWithPage(*command))
+    if (!countsWithPage(*command, sort))
         return false;
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, nullptr, limit, skip, false, true); });
     return true;
@@ -297,7 +297,10 @@ void Query::writeFrom(SqlSelect& select, odbc::Command& command, std::uint16_t& 
         return;
     }
     com::String identities;
-    driving->write(identities, command, parameter);
+    if (_driverRows > 0)
+        driving->writeForRows(identities, command, parameter, _driverSort, _driverRows);
+    else
+        driving->write(identities, command, parameter);
     // MariaDB cannot tell how few rows a union of "like" conditions finds: guessing the table's
     // whole size for it, it read every row of the table in its order and looked each up among
     // the few.
@@ -354,16 +357,20 @@ bool Query::pagesByIdentity(odbc::Command& command)
 bool Query::countsWithPage()
 {
     com::AutoreleaseScope scope;
-    return countsWithPage(*applicationQueryCommand());
+    return countsWithPage(*applicationQueryCommand(), firstSort());
 }
 
-bool Query::countsWithPage(odbc::Command& command)
+bool Query::countsWithPage(odbc::Command& command, const Sort* sort)
 {
     SqlSelect probe(true);
     if (!probeJoins(command, probe))
         return false;
     const std::int32_t kind = command.dbmsKind();
-    return probe.hasDeferredJoins() || (kind >= 0 && kind < 32 && (_countWithPageOn & (1u << kind)) != 0);
+    if (probe.hasDeferredJoins())
+        return true;
+    const WhereDriver* driving = driver();
+    return kind >= 0 && kind < 32 && (_countWithPageOn & (1u << kind)) != 0 &&
+        !(driving != nullptr && driving->narrowsPagesUnder(sort != nullptr ? sort : firstSort()));
 }
 
 void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
@@ -453,6 +460,19 @@ void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int li
     _fetchedRows = 0;
     SqlSelect select(true);
     std::uint16_t parameter = 0;
+    // A page that brings no count reads only its first rows of the driver's identities.
+    struct DriverRows {
+        Query& query;
+        ~DriverRows()
+        {
+            query._driverRows = 0;
+            query._driverSort = nullptr;
+        }
+    } driverRows{*this};
+    if (!counted && limit > 0 && !repeated) {
+        _driverSort = extra == nullptr ? sort : nullptr;
+        _driverRows = limit + skip;
+    }
     if (counted && limit > 0 && probeJoinsToOne(*command)) {
         writeCountedPagedSelectText(select, *command, parameter, sort, extra, limit, skip);
         command->execute(select.text());

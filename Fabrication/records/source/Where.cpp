@@ -46,6 +46,13 @@ void Where::clear()
     _driver.clear();
 }
 
+void WhereDriver::writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter, const Sort*, int)
+{
+    write(text, command, parameter);
+}
+
+bool WhereDriver::narrowsPagesUnder(const Sort*) const { return false; }
+
 void Where::driveBy(WhereDriver* driver) { _driver.adopt(driver); }
 
 void Where::setIdentity(std::int32_t identity) { _identity.setOrNull(identity); }

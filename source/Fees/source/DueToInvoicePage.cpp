@@ -1,7 +1,9 @@
 #include "Fees/DueToInvoicePage.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
@@ -16,6 +18,7 @@
 #include "entries/SectWriter.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "query/ApplicationDatabase.h"
 #include "records/BufferBinding.h"
@@ -46,14 +49,38 @@ bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && va
 // come where "distinct" put every due module enrolment through a temporary table. Each module
 // enrolment's module events come with their events from the index on both, and each event's type
 // from the index on the type, which carries the identity, rather than from the rows of either.
+//
+// All of them cost the anti-join over every assessed module enrolment, which a page in the order
+// of the students' identifiers need not pay: where the driver holds every condition of the query
+// (the course, report-to and funding type chosen by identity) the count is its own, and the page
+// comes from the count's identities when they are few, or else from the students walked in the
+// order of their identifiers. Each of those students has a due enrolment and no two share an
+// identifier, so the first rows of the page are among the due enrolments of as many students as
+// the page reads rows. Few due enrolments among many students make that walk long, hence listing
+// them rather than walking below some thousand.
 class DueEnrolments : public fabrication::WhereDriver {
 public:
-    explicit DueEnrolments(const com::Clock& since)
-        : _invoice(CHOICE(EventType, invoice)->identity()),
+    static constexpr std::int32_t MostListed = 1000;
+    // A walk is chosen only for a page whose rows are a tenth of the count or fewer: the walk
+    // reads about as many students as the page's rows times students to a due enrolment.
+    static constexpr std::int32_t RowsToWalk = 10;
+
+    DueEnrolments(const com::Clock& since, const fabrication::Sort& byIdentifier)
+        : _byIdentifier(&byIdentifier), _invoice(CHOICE(EventType, invoice)->identity()),
           _assessed(CHOICE(ModuleEnrolmentStatus, assessed)->identity())
     {
         _since.setClock(since);
     }
+    // The query's conditions are these alone (0 for none chosen), written here as well.
+    void holdConditions(std::int32_t course, std::int32_t reportTo, std::int32_t fundingType)
+    {
+        _holds = true;
+        _course = course;
+        _reportTo = reportTo;
+        _fundingType = fundingType;
+    }
+    bool holdsConditions() const { return _holds; }
+
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
         text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
@@ -67,9 +94,114 @@ public:
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
     }
 
+    void writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                      const fabrication::Sort* sort, int rows) override
+    {
+        if (_holds && _listed) {
+            if (_identities.empty()) {
+                text.append("select [Enrolment].[_identity] from [Enrolment] where 1 = 0");
+                return;
+            }
+            // Tested again: the page reads them as they are now.
+            text.append("select [Enrolment].[_identity] from [Enrolment] where [Enrolment].[_identity] in (");
+            for (size_t at = 0; at < _identities.size(); ++at)
+                text.appendFormat(at == 0 ? "%d" : ", %d", _identities[at]);
+            text.append(") and ");
+            writeDue(text, command, parameter);
+        } else if (walks(sort, rows)) {
+            // The scalar sub-select, where "exists" would do, keeps MariaDB from turning it into a
+            // semi-join: it then found every student's due enrolments before it took the first.
+            text.append("select [Enrolment].[_identity] from (select [Student].[_identity] from [Student] where "
+                        "(select 1 from [Enrolment] where [Enrolment].[student] = [Student].[_identity]");
+            writeConditions(text);
+            text.append(" and ");
+            writeDue(text, command, parameter);
+            text.appendFormat(" limit 1) is not null order by [Student].[identifier] limit %d) [_students] "
+                              "straight_join [Enrolment] on [Enrolment].[student] = [_students].[_identity] where ",
+                              rows);
+            writeDue(text, command, parameter);
+        } else {
+            write(text, command, parameter);
+        }
+    }
+
+    bool narrowsPagesUnder(const fabrication::Sort* sort) const override { return _holds && sort == _byIdentifier; }
+
+    // The number of due enrolments under the conditions held, with their identities kept when
+    // they are few.
+    std::int32_t count(odbc::Command& command)
+    {
+        odbc::retryAfterLostConnection(&command, [&] {
+            _listed = false;
+            _identities.clear();
+            _counted = 0;
+            com::String text("select count(*) over (), [_due].[_identity] from (");
+            std::uint16_t parameter = 0;
+            write(text, command, parameter);
+            text.append(") [_due]");
+            if (_course != 0 || _reportTo != 0 || _fundingType != 0) {
+                text.append(" straight_join [Enrolment] on [Enrolment].[_identity] = [_due].[_identity] where 1 = 1");
+                writeConditions(text);
+            }
+            text.appendFormat(" limit %d", int(MostListed) + 1);
+            command.execute(text);
+            odbc::Integer counted, identity;
+            while (command.fetch()) {
+                command.getInteger(1, counted);
+                command.getInteger(2, identity);
+                _identities.push_back(identity.value());
+            }
+            command.reset();
+            _counted = _identities.empty() ? 0 : counted.value();
+            _listed = _counted <= MostListed;
+            if (!_listed)
+                _identities.clear();
+        });
+        return _counted;
+    }
+
 private:
+    bool walks(const fabrication::Sort* sort, int rows) const
+    {
+        return _holds && sort == _byIdentifier && _counted >= 0 && std::int64_t(rows) * RowsToWalk <= _counted;
+    }
+    // Of the enrolment named [Enrolment] where the text stands.
+    void writeConditions(com::String& text) const
+    {
+        if (_course != 0)
+            text.appendFormat(" and [Enrolment].[course] = %d", int(_course));
+        if (_reportTo != 0)
+            text.appendFormat(" and [Enrolment].[reportTo] = %d", int(_reportTo));
+        if (_fundingType != 0)
+            text.appendFormat(" and exists (select * from [Funding] where [Funding].[enrolment] = "
+                              "[Enrolment].[_identity] and [Funding].[type] = %d)",
+                              int(_fundingType));
+    }
+    // The enrolment named [Enrolment] where the text stands has a due module enrolment. Scalar
+    // sub-selects rather than "exists": planned over statistics that did not yet know the rows,
+    // MariaDB turned the "exists" into every assessed module enrolment materialized for each
+    // student, minutes for a few thousand; a limited scalar sub-select stays a look-up.
+    void writeDue(com::String& text, odbc::Command& command, std::uint16_t& parameter)
+    {
+        text.appendFormat("(select 1 from [ModuleEnrolment] where [ModuleEnrolment].[status] = %d and "
+                          "[ModuleEnrolment].[enrolment] = [Enrolment].[_identity] and "
+                          "[ModuleEnrolment].[actualEndDate] >= ? and (select 1 from [ModuleEvent] inner join "
+                          "[Event] on [Event].[_identity] = [ModuleEvent].[event] where "
+                          "[ModuleEvent].[moduleEnrolment] = [ModuleEnrolment].[_identity] and [Event].[type] = %d "
+                          "limit 1) is null limit 1) is not null",
+                          int(_assessed.value()), int(_invoice.value()));
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
+    }
+
+    const fabrication::Sort* _byIdentifier;
     odbc::Integer _invoice, _assessed;
     odbc::Date _since;
+    bool _holds = false;
+    std::int32_t _course = 0, _reportTo = 0, _fundingType = 0;
+    // From the last count: -1 before one.
+    std::int32_t _counted = -1;
+    bool _listed = false;
+    std::vector<std::int32_t> _identities;
 };
 
 com::String abbreviationOf(const fabrication::ChoiceValue& value)
@@ -121,6 +253,14 @@ DueToInvoicePage::Enrolments::Enrolments()
 {}
 
 DueToInvoicePage::Enrolments::~Enrolments() = default;
+
+std::int32_t DueToInvoicePage::Enrolments::countOn(odbc::Command* command, bool distinct)
+{
+    auto* driving = dynamic_cast<duetoinvoice::DueEnrolments*>(driver());
+    if (driving == nullptr || distinct || !driving->holdsConditions())
+        return Query::countOn(command, distinct);
+    return driving->count(*command);
+}
 
 DueToInvoicePage::EnrolmentsWithEmployment::EnrolmentsWithEmployment()
     : avetmiss(student, schema::column::StudentAvetmiss_student),
@@ -329,7 +469,8 @@ DueToInvoicePage::DueToInvoicePage()
       dueTypeEntry(*this, search.dueType), grid(*this, query)
 {
     // Which module enrolments are invoiced is asked of every assessed one (a module event and its
-    // event for each), and MariaDB asks it again for a count of its own: the page brings the count.
+    // event for each), and MariaDB asks it again for a count of its own: the page brings the count,
+    // but in the order of the students' identifiers, whose page the driver finds without it.
     // PostgreSQL counts apart in a fifth of the time the window takes it.
     query.countWithPageOn(1u << odbc::MySql);
     search.dueCount.storage().set(6);
@@ -432,19 +573,30 @@ void DueToInvoicePage::applyConditions(Enrolments& enrolments)
     due.addChoiceEquals(due.status, CHOICE(ModuleEnrolmentStatus, assessed));
     enrolments.Where::clear();
     enrolments.fundings.Where::clear();
+    duetoinvoice::DueEnrolments* driver = nullptr;
     if (const odbc::Command* command = framework::ApplicationDatabase::queryCommand();
-        command != nullptr && command->dbmsKind() == odbc::MySql)
-        enrolments.driveBy(new duetoinvoice::DueEnrolments(sinceDate()));
-    else
+        command != nullptr && command->dbmsKind() == odbc::MySql) {
+        driver = new duetoinvoice::DueEnrolments(sinceDate(), enrolments.byIdentifier);
+        enrolments.driveBy(driver);
+    } else {
         enrolments.addSubQueryExists(due);
+    }
+    const std::int32_t course = courseEntry.identity();
     courseEntry.fillReferValue(enrolments, enrolments.course);
+    // A course asked by its text is a condition the driver does not write.
+    const bool courseByText = course == 0 && enrolments.Where::Rules::first() != nullptr;
+    std::int32_t reportTo = 0, fundingType = 0;
     if (reportToChosen()) {
-        enrolments.addReferEquals(enrolments.reportTo, search.reportTo.identity());
+        reportTo = search.reportTo.identity();
+        enrolments.addReferEquals(enrolments.reportTo, reportTo);
         if (duetoinvoice::chosen(search.fundingType)) {
-            enrolments.fundings.addReferEquals(enrolments.fundings.type, search.fundingType.identity());
+            fundingType = search.fundingType.identity();
+            enrolments.fundings.addReferEquals(enrolments.fundings.type, fundingType);
             enrolments.addSubQueryExists(enrolments.fundings);
         }
     }
+    if (driver != nullptr && !courseByText)
+        driver->holdConditions(course, reportTo, fundingType);
 }
 
 void DueToInvoicePage::applyConditions(Modules& modules)

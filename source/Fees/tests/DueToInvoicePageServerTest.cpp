@@ -99,6 +99,91 @@ protected:
         return text;
     }
     static std::string writtenPath(const std::string& line) { return line.substr(2, line.find('\n') - 2); }
+    // Enrolments of every way a module enrolment is or is not due, two to a student; every fifth
+    // reports to Victoria.
+    void addVariety(int enrolments)
+    {
+        std::string sql;
+        for (int module = 901; module <= 904; ++module)
+            sql += insertSql(schema::table::Module,
+                             {{"_identity", id(module)},
+                              {"identifier", "'M" + id(module) + "'"},
+                              {"name", "'Unit " + id(module) + "'"}});
+        int moduleEnrolment = 1000, event = 5000;
+        for (int at = 0; at < enrolments; ++at) {
+            const std::string enrolment = id(101 + at), student = id(101 + at / 2);
+            if (at % 2 == 0) {
+                sql += insertSql(schema::table::Person, {{"_identity", student}, {"surname", "'Student'"}});
+                sql += insertSql(schema::table::Student,
+                                 {{"_identity", student}, {"person", student}, {"identifier", "'T0" + student + "'"}});
+            }
+            // Two enrolments of a student now and then on the same day: the identity breaks the tie.
+            sql += insertSql(schema::table::Enrolment,
+                             {{"_identity", enrolment},
+                              {"student", student},
+                              {"course", "1"},
+                              {"reportTo", at % 5 == 3 ? "2" : "1"},
+                              {"uuid", "'e" + enrolment + "'"},
+                              {"status", item(CHOICE(EnrolmentStatus, enrolled))},
+                              {"enrolmentDate", "'2024-01-0" + id(1 + at * 7 % 3) + "'"}});
+            for (int module = 0; module <= at % 4; ++module) {
+                const int kind = at + module;
+                const std::string row = id(++moduleEnrolment);
+                sql += insertSql(schema::table::ModuleEnrolment,
+                                 {{"_identity", row},
+                                  {"enrolment", enrolment},
+                                  {"module", id(901 + module)},
+                                  {"folder", "1"},
+                                  {"uuid", "'m" + row + "'"},
+                                  {"status",
+                                   item(kind % 3 == 0 ? CHOICE(ModuleEnrolmentStatus, training)
+                                                      : CHOICE(ModuleEnrolmentStatus, assessed))},
+                                  {"actualEndDate", kind % 5 == 0 ? "'2024-09-29'" : "'2025-01-15'"}});
+                // On an invoice, on another event, or on none; now and then the event is the
+                // enrolment before's, which still invoices the module enrolment it names.
+                if (kind % 4 == 1 || kind % 4 == 2) {
+                    sql += insertSql(
+                        schema::table::Event,
+                        {{"_identity", id(++event)},
+                         {"enrolment", at % 3 == 1 ? id(100 + at) : enrolment},
+                         {"date", "'2025-01-20'"},
+                         {"type", item(kind % 4 == 1 ? CHOICE(EventType, invoice) : CHOICE(EventType, training))}});
+                    sql += insertSql(schema::table::ModuleEvent,
+                                     {{"event", id(event)},
+                                      {"moduleEnrolment", row},
+                                      {"type", item(CHOICE(ModuleEventType, assessed))}});
+                }
+            }
+        }
+        other(sql);
+        // Planned before the servers' statistics knew these rows, the count over a few thousand
+        // took a minute on MariaDB: a database in use has them.
+        for (const char* table : {"Student", "Enrolment", "ModuleEnrolment", "ModuleEvent", "Event"})
+            other(isMariaDB() ? std::string("analyze table [") + table + "]" : std::string("analyze [") + table + "]");
+    }
+    // The rule's own select, with more conditions of the enrolment: the student's identifier and
+    // the count of the enrolment's due module enrolments, in the page's order.
+    Lines ruleRows(const std::string& conditions)
+    {
+        return rows("select [Student].[identifier], count(*) from [Enrolment] inner join [Student] on "
+                    "[Student].[_identity] = [Enrolment].[student] inner join [ModuleEnrolment] on "
+                    "[ModuleEnrolment].[enrolment] = [Enrolment].[_identity] where [ModuleEnrolment].[status] = " +
+                    item(CHOICE(ModuleEnrolmentStatus, assessed)) +
+                    " and [ModuleEnrolment].[actualEndDate] >= '2024-09-30' and not exists (select * from "
+                    "[ModuleEvent] inner join [Event] on [Event].[_identity] = [ModuleEvent].[event] where "
+                    "[ModuleEvent].[moduleEnrolment] = [ModuleEnrolment].[_identity] and [Event].[type] = " +
+                    item(CHOICE(EventType, invoice)) + ")" + conditions +
+                    " group by [Enrolment].[_identity], [Student].[identifier], [Enrolment].[enrolmentDate] order by "
+                    "[Student].[identifier], [Enrolment].[enrolmentDate], [Enrolment].[_identity]");
+    }
+    // The page's rows as the rule's: the identifier and the due count, its first and last columns.
+    Lines pageRows() const
+    {
+        Lines shownRows;
+        for (const std::string& row : listed())
+            shownRows.push_back(row.substr(0, row.find('|')) + row.substr(row.rfind('|')));
+        return shownRows;
+    }
 
     int competent = 0, due1 = 0, due2 = 0, victorian = 0;
     com::Retained<DueToInvoicePage> shown;
@@ -263,77 +348,41 @@ TEST_P(DueToInvoiceServer, TheCriteriaNarrowTheList)
 // client (student identifier, enrolment date, identity; the count of each one's due modules).
 TEST_P(DueToInvoiceServer, AFullPageAndItsCountAreTheRulesOwn)
 try {
-    std::string sql;
-    for (int module = 901; module <= 904; ++module)
-        sql += insertSql(schema::table::Module,
-                         {{"_identity", id(module)},
-                          {"identifier", "'M" + id(module) + "'"},
-                          {"name", "'Unit " + id(module) + "'"}});
-    int moduleEnrolment = 1000, event = 5000;
-    for (int at = 0; at < 150; ++at) {
-        const std::string enrolment = id(101 + at), student = id(101 + at / 2);
-        if (at % 2 == 0) {
-            sql += insertSql(schema::table::Person, {{"_identity", student}, {"surname", "'Student'"}});
-            sql += insertSql(schema::table::Student,
-                             {{"_identity", student}, {"person", student}, {"identifier", "'T0" + student + "'"}});
-        }
-        // Two enrolments of a student now and then on the same day: the identity breaks the tie.
-        sql += insertSql(schema::table::Enrolment,
-                         {{"_identity", enrolment},
-                          {"student", student},
-                          {"course", "1"},
-                          {"reportTo", "1"},
-                          {"uuid", "'e" + enrolment + "'"},
-                          {"status", item(CHOICE(EnrolmentStatus, enrolled))},
-                          {"enrolmentDate", "'2024-01-0" + id(1 + at * 7 % 3) + "'"}});
-        for (int module = 0; module <= at % 4; ++module) {
-            const int kind = at + module;
-            const std::string row = id(++moduleEnrolment);
-            sql += insertSql(schema::table::ModuleEnrolment,
-                             {{"_identity", row},
-                              {"enrolment", enrolment},
-                              {"module", id(901 + module)},
-                              {"folder", "1"},
-                              {"uuid", "'m" + row + "'"},
-                              {"status",
-                               item(kind % 3 == 0 ? CHOICE(ModuleEnrolmentStatus, training)
-                                                  : CHOICE(ModuleEnrolmentStatus, assessed))},
-                              {"actualEndDate", kind % 5 == 0 ? "'2024-09-29'" : "'2025-01-15'"}});
-            // On an invoice, on another event, or on none; now and then the event is the enrolment
-            // before's, which still invoices the module enrolment it names.
-            if (kind % 4 == 1 || kind % 4 == 2) {
-                sql += insertSql(
-                    schema::table::Event,
-                    {{"_identity", id(++event)},
-                     {"enrolment", at % 3 == 1 ? id(100 + at) : enrolment},
-                     {"date", "'2025-01-20'"},
-                     {"type", item(kind % 4 == 1 ? CHOICE(EventType, invoice) : CHOICE(EventType, training))}});
-                sql += insertSql(schema::table::ModuleEvent,
-                                 {{"event", id(event)},
-                                  {"moduleEnrolment", row},
-                                  {"type", item(CHOICE(ModuleEventType, assessed))}});
-            }
-        }
-    }
-    other(sql);
-    const Lines rule = rows(
-        "select [Student].[identifier], count(*) from [Enrolment] inner join [Student] on [Student].[_identity] = "
-        "[Enrolment].[student] inner join [ModuleEnrolment] on [ModuleEnrolment].[enrolment] = [Enrolment].[_identity] "
-        "where [ModuleEnrolment].[status] = " +
-        item(CHOICE(ModuleEnrolmentStatus, assessed)) +
-        " and [ModuleEnrolment].[actualEndDate] >= '2024-09-30' and not exists (select * from [ModuleEvent] inner "
-        "join [Event] on [Event].[_identity] = [ModuleEvent].[event] where [ModuleEvent].[moduleEnrolment] = "
-        "[ModuleEnrolment].[_identity] and [Event].[type] = " +
-        item(CHOICE(EventType, invoice)) +
-        ") group by [Enrolment].[_identity], [Student].[identifier], [Enrolment].[enrolmentDate] order by "
-        "[Student].[identifier], [Enrolment].[enrolmentDate], [Enrolment].[_identity]");
+    addVariety(150);
+    const Lines rule = ruleRows("");
     ASSERT_GT(rule.size(), 100u);
     showPage();
     EXPECT_EQ(shown->grid.recordCount(), static_cast<int>(rule.size()));
-    Lines firstPage;
-    for (const std::string& row : listed())
-        firstPage.push_back(row.substr(0, row.find('|')) + row.substr(row.rfind('|')));
-    EXPECT_EQ(firstPage, Lines(rule.begin(), rule.begin() + 100));
+    EXPECT_EQ(pageRows(), Lines(rule.begin(), rule.begin() + 100));
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
+// Over ten times a page's due enrolments MariaDB reads a page from the students in the order of
+// their identifiers: the first pages and the count are still the rule's, with and without a
+// report-to whose condition leaves out students whose due enrolments are all elsewhere.
+TEST_P(DueToInvoiceServer, ManyDueEnrolmentsPageAsTheRuleOrdersThem)
+try {
+    addVariety(3000);
+    const Lines rule = ruleRows("");
+    ASSERT_GE(rule.size(), 2000u);
+    DueToInvoicePage& list = showPage();
+    EXPECT_EQ(list.grid.recordCount(), static_cast<int>(rule.size()));
+    EXPECT_EQ(pageRows(), Lines(rule.begin(), rule.begin() + 100));
+    list.grid.goToPage(1);
+    pump();
+    EXPECT_EQ(pageRows(), Lines(rule.begin() + 100, rule.begin() + 200));
+
+    const Lines queensland = ruleRows(" and [Enrolment].[reportTo] = 1");
+    ASSERT_GE(queensland.size(), 1000u);
+    ASSERT_LT(queensland.size(), rule.size());
+    list.grid.goToPage(0);
+    ASSERT_TRUE(list.search.reportTo.loadReferred(1));
+    list.entryChangedOwn(&list.reportToEntry, false, true);
+    list.searchClicked();
+    pump();
+    EXPECT_EQ(list.grid.recordCount(), static_cast<int>(queensland.size()));
+    EXPECT_EQ(pageRows(), Lines(queensland.begin(), queensland.begin() + 100));
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
 }

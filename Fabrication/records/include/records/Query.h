@@ -157,7 +157,8 @@ public:
 private:
     void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false,
                       bool counted = false);
-    bool countsWithPage(odbc::Command& command);
+    // Under the sort (the query's first when null).
+    bool countsWithPage(odbc::Command& command, const Sort* sort);
     // Whether probeJoins answers and every plain join it writes is to one row.
     bool probeJoinsToOne(odbc::Command& command);
     // The joins of the values into the probe, on MariaDB and PostgreSQL for a select that is not
@@ -182,6 +183,10 @@ private:
     odbc::Integer _countedRows;
     bool _writingPageCount = false;
     std::uint32_t _countWithPageOn = 0;
+    // While a limited select that counts nothing is written: its order and the rows it reads, for
+    // the driver (WhereDriver::writeForRows); no rows otherwise.
+    const Sort* _driverSort = nullptr;
+    int _driverRows = 0;
     bool _readingGroupedFromPage = false;
     std::int32_t _fetchedRows = 0;
     odbc::Command* _current = nullptr;

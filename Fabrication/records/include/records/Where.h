@@ -64,6 +64,7 @@ class NumberValue;
 class Query;
 class Record;
 class ReferValue;
+class Sort;
 class StringValue;
 class SubQuery;
 class SubQueryValue;
@@ -84,6 +85,14 @@ class WhereRule;
 class WhereDriver : public com::Object {
 public:
     virtual void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+    // For a limited select in the sort's order (null when it names none) that reads its first
+    // `rows` rows (the skip and the limit): identities that hold at least those rows, where the
+    // driver finds them for less than all of its own; all of them by default.
+    virtual void writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter, const Sort* sort,
+                              int rows);
+    // Whether writeForRows narrows a page in the sort's order so far that the page no longer
+    // costs what the count does: Query::countWithPageOn then gives way, and the count is apart.
+    virtual bool narrowsPagesUnder(const Sort* sort) const;
 };
 
 class Where : public com::Contains<Where, WhereRule> {

@@ -75,6 +75,8 @@ public:
     public:
         Enrolments();
         ~Enrolments() override;
+        // On MariaDB, where the driver holds every condition, its own count.
+        std::int32_t countOn(odbc::Command* command, bool distinct = false) override;
 
         Due due;
         fabrication::CountOf assessments;
