@@ -207,9 +207,6 @@ void Query::writeRecordsFirst(com::String& out, odbc::Command& command, std::uin
     out = odbc::Command::limitedText(command.dbmsKind(), records.text(), _recordsFirst, 0);
 }
 
-namespace {
-
-// The select of the listed identities of a table; of none when the list is empty.
 com::String listedIdentities(const char* table, const std::vector<std::int32_t>& identities)
 {
     if (identities.empty())
@@ -221,8 +218,6 @@ com::String listedIdentities(const char* table, const std::vector<std::int32_t>&
     text.appendText(")");
     return text;
 }
-
-}  // namespace
 
 void Query::readRecords(odbc::Command& command, int limit, std::vector<std::int32_t>& identities)
 {
@@ -370,7 +365,7 @@ bool Query::countsWithPage(odbc::Command& command, const Sort* sort)
         return true;
     const WhereDriver* driving = driver();
     return kind >= 0 && kind < 32 && (_countWithPageOn & (1u << kind)) != 0 &&
-        !(driving != nullptr && driving->narrowsPagesUnder(sort != nullptr ? sort : firstSort()));
+        !(driving != nullptr && driving->narrowsPagesUnder(sort));
 }
 
 void Query::writePagedSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,

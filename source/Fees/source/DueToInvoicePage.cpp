@@ -97,16 +97,10 @@ public:
     void writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter,
                       const fabrication::Sort* sort, int rows) override
     {
-        if (_holds && _listed) {
-            if (_identities.empty()) {
-                text.append("select [Enrolment].[_identity] from [Enrolment] where 1 = 0");
-                return;
-            }
+        if (listed()) {
             // Tested again: the page reads them as they are now.
-            text.append("select [Enrolment].[_identity] from [Enrolment] where [Enrolment].[_identity] in (");
-            for (size_t at = 0; at < _identities.size(); ++at)
-                text.appendFormat(at == 0 ? "%d" : ", %d", _identities[at]);
-            text.append(") and ");
+            text.append(fabrication::listedIdentities("Enrolment", _identities));
+            text.append(" and ");
             writeDue(text, command, parameter);
         } else if (walks(sort, rows)) {
             // The scalar sub-select, where "exists" would do, keeps MariaDB from turning it into a
@@ -132,9 +126,8 @@ public:
     std::int32_t count(odbc::Command& command)
     {
         odbc::retryAfterLostConnection(&command, [&] {
-            _listed = false;
             _identities.clear();
-            _counted = 0;
+            _counted = -1;
             com::String text("select count(*) over (), [_due].[_identity] from (");
             std::uint16_t parameter = 0;
             write(text, command, parameter);
@@ -153,17 +146,18 @@ public:
             }
             command.reset();
             _counted = _identities.empty() ? 0 : counted.value();
-            _listed = _counted <= MostListed;
-            if (!_listed)
+            if (!listed())
                 _identities.clear();
         });
         return _counted;
     }
 
 private:
+    // Only a count of the conditions held is ever taken (Enrolments::countOn).
+    bool listed() const { return _counted >= 0 && _counted <= MostListed; }
     bool walks(const fabrication::Sort* sort, int rows) const
     {
-        return _holds && sort == _byIdentifier && _counted >= 0 && std::int64_t(rows) * RowsToWalk <= _counted;
+        return sort == _byIdentifier && _counted >= 0 && std::int64_t(rows) * RowsToWalk <= _counted;
     }
     // Of the enrolment named [Enrolment] where the text stands.
     void writeConditions(com::String& text) const
@@ -198,9 +192,8 @@ private:
     odbc::Date _since;
     bool _holds = false;
     std::int32_t _course = 0, _reportTo = 0, _fundingType = 0;
-    // From the last count: -1 before one.
+    // From the last count: -1 before one; its identities when listed().
     std::int32_t _counted = -1;
-    bool _listed = false;
     std::vector<std::int32_t> _identities;
 };
 

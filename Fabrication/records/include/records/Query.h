@@ -32,6 +32,10 @@ class MultipleCommand;
 class Sort;
 class SortBy;
 
+// The select of the listed identities of a table (its "_identity" column, a driver's form); of
+// none when the list is empty.
+com::String listedIdentities(const char* table, const std::vector<std::int32_t>& identities);
+
 class Query : public Record, public com::Contains<Query, Sort>, public com::Contains<Query, GetValue>, public Where {
 public:
     using Sorts = com::Contains<Query, Sort>;
@@ -157,7 +161,7 @@ public:
 private:
     void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip, bool repeated = false,
                       bool counted = false);
-    // Under the sort (the query's first when null).
+    // Under the sort.
     bool countsWithPage(odbc::Command& command, const Sort* sort);
     // Whether probeJoins answers and every plain join it writes is to one row.
     bool probeJoinsToOne(odbc::Command& command);
