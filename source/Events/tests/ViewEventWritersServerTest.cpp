@@ -266,11 +266,9 @@ TEST_P(GridsServer, TheFourTrainingGridsWithTheirEndCellsAndWithdrawnHours)
     other("update [ModuleEvent] set [attendedHours] = 0 where [type] = " + item(CHOICE(ModuleEventType, withdrawn)));
     const std::string withdrawn = afterEnrolment(rebuilt());
     EXPECT_NE(std::string::npos, withdrawn.find("BSBF06|Gamma work|0\n")) << withdrawn;
-    // The event's created and modified times are the server's clock: at some hours their two lines
-    // of digits alone differ from the golden image's by more than the comparison allows.
-    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "event-training.png",
-                                                   "source/Events/tests/data", {{45, 424, 205, 62}}),
-              "ok\n");
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "event-training.png", "source/Events/tests/data"),
+        "ok\n");
 }
 
 TEST_P(GridsServer, TheUnitOfStudyGridWithTheDelegatesCellsAndItsNoneRow)

@@ -240,6 +240,11 @@ protected:
         std::string first = out.substr(0, out.find_first_of("\t|\n"));
         return first == "NULL" ? "" : first;
     }
+    // The value of a date and time column that a test leaves out, the rows' created and modified
+    // times among them. The view pages' Details show those two, and with the server's clock there
+    // the golden images differed by the hour: at some hours two lines of other digits took the
+    // whole allowance of the comparison.
+    static constexpr const char* FixedTime = "2026-12-19 14:13:21";
     // A new row of the table with the columns given (SQL literals); every other column that may
     // not be null takes a value of its type, and references are not checked, so that a test sets
     // only what it looks at. Its identity.
@@ -277,6 +282,8 @@ protected:
                 literal = "1";
             else if (type == "date")
                 literal = "'2020-01-01'";
+            else if (type.find("stamp") != std::string::npos || type == "datetime")
+                literal = "'" + std::string(FixedTime) + "'";
             else if (type.find("time") != std::string::npos)
                 literal = "CURRENT_TIMESTAMP";
             values.emplace_back(column, literal);
