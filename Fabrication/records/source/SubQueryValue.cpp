@@ -393,6 +393,15 @@ void SubQueryValue::joinGrouped()
         _groupedColumn = _subQuery->addGrouped(*this);
 }
 
+void SubQueryValue::joinCorrelated()
+{
+    _grouped = false;
+    if (_groupedColumn) {
+        _subQuery->removeGrouped(*this);
+        _groupedColumn = 0;
+    }
+}
+
 com::String SubQueryValue::groupedAlias(const char* function) const
 {
     return com::String::formatted("%s_%s", text(_subQuery->tableAlias().alias()), function);

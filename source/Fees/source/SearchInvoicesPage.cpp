@@ -10,6 +10,12 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "records/BufferBinding.h"
+#include "records/Numbering.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableIdentifier.h"
@@ -24,6 +30,124 @@ namespace searchinvoices {
 constexpr fabrication::Comparison AtLeast = 2;
 constexpr fabrication::Comparison Below = 3;
 constexpr fabrication::Comparison AtMost = 4;
+
+// The invoices that "Due?" lists, for a page in date order to start from. Over every due invoice
+// the page's select joined each to its event, enrolment, student and person to sort them all, and
+// summed every invoice's instalments first, where the page shows a hundred; that grew faster than
+// the invoices did. In date order (newest first, then by name) the first rows of a page are all
+// dated on or after the date of the last of that many due invoices walked newest first, so the
+// page needs only those walked and the due invoices of that last date beside them: the walk reads
+// the events by the index on their date, each invoice's instalments by the index on the invoice.
+// The grid's pages in the other sorts go without a driver; a select of every row would get every
+// invoice of the dates asked, for the query's own conditions to choose from. The count, which no
+// page spares, is the invoices' and their instalments' alone: every invoice's event, enrolment,
+// student and person are referred to by columns that may not be null, so the page's inner joins
+// drop none of them.
+class DueInvoices : public fabrication::WhereDriver {
+public:
+    DueInvoices(const fabrication::Sort& byDate, const SearchAlter& criteria) : _byDate(&byDate)
+    {
+        _hasFrom = !criteria.datesFrom.isNull();
+        _hasThru = !criteria.datesThru.isNull();
+        if (_hasFrom)
+            _from.setClock(criteria.datesFrom.storage().clock());
+        if (_hasThru)
+            _thru.setClock(criteria.datesThru.storage().clock());
+    }
+
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
+    {
+        text.append("select [Invoice].[_identity] from [Invoice]");
+        if (_hasFrom || _hasThru) {
+            text.append(" inner join [Event] on [Event].[_identity] = [Invoice].[event] where 1 = 1");
+            writeDates(text, command, parameter);
+        }
+    }
+
+    void writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter,
+                      const fabrication::Sort* sort, int rows) override
+    {
+        if (sort != _byDate) {
+            write(text, command, parameter);
+            return;
+        }
+        // MariaDB is held to the order written, events first: it began from the invoices.
+        const char* join = command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join";
+        text.append("select [_walked].[_identity] from (");
+        writeWalk(text, command, parameter, rows);
+        text.appendFormat(") [_walked] union select [Invoice].[_identity] from [Event] %s [Invoice] on "
+                          "[Invoice].[event] = [Event].[_identity] where [Event].[date] = (select "
+                          "min([_last].[date]) from (",
+                          join);
+        writeWalk(text, command, parameter, rows);
+        text.append(") [_last]) and ");
+        writeDue(text);
+        writeDates(text, command, parameter);
+    }
+
+    bool narrowsPagesUnder(const fabrication::Sort* sort) const override { return sort == _byDate; }
+
+    // The due invoices of the dates asked.
+    std::int32_t count(odbc::Command& command)
+    {
+        std::int32_t counted = 0;
+        odbc::retryAfterLostConnection(&command, [&] {
+            com::String text(
+                "select count(*) from [Invoice] left join (select [ReceivePaymentInstallment].[invoice] as "
+                "[_parent], sum([ReceivePaymentInstallment].[amount]) as [_value] from [ReceivePaymentInstallment] "
+                "group by [ReceivePaymentInstallment].[invoice]) [_paid] on [_paid].[_parent] = [Invoice].[_identity]");
+            if (_hasFrom || _hasThru)
+                text.append(" inner join [Event] on [Event].[_identity] = [Invoice].[event]");
+            text.append(" where (([Invoice].[total] <> 0 and [_paid].[_value] is null) or [_paid].[_value] < "
+                        "[Invoice].[total])");
+            std::uint16_t parameter = 0;
+            writeDates(text, command, parameter);
+            command.execute(text);
+            odbc::Integer number;
+            if (command.fetch())
+                command.getInteger(1, number);
+            command.reset();
+            counted = number.isNull() ? 0 : number.value();
+        });
+        return counted;
+    }
+
+private:
+    // The due invoices of the dates, newest first, as many as the rows: their identities and dates.
+    void writeWalk(com::String& text, odbc::Command& command, std::uint16_t& parameter, int rows)
+    {
+        text.appendFormat("select [Invoice].[_identity], [Event].[date] from [Event] %s [Invoice] on "
+                          "[Invoice].[event] = [Event].[_identity] where ",
+                          command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join");
+        writeDue(text);
+        writeDates(text, command, parameter);
+        text.appendFormat(" order by [Event].[date] desc limit %d", rows);
+    }
+    // The invoice named [Invoice] where the text stands is due, as the query's own condition
+    // says, its instalments summed by the index on their invoice.
+    static void writeDue(com::String& text)
+    {
+        const char* paid = "(select sum([ReceivePaymentInstallment].[amount]) from [ReceivePaymentInstallment] where "
+                           "[ReceivePaymentInstallment].[invoice] = [Invoice].[_identity])";
+        text.appendFormat("(([Invoice].[total] <> 0 and %s is null) or %s < [Invoice].[total])", paid, paid);
+    }
+    // " and" each date asked of the event named [Event].
+    void writeDates(com::String& text, odbc::Command& command, std::uint16_t& parameter)
+    {
+        if (_hasFrom) {
+            text.append(" and [Event].[date] >= ?");
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _from);
+        }
+        if (_hasThru) {
+            text.append(" and [Event].[date] <= ?");
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _thru);
+        }
+    }
+
+    const fabrication::Sort* _byDate;
+    bool _hasFrom = false, _hasThru = false;
+    odbc::Date _from, _thru;
+};
 
 }  // namespace searchinvoices
 
@@ -69,10 +193,11 @@ SearchInvoicesPage::Invoices::Invoices()
 
 SearchInvoicesPage::Invoices::~Invoices() = default;
 
-void SearchInvoicesPage::Invoices::applyCriteria(const SearchAlter& criteria)
+void SearchInvoicesPage::Invoices::applyCriteria(const SearchAlter& criteria, bool paged)
 {
     Where::clear();
     installments.Where::clear();
+    paid.joinGrouped();
     if (!criteria.datesFrom.isNull())
         addDateCompare(event.date, searchinvoices::AtLeast, criteria.datesFrom.storage().clock());
     if (!criteria.datesThru.isNull())
@@ -90,7 +215,20 @@ void SearchInvoicesPage::Invoices::applyCriteria(const SearchAlter& criteria)
         Where::close();
         addMoneySumOfCompare(paid, searchinvoices::Below, total);
         Where::close();
+        if (paged) {
+            driveBy(new searchinvoices::DueInvoices(byDate, criteria));
+            // The page's few invoices each sum their own instalments.
+            paid.joinCorrelated();
+        }
     }
+}
+
+std::int32_t SearchInvoicesPage::Invoices::countOn(odbc::Command* command, bool distinct)
+{
+    auto* driving = dynamic_cast<searchinvoices::DueInvoices*>(driver());
+    if (driving == nullptr || distinct)
+        return Query::countOn(command, distinct);
+    return driving->count(*command);
 }
 
 std::int32_t SearchInvoicesPage::Invoices::totalCents() const { return total.isNull() ? 0 : total.storage().value(); }
@@ -394,7 +532,8 @@ void SearchInvoicesPage::writeList(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("{Invoice|s}"));
     grid.applyColumns();
-    query.applyCriteria(search);
+    // A change of sort or page draws the page again, and so comes here first.
+    query.applyCriteria(search, grid.currentSort() == &query.byDate);
     writer.writeGridEntry(grid);
 }
 

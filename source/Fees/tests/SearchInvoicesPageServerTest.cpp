@@ -282,6 +282,92 @@ for line in sys.stdin:
     EXPECT_EQ(found, expected);
 }
 
+// Over more due invoices than a page the grid's pages in date order come from the due invoices
+// walked newest first and those of the last date walked, and the count from the invoices and
+// their instalments alone: the pages, which end within a date, and the count are still the
+// query's own, with and without From and Thru.
+TEST_P(SearchInvoicesServer, ManyDueInvoicesPageAsTheQueryOrdersThem)
+try {
+    // Four dates of a hundred invoices each, every total its own (a total identifies its row):
+    // paid in full, by half, by two instalments of less, or not at all, and some totals of 0.
+    std::string sql;
+    std::map<int, int> byTotal;
+    for (int each = 0; each < 400; ++each) {
+        const int event = 2000 + each;
+        const int total = each % 10 == 0 ? 0 : 10000 + 7 * each;
+        byTotal[total] = event;
+        sql += insertSql(schema::table::Event,
+                         {{"_identity", std::to_string(event)},
+                          {"type", item(CHOICE(EventType, invoice))},
+                          {"enrolment", std::to_string(1 + each % 3)},
+                          {"date", "'2025-03-0" + std::to_string(1 + each % 4) + "'"}});
+        sql += insertSql(
+            schema::table::Invoice,
+            {{"_identity", std::to_string(event)}, {"event", std::to_string(event)}, {"total", std::to_string(total)}});
+        std::vector<int> amounts;
+        if (each % 5 == 1)
+            amounts = {total};
+        else if (each % 5 == 2)
+            amounts = {total / 2};
+        else if (each % 5 == 3)
+            amounts = {1000, 2000};
+        for (std::size_t share = 0; share < amounts.size(); ++share)
+            sql += insertSql(schema::table::ReceivePaymentInstallment,
+                             {{"receivePayment", std::to_string(3 * each + int(share) + 1)},
+                              {"invoice", std::to_string(event)},
+                              {"amount", std::to_string(amounts[share])}});
+        // In parts of whole invoices: a client's command line holds only so much, and each
+        // statement's server setting must go with it.
+        if (sql.size() > 50000 || each == 399) {
+            other(sql);
+            sql.clear();
+        }
+    }
+    SearchInvoicesPage& list = showPage();
+    // The query's own select, undriven, in the grid's order to the last tie: the invoices' events.
+    auto ordered = [&list] {
+        SearchInvoicesPage::Invoices query;
+        query.applyCriteria(list.search);
+        query.selectSorted(&query.byDate, 1000);
+        std::vector<int> events;
+        while (query.fetch())
+            events.push_back(query.event.identity());
+        query.close();
+        return events;
+    };
+    // The grid's rows by their totals.
+    auto shownPage = [&] {
+        std::vector<int> events;
+        for (const std::string& row : listed()) {
+            std::string cents;
+            for (char c : row.substr(row.find(' ') + 1, row.find(' ', row.find(' ') + 1) - row.find(' ') - 1))
+                if (c >= '0' && c <= '9')
+                    cents += c;
+            events.push_back(byTotal.count(std::stoi(cents)) ? byTotal.at(std::stoi(cents)) : 0);
+        }
+        return events;
+    };
+    search(nullptr, nullptr, true);
+    const std::vector<int> due = ordered();
+    ASSERT_GE(due.size(), 200u);
+    EXPECT_EQ(list.grid.recordCount(), static_cast<int>(due.size()));
+    EXPECT_EQ(shownPage(), std::vector<int>(due.begin(), due.begin() + 100));
+    list.grid.goToPage(1);
+    pump();
+    EXPECT_EQ(shownPage(), std::vector<int>(due.begin() + 100, due.begin() + 200));
+
+    list.grid.goToPage(0);
+    const com::Clock from = dayOf(2025, 3, 2), thru = dayOf(2025, 3, 3);
+    search(&from, &thru, true);
+    const std::vector<int> within = ordered();
+    ASSERT_GE(within.size(), 100u);
+    ASSERT_LT(within.size(), due.size());
+    EXPECT_EQ(list.grid.recordCount(), static_cast<int>(within.size()));
+    EXPECT_EQ(shownPage(), std::vector<int>(within.begin(), within.begin() + 100));
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
 // A double click pays the invoice with "Due?", else opens its enrolment; the links say the same
 // in bold, and each opens what it names for the first selected row.
 TEST_P(SearchInvoicesServer, TheRowOpensThePaymentOrTheEnrolmentByDue)

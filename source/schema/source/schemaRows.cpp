@@ -2235,7 +2235,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 220;
+const int version = 221;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -5804,15 +5804,19 @@ const TableRow tables[] = {
 
 const char* const indexColumns_Enrolment_family[] = {"student", "reportTo", "course", "enrolmentDate", "recommence", "defaultFunding", nullptr};
 const char* const indexColumns_Event_enrolmentTypeDate[] = {"enrolment", "type", "date", nullptr};
+const char* const indexColumns_Event_date[] = {"date", nullptr};
 const char* const indexColumns_ModuleEnrolment_fundingHours[] = {"funding", "enrolment", "status", "actualStartDate", "actualEndDate", "scheduledHours", "attendedHours", nullptr};
 const char* const indexColumns_ModuleEnrolment_statusEnrolment[] = {"status", "enrolment", "actualEndDate", nullptr};
 const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
+const char* const indexColumns_ReceivePaymentInstallment_invoiceAmount[] = {"invoice", "amount", nullptr};
 const IndexRow indexes[] = {
     {&table::Enrolment, "family", indexColumns_Enrolment_family},
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
+    {&table::Event, "date", indexColumns_Event_date},
     {&table::ModuleEnrolment, "fundingHours", indexColumns_ModuleEnrolment_fundingHours},
     {&table::ModuleEnrolment, "statusEnrolment", indexColumns_ModuleEnrolment_statusEnrolment},
     {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
+    {&table::ReceivePaymentInstallment, "invoiceAmount", indexColumns_ReceivePaymentInstallment_invoiceAmount},
     {},
 };
 
@@ -7267,6 +7271,7 @@ const char* const names[] = {
     "internalTransfer",
     "introductionDate",
     "invoice",
+    "invoiceAmount",
     "invoiceAutomaticPayment",
     "invoiceDue",
     "invoiceDueDays",

@@ -222,7 +222,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +610,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -643,7 +643,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -679,7 +679,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -719,7 +719,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -757,7 +757,7 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 219 lacks the module events' plain index on the module enrolment and the
@@ -793,7 +793,55 @@ TEST_P(SchemaDatabase, AddsTheModuleEventsEnrolmentEventIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEvent")));
-    EXPECT_EQ("220\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// A database of version 220 lacks the events' plain index on the date and the instalments' on the
+// invoice and amount; its upgrade makes both over the rows already stored (two events of one date,
+// two instalments of one invoice), and on MariaDB the instalment's key to its invoice keeps the
+// index of its own it had, so that both tables' indexes are those of a new database.
+TEST_P(SchemaDatabase, AddsTheEventsDateAndTheInstalmentsInvoiceIndexesOnUpgrade)
+{
+    prepare(database);
+    auto indexes = [this](const std::string& table) {
+        return rows(isMariaDB() ? "select index_name, non_unique, group_concat(column_name order by seq_in_index) "
+                                  "from information_schema.statistics where " +
+                            schemaCondition() + " and table_name = '" + table +
+                            "' group by index_name, non_unique order by index_name"
+                                : "select indexname, indexdef from pg_indexes where schemaname = 'public' and "
+                                  "tablename = '" +
+                            table + "' order by indexname");
+    };
+    const std::vector<std::string> events = indexes("Event"), instalments = indexes("ReceivePaymentInstallment");
+    const std::string date = isMariaDB() ? "Event_date\t1\tdate"
+                                         : "Event_date\tCREATE INDEX \"Event_date\" ON public.\"Event\" USING btree "
+                                           "(date)";
+    const std::string invoiceAmount = isMariaDB()
+        ? "ReceivePaymentInstallment_invoiceAmount\t1\tinvoice,amount"
+        : "ReceivePaymentInstallment_invoiceAmount\tCREATE INDEX "
+          "\"ReceivePaymentInstallment_invoiceAmount\" ON public.\"ReceivePaymentInstallment\" USING "
+          "btree (invoice, amount)";
+    EXPECT_NE(events.end(), std::find(events.begin(), events.end(), date));
+    EXPECT_NE(instalments.end(), std::find(instalments.begin(), instalments.end(), invoiceAmount));
+    if (isMariaDB()) {
+        EXPECT_NE(instalments.end(),
+                  std::find(instalments.begin(), instalments.end(), "ReceivePaymentInstallment__invoice\t1\tinvoice"));
+    }
+    for (const std::string payment : {"1", "2"}) {
+        other(insertion("Event", {{"date", "'2025-03-04'"}}));
+        other(insertion("ReceivePaymentInstallment", {{"receivePayment", payment}, {"invoice", "1"}}));
+    }
+    other(isMariaDB() ? "drop index `Event_date` on `Event`" : "drop index \"Event_date\"");
+    other(isMariaDB() ? "drop index `ReceivePaymentInstallment_invoiceAmount` on `ReceivePaymentInstallment`"
+                      : "drop index \"ReceivePaymentInstallment_invoiceAmount\"");
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 220");
+    EXPECT_EQ(events.size() - 1, indexes("Event").size());
+    EXPECT_EQ(instalments.size() - 1, indexes("ReceivePaymentInstallment").size());
+    prepare(database);
+    EXPECT_EQ(events, indexes("Event"));
+    EXPECT_EQ(instalments, indexes("ReceivePaymentInstallment"));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ReceivePaymentInstallment")));
+    EXPECT_EQ("221\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -1036,7 +1084,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(5, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(7, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

@@ -188,6 +188,8 @@ public:
     // query's select or count (assertion "subQuery().parentField() || subQuery().isMatched()"); a
     // matched sub-query writes all its grouped values in one sub-select (SubQuery::matchOn).
     void joinGrouped();
+    // Back to the correlated sub-select, for the next statements of a few parents.
+    void joinCorrelated();
     bool joinsGrouped() const { return _grouped; }
     // Its column ("[_page].[_gN]") in the page of a counted paged select, which its query's outer
     // select reads instead of joining the grouped sub-select again (Query::readsGroupedFromPage).

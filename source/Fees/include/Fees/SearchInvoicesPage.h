@@ -86,8 +86,11 @@ public:
         Invoices();
         ~Invoices() override;
 
-        // The conditions of the criteria: From and Thru on the event date, then "Due?".
-        void applyCriteria(const SearchAlter& criteria);
+        // The conditions of the criteria: From and Thru on the event date, then "Due?"; for the
+        // grid's pages in date order, "Due?" drives them from the due invoices.
+        void applyCriteria(const SearchAlter& criteria, bool paged = false);
+        // With "Due?" for the grid's pages, the due invoices' own count.
+        std::int32_t countOn(odbc::Command* command, bool distinct = false) override;
         // The total and the paid sum, each 0 when empty, and what is still owed.
         std::int32_t totalCents() const;
         std::int32_t paidCents() const;
