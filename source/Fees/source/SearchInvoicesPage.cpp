@@ -71,14 +71,11 @@ public:
             write(text, command, parameter);
             return;
         }
-        // MariaDB is held to the order written, events first: it began from the invoices.
-        const char* join = command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join";
         text.append("select [_walked].[_identity] from (");
         writeWalk(text, command, parameter, rows);
-        text.appendFormat(") [_walked] union select [Invoice].[_identity] from [Event] %s [Invoice] on "
-                          "[Invoice].[event] = [Event].[_identity] where [Event].[date] = (select "
-                          "min([_last].[date]) from (",
-                          join);
+        text.append(") [_walked] union select [Invoice].[_identity]");
+        writeEventsFirst(text, command);
+        text.append(" where [Event].[date] = (select min([_last].[date]) from (");
         writeWalk(text, command, parameter, rows);
         text.append(") [_last]) and ");
         writeDue(text);
@@ -116,12 +113,19 @@ private:
     // The due invoices of the dates, newest first, as many as the rows: their identities and dates.
     void writeWalk(com::String& text, odbc::Command& command, std::uint16_t& parameter, int rows)
     {
-        text.appendFormat("select [Invoice].[_identity], [Event].[date] from [Event] %s [Invoice] on "
-                          "[Invoice].[event] = [Event].[_identity] where ",
-                          command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join");
+        text.append("select [Invoice].[_identity], [Event].[date]");
+        writeEventsFirst(text, command);
+        text.append(" where ");
         writeDue(text);
         writeDates(text, command, parameter);
         text.appendFormat(" order by [Event].[date] desc limit %d", rows);
+    }
+    // The events and their invoices; MariaDB is held to the order written, events first: it began
+    // from the invoices.
+    static void writeEventsFirst(com::String& text, const odbc::Command& command)
+    {
+        text.appendFormat(" from [Event] %s [Invoice] on [Invoice].[event] = [Event].[_identity]",
+                          command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join");
     }
     // The invoice named [Invoice] where the text stands is due, as the query's own condition
     // says, its instalments summed by the index on their invoice.

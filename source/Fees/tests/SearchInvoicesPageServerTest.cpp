@@ -339,11 +339,14 @@ try {
     auto shownPage = [&] {
         std::vector<int> events;
         for (const std::string& row : listed()) {
-            std::string cents;
-            for (char c : row.substr(row.find(' ') + 1, row.find(' ', row.find(' ') + 1) - row.find(' ') - 1))
+            std::stringstream cells(row);
+            std::string date, total, cents;
+            cells >> date >> total;
+            for (char c : total)
                 if (c >= '0' && c <= '9')
                     cents += c;
-            events.push_back(byTotal.count(std::stoi(cents)) ? byTotal.at(std::stoi(cents)) : 0);
+            const auto found = byTotal.find(std::stoi(cents));
+            events.push_back(found == byTotal.end() ? 0 : found->second);
         }
         return events;
     };
