@@ -369,7 +369,7 @@ Outcome exportOnce(com::Process& process, platform::HeadlessWindowSystem* headle
         throw e::Failure("the export saved no history row");
     const std::string row = std::to_string(detail->avetmiss()->identity());
     const long errors = bench::countAnswer(
-        command, "select count(*) from [AvetmissError] where [isWarning] = 0 and [avetmiss] = " + row);
+        command, "select count(*) from [AvetmissError] where coalesce([isWarning], 0) = 0 and [avetmiss] = " + row);
     if (errors != 0) {
         std::string shown;
         for (const AvetmissHeldError& held : thread->held())

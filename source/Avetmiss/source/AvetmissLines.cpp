@@ -2,6 +2,7 @@
 // codes.
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissLayout.h"
@@ -21,7 +22,7 @@ AvetmissLineFormat formatOf(avetmiss::AvetmissRelease release, avetmiss::Avetmis
 }
 
 // Appends each field as the files hold it; a field a writer refuses is named with its columns.
-class LineWriter {
+class LineWriter : public avetmisslayout::KeysAsText<LineWriter> {
 public:
     LineWriter(com::String& line, int file) : _line(line), _file(file) {}
 
@@ -48,22 +49,6 @@ public:
     void date(int title, const com::Clock& value)
     {
         guarded(title, 8, [&] { NatField::writeDate(_line, value); });
-    }
-    template <class Kind>
-    void key(int title, const Kind& record, int width)
-    {
-        text(title, record.identifier(), width);
-    }
-    template <class Parent, class Self>
-    void link(int title, const Self& record, int width)
-    {
-        Parent* parent = record.template parentOf<Parent>();
-        text(title, parent ? parent->identifier() : com::String(""), width);
-    }
-    template <class Parent, class Self>
-    void optionalLink(int title, const Self& record, int width)
-    {
-        link<Parent>(title, record, width);
     }
 
 private:
@@ -547,3 +532,30 @@ AVETMISS_KEY_READER(AvetmissQualification, AvetmissOrganisation, Organisation, 0
 AVETMISS_KEY_READER(AvetmissQualification, AvetmissCourse, Course, 1, 10, link)
 AVETMISS_KEY_READER(AvetmissQualification, AvetmissStudent, Student, 2, 10, link)
 #undef AVETMISS_KEY_READER
+
+std::vector<int> avetmisslayout::uniqueKey(int file, const AvetmissLineFormat& format)
+{
+    const bool victoria80 = format.on(Victoria) && format.is(Release80);
+    switch (file) {
+    case 0: return {0};  // training organisation identifier
+    case 1: return {0, 1};  // and delivery location identifier
+    case 2: return {0};  // program identifier
+    case 3: return {1};  // subject identifier
+    case 4:  // client identifier
+    case 5: return {0};
+    case 6:  // client and disability type identifiers
+    case 7: return {0, 1};  // client and prior educational achievement identifiers
+    case 8:
+        // delivery location, client, subject and program identifiers and activity start date
+        if (victoria80)
+            return {1, 2, 3, 4, 5, 42};
+        return {1, 2, 3, 4, 5};
+    case 9:
+        // training organisation, program and client identifiers and the year program completed,
+        // from Release 8.0 the date program completed
+        if (victoria80)
+            return {0, 1, 2, 4, 14};
+        return format.is(Release80) ? std::vector<int>{0, 1, 2, 4} : std::vector<int>{0, 1, 2, 3};
+    default: return {};
+    }
+}

@@ -37,7 +37,7 @@ com::String fieldLine(int file, int title)
 
 // Appends each field followed by its tab (none after a glued one); a field a writer refuses is
 // named with its number.
-class TabLineWriter {
+class TabLineWriter : public avetmisslayout::KeysAsText<TabLineWriter> {
 public:
     TabLineWriter(com::String& line, int file) : _line(line), _file(file) {}
 
@@ -73,17 +73,6 @@ public:
     void glued(int title, const com::String& value)
     {
         guarded(title, [&] { NatField::writeGluedCharacter(_line, value); });
-    }
-    template <class Kind>
-    void key(int title, const Kind& record, int width)
-    {
-        text(title, record.identifier(), width);
-    }
-    template <class Parent, class Self>
-    void link(int title, const Self& record, int width)
-    {
-        Parent* parent = record.template parentOf<Parent>();
-        text(title, parent ? parent->identifier() : com::String(""), width);
     }
 
 private:

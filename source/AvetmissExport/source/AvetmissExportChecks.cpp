@@ -458,11 +458,12 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
     AvetmissLineFormat format;
     format.release = collection.release;
     format.system = collection.system;
-    auto checkKind = [&](auto* kindTag, bool keyed) {
+    auto checkKind = [&](auto* kindTag) {
         using Kind = std::remove_pointer_t<decltype(kindTag)>;
-        // Key text to the records that hold it, in collection order.
-        std::map<std::string, std::vector<std::pair<Kind*, int>>> keys;
-        std::vector<std::string> order;
+        // The published rule's key text to the records that hold it, in collection order.
+        const std::vector<int> unique = avetmisslayout::uniqueKey(Kind::File, format);
+        std::map<std::vector<std::string>, std::vector<Kind*>> keys;
+        std::vector<std::vector<std::string>> order;
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(&collection);
         while (Kind* record = walk.next()) {
             // A program without a code is never written.
@@ -478,38 +479,57 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
                 addWarning(origin.type, origin.identity, AvetmissTarget{Kind::File, change.field},
                            "The %s \"%s\" is written as \"%s\"", AvetmissCollection::field(Kind::File, change.field),
                            change.stored.text(), change.written.text());
-            if (keyed && !check.keyText.isEmpty()) {
-                auto& holders = keys[check.keyText.text()];
-                if (holders.empty())
-                    order.push_back(check.keyText.text());
-                holders.push_back({record, check.keyTitle});
-            }
+            // A keyed record without its key is not written (or refused above); the texts are
+            // read after the check gave each its ASCII form, as the line holds it.
+            if (unique.empty() || (check.keyTitle >= 0 && check.keyText.isEmpty()))
+                continue;
+            avetmisslayout::KeyTexts texts(unique);
+            record->visitFields(format, texts);
+            std::vector<std::string> key;
+            for (const com::String& text : texts.texts)
+                key.emplace_back(text.text());
+            auto& holders = keys[key];
+            if (holders.empty())
+                order.push_back(key);
+            holders.push_back(record);
         }
+        if (unique.empty())
+            return;
         com::String file = collection.fileName(Kind::File);
         if (file.hasSuffix(".txt"))
             file.setLeft(com::String(file), file.length() - 4);
-        for (const std::string& key : order) {
+        // The rule as the published layout words it, by the fields' titles.
+        std::string fields;
+        for (size_t at = 0; at < unique.size(); ++at) {
+            if (at > 0)
+                fields += at + 1 == unique.size() ? " and " : ", ";
+            fields += AvetmissCollection::field(Kind::File, unique[at]);
+        }
+        for (const std::vector<std::string>& key : order) {
             const auto& holders = keys[key];
             if (holders.size() < 2)
                 continue;
-            for (const auto& [record, title] : holders) {
+            std::string values;
+            for (const std::string& text : key)
+                values += (values.empty() ? "\"" : ", \"") + text + "\"";
+            for (Kind* record : holders) {
                 const Origin origin = originOf(record);
-                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, title},
-                         "The %s \"%s\" is reported twice in %s", AvetmissCollection::field(Kind::File, title),
-                         key.c_str(), file.text());
+                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, unique.back()},
+                         "Each %s record must be unique on %s: %d records hold %s", file.text(), fields.c_str(),
+                         int(holders.size()), values.c_str());
             }
         }
     };
-    checkKind(static_cast<AvetmissOrganisation*>(nullptr), true);
-    checkKind(static_cast<AvetmissLocation*>(nullptr), true);
-    checkKind(static_cast<AvetmissCourse*>(nullptr), true);
-    checkKind(static_cast<AvetmissModule*>(nullptr), true);
-    checkKind(static_cast<AvetmissStudent*>(nullptr), true);
-    checkKind(static_cast<AvetmissPostal*>(nullptr), false);
-    checkKind(static_cast<AvetmissDisability*>(nullptr), false);
-    checkKind(static_cast<AvetmissPriorEducation*>(nullptr), false);
-    checkKind(static_cast<AvetmissActivity*>(nullptr), false);
-    checkKind(static_cast<AvetmissQualification*>(nullptr), false);
-    checkKind(static_cast<AvetmissRAPTStudent*>(nullptr), false);
-    checkKind(static_cast<AvetmissRAPTEnrolment*>(nullptr), false);
+    checkKind(static_cast<AvetmissOrganisation*>(nullptr));
+    checkKind(static_cast<AvetmissLocation*>(nullptr));
+    checkKind(static_cast<AvetmissCourse*>(nullptr));
+    checkKind(static_cast<AvetmissModule*>(nullptr));
+    checkKind(static_cast<AvetmissStudent*>(nullptr));
+    checkKind(static_cast<AvetmissPostal*>(nullptr));
+    checkKind(static_cast<AvetmissDisability*>(nullptr));
+    checkKind(static_cast<AvetmissPriorEducation*>(nullptr));
+    checkKind(static_cast<AvetmissActivity*>(nullptr));
+    checkKind(static_cast<AvetmissQualification*>(nullptr));
+    checkKind(static_cast<AvetmissRAPTStudent*>(nullptr));
+    checkKind(static_cast<AvetmissRAPTEnrolment*>(nullptr));
 }

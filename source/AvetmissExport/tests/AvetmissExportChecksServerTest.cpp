@@ -3,11 +3,13 @@
 // MariaDB and PostgreSQL; and the upgrade of a database of the schema before the error columns.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ExportTestSupport.h"
+#include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
 #include "definition/schemaHandles.h"
@@ -408,21 +410,23 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
                          student->setIdentifier(com::String(""));
                      },
                      {"NAT00080/Identifier: The Identifier must not be blank"}});
-    cases.push_back({"locations abc12 and ABC12 upper-cased",
-                     [base](TestExportThread& thread) {
-                         base(thread);
-                         auto* twin =
-                             thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
-                         twin->setIdentifier(com::String("ABC12"));
-                         com::Contains<AvetmissCollection, AvetmissLocation>::Iterate walk(thread.collection());
-                         while (AvetmissLocation* location = walk.next()) {
-                             com::String upper;
-                             upper.setUppercase(location->identifier());
-                             location->setIdentifier(upper);
-                         }
-                     },
-                     {"NAT00020/Identifier: The Identifier \"ABC12\" is reported twice in NAT00020",
-                      "NAT00020/Identifier: The Identifier \"ABC12\" is reported twice in NAT00020"}});
+    cases.push_back(
+        {"locations abc12 and ABC12 upper-cased",
+         [base](TestExportThread& thread) {
+             base(thread);
+             auto* twin = thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
+             twin->setIdentifier(com::String("ABC12"));
+             com::Contains<AvetmissCollection, AvetmissLocation>::Iterate walk(thread.collection());
+             while (AvetmissLocation* location = walk.next()) {
+                 com::String upper;
+                 upper.setUppercase(location->identifier());
+                 location->setIdentifier(upper);
+             }
+         },
+         {"NAT00020/Identifier: Each NAT00020 record must be unique on RTO # and Identifier: 2 records hold "
+          "\"\", \"ABC12\"",
+          "NAT00020/Identifier: Each NAT00020 record must be unique on RTO # and Identifier: 2 records hold "
+          "\"\", \"ABC12\""}});
     cases.push_back({"the blank-code course",
                      [base](TestExportThread& thread) {
                          base(thread);
@@ -443,6 +447,139 @@ TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldR
         EXPECT_EQ(staging, 0) << each.what;
         if (!each.expected.empty()) {
             EXPECT_EQ(single("select count(*) from [Avetmiss] where [zipSize] > 0"), "0") << each.what;
+        }
+        other("delete from [AvetmissError]; delete from [Avetmiss]");
+    }
+}
+
+// Every key the published layouts make unique, breached: an error at each record that holds it,
+// naming the file, the key's fields and their texts, and no files; the layout script refuses the
+// same set when it is written. Records that differ in a field of the key pass.
+template <class Kind>
+Kind* firstOf(AvetmissCollection* collection)
+{
+    return typename com::Contains<AvetmissCollection, Kind>::Iterate(collection).next();
+}
+
+TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
+{
+    auto day = [](int dayOfMonth) {
+        com::Calendar calendar;
+        calendar.setYear(2019);
+        calendar.setMonth(3);
+        calendar.setDay(dayOfMonth);
+        return com::Clock(calendar.clock());
+    };
+    // The small collection's activity again, starting on the day, of the enrolment's program
+    // completed record when one is given.
+    auto twin = [&](TestExportThread& thread, int startsOn, AvetmissQualification* program = nullptr) {
+        AvetmissActivity* first = firstOf<AvetmissActivity>(thread.collection());
+        first->startDate = day(1);
+        auto* again = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), 77);
+        again->setLocation(first->parentOf<AvetmissLocation>());
+        again->setStudent(first->parentOf<AvetmissStudent>());
+        again->setModule(first->parentOf<AvetmissModule>());
+        again->setCourse(first->parentOf<AvetmissCourse>());
+        again->startDate = day(startsOn);
+        if (program != nullptr)
+            again->setQualification(program);
+    };
+    auto completion = [](TestExportThread& thread, int enrolment, const char* key) {
+        auto* program = thread.addRecord<AvetmissQualification>(CHOICE(AvetmissErrorType, enrolment), enrolment);
+        program->setOrganisation(firstOf<AvetmissOrganisation>(thread.collection()));
+        program->setCourse(firstOf<AvetmissCourse>(thread.collection()));
+        program->setStudent(firstOf<AvetmissStudent>(thread.collection()));
+        program->year = com::String("2019");
+        program->issued = com::String("N");
+        if (key != nullptr)
+            program->setIdentifier(com::String(key));
+        return program;
+    };
+    const std::string activities = "NAT00120/Start Date: Each NAT00120 record must be unique on Location, Student, "
+                                   "Module, Course and Start Date: 2 records hold \"MAIN\", \"S11\", \"SIRXSLS001\", "
+                                   "\"SIR30212\", \"01032019\"";
+    struct Case {
+        const char* what;
+        int system, release;
+        std::function<void(TestExportThread&)> records;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"one activity twice", 5, 2, [&](TestExportThread& thread) { twin(thread, 1); }, {activities, activities}},
+        {"the activity a day later", 5, 2, [&](TestExportThread& thread) { twin(thread, 2); }, {}},
+        {"one activity twice, release 8.0",
+         9,
+         3,
+         [&](TestExportThread& thread) { twin(thread, 1); },
+         {activities, activities}},
+        {"a disability twice",
+         5,
+         2,
+         [](TestExportThread& thread) {
+             for (int twice = 0; twice < 2; ++twice) {
+                 auto* disability = thread.addRecord<AvetmissDisability>(CHOICE(AvetmissErrorType, student), 11);
+                 disability->setStudent(firstOf<AvetmissStudent>(thread.collection()));
+                 disability->disabilityType = com::String("11");
+             }
+         },
+         {"NAT00090/Disability: Each NAT00090 record must be unique on Student and Disability: 2 records hold "
+          "\"S11\", \"11\"",
+          "NAT00090/Disability: Each NAT00090 record must be unique on Student and Disability: 2 records hold "
+          "\"S11\", \"11\""}},
+        {"a program completed twice in a year",
+         5,
+         2,
+         [&](TestExportThread& thread) {
+             completion(thread, 3, nullptr);
+             completion(thread, 102, nullptr);
+         },
+         {"NAT00130/Year: Each NAT00130 record must be unique on RTO #, Course, Student and Year: 2 records hold "
+          "\"0001\", \"SIR30212\", \"S11\", \"2019\"",
+          "NAT00130/Year: Each NAT00130 record must be unique on RTO #, Course, Student and Year: 2 records hold "
+          "\"0001\", \"SIR30212\", \"S11\", \"2019\""}},
+        // Victoria tells a client's two enrolments in one program apart by their program
+        // enrolment identifiers.
+        {"Victoria 8.0: one activity in each of two program enrolments",
+         2,
+         3,
+         [&](TestExportThread& thread) {
+             AvetmissQualification* first = completion(thread, 3, "E-ONE");
+             firstOf<AvetmissActivity>(thread.collection())->setQualification(first);
+             twin(thread, 1, completion(thread, 102, "E-TWO"));
+         },
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        AvetmissExportDetail* made = detail();
+        made->system.setIdentity(each.system);
+        made->release.setIdentity(each.release);
+        com::Retained<TestExportThread> thread;
+        thread.adopt(new TestExportThread(made, [&](TestExportThread& t, com::Progress*) {
+            exporttest::addRecords(t);
+            each.records(t);
+        }));
+        ASSERT_EQ(runThread(thread), "");
+        Lines held;
+        for (const std::string& line : heldLines(*thread))
+            if (line.find("unique on") != std::string::npos)
+                held.push_back(line);
+        EXPECT_EQ(held, each.expected);
+        EXPECT_EQ(exporttest::namesIn(folder()).empty(), !each.expected.empty());
+        // The layout script, over the set the collection makes.
+        const std::string written = folder() + "/../written";
+        std::filesystem::remove_all(written);
+        ASSERT_TRUE(std::filesystem::create_directories(written));
+        thread->collection()->exportFolder(file::Path::fromNative(written), nullptr);
+        int status = 0;
+        const std::string read = nationaltest::natfiles(
+            {"set", each.release == 3 ? "8.0" : "7.0", std::to_string(each.system), written}, &status);
+        EXPECT_EQ(status, each.expected.empty() ? 0 : 1) << read;
+        if (!each.expected.empty()) {
+            const std::string file = each.expected.front().substr(0, 8);
+            EXPECT_NE(read.find("natfiles: " + file + ".txt lines 1 and 2: each record must be unique on"),
+                      std::string::npos)
+                << read;
         }
         other("delete from [AvetmissError]; delete from [Avetmiss]");
     }

@@ -387,6 +387,16 @@ TEST_P(AvetmissExportThreadServer, TheReleaseEightFileChoices)
     }
 }
 
+// A day of March 2019.
+com::Clock marchDay(int day)
+{
+    com::Calendar calendar;
+    calendar.setYear(2019);
+    calendar.setMonth(3);
+    calendar.setDay(day);
+    return com::Clock(calendar.clock());
+}
+
 TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecordCameFrom)
 {
     const framework::ModelOfChoiceItem* moduleEnrolment = CHOICE(AvetmissErrorType, moduleEnrolment);
@@ -420,6 +430,8 @@ TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecord
             activity->setCourse(course);
             activity->setQualification(completed);
             activity->outcomeNational.setText("20");
+            // A day apart: each activity is unique on its client, subject, program and start.
+            activity->startDate = marchDay(1 + index);
         }
     };
     collect(national(5), duplicates);
@@ -489,6 +501,7 @@ TEST_P(AvetmissExportThreadServer, TheRowKeepsEachFilesLinesAndARunWithoutActivi
             activity->setLocation(location);
             activity->setStudent(student);
             activity->setModule(module);
+            activity->startDate = marchDay(identity - 50);
         }
     });
     EXPECT_EQ(nationaltest::heldLines(*national_), Lines{});

@@ -17,7 +17,11 @@
 // only (never 12, its RAPT system).
 #pragma once
 
+#include <vector>
+
 #include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/NatField.h"
+#include "core/comException.h"
 
 namespace avetmisslayout {
 
@@ -411,3 +415,91 @@ void AvetmissRAPTEnrolment::visitFields(const AvetmissLineFormat& format, Visito
         visit.text(28, surveyContactStatus, 1);
     }
 }
+
+namespace avetmisslayout {
+
+// The key and the links of a record as the texts its line holds, for a visitor (Writer) whose
+// text(title, value, width) writes them.
+template <class Writer>
+class KeysAsText {
+public:
+    template <class Kind>
+    void key(int title, const Kind& record, int width)
+    {
+        static_cast<Writer*>(this)->text(title, record.identifier(), width);
+    }
+    template <class Parent, class Self>
+    void link(int title, const Self& record, int width)
+    {
+        Parent* parent = record.template parentOf<Parent>();
+        static_cast<Writer*>(this)->text(title, parent ? parent->identifier() : com::String(""), width);
+    }
+    template <class Parent, class Self>
+    void optionalLink(int title, const Self& record, int width)
+    {
+        link<Parent>(title, record, width);
+    }
+};
+
+// The fields (their titles, in key order) on which the published layouts make each record of a
+// NAT file unique; none for the RAPT files. Victoria's layouts of Release 8.0 carry the program
+// enrolment identifier in the training activities and programs completed, which tells two
+// enrolments of one client in one program apart, and it joins their keys.
+std::vector<int> uniqueKey(int file, const AvetmissLineFormat& format);
+
+// The text of some fields of a record as its line holds them, trailing blanks cut: a field the
+// layout leaves out stays empty.
+class KeyTexts : public KeysAsText<KeyTexts> {
+public:
+    explicit KeyTexts(const std::vector<int>& titles) : _titles(titles), texts(titles.size()) {}
+
+    void text(int title, const com::String& value, int width)
+    {
+        if (const int at = place(title); at >= 0) {
+            com::String written;
+            try {
+                NatField::writeText(written, value, width);
+            } catch (com::Exception&) {
+                // A text the writer refuses is an error of its own; the key holds it as stored.
+                written = value;
+            }
+            set(at, written);
+        }
+    }
+    void number(int, int32_t, bool, int) {}
+    void state(int, const com::State&) {}
+    void birthDate(int title, const com::Clock& value) { date(title, value); }
+    void date(int title, const com::Clock& value)
+    {
+        if (const int at = place(title); at >= 0) {
+            com::String written;
+            NatField::writeDate(written, value);
+            set(at, written);
+        }
+    }
+    void strategy(int title, const com::String& value) { text(title, value, 2); }
+    void glued(int title, const com::String& value) { text(title, value, 1); }
+
+private:
+    int place(int title) const
+    {
+        for (size_t at = 0; at < _titles.size(); ++at)
+            if (_titles[at] == title)
+                return int(at);
+        return -1;
+    }
+    void set(int at, const com::String& written)
+    {
+        int length = written.length();
+        while (length > 0 && written.characterAtIndex(length - 1) == ' ')
+            --length;
+        texts[size_t(at)].setLeft(written, length);
+    }
+
+    const std::vector<int>& _titles;
+
+public:
+    std::vector<com::String> texts;
+};
+
+}  // namespace avetmisslayout

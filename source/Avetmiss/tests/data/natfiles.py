@@ -26,7 +26,9 @@ with status 1 and names the file, line and column. RAPT lines have the layout's 
 tab-separated fields (the first supplementary delivery mode is one character glued to the next
 field), no field longer than its longest text, dates "dd/mm/yyyy" and states "NSW" ... "ACT".
 A whole set has every file of its form under a name of the set and, in a zip (one entry a file,
-at its root, nothing else, in writing order), the same lines.
+at its root, nothing else, in writing order), the same lines; and no two records of a NAT file
+hold the same key, the fields on which the published layouts make each record unique (unique_key:
+the training activities' delivery location, client, subject, program and activity start date).
 """
 
 import calendar
@@ -526,6 +528,35 @@ def read_folder(folder, release, system):
     return out
 
 
+def unique_key(file, release, system):
+    """The titles of the fields on which the published layouts make each record of a NAT file
+    unique. Victoria's layouts of Release 8.0 carry the program enrolment identifier in the
+    training activities and programs completed, which tells two enrolments of one client in one
+    program apart, and it joins their keys."""
+    victoria80 = system == VIC and release == "8.0"
+    if file == 8:
+        return [1, 2, 3, 4, 5] + ([42] if victoria80 else [])
+    if file == 9:
+        if victoria80:
+            return [0, 1, 2, 4, 14]
+        return [0, 1, 2, 4] if release == "8.0" else [0, 1, 2, 3]
+    return {0: [0], 1: [0, 1], 2: [0], 3: [1], 4: [0], 5: [0], 6: [0, 1], 7: [0, 1]}.get(file, [])
+
+
+def check_unique(name, records, file, release, system):
+    key = unique_key(file, release, system)
+    if not key:
+        return
+    seen = {}
+    for number, record in enumerate(records, 1):
+        values = tuple(record.get(str(title)) or "" for title in key)
+        if values in seen:
+            raise Fault("%s lines %d and %d: each record must be unique on %s, and both hold %s"
+                        % (name, seen[values], number, ", ".join(TITLES[file][title] for title in key),
+                           ", ".join(repr(value) for value in values)))
+        seen[values] = number
+
+
 def accepted_names(file, release, system):
     """The names a reader takes for a file: the "A" forms from Release 8.0 only, and only the
     "A" program file for the Capital Territory (system 8) then."""
@@ -562,6 +593,7 @@ def read_set(place, release, system):
         if not found:
             raise Fault("%s: no %s" % (place, " or ".join(accepted_names(file, release, system))))
         out[str(file)] = read_data(found[0], read(found[0]), file, release, system)
+        check_unique(found[0], out[str(file)], file, release, system)
     return out
 
 

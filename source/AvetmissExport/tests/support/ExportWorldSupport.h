@@ -10,8 +10,10 @@
 // variant shows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -601,7 +603,8 @@ protected:
                 row.concessionType.set(body.state == 2 || body.state == 5 ? "Z" : "N");
                 row.uuid.set(com::String(("M-WORLD-" + std::to_string(at) + "-" + std::to_string(unit)).c_str()));
                 setDay(row.moduleDate, "2019-01-" + std::to_string(10 + unit));
-                setDay(row.actualStartDate, "2019-03-0" + std::to_string(1 + unit));
+                setDay(row.actualStartDate,
+                       "2019-03-0" + std::to_string(freeDay(at % 24, (at + unit) % 10, course, 1 + unit)));
                 row.scheduledHours.storage().set(10 + pick(190));
                 switch (pick(5)) {
                 case 1:
@@ -650,11 +653,25 @@ protected:
                 payment.type.setItem(at % 2 ? CHOICE(EventType, prepareForTraining)
                                             : CHOICE(EventType, completeSuccessfully));
                 payment.subject.set("Administration payment");
-                setDay(payment.date, "2019-03-15");
+                setDay(payment.date, "2019-03-" + std::to_string(freeDay(at % 24, 10 + at % 2, course, 15)));
                 payment.administrationPayment.setPresent(true);
                 saved(payment, {&payment.administrationPayment});
             }
         }
+    }
+
+    // The first day from `day` on which the student has no other activity of the subject (the
+    // module's place, the based-on module reported as its own; 10 and 11 the two administration
+    // payments) in the course (the based-on courses reported as theirs): each activity of the
+    // files must be unique on its client, subject, program and start date, and a student's two
+    // enrolments in one program can each have a unit of one subject.
+    int freeDay(int student, int subject, size_t course, int day)
+    {
+        const int reportedSubject = subject == 8 ? 0 : subject;
+        const size_t reportedCourse = course >= 4 ? course - 4 : course;
+        while (!activityDays_.insert({student, reportedSubject, int(reportedCourse), day}).second)
+            ++day;
+        return day;
     }
 
     // The row of the plain record class, loaded, changed and saved again.
@@ -894,6 +911,8 @@ protected:
     World world_;
     // The module enrolments of each of the world's enrolments.
     std::vector<std::vector<int>> unitsOf_;
+    // The student, subject, course and day of each activity the world gave (freeDay).
+    std::set<std::array<int, 4>> activityDays_;
 };
 
 }  // namespace nationaltest
