@@ -215,6 +215,30 @@ TEST_P(ViewAvetmissPageServer, ASuccessShowsItsFilesThenTheGridsOfItsWarnings)
     ASSERT_NE(browse, lines.end()) << joined(lines);
     EXPECT_EQ(Lines(browse + 1, browse + 1 + std::min<long>(6, lines.end() - browse - 1)), counted) << joined(lines);
 
+    // Without training activity the title says what the files hold and why.
+    EXPECT_EQ(title(),
+              localized("{Avetmiss}: NAT00010A, NAT00030, NAT00080, RAPT Enrolment and NAT00099 Only, No "
+                        "Training Activity in the Period"));
+    struct Written {
+        int system;
+        const char* lineCounts;
+        const char* title;
+    };
+    const Written written[] = {
+        {9, "NAT00010 1, NAT00020 0, NAT00080 3, NAT00120 0, NAT00130 3",
+         "{Avetmiss}: NAT00010, NAT00080 and NAT00130 Only, No Training Activity in the Period"},
+        {12, "RAPT Student 0, RAPT Enrolment 0", "{AvetmissSystem.RAPT}: No Lines, No Training Activity in the Period"},
+        {12, "RAPT Student 1, RAPT Enrolment 1", "{AvetmissSystem.RAPT} Success"},
+    };
+    for (const Written& each : written) {
+        const int row = finishedExport(each.system);
+        other("update [Avetmiss] set [lineCounts] = '" + std::string(each.lineCounts) +
+              "' where [_identity] = " + std::to_string(row));
+        open(row);
+        EXPECT_EQ(title(), localized(each.title)) << each.lineCounts;
+    }
+    other("update [Avetmiss] set [lineCounts] = 'NAT00010A 1, NAT00120 2' where [_identity] = " + std::to_string(done));
+
     error(done, "student", 12, "The USI is missing", true, "NAT00080.txt", "Unique Student Identifier");
     error(done, "student", 11, "The client was simplified away", true, "NAT00080.txt", "Client Identifier");
     error(done, "moduleEnrolment", 51, "The activity has no delivery location", true, "NAT00120.txt",

@@ -1,6 +1,8 @@
 #include "AvetmissExport/ViewAvetmissPage.h"
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "AvetmissClaimRows.h"
 
@@ -42,6 +44,7 @@ namespace viewavetmiss {
 
 constexpr int APL = 10;
 constexpr int CSQ = 11;
+constexpr int RAPT = 12;
 constexpr int BERT = 13;
 
 const char* const BrowsePage = AvetmissExportBrowsePage::FactoryName;
@@ -316,7 +319,31 @@ void ViewAvetmissPage::title(com::String& out)
     case 14: name = "{AvetmissSystem.eReporting}"; break;
     default: break;
     }
-    out = com::String::formatted("%s %s", name, _hasErrors ? "Errors" : "Success");
+    if (_hasErrors) {
+        out = com::String::formatted("%s Errors", name);
+        return;
+    }
+    // Files without training activity are valid, but nothing in them is a success to lodge: the
+    // title says what they hold and why the activity file is empty.
+    const std::vector<AvetmissFileLines> files = avetmissFileLines(_query.lineCounts.storage().toString());
+    const char* activities = _system.identity() == va::RAPT ? "RAPT Enrolment" : "NAT00120";
+    bool noActivity = false;
+    std::vector<std::string> written;
+    for (const AvetmissFileLines& file : files) {
+        if (file.file.equalsText(activities))
+            noActivity = file.lines == 0;
+        if (file.lines > 0)
+            written.emplace_back(file.file.text());
+    }
+    if (!noActivity) {
+        out = com::String::formatted("%s Success", name);
+        return;
+    }
+    std::string holding;
+    for (size_t at = 0; at < written.size(); ++at)
+        holding += (at == 0 ? "" : at + 1 == written.size() ? " and " : ", ") + written[at];
+    out = com::String::formatted("%s: %s, No Training Activity in the Period", name,
+                                 written.empty() ? "No Lines" : (holding + " Only").c_str());
 }
 
 void ViewAvetmissPage::writeBody(fabrication::SectWriter& writer)
