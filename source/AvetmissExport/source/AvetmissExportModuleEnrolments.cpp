@@ -405,6 +405,10 @@ void AvetmissExportThread::checkModuleEnrolmentRow(AvetmissModuleEnrolmentRows& 
         requireText(moduleType, identity, AvetmissTarget{8, 49}, rows.method.strategy);
         requireValidCode(moduleType, identity, AvetmissTarget{8, 49}, rows.method.strategy);
     }
+    // The national funding source is written as the type stores it: one outside the national
+    // list (a state code kept in its place, say) is refused here, not at lodgement.
+    requireValidCode(moduleType, identity, AvetmissTarget{8, 11}, schema::table::FundingType->title(),
+                     rows.type.codeNational);
     const AvetmissTarget scheduled{8, release8 ? 29 : 10};
     requireValue(moduleType, identity, scheduled, rows.scheduledHours);
     requireRange(moduleType, identity, scheduled, rows.scheduledHours, 0, 9999);

@@ -17,6 +17,7 @@
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "schema/ModelOfTable.h"
 #include "system/comProgress.h"
 
 namespace avetmissexportpayments {
@@ -31,8 +32,10 @@ public:
     public:
         explicit FundingTypeRefer(fabrication::ValueContainer& container)
             : ReferValue(container, schema::column::Funding_type),
+              codeNational(*this, schema::column::FundingType_codeNational),
               reportToAvetmiss(*this, schema::column::FundingType_reportToAvetmiss)
         {}
+        fabrication::ClassificationValue codeNational;
         fabrication::BooleanValue reportToAvetmiss;
     };
     class FundingRefer : public fabrication::ReferValue {
@@ -182,6 +185,8 @@ void AvetmissExportThread::collectAdministrationPayments(com::Progress* step)
             requireValidCode(enrolmentType, identity, AvetmissTarget{8, 15}, enrolment.studyReason);
             requireText(enrolmentType, identity, AvetmissTarget{8, 16}, enrolment.vetInSchools);
             requireText(enrolmentType, identity, AvetmissTarget{8, 43}, enrolment.attendance);
+            requireValidCode(enrolmentType, identity, AvetmissTarget{8, 11}, schema::table::FundingType->title(),
+                             enrolment.funding.type.codeNational);
 
             const framework::ModelOfChoiceItem* activityType = CHOICE(AvetmissErrorType, enrolment);
             AvetmissActivity* activity = addRecord<AvetmissActivity>(activityType, identity);

@@ -183,6 +183,14 @@ TEST_P(AvetmissExportCompletionsServer, QueenslandPaymentsAgainstThePseudoModule
             << release << "\n"
             << ::testing::PrintToString(nationaltest::heldLines(*national_));
     }
+    // The national funding source the payments report must be a national one.
+    other("update [FundingType] set [codeNational] = 'ST' where [_identity] = " + std::to_string(type));
+    EXPECT_EQ(runNational(national(3, 3), nullptr), "");
+    const Lines held = heldAt(CHOICE(AvetmissErrorType, enrolment), made);
+    EXPECT_NE(std::find(held.begin(), held.end(),
+                        "NAT00120/Funding National: The Funding Type National Funding Code must be valid"),
+              held.end())
+        << ::testing::PrintToString(held);
 }
 
 TEST_P(AvetmissExportCompletionsServer, APaymentFundedUnderAnotherBodysTypeIsAnErrorOfTheEnrolment)

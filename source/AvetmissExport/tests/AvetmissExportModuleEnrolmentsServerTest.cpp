@@ -364,6 +364,8 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EveryCheckAsOneRow)
 {
     const int otherBody = insert(schema::table::ReportTo, {{"identifier", "'0002'"}, {"state", "3"}});
     const int foreign = fundingType({{"reportTo", std::to_string(otherBody)}, {"name", "Elsewhere"}});
+    // A state code kept where the national code belongs.
+    const int stateCoded = fundingType({{"name", "State coded"}, {"codeNational", "ST"}});
     const int type = fundingType();
     const int person = student({}, {}, "BCDFGHJKLZ");
     const framework::ModelOfChoiceItem* enrolmentType = CHOICE(AvetmissErrorType, enrolment);
@@ -434,6 +436,13 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EveryCheckAsOneRow)
          {{"funding", "FOREIGN"}},
          false,
          "NAT00120/Funding National: The Funding Type Elsewhere belongs to another Report To"},
+        {"national funding source outside the national list",
+         9,
+         3,
+         {},
+         {{"funding", "STATE CODED"}},
+         false,
+         "NAT00120/Funding National: The Funding Type National Funding Code must be valid"},
     };
     for (const Case& each : cases) {
         // The earlier cases' rows leave the selection (their error rows refer to them).
@@ -442,8 +451,10 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, EveryCheckAsOneRow)
         const int made = enrolment(person, course({}), type, each.enrolment);
         Values module = each.module;
         if (module.count("funding") != 0) {
-            const int funding = insert(schema::table::Funding,
-                                       {{"enrolment", std::to_string(made)}, {"type", std::to_string(foreign)}});
+            const int funding =
+                insert(schema::table::Funding,
+                       {{"enrolment", std::to_string(made)},
+                        {"type", std::to_string(module["funding"] == "FOREIGN" ? foreign : stateCoded)}});
             module["funding"] = std::to_string(funding);
         }
         if (module.count("deliveryMethod") != 0)

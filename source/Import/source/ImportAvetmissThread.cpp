@@ -474,6 +474,7 @@ void ImportAvetmissThread::readFundingType(ImportBaseThread::FundingType& fundin
         funding.courseSiteId = unlessZeros(activity.courseSiteId);
         if (!funding.bookingId.isEmpty() || !funding.courseSiteId.isEmpty())
             funding.fundingCode = com::String("11");
+        funding.nationalCode = funding.fundingCode;
     }
     funding.description = com::String("");
 }

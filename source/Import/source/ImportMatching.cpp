@@ -37,8 +37,31 @@ void giveFundingType(ImportModuleEnrolment* module, const ImportFundingType& typ
 constexpr int RaptSystem = 12;
 constexpr int NationalState = 9;
 
-// The states whose funding types keep the import's code as the national code.
+// The states whose funding types are known by their national code.
 bool keepsNationalCode(int avetmissState) { return avetmissState == 1 || avetmissState == 8 || avetmissState == 9; }
+
+// A key's two codes as its row keeps them: the state code (empty when the files gave none) and the
+// national code (empty when not known). Where types are known by their national code, a key that
+// names no national code beside its code gives its code as the national one.
+struct FundingCodes {
+    com::String state;
+    com::String national;
+};
+
+FundingCodes codesOf(const ImportBaseThread::FundingType& key, bool nationalBody)
+{
+    if (key.isNational || (nationalBody && key.nationalCode.isEmpty()))
+        return {com::String(""), key.fundingCode};
+    return {key.fundingCode, key.nationalCode};
+}
+
+// The codes of two keys name one type: the same state code, or none on both sides, and the same
+// national code where both know one.
+bool sameCodes(const FundingCodes& one, const FundingCodes& other)
+{
+    return one.state.equalsIgnoringCase(other.state) &&
+        (one.national.isEmpty() || other.national.isEmpty() || one.national.equalsIgnoringCase(other.national));
+}
 
 // A module enrolment delivered by no method: AVETMISS 7's "90", or release 8.0's predominant
 // mode "N" with no mode ticked, which the files give a credit transfer.
@@ -152,12 +175,12 @@ void ImportFundingTypes::dealloc()
 
 bool ImportFundingTypes::find(ImportFundingType*& item, const ImportBaseThread::FundingType& key) const
 {
-    // Where every code is a national one, a code is the same whether the files gave it as such.
     const bool national = _reportTo == nullptr || keepsNationalCode(_reportTo->avetmissState.value());
+    const FundingCodes codes = codesOf(key, national);
     Iterate each(this);
     ImportFundingType* candidate = nullptr;
     while (each.next(candidate))
-        if (candidate->key.equals(key) && (national || candidate->key.isNational == key.isNational)) {
+        if (candidate->key.equals(key) && sameCodes(codesOf(candidate->key, national), codes)) {
             item = candidate;
             return true;
         }
@@ -351,12 +374,12 @@ void ImportFundingTypes::load(odbc::Command* command)
                                                rows.push_back(std::make_unique<RawFundingType>());
                                                return rows.back().get();
                                            });
-        const bool national = keepsNationalCode(_reportTo->avetmissState.value());
         for (const std::unique_ptr<RawFundingType>& row : rows) {
             ImportBaseThread::FundingType key;
-            // A row of a state without a state code is found by its national code.
-            key.isNational = national || row->code.code().isEmpty();
+            // A row without a state code is found by its national code.
+            key.isNational = row->code.code().isEmpty();
             key.fundingCode = key.isNational ? row->codeNational.code() : row->code.code();
+            key.nationalCode = row->codeNational.code();
             key.apprenticeship = row->isApprenticeship.storage().isTrue();
             key.purchasingContract = storedText(row->purchasingContract);
             key.purchasingSchedule = storedText(row->purchasingSchedule);
@@ -409,37 +432,43 @@ com::String ImportFundingTypes::describe(const ImportBaseThread::FundingType& ke
 
 ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingType& key, odbc::Command* command)
 {
-    const com::String name = describe(key);
+    const bool nationalBody = keepsNationalCode(_reportTo->avetmissState.value());
+    const FundingCodes codes = codesOf(key, nationalBody);
+    com::String name = describe(key);
     // A Smart & Skilled row is loaded without its commitment (the row does not keep it), so its
-    // key is not found again: the row of its name is the one made for it.
-    RawFundingType named;
-    named.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
-    named.name.set(name);
-    if (named.loadByValues2Using(command, named.reportTo, named.name))
-        return addRow(key, static_cast<uint32_t>(named.identity()), named.codeNational.code(),
-                      named.courseSiteId.isNull());
+    // key is not found again: the row of its name is the one made for it. The name does not say
+    // the national code beside a state code: a row of the name with another is another type, and
+    // the new one's name says its national code.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RawFundingType named;
+        named.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
+        named.name.set(name);
+        if (!named.loadByValues2Using(command, named.reportTo, named.name))
+            break;
+        const FundingCodes stored = {named.code.code(), named.codeNational.code()};
+        if (attempt == 1 || sameCodes(stored, codes))
+            return addRow(key, static_cast<uint32_t>(named.identity()), named.codeNational.code(),
+                          named.courseSiteId.isNull());
+        name.append(com::String::formatted(" (National %s)", codes.national.text()));
+    }
 
     RawFundingType record;
     record.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
     record.name.set(name);
-    if (keepsNationalCode(_reportTo->avetmissState.value()) || key.isNational) {
-        record.code.set(com::String(""));
-        record.codeNational.set(key.fundingCode);
-    } else {
-        record.code.set(key.fundingCode);
-        com::String national;
-        framework::ModelOfClassification* codes = record.code.classification();
-        // A state code its listing maps to no national code takes the one the files give beside
-        // it; with none there, the files' fault.
-        const bool listed = codes != nullptr && codes->hasNational() &&
-            codes->findNational(key.fundingCode, national, _reportTo->state);
-        if (!listed && !key.nationalCode.isEmpty())
-            national = key.nationalCode;
-        else if (!listed)
+    // The two codes apart, as the files gave them, whichever body the files were reported to: a
+    // state code is no national one.
+    record.code.set(codes.state);
+    com::String national = codes.national;
+    if (national.isEmpty()) {
+        // Files without the national code beside a state code: the state's listing gives it; with
+        // none there, the files' fault.
+        framework::ModelOfClassification* listing = record.code.classification();
+        if (listing == nullptr || !listing->hasNational() ||
+            !listing->findNational(key.fundingCode, national, _reportTo->state) || national.isEmpty())
             throw e::Failure(com::String::formatted("Funding code %s has no national code in %s",
                                                     key.fundingCode.text(), _reportTo->state.name()));
-        record.codeNational.set(national);
     }
+    record.codeNational.set(national);
     record.isAcquitted.storage().setBoolean(false);
     record.isDisclosed.storage().setBoolean(false);
     record.vetFeeHelp.storage().setBoolean(false);

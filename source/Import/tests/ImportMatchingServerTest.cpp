@@ -235,6 +235,36 @@ void ImportMatchingServer::fundingTypesAreKeptAndFound()
     ImportFundingType* foundType = nullptr;
     EXPECT_FALSE(reloaded->fundingTypes()->find(foundType, stateTwenty));
     EXPECT_THROW(ImportReportTo::create(victoria, 77, thread->command()), e::Failure);
+
+    // A body of national codes keeps a state code the files give apart from the national code
+    // beside it (once, the state code cut into the national one), and finds each type again by
+    // both: the same state code beside another national code, or the national code alone, is
+    // another type.
+    const unsigned int ncver = reportToOf(9);
+    ImportBaseThread::FundingType listed;
+    listed.fundingCode = com::String("ST3");
+    listed.nationalCode = com::String("11");
+    ImportBaseThread::FundingType listedTwenty;
+    listedTwenty.fundingCode = com::String("ST3");
+    listedTwenty.nationalCode = com::String("20");
+    ImportBaseThread::FundingType eleven;
+    eleven.fundingCode = com::String("11");
+    eleven.isNational = true;
+    eleven.nationalCode = com::String("11");
+    {
+        com::AutoreleaseScope inner;
+        ImportReportTo* nationalBody = ImportReportTo::create(ncver, 9, thread->command());
+        for (const ImportBaseThread::FundingType* key : {&listed, &listedTwenty, &eleven})
+            nationalBody->fundingTypes()->ensure(*key, thread->command());
+    }
+    const std::string rowsOfNcver = "select coalesce([code], '(null)'), [codeNational] from [FundingType] where "
+                                    "[reportTo] = " +
+        std::to_string(ncver) + " order by 1, 2";
+    EXPECT_EQ(rows(rowsOfNcver), (Lines{"|11", "ST3|11", "ST3|20"}));
+    ImportReportTo* again = ImportReportTo::create(ncver, 9, thread->command());
+    for (const ImportBaseThread::FundingType* key : {&listed, &listedTwenty, &eleven})
+        again->fundingTypes()->findOrCreate(&module, *key, thread->command());
+    EXPECT_EQ(rows(rowsOfNcver), (Lines{"|11", "ST3|11", "ST3|20"}));
 }
 
 TEST_P(ImportMatchingServer, TheRplUnderwayMarkIsMadeOnce)

@@ -41,7 +41,8 @@ public:
 class ImportBaseThread::FundingType : public com::DisableCopying {
 public:
     // Texts compared ignoring case, the apprenticeship flag, and the commitment identifiers only
-    // by whether each has one; not the national code beside a state code.
+    // by whether each has one; not the national code beside a state code, which the set's find
+    // compares where both keys know one.
     bool equals(const FundingType& other) const;
     // All but the description.
     void assign(const FundingType& other);
@@ -49,7 +50,8 @@ public:
     com::String fundingCode;
     // The code is the national one: the files or the row give no state code.
     bool isNational = false;
-    // The files' national code beside a state code, for a state code its listing maps to none.
+    // The national code beside the code: the files' (a type made takes it, its state's listing
+    // only where the files give none) or the row's.
     com::String nationalCode;
     bool apprenticeship = false;
     com::String purchasingContract;
