@@ -17,14 +17,14 @@
 
 // ---- ExportHepcatCanThread ----------------------------------------------------------------------
 
-ExportHepcatCanThread::ExportHepcatCanThread(qv::Page* page, std::vector<Notice> notices)
-    : qv::Thread(page), _notices(std::move(notices))
+ExportHepcatCanThread::ExportHepcatCanThread(qv::Page* page, std::vector<Notice> notices, Warnings warnings)
+    : qv::Thread(page), _notices(std::move(notices)), _warnings(std::move(warnings))
 {}
 
 ExportHepcatCanThread* ExportHepcatCanThread::create(qv::Page* page, com::Progress* progress,
-                                                     std::vector<Notice> notices)
+                                                     std::vector<Notice> notices, Warnings warnings)
 {
-    auto* thread = com::autorelease(new ExportHepcatCanThread(page, std::move(notices)));
+    auto* thread = com::autorelease(new ExportHepcatCanThread(page, std::move(notices), std::move(warnings)));
     if (progress != nullptr)
         thread->setProgress(progress);
     return thread;
@@ -47,6 +47,10 @@ std::int32_t ExportHepcatCanThread::run(com::Progress* progress)
             writer.write(notice.first, notice.second);
         }
         writer.finish();
+        if (_warnings)
+            for (const HEPCAT::Problem& each : writer.problems())
+                if (each.isWarning)
+                    _warnings->push_back(each.text());
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("%s", "Could not export to HEPCAT");
@@ -74,12 +78,34 @@ void ExportHepcatCanPage::dealloc()
 
 qv::Document* ExportHepcatCanPage::makeDocument(qv::Glyph*& focus)
 {
-    return shared::documentWithProgress(*this, focus, _progress);
+    if (!_written)
+        return shared::documentWithProgress(*this, focus, _progress);
+    // What the files hold cut, each text where it stands: a name the department's records will
+    // show shortened is seen before the files are lodged.
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    write->format("The HEPCAT files have been written with %d text%s cut to %s field:", int(_warnings->size()),
+                  _warnings->size() == 1 ? "" : "s", _warnings->size() == 1 ? "its" : "their");
+    for (const std::string& warning : *_warnings) {
+        write->nextPara();
+        write->text(warning.c_str());
+    }
+    write->close();
+    return document;
 }
 
 qv::Menu* ExportHepcatCanPage::makeActionMenu()
 {
+    if (_written)
+        return shared::oneLinkMenu(this, &ExportHepcatCanPage::doneClicked, "Done");
     return shared::cancelMenu(this, &ExportHepcatCanPage::cancelClicked);
+}
+
+void ExportHepcatCanPage::doneClicked(qv::Link*)
+{
+    com::Retained<ExportHepcatCanPage> keep = this;
+    nextStep();
 }
 
 qv::Thread* ExportHepcatCanPage::makeThread()
@@ -88,13 +114,18 @@ qv::Thread* ExportHepcatCanPage::makeThread()
     if (!_pending)
         return nullptr;
     _pending = false;
-    return ExportHepcatCanThread::create(this, _progress, _notices);
+    return ExportHepcatCanThread::create(this, _progress, _notices, _warnings);
 }
 
 void ExportHepcatCanPage::threadDidFinish(e::Trace* trace)
 {
     if (trace != nullptr) {
         qv::Page::threadDidFinish(trace);
+        return;
+    }
+    if (!_warnings->empty()) {
+        _written = true;
+        refresh();
         return;
     }
     com::Retained<ExportHepcatCanPage> keep = this;

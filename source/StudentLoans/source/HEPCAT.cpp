@@ -18,6 +18,8 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableField.h"
 #include "values/comState.h"
 
 const char* const HEPCAT::FolderName = "VET Student Loans";
@@ -34,6 +36,15 @@ bool isAsciiAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'A' &&
     failure.add(" - File: %s", path.c_str());
     failure.add(" - %s: %s", error.call(), error.message().c_str());
     throw failure;
+}
+
+// The field a problem names: the caller's name, else the value's in the schema.
+std::string nameOf(const fabrication::Value& value, const char* given)
+{
+    if (given != nullptr)
+        return given;
+    framework::ModelOfTableField* field = value.model();
+    return field != nullptr ? framework::localize(field->title()).cString() : std::string();
 }
 
 }  // namespace
@@ -71,6 +82,19 @@ bool HEPCAT::isFileOf(const std::string& name, const std::string& providerCode, 
         if (rest[i] < '0' || rest[i] > '9')
             return false;
     return rest[4] == '.' && rest[5] >= '0' && rest[5] <= '9' && std::string(rest + 6) == "00001";
+}
+
+// ---- HEPCAT::Problem ----------------------------------------------------------------------------
+
+std::string HEPCAT::Problem::text() const
+{
+    std::string out = std::string(file) + " column " + std::to_string(column);
+    if (!field.empty())
+        out += " (" + field + ")";
+    out += ", student " + student;
+    if (!context.empty())
+        out += ", " + context;
+    return out + ": " + message;
 }
 
 // ---- HEPCAT::Submission -------------------------------------------------------------------------
@@ -135,8 +159,25 @@ bool HEPCAT::Submission::replacesEarlier(const char* fileCode) const
     return false;
 }
 
+int HEPCAT::Submission::errorCount() const
+{
+    int errors = 0;
+    for (const Problem& each : _problems)
+        errors += each.isWarning ? 0 : 1;
+    return errors;
+}
+
 void HEPCAT::Submission::commit()
 {
+    // Files the department would refuse are not moved in: the earlier set stays whole.
+    if (const int errors = errorCount(); errors > 0) {
+        e::Failure failure("HEPCAT files not written");
+        failure.add(" - %d error%s:", errors, errors == 1 ? "" : "s");
+        for (const Problem& each : _problems)
+            if (!each.isWarning)
+                failure.add(" - %s", each.text().c_str());
+        throw failure;
+    }
     // A submission that replaced kinds but wrote nothing still takes their earlier files away.
     stagedPath(std::string());
     std::vector<std::string> earlier;
@@ -227,10 +268,11 @@ void HEPCAT::File::close()
 
 void HEPCAT::File::deleteAll() { _submission.replaceEarlier(_code); }
 
-void HEPCAT::File::beginRecord(const com::String& student)
+void HEPCAT::File::beginRecord(const com::String& student, const std::string& context)
 {
     _line.clear();
     _student = student;
+    _context = context;
 }
 
 void HEPCAT::File::endRecord()
@@ -242,14 +284,23 @@ void HEPCAT::File::endRecord()
     _line.clear();
 }
 
-void HEPCAT::File::tooLong(const std::string& value) const
+void HEPCAT::File::problem(bool isWarning, const std::string& field, const std::string& message)
 {
-    e::Failure failure("HEPCAT field too long");
-    failure.add(" - File: %s", _code);
-    failure.add(" - Column: %d", column());
-    failure.add(" - Student: %s", _student.cString() != nullptr ? _student.cString() : "");
-    failure.add(" - Value: %s", value.c_str());
-    throw failure;
+    Problem made;
+    made.isWarning = isWarning;
+    made.file = _code;
+    made.column = column();
+    made.field = field;
+    made.student = _student.cString() != nullptr ? _student.cString() : "";
+    made.context = _context;
+    made.message = message;
+    _submission.add(std::move(made));
+}
+
+void HEPCAT::File::tooLong(int width, const std::string& value, const std::string& field)
+{
+    problem(false, field,
+            "HEPCAT field too long: \"" + value + "\" does not fit its " + std::to_string(width) + " columns");
 }
 
 void HEPCAT::File::writeText(int width, const char* text)
@@ -265,11 +316,33 @@ void HEPCAT::File::writeText(int width, const char* text)
 
 void HEPCAT::File::writeBlank(int width) { _line.append(size_t(width), ' '); }
 
-void HEPCAT::File::writeWhole(int width, const com::String& text)
+void HEPCAT::File::writeKey(int width, const com::String& text, const std::string& field)
 {
     const std::string value = text.cString() != nullptr ? text.cString() : "";
+    // A key cut would name another student, course or unit: the record is refused.
     if (int(value.size()) > width)
-        tooLong(value);
+        tooLong(width, value, field);
+    writeText(width, value.c_str());
+}
+
+void HEPCAT::File::refuse(int width, const std::string& field, const std::string& message)
+{
+    problem(false, field, message);
+    writeBlank(width);
+}
+
+void HEPCAT::File::writeCut(int width, const com::String& text, const std::string& field)
+{
+    const std::string value = text.cString() != nullptr ? text.cString() : "";
+    size_t kept = value.size();
+    while (kept > 0 && value[kept - 1] == ' ')
+        --kept;
+    if (int(kept) > width) {
+        std::string written = value.substr(0, size_t(width));
+        while (!written.empty() && written.back() == ' ')
+            written.pop_back();
+        problem(true, field, "The " + field + " \"" + value.substr(0, kept) + "\" is written as \"" + written + "\"");
+    }
     writeText(width, value.c_str());
 }
 
@@ -281,16 +354,16 @@ void HEPCAT::File::writeFormatted(int width, const char* format, ...)
     const int length = std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
     if (length < 0 || length >= int(sizeof text) || length > width)
-        tooLong(length < 0 ? std::string() : std::string(text));
+        tooLong(width, length < 0 ? std::string() : std::string(text), std::string());
     writeText(width, text);
 }
 
-void HEPCAT::File::writeString(int width, const fabrication::StringValue& value)
+void HEPCAT::File::writeString(int width, const fabrication::StringValue& value, const char* field)
 {
     if (value.isNull())
         writeBlank(width);
     else
-        writeText(width, value.displayText());
+        writeCut(width, value.displayText(), nameOf(value, field));
 }
 
 void HEPCAT::File::writeClassification(int width, const fabrication::ClassificationValue& value)
@@ -313,12 +386,12 @@ void HEPCAT::File::writeCode6(int width, const fabrication::ClassificationValue&
         writeText(width, value.code());
 }
 
-void HEPCAT::File::writeTitle(int width, const fabrication::ClassificationValue& value)
+void HEPCAT::File::writeTitle(int width, const fabrication::ClassificationValue& value, const char* field)
 {
     if (value.isNull())
         writeBlank(width);
     else
-        writeText(width, value.lookupTitle());
+        writeCut(width, value.lookupTitle(), nameOf(value, field));
 }
 
 void HEPCAT::File::writeDate(int width, const fabrication::DateValue& value)
@@ -388,10 +461,10 @@ void HEPCAT::File::writeState(int width, const fabrication::AddressValue& addres
         writeBlank(width);
 }
 
-void HEPCAT::File::writeSuburb(int width, const fabrication::SuburbValue& suburb)
+void HEPCAT::File::writeSuburb(int width, const fabrication::SuburbValue& suburb, const char* field)
 {
     if (suburb.isNull())
         writeBlank(width);
     else
-        writeText(width, suburb.displayText());
+        writeCut(width, suburb.displayText(), nameOf(suburb, field));
 }

@@ -265,6 +265,12 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
             throw e::RecordNotFound();
     }
     const com::String student = row.studentIdentifier.displayText();
+    // What a problem of the notice's records names besides the student.
+    const std::string context =
+        framework::localize(com::String::formatted("{VetFeeHelpCan} %s", noticeDate.cString())).cString();
+    const com::String studentField = framework::localize(com::String("{Student} identifier"));
+    const com::String courseField = framework::localize(com::String("{Course} code"));
+    const com::String course = row.courseIdentifier.displayText();
     if (row.state.get().value() != 2) {
         e::Failure failure("HEPCAT funding codes are written for Victorian enrolments only");
         failure.add(" - Student: %s", student.cString());
@@ -313,17 +319,26 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     if (notice.censusDate.isNull())
         throw e::Assertion("year!=0", __FILE__, __LINE__);
 
-    // Rule V: the national funding code of a Victorian enrolment.
+    // Rule V: the national funding code of a Victorian enrolment; the student status it is part
+    // of is published for these two only.
     const std::string national = textOf(row.codeNational.code());
-    const char* funding = national == "11" ? "03" : national == "20" ? "01" : "  ";
+    const char* funding = national == "11" ? "03" : national == "20" ? "01" : nullptr;
+    const std::string noFunding =
+        framework::localize(com::String(national.empty()
+                                            ? "The {FundingType} has no national code, which HEPCAT needs (11 or 20)"
+                                            : ("The {FundingType} national code \"" + national +
+                                               "\" has no published HEPCAT form (only 11 and 20 have one)")
+                                                  .c_str()))
+            .cString();
     const bool hasChessn = !row.chessn.isNull() && !row.chessn.displayText().isEmpty();
+    const com::String unitField = framework::localize(com::String("{UnitOfStudy} code"));
 
     // Load liability: one record a line.
     _vll.openAppend(year, half);
     for (const CanLine& line : lines) {
-        _vll.beginRecord(student);
-        _vll.writeText(10, student);
-        _vll.writeText(10, row.courseIdentifier.displayText());
+        _vll.beginRecord(student, context);
+        _vll.writeKey(10, student, studentField.cString());
+        _vll.writeKey(10, course, courseField.cString());
         if (row.commencementDate.isNull())
             _vll.writeBlank(6);
         else
@@ -334,7 +349,7 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
             _vll.writeBlank(10);
         else
             _vll.writeFormatted(10, "%010d", int(line.eftsl));
-        _vll.writeText(10, line.identifier);
+        _vll.writeKey(10, line.identifier, unitField.cString());
         _vll.writeDate(8, notice.censusDate);
         if (line.fieldNull)
             _vll.writeBlank(6);
@@ -346,12 +361,15 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
         _vll.writeClassification(1, row.citizenship);
         _vll.writeBlank(1);
         _vll.writeText(1, !line.loanNull && line.loan != 0 ? "4" : "5");
-        _vll.writeText(2, funding);
+        if (funding != nullptr)
+            _vll.writeText(2, funding);
+        else
+            _vll.refuse(2, "Student status", noFunding);
         writeCanMoney(_vll, line.tuitionFeeNull, line.tuitionFee);
         writeCanMoney(_vll, line.upfrontNull, line.upfront);
         writeCanMoney(_vll, line.loanFeeNull, line.loanFee);
         if (hasChessn)
-            _vll.writeString(10, row.chessn);
+            _vll.writeKey(10, row.chessn.displayText(), "CHESSN");
         else
             _vll.writeText(10, "ZZZZZZZZZZ");
         _vll.writeBlank(3);
@@ -365,34 +383,44 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     _ven.openAppend(year, half);
 
     // Personal details.
-    _vdu.beginRecord(student);
-    _vdu.writeText(10, student);
+    _vdu.beginRecord(student, context);
+    _vdu.writeKey(10, student, studentField.cString());
     _vdu.writeTaxFileNumber(11, row.tfn);
     _vdu.writeDate(8, row.dob);
     _vdu.writeGender(row.gender);
-    _vdu.writeText(10, row.courseIdentifier.displayText());
-    _vdu.writeString(15, row.title);
-    _vdu.writeString(30, row.name.family);
-    _vdu.writeString(15, row.name.given);
-    _vdu.writeString(30, row.name.middle);
-    for (const fabrication::AddressValue* address : {&row.postal, &row.residential}) {
-        _vdu.writeString(38, address->street1);
-        _vdu.writeString(38, address->street2);
-        _vdu.writeSuburb(27, address->suburb);
-        _vdu.writeState(3, *address);
-        _vdu.writeString(4, address->postcode);
-        _vdu.writeTitle(20, address->country);
+    _vdu.writeKey(10, course, courseField.cString());
+    _vdu.writeString(15, row.title, "Title");
+    _vdu.writeString(30, row.name.family, "Surname");
+    _vdu.writeString(15, row.name.given, "Given name");
+    _vdu.writeString(30, row.name.middle, "Middle names");
+    struct Address {
+        const fabrication::AddressValue& value;
+        const char* names[5];
+    };
+    const Address addresses[] = {
+        {row.postal,
+         {"Postal street line 1", "Postal street line 2", "Postal suburb", "Postal postcode", "Postal country"}},
+        {row.residential,
+         {"Residential street line 1", "Residential street line 2", "Residential suburb", "Residential postcode",
+          "Residential country"}}};
+    for (const Address& address : addresses) {
+        _vdu.writeString(38, address.value.street1, address.names[0]);
+        _vdu.writeString(38, address.value.street2, address.names[1]);
+        _vdu.writeSuburb(27, address.value.suburb, address.names[2]);
+        _vdu.writeState(3, address.value);
+        _vdu.writeString(4, address.value.postcode, address.names[3]);
+        _vdu.writeTitle(20, address.value.country, address.names[4]);
     }
     _vdu.writeBlank(9);
     if (hasChessn)
-        _vdu.writeString(10, row.chessn);
+        _vdu.writeKey(10, row.chessn.displayText(), "CHESSN");
     else
         _vdu.writeBlank(10);
 
     // Enrolment details.
-    _ven.beginRecord(student);
-    _ven.writeText(10, student);
-    _ven.writeText(10, row.courseIdentifier.displayText());
+    _ven.beginRecord(student, context);
+    _ven.writeKey(10, student, studentField.cString());
+    _ven.writeKey(10, course, courseField.cString());
     _ven.writeDate(8, row.dob);
     _ven.writeGender(row.gender);
     const std::string indigenous = textOf(row.indigenousStatus.code());
@@ -463,7 +491,7 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     _ven.writeBlank(6);
     _ven.writeBlank(2);
     if (hasChessn)
-        _ven.writeString(10, row.chessn);
+        _ven.writeKey(10, row.chessn.displayText(), "CHESSN");
     else
         _ven.writeBlank(10);
     _ven.writeFormatted(5, "%04d%d", year, half);
@@ -477,7 +505,10 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     _ven.writeBlank(4);
     _ven.writeClassification(2, row.studyReason);
     _ven.writeClassification(2, row.employmentStatus);
-    _ven.writeString(10, row.usi);
+    if (row.usi.isNull())
+        _ven.writeBlank(10);
+    else
+        _ven.writeKey(10, row.usi.displayText(), "USI");
 
     _vdu.endRecord();
     _ven.endRecord();

@@ -102,15 +102,18 @@ void HEPCAT_UC::write(std::int32_t submission)
                                 .cString());
                 throw failure;
             }
-            _vcu.beginRecord(student);
-            _vcu.writeText(10, student);
-            _vcu.writeText(10, rows.courseIdentifier.displayText());
-            _vcu.writeText(10, rows.unitIdentifier.displayText());
+            const com::String unit = rows.unitIdentifier.displayText();
+            _vcu.beginRecord(student,
+                             framework::localize(com::String::formatted("{UnitOfStudy} %s", unit.cString())).cString());
+            _vcu.writeKey(10, student, framework::localize(com::String("{Student} identifier")).cString());
+            _vcu.writeKey(10, rows.courseIdentifier.displayText(),
+                          framework::localize(com::String("{Course} code")).cString());
+            _vcu.writeKey(10, unit, framework::localize(com::String("{UnitOfStudy} code")).cString());
             _vcu.writeText(1, outcome);
             if (rows.chessn.isNull() || rows.chessn.displayText().isEmpty())
                 _vcu.writeText(10, "ZZZZZZZZZZ");
             else
-                _vcu.writeString(10, rows.chessn);
+                _vcu.writeKey(10, rows.chessn.displayText(), "CHESSN");
             _vcu.writeDate(8, rows.censusDate);
             _vcu.writeBlank(50);
             _vcu.endRecord();

@@ -137,6 +137,19 @@ TEST_P(HepcatCompletionsServer, TheCompletionFileIsSortedAndCoded)
     EXPECT_NE(std::string::npos, failure.find("UOS9")) << failure;
     EXPECT_EQ((std::vector<std::string>{"1234VCU2021.100001", "12VCU2019.200001"}),
               studentloanstest::namesIn(folder.path));
+
+    // A course code longer than the record's ten columns is a located error, not a code cut to
+    // another course's; the earlier file stays.
+    other("update [Course] set [identifier] = 'BSB50120MELB2020'");
+    const int longCode = submission("2021-05-31");
+    reported(longCode, enrolledBy[{first, "UOS9"}], CHOICE(UnitOfStudyMark, successful));
+    failure = writeFile(longCode);
+    EXPECT_NE(std::string::npos,
+              failure.find(" - VCU column 11 (Course code), student S0001, Unit Of Study UOS9: HEPCAT "
+                           "field too long: \"BSB50120MELB2020\" does not fit its 10 columns"))
+        << failure;
+    EXPECT_EQ((std::vector<std::string>{"1234VCU2021.100001", "12VCU2019.200001"}),
+              studentloanstest::namesIn(folder.path));
 }
 
 // One table of units against a submission dated 31 March 2021, after one of 31 December 2020.
@@ -343,6 +356,29 @@ TEST_P(HepcatPagesServer, TheExportPageWritesTheNoticesFilesAndCompletes)
         shown += line + "\n";
     EXPECT_NE(std::string::npos, shown.find("HEPCAT funding codes are written for Victorian enrolments only")) << shown;
     EXPECT_EQ(facts, studentloanstest::readFolder(documents, &failure));
+
+    // A surname cut to its field: the files are written, the page shows the warning and completes
+    // at "Done".
+    caller = fore();
+    const int cut = enrolment(student("S0003", {{"surname", "'Wolfeschlegelsteinhausenbergerdorffvoral'"}}));
+    start(cut, assistanceNotice(cut, invoiceNotice(cut, {{"UOS1"}})));
+    ASSERT_NE(caller, fore());
+    shown.clear();
+    for (const std::string& line : document())
+        shown += line + "\n";
+    EXPECT_NE(std::string::npos,
+              shown.find("The HEPCAT files have been written with 1 text cut to its field:\n"
+                         "VDU column 56 (Surname), student S0003, Commonwealth Assistance Notice "
+                         "02/07/2019: The Surname \"Wolfeschlegelsteinhausenbergerdorffvoral\" "
+                         "is written as \"Wolfeschlegelsteinhausenberger\""))
+        << shown;
+    EXPECT_EQ("Wolfeschlegelsteinhausenberger",
+              studentloanstest::readFolder(documents, &failure)["1234VDU2019.200001#1.surname"]);
+    qv::Link* done = findLink("Done");
+    ASSERT_NE(nullptr, done) << ::testing::PrintToString(menuLines());
+    done->click();
+    pump();
+    EXPECT_EQ(caller, fore());
 }
 
 // "Cancel" on the export page stops its thread before the set is moved in: the folder keeps the

@@ -69,30 +69,49 @@ TEST(HepcatFields, EachWriterFillsExactlyItsField)
     EXPECT_EQ(expected + "]\n", lines);
 }
 
-// A value that does not fit its field stops with the kind, the column, the student and the value;
-// a width check asked with another width is the caller's mistake.
-TEST(HepcatFields, WhatDoesNotFitFailsAndWrongWidthsAreAssertions)
+// A key, a code or a number that does not fit its field is an error of the submission at its kind,
+// column and field, with the record's student and notice, and the record keeps its width; the
+// commit refuses a submission holding errors, naming each, and moves nothing in.
+TEST(HepcatFields, WhatDoesNotFitIsAnErrorOfTheSubmission)
 {
     TemporaryFolder folder;
     OneFile out(folder.path, "1234", "VEN");
     out.file.openTruncate(2019, 1);
-    out.file.beginRecord(com::String("S0001"));
+    out.file.beginRecord(com::String("S0001"), "notice 01/07/2019");
     out.file.writeBlank(30);
-    try {
-        out.file.writeWhole(5, com::String("A30001"));
-        FAIL() << "a six-character location was written";
-    } catch (e::Failure& failure) {
-        const std::string text = failure.traceText().text();
-        EXPECT_NE(std::string::npos, text.find("HEPCAT field too long")) << text;
-        EXPECT_NE(std::string::npos, text.find(" - File: VEN")) << text;
-        EXPECT_NE(std::string::npos, text.find(" - Column: 31")) << text;
-        EXPECT_NE(std::string::npos, text.find(" - Student: S0001")) << text;
-        EXPECT_NE(std::string::npos, text.find(" - Value: A30001")) << text;
+    out.file.writeWhole(5, com::String("A30001"));
+    out.file.writeKey(10, com::String("BSB40120-2020"), "Course code");
+    out.file.writeFormatted(8, "%08d", 123456789);
+    out.file.writeFormatted(8, "%08d", -10000000);
+    out.file.refuse(2, "Student status", "no published form");
+    EXPECT_EQ(30 + 5 + 10 + 8 + 8 + 2 + 1, out.file.column());
+    out.file.writeKey(10, com::String("ABCDEFGHIJ"), "Course code");
+    const std::vector<std::string> expected = {
+        "VEN column 31, student S0001, notice 01/07/2019: HEPCAT field too long: \"A30001\" does not fit its 5 columns",
+        "VEN column 36 (Course code), student S0001, notice 01/07/2019: HEPCAT field too long: \"BSB40120-2020\" does "
+        "not fit its 10 columns",
+        "VEN column 46, student S0001, notice 01/07/2019: HEPCAT field too long: \"123456789\" does not fit its 8 "
+        "columns",
+        "VEN column 54, student S0001, notice 01/07/2019: HEPCAT field too long: \"-10000000\" does not fit its 8 "
+        "columns",
+        "VEN column 62 (Student status), student S0001, notice 01/07/2019: no published form"};
+    std::vector<std::string> problems;
+    for (const HEPCAT::Problem& each : out.submission.problems()) {
+        EXPECT_FALSE(each.isWarning);
+        problems.push_back(each.text());
     }
-    EXPECT_THROW(out.file.writeFormatted(8, "%08d", 123456789), e::Failure);
-    EXPECT_THROW(out.file.writeFormatted(8, "%08d", -10000000), e::Failure);
-    EXPECT_EQ(31, out.file.column());
+    EXPECT_EQ(expected, problems);
+    out.file.endRecord();
     out.file.close();
+    try {
+        out.submission.commit();
+        FAIL() << "a submission with errors was committed";
+    } catch (e::Failure& failure) {
+        std::string text = failure.traceText().text();
+        EXPECT_EQ(0u, text.find("HEPCAT files not written\n - 5 errors:\n")) << text;
+        for (const std::string& line : expected)
+            EXPECT_NE(std::string::npos, text.find(" - " + line)) << text;
+    }
     // Nothing committed: the folder holds nothing.
     EXPECT_EQ(std::vector<std::string>{}, studentloanstest::namesIn(folder.path));
 }

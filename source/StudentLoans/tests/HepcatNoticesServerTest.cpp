@@ -29,8 +29,10 @@ using studentloanstest::Line;
 
 class HepcatNoticesServer : public studentloanstest::HepcatServer {
 protected:
-    // The notices exported as one submission; the failure's text, empty when none.
-    std::string exportNotices(const std::vector<std::pair<int, int>>& notices, const char* code = "1234")
+    // The notices exported as one submission; the failure's text, empty when none; the
+    // submission's warnings in `warnings`.
+    std::string exportNotices(const std::vector<std::pair<int, int>>& notices, const char* code = "1234",
+                              std::vector<std::string>* warnings = nullptr)
     {
         try {
             HEPCAT_CAN writer(folder.path, com::String(code));
@@ -38,6 +40,9 @@ protected:
             for (const auto& [theEnrolment, event] : notices)
                 writer.write(theEnrolment, event);
             writer.finish();
+            for (const HEPCAT::Problem& each : writer.problems())
+                if (warnings != nullptr && each.isWarning)
+                    warnings->push_back(each.text());
         } catch (com::Exception& failure) {
             return failure.traceText().text();
         }
@@ -150,14 +155,14 @@ TEST_P(HepcatNoticesServer, TheEnrolmentRulesCaseByCase)
         {{{"residentialCountry", "'@@@@'"}},
          {{"hasDisability", "'N'"}, {"country", "'1101'"}, {"language", "'@@@@'"}},
          {},
-         "99",
+         "11",
          "'2019-07-01'",
          {{"VEN.location", "99999"},
           {"VEN.disability", "20000000"},
           {"VEN.countryOfBirth", "1100"},
           {"VEN.australian", "0001"},
           {"VEN.language", "    "},
-          {"VLL.funding", "  "},
+          {"VLL.funding", "03"},
           {"VEN.period", "20192"}}},
     };
     int n = 0;
@@ -247,12 +252,71 @@ TEST_P(HepcatNoticesServer, ANoticeThatCannotBeWrittenLeavesTheEarlierSet)
         EXPECT_EQ(before, read());
         EXPECT_EQ(std::vector<std::string>{"VET Student Loans"}, studentloanstest::namesIn(folder.base));
     }
-    // The student and the value are named where the value did not fit.
+    // The file, the column, the student, the notice and the value are named where the value did
+    // not fit.
     const std::string failure = exportNotices({{tooMuch, cases[2].notice}});
-    EXPECT_NE(std::string::npos, failure.find(" - File: VLL")) << failure;
-    EXPECT_NE(std::string::npos, failure.find(" - Student: S0004")) << failure;
-    EXPECT_NE(std::string::npos, failure.find(" - Value: 123456789")) << failure;
-    EXPECT_NE(std::string::npos, failure.find(" - Column: 75")) << failure;
+    EXPECT_NE(std::string::npos,
+              failure.find(" - VLL column 75, student S0004, Commonwealth Assistance Notice 02/07/2019: HEPCAT field "
+                           "too long: \"123456789\" does not fit its 8 columns"))
+        << failure;
+}
+
+// A college's notices whose fields do not fit: a course code longer than the records' ten columns
+// and a Victorian funding type whose national code has no published form are located errors, every
+// one named, and nothing is written; names and an address longer than their fields are written
+// cut, each a warning with the stored and the written text.
+TEST_P(HepcatNoticesServer, FieldsThatDoNotFitAreLocatedErrorsAndCutNamesWarnings)
+{
+    const int good = enrolment(student("S0001"));
+    const int goodNotice = assistanceNotice(good, invoiceNotice(good, {{"UOS1"}}));
+    ASSERT_EQ("", exportNotices({{good, goodNotice}}));
+    const auto before = read();
+
+    // Identities of their own: the fixture's rows took theirs without the servers' counters.
+    insert(schema::table::Course,
+           {{"_identity", "2"}, {"identifier", "'BSB50120MELB2020'"}, {"name", "'Diploma, Melbourne'"}});
+    const int longCode = enrolment(student("S0002"));
+    other("update [Enrolment] set [course] = 2 where [_identity] = " + id(longCode));
+    const int unmapped = enrolment(student("S0003"));
+    insert(schema::table::FundingType,
+           {{"_identity", "2"}, {"name", "'Fee for service'"}, {"reportTo", "1"}, {"codeNational", "'99'"}});
+    other("update [Funding] set [type] = 2 where [enrolment] = " + id(unmapped));
+    const std::vector<std::pair<int, int>> faulty = {
+        {longCode, assistanceNotice(longCode, invoiceNotice(longCode, {{"UOS1"}, {"UOS2"}}))},
+        {unmapped, assistanceNotice(unmapped, invoiceNotice(unmapped, {{"UOS1"}}))}};
+    const std::string failure = exportNotices(faulty);
+    const std::string notice = ", Commonwealth Assistance Notice 02/07/2019: ";
+    const std::string tooLong = "HEPCAT field too long: \"BSB50120MELB2020\" does not fit its 10 columns";
+    EXPECT_EQ(0u, failure.find("HEPCAT files not written\n - 5 errors:\n")) << failure;
+    for (const std::string& error :
+         {"VLL column 11 (Course code), student S0002" + notice + tooLong,
+          "VDU column 31 (Course code), student S0002" + notice + tooLong,
+          "VEN column 11 (Course code), student S0002" + notice + tooLong,
+          "VLL column 73 (Student status), student S0003" + notice +
+              "The Funding Type national code \"99\" has no published HEPCAT form (only 11 and 20 have one)"})
+        EXPECT_NE(std::string::npos, failure.find(" - " + error)) << error << "\n" << failure;
+    EXPECT_EQ(before, read());
+
+    const int cut = enrolment(student("S0004",
+                                      {{"surname", "'Wolfeschlegelsteinhausenbergerdorffvoral'"},
+                                       {"givenName", "'Maximiliana-Josephine'"},
+                                       {"residentialSuburb", "'SOUTH MELBOURNE GARDENS EAST'"}}));
+    std::vector<std::string> warnings;
+    ASSERT_EQ("", exportNotices({{cut, assistanceNotice(cut, invoiceNotice(cut, {{"UOS1"}}))}}, "1234", &warnings));
+    const std::string at = ", student S0004" + notice;
+    EXPECT_EQ(
+        warnings,
+        (std::vector<std::string>{"VDU column 56 (Surname)" + at +
+                                      "The Surname \"Wolfeschlegelsteinhausenbergerdorffvoral\" is written as "
+                                      "\"Wolfeschlegelsteinhausenberger\"",
+                                  "VDU column 86 (Given name)" + at +
+                                      "The Given name \"Maximiliana-Josephine\" is written as \"Maximiliana-Jos\"",
+                                  "VDU column 337 (Residential suburb)" + at +
+                                      "The Residential suburb \"SOUTH MELBOURNE GARDENS EAST\" is written as "
+                                      "\"SOUTH MELBOURNE GARDENS EAS\""}));
+    auto facts = read();
+    EXPECT_EQ("Wolfeschlegelsteinhausenberger", facts["1234VDU2019.200001#1.surname"]);
+    EXPECT_EQ("SOUTH MELBOURNE GARDENS EAS", facts["1234VDU2019.200001#1.residentialSuburb"]);
 }
 
 // A line feed or tab inside a street line is written as a blank: the record keeps its columns.

@@ -14,10 +14,13 @@
 // hold only letters and digits; it may be empty.
 //
 // A record is built in memory and written whole at endRecord(), so a record a failure interrupts
-// never reaches a file. A value that does not fit its field fails ("HEPCAT field too long") with
-// the file kind, the field's start column, the student and the value; control characters in
-// texts are written as blanks. A width check of the fixed-width writers that fails is a
-// programming error of the caller (e::Assertion).
+// never reaches a file. What a field cannot hold is a problem of the submission, located at its
+// file, start column and field, with the record's student and notice: a key, a code or a number
+// longer than its field, or a code with no published form, is an error, and a submission with
+// errors is refused whole at commit(), every error named ("HEPCAT files not written"); a name or
+// an address cut to its field is a warning with the stored and the written text, and is written
+// cut. Control characters in texts are written as blanks. A width check of the fixed-width
+// writers that fails is a programming error of the caller (e::Assertion).
 //
 // One thread uses a writer and its files. Nothing here includes the toolkit.
 #pragma once
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/comObject.h"
@@ -51,6 +55,7 @@ class HEPCAT : public com::DisableCopying {
 public:
     class Submission;
     class File;
+    struct Problem;
 
     // The folder's name under the documents folder, and the prefix of its staging folders.
     static const char* const FolderName;
@@ -68,6 +73,22 @@ public:
 
 protected:
     HEPCAT();
+};
+
+// What one field of a record could not hold as it is stored.
+struct HEPCAT::Problem {
+    bool isWarning = false;
+    const char* file = "";
+    int column = 0;
+    // The field's name; empty where the column alone names it.
+    std::string field;
+    std::string student;
+    // The notice or unit the record reports.
+    std::string context;
+    std::string message;
+
+    // "VLL column 11 (Course Code), student S0001, notice 01/07/2019: ..."
+    std::string text() const;
 };
 
 // The new files of one submission in their staging folder, and the earlier files they replace.
@@ -88,8 +109,13 @@ public:
     void replaceEarlier(const char* fileCode);
     bool replacesEarlier(const char* fileCode) const;
     // Moves the staged files in and the earlier files of the replaced kinds out, as one step; a
-    // failure leaves the folder as it was. The caller has closed its files.
+    // failure leaves the folder as it was. The caller has closed its files. A submission that
+    // holds an error is refused, every error a line of the failure, and nothing is moved.
     void commit();
+
+    void add(Problem problem) { _problems.push_back(std::move(problem)); }
+    const std::vector<Problem>& problems() const { return _problems; }
+    int errorCount() const;
 
 private:
     void removeAbandonedStaging();
@@ -98,6 +124,7 @@ private:
     com::String _providerCode;
     platform::StagedFileSet _staged;
     std::vector<std::string> _replaced;
+    std::vector<Problem> _problems;
 };
 
 // One output file of one file kind: the file of the period last opened, and the record being
@@ -125,8 +152,9 @@ public:
     // Every earlier file of this kind and provider goes when the submission is committed.
     void deleteAll();
 
-    // The student the record describes, named by a value that does not fit.
-    void beginRecord(const com::String& student);
+    // The student the record describes and the notice or unit it reports, which a problem of
+    // the record names.
+    void beginRecord(const com::String& student, const std::string& context = std::string());
     // Writes the record and CR LF.
     void endRecord();
     // The column (from 1) the next field starts at.
@@ -134,28 +162,39 @@ public:
     const std::string& line() const { return _line; }
 
     // The field writers: each appends exactly one field.
+    // A constant, or a text the record's layout cuts: padded, or cut without a word.
     void writeText(int width, const char* text);
     void writeText(int width, const com::String& text) { writeText(width, text.cString()); }
     void writeBlank(int width);
-    // Printf-style; a result longer than the width fails.
+    // Printf-style; a result longer than the width is an error.
     void writeFormatted(int width, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    // The text whole, padded to the width; a longer one fails.
-    void writeWhole(int width, const com::String& text);
-    void writeString(int width, const fabrication::StringValue& value);
+    // A key or a code, whole, padded to the width; a longer one is an error naming the field (the
+    // column alone when it is empty).
+    void writeKey(int width, const com::String& text, const std::string& field);
+    void writeWhole(int width, const com::String& text) { writeKey(width, text, std::string()); }
+    // A field the stored value has no published form for: an error with the message, blanks in
+    // the record.
+    void refuse(int width, const std::string& field, const std::string& message);
+    // A name or an address part, cut to the width: a cut one is a warning naming the field (the
+    // value's schema name when none is given) with the stored and the written text.
+    void writeString(int width, const fabrication::StringValue& value, const char* field = nullptr);
     void writeClassification(int width, const fabrication::ClassificationValue& value);
     void writeCode6(int width, const fabrication::ClassificationValue& value);
-    void writeTitle(int width, const fabrication::ClassificationValue& value);
+    void writeTitle(int width, const fabrication::ClassificationValue& value, const char* field = nullptr);
     void writeDate(int width, const fabrication::DateValue& value);
     void writeEFTSL(int width, const fabrication::EFTSLValue& value);
     void writeMoney(int width, const fabrication::MoneyValue& value);
     void writeGender(const fabrication::ChoiceValue& value);
     void writeTaxFileNumber(int width, const fabrication::StringValue& value);
     void writeState(int width, const fabrication::AddressValue& address);
-    void writeSuburb(int width, const fabrication::SuburbValue& suburb);
+    void writeSuburb(int width, const fabrication::SuburbValue& suburb, const char* field = nullptr);
 
 private:
     void open(int year, int half, bool truncate);
-    [[noreturn]] void tooLong(const std::string& value) const;
+    void problem(bool isWarning, const std::string& field, const std::string& message);
+    void tooLong(int width, const std::string& value, const std::string& field);
+    // The text cut to the width, and a warning when the cut took more than trailing blanks.
+    void writeCut(int width, const com::String& text, const std::string& field);
 
     Submission& _submission;
     std::string _path;
@@ -166,4 +205,5 @@ private:
     int _year = 0;
     std::string _line;
     com::String _student;
+    std::string _context;
 };

@@ -7,12 +7,16 @@
 // go), write once a notice, and finish, which moves the new set into the "VET Student Loans"
 // folder whole. A notice of another reporting period goes to the files of that period. Every
 // notice is checked before its records are begun; any failure, or a writer destroyed before
-// finish, leaves the folder's earlier files exactly as they were.
+// finish, leaves the folder's earlier files exactly as they were. A field a notice's record
+// cannot hold (a key longer than its field, a Victorian funding type whose national code is
+// neither 11 nor 20) is an error of the submission, and finish refuses a submission holding one,
+// naming every error; a name or an address cut to its field is a warning (problems()).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "StudentLoans/HEPCAT.h"
 
@@ -34,6 +38,9 @@ public:
     // Closes the files and moves the submission in.
     void finish();
 
+    // The problems of the records written so far: the errors finish refuses, and the warnings of
+    // the texts written cut.
+    const std::vector<Problem>& problems() const { return _submission.problems(); }
     const File& vdu() const { return _vdu; }
     const File& ven() const { return _ven; }
     const File& vll() const { return _vll; }

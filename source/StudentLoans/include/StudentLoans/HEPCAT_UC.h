@@ -2,7 +2,8 @@
 // of a completion submission that was not a credit transfer, sorted by student, course and unit
 // codes. write() replaces every earlier VCU file of the provider with the submission's file of its
 // period (the year of its date, half 1 for January to June), moved into the "VET Student Loans"
-// folder whole; a failure leaves the earlier file as it was.
+// folder whole; a failure leaves the earlier file as it was. A key longer than its field is an
+// error, and the submission is refused naming every one.
 #pragma once
 
 #include <cstdint>

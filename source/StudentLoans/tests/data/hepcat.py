@@ -3,7 +3,8 @@
 
 Standard library only. The layouts are the published record tables typed out field by field as
 (start column, width, name, rule); rules are "text" (anything printable), "blank" (blanks only),
-a literal the field must hold, "date" (YYYYMMDD or blanks) and "digits" (digits or blanks).
+a literal the field must hold, "date" (YYYYMMDD or blanks), "digits" (digits or blanks) and
+"number" (digits only: the load and liability's student status, published as three digits).
 
   hepcat.py read FOLDER   prints, as JSON, the folder's names (sorted), each file's permission
                           bits, and each HEPCAT file's records as objects from field name to the
@@ -57,7 +58,7 @@ VLL = [
     (27, 3, 'constant27', 'AOU'), (30, 10, 'eftsl', 'digits'), (40, 10, 'unit', 'text'),
     (50, 8, 'census', 'date'), (58, 6, 'fieldOfEducation', 'text'), (64, 1, 'help', 'text'),
     (65, 1, 'constant65', 'A'), (66, 4, 'postcode', 'text'), (70, 1, 'citizenship', 'text'),
-    (71, 1, 'blank71', 'blank'), (72, 1, 'loanFlag', 'digits'), (73, 2, 'funding', 'digits'),
+    (71, 1, 'blank71', 'blank'), (72, 1, 'loanFlag', 'number'), (73, 2, 'funding', 'number'),
     (75, 8, 'tuitionFee', 'digits'), (83, 8, 'upfrontPayment', 'digits'),
     (91, 8, 'loanFee', 'digits'), (99, 10, 'chessn', 'text'), (109, 3, 'blank109', 'blank'),
     (112, 8, 'loan', 'digits'), (120, 50, 'blank120', 'blank'), (170, 1, 'constant170', '0'),
@@ -119,7 +120,9 @@ def read_file(path, kind):
                 fail(path, number, start, '%s is no date: %r' % (name, text))
             elif rule == 'digits' and text.strip() and not re.match(r'^[0-9]+ *$', text):
                 fail(path, number, start, '%s is not digits: %r' % (name, text))
-            elif rule not in ('text', 'blank', 'date', 'digits') and text != rule:
+            elif rule == 'number' and not re.match(r'^[0-9]+$', text):
+                fail(path, number, start, '%s is not all digits: %r' % (name, text))
+            elif rule not in ('text', 'blank', 'date', 'digits', 'number') and text != rule:
                 fail(path, number, start, '%s is %r, not %r' % (name, text, rule))
             record[name] = text
         records.append(record)
