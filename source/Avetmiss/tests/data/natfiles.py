@@ -28,7 +28,10 @@ field), no field longer than its longest text, dates "dd/mm/yyyy" and states "NS
 A whole set has every file of its form under a name of the set and, in a zip (one entry a file,
 at its root, nothing else, in writing order), the same lines; and no two records of a NAT file
 hold the same key, the fields on which the published layouts make each record unique (unique_key:
-the training activities' delivery location, client, subject, program and activity start date).
+the training activities' delivery location, client, subject, program and activity start date);
+and every year program completed (before Release 8.0) four digits, of the published numeric type,
+or "@@@@" in Victoria's layouts, which report every program enrolment, one not completed among
+them.
 """
 
 import calendar
@@ -557,6 +560,15 @@ def check_unique(name, records, file, release, system):
         seen[values] = number
 
 
+def check_years(name, records, file, release, system):
+    if file != 9 or release == "8.0":
+        return
+    for number, record in enumerate(records, 1):
+        year = record.get("3") or ""
+        if not (len(year) == 4 and year.isdigit()) and not (system == VIC and year == "@@@@"):
+            raise Fault("%s line %d: the year program completed %r is not four digits" % (name, number, year))
+
+
 def accepted_names(file, release, system):
     """The names a reader takes for a file: the "A" forms from Release 8.0 only, and only the
     "A" program file for the Capital Territory (system 8) then."""
@@ -594,6 +606,7 @@ def read_set(place, release, system):
             raise Fault("%s: no %s" % (place, " or ".join(accepted_names(file, release, system))))
         out[str(file)] = read_data(found[0], read(found[0]), file, release, system)
         check_unique(found[0], out[str(file)], file, release, system)
+        check_years(found[0], out[str(file)], file, release, system)
     return out
 
 
