@@ -28,8 +28,7 @@ constexpr int Courses = 2000;
 constexpr int Enrolments = 60000;
 constexpr int Rounds = 3;
 
-// The module enrolments: 60,000, or as many as VANTO_BENCH_MODULE_ENROLMENTS names (a workbook
-// grows to at most 40 MiB, which the export of 60,000 outgrows as it saves).
+// The module enrolments: 60,000, or as many as VANTO_BENCH_MODULE_ENROLMENTS names.
 int moduleEnrolments()
 {
     const char* given = std::getenv("VANTO_BENCH_MODULE_ENROLMENTS");

@@ -402,6 +402,11 @@ Result<void*> mmap(std::size_t length, int protection, int flags, int fd, off_t 
 
 Result<void> munmap(void* address, std::size_t length) { return done(::munmap(address, length), "munmap"); }
 
+Result<void> mprotect(void* address, std::size_t length, int protection)
+{
+    return done(::mprotect(address, length, protection), "mprotect");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Sockets
 

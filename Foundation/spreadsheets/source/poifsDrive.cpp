@@ -43,6 +43,13 @@ void failWithBlock(const char* text, int64_t block)
     throw failure;
 }
 
+[[noreturn]] void notEnoughMemory(int64_t size)
+{
+    e::Failure failure("Not enough memory for the compound file");
+    failure.add(" - Size: %lld bytes", static_cast<long long>(size));
+    throw failure;
+}
+
 void addCreateContext(com::Exception& failure, const file::Path& path)
 {
     failure.beginContext();
@@ -283,16 +290,37 @@ Drive* Drive::create(const file::Path& path, bool replace)
     return com::autorelease(drive.take());
 }
 
-// The image of a created file lives at the start of a reserved region and never moves. The kernel
-// gives the region's pages on first touch, so reserving costs address space only; the image's own
-// bound stands for the commit limit.
+// The image of a created file lives at the start of a reserved region and never moves. The region
+// is only address space until it is committed, and committed pages take memory on first touch, so
+// a small workbook costs what it writes; the steps keep the calls few. A process whose address
+// space is limited gets the largest region it can take, and an image past it fails as one the
+// memory cannot hold.
 void Drive::reserve()
 {
-    platform::Result<void*> region =
-        sys::mmap(size_t(ReservedSize), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (!region)
-        throw e::Win32::fromErrno(region.error().code(), "VirtualAlloc(MEM_RESERVE)");
-    _image = static_cast<char*>(*region);
+    for (int64_t size = ReservedSize;; size /= 2) {
+        platform::Result<void*> region =
+            sys::mmap(size_t(size), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (region) {
+            _image = static_cast<char*>(*region);
+            _reserved = size;
+            return;
+        }
+        if (size / 2 < MinimumReserve)
+            notEnoughMemory(size);
+    }
+}
+
+void Drive::commit(int64_t size)
+{
+    if (size <= _committed)
+        return;
+    COM_ASSERT(size<=ReservedSize);
+    if (size > _reserved)
+        notEnoughMemory(size);
+    int64_t committed = std::min(_reserved, (size + CommitStep - 1) / CommitStep * CommitStep);
+    if (!sys::mprotect(_image + _committed, size_t(committed - _committed), PROT_READ | PROT_WRITE))
+        notEnoughMemory(size);
+    _committed = committed;
 }
 
 void Drive::grow(int64_t blocks)
@@ -300,8 +328,7 @@ void Drive::grow(int64_t blocks)
     if (blocks <= _blocks)
         return;
     int64_t size = blocks * BlockSize;
-    if (size > ReservedSize)
-        throw e::Win32(platform::win32::NotEnoughMemory, "VirtualAlloc(MEM_COMMIT)");
+    commit(size);
     // No clearing: the file's size only grows, so what lies past it is still the zero pages of
     // the reserved region, and writing zeros would only touch them early.
     _blocks = blocks;
@@ -581,6 +608,7 @@ com::Retained<Drive> Drive::imageForSave()
     copy.adopt(new Drive());
     copy->_created = true;
     copy->reserve();
+    copy->commit(_fileSize);
     std::memcpy(copy->_image, _image, size_t(_fileSize));
     copy->_blocks = _blocks;
     copy->_fileSize = _fileSize;
@@ -672,7 +700,7 @@ void Drive::dealloc()
     _root.clear();
     discardTemporary();
     if (_created && _image)
-        (void)sys::munmap(_image, size_t(ReservedSize));
+        (void)sys::munmap(_image, size_t(_reserved));
     _image = nullptr;
     _mapping.close();
     _memory.clear();

@@ -101,6 +101,13 @@ void Stream::write(const void* data, int32_t count, int32_t& written)
     written = 0;
     if (count == 0)
         return;
+    // Refused whole, before a byte is written: the size and position are 32-bit.
+    if (int64_t(_position) + count > Drive::LargestStream) {
+        e::Failure failure("Stream is too large");
+        failure.add(" - Size: %lld bytes", static_cast<long long>(int64_t(_position) + count));
+        failure.add(" - Largest: %d bytes", Drive::LargestStream);
+        throw failure;
+    }
     _drive->markDirty();
     const char* in = static_cast<const char*>(data);
     while (written < count) {

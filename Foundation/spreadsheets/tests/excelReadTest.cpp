@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +117,58 @@ TEST_F(ExcelRead, OurBooksReadBackAsXlrdReadsThem)
     file::Path again = folder.file("again.xls");
     book->saveAs(again);
     EXPECT_EQ(dumpWithXlrd(again.native()), ours);
+}
+
+// A book of two sheets of 65,536 rows each, a different text of some 300 characters and a number in
+// every row, is some 45 MB: past the 40 MiB that once bounded a workbook's image, and past the 109
+// BAT blocks the header lists, so the BAT goes on in DIFAT blocks. xlrd reads every row of both
+// sheets, and our reader the first, middle and last.
+std::string fullRowText(int sheet, int row)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "%d/%05d ", sheet, row);
+    return head + std::string(290, char('a' + row % 26));
+}
+
+TEST_F(ExcelRead, ABookOfFullSheetsPast40MiBIsWrittenAndReadBack)
+{
+    com::AutoreleaseScope scope;
+    ExcelWriter writer;
+    writer.beginBook();
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        writer.addSheet(sheet == 0 ? "Full one" : "Full two");
+        for (int row = 0; row < excel::MaximumRows; ++row) {
+            writer.nextRow();
+            writer.writeString(fullRowText(sheet, row).c_str());
+            writer.writeInteger(row);
+        }
+    }
+    file::Path path = folder.file("full.xls");
+    writer.saveAs(path);
+    EXPECT_GT(std::filesystem::file_size(path.native()), uintmax_t(40) << 20);
+
+    const char* script = R"(
+import sys, xlrd
+book = xlrd.open_workbook(sys.stdin.read())
+def text(sheet, row):
+    return '%d/%05d ' % (sheet, row) + chr(97 + row % 26) * 290
+for number in range(book.nsheets):
+    sheet = book.sheet_by_index(number)
+    wrong = sum(sheet.cell_value(r, 0) != text(number, r) or sheet.cell_value(r, 1) != r for r in range(sheet.nrows))
+    print(sheet.name, sheet.nrows, sheet.ncols, wrong)
+)";
+    EXPECT_EQ(spreadsheettest::python(script, path.native()), "Full one 65536 2 0\nFull two 65536 2 0\n");
+
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->sheetCount(), 2);
+    for (int sheet = 0; sheet < 2; ++sheet)
+        for (int row : {0, 40000, excel::MaximumRows - 1}) {
+            excel::Cell* cell = nullptr;
+            ASSERT_TRUE(book->sheet(sheet)->findCell(cell, row, 0)) << sheet << " " << row;
+            ASSERT_NE(cell->text(), nullptr);
+            EXPECT_EQ(cell->text()->string().cString(), fullRowText(sheet, row));
+        }
 }
 
 // xlwt's book: 40,000 rows, a formula, a boolean, a text outside Latin-1 and a hidden sheet.

@@ -182,19 +182,24 @@ TEST(PoifsDrive, OpensStreamsAndNamesWhatItCannotOpen)
                           " - Win32 # 2", " - Function: CreateFile"}));
 }
 
-TEST(PoifsDrive, AnImageOver40MiBIsRefused)
+// A stream's size is 32-bit: a write that would carry it past 2 GiB − 1 bytes is refused before
+// a byte of it is taken (the count alone decides, so the data is never read), and the stream
+// stays as it was.
+TEST(PoifsDrive, AWritePastTheLargestStreamIsRefusedWhole)
 {
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     poifs::Drive* drive = poifs::Drive::createNew(folder.file("large.xls"));
     poifs::Stream* stream = drive->root()->createFile("Workbook")->openWrite();
-    std::string piece(1 << 20, 'x');
-    std::string text = failureText([&] {
-        for (int i = 0; i < 41; ++i)
-            stream->writeAll(piece.data(), int32_t(piece.size()));
-    });
-    EXPECT_TRUE(hasLines(text, {" - Function: VirtualAlloc(MEM_COMMIT)"}));
-    EXPECT_GT(stream->getSize(), 40 << 19);
+    stream->writeAll("ab", 2);
+    const char* data = "c";
+    int32_t written = -1;
+    std::string text = failureText([&] { stream->write(data, poifs::Drive::LargestStream - 1, written); });
+    EXPECT_TRUE(hasLines(text, {"Stream is too large", " - Size: 2147483648 bytes", " - Largest: 2147483647 bytes"}))
+        << text;
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(stream->getSize(), 2);
+    EXPECT_EQ(drive->blockCount(), 4);
 }
 
 TEST(PoifsDrive, CreateNewRefusesAnExistingFile)

@@ -233,6 +233,7 @@ Result<NewFile> mkstemp(const std::string& pattern);
 // Memory mapping.
 Result<void*> mmap(std::size_t length, int protection, int flags, int fd, off_t offset);
 Result<void> munmap(void* address, std::size_t length);
+Result<void> mprotect(void* address, std::size_t length, int protection);
 
 // Sockets. `socket` and `accept` add SOCK_CLOEXEC to the type and flags.
 Result<FileDescriptor> socket(int domain, int type, int protocol);

@@ -14,8 +14,11 @@
 // entry is reached at most once, so a damaged file fails with a message and never loops or reads
 // outside the image. Sizes and offsets are 64-bit.
 //
-// A created drive keeps every stream in whole blocks while it is built, in a region of 40 MiB of
-// reserved address space whose blocks never move. close() saves it: streams below the cutoff are
+// A created drive keeps every stream in whole blocks while it is built, in a region of address
+// space reserved for the largest image the BAT can map (some 7 GB) and committed in steps as the
+// image grows, so that its blocks never move and memory is taken only for what is written. A
+// stream holds at most 2 GiB − 1 bytes (its size is 32-bit and signed); a write past that, or an
+// image the memory cannot hold, fails with what it would have needed. close() saves it: streams below the cutoff are
 // moved into a mini stream in the saved image (other programs read them there), the image is
 // written to a new temporary file beside the destination, synced, and renamed into place only when
 // complete, so a failed save leaves no file behind. A drive released without close() writes
@@ -59,10 +62,16 @@ public:
     static constexpr uint32_t DifatBlockMark = 0xFFFFFFFC;
     // A sibling or child field that names no entry.
     static constexpr uint32_t NoEntry = 0xFFFFFFFF;
-    // The address space a created image may grow to.
-    static constexpr int64_t ReservedSize = 41943040;
     // The BAT blocks a created image may have.
     static constexpr int32_t MaximumBatBlocks = 110744;
+    // The address space a created image may grow to: the header and every block those BAT blocks
+    // map, and the steps in which it is committed.
+    static constexpr int64_t ReservedSize = (int64_t(MaximumBatBlocks) * BatEntriesPerBlock + 1) * BlockSize;
+    static constexpr int64_t CommitStep = int64_t(4) << 20;
+    // The smallest region taken where the address space is short.
+    static constexpr int64_t MinimumReserve = int64_t(64) << 20;
+    // The largest stream a created file takes.
+    static constexpr int32_t LargestStream = 0x7FFFFFFF;
     // The cutoff below which a created file's streams are saved in the mini stream.
     static constexpr int32_t MiniStreamCutoff = 4096;
 
@@ -133,6 +142,8 @@ private:
     void loadDirectory();
     void format();
     void reserve();
+    // Makes the first `size` bytes of the reserved region usable.
+    void commit(int64_t size);
     void grow(int64_t blocks);
     uint32_t newBatBlock(uint32_t slot);
     void loadMiniStream();
@@ -144,6 +155,9 @@ private:
     void detachEntries();
 
     char* _image = nullptr;
+    // The bytes of the reserved region of a created drive, and those of them that are usable.
+    int64_t _reserved = 0;
+    int64_t _committed = 0;
     int64_t _blocks = 0;
     int64_t _fileSize = 0;
     bool _readOnly = false;
