@@ -323,6 +323,12 @@ bool JsonArray::appendString(const com::String& text)
     string.adopt(new JsonString(text));
     return append(string.get());
 }
+void JsonArray::appendNewString(com::String&& text)
+{
+    com::Retained<Json> string;
+    string.adopt(new JsonString(std::move(text)));
+    append(string.get());
+}
 
 bool JsonArray::prepend(Json* value) { return _items->prepend(value); }
 bool JsonArray::prependBoolean(bool value) { return prepend(booleanValue(value)); }
@@ -467,6 +473,26 @@ int32_t JsonObject::upperBound(const com::Atom* key) const
     return low;
 }
 
+JsonObject::Member* JsonObject::allocateMembers(int32_t capacity)
+{
+    const size_t bytes = size_t(capacity) * sizeof(Member);
+    void* members = bytes <= com::Arena::Largest ? com::Arena::allocate(bytes) : std::malloc(bytes);
+    if (!members)
+        throw std::bad_alloc();
+    return static_cast<Member*>(members);
+}
+
+void JsonObject::freeMembers(Member* members, int32_t capacity)
+{
+    if (!members)
+        return;
+    const size_t bytes = size_t(capacity) * sizeof(Member);
+    if (bytes <= com::Arena::Largest)
+        com::Arena::release(members, bytes);
+    else
+        std::free(members);
+}
+
 void JsonObject::reserve(int32_t wanted)
 {
     if (wanted <= _capacity)
@@ -474,9 +500,10 @@ void JsonObject::reserve(int32_t wanted)
     int32_t capacity = _capacity < 4 ? 4 : _capacity;
     while (capacity < wanted)
         capacity = capacity > (INT32_MAX / 2) ? INT32_MAX : capacity * 2;
-    auto* grown = static_cast<Member*>(std::realloc(_members, size_t(capacity) * sizeof(Member)));
-    if (!grown)
-        throw std::bad_alloc();
+    Member* grown = allocateMembers(capacity);
+    if (_count > 0)
+        std::memcpy(grown, _members, size_t(_count) * sizeof(Member));
+    freeMembers(_members, _capacity);
     _members = grown;
     _capacity = capacity;
 }
@@ -495,48 +522,43 @@ void JsonObject::releaseMembers()
     // reaches back into it.
     Member* members = _members;
     int32_t count = _count;
+    int32_t capacity = _capacity;
     _members = nullptr;
     _count = 0;
     _capacity = 0;
     for (int32_t i = 0; i < count; ++i)
         com::release(members[i].value);
-    std::free(members);
+    freeMembers(members, capacity);
 }
 
-void JsonObject::appendUnsorted(com::Atom* key, Json* value)
+void JsonObject::takeMembers(Member* members, int32_t count)
 {
-    reserve(_count + 1);
-    _members[_count++] = Member{key, com::retain(value)};
-}
-
-void JsonObject::appendStringUnsorted(com::Atom* key, const com::String& text)
-{
-    reserve(_count + 1);
-    _members[_count++] = Member{key, new JsonString(text)};
-}
-
-void JsonObject::settle()
-{
-    std::stable_sort(_members, _members + _count,
-                     [](const Member& a, const Member& b) { return keyBefore(a.key, b.key); });
-    int32_t kept = 0;
-    for (int32_t i = 0; i < _count; ++i) {
-        if (kept > 0 && _members[kept - 1].key == _members[i].key)
-            com::release(_members[i].value);
-        else
-            _members[kept++] = _members[i];
-    }
-    _count = kept;
-    // A read object keeps its size: give back what growing left over.
-    if (_capacity > _count) {
-        if (_count == 0) {
-            std::free(_members);
-            _members = nullptr;
-            _capacity = 0;
-        } else if (auto* fitted = static_cast<Member*>(std::realloc(_members, size_t(_count) * sizeof(Member)))) {
-            _members = fitted;
-            _capacity = _count;
+    COM_ASSERT(_count==0);
+    // Objects are mostly small: an insertion sort, which is stable, takes no buffer.
+    const auto before = [](const Member& a, const Member& b) { return keyBefore(a.key, b.key); };
+    if (count <= 32) {
+        for (int32_t i = 1; i < count; ++i) {
+            const Member member = members[i];
+            int32_t at = i;
+            for (; at > 0 && before(member, members[at - 1]); --at)
+                members[at] = members[at - 1];
+            members[at] = member;
         }
+    } else {
+        std::stable_sort(members, members + count, before);
+    }
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i)
+        kept += i == 0 || members[i].key != members[i - 1].key;
+    if (kept == 0)
+        return;
+    _members = allocateMembers(kept);
+    _capacity = kept;
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0 && members[i].key == members[i - 1].key)
+            com::release(members[i].value);
+        else
+            _members[_count++] = members[i];
     }
 }
 
@@ -837,6 +859,7 @@ bool JsonObject::IterateConst::next(com::Atom*& key, const Json*& value)
 // JsonString, JsonNumber
 
 JsonString::JsonString(const com::String& text) : Json(KindString), _text(text) {}
+JsonString::JsonString(com::String&& text) : Json(KindString), _text(std::move(text)) {}
 
 JsonString* JsonString::create(const com::String& text)
 {

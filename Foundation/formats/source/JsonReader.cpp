@@ -1,6 +1,6 @@
 #include "formats/JsonReader.h"
 
-#include <mutex>
+#include <cstring>
 
 #include "core/comException.h"
 #include "core/comText.h"
@@ -142,12 +142,12 @@ struct Tables {
     bool blankStays[StateCount];
 };
 
-void whiteSpace(Row& row, int target)
+constexpr void whiteSpace(Row& row, int target)
 {
     row.target[CTab] = row.target[CLineFeed] = row.target[CSpace] = static_cast<unsigned char>(target);
 }
 
-void valueStart(Row& row)
+constexpr void valueStart(Row& row)
 {
     row.target[COpenBrace] = O0;
     row.target[COpenBracket] = A0;
@@ -160,7 +160,7 @@ void valueStart(Row& row)
     row.target[CMinus] = D2;
 }
 
-void stringBody(Row& row)
+constexpr void stringBody(Row& row)
 {
     for (int c = COther; c < ClassCount; ++c)
         row.target[c] = S2;
@@ -168,20 +168,22 @@ void stringBody(Row& row)
     row.target[CBackslash] = S3;
 }
 
-void hexDigits(Row& row, int target)
+constexpr void hexDigits(Row& row, int target)
 {
     for (int c : {Ca, Cb, Ce, Cf, CE, CHexLetter, CZero, CDigit})
         row.target[c] = static_cast<unsigned char>(target);
 }
 
-void digits(Row& row, int target) { row.target[CZero] = row.target[CDigit] = static_cast<unsigned char>(target); }
-
-// Built completely before any reader can use it.
-const Tables& tables()
+constexpr void digits(Row& row, int target)
 {
-    static Tables t;
-    static std::once_flag built;
-    std::call_once(built, [] {
+    row.target[CZero] = row.target[CDigit] = static_cast<unsigned char>(target);
+}
+
+// Built by the compiler.
+constexpr Tables buildTables()
+{
+    Tables t{};
+    {
         unsigned char* k = t.classOf;
         for (int b = 0; b < 256; ++b)
             k[b] = CControl;
@@ -336,9 +338,13 @@ const Tables& tables()
         for (int state = 0; state < StateCount; ++state)
             t.blankStays[state] = r[state].stack == None && r[state].target[CTab] == state &&
                 r[state].target[CLineFeed] == state && r[state].target[CSpace] == state;
-    });
+    }
     return t;
 }
+
+constexpr Tables theTables = buildTables();
+
+constexpr const Tables& tables() { return theTables; }
 
 // States in which plain string bytes are gathered into a run.
 bool inRun(int state) { return state == S0 || state == S2 || state == S4 || state == S9; }
@@ -347,7 +353,14 @@ const int32_t Largest = 2147483647;
 
 }  // namespace
 
-JsonReader::JsonReader() : _state(V0) { tables(); }
+JsonReader::JsonReader() : _state(V0) {}
+
+JsonReader::~JsonReader()
+{
+    // What a failed read left gathered.
+    for (JsonObject::Member& member : _members)
+        com::release(member.value);
+}
 
 void JsonReader::unexpected(unsigned char byte) const
 {
@@ -364,7 +377,23 @@ void JsonReader::unexpected(unsigned char byte) const
 void JsonReader::appendRun(const unsigned char* data, int end)
 {
     if (end > _runStart)
-        _text.appendCharacters(reinterpret_cast<const char*>(data) + _runStart, end - _runStart);
+        _text.append(reinterpret_cast<const char*>(data) + _runStart, size_t(end - _runStart));
+}
+
+com::String JsonReader::sharedText() { return _values.shared(_text.data(), int(_text.size())); }
+
+com::Atom* JsonReader::key()
+{
+    // A document repeats few keys: most are found here without the atom table's lock.
+    const int length = int(_text.size());
+    uint32_t hash = 2166136261u;
+    for (char c : _text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    com::Atom*& recent = _recentKeys[(hash ^ (hash >> 16)) & (RecentKeys - 1)];
+    if (recent && com::Atom::length(recent) == length && std::memcmp(recent->text(), _text.data(), size_t(length)) == 0)
+        return recent;
+    recent = com::Atom::intern(_text.data(), length);
+    return recent;
 }
 
 void JsonReader::appendCodePoint(uint32_t code)
@@ -373,7 +402,7 @@ void JsonReader::appendCodePoint(uint32_t code)
     // U+0080 to U+009F come back as the byte of the same number: earlier versions
     // wrote the Windows-1252 bytes 0x80-0x9F that way into stored JSON.
     int byte = code < 0xA0 ? int(code) : com::unicodeToWindows1252(char32_t(code));
-    _text.appendCharacter(byte < 0 ? '?' : static_cast<char>(byte));
+    _text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
 }
 
 void JsonReader::beginUtf8(unsigned char lead)
@@ -423,10 +452,10 @@ void JsonReader::continueUtf8(unsigned char byte)
 void JsonReader::act(int target, const unsigned char* data, int at)
 {
     switch (target) {
-    case V1: _result = JsonString::create(_text); break;
+    case V1: _result.adopt(new JsonString(com::String(_text.data(), int(_text.size())))); break;
     case A0: _array.adopt(new JsonArray()); break;
-    case A2: _result = _array.get(); break;
-    case A3: _array->appendString(_values.shared(_text)); break;
+    case A2: _result.adopt(_array.take()); break;
+    case A3: _array->appendNewString(sharedText()); break;
     case A4: _array->append(_result.get()); break;
     case D0:
         _sign = 1;
@@ -456,14 +485,30 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case F4: _result = Json::falseValue(); break;
     case N3: _result = Json::nullValue(); break;
     case T3: _result = Json::trueValue(); break;
-    case O0: _object.adopt(new JsonObject()); break;
-    case O2:
-        _object->settle();
-        _result = _object.get();
+    case O0:
+        _object.adopt(new JsonObject());
+        _membersStart = int32_t(_members.size());
         break;
-    case O3: _key = com::Atom::intern(_text.cString(), _text.length()); break;
-    case O6: _object->appendStringUnsorted(_key, _values.shared(_text)); break;
-    case O7: _object->appendUnsorted(_key, _result.get()); break;
+    case O2: {
+        // The members leave the gathered list only once the object holds them.
+        const size_t start = size_t(_membersStart);
+        _object->takeMembers(_members.data() + start, int32_t(_members.size() - start));
+        _members.resize(start);
+        _result.adopt(_object.take());
+        break;
+    }
+    case O3: _key = key(); break;
+    case O6: {
+        com::Retained<Json> value;
+        value.adopt(new JsonString(sharedText()));
+        _members.push_back(JsonObject::Member{_key, nullptr});
+        _members.back().value = value.take();
+        break;
+    }
+    case O7:
+        _members.push_back(JsonObject::Member{_key, nullptr});
+        _members.back().value = _result.take();
+        break;
     case S0:
         _text.clear();
         _runStart = at + 1;
@@ -474,7 +519,7 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case S4: {
         unsigned char b = data[at];
         char byte = b == 'b' ? '\b' : b == 'f' ? '\f' : b == 'n' ? '\n' : b == 'r' ? '\r' : b == 't' ? '\t' : char(b);
-        _text.appendCharacter(byte);
+        _text.push_back(byte);
         _runStart = at + 1;
         break;
     }
@@ -488,12 +533,12 @@ void JsonReader::act(int target, const unsigned char* data, int at)
         if (_codePoint == 0)
             throw e::Failure("Null unicode character");
         // A surrogate pair names one character outside Windows-1252: one "?".
-        if (_codePoint >= 0xDC00 && _codePoint <= 0xDFFF && _afterHighSurrogate == _text.length()) {
+        if (_codePoint >= 0xDC00 && _codePoint <= 0xDFFF && _afterHighSurrogate == int(_text.size())) {
             _afterHighSurrogate = -1;
             break;
         }
         appendCodePoint(uint32_t(_codePoint));
-        _afterHighSurrogate = (_codePoint >= 0xD800 && _codePoint <= 0xDBFF) ? _text.length() : -1;
+        _afterHighSurrogate = (_codePoint >= 0xD800 && _codePoint <= 0xDBFF) ? int(_text.size()) : -1;
         break;
     }
     default: break;
@@ -509,7 +554,7 @@ void JsonReader::enter(int target, const unsigned char* data, int at)
             // Nesting deeper than the stack is the text's fault, not the reader's.
             if (_depth >= StackSize)
                 throw e::Failure("Stack full");
-            _stack[_depth++] = Entry{_array, _key, _object, _state};
+            _stack[_depth++] = Entry{std::move(_array), _key, std::move(_object), _state, _membersStart};
         }
         act(target, data, at);
         if (row.stack != Pop32 && row.stack != Pop33) {
@@ -524,6 +569,7 @@ void JsonReader::enter(int target, const unsigned char* data, int at)
         _key = entry.key;
         _object = std::move(entry.object);
         _state = entry.state;
+        _membersStart = entry.membersStart;
         int next = rows[_state].target[mode == 32 ? Mode32 : Mode33];
         if (!next) {
             com::String line;
@@ -563,6 +609,18 @@ void JsonReader::feed(const unsigned char* data, int length)
                 _state = S2;
                 continue;
             }
+        }
+        // The digits of a number after its first only grow its magnitude (the step to D5).
+        if ((_state == D5 || _state == D1 || _state == D4 || _state == D0 || _state == D3) && byte >= '0' &&
+            byte <= '9') {
+            do {
+                _magnitude = _magnitude * 10 + (data[i] - '0');
+                if (_magnitude > int64_t(Largest) + 1)
+                    throw e::Failure("Number out of range");
+                ++i;
+            } while (i < length && data[i] >= '0' && data[i] <= '9');
+            _state = D5;
+            continue;
         }
         // White space between the parts of a value only waits for the next part.
         if (t.blankStays[_state] && (byte == ' ' || byte == '\n' || byte == '\t')) {

@@ -18,15 +18,20 @@ String fitted(const String& text)
     return String(text.cString(), text.length());
 }
 
+// The characters in a buffer of their own length, copied whole: the caller knows they hold no
+// zero byte, which a string's own copy would look for.
+String made(const char* characters, int length)
+{
+    String::Ref* ref = String::Ref::create(length);
+    std::memcpy(ref->characters(), characters, size_t(length));
+    ref->setLength(length);
+    return String(ref);
+}
+
 }  // namespace
 
-String SharedTexts::shared(const String& text)
+String& SharedTexts::slot(const char* characters, int length, bool& holds)
 {
-    const int length = text.length();
-    if (length == 0)
-        return text;
-    if (length > longest)
-        return fitted(text);
     // A small document needs a small table; a large one with many different texts gets a larger
     // one (its texts then start again).
     if (_slots.empty() || (_misses > 2 * _slots.size() && _slots.size() < most)) {
@@ -36,18 +41,44 @@ String SharedTexts::shared(const String& text)
     }
     // FNV-1a; a text takes the place of the one before it in its slot.
     uint32_t hash = 2166136261u;
-    const char* characters = text.cString();
     for (int i = 0; i < length; ++i)
         hash = (hash ^ static_cast<unsigned char>(characters[i])) * 16777619u;
     const size_t index = hash & (_slots.size() - 1);
     const uint64_t key = uint64_t(hash) << 32 | uint32_t(length);
     String& slot = _slots[index];
-    if (_keys[index] != key || std::memcmp(slot.cString(), characters, size_t(length)) != 0) {
-        slot = fitted(text);
+    holds = _keys[index] == key && std::memcmp(slot.cString(), characters, size_t(length)) == 0;
+    if (!holds) {
         _keys[index] = key;
         ++_misses;
     }
     return slot;
+}
+
+String SharedTexts::shared(const String& text)
+{
+    const int length = text.length();
+    if (length == 0)
+        return text;
+    if (length > longest)
+        return fitted(text);
+    bool holds = false;
+    String& found = slot(text.cString(), length, holds);
+    if (!holds)
+        found = fitted(text);
+    return found;
+}
+
+String SharedTexts::shared(const char* characters, int length)
+{
+    if (length == 0)
+        return String();
+    if (length > longest)
+        return made(characters, length);
+    bool holds = false;
+    String& found = slot(characters, length, holds);
+    if (!holds)
+        found = made(characters, length);
+    return found;
 }
 
 }  // namespace com

@@ -353,6 +353,8 @@ TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
         {"{\"a\" : 1 , \"b\":2 }", "{\"a\":1,\"b\":2}", "{\"b\":2,\"a\":1}"},
         {"\"a\x7F\"", "\"a\\u007f\""},  // DEL is no control character to JSON
         {"{\"k\":1,\"k\":2}", "{\"k\":1}"},
+        // An inner object's members are its own: the first of each key kept at each level.
+        {"{\"a\":{\"b\":1,\"c\":2,\"b\":5},\"a\":4}", "{\"a\":{\"b\":1,\"c\":2}}", "{\"a\":{\"c\":2,\"b\":1}}"},
         {"\"\\u0041\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"A\\\"\\\\/\\b\\f\\n\\r\\t\""},
         {"2147483647", "2147483647"},
         {"-2147483648", "-2147483648"},

@@ -10,6 +10,7 @@
 #include "containers/adtList.h"
 #include "containers/adtMap.h"
 #include "containers/comAtom.h"
+#include "core/comArena.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/comStream.h"
@@ -81,6 +82,11 @@ public:
 
     // The escaped text of a string or key, without the quotes.
     static void writeEscaped(com::Sink& sink, const char* text, int length);
+
+    // Values come from the arena of small pieces (core/comArena.h): a tree read from a large
+    // document is millions of them.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 protected:
     explicit Json(int kind) : _kind(kind) {}
@@ -165,6 +171,8 @@ public:
 private:
     friend class JsonReader;
     JsonArray();
+    // Appends a new string value, handing it the text.
+    void appendNewString(com::String&& text);
     adt::List<Json>* _items;
 };
 
@@ -308,11 +316,13 @@ private:
     void reserve(int32_t wanted);
     void insertAt(int32_t at, com::Atom* key, Json* value);
     void releaseMembers();
-    // The reader appends in document order and sorts once the object closes;
-    // the first of equal keys stays, as add would have it.
-    void appendUnsorted(com::Atom* key, Json* value);
-    void appendStringUnsorted(com::Atom* key, const com::String& text);
-    void settle();
+    // Member arrays of up to 16 come from the arena, larger ones from the heap.
+    static Member* allocateMembers(int32_t capacity);
+    static void freeMembers(Member* members, int32_t capacity);
+    // The reader gathers an object's members in document order, each value's reference its own,
+    // and hands them over when the object closes: sorted, and the first of equal keys kept, as
+    // add would have it; the later ones are released. The members are left as they were given.
+    void takeMembers(Member* members, int32_t count);
 
     Member* _members = nullptr;
     int32_t _count = 0;
@@ -329,10 +339,12 @@ public:
     void write(com::Sink& sink) const override;
 
 private:
-    // The containers' typed forms make values without the autorelease pool.
+    // The containers' typed forms and the reader make values without the autorelease pool.
     friend class JsonArray;
     friend class JsonObject;
+    friend class JsonReader;
     explicit JsonString(const com::String& text);
+    explicit JsonString(com::String&& text);
     com::String _text;
 };
 

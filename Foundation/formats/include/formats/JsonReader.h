@@ -6,6 +6,8 @@
 // their character, or "?" when it has none.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "formats/Json.h"
 #include "formats/comSharedTexts.h"
@@ -15,6 +17,7 @@ namespace json {
 class JsonReader : public com::Sink {
 public:
     JsonReader();
+    ~JsonReader() override;
 
     void write(const void* data, int length, int& taken) override;
 
@@ -26,18 +29,22 @@ public:
 
 private:
     // The open containers and the last value hold references of their own, so that a large
-    // document leaves no autorelease entry behind for each of its containers and numbers.
+    // document leaves no autorelease entry behind for each of its containers and numbers. Only
+    // the innermost open container is in _array or _object; a push moves the others here.
     struct Entry {
         com::Retained<JsonArray> array;
         com::Atom* key;
         com::Retained<JsonObject> object;
         int32_t state;
+        int32_t membersStart;
     };
 
     void feed(const unsigned char* data, int length);
     void enter(int target, const unsigned char* data, int at);
     void act(int target, const unsigned char* data, int at);
     void appendRun(const unsigned char* data, int end);
+    com::String sharedText();
+    com::Atom* key();
     void appendCodePoint(uint32_t code);
     void beginUtf8(unsigned char lead);
     void continueUtf8(unsigned char byte);
@@ -51,8 +58,16 @@ private:
     int32_t _state;
     Entry _stack[StackSize];
     int32_t _depth = 0;
-    com::String _text;
+    // The text of the string being read, its bytes Windows-1252.
+    std::string _text;
     com::SharedTexts _values;
+    // The members of the open objects, innermost last, each value's reference owned here until
+    // its object closes and takes them; the innermost object's begin at _membersStart.
+    std::vector<JsonObject::Member> _members;
+    int32_t _membersStart = 0;
+    // Keys met lately and their atoms, by a hash of their text.
+    static constexpr int RecentKeys = 256;
+    com::Atom* _recentKeys[RecentKeys] = {};
     int32_t _codePoint = 0;
     com::Retained<Json> _result;
 
