@@ -4,15 +4,18 @@
 // A framework file of 200 tables of 20 fields each (4,000 fields: strings, numbers, dates,
 // booleans, money, choices and references to the table before, with a unique key a table) is
 // written to a temporary folder. Parsing it and loading it (every pass of the reader, the
-// framework made and released each time) are each timed five times and the best time counts; the
-// target is a load within three times the parse. Build it in an optimised build:
+// framework made and released each time) are timed in turns, eleven times each, and the best
+// processor time of each counts (on a shared machine wall time mostly measures the wait for a
+// processor, and turns give both the same machine); the target is a load within three times the
+// parse. Build it in an optimised build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //   cmake --build build/bench -j4 --target framework_load_bench
 //   build/bench/bench/framework_load_bench
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <utility>
 
 #include "formats/xmlItem.h"
 #include "io/comFileStream.h"
@@ -21,7 +24,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the process so far (std::clock, as tools/bench counts the peers').
+double processorSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 constexpr int tables = 200;
 constexpr int fieldsPerTable = 20;
@@ -56,16 +60,20 @@ std::string frameworkText()
     return text + "</application>\n";
 }
 
-template <class Run>
-double best(Run run)
+// The best processor time of each of the two, run in turns.
+template <class First, class Second>
+std::pair<double, double> best(First first, Second second)
 {
-    double fastest = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        run();
-        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
+    double fastest[2] = {1e9, 1e9};
+    for (int round = 0; round < 11; ++round) {
+        double start = processorSeconds();
+        first();
+        fastest[0] = std::min(fastest[0], processorSeconds() - start);
+        start = processorSeconds();
+        second();
+        fastest[1] = std::min(fastest[1], processorSeconds() - start);
     }
-    return fastest;
+    return {fastest[0], fastest[1]};
 }
 
 }  // namespace
@@ -82,18 +90,19 @@ int main()
         file->close();
     }
     const file::Path file(path.c_str());
-    const double parse = best([&] {
-        com::AutoreleaseScope scope;
-        xml::Item::readFile(file, static_cast<com::Progress*>(nullptr), 1, false);
-    });
     int errors = 0;
     int count = 0;
-    const double load = best([&] {
-        com::AutoreleaseScope scope;
-        com::Retained<framework::Framework> loaded = framework::Framework::loadFromFile(file);
-        errors = loaded->hasErrors() ? 1 : 0;
-        count = loaded->tableCount();
-    });
+    const auto [parse, load] = best(
+        [&] {
+            com::AutoreleaseScope scope;
+            xml::Item::readFile(file, static_cast<com::Progress*>(nullptr), 1, false);
+        },
+        [&] {
+            com::AutoreleaseScope scope;
+            com::Retained<framework::Framework> loaded = framework::Framework::loadFromFile(file);
+            errors = loaded->hasErrors() ? 1 : 0;
+            count = loaded->tableCount();
+        });
     std::printf("framework of %d tables, %d fields: parse %.1f ms, load %.1f ms, ratio %.2f (target at most 3)%s\n",
                 count, tables * fieldsPerTable, parse * 1000, load * 1000, load / parse,
                 errors ? " -- the file has errors" : "");

@@ -206,10 +206,11 @@ void Framework::resolve()
         ModelOfTable::Fields::Iterate fields(table);
         while (ModelOfTableField* field = fields.next()) {
             ModelOfTableAlias* alias = nullptr;
+            ModelOfTableIdentifier* identifier = nullptr;
             ModelOfTableRefer* refer = nullptr;
             if (field->asAlias(alias)) {
                 stop = alias->resolve() != succeeded() || stop;
-            } else if (auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field)) {
+            } else if (field->asIdentifier(identifier)) {
                 stop = identifier->resolveAutomation() != succeeded() || stop;
             } else if (field->asRefer(refer)) {
                 refer->readAffects();
@@ -243,7 +244,8 @@ void Framework::resolve()
     if (stop)
         return;
     eachField(this, [](ModelOfTableField* field) {
-        if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
+        ModelOfTableSequence* sequence = nullptr;
+        if (field->asSequence(sequence))
             sequence->findUnique();
     });
 }

@@ -25,13 +25,23 @@ com::String trimmed(com::String const& value)
         ++first;
     while (end > first && xml::isWhitespace(static_cast<unsigned char>(text[end - 1])))
         --end;
+    // Most values have no blanks around them: they keep their buffer.
+    if (first == 0 && end == value.length())
+        return value;
     return com::String(first < end ? text + first : "", end - first);
 }
 
 }  // namespace
 
+namespace {
+
+// The text of a source that is no attribute, without a string made for each.
+const com::String noText;
+
+}  // namespace
+
 FrameworkSourceXml::FrameworkSourceXml(xml::Item* item)
-    : FrameworkSource(item->type() == xml::Attribute ? item->value() : com::String(), '"'), _xml(item)
+    : FrameworkSource(item->type() == xml::Attribute ? item->value() : noText, '"'), _xml(item)
 {}
 
 FrameworkSourceXml::FrameworkSourceXml(FrameworkSourceXml const* other, int start, int end)
@@ -96,18 +106,18 @@ com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& 
         xml::Item::Iterate walk(_xml);
         xml::Item* child;
         while (walk.next(child)) {
-            At at(child);
+            // A child gets a source of its own only to be reported at.
             if (attribute) {
                 if (child->type() != xml::Attribute || child->name() != attribute) {
                     errorf("Expecting %s=''", attribute->text());
                     continue;
                 }
                 if (supplier) {
-                    at->error("Repeated attribute");
+                    At(child)->error("Repeated attribute");
                     continue;
                 }
             } else if (child->type() != xml::Text) {
-                at->error("Expecting textual value");
+                At(child)->error("Expecting textual value");
                 continue;
             }
             supplier = child;

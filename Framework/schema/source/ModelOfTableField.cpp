@@ -32,10 +32,12 @@ bool ModelOfTableField::asContent(ModelOfTableContent*&) { return false; }
 bool ModelOfTableField::asDate(ModelOfTableDate*&) { return false; }
 bool ModelOfTableField::asEFTSL(ModelOfTableEFTSL*&) { return false; }
 bool ModelOfTableField::asFormula(ModelOfTableFormula*&) { return false; }
+bool ModelOfTableField::asIdentifier(ModelOfTableIdentifier*&) { return false; }
 bool ModelOfTableField::asMemo(ModelOfTableMemo*&) { return false; }
 bool ModelOfTableField::asMoney(ModelOfTableMoney*&) { return false; }
 bool ModelOfTableField::asNumber(ModelOfTableNumber*&) { return false; }
 bool ModelOfTableField::asRefer(ModelOfTableRefer*&) { return false; }
+bool ModelOfTableField::asSequence(ModelOfTableSequence*&) { return false; }
 bool ModelOfTableField::asSpecial(ModelOfTableSpecial*&) { return false; }
 bool ModelOfTableField::asStorage(ModelOfTableStorage*&) { return false; }
 bool ModelOfTableField::asString(ModelOfTableString*&) { return false; }
@@ -147,7 +149,7 @@ void ModelOfTableField::readItems(ModelOfTable* table)
 void ModelOfTableField::completeNames()
 {
     if (_title.isEmpty())
-        _title.setSpacedWords(com::String(com::Atom::text(_name)));
+        _title.setSpacedWords(com::String(com::Atom::text(_name), com::Atom::length(_name)));
     if (_abbreviation.isEmpty())
         _abbreviation = _title;
 }

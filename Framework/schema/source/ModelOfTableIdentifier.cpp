@@ -31,6 +31,12 @@ ModelOfTableIdentifier::~ModelOfTableIdentifier() = default;
 
 void ModelOfTableIdentifier::accept(ModelOfTableVisitor& visitor) { visitor.visitIdentifier(*this); }
 
+bool ModelOfTableIdentifier::asIdentifier(ModelOfTableIdentifier*& field)
+{
+    field = this;
+    return true;
+}
+
 com::Success* ModelOfTableIdentifier::readAttribute(ModelOfTable* table, FrameworkSourceXml* source,
                                                     com::Atom* attribute)
 {

@@ -105,6 +105,12 @@ ModelOfTableSequence::~ModelOfTableSequence() = default;
 
 void ModelOfTableSequence::accept(ModelOfTableVisitor& visitor) { visitor.visitSequence(*this); }
 
+bool ModelOfTableSequence::asSequence(ModelOfTableSequence*& field)
+{
+    field = this;
+    return true;
+}
+
 com::Success* ModelOfTableSequence::findUnique()
 {
     ModelOfTable* own = table();

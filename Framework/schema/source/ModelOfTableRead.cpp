@@ -1,6 +1,7 @@
 // Reading a table's element of a framework file: its attributes in the first pass, its child
 // elements in the second (every table exists by then, so fields may name tables declared later).
 #include <cstring>
+#include <unordered_map>
 
 #include "SchemaCommon.h"
 #include "core/comException.h"
@@ -109,12 +110,17 @@ constexpr FieldElement fieldElements[] = {
     {"year-field", makeString<&frameworkType::year>},
 };
 
+// By the element's atom: a table of thousands of fields asks once a field.
 MakeField fieldMaker(com::Atom const* element)
 {
-    for (FieldElement const& each : fieldElements)
-        if (named(element, each.element))
-            return each.make;
-    return nullptr;
+    static const std::unordered_map<com::Atom const*, MakeField> makers = [] {
+        std::unordered_map<com::Atom const*, MakeField> byAtom;
+        for (FieldElement const& each : fieldElements)
+            byAtom.emplace(com::Atom::intern(each.element), each.make);
+        return byAtom;
+    }();
+    auto found = makers.find(element);
+    return found == makers.end() ? nullptr : found->second;
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ com::Success* ModelOfTableString::readElement(ModelOfTable* table, FrameworkSour
         if (_shortest != 0)
             return source->error("Shortest length already set");
         int shortest = 0;
-        if (source->readInteger(com::Atom::intern("length"), shortest) != succeeded())
+        static com::Atom* const length = com::Atom::intern("length");
+        if (source->readInteger(length, shortest) != succeeded())
             return succeeded();
         if (shortest <= 0 || shortest > _length)
             return source->errorf("Shortest length must be between 1 and length (%d)", _length);

@@ -69,10 +69,12 @@ public:
     virtual bool asDate(ModelOfTableDate*& field);
     virtual bool asEFTSL(ModelOfTableEFTSL*& field);
     virtual bool asFormula(ModelOfTableFormula*& field);
+    virtual bool asIdentifier(ModelOfTableIdentifier*& field);
     virtual bool asMemo(ModelOfTableMemo*& field);
     virtual bool asMoney(ModelOfTableMoney*& field);
     virtual bool asNumber(ModelOfTableNumber*& field);
     virtual bool asRefer(ModelOfTableRefer*& field);
+    virtual bool asSequence(ModelOfTableSequence*& field);
     virtual bool asSpecial(ModelOfTableSpecial*& field);
     virtual bool asStorage(ModelOfTableStorage*& field);
     virtual bool asString(ModelOfTableString*& field);

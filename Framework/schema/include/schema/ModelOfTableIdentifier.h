@@ -21,6 +21,7 @@ public:
     ~ModelOfTableIdentifier() override;
 
     void accept(ModelOfTableVisitor& visitor) override;
+    bool asIdentifier(ModelOfTableIdentifier*& field) override;
     // "automate"; the rest as a string's.
     com::Success* readAttribute(ModelOfTable* table, FrameworkSourceXml* source, com::Atom* attribute) override;
     // "automate", "automate-base" and "automate-share"; the rest as a string's.

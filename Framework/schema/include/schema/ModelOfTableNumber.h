@@ -69,6 +69,7 @@ public:
     ~ModelOfTableSequence() override;
 
     void accept(ModelOfTableVisitor& visitor) override;
+    bool asSequence(ModelOfTableSequence*& field) override;
     // The one unique key of the table whose last field is this one; failed when none or several.
     com::Success* findUnique();
 
