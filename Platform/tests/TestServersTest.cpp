@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "EnvironmentScope.h"
 #include "OutsideTool.h"
 
 using testsupport::Server;
@@ -270,6 +273,56 @@ TEST(TestServersMariaDB, ADatabaseGivenBackIsTheNextProcesssAndOneLentIsDropped)
     EXPECT_EQ("0\n", testsupport::runSql(Server::MariaDB, next, "select count(*) from pp"));
     testsupport::dropDatabase(Server::MariaDB, next);
     testsupport::dropDatabase(Server::MariaDB, own);
+}
+
+namespace {
+
+const char* const startChild = "VANTO_TEST_START_CHILD";
+
+}  // namespace
+
+// Run by the case below as a process of its own, with no servers of the run: the servers it starts
+// fail, and it prints the failure.
+TEST(TestServersStartChild, PrintsWhyItsServersDidNotStart)
+{
+    if (!std::getenv(startChild))
+        GTEST_SKIP() << "runs as the second program of TestServersStart only";
+    try {
+        testsupport::runSql(Server::MariaDB, "", "select 1");
+        std::printf("started\n");
+    } catch (const std::runtime_error& failure) {
+        std::printf("%s\n", failure.what());
+    }
+}
+
+// A program that cannot start its servers says why in the server's own words, and leaks nothing
+// on the way (the child's leak check at its end). Its tools/test-servers is the real one over a
+// folder whose MariaDB data folder is taken by a file.
+TEST(TestServersStart, AFailedStartNamesWhyAndLeaksNothing)
+{
+    const std::string source = std::getenv("VANTO_SOURCE_DIR") ? std::getenv("VANTO_SOURCE_DIR") : VANTO_SOURCE_DIR;
+    char folder[] = "/tmp/vanto-start-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(folder));
+    const std::string fake = std::string(folder) + "/source";
+    std::filesystem::create_directories(fake + "/tools");
+    {
+        std::ofstream script(fake + "/tools/test-servers");
+        script << "#!/bin/sh\n[ \"$1\" = start ] && mkdir -p \"$2/mariadb\" && echo taken > \"$2/mariadb/data\"\nexec "
+               << source << "/tools/test-servers \"$@\"\n";
+    }
+    std::filesystem::permissions(fake + "/tools/test-servers", std::filesystem::perms::owner_all);
+    testing_support::EnvironmentScope environment;
+    environment.unset("VANTO_TEST_MARIADB_SOCKET").unset("VANTO_TEST_PGSQL_SOCKET_DIR");
+    environment.set("VANTO_SOURCE_DIR", fake).set(startChild, "1");
+    const platform::CapturedRun run = testing_support::runTool(
+        {"/proc/self/exe", "--gtest_filter=TestServersStartChild.PrintsWhyItsServersDidNotStart"});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Could not start the test database servers in /tmp/vanto-servers."))
+        << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("mariadb-install-db failed in ")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Can't create database directory")) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),

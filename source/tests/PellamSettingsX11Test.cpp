@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -192,11 +191,11 @@ protected:
     // in `programs`, once its sleep shows that the lock is taken (false when it never does).
     bool holdSite(const std::string& lock, std::size_t& client)
     {
-        programs.push_back(
-            platform::startProcess("/usr/bin/env",
-                                   {"mariadb", "--no-defaults", "-S", std::getenv("VANTO_TEST_MARIADB_SOCKET"),
-                                    "-uroot", site, "-e", lock + "; select sleep(300)"},
-                                   ""));
+        programs.push_back(platform::startProcess("/usr/bin/env",
+                                                  {"mariadb", "--no-defaults", "-S",
+                                                   testsupport::serverAddress(testsupport::Server::MariaDB), "-uroot",
+                                                   site, "-e", lock + "; select sleep(300)"},
+                                                  ""));
         client = programs.size() - 1;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
@@ -257,7 +256,8 @@ protected:
     }
 
     pellamtest::FakeService fake;
-    SocketRelay relay{std::getenv("VANTO_TEST_MARIADB_SOCKET") ? std::getenv("VANTO_TEST_MARIADB_SOCKET") : ""};
+    // The tests' server, or the servers this program started when run by hand.
+    SocketRelay relay{testsupport::serverAddress(testsupport::Server::MariaDB)};
     std::string site;
 };
 

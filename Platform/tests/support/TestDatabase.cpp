@@ -86,8 +86,14 @@ struct PrivateServers {
         folder = templ;
         platform::CapturedRun started =
             testing_support::runTool({sourceDir() + "/tools/test-servers", "start", folder});
-        if (started.exitCode != 0)
-            throw std::runtime_error("Could not start the test database servers:\n" + started.output);
+        if (started.exitCode != 0) {
+            // What did start is stopped, and its folder goes: no destructor runs for a constructor
+            // that throws.
+            stop();
+            throw std::runtime_error("Could not start the test database servers in " + folder + " (exit code " +
+                                     std::to_string(started.exitCode) + "):\n" +
+                                     (started.output.empty() ? "tools/test-servers said nothing\n" : started.output));
+        }
         const std::string& output = started.output;
         size_t at = 0;
         while (at < output.size()) {
@@ -106,7 +112,9 @@ struct PrivateServers {
         }
     }
 
-    ~PrivateServers()
+    ~PrivateServers() { stop(); }
+
+    void stop()
     {
         testing_support::runTool({sourceDir() + "/tools/test-servers", "stop", folder});
         std::error_code ignored;
@@ -231,6 +239,8 @@ class MariaSession : public Session {
 public:
     explicit MariaSession(const std::string& database) : _database(database)
     {
+        // The server first: starting it may fail, and a handle taken before would leak then.
+        const std::string socket = serverAddress(Server::MariaDB);
         static std::once_flag initialised;
         std::call_once(initialised, [] { mysql_library_init(0, nullptr, nullptr); });
         _mysql = mysql_init(nullptr);
@@ -239,7 +249,6 @@ public:
         unsigned int protocol = MYSQL_PROTOCOL_SOCKET;
         mysql_options(_mysql, MYSQL_OPT_PROTOCOL, &protocol);
         mysql_options(_mysql, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        const std::string socket = serverAddress(Server::MariaDB);
         if (mysql_real_connect(_mysql, "localhost", "root", nullptr, database.empty() ? nullptr : database.c_str(), 0,
                                socket.c_str(), CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS) == nullptr) {
             std::string message = error();

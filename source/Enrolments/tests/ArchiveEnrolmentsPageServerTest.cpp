@@ -323,12 +323,13 @@ TEST_P(ArchiveEnrolmentsPageServer, ThePageInBothModesAsReferenceImages)
               "ok\n");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ArchiveEnrolmentsPageMariaDB : public ArchiveEnrolmentsPageServer {};
+
 // SQL Server and Firebird run nowhere here: the search's select with every condition, as they
 // would get it.
-TEST_P(ArchiveEnrolmentsPageServer, TheSearchAsSqlServerAndFirebirdReadIt)
+TEST_P(ArchiveEnrolmentsPageMariaDB, TheSearchAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     ArchiveEnrolmentsPage& page = openBox();
     page.searchRecord.course.loadReferred(2);
     page.searchRecord.trainer.loadReferred(1);
@@ -355,5 +356,6 @@ TEST_P(ArchiveEnrolmentsPageServer, TheSearchAsSqlServerAndFirebirdReadIt)
 }
 
 ODBC_ON_BOTH_SERVERS(ArchiveEnrolmentsPageServer);
+ODBC_ON_MARIADB(ArchiveEnrolmentsPageMariaDB);
 
 }  // namespace archiveenrolmentstest

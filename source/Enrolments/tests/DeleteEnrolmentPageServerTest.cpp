@@ -173,12 +173,13 @@ TEST_P(DeleteEnrolmentPageServer, AnyOtherFailureNamesTheEnrolment)
     EXPECT_EQ(id(funding), single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(row)));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class DeleteEnrolmentPageMariaDB : public DeleteEnrolmentPageServer {};
+
 // SQL Server and Firebird run nowhere here: the delete's writes in their order, as they would get
 // them.
-TEST_P(DeleteEnrolmentPageServer, TheDeleteStatementsAsSqlServerAndFirebirdReadThem)
+TEST_P(DeleteEnrolmentPageMariaDB, TheDeleteStatementsAsSqlServerAndFirebirdReadThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     insert(schema::table::AvetmissEnrolment, {{"enrolment", id(row)}});
     insert(schema::table::AvetmissError, {{"enrolment", id(row)}});
     DeleteEnrolmentPage& page = open();
@@ -206,5 +207,6 @@ TEST_P(DeleteEnrolmentPageServer, TheDeleteStatementsAsSqlServerAndFirebirdReadT
 }
 
 ODBC_ON_BOTH_SERVERS(DeleteEnrolmentPageServer);
+ODBC_ON_MARIADB(DeleteEnrolmentPageMariaDB);
 
 }  // namespace deleteenrolmenttest

@@ -272,11 +272,12 @@ TEST_P(EditEnrolmentLinkPageServer, NoCandidatesPassesOnlyWhenAskedAutomatically
     EXPECT_NE(nullptr, findLink("Cancel"));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EditEnrolmentLinkPageMariaDB : public EditEnrolmentLinkPageServer {};
+
 // The two selects as the grids send them, in the text SQL Server and Firebird are sent.
-TEST_P(EditEnrolmentLinkPageServer, TheCandidateSelectsAsEveryServerReadsThem)
+TEST_P(EditEnrolmentLinkPageMariaDB, TheCandidateSelectsAsEveryServerReadsThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     EditEnrolmentLinkPage& shown = openPage(3, 9);
     for (auto* query : {&shown.recommenceGrid.query, &shown.supersededGrid.query}) {
         odbc::Command* command = application->queryCommand();
@@ -306,5 +307,6 @@ TEST_P(EditEnrolmentLinkPageServer, ThePageMatchesItsImage)
 }
 
 ODBC_ON_BOTH_SERVERS(EditEnrolmentLinkPageServer);
+ODBC_ON_MARIADB(EditEnrolmentLinkPageMariaDB);
 
 }  // namespace enrolmentlinktest

@@ -207,12 +207,13 @@ TEST_P(EnrolmentStatisticsPageServer, NoCurrentEnrolmentGivesTotalsOfZero)
         EXPECT_TRUE(line.find("|") == std::string::npos || line == "0:|Total" || line.find("Delivery") == 0) << line;
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EnrolmentStatisticsPageMariaDB : public EnrolmentStatisticsPageServer {};
+
 // SQL Server and Firebird run nowhere here: the four grouped selects for one location, as they
 // would get them.
-TEST_P(EnrolmentStatisticsPageServer, TheGroupedSelectsAsSqlServerAndFirebirdReadThem)
+TEST_P(EnrolmentStatisticsPageMariaDB, TheGroupedSelectsAsSqlServerAndFirebirdReadThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     auto* page = Page::create();
     page->searchRecord.deliveryLocation.loadReferred(2);
     // Each select joins only what it groups by.
@@ -244,5 +245,6 @@ TEST_P(EnrolmentStatisticsPageServer, TheGroupedSelectsAsSqlServerAndFirebirdRea
 }
 
 ODBC_ON_BOTH_SERVERS(EnrolmentStatisticsPageServer);
+ODBC_ON_MARIADB(EnrolmentStatisticsPageMariaDB);
 
 }  // namespace enrolmentstatisticstest

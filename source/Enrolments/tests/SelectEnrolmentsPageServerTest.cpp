@@ -224,11 +224,12 @@ TEST_P(SelectEnrolmentsPageServer, ThePageMatchesItsImage)
               "ok\n");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class SelectEnrolmentsPageMariaDB : public SelectEnrolmentsPageServer {};
+
 // The two modes' selects as the grid sends them, in the text SQL Server and Firebird are sent.
-TEST_P(SelectEnrolmentsPageServer, BothSelectsAsEveryServerReadsThem)
+TEST_P(SelectEnrolmentsPageMariaDB, BothSelectsAsEveryServerReadsThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     struct Case {
         SelectEnrolmentsPage* page;
         std::vector<std::string> parts;
@@ -258,5 +259,6 @@ TEST_P(SelectEnrolmentsPageServer, BothSelectsAsEveryServerReadsThem)
 }
 
 ODBC_ON_BOTH_SERVERS(SelectEnrolmentsPageServer);
+ODBC_ON_MARIADB(SelectEnrolmentsPageMariaDB);
 
 }  // namespace selectenrolmentstest

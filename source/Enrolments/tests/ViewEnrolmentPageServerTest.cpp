@@ -854,12 +854,13 @@ TEST_P(ViewEnrolmentPageServer, TheCourseTemplateSequence)
     PageFactories::remove("EditEventPage.openForCourseTemplate");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ViewEnrolmentPageMariaDB : public ViewEnrolmentPageServer {};
+
 // The enrolment's select with its two counts of the enrolments that recommence and supersede it,
 // in the text SQL Server and Firebird are sent.
-TEST_P(ViewEnrolmentPageServer, TheEnrolmentSelectAsEveryServerReadsIt)
+TEST_P(ViewEnrolmentPageMariaDB, TheEnrolmentSelectAsEveryServerReadsIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     ViewEnrolmentQuery query;
     query.Where::setIdentity(7);
     odbc::Command* command = application->queryCommand();
@@ -2191,12 +2192,13 @@ TEST_P(ViewEnrolmentDetailServer, TheIdentifierChanges)
     application->setChangeEnrolmentUuidEnabled(false);
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ViewEnrolmentDetailMariaDB : public ViewEnrolmentDetailServer {};
+
 // The selects of the recent events and of the archive boxes, newest first, in the text SQL Server
 // and Firebird are sent.
-TEST_P(ViewEnrolmentDetailServer, TheTabsSelectsAsEveryServerReadsThem)
+TEST_P(ViewEnrolmentDetailMariaDB, TheTabsSelectsAsEveryServerReadsThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     odbc::Command* command = application->queryCommand();
     auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
         fabrication::SqlSelect select(false);
@@ -2235,8 +2237,10 @@ TEST_P(ViewEnrolmentDetailServer, TheVictorianTabMatchesItsImage)
 }
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentDetailServer);
+ODBC_ON_MARIADB(ViewEnrolmentDetailMariaDB);
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
+ODBC_ON_MARIADB(ViewEnrolmentPageMariaDB);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);
 
 // ---- The invoices, placements and tasks tabs ---------------------------------------------------------
@@ -2778,12 +2782,13 @@ TEST_P(ViewEnrolmentPlacementsServer, CompletingATaskMovesIt)
     EXPECT_EQ("denied", menuLink(current<ViewEnrolment_tasks>().outstanding, "Complete Task"));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ViewEnrolmentPlacementsMariaDB : public ViewEnrolmentPlacementsServer {};
+
 // The selects of the invoices, payments, not-invoiced module enrolments and outstanding and
 // completed tasks, as the tabs last wrote them, in the text SQL Server and Firebird are sent.
-TEST_P(ViewEnrolmentPlacementsServer, TheTabsSelectsAsEveryServerReadsThem)
+TEST_P(ViewEnrolmentPlacementsMariaDB, TheTabsSelectsAsEveryServerReadsThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     odbc::Command* command = application->queryCommand();
     auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
         fabrication::SqlSelect select(false);
@@ -2860,6 +2865,7 @@ TEST_P(ViewEnrolmentPlacementsServer, TheTabsMatchTheirImages)
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentMoneyServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPlacementsServer);
+ODBC_ON_MARIADB(ViewEnrolmentPlacementsMariaDB);
 
 // ---- A new database -------------------------------------------------------------------------------
 

@@ -202,11 +202,12 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
     PageFactories::remove("ManagePolicyPage");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class DocumentEventsMariaDB : public DocumentEventsServer {};
+
 // SQL Server and Firebird run nowhere here: the student read of the check as they would get it.
-TEST_P(DocumentEventsServer, TheIssueCheckReadsTheStudentAsSqlServerAndFirebirdWould)
+TEST_P(DocumentEventsMariaDB, TheIssueCheckReadsTheStudentAsSqlServerAndFirebirdWould)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     EditEventIssueStudent student;
     student.setIdentity(1);
     odbc::Command* command = application->queryCommand();
@@ -660,5 +661,6 @@ TEST_P(DocumentEventsServer, TheCertificateAndLetterEditorsMatchTheirImages)
 }
 
 ODBC_ON_BOTH_SERVERS(DocumentEventsServer);
+ODBC_ON_MARIADB(DocumentEventsMariaDB);
 
 }  // namespace trainingeventstest

@@ -1308,12 +1308,13 @@ TEST_P(EditEventPageServer, ASelectionOrATemplateFillsTheModuleRows)
     EXPECT_TRUE(byTemplate.childrenFilled());
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EditEventPageMariaDB : public EditEventPageServer {};
+
 // SQL Server and Firebird run nowhere here: the fills' select as they would get it, with the
 // mark's outcome joined.
-TEST_P(EditEventPageServer, TheFillsSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(EditEventPageMariaDB, TheFillsSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     EventAlterModulesInit query;
     EventAlter event;
     event.enrolment.storeIdentity(1);
@@ -1452,5 +1453,6 @@ TEST_P(EditEventPageServer, TheEditorOfANewEventMatchesItsImage)
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventPageServer);
+ODBC_ON_MARIADB(EditEventPageMariaDB);
 
 }  // namespace editeventpagetest

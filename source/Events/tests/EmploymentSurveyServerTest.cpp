@@ -361,11 +361,12 @@ TEST_P(EmploymentSurveyServer, CancelOpensNothing)
     EXPECT_EQ(opener.opened(), "");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EmploymentSurveyMariaDB : public EmploymentSurveyServer {};
+
 // The surveys' query as SQL Server and Firebird would read it.
-TEST_P(EmploymentSurveyServer, TheQueryInTheOtherDialects)
+TEST_P(EmploymentSurveyMariaDB, TheQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     Thread::Surveys query(clockOf("2025-05-01"), clockOf("2025-05-31"));
     odbc::Command* command = application->queryCommand();
     fabrication::SqlSelect select(false);
@@ -379,5 +380,6 @@ TEST_P(EmploymentSurveyServer, TheQueryInTheOtherDialects)
 }
 
 ODBC_ON_BOTH_SERVERS(EmploymentSurveyServer);
+ODBC_ON_MARIADB(EmploymentSurveyMariaDB);
 
 }  // namespace surveytest

@@ -308,12 +308,13 @@ TEST_P(ReferencePagesTest, APeriodFillsTheDatesAndATypedDateMakesItCustom)
     EXPECT_TRUE(shown.allowsNull(&shown.datesThruEntry));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ReferencePagesMariaDB : public ReferencePagesTest {};
+
 // SQL Server and Firebird run nowhere here: the register's select as they would get it, the
 // number's pattern with its escape.
-TEST_P(ReferencePagesTest, TheRegisterSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(ReferencePagesMariaDB, TheRegisterSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     Register& shown = openRegister();
     shown.numberEntry.buffer().setString(com::String("1%"));
     chooseType(1);
@@ -422,23 +423,14 @@ TEST_P(ReferencePagesTest, ATypeNameWithASlashGivesASafeFileAndSheet)
 // A register longer than an Excel sheet is refused with what holds it, not cut short.
 TEST_P(ReferencePagesTest, ARegisterLongerThanASheetIsRefused)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the rows are made with the server's sequence table";
     // The title, the printed line, an empty row and the headings leave 65,532 rows.
-    const std::string rows = "seq_1_to_65533";
-    auto fromSequence = [&](std::string sql) {
-        sql.replace(sql.find(" values ("), 9, " select ");
-        sql.replace(sql.rfind(");"), 2, " from " + rows + ";");
-        return sql;
-    };
-    other(fromSequence(insertSql(schema::table::Event,
-                                 {{"_identity", "seq"},
-                                  {"type", item(CHOICE(EventType, training))},
-                                  {"enrolment", "1"},
-                                  {"date", "'2025-02-10'"}})) +
-          fromSequence(
-              insertSql(schema::table::EventReference,
-                        {{"_identity", "seq"}, {"event", "seq"}, {"type", "1"}, {"number", "concat('N', seq)"}})));
+    other(insertSeriesSql(schema::table::Event, 1, 65533,
+                          {{"_identity", "seq"},
+                           {"type", item(CHOICE(EventType, training))},
+                           {"enrolment", "1"},
+                           {"date", "'2025-02-10'"}}) +
+          insertSeriesSql(schema::table::EventReference, 1, 65533,
+                          {{"_identity", "seq"}, {"event", "seq"}, {"type", "1"}, {"number", "concat('N', seq)"}}));
     Register& shown = openRegister();
     file::Path written;
     try {
@@ -713,10 +705,8 @@ TEST_P(ReferencePagesTest, AFailedPrintSaysSoAndOpensNothing)
 
 // ---- Reference images ---------------------------------------------------------------------------
 
-TEST_P(ReferencePagesTest, ReferenceImagesOfBothPages)
+TEST_P(ReferencePagesMariaDB, ReferenceImagesOfBothPages)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "one server draws the same pages";
     const int first = event("2025-02-10");
     moduleEvent(first, 1, CHOICE(ModuleEventType, trained));
     reference(first, 1, "1000");
@@ -736,5 +726,6 @@ TEST_P(ReferencePagesTest, ReferenceImagesOfBothPages)
 }
 
 ODBC_ON_BOTH_SERVERS(ReferencePagesTest);
+ODBC_ON_MARIADB(ReferencePagesMariaDB);
 
 }  // namespace referencetest

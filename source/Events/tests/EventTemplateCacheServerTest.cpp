@@ -110,11 +110,12 @@ TEST_P(EventTemplateCacheServerTest, TheTenWrappersAskForTheirKeys)
         EXPECT_EQ(std::string("Edited ") + each.key, text(each.subject()));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EventTemplateCacheMariaDB : public EventTemplateCacheServerTest {};
+
 // SQL Server and Firebird run nowhere here: the cache's select as they would get it.
-TEST_P(EventTemplateCacheServerTest, TheSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(EventTemplateCacheMariaDB, TheSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     EventTemplateCache::TemplateQuery query;
     odbc::Command* command = application->queryCommand();
     fabrication::SqlSelect select(false);
@@ -233,6 +234,7 @@ TEST_P(InstallBuiltinsServerTest, TheCreationJobWritesThemIntoTheDatabaseItMakes
 }
 
 ODBC_ON_BOTH_SERVERS(EventTemplateCacheServerTest);
+ODBC_ON_MARIADB(EventTemplateCacheMariaDB);
 ODBC_ON_BOTH_SERVERS(InstallBuiltinsServerTest);
 
 }  // namespace cachetest

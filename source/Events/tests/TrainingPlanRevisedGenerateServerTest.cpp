@@ -233,11 +233,12 @@ TEST_P(GenerateRevisedServer, AReadFailureAndAStopSaveNoWorkbook)
     EXPECT_EQ(opener.opened(), "");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class GenerateRevisedMariaDB : public GenerateRevisedServer {};
+
 // The due module enrolments' query as SQL Server and Firebird would read it.
-TEST_P(GenerateRevisedServer, TheQueryInTheOtherDialects)
+TEST_P(GenerateRevisedMariaDB, TheQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     TrainingPlanRevisedGenerateThread::Due query(
         TrainingPlanRevisedGenerateThread::cutoffAfter(calendarOf("2025-12-15")));
     EXPECT_EQ(com::Clock(TrainingPlanRevisedGenerateThread::cutoffAfter(calendarOf("2025-12-15"))).value(),
@@ -256,5 +257,6 @@ TEST_P(GenerateRevisedServer, TheQueryInTheOtherDialects)
 }
 
 ODBC_ON_BOTH_SERVERS(GenerateRevisedServer);
+ODBC_ON_MARIADB(GenerateRevisedMariaDB);
 
 }  // namespace generaterevisedtest

@@ -387,11 +387,12 @@ try {
     FAIL() << failure.traceText().text();
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class DueToInvoiceMariaDB : public DueToInvoiceServer {};
+
 // The counted sub-select and the nested not-exists in every dialect.
-TEST_P(DueToInvoiceServer, TheQueryInTheOtherDialects)
+TEST_P(DueToInvoiceMariaDB, TheQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     DueToInvoicePage& list = showPage();
     DueToInvoicePage::Enrolments query;
     list.applyConditions(query);
@@ -467,23 +468,16 @@ TEST_P(DueToInvoiceServer, TheWorkbooks)
 // A module export past the rows of a sheet is refused before anything is opened.
 TEST_P(DueToInvoiceServer, AModuleListLongerThanASheetIsRefused)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the rows are made with the server's sequence table";
-    auto fromSequence = [](std::string sql) {
-        sql.replace(sql.find(" values ("), 9, " select ");
-        sql.replace(sql.rfind(");"), 2, " from seq_1000_to_66600;");
-        return sql;
-    };
-    other(fromSequence(insertSql(schema::table::Module,
-                                 {{"_identity", "seq"}, {"identifier", "concat('M', seq)"}, {"name", "'Unit'"}})) +
-          fromSequence(insertSql(schema::table::ModuleEnrolment,
-                                 {{"_identity", "seq"},
-                                  {"enrolment", "3"},
-                                  {"module", "seq"},
-                                  {"folder", "1"},
-                                  {"status", item(CHOICE(ModuleEnrolmentStatus, assessed))},
-                                  {"actualEndDate", "'2025-03-01'"},
-                                  {"uuid", "concat('u', seq)"}})));
+    other(insertSeriesSql(schema::table::Module, 1000, 66600,
+                          {{"_identity", "seq"}, {"identifier", "concat('M', seq)"}, {"name", "'Unit'"}}) +
+          insertSeriesSql(schema::table::ModuleEnrolment, 1000, 66600,
+                          {{"_identity", "seq"},
+                           {"enrolment", "3"},
+                           {"module", "seq"},
+                           {"folder", "1"},
+                           {"status", item(CHOICE(ModuleEnrolmentStatus, assessed))},
+                           {"actualEndDate", "'2025-03-01'"},
+                           {"uuid", "concat('u', seq)"}}));
     DueToInvoicePage& list = showPage();
     file::Path written;
     try {
@@ -497,5 +491,6 @@ TEST_P(DueToInvoiceServer, AModuleListLongerThanASheetIsRefused)
 }
 
 ODBC_ON_BOTH_SERVERS(DueToInvoiceServer);
+ODBC_ON_MARIADB(DueToInvoiceMariaDB);
 
 }  // namespace duetoinvoicetest

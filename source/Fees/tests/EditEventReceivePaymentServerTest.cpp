@@ -209,12 +209,13 @@ TEST_P(EditEventReceivePaymentServer, AnInvoicePaidInFullElsewhereStaysListedFor
     EXPECT_EQ((std::vector<std::string>{std::to_string(first) + " 10000"}), stored(own));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EditEventReceivePaymentMariaDB : public EditEventReceivePaymentServer {};
+
 // The grid's query as SQL Server and Firebird would read it: the paid-elsewhere sum is a
 // sub-query that leaves this payment out.
-TEST_P(EditEventReceivePaymentServer, TheInvoiceQueryInTheOtherDialects)
+TEST_P(EditEventReceivePaymentMariaDB, TheInvoiceQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     Payment::InvoiceQuery query;
     query.whereFor(1, 7);
     const std::string sql = selectText(query);
@@ -292,5 +293,6 @@ try {
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventReceivePaymentServer);
+ODBC_ON_MARIADB(EditEventReceivePaymentMariaDB);
 
 }  // namespace editeventreceivepaymenttest

@@ -429,11 +429,12 @@ TEST_P(SearchInvoicesServer, TheSubjectTickIsRememberedAndTheNumberFollowsThePol
     EXPECT_NE(first.find("Fees 2025-07-01"), std::string::npos) << first;
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class SearchInvoicesMariaDB : public SearchInvoicesServer {};
+
 // The one select holds the paid sum as a joined grouped sub-query, in every dialect.
-TEST_P(SearchInvoicesServer, TheQueryInTheOtherDialects)
+TEST_P(SearchInvoicesMariaDB, TheQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     SearchInvoicesPage& list = showPage();
     list.search.invoiceDue.storage().setBoolean(true);
     list.search.datesFrom.storage().setClock(dayOf(2024, 7, 1));
@@ -604,20 +605,14 @@ TEST_P(SearchInvoicesServer, AnOverriddenCaptionWithSlashesNamesTheWorkbooks)
 // A list longer than an Excel sheet is refused with what holds it, and nothing is written.
 TEST_P(SearchInvoicesServer, AListLongerThanASheetIsRefused)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the rows are made with the server's sequence table";
     // The title, dates, printed and heading rows leave 65,532 rows.
-    auto fromSequence = [](std::string sql) {
-        sql.replace(sql.find(" values ("), 9, " select ");
-        sql.replace(sql.rfind(");"), 2, " from seq_1_to_65533;");
-        return sql;
-    };
-    other(fromSequence(insertSql(schema::table::Event,
-                                 {{"_identity", "seq"},
-                                  {"type", item(CHOICE(EventType, invoice))},
-                                  {"enrolment", "1"},
-                                  {"date", "'2025-02-10'"}})) +
-          fromSequence(insertSql(schema::table::Invoice, {{"_identity", "seq"}, {"event", "seq"}, {"total", "100"}})));
+    other(
+        insertSeriesSql(schema::table::Event, 1, 65533,
+                        {{"_identity", "seq"},
+                         {"type", item(CHOICE(EventType, invoice))},
+                         {"enrolment", "1"},
+                         {"date", "'2025-02-10'"}}) +
+        insertSeriesSql(schema::table::Invoice, 1, 65533, {{"_identity", "seq"}, {"event", "seq"}, {"total", "100"}}));
     SearchInvoicesPage& list = showPage();
     file::Path written;
     try {
@@ -631,5 +626,6 @@ TEST_P(SearchInvoicesServer, AListLongerThanASheetIsRefused)
 }
 
 ODBC_ON_BOTH_SERVERS(SearchInvoicesServer);
+ODBC_ON_MARIADB(SearchInvoicesMariaDB);
 
 }  // namespace searchinvoicestest

@@ -467,11 +467,12 @@ TEST_P(ViewEventPaymentServer, APaymentWithoutInstalmentsAndItsNumberLineByPolic
               shown(feeEvent(CHOICE(EventType, receivePayment), {}, "2025-03-10")));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ViewEventPaymentMariaDB : public ViewEventPaymentServer {};
+
 // The instalment select as SQL Server and Firebird would read it.
-TEST_P(ViewEventPaymentServer, TheInstalmentQueryInTheOtherDialects)
+TEST_P(ViewEventPaymentMariaDB, TheInstalmentQueryInTheOtherDialects)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same for every server";
     ViewEventDelegate_receivePayment::InstallmentQuery query;
     query.receivePayment.whereEquals(7);
     const std::string sql = selectText(query, &query.byDate);
@@ -679,5 +680,6 @@ try {
 
 ODBC_ON_BOTH_SERVERS(ViewEventFeesServer);
 ODBC_ON_BOTH_SERVERS(ViewEventPaymentServer);
+ODBC_ON_MARIADB(ViewEventPaymentMariaDB);
 
 }  // namespace vieweventfeestest

@@ -50,7 +50,13 @@ TEST(ImportBaseChecks, YearsAndDatesPassOrGiveTheirLines)
         {nullptr, 1, 1, 1899, true, {"Invalid Year Completed in the past", " - Date: 01/01/1899"}},
         {nullptr, 1, 1, 2031, true, {"Invalid Year Completed in the future", " - Date: 01/01/2031"}},
     };
-    ASSERT_EQ(ImportBaseThread::latestYear(), 2030) << "the cases hold until 2030 ends";
+    // A day of 2026, whose latest year is the bound's least, 2030: the cases hold whatever today is.
+    com::Calendar day;
+    day.setYear(2026);
+    day.setMonth(6);
+    day.setDay(1);
+    com::pinLocalNow(day.clock());
+    const int latest = ImportBaseThread::latestYear();
     for (const ValueCase& each : cases) {
         e::Failure failure("untouched");
         bool invalid = false;
@@ -72,6 +78,8 @@ TEST(ImportBaseChecks, YearsAndDatesPassOrGiveTheirLines)
         EXPECT_EQ(invalid, each.invalid) << label;
         EXPECT_EQ(linesOf(failure), each.invalid ? each.lines : Lines{"untouched"}) << label;
     }
+    com::pinLocalNow(0);
+    EXPECT_EQ(latest, 2030);
 }
 
 TEST(ImportBaseChecks, TheLatestYearMovesWithToday)

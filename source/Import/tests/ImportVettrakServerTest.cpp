@@ -67,7 +67,7 @@ const char* const UsualRows =
     " (4, 3, 2, 3, 1, '2024-02-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', 2),"
     " (5, 3, 2, 3, 1, '2024-03-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '1', 1),"
     " (6, 3, 2, 8, 1, '2024-04-01', '2024-06-30', 'I', 1, NULL, NULL, NULL, '0', 1);"
-    "INSERT INTO ENROUNIT VALUES (1234, 1, 1, 1, '2024-02-01', '2040-01-01', NULL, 'IW', 1, 20, NULL, NULL, NULL, 1, "
+    "INSERT INTO ENROUNIT VALUES (1234, 1, 1, 1, '2024-02-01', '2999-01-01', NULL, 'IW', 1, 20, NULL, NULL, NULL, 1, "
     "NULL), (1235, 2, 1, 1, '2024-03-01', '2024-04-30', NULL, 'I', 1, 20, NULL, NULL, NULL, 2, NULL),"
     " (1236, 6, 1, 1, '2024-04-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, NULL);";
 
@@ -231,7 +231,7 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
 
     // The enrolments: commencing 8 against the "Units from" course where there is one, else the
     // qualification's; without a qualification against "UNITS"; the
-    // unit's uuid from its ENUN_ID and its end of 2040 taken back to its start.
+    // unit's uuid from its ENUN_ID and its end of 2999 taken back to its start.
     EXPECT_EQ(rows("select [Enrolment].[_identity], [Course].[identifier] from [Enrolment] inner join [Course] on "
                    "[Course].[_identity] = [Enrolment].[course] order by [Enrolment].[_identity]")
                   .size(),

@@ -321,12 +321,13 @@ TEST_P(ModuleListsServer, TheActiveListShowsWhatStillUsesEachModule)
         "ok\n");
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class ModuleListsMariaDB : public ModuleListsServer {};
+
 // The three counts are sub-selects of the one select, beside the existence rules of the or-bracket;
 // SQL Server and Firebird read the same text.
-TEST_P(ModuleListsServer, TheActiveSelectCountsInSubSelectsAsEveryServerReadsIt)
+TEST_P(ModuleListsMariaDB, TheActiveSelectCountsInSubSelectsAsEveryServerReadsIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     ActiveModulesPage& shown = showActive();
     shown.applyConditions();
     odbc::Command* command = application->queryCommand();
@@ -515,5 +516,6 @@ TEST_P(ModuleListsServer, ACancelledOrFailedReportSavesNothing)
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleListsServer);
+ODBC_ON_MARIADB(ModuleListsMariaDB);
 
 }  // namespace modulelisttest

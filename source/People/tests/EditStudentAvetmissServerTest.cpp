@@ -812,11 +812,12 @@ TEST_P(EditStudentAvetmissServer, PrintingRunsTheReportForTheUsiWithoutSaving)
 
 // ---- SQL Server and Firebird -------------------------------------------------------------------
 
+// Cases whose text or drawing is the same on every server: run on one.
+class EditStudentAvetmissMariaDB : public EditStudentAvetmissServer {};
+
 // Neither runs here: the state query and the VSN row's statements as their dialects get them.
-TEST_P(EditStudentAvetmissServer, TheStateQueryAndTheVsnStatementsAsSqlServerAndFirebirdReadThem)
+TEST_P(EditStudentAvetmissMariaDB, TheStateQueryAndTheVsnStatementsAsSqlServerAndFirebirdReadThem)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     odbc::Command* command = application->queryCommand();
     std::vector<std::string> texts;
     {
@@ -856,10 +857,8 @@ TEST_P(EditStudentAvetmissServer, TheStateQueryAndTheVsnStatementsAsSqlServerAnd
 
 // ---- Reference images --------------------------------------------------------------------------
 
-TEST_P(EditStudentAvetmissServer, TheVictorianAndTheWaFormMatchTheirReferenceImages)
+TEST_P(EditStudentAvetmissMariaDB, TheVictorianAndTheWaFormMatchTheirReferenceImages)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "one server draws the same form";
     struct Case {
         int state;
         const char* golden;
@@ -882,5 +881,6 @@ TEST_P(EditStudentAvetmissServer, TheVictorianAndTheWaFormMatchTheirReferenceIma
 }
 
 ODBC_ON_BOTH_SERVERS(EditStudentAvetmissServer);
+ODBC_ON_MARIADB(EditStudentAvetmissMariaDB);
 
 }  // namespace

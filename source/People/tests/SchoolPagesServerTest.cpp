@@ -336,11 +336,12 @@ TEST_P(SchoolPagesServer, ThePagesAreRegisteredUnderTheirNames)
         PageFactories::remove(name);
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class SchoolPagesMariaDB : public SchoolPagesServer {};
+
 // SQL Server and Firebird run nowhere here: the list's select as they would get it.
-TEST_P(SchoolPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(SchoolPagesMariaDB, TheListsSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     SchoolListQuery query;
     const std::string sql = selectForEveryProduct(query, &query.byName);
     EXPECT_EQ(sql.size() - std::string(" order by [School].[name]").size(), sql.rfind(" order by [School].[name]"))
@@ -348,5 +349,6 @@ TEST_P(SchoolPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
 }
 
 ODBC_ON_BOTH_SERVERS(SchoolPagesServer);
+ODBC_ON_MARIADB(SchoolPagesMariaDB);
 
 }  // namespace schoolpagestest

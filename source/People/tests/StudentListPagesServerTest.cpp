@@ -247,11 +247,12 @@ TEST_P(StudentListServer, OnlyActiveKeepsStudentsWithAnEnrolmentEnrolledOrTraini
     EXPECT_EQ((std::vector<int>{active[1], active[2]}), listed(search.grid().query));
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class StudentListMariaDB : public StudentListServer {};
+
 // SQL Server and Firebird run nowhere here: the grid's select with "Only Active?" as they get it.
-TEST_P(StudentListServer, TheActiveSearchSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(StudentListMariaDB, TheActiveSearchSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     SearchStudentsPage& search = showPage(SearchStudentsPage::create());
     search.grid().onlyActive.setTicked(true);
     search.refresh();
@@ -575,5 +576,6 @@ TEST_P(StudentListServer, TheSearchWithAPageOfResultsLooksAsItsPicture)
 }
 
 ODBC_ON_BOTH_SERVERS(StudentListServer);
+ODBC_ON_MARIADB(StudentListMariaDB);
 
 }  // namespace studentlisttest

@@ -192,11 +192,12 @@ TEST_P(SubcontractorPagesServer, ADeleteIsRefusedWhileAModuleEnrolmentNamesItAnd
     }
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class SubcontractorPagesMariaDB : public SubcontractorPagesServer {};
+
 // SQL Server and Firebird run nowhere here: the list's select as they would get it.
-TEST_P(SubcontractorPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(SubcontractorPagesMariaDB, TheListsSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     SubcontractorListQuery query;
     const std::string sql = selectForEveryProduct(query, &query.byName);
     EXPECT_NE(std::string::npos, sql.find("[Subcontractor].[abn]")) << sql;
@@ -206,5 +207,6 @@ TEST_P(SubcontractorPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
 }
 
 ODBC_ON_BOTH_SERVERS(SubcontractorPagesServer);
+ODBC_ON_MARIADB(SubcontractorPagesMariaDB);
 
 }  // namespace subcontractorpagestest

@@ -351,11 +351,12 @@ TEST_P(TrainerPagesServer, ThePagesAreRegisteredUnderTheirNames)
         PageFactories::remove(name);
 }
 
+// Cases whose text or drawing is the same on every server: run on one.
+class TrainerPagesMariaDB : public TrainerPagesServer {};
+
 // SQL Server and Firebird run nowhere here: the list's select as they would get it.
-TEST_P(TrainerPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
+TEST_P(TrainerPagesMariaDB, TheListsSelectAsSqlServerAndFirebirdReadIt)
 {
-    if (!isMariaDB())
-        GTEST_SKIP() << "the text is the same from either connection";
     TrainerListQuery query;
     const std::string sql = selectForEveryProduct(query, &query.byName);
     EXPECT_NE(std::string::npos, sql.find(" from [Trainer] ")) << sql;
@@ -364,5 +365,6 @@ TEST_P(TrainerPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
 }
 
 ODBC_ON_BOTH_SERVERS(TrainerPagesServer);
+ODBC_ON_MARIADB(TrainerPagesMariaDB);
 
 }  // namespace trainerpagestest

@@ -101,3 +101,8 @@ inline std::string serverParamName(const ::testing::TestParamInfo<testsupport::S
     INSTANTIATE_TEST_SUITE_P(Servers, suite,                                                                           \
                              ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),         \
                              serverParamName)
+
+// A suite whose cases are the same on every server (a statement's text in the other dialects, a
+// drawing of a page): MariaDB's alone, rather than a case that skips itself on PostgreSQL.
+#define ODBC_ON_MARIADB(suite)                                                                                         \
+    INSTANTIATE_TEST_SUITE_P(Servers, suite, ::testing::Values(testsupport::Server::MariaDB), serverParamName)

@@ -296,6 +296,19 @@ protected:
         return (isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
             std::string("insert into [") + name + "] (" + columns + ") values (" + literals + ");\n";
     }
+    // insertSql made to insert a row for each number from first to last of the server's own series
+    // (MariaDB's sequence table, PostgreSQL's generate_series), the number named seq in the values.
+    std::string insertSeriesSql(framework::ModelOfTable* table, int first, int last,
+                                std::vector<std::pair<std::string, std::string>> values)
+    {
+        std::string sql = insertSql(table, std::move(values));
+        sql.replace(sql.find(" values ("), 9, " select ");
+        const std::string from = std::to_string(first), to = std::to_string(last);
+        sql.replace(sql.rfind(");"), 2,
+                    isMariaDB() ? " from seq_" + from + "_to_" + to + ";"
+                                : " from generate_series(" + from + ", " + to + ") as seq;");
+        return sql;
+    }
     // The first tick box of the side menus, or null.
     qv::Tick* findTick() const
     {
