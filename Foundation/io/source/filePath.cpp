@@ -501,29 +501,41 @@ bool Path::isShortcut() const
 
 // Changing the disk
 
-void Path::createFolder() const
+namespace {
+
+void makeFolder(const Path& path, mode_t mode)
 {
-    platform::Result<void> made = sys::mkdir(native(), 0777);
+    platform::Result<void> made = sys::mkdir(path.native(), mode);
     if (made || made.error().code() == EEXIST)
         return;
-    e::Win32 failure = win32For(made.error().code(), *this, "file::Path::createFolder()");
-    failure.add(" - Folder: %s", cString());
+    e::Win32 failure = win32For(made.error().code(), path, "file::Path::createFolder()");
+    failure.add(" - Folder: %s", path.cString());
     throw failure;
 }
 
-void Path::createFolders() const
+void makeFolders(const Path& path, mode_t mode)
 {
     // Linux has neither drives nor UNC shares: every "/" after the first character ends a
-    // folder to create.
-    for (int i = 1; i < length(); ++i) {
-        if (characterAtIndex(i) != '/' || characterAtIndex(i - 1) == '/')
+    // folder to create. The folders on the way are ordinary ones.
+    for (int i = 1; i < path.length(); ++i) {
+        if (path.characterAtIndex(i) != '/' || path.characterAtIndex(i - 1) == '/')
             continue;
         Path prefix;
-        prefix.setLeft(*this, i);
-        prefix.createFolder();
+        prefix.setLeft(path, i);
+        makeFolder(prefix, 0777);
     }
-    createFolder();
+    makeFolder(path, mode);
 }
+
+}  // namespace
+
+void Path::createFolder() const { makeFolder(*this, 0777); }
+
+void Path::createFolders() const { makeFolders(*this, 0777); }
+
+void Path::createPrivateFolder() const { makeFolder(*this, 0700); }
+
+void Path::createPrivateFolders() const { makeFolders(*this, 0700); }
 
 void Path::deleteFile() const
 {

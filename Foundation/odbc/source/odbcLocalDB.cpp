@@ -546,7 +546,8 @@ void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
     file::Path folder;
     folder.specialMyDocuments();
     folder.appendName(com::String::formatted("%s backups", com::Application::name()));
-    folder.createFolders();
+    // A backup is the whole database: its folder is the user's alone.
+    folder.createPrivateFolders();
 
     com::String stamp = nowStamp();
     file::Path backupFile;

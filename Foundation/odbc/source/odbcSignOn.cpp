@@ -293,7 +293,8 @@ void SignOn::localDBFiles(file::Path& dataFile, file::Path& logFile) const
         checkLocalDBName(_database);
     file::Path folder;
     folder.specialLocalApplicationData();
-    folder.createFolders();
+    // The database's own files are kept here: the user's alone.
+    folder.createPrivateFolders();
     dataFile.setFolderAndName(folder, com::String::formatted("%s_data.mdf", _database.cString()));
     logFile.setFolderAndName(folder, com::String::formatted("%s_log.ldf", _database.cString()));
 }

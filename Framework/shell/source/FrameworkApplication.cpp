@@ -381,7 +381,7 @@ void FrameworkApplication::numberedPath(file::Path& path, int number, const com:
     if (!folder.isEmpty() && !folder.endsWithCharacter('/'))
         folder.appendCharacter('/');
     folder.appendFormat("%02d/", number);
-    folder.createFolder();
+    folder.createPrivateFolder();
     path = folder;
     path.append(safeFileName(fileName));
 }

@@ -420,7 +420,7 @@ bool Application::checkExportFolder(qv::Page*)
                                                         : "Expecting '%s' on your Desktop to be a folder",
                                                     exportRootName().text()));
         if (!root.folderExists())
-            root.createFolders();
+            root.createPrivateFolders();
         _exportFolderReady = true;
     }
     if (!_reportsFolderReady) {
@@ -447,11 +447,13 @@ void Application::documentsFolder(file::Path& path, const com::String& subFolder
     file::Path root;
     exportBase(root);
     root.appendName(exportRootName());
+    // Every folder below the root holds exports, reports or messages of students: the user's
+    // alone, as the files in them are.
     if (!root.folderExists())
-        root.createFolders();
+        root.createPrivateFolders();
     path.setFolderAndName(root, subFolder);
     if (!path.folderExists())
-        path.createFolder();
+        path.createPrivateFolder();
 }
 
 void Application::describeDocumentsFolder(com::String& text, const com::String& subFolder) const

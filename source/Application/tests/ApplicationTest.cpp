@@ -186,6 +186,9 @@ TEST(ApplicationExportFolders, TheRootFollowsTheMachineValue)
         application.documentsFolder(email, "Email");
         EXPECT_EQ(root + "/Email", email.text());
         EXPECT_TRUE(email.folderExists());
+        // The exports, reports and messages are the user's alone, as the files in them are.
+        for (const std::string& made : {root, root + "/Email", root + "/Reports"})
+            EXPECT_EQ(0700u, platform::filePermissions(made).value()) << made;
         com::String said;
         application.describeDocumentsFolder(said, "Email");
         EXPECT_STREQ(each.inDocuments ? "in your My Documents called 'Vanto Files/Email'"

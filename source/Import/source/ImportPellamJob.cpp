@@ -191,7 +191,7 @@ void ImportPellamCore::beginDay()
         _monthFolder = _folder;
         _monthFolder.appendName(com::String::formatted("%04d-%02d", calendar.year, calendar.month));
         if (!_monthFolder.exists())
-            _monthFolder.createFolder();
+            _monthFolder.createPrivateFolder();
     }
     _dayEnd = _day;
     _dayEnd.addDay();

@@ -116,9 +116,10 @@ void ImportPellamCore::initialise()
     desktop.specialDesktop();
     _folder = desktop;
     _folder.appendName(FolderName);
-    // The desktop itself may not be there yet (a new account's): both are made.
+    // The desktop itself may not be there yet (a new account's): both are made, the downloads'
+    // folder for the user alone.
     if (!_folder.exists())
-        _folder.createFolders();
+        _folder.createPrivateFolders();
     loadQueueId();
 }
 

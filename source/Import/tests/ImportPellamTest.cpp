@@ -21,6 +21,7 @@
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 #include "odbc/odbcException.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
@@ -195,6 +196,8 @@ TEST_F(ImportPellamCoreTest, DaysRunFromTheEarliestRestartAndMakeEachMonthsFolde
               (std::vector<std::string>{"2026-01-30 2026-01-31", "2026-01-31 2026-02-01", "2026-02-01 2026-02-02"}));
     EXPECT_EQ(months, (std::vector<std::string>{folder + "/2026-01", folder + "/2026-01", folder + "/2026-02"}));
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/2026-02"));
+    // The month's downloads are students' work: the folder is its owner's alone.
+    EXPECT_EQ(0700u, platform::filePermissions(folder + "/2026-02").value());
     // The month's folder was made once: the next day of the month did not make it again.
     EXPECT_FALSE(std::filesystem::exists(folder + "/2026-01"));
     // A zero clock stays zero.

@@ -103,6 +103,11 @@ public:
     // Changing the disk.
     void createFolder() const;
     void createFolders() const;
+    // The same for a folder that holds the user's personal data (exports, reports, messages):
+    // made for its owner alone (0700); the folders made on the way are ordinary ones, and a
+    // folder that is there already is left as it is.
+    void createPrivateFolder() const;
+    void createPrivateFolders() const;
     void deleteFile() const;
     void deleteFolder() const;
     void copyTo(const com::String& destination, bool overwrite = true) const;

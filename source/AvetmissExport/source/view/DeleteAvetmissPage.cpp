@@ -67,10 +67,10 @@ void DeleteAvetmissPage::beforeDelete(odbc::Transaction&)
     file::Path folder;
     Application::singleton()->documentsFolder(folder, com::String(deleteavetmiss::ArchiveFolder));
     folder.appendName(com::String(avetmiss::AvetmissSystem(system).title()));
-    folder.createFolder();
+    folder.createPrivateFolder();
     if (deleteavetmiss::byYear(system)) {
         folder.appendName(com::String::formatted("%d", year));
-        folder.createFolder();
+        folder.createPrivateFolder();
     }
     file::Path path = folder;
     path.appendName(deleteavetmiss::fileName(system, year, exported));
