@@ -1,6 +1,7 @@
 // The document package of an item of the e-learning import: the title page written as HTML, the
 // index of CSV rows that names each page by its path in the document system's import folder, and
 // the zip that holds the index, the title page and the attachments.
+#include <cstring>
 #include <string>
 
 #include "Import/ImportPellamJob.h"
@@ -46,18 +47,55 @@ std::string bare(const com::String& text)
     return field.find_first_of(",\"\r\n") == std::string::npos ? field : quoted(text);
 }
 
-// The extension of a file name (the text after its last ".") and the name before it.
-void splitName(const com::String& fileName, com::String& stem, com::String& extension)
+// Whether a byte may stand in an extension: the page's name goes into the zip's entry names and
+// into the index as a path of the document system's Windows import folder, so a folder separator,
+// a drive or stream colon, a byte Windows refuses in a file name or a control character would
+// take the page elsewhere or make it a file that cannot be made.
+bool isExtensionByte(unsigned char c) { return c >= 0x20 && c != 0x7F && std::strchr("\\/:*?\"<>|", c) == nullptr; }
+
+}  // namespace
+
+bool ImportPellamJob::splitFileName(const com::String& fileName, com::String& stem, com::String& extension)
 {
     const std::string name = str(fileName);
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos)
-        throw e::Assertion("name.findLast('.', at)", __FILE__, __LINE__);
+    if (dot == std::string::npos) {
+        stem = fileName;
+        extension = com::String("");
+        return true;
+    }
     stem = com::String(name.data(), int(dot));
     extension = com::String(name.data() + dot + 1, int(name.size() - dot - 1));
+    for (char c : str(extension))
+        if (!isExtensionByte(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }
 
-}  // namespace
+com::String ImportPellamJob::pageName(int page, const com::String& extension) const
+{
+    // A file without an extension stays without one.
+    return extension.isEmpty()
+        ? com::String::formatted("%s#%d", _documentNumber.cString(), page)
+        : com::String::formatted("%s#%d.%s", _documentNumber.cString(), page, str(extension).c_str());
+}
+
+void ImportPellamJob::splitAttachedName(const com::String& fileName, com::String& stem, com::String& extension) const
+{
+    if (splitFileName(fileName, stem, extension))
+        return;
+    e::Failure failure("Extra Quernel file has an extension that cannot be filed");
+    failure.add(" - Student: %s",
+                _log->student != nullptr ? com::String::formatted("%s (%s)", _log->student->name.cString(),
+                                                                  _log->student->identifier.cString())
+                                               .cString()
+                                         : "");
+    failure.add(" - Activity: %s, item %d", _log->type.isEmpty() ? "" : _log->type.cString(), int(_log->itemId));
+    if (_log->module != nullptr)
+        failure.add(" - Unit: %s (%s)", _log->module->name.cString(), _log->module->identifier.cString());
+    failure.add(" - File: %s", str(fileName).c_str());
+    throw failure;
+}
 
 com::StreamWriter* ImportPellamJob::beginHtml(const com::String& name, com::Progress* progress)
 {
@@ -157,8 +195,8 @@ void ImportPellamJob::writeIndexRow(int page, const com::String& extension, cons
     const com::String unit =
         com::String::formatted("%s (%s)", _log->module->name.cString(), _log->module->identifier.cString());
     // The document system's own import folder, a Windows path whatever this machine is.
-    const com::String path = com::String::formatted("C:\\FileBound\\Import\\Vanto\\%s#%d.%s", _documentNumber.cString(),
-                                                    page, extension.cString());
+    const com::String path =
+        com::String::formatted("C:\\FileBound\\Import\\Vanto\\%s", str(pageName(page, extension)).c_str());
     put(_indexWriter.get(),
         bare(_log->student->identifier) + "," + quoted(unit) + "," + quoted(_documentTitle) + "," + quoted(path) + "," +
             quoted(description) + "\r\n");
@@ -173,16 +211,9 @@ void ImportPellamJob::addTitlePageRow(const com::String& description, com::Progr
 void ImportPellamJob::addFileRow(const com::String& fileName, com::Progress* progress)
 {
     progress->setCaption(fileName);
-    try {
-        com::String stem, extension;
-        splitName(fileName, stem, extension);
-        writeIndexRow(++_fileCount, extension, stem);
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Extra Quernel file has no extension");
-        failure.add(" - File: %s", fileName.cString());
-        throw;
-    }
+    com::String stem, extension;
+    splitAttachedName(fileName, stem, extension);
+    writeIndexRow(++_fileCount, extension, stem);
 }
 
 void ImportPellamJob::beginArchive(com::Progress* progress)
@@ -207,11 +238,9 @@ void ImportPellamJob::addTitlePageToArchive(com::Progress* progress)
 void ImportPellamJob::addFileToArchive(const com::String& fileName, com::Stream* content, com::Progress* progress)
 {
     com::String stem, extension;
-    splitName(fileName, stem, extension);
+    splitAttachedName(fileName, stem, extension);
     ++_fileCount;
-    _zip->addStream(content,
-                    com::String::formatted("%s#%d.%s", _documentNumber.cString(), _fileCount, extension.cString()),
-                    com::Clock(), 0, progress);
+    _zip->addStream(content, pageName(_fileCount, extension), com::Clock(), 0, progress);
 }
 
 com::MemoryStream* ImportPellamJob::finishArchive()

@@ -376,17 +376,52 @@ void ImportPellamCore::downloadEngagementExport(com::MemoryStream*& out, com::Pr
     out = _siteConnection->requestOk(path, form, progress)->stream()->toMemoryStream(progress);
 }
 
+com::String ImportPellamFile::downloadPath() const
+{
+    // The site's folder path and name go into the address escaped, each folder apart; a "." or
+    // ".." among them would take the request to another of the site's files, and a path that does
+    // not begin and end with "/" is none the site's file store makes.
+    const std::string folders =
+        filePath.cString() != nullptr ? std::string(filePath.cString(), size_t(filePath.length())) : "";
+    const std::string name = fileNameBinary.cString() != nullptr
+        ? std::string(fileNameBinary.cString(), size_t(fileNameBinary.length()))
+        : "";
+    auto unusable = [&](const char* why) {
+        e::Failure failure("The site's file row names no file of its item");
+        failure.add(" - %s", why);
+        failure.add(" - Path: %s", folders.c_str());
+        failure.add(" - File: %s", name.c_str());
+        failure.add(" - Item: %d", int(itemId));
+        return failure;
+    };
+    if (folders.empty() || folders.front() != '/' || folders.back() != '/')
+        throw unusable("its path does not begin and end with \"/\"");
+    if (name.empty() || name == "." || name == "..")
+        throw unusable("its name is no file's");
+    std::string escaped = "/";
+    for (size_t at = 1; at < folders.size();) {
+        const size_t end = folders.find('/', at);
+        const std::string folder = folders.substr(at, end - at);
+        if (folder.empty() || folder == "." || folder == "..")
+            throw unusable("its path holds an empty, \".\" or \"..\" folder");
+        com::String text(folder.data(), int(folder.size()));
+        http::escape(text, true);
+        escaped += std::string(text.cString(), size_t(text.length())) + "/";
+        at = end + 1;
+    }
+    com::String escapedName(name.data(), int(name.size()));
+    http::escape(escapedName, true);
+    return com::String::formatted("pellam34/pluginfile.php/%d/%s/%s/%d%s%s?forcedownload=1", contextId,
+                                  component.cString(), fileArea.cString(), itemId, escaped.c_str(),
+                                  escapedName.cString());
+}
+
 void ImportPellamFile::download(ImportPellamCore& core, com::Progress* progress)
 {
     http::Connection* site = core.siteConnection();
     if (site == nullptr)
         throw e::Assertion("_siteConnection", __FILE__, __LINE__);
-    com::String name = fileNameBinary;
-    http::escape(name, true);
-    const com::String path =
-        com::String::formatted("pellam34/pluginfile.php/%d/%s/%s/%d%s%s?forcedownload=1", contextId,
-                               component.cString(), fileArea.cString(), itemId, filePath.cString(), name.cString());
-    setContent(site->requestOk(path, nullptr, progress)->stream()->toMemoryStream(progress));
+    setContent(site->requestOk(downloadPath(), nullptr, progress)->stream()->toMemoryStream(progress));
 }
 
 void ImportPellamCore::downloadFiles(adt::List<ImportPellamFile>& list, com::Progress* progress)

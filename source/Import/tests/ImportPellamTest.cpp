@@ -527,6 +527,7 @@ namespace importpellamdocuments {
 
 using importpellamtest::dayOf;
 using importpellamtest::item;
+using importpellamtest::traceOf;
 
 std::string textOf(com::MemoryStream* stream) { return std::string(stream->bytes(), size_t(stream->size())); }
 
@@ -555,7 +556,8 @@ protected:
     ImportPellamJob job;
 };
 
-// Package 1234 with two attachments: its index and zip read back by python3's zipfile and csv.
+// Package 1234 with three attachments, one named without an extension: its index and zip read
+// back by python3's zipfile and csv.
 TEST_F(ImportPellamDocumentTest, ThePackageHoldsItsIndexTitlePageAndFiles)
 {
     try {
@@ -573,22 +575,15 @@ void ImportPellamDocumentTest::package()
     job.beginDocument("Say \"hi\", Ann", progress);
     EXPECT_STREQ(job.documentNumber().cString(), "00001234");
     job.addTitlePageRow("Feedback\nof the trainer", progress);
-    job.addFileRow("a.docx", progress);
-    job.addFileRow("report.final.pdf", progress);
-    try {
-        job.addFileRow("noextension", progress);
-        ADD_FAILURE() << "a file without extension was listed";
-    } catch (com::Exception& failure) {
-        EXPECT_NE(
-            std::string(failure.traceText().text()).find("Extra Quernel file has no extension\n - File: noextension"),
-            std::string::npos)
-            << failure.traceText().text();
-    }
+    const char* const files[] = {"a.docx", "report.final.pdf", "essay"};
+    for (const char* name : files)
+        job.addFileRow(name, progress);
     job.setTitlePage(com::MemoryStream::fromString("%PDF-title"));
     job.beginArchive(progress);
     job.addTitlePageToArchive(progress);
-    job.addFileToArchive("a.docx", com::MemoryStream::fromString("docx bytes"), progress);
-    job.addFileToArchive("report.final.pdf", com::MemoryStream::fromString("pdf bytes"), progress);
+    for (const char* name : files)
+        job.addFileToArchive(name, com::MemoryStream::fromString(com::String((std::string(name) + " bytes").c_str())),
+                             progress);
     com::MemoryStream* zip = job.finishArchive();
     EXPECT_STREQ(job.queuePath().cString(), "/files.example.org/queue/00/00/12/34.zip");
 
@@ -602,22 +597,98 @@ void ImportPellamDocumentTest::package()
         "assert z.testzip() is None\n"
         "print(z.namelist())\n"
         "for row in csv.reader(io.StringIO(z.read('00001234.csv').decode('latin-1'), newline='')): print(row)\n"
-        "print(z.read('00001234#0.pdf'), z.read('00001234#1.docx'), z.read('00001234#2.pdf'))\n");
+        "print(z.read('00001234#0.pdf'), z.read('00001234#1.docx'), z.read('00001234#2.pdf'), "
+        "z.read('00001234#3'))\n");
+    const std::string fields = "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
+                               "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#";
     EXPECT_EQ(read,
-              "['00001234.csv', '00001234#0.pdf', '00001234#1.docx', '00001234#2.pdf']\n"
-              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
-              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#0.pdf', "
-              "'Feedback of the trainer']\n"
-              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
-              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#1.docx', "
-              "'a']\n"
-              "['01234', 'Work \"safely\" (AHCWHS301)', 'Say \"hi\", Ann', "
-              "'C:\\\\FileBound\\\\Import\\\\Vanto\\\\00001234#2.pdf', "
-              "'report.final']\n"
-              "b'%PDF-title' b'docx bytes' b'pdf bytes'\n");
+              "['00001234.csv', '00001234#0.pdf', '00001234#1.docx', '00001234#2.pdf', '00001234#3']\n" + fields +
+                  "0.pdf', 'Feedback of the trainer']\n" + fields + "1.docx', 'a']\n" + fields +
+                  "2.pdf', 'report.final']\n" + fields +
+                  "3', 'essay']\n"
+                  "b'%PDF-title' b'a.docx bytes' b'report.final.pdf bytes' b'essay bytes'\n");
     const platform::CapturedRun tested = testing_support::runTool({"unzip", "-t", folder + "/package.zip"});
     EXPECT_EQ(tested.exitCode, 0) << tested.output;
     testing_support::removeTree(folder);
+}
+
+// A file row's address below the site: its folders and name escaped; a row whose path would reach
+// past its item is refused naming the row.
+TEST(ImportPellamFiles, TheDownloadAddressStaysBelowTheItem)
+{
+    com::AutoreleaseScope scope;
+    const struct {
+        const char* path;
+        const char* name;
+        const char* address;  // null: refused
+    } cases[] = {
+        {"/", "essay v2.pdf", "pellam34/pluginfile.php/31/assignsubmission_file/submission_files/77/essay%20v2.pdf"},
+        {"/my work/", "a#b?.txt",
+         "pellam34/pluginfile.php/31/assignsubmission_file/submission_files/77/my%20work/a%23b%3F.txt"},
+        {"/../", "a.pdf", nullptr},
+        {"/a/./", "a.pdf", nullptr},
+        {"//", "a.pdf", nullptr},
+        {"sub/", "a.pdf", nullptr},
+        {"/", "..", nullptr},
+    };
+    for (const auto& each : cases) {
+        ImportPellamFile* file = ImportPellamFile::create();
+        file->contextId = 31;
+        file->component = "assignsubmission_file";
+        file->fileArea = "submission_files";
+        file->itemId = 77;
+        file->filePath = each.path;
+        file->fileNameBinary = each.name;
+        std::string found;
+        try {
+            found = file->downloadPath().cString();
+        } catch (const com::Exception& failure) {
+            found = traceOf(failure);
+        }
+        if (each.address != nullptr)
+            EXPECT_EQ(found, std::string(each.address) + "?forcedownload=1") << each.path << each.name;
+        else
+            EXPECT_EQ(found.find("The site's file row names no file of its item\n"), 0u) << found;
+    }
+}
+
+// An extension that would take the page out of its folder or make a name Windows refuses is
+// refused before it reaches the index or the zip, naming the student, the activity and the file;
+// the index row's own failures are told as they are.
+TEST_F(ImportPellamDocumentTest, AnExtensionThatCannotBeFiledIsRefusedNamingTheEntry)
+{
+    com::Progress* progress = com::ProgressBlackHole::create();
+    core.setClaimsQueueIds(false);
+    core._queueId = 7;
+    log.type = "Assessment Submitted";
+    log.itemId = 88;
+    log.student->name = "Ann Lee";
+    job.beginDocument("Assessments Submitted", progress);
+    for (const char* name : {"x.a/../../evil", "x.pdf\\..\\b", "notes.c:d", "a.b\tc", "a.\"pdf\"", "a.p|f"}) {
+        std::string text;
+        try {
+            job.addFileRow(name, progress);
+        } catch (const com::Exception& failure) {
+            text = traceOf(failure);
+        }
+        EXPECT_EQ(text,
+                  "Extra Quernel file has an extension that cannot be filed\n - Student: Ann Lee (01234)\n"
+                  " - Activity: Assessment Submitted, item 88\n - Unit: Work \"safely\" (AHCWHS301)\n"
+                  " - File: " +
+                      std::string(name))
+            << name;
+    }
+    EXPECT_EQ(textOf(job.index()), "");
+
+    log.student = nullptr;
+    std::string text;
+    try {
+        job.addFileRow("a.pdf", progress);
+    } catch (const e::Assertion& failure) {
+        text = traceOf(failure);
+    }
+    EXPECT_NE(text.find("log.student"), std::string::npos) << text;
+    EXPECT_EQ(text.find("extension"), std::string::npos) << text;
 }
 
 // The title page of an entry with trainer, grade 0 and a rubric of two criteria, one without a

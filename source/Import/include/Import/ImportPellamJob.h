@@ -89,8 +89,12 @@ public:
 
     com::Stream* content() const { return _content.get(); }
     void setContent(com::Stream* content);
-    // Fetches the content from the site, the stored name's bytes escaped for the address.
+    // Fetches the content from the site at downloadPath.
     void download(ImportPellamCore& core, com::Progress* progress);
+    // The file's address below the site: its folders and the stored name's bytes escaped. A row
+    // whose path or name would reach past its item (a "." or ".." folder, no "/" at either end of
+    // the path) is refused, naming the row.
+    com::String downloadPath() const;
 
     com::String component;
     std::int32_t contextId = 0;
@@ -349,6 +353,10 @@ public:
     // The index: the package's number and title; a row for the title page, then one a file.
     void beginDocument(const com::String& title, com::Progress* progress);
     void addTitlePageRow(const com::String& description, com::Progress* progress);
+    // A file's page: its extension (the text after its last ".", none without one) names the
+    // page's entry and path, the name before it describes the page. A file whose extension holds
+    // what a Windows file name may not (a folder separator, a colon, a control character...) is
+    // refused, naming the student, the activity and the file.
     void addFileRow(const com::String& fileName, com::Progress* progress);
     // The zip: the index, the title page, then the files in the order of their rows.
     void beginArchive(com::Progress* progress);
@@ -361,6 +369,11 @@ public:
     const com::String& documentNumber() const { return _documentNumber; }
     com::MemoryStream* index() const { return _index.get(); }
     void setTitlePage(com::Stream* pdf);
+    // The extension of a file name and the name before it, as a package files them; false when
+    // the extension holds a byte a page's name may not.
+    static bool splitFileName(const com::String& fileName, com::String& stem, com::String& extension);
+    // The name of a page of the package: "N#k.ext", or "N#k" without an extension.
+    com::String pageName(int page, const com::String& extension) const;
 
     // The HTML writers of a title page: names, addresses and other plain texts are escaped
     // (escapeHtml); texts the site gives as HTML (messages, descriptions, remarks) are written as
@@ -387,6 +400,8 @@ public:
 protected:
     // One index row of the page with its extension and description.
     void writeIndexRow(int page, const com::String& extension, const com::String& description);
+    // splitFileName, or the failure naming the entry's student and activity and the file.
+    void splitAttachedName(const com::String& fileName, com::String& stem, com::String& extension) const;
 
     ImportPellamCore* _core;
     ImportPellamEvent* _event;
