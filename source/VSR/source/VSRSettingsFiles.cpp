@@ -19,6 +19,19 @@ const char* const EndSection = "End";
 
 bool isSectionHeader(const com::String& line) { return line.hasPrefix("-- "); }
 
+// A line is read as text up to its end: a NUL would cut its name or value short without a word.
+// (The line reader keeps no byte after a NUL: the line is shown up to it, and where it stands.)
+void refuseNul(const com::String& line)
+{
+    const void* nul = line.length() > 0 ? std::memchr(line.cString(), 0, size_t(line.length())) : nullptr;
+    if (nul == nullptr)
+        return;
+    e::Failure failure("Line holds a NUL character");
+    failure.add(" - Line: %s", line.cString());
+    failure.add(" - Column: %d", int(static_cast<const char*>(nul) - line.cString()) + 1);
+    throw failure;
+}
+
 }  // namespace
 
 // Reading
@@ -41,6 +54,7 @@ void VSRReadSettings::open(const file::Path& path, com::Progress* progress)
         _values.adopt(new adt::Map<com::Atomi, com::String>);
         _section = nullptr;
         _pending = _reader->readLine();
+        refuseNul(_pending);
         if (!isSectionHeader(_pending)) {
             e::Failure failure("First line is not a section");
             failure.add(" - Line: %s", _pending.cString());
@@ -121,6 +135,7 @@ void VSRReadSettings::readSection()
     _pending = com::String();
     while (!_reader->atEnd()) {
         com::String line = _reader->readLine();
+        refuseNul(line);
         if (isSectionHeader(line)) {
             _pending = line;
             return;
@@ -290,7 +305,18 @@ void VSRWriteSettings::writeAtom(const char* key, const com::Atomi* atom)
 
 void VSRWriteSettings::writeInteger(const char* key, int32_t value) { write(key, com::integerText(value)); }
 
-void VSRWriteSettings::writeString(const char* key, const com::String& value) { write(key, value.cString()); }
+void VSRWriteSettings::writeString(const char* key, const com::String& value)
+{
+    COM_ASSERT(_writer);
+    // The line would end the value at the NUL, and the rest would be lost without a word.
+    if (value.length() > 0 && std::memchr(value.cString(), 0, size_t(value.length())) != nullptr) {
+        e::Failure failure("Settings value holds a NUL character");
+        failure.add(" - File: %s", _target.cString());
+        failure.add(" - Name: %s", key);
+        throw failure;
+    }
+    write(key, value.cString());
+}
 
 void VSRWriteSettings::writeDate(const char* key, const com::Clock& value)
 {

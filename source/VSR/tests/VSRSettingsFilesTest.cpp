@@ -93,7 +93,7 @@ TEST_F(VSRSettingsFilesTest, TheReadersFailuresNameTheFileAndWhatWasWrong)
     const std::string dir = folder.path().cString();
     struct {
         const char* name;
-        const char* bytes;
+        std::string bytes;
         std::function<void(VSRReadSettings&)> steps;
         std::string failure;
     } const cases[] = {
@@ -135,6 +135,13 @@ TEST_F(VSRSettingsFilesTest, TheReadersFailuresNameTheFileAndWhatWasWrong)
          },
          "Invalid date value in settings file\n - File: " + dir +
              "date.txt\n - Section: Header\n - Name: Day\n - Value: 2024-02-30\n"},
+        {"nul.txt", std::string("-- Header\r\nIdentifier: a\0b\r\n-- End\r\n", 36),
+         [](VSRReadSettings& r) { r.section("Header"); },
+         "Could not read next section\n - File: " + dir +
+             "nul.txt\n - Section: Header\nLine holds a NUL character\n - Line: Identifier: a\n - Column: 14"},
+        {"nulheader.txt", std::string("-- Head\0er\r\n", 12), nullptr,
+         "Could not read settings file\n - File: " + dir +
+             "nulheader.txt\nLine holds a NUL character\n - Line: -- Head\n - Column: 8"},
         {"time.txt", "-- Header\r\nAt: 2024-02-01T25:00:00\r\n",
          [](VSRReadSettings& r) {
              r.section("Header");
@@ -298,7 +305,7 @@ TEST_F(VSRSettingsFilesTest, TheWriterPutsOnlyAWholeFileInPlace)
     EXPECT_EQ("partial", read(folder.file("Stale.txt.writing")));
 }
 
-TEST_F(VSRSettingsFilesTest, AValueWithALineBreakIsRefusedAndAClosedWriterIsOurMistake)
+TEST_F(VSRSettingsFilesTest, AValueWithALineBreakOrANulIsRefusedAndAClosedWriterIsOurMistake)
 {
     const std::string dir = folder.path().cString();
     VSRWriteSettings writer;
@@ -309,6 +316,10 @@ TEST_F(VSRSettingsFilesTest, AValueWithALineBreakIsRefusedAndAClosedWriterIsOurM
     for (const char* text : {"S1\r\n-- End", "a\rb", "a\nb"})
         EXPECT_EQ("Settings value holds a line break\n - File: " + dir + "Break.txt\n - Name: Identifier",
                   failureText([&] { writer.write("Identifier", text); }));
+    // A NUL would end the line's value there: "a\0b" read back as "a".
+    for (const std::string& text : {std::string("a\0b", 3), std::string("\0", 1), std::string("S1\0", 3)})
+        EXPECT_EQ("Settings value holds a NUL character\n - File: " + dir + "Break.txt\n - Name: Identifier",
+                  failureText([&] { writer.writeString("Identifier", com::String(text.data(), int(text.size()))); }));
     writer.write("Identifier", "S1");
     writer.commit();
     EXPECT_EQ("-- Student\r\nIdentifier: S1\r\n-- End\r\n", read(folder.file("Break.txt")));

@@ -2,6 +2,8 @@
 // installation to another: named sections ("-- Name") of "key: value" lines, ending with "-- End".
 //
 // Lines are 8-bit text taken byte for byte; written with CR LF, read ending at CR LF, LF or CR.
+// A value holds no line break and no NUL: the writer refuses one, and the reader refuses a line
+// holding a NUL rather than cut it there.
 // Section names and keys compare without regard to case and are never trimmed: a space before ":"
 // belongs to the key, and only the one space after ":" is dropped from the value. When a section
 // repeats a key, its first value counts. Empty values are not written: an absent key stands for no
@@ -95,7 +97,8 @@ public:
     void replace(const com::String& folder, const com::String& name);
 
     void section(const char* name);
-    // A line "key: value"; nothing for a null or empty text.
+    // A line "key: value"; nothing for a null or empty text. A text holding CR or LF (or, given
+    // as a string, a NUL) is refused, naming the file and the key.
     void write(const char* key, const char* text);
     void writeAtom(const char* key, const com::Atomi* atom);
     void writeInteger(const char* key, int32_t value);
