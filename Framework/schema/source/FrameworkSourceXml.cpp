@@ -103,7 +103,7 @@ com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& 
         value = _xml->value();
     } else {
         com::Retained<xml::Item> supplier;
-        xml::Item::Iterate walk(_xml);
+        Children walk(_xml);
         xml::Item* child;
         while (walk.next(child)) {
             // A child gets a source of its own only to be reported at.
@@ -241,7 +241,7 @@ com::Success* FrameworkSourceXml::readAttributeAndText(com::Atom* attribute, com
     COM_ASSERT(xml()->type()==xml::Element);
     bool haveAttribute = false, haveText = false;
     com::String attributeValue, textValue;
-    xml::Item::Iterate walk(_xml);
+    Children walk(_xml);
     xml::Item* child;
     while (walk.next(child)) {
         switch (child->type()) {
@@ -300,7 +300,7 @@ com::Success* FrameworkSourceXml::readNamedText(com::Atom* attribute, com::Atom*
 
 void FrameworkSourceXml::reportChildItems()
 {
-    xml::Item::Iterate walk(_xml);
+    Children walk(_xml);
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

@@ -46,7 +46,7 @@ com::Success* ModelOfChoiceItem::read(ModelOfChoice* choice)
     if (readOnlyName(this, _name, taken, "Duplicate item of choice") != succeeded())
         return failed();
     xml::Item* item;
-    xml::Item::Iterate children(xml());
+    FrameworkSourceXml::Children children(xml());
     while (children.next(item)) {
         const int kind = item->type();
         if (kind == xml::Comment || kind == xml::Attribute)
@@ -119,7 +119,7 @@ com::String ModelOfChoice::ChoiceType::title() const
 
 com::Success* ModelOfChoice::read(Framework* framework)
 {
-    xml::Item::Iterate attributes(xml(), xml::Attribute);
+    FrameworkSourceXml::Children attributes(xml(), xml::Attribute);
     xml::Item* item;
     while (attributes.next(item)) {
         FrameworkSourceXml::At at(item);
@@ -156,7 +156,7 @@ com::Success* ModelOfChoice::read(Framework* framework)
     }
     if (!_name)
         return error("Name is missing");
-    xml::Item::Iterate children(xml());
+    FrameworkSourceXml::Children children(xml());
     while (children.next(item)) {
         const int kind = item->type();
         if (kind == xml::Comment || kind == xml::Attribute)

@@ -144,7 +144,7 @@ void ModelOfClassification::bindCatalogue()
 
 com::Success* ModelOfClassification::readElement(Framework* framework)
 {
-    xml::Item::Iterate attributes(xml(), xml::Attribute);
+    FrameworkSourceXml::Children attributes(xml(), xml::Attribute);
     xml::Item* item;
     while (attributes.next(item)) {
         FrameworkSourceXml::At at(item);
@@ -179,7 +179,7 @@ com::Success* ModelOfClassification::readElement(Framework* framework)
         return error("Name is missing");
     if (_codeLength == 0)
         return error("Code length is missing");
-    xml::Item::Iterate children(xml());
+    FrameworkSourceXml::Children children(xml());
     while (children.next(item)) {
         const int kind = item->type();
         if (kind == xml::Comment || kind == xml::Attribute)

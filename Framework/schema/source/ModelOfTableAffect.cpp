@@ -35,7 +35,7 @@ ModelOfTableAffect::~ModelOfTableAffect() = default;
 
 com::Success* ModelOfTableAffect::finishAttributes(ModelOfTable*)
 {
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         if (!attribute->name()->equalsText("table", 5))
@@ -91,7 +91,7 @@ void ModelOfTableAffect::dealloc()
 
 com::Success* ModelOfTableSummary::read(FrameworkSourceXml* source, ModelOfTable* table)
 {
-    xml::Item::Iterate walk(source->xml());
+    FrameworkSourceXml::Children walk(source->xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

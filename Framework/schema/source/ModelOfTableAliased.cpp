@@ -15,7 +15,7 @@ ModelOfTableAliased::~ModelOfTableAliased() = default;
 
 com::Success* ModelOfTableAliased::readAttributes(Framework* framework)
 {
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);

@@ -71,7 +71,7 @@ com::Success* ModelOfTableField::readAttribute(ModelOfTable* table, FrameworkSou
 
 com::Success* ModelOfTableField::finishAttributes(ModelOfTable* table)
 {
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);
@@ -131,7 +131,7 @@ void ModelOfTableField::readItems(ModelOfTable* table)
     ModelOfTableSpecial* special = nullptr;
     if (asSpecial(special))
         return;
-    xml::Item::Iterate walk(xml());
+    FrameworkSourceXml::Children walk(xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

@@ -83,7 +83,7 @@ com::Success* ModelOfTableIdentifier::readBase(FrameworkSourceXml* source)
         return source->error("Automate base is already set");
     // The path is read once every table exists: it may run through tables declared later.
     com::Retained<FrameworkSourceXml> field;
-    xml::Item::Iterate walk(source->xml());
+    FrameworkSourceXml::Children walk(source->xml());
     xml::Item* item;
     while (walk.next(item)) {
         if (item->type() == xml::Comment)
@@ -112,7 +112,7 @@ com::Success* ModelOfTableIdentifier::readShare(FrameworkSourceXml* source)
         return source->error("Automate share is already set");
     com::Atom* fieldName = nullptr;
     com::Atom* tableName = nullptr;
-    xml::Item::Iterate walk(source->xml());
+    FrameworkSourceXml::Children walk(source->xml());
     xml::Item* item;
     while (walk.next(item)) {
         if (item->type() == xml::Comment)

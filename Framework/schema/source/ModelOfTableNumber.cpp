@@ -30,7 +30,7 @@ com::Success* ModelOfTableNumber::readElement(ModelOfTable* table, FrameworkSour
         return error("Range already set");
     _width = 0;
     bool hasMinimum = false, hasMaximum = false;
-    xml::Item::Iterate walk(source->xml());
+    FrameworkSourceXml::Children walk(source->xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

@@ -136,7 +136,7 @@ com::Success* ModelOfTable::readAttributes(Framework* framework)
         {"memory", &ModelOfTable::_isMemory},       {"modified", &ModelOfTable::_isModified},
         {"singleton", &ModelOfTable::_isSingleton},
     };
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);
@@ -275,7 +275,7 @@ void ModelOfTable::readSummary(FrameworkSourceXml* source, com::Retained<ModelOf
 
 com::Success* ModelOfTable::readFieldName(ModelOfObject const* reader, ModelOfTableField*& field) const
 {
-    xml::Item::Iterate walk(reader->xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(reader->xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         if (!named(attribute->name(), "name"))

@@ -27,7 +27,7 @@ int ModelOfTableReferAffect::compare(ModelOfTableReferAffect const* other) const
 com::Success* ModelOfTableReferAffect::read(ModelOfTable* referred)
 {
     bool named = false;
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         if (!attribute->name()->equalsText("name", 4))
@@ -155,7 +155,7 @@ com::Success* ModelOfTableRefer::readRestrict(ModelOfTable* table, FrameworkSour
     ModelOfTableVariable* field = nullptr;
     ModelOfTableVariable* value = nullptr;
     RestrictMode mode = RestrictNone;
-    xml::Item::Iterate walk(source->xml());
+    FrameworkSourceXml::Children walk(source->xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();
@@ -250,7 +250,7 @@ void ModelOfTableRefer::readAffects()
     COM_ASSERT(_refer);
     if (!_affectSource)
         return;
-    xml::Item::Iterate walk(_affectSource->xml());
+    FrameworkSourceXml::Children walk(_affectSource->xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

@@ -93,7 +93,7 @@ void ModelOfTableSuggest::readMember(ModelOfTable* table, FrameworkSourceXml* so
 
 void ModelOfTableSuggest::readItems(ModelOfTable* table)
 {
-    xml::Item::Iterate walk(xml());
+    FrameworkSourceXml::Children walk(xml());
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

@@ -34,7 +34,7 @@ ModelOfTableUnique::~ModelOfTableUnique() = default;
 
 com::Success* ModelOfTableUnique::finishAttributes(ModelOfTable* table)
 {
-    xml::Item::Iterate walk(xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);

@@ -22,7 +22,7 @@ inline bool named(com::Atom const* atom, char const* text) { return atom->equals
 template <class Taken>
 com::Success* readOnlyName(ModelOfObject const* object, com::Atom*& name, Taken taken, char const* duplicate)
 {
-    xml::Item::Iterate walk(object->xml(), xml::Attribute);
+    FrameworkSourceXml::Children walk(object->xml(), xml::Attribute);
     xml::Item* attribute;
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);

@@ -26,6 +26,7 @@ namespace framework {
 class FrameworkSourceXml : public FrameworkSource {
 public:
     class At;
+    class Children;
 
     // A source for an item: its text is the item's value when the item is an attribute; the
     // delimiter is the double quote.
@@ -104,10 +105,36 @@ private:
     FrameworkSourceXml* _source;
 };
 
+// Walks the child items of an element, all of them or those whose kind is in a mask, by the raw
+// links of the items. The readers only read the document, which the framework holds while it
+// loads, so no child leaves it under a walk, and a walk needs none of the references and
+// autorelease entries that xml::Item::Iterate takes for a walk that detaches.
+class FrameworkSourceXml::Children : public com::DisableCopying {
+public:
+    explicit Children(::xml::Item const* element, int mask = ~0)
+        : _next(element ? element->first() : nullptr), _mask(mask)
+    {}
+
+    bool next(::xml::Item*& out)
+    {
+        while (_next && (_next->type() & _mask) == 0)
+            _next = _next->next();
+        if (!_next)
+            return false;
+        out = _next;
+        _next = _next->next();
+        return true;
+    }
+
+private:
+    ::xml::Item* _next;
+    int _mask;
+};
+
 template <class Visit>
 void FrameworkSourceXml::eachChildElement(::xml::Item* element, Visit visit)
 {
-    ::xml::Item::Iterate walk(element);
+    Children walk(element);
     ::xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();
