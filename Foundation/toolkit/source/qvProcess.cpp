@@ -53,8 +53,12 @@ void Process::complete(Page* parent, bool& accepted)
 void Process::appendStep(Page* page)
 {
     assertThis(this);
-    if (_parent != nullptr || page == nullptr)
+    if (page == nullptr)
         return;
+    // Appended to a running process, the step would be passed over or reached with what its
+    // builder meant for the steps before it: a process is built whole, then started.
+    if (_parent != nullptr)
+        throw e::Assertion("_parent==0", __FILE__, __LINE__);
     com::Object::assertValid(page, "step", __FILE__, __LINE__);
     add(page);
     if (_current == nullptr)

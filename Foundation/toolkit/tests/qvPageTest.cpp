@@ -268,7 +268,14 @@ TEST_F(PageChains, AppendingFollowsTheRulesOfAStartedProcess)
     }
     start();
     ASSERT_TRUE(home->startProcess(process));
-    process->appendStep(TestPage::make("Late", log));
+    // A step added to the running process would never be reached in its turn: our own mistake.
+    try {
+        process->appendStep(TestPage::make("Late", log));
+        ADD_FAILURE();
+    } catch (const e::Assertion& failure) {
+        EXPECT_STREQ(failure.expression(), "_parent==0");
+    }
+    process->appendStep(nullptr);
     EXPECT_EQ(process->stepCount(), 2);
 }
 

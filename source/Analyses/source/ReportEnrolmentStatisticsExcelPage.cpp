@@ -60,9 +60,10 @@ statistics::Block outcomeOf(const fabrication::ChoiceValue& status)
     return statistics::Active;
 }
 
-// Between the body chosen and its funding types: the picker of that body's types and the report
-// are added behind this step once the body is known. Coming back to it from the picker goes
-// back to the body's choice.
+// Between the body chosen and the report: the picker of that body's funding types, pushed above
+// this step once the body is known (a process runs the steps it was built with, so the picker
+// cannot be a step of its own). A type chosen moves on to the report; leaving the picker without
+// one, or coming back from the report, goes back to the body's choice.
 class FundingTypeOfBody : public fabrication::EntryPage {
 public:
     static FundingTypeOfBody* create(AddEnrolmentDetail* detail, var::Identity* fundingType)
@@ -73,17 +74,22 @@ public:
     {
         fabrication::EntryPage::didBecomeFore();
         com::Retained<FundingTypeOfBody> keep = this;
-        qv::Process* process = nullptr;
-        if (_added || !parentProcess(process)) {
+        if (_asked) {
+            _asked = false;
             previousStep();
             return;
         }
-        _added = true;
-        process->appendStep(fundingTypePicker(_fundingType, _detail->reportTo()->identity()));
-        process->appendStep(ReportEnrolmentStatisticsExcelPage::create(_fundingType));
-        nextStep();
+        _asked = true;
+        pushPageForAnswer(fundingTypePicker(_fundingType, _detail->reportTo()->identity()),
+                          qv::Page::Completion(this, &FundingTypeOfBody::chosen), nullptr);
     }
-    // Nothing to read: the step moves on as soon as it is fore.
+    bool canBeRevisited() override { return false; }
+    void stepUndone() override
+    {
+        _asked = false;
+        fabrication::EntryPage::stepUndone();
+    }
+    // Nothing to read: the step only holds the picker.
     void writeBody(fabrication::SectWriter&) override {}
     void dealloc() override
     {
@@ -107,9 +113,16 @@ private:
         : EntryPage(com::String("Statistics by {FundingType|s}")), _detail(detail), _fundingType(fundingType)
     {}
 
+    void chosen(qv::Page*, com::Object*, bool&)
+    {
+        _asked = false;
+        nextStep();
+    }
+
     com::Retained<AddEnrolmentDetail> _detail;
     com::Retained<var::Identity> _fundingType;
-    bool _added = false;
+    // The picker was pushed and has not answered.
+    bool _asked = false;
 };
 
 }  // namespace enrolmentworkbook
@@ -218,6 +231,7 @@ void ReportEnrolmentStatisticsExcelPage::appendByFundingTypeSteps(qv::Process& p
     arguments.object = detail.get();
     process.appendStep(PageFactories::makePage("SelectReportToPage", arguments));
     process.appendStep(enrolmentworkbook::FundingTypeOfBody::create(detail, fundingType));
+    process.appendStep(create(fundingType));
 }
 
 void ReportEnrolmentStatisticsExcelPage::dealloc()

@@ -279,9 +279,11 @@ TEST_P(WorkbookStatisticsServer, ByFundingTypeAsksForTheBodyWithoutADefault)
     asked.clear();
     bodies.add(reportTo + 1, 3);
     {
+        // The body, the step that asks for its funding types once it is known, the report (the
+        // program's walk through them is tests/ProgramPagesTest.cpp's).
         com::Retained<qv::Process> steps = qv::Process::create(nullptr);
         ReportEnrolmentStatisticsExcelPage::appendByFundingTypeSteps(*steps);
-        EXPECT_EQ(steps->stepCount(), 2);
+        EXPECT_EQ(steps->stepCount(), 3);
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"SelectReportToPage:0:"}));
     bodies.clear();

@@ -29,7 +29,8 @@ public:
     virtual void getTitle(com::String& title, com::String& detail);
     virtual void complete(Page* parent, bool& accepted);
 
-    // Nothing once started or for null; a page of another process fails "item->_parent==0".
+    // Nothing for null; once started "_parent==0", and a page of another process fails
+    // "item->_parent==0".
     void appendStep(Page* page);
     void setName(const com::String& name);
     const com::String& name() const { return _name; }
