@@ -7,6 +7,7 @@
 #include "entries/MenuWriter.h"
 #include "recordclasses/alter/DeliveryMethodAlter.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace referencesearch {
@@ -24,6 +25,17 @@ void activeOnly(SearchEnrolmentsBasePage& page)
 {
     page.searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, active));
     page.enrolmentIsEntry.refresh();
+}
+
+// The item of the choice that the name names; none for a name the choice does not hold.
+const framework::ModelOfChoiceItem* itemNamed(framework::ModelOfChoice* choice, const std::string& name)
+{
+    com::Atom* atom = nullptr;
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (!name.empty() && com::Atom::find(name.c_str(), static_cast<int>(name.size()), atom) &&
+        choice->findItemByName(item, atom))
+        return item;
+    return nullptr;
 }
 
 }  // namespace referencesearch
@@ -442,6 +454,16 @@ void registerSearchesByReferencePages()
     searchmaking::addPage<SearchEnrolmentsSubcontractorPage>();
     searchmaking::addPage<SearchEnrolmentsWithNoTrainerPage>();
     searchmaking::addPage<SearchEnrolmentsWithPlacementPage>();
+    // The analysis of enrolment statuses asks with the names of the cell's two items, the
+    // enrolment status first: "training assessed".
+    PageFactories::addPage(SearchEnrolmentsByStatusPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        const std::size_t blank = given.text.find(' ');
+        const std::string status = given.text.substr(0, blank);
+        const std::string moduleStatus = blank == std::string::npos ? std::string() : given.text.substr(blank + 1);
+        return SearchEnrolmentsByStatusPage::create(
+            referencesearch::itemNamed(schema::EnrolmentStatus_, status),
+            referencesearch::itemNamed(schema::ModuleEnrolmentStatus_, moduleStatus));
+    });
     PageFactories::addPage(SearchEnrolmentsDeliveryMethodPage::FactoryName,
                            [](const PageArguments& given) -> qv::Page* {
                                return SearchEnrolmentsDeliveryMethodPage::create(given.number);

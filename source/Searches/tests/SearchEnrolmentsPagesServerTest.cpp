@@ -456,6 +456,13 @@ TEST_P(SearchPagesServer, TheReferenceAndStatusSearches)
     EXPECT_EQ(std::string::npos, form().find(framework::localize(com::String("{Search.enrolmentIs}")).cString()));
     byStatus.searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, completed));
     EXPECT_EQ((Names{"Agented", "Placed", "Plain"}), listed(byStatus));
+    // By name, as the analysis of statuses asks for it: the names of its two items.
+    PageArguments statuses;
+    statuses.text = "training assessed";
+    auto* byName = dynamic_cast<SearchEnrolmentsByStatusPage*>(
+        PageFactories::makePage(SearchEnrolmentsByStatusPage::FactoryName, statuses));
+    ASSERT_NE(nullptr, byName);
+    EXPECT_EQ((Names{"Agented", "Placed", "Plain"}), listed(showing(byName)));
 
     // The delivery method by name, with the method as the number; 0 for those without one.
     PageArguments method;

@@ -94,6 +94,9 @@ private:
 // asks for them: the enrolment-is choice and its dates are neither shown nor applied.
 class SearchEnrolmentsByStatusPage : public SearchEnrolmentsBasePage {
 public:
+    // By name: the text holds the names of the two items, the enrolment status first, a blank
+    // between them.
+    static constexpr const char* FactoryName = "SearchEnrolmentsByStatusPage";
     static constexpr const char* Title = "Search {Enrolment|s} by {Enrolment.status}";
     using Grid = BaseGrid;
 
@@ -274,5 +277,6 @@ private:
     Grid _grid;
 };
 
-// The page names of these searches; the delivery method's takes the method as its number.
+// The page names of these searches; the delivery method's takes the method as its number, the
+// status search the names of its two items as its text.
 void registerSearchesByReferencePages();
