@@ -56,7 +56,7 @@ TEST_F(CompetencyCompletionWalk, TheExportFromTheHomePageToItsReport)
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     // The link at the foot of the compliance section.
     EXPECT_EQ("ok\n", matches(homeWindow, "home"));
-    click(homeWindow, 740, 578);
+    click(homeWindow, 740, 600);
     ASSERT_EQ("Vanto - Competency Completion Export Setup",
               waitForTitle(homeWindow, "Competency Completion Export Setup", 20));
     // Last year in the year entry (masked).

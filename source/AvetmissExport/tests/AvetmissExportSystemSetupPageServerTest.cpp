@@ -285,7 +285,7 @@ TEST_P(SystemSetupPageServer, ClaimsAreAddedThroughTheOtherModulesPickers)
 {
     const int fundingType = insert(schema::table::FundingType, {{"code", "'F1'"}});
     std::vector<std::string> asked;
-    PageFactories::addPage("SelectEnrolmentsPage", [&](const PageArguments& given) {
+    PageFactories::addPage("SelectEnrolmentsPage.createForReportTo", [&](const PageArguments& given) {
         asked.push_back(given.text + " " + std::to_string(given.number));
         if (auto* set = dynamic_cast<adt::Set<unsigned int>*>(given.object))
             for (int each : enrolments)
@@ -326,7 +326,7 @@ TEST_P(SystemSetupPageServer, ClaimsAreAddedThroughTheOtherModulesPickers)
             other(kind == &APL ? "select count(*) from [AvetmissEnrolment]" : "select count(*) from [AvetmissFunding]"),
             kind == &APL ? "3\n" : "1\n");
     }
-    PageFactories::remove("SelectEnrolmentsPage");
+    PageFactories::remove("SelectEnrolmentsPage.createForReportTo");
     PageFactories::remove("SelectFundingTypePage");
     const std::string body = std::to_string(reportTo);
     EXPECT_EQ(asked,

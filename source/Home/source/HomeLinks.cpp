@@ -224,6 +224,12 @@ constexpr Link Compliance[] = {
      .rights = view("avetmiss"),
      .shown = reportsTo(1),
      .target = "AvetmissExport_eReporting_ManagePage"},
+    // The history of the APL exports, whose drafts go on from here; the state histories list
+    // only their state's own system.
+    {.caption = "{AvetmissSystem.APL} Export",
+     .rights = view("avetmiss"),
+     .shown = reportsTo(1),
+     .target = "ManageAvetmissAPLPage"},
     {.caption = "Victorian Student Register",
      .rights = view("vsrSubmission"),
      .shown = {Shown::VictorianRegister},

@@ -121,7 +121,10 @@ TEST_F(HomePages, ReportToStatesAddTheirLinks)
          {9},
          R"({"victorianStudentNumber":true})",
          {localized("{AvetmissSystem.NCVER} {Avetmiss}"), "Victorian Student Register"}},
-        {"New South Wales", {1}, "{}", {localized("{AvetmissSystem.eReporting} Export")}},
+        {"New South Wales",
+         {1},
+         "{}",
+         {localized("{AvetmissSystem.eReporting} Export"), localized("{AvetmissSystem.APL} Export")}},
         {"Western Australia", {5}, "{}", {localized("{AvetmissSystem.RAPT} Export")}},
     };
     for (const Case& each : cases) {

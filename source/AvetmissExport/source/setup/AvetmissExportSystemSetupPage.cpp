@@ -134,7 +134,7 @@ public:
     void addRecordsTo(adt::Set<unsigned int>* identities) override
     {
         auto* chosen = com::autorelease(new adt::Set<unsigned int>);
-        startAdding("SelectEnrolmentsPage", chosen, "Add {} to Export",
+        startAdding("SelectEnrolmentsPage.createForReportTo", chosen, "Add {} to Export",
                     AvetmissAddEnrolmentsPage::create(identities, exportIdentity(), chosen));
     }
     void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
