@@ -8,6 +8,7 @@
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentStatisticsPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
+#include "Enrolments/SelectFundingPage.h"
 #include "Enrolments/SelectIntakePage.h"
 #include "Enrolments/ViewArchiveBoxPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
@@ -18,6 +19,7 @@ void registerEnrolmentsPages()
     registerAddEnrolmentProcess();
     registerSelectEnrolmentsPage();
     registerSelectIntakePage();
+    registerSelectFundingPage();
     registerBulkEnrolmentPage();
     registerArchiveEnrolmentsPage();
     registerDeleteEnrolmentPage();

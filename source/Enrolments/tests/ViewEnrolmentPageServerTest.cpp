@@ -33,6 +33,7 @@
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolModulePage.h"
 #include "Enrolments/EnrolmentsPages.h"
+#include "Enrolments/SelectFundingPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
@@ -1962,6 +1963,53 @@ try {
     choose("Other...");
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ("SelectSubcontractorPage", asked[0].name);
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// Past twenty entries the fundings list ends in "Other...", which opens the picker of the
+// enrolment's own fundings: every one of them, and none of another enrolment's; the one chosen
+// there is set on the highlighted rows.
+TEST_P(ViewEnrolmentAttributesServer, OtherFundingsArePickedFromTheEnrolmentsOwn)
+try {
+    registerSelectFundingPage();
+    // Identities of their own: the fixture's types were given theirs.
+    int last = 0;
+    for (int i = 0; i < 25; ++i) {
+        const std::string type = std::to_string(100 + i);
+        insert(schema::table::FundingType, {{"_identity", type}, {"name", "'Type " + type + "'"}, {"reportTo", "4"}});
+        if (i < 24)
+            last = funding(row, 100 + i);
+    }
+    insert(schema::table::Funding, {{"enrolment", std::to_string(enrolment())}, {"type", "124"}});
+    openTab("{Funding|s}");
+    selectModules({held[0], held[1]}, grid("{Funding|s}"));
+    const std::vector<std::string> listed = listOf("Set Funding as");
+    ASSERT_EQ(20u, listed.size()) << ::testing::PrintToString(listed);
+    EXPECT_EQ("Other...", listed.back());
+    choose("Other...");
+    auto* picker = dynamic_cast<SelectFundingPage*>(fore());
+    ASSERT_NE(nullptr, picker) << joinedDocument();
+    EXPECT_EQ(row, picker->enrolment());
+    std::vector<int> rows;
+    for (qv::Block* block = picker->grid().grid()->firstBlock(); block != nullptr; block = block->nextBlock())
+        if (block->isRow())
+            rows.push_back(block->identity());
+    EXPECT_EQ(26u, rows.size()) << joinedDocument();
+    EXPECT_EQ(std::string::npos, joinedDocument().find("Type 124")) << joinedDocument();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), last), rows.end());
+    // Its search suggests the enrolment's own fundings alone: types 120 to 123, not 124.
+    picker->picker().editText().setString(com::String("Type 12"));
+    qv::Edit* edit = nullptr;
+    picker->picker().field()->asEdit(edit);
+    ASSERT_NE(nullptr, edit);
+    qv::Edit::Suggestions suggested(edit);
+    picker->picker().suggest(suggested);
+    EXPECT_EQ(4, suggested.count);
+    picker->grid().openRecord(var::Identity::create(last));
+    pump();
+    EXPECT_EQ(std::to_string(last) + "|0;" + std::to_string(last) + "|0;",
+              attribute("[funding]", "[fundingIsDefault]"));
 } catch (com::Exception& failure) {
     ADD_FAILURE() << failure.traceText().text();
 }

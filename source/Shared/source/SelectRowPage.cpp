@@ -49,7 +49,8 @@ void SelectRowPage::advanceFrom(fabrication::Entry* entry)
 }
 
 void SelectRowPage::writeRestricted(fabrication::SectWriter& writer, fabrication::ReferEntry& picker,
-                                    fabrication::SimpleGridEntry& grid, const char* heading)
+                                    fabrication::SimpleGridEntry& grid, const char* heading,
+                                    const std::function<void(fabrication::Query&)>& restrict)
 {
     {
         fabrication::FormWriter form(writer, false);
@@ -59,13 +60,15 @@ void SelectRowPage::writeRestricted(fabrication::SectWriter& writer, fabrication
         writer.heading(com::String(heading));
     grid.query().Where::clear();
     picker.fillRecord(grid.query());
+    if (restrict)
+        restrict(grid.query());
     writer.writeGridEntry(grid);
 }
 
 void SelectRowPage::writeBody(fabrication::SectWriter& writer)
 {
     writer.heading(com::String("Search for"));
-    writeRestricted(writer, picker(), grid(), "Select from");
+    writeRestricted(writer, picker(), grid(), "Select from", [this](fabrication::Query& rows) { restrictRows(rows); });
 }
 
 void SelectRowPage::writeActionMenu(fabrication::MenuWriter& writer)

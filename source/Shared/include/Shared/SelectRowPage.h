@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "entries/EntryPage.h"
 #include "entries/ReferEntries.h"
@@ -54,11 +55,14 @@ public:
 
     virtual fabrication::ReferEntry& picker() = 0;
     virtual RowGrid& grid() = 0;
+    // The page's own rules on the grid's rows, after the search entry's; none here.
+    virtual void restrictRows(fabrication::Query&) {}
 
     // The search entry as a form, the heading if any, then the grid restricted by what the entry
-    // holds now.
+    // holds now and by the rules given.
     static void writeRestricted(fabrication::SectWriter& writer, fabrication::ReferEntry& picker,
-                                fabrication::SimpleGridEntry& grid, const char* heading);
+                                fabrication::SimpleGridEntry& grid, const char* heading,
+                                const std::function<void(fabrication::Query&)>& restrict = {});
 
 protected:
     // The record the subclass's search entry is bound to.
