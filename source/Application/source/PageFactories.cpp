@@ -63,6 +63,14 @@ void PageFactories::remove(const std::string& name) { registry().erase(name); }
 
 bool PageFactories::has(const std::string& name) { return find(name) != nullptr; }
 
+std::vector<std::string> PageFactories::names()
+{
+    std::vector<std::string> all;
+    for (const auto& [name, factories] : registry())
+        all.push_back(name);
+    return all;
+}
+
 qv::Page* PageFactories::placeholder(const std::string& name, const std::string& caption)
 {
     return com::autorelease(new PlaceholderPage(caption.empty() ? name : caption));

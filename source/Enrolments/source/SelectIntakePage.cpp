@@ -198,25 +198,34 @@ void SelectIntakePage::Grid::groupAdded(qv::Page*, com::Object* answer, bool&)
     _page.choose(intake, nullptr);
 }
 
-void SelectIntakePage::Grid::startRowPage(const char* action, var::Identity* identity)
+void SelectIntakePage::Grid::startRowPage(const char* action, const char* intakePage, const char* groupPage,
+                                          var::Identity* identity)
 {
     com::Object* object = nullptr;
     const Detail* row = selectedObject(object) ? dynamic_cast<const Detail*>(object) : nullptr;
     if (row == nullptr || identity == nullptr || identity->identity() == 0)
         return;
     refuseUnlessAllowed(action);
-    qv::Page* page = row->group != 0
-        ? selectintake::lookupPage(std::string(action) + "IntakeGroupPage", var::Identity::create(row->group))
-        : selectintake::lookupPage(std::string(action) + "IntakePage", identity);
+    qv::Page* page = row->group != 0 ? selectintake::lookupPage(groupPage, var::Identity::create(row->group))
+                                     : selectintake::lookupPage(intakePage, identity);
     if (page != nullptr)
         startPage(page);
 }
 
-void SelectIntakePage::Grid::viewRecord(var::Identity* identity) { startRowPage("View", identity); }
+void SelectIntakePage::Grid::viewRecord(var::Identity* identity)
+{
+    startRowPage("View", "ViewIntakePage", "ViewIntakeGroupPage", identity);
+}
 
-void SelectIntakePage::Grid::editRecord(var::Identity* identity) { startRowPage("Edit", identity); }
+void SelectIntakePage::Grid::editRecord(var::Identity* identity)
+{
+    startRowPage("Edit", "EditIntakePage", "EditIntakeGroupPage", identity);
+}
 
-void SelectIntakePage::Grid::deleteRecord(var::Identity* identity) { startRowPage("Delete", identity); }
+void SelectIntakePage::Grid::deleteRecord(var::Identity* identity)
+{
+    startRowPage("Delete", "DeleteIntakePage", "DeleteIntakeGroupPage", identity);
+}
 
 // ---- Page ---------------------------------------------------------------------------------------
 

@@ -169,19 +169,19 @@ void DeleteSimpleTypePage::writeQuestion(fabrication::SectWriter&, fabrication::
 void registerSimpleTypePages(const char* table, SimpleType* (*kind)())
 {
     const auto name = [table](const char* page) { return std::string(page) + "." + table; };
-    PageFactories::addPage(name("ManageSimpleTypesPage"),
+    PageFactories::addPage(name(SimpleType::ManageName),
                            [kind](const PageArguments&) { return ManageSimpleTypesPage::create(*kind()); });
-    PageFactories::addPage(name("SelectSimpleTypePage"), [kind](const PageArguments& given) {
+    PageFactories::addPage(name(SimpleType::SelectName), [kind](const PageArguments& given) {
         return SelectSimpleTypePage::create(*kind(), dynamic_cast<var::Identity*>(given.object),
                                             com::String(given.text.c_str()));
     });
-    PageFactories::addPage(name("ViewSimpleTypePage"), [kind](const PageArguments& given) {
+    PageFactories::addPage(name(SimpleType::ViewName), [kind](const PageArguments& given) {
         return ViewSimpleTypePage::create(*kind(), rowHolder(given));
     });
-    PageFactories::addPage(name("EditSimpleTypePage"), [kind](const PageArguments& given) {
+    PageFactories::addPage(name(SimpleType::EditName), [kind](const PageArguments& given) {
         return EditSimpleTypePage::create(*kind(), rowHolder(given));
     });
-    PageFactories::addPage(name("DeleteSimpleTypePage"), [kind](const PageArguments& given) {
+    PageFactories::addPage(name(SimpleType::DeleteName), [kind](const PageArguments& given) {
         return DeleteSimpleTypePage::create(*kind(), rowHolder(given));
     });
 }

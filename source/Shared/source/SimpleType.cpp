@@ -38,35 +38,35 @@ qv::Page* SimpleType::createSelectPage(var::Identity* identity, const com::Strin
     arguments.number = identity != nullptr ? identity->identity() : 0;
     if (text != nullptr && !text->isNull())
         arguments.text = text->text();
-    return PageFactories::makePage(pageName("SelectSimpleTypePage"), arguments);
+    return PageFactories::makePage(pageName(SelectName), arguments);
 }
 
 void SimpleType::startAdd(fabrication::EntryStart& starter, var::Identity* identity)
 {
-    starter.startPageInProcess(makePage("EditSimpleTypePage", identity));
+    starter.startPageInProcess(makePage(EditName, identity));
 }
 
 void SimpleType::startDelete(fabrication::EntryStart& starter, var::Identity* identity)
 {
-    starter.startPageInProcess(makePage("DeleteSimpleTypePage", identity));
+    starter.startPageInProcess(makePage(DeleteName, identity));
 }
 
 void SimpleType::startDeleteFromPage(fabrication::EntryStart& starter, var::Identity* identity)
 {
-    starter.startPage(makePage("DeleteSimpleTypePage", identity));
+    starter.startPage(makePage(DeleteName, identity));
 }
 
 void SimpleType::startEdit(fabrication::EntryStart& starter, var::Identity* identity)
 {
-    starter.startPageInProcess(makePage("EditSimpleTypePage", identity));
+    starter.startPageInProcess(makePage(EditName, identity));
 }
 
 void SimpleType::startManage(fabrication::EntryStart& starter)
 {
-    starter.startPageInProcess(makePage("ManageSimpleTypesPage", nullptr));
+    starter.startPageInProcess(makePage(ManageName, nullptr));
 }
 
 void SimpleType::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {
-    starter.startPageInProcess(makePage("ViewSimpleTypePage", identity));
+    starter.startPageInProcess(makePage(ViewName, identity));
 }

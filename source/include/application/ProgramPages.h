@@ -1,7 +1,7 @@
 // The pages the program's modules build, registered with PageFactories under their class names
 // before the first window opens. A module whose pages land adds its registration here; a target
-// nobody registers opens the placeholder page (tests/ProgramPagesTest.cpp lists those still in
-// use, so a landed page cannot leave one behind).
+// nobody registers opens the placeholder page (tests/ProgramPagesTest.cpp holds every name the
+// sources ask for against this registration, with the few placeholders kept by decision).
 #pragma once
 
 void registerProgramPages();

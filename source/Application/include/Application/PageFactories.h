@@ -65,6 +65,8 @@ public:
     static void addLightbox(const std::string& name, LightboxFactory factory);
     static void remove(const std::string& name);
     static bool has(const std::string& name);
+    // Every name registered, in order.
+    static std::vector<std::string> names();
 
     // The registered page, else the placeholder; autoreleased.
     static qv::Page* makePage(const std::string& name, const Arguments& arguments = PageArguments());

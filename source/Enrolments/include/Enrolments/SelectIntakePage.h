@@ -88,9 +88,9 @@ public:
         CustomColumn codeColumn;
 
     private:
-        // The page of the name ("View", "Edit", "Delete") for the selected row: its group's for
+        // The page of the action ("View", "Edit", "Delete") for the selected row: its group's for
         // a grouped intake, else the intake's own.
-        void startRowPage(const char* action, var::Identity* identity);
+        void startRowPage(const char* action, const char* intakePage, const char* groupPage, var::Identity* identity);
         void startAdd(const char* name);
         // e::AccessDenied "<action> Intake" unless the user's intake rights allow it now.
         void refuseUnlessAllowed(const char* action);

@@ -55,6 +55,14 @@ public:
     framework::ModelOfTableString* nameField() const { return _nameField; }
     framework::ModelOfTableRefer* searchField() const { return _searchField; }
     const com::String& caption(Caption which) const { return _captions[which]; }
+    // The generic pages, each registered for every kind under "<page>.<Table>".
+    static constexpr const char* ManageName = "ManageSimpleTypesPage";
+    static constexpr const char* SelectName = "SelectSimpleTypePage";
+    static constexpr const char* ViewName = "ViewSimpleTypePage";
+    static constexpr const char* EditName = "EditSimpleTypePage";
+    static constexpr const char* DeleteName = "DeleteSimpleTypePage";
+    static constexpr const char* PageNames[] = {ManageName, SelectName, ViewName, EditName, DeleteName};
+
     // The name the generic page of this kind is registered under: "<page>.<Table>".
     std::string pageName(const char* page) const;
 
