@@ -114,6 +114,7 @@ void Command::unbindColumns()
 
 void Command::closeCursor()
 {
+    _rowsFetched = 0;
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
         raiseFailure("SQLFreeStmt(cursor)");
     leaveKeptStatement();
@@ -291,6 +292,7 @@ void Command::executeRepeated(const com::String& sql)
 void Command::finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged)
 {
     nothingChanged = false;
+    _rowsFetched = 0;
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {
@@ -443,8 +445,13 @@ void Command::executeLimited(com::String& sql, int limit, int skip)
 bool Command::fetch()
 {
     SQLRETURN rc = SQLFetch(_handle);
-    if (SQL_SUCCEEDED(rc))
+    if (SQL_SUCCEEDED(rc)) {
+        ++_rowsFetched;
+        // Every fetch, not only those answered with information: MariaDB Connector/ODBC 3.1 cuts a
+        // bound text and answers SQL_SUCCESS on some results.
+        refuseCutValues("SQLFetch()", _columnBinds.data(), _columnBinds.size());
         return true;
+    }
     if (rc == SQL_NO_DATA)
         return false;
     raiseStatement("SQLFetch()");
@@ -646,9 +653,79 @@ void Command::bindBinding(std::uint16_t column, const Binding& binding)
     bindColumn(column, b.cType, b.value, b.bufferLength, b.indicator);
 }
 
+namespace {
+
+// The longest value of a character or binary C type that a buffer of the length holds; -1 for
+// the other types, whose values are of a fixed size and never cut.
+Length roomOf(std::int16_t cType, Length bufferLength)
+{
+    switch (cType) {
+    case SQL_C_CHAR: return bufferLength - 1;
+    case SQL_C_WCHAR: return bufferLength - 2;
+    case SQL_C_BINARY: return bufferLength;
+    default: return -1;
+    }
+}
+
+// Whether the driver cut the value whose whole length the indicator tells.
+bool wasCut(std::int16_t cType, Length bufferLength, const Length* indicator)
+{
+    const Length room = roomOf(cType, bufferLength);
+    if (!indicator || room < 0 || *indicator == SQL_NULL_DATA)
+        return false;
+    return *indicator == SQL_NO_TOTAL || *indicator > room;
+}
+
+// A descriptor field of a result column as text; empty when the driver gives none.
+com::String columnText(void* handle, std::uint16_t column, SQLUSMALLINT field)
+{
+    char text[256] = {0};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLColAttribute(handle, column, field, text, sizeof text, &length, nullptr)))
+        return com::String();
+    return com::String(text, int(strnlen(text, sizeof text - 1)));
+}
+
+}  // namespace
+
 bool Command::readBinding(std::uint16_t column, const Binding& b)
 {
-    return getData(column, b.cType, b.value, b.bufferLength, b.indicator);
+    if (!getData(column, b.cType, b.value, b.bufferLength, b.indicator))
+        return false;
+    if (wasCut(b.cType, b.bufferLength, b.indicator)) {
+        const ColumnBind read{column, b.cType, b.value, b.bufferLength, b.indicator};
+        refuseCutValues(com::Reserve::temporary("SQLGetData(%d, %d)", column, b.cType), &read, 1);
+    }
+    return true;
+}
+
+void Command::refuseCutValues(const char* function, const ColumnBind* binds, std::size_t count)
+{
+    bool any = false;
+    for (std::size_t i = 0; i < count && !any; ++i)
+        any = wasCut(binds[i].cType, binds[i].bufferLength, binds[i].indicator);
+    if (!any)
+        return;
+    // Read before the column attributes: every call on the handle clears its diagnostics.
+    Error* diagnostics = Error::readStatement(this);
+    std::vector<e::Truncated::Column> cut;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ColumnBind& b = binds[i];
+        if (!wasCut(b.cType, b.bufferLength, b.indicator))
+            continue;
+        e::Truncated::Column one;
+        one.number = b.column;
+        one.table = columnText(_handle, b.column, SQL_DESC_BASE_TABLE_NAME);
+        if (one.table.isEmpty())
+            one.table = columnText(_handle, b.column, SQL_DESC_TABLE_NAME);
+        one.name = columnText(_handle, b.column, SQL_DESC_BASE_COLUMN_NAME);
+        if (one.name.isEmpty())
+            one.name = columnText(_handle, b.column, SQL_DESC_NAME);
+        one.length = *b.indicator == SQL_NO_TOTAL ? -1 : std::int64_t(*b.indicator);
+        one.room = roomOf(b.cType, b.bufferLength);
+        cut.push_back(one);
+    }
+    throw e::Truncated(function, diagnostics, _rowsFetched, std::move(cut));
 }
 
 void Command::bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& b)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -379,6 +380,36 @@ void Odbc::describe(com::Retained<Trace>& list) const
         const odbc::Error::Diagnostic& d = _errors->record(i);
         writeLine(list, " - %s #%d, %s", d.state, d.native, d.message);
     }
+}
+
+Truncated::Truncated(const com::String& function, odbc::Error* errors, std::int64_t row, std::vector<Column> columns)
+    : Odbc(function, errors), _row(row), _columns(std::move(columns))
+{}
+
+void Truncated::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "A value read from the database is longer than its buffer");
+    if (!function().isEmpty())
+        writeLine(list, " - Function: %s", function().cString());
+    if (errors())
+        for (int i = 0; i < errors()->count(); ++i) {
+            const odbc::Error::Diagnostic& d = errors()->record(i);
+            writeLine(list, " - %s #%d, %s", d.state, d.native, d.message);
+        }
+    for (const Column& column : _columns) {
+        if (!column.table.isEmpty())
+            writeLine(list, " - Table: %s", column.table.cString());
+        if (column.name.isEmpty())
+            writeLine(list, " - Column: #%d", int(column.number));
+        else
+            writeLine(list, " - Column: %s", column.name.cString());
+        if (column.length >= 0)
+            writeLine(list, " - Length: %lld, at most %lld", (long long)column.length, (long long)column.room);
+        else
+            writeLine(list, " - Length: more than %lld", (long long)column.room);
+    }
+    if (_row > 0)
+        writeLine(list, " - Row of the result: %lld", (long long)_row);
 }
 
 void LostConnection::describe(com::Retained<Trace>& list) const

@@ -361,6 +361,79 @@ TEST_P(OdbcCommandServer, ParametersAndTypedReadsRoundTrip)
     command->reset();
 }
 
+// The lines of a failure, one a string.
+std::vector<std::string> linesOf(const com::Exception& failure)
+{
+    std::vector<std::string> lines;
+    for (e::Trace* line = failure.trace(); line != nullptr; line = line->next())
+        lines.push_back(line->text().cString());
+    return lines;
+}
+
+// A value the driver cuts to its buffer (01004) is never read as a value: bound or read after the
+// fetch, it fails naming its table, column, length and row; the rows after it read, and a value
+// that just fits is read whole. Long reads take any length in pieces.
+TEST_P(OdbcCommandServer, AValueLongerThanItsBufferIsNeverRead)
+{
+    run("create table [Wide] ([Id] int primary key, [Name] varchar(40))");
+    run("insert into [Wide] values (1, 'ABCDEFGHIJKLMNOP'), (2, 'ABCDEFGHIJ'), (3, NULL)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    const std::vector<std::string> cut = {" - Column: Name", " - Length: 16, at most 10", " - Row of the result: 1"};
+    auto expectCut = [&](const com::Exception& failure, const char* function) {
+        std::vector<std::string> lines = linesOf(failure);
+        ASSERT_GE(lines.size(), 3u) << failure.traceText().cString();
+        EXPECT_EQ("A value read from the database is longer than its buffer", lines[0]);
+        EXPECT_EQ(std::string(" - Function: ") + function, lines[1]);
+        EXPECT_NE(std::string::npos, lines[2].find("01004")) << lines[2];
+        // The table as the driver tells it: MariaDB's does, psqlODBC's only where it parsed the
+        // statement.
+        std::vector<std::string> place(lines.begin() + 3, lines.end());
+        if (!place.empty() && place[0] == " - Table: Wide")
+            place.erase(place.begin());
+        else
+            EXPECT_FALSE(isMariaDB()) << failure.traceText().cString();
+        EXPECT_EQ(cut, place);
+    };
+
+    odbc::Integer id;
+    odbc::Char<10> name;
+    command->execute("select [Id], [Name] from [Wide] order by [Id]");
+    command->bindInteger(1, id);
+    command->bindChar(2, name);
+    try {
+        command->fetch();
+        ADD_FAILURE() << "a cut value was fetched";
+    } catch (e::Truncated& failure) {
+        expectCut(failure, "SQLFetch()");
+    }
+    ASSERT_TRUE(command->fetch());
+    EXPECT_EQ(2, id.value());
+    EXPECT_STREQ("ABCDEFGHIJ", name.text());
+    ASSERT_TRUE(command->fetch());
+    EXPECT_TRUE(name.isNull());
+    EXPECT_FALSE(command->fetch());
+    command->reset();
+
+    command->execute("select [Name], [Id] from [Wide] order by [Id]");
+    ASSERT_TRUE(command->fetch());
+    try {
+        command->getChar(1, name);
+        ADD_FAILURE() << "a cut value was read: " << name.text();
+    } catch (e::Truncated& failure) {
+        expectCut(failure, "SQLGetData(1, 1)");
+    }
+    command->resetQuietly();
+
+    const std::string longText(10000, 'x');
+    command->execute(("select '" + longText + "'").c_str());
+    ASSERT_TRUE(command->fetch());
+    odbc::Memo memo;
+    command->getMemo(1, memo);
+    EXPECT_EQ(10000, memo.length());
+    command->reset();
+}
+
 TEST_P(OdbcCommandServer, ConstraintViolationsRaiseTheirKinds)
 {
     run("create table [Parent] ([Id] int primary key)");

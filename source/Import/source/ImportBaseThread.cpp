@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "Import/AccessFileCopy.h"
@@ -12,6 +13,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawMark.h"
 #include "recordclasses/raw/RawMarkQuery.h"
@@ -112,10 +114,25 @@ void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void(
                                const std::function<void(com::Exception&)>& describe)
 {
     try {
-        while (command->fetch()) {
+        for (;;) {
             com::AutoreleaseScope scope;
+            // A row holding a value its buffer could not take whole is fetched all the same: it fails
+            // as that row, named as any row is, and the rows after it follow.
+            std::optional<e::Truncated> cut;
+            bool fetched = false;
+            try {
+                fetched = command->fetch();
+            } catch (e::Truncated& failure) {
+                cut.emplace(failure);
+                fetched = true;
+            }
+            if (!fetched)
+                break;
             checkTerminated();
-            carryOn(body, describe);
+            if (cut)
+                carryOn([&] { throw *cut; }, describe);
+            else
+                carryOn(body, describe);
         }
     } catch (...) {
         command->resetQuietly();

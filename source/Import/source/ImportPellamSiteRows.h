@@ -28,7 +28,7 @@ struct SiteRow {
     const com::String& text(int column) const { return texts.at(column); }
 };
 
-// What to read of a column.
+// What to read of a column: texts, long or short, and bytes are read whole.
 enum class Read { Number, Text, Memo, Time, Bytes };
 
 // Runs the select (its parameters bound by the caller) and reads every row; the command is reset
@@ -53,13 +53,8 @@ inline std::vector<SiteRow> siteRows(odbc::Command* command, const char* sql, co
                     row.nulls[key] = value.isNull();
                     break;
                 }
-                case Read::Text: {
-                    odbc::Char<255> value;
-                    command->getChar(column, value);
-                    row.texts[key] = value.isNull() ? com::String("") : value.toString();
-                    row.nulls[key] = value.isNull();
-                    break;
-                }
+                // Read whole, however long: the site's columns are its own to widen.
+                case Read::Text:
                 case Read::Memo: {
                     odbc::Memo value;
                     command->getMemo(column, value);
@@ -78,11 +73,12 @@ inline std::vector<SiteRow> siteRows(odbc::Command* command, const char* sql, co
                     break;
                 }
                 case Read::Bytes: {
-                    odbc::Data<255> value;
-                    command->getBinary(column, value);
+                    // A file name of 255 characters is up to 1,020 bytes of UTF-8.
+                    odbc::Image value;
+                    command->getImage(column, value);
                     row.texts[key] = value.isNull()
                         ? com::String("")
-                        : com::String(reinterpret_cast<const char*>(value.data()), value.length());
+                        : com::String(reinterpret_cast<const char*>(value.bytes()), value.length());
                     row.nulls[key] = value.isNull();
                     break;
                 }

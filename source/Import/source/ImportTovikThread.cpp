@@ -280,7 +280,8 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
         odbc::Char<60> contact;
         odbc::Char<20> phone;
         odbc::Char<20> facsimile;
-        odbc::Char<80> email;
+        // As wide as the organisation's e-mail.
+        odbc::Char<100> email;
         source->execute(com::String("select [iProvider], [ident], [name], [type], [address1], [address2], "
                                     "[address3], [postcode], [state], [contact], [phone], [facsimile], [email] "
                                     "from [Provider]"));
@@ -414,7 +415,8 @@ void ImportTovikThread::importMarks(com::Progress* progress)
         _marks->add(static_cast<unsigned int>(-1), com::String(""), com::String(""), 0);
         odbc::Command* source = _database.command();
         odbc::Integer iMark;
-        odbc::Char<20> name;
+        // As wide as the mark's name.
+        odbc::Char<40> name;
         odbc::Char<3> local;
         odbc::Char<2> avetmiss;
         source->execute(com::String("select [iMark], [name], [local], [avetmiss] from [Mark]"));
@@ -589,8 +591,9 @@ void ImportTovikThread::importCourses(com::Progress* progress)
         _courses.assign(ImportCourses::create());
         odbc::Command* source = _database.command();
         odbc::Integer iCourse, isActive, isVet, supervised;
-        odbc::Char<10> ident;
-        odbc::Char<100> name;
+        // As wide as the course's identifier and name.
+        odbc::Char<16> ident;
+        odbc::Char<110> name;
         odbc::Char<4> foe;
         odbc::Char<2> recognition;
         odbc::Char<3> qualification;

@@ -5,6 +5,7 @@
 #include "Import/ImportMaps.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/EventAlter.h"
 #include "recordclasses/alter/SchoolAlter.h"
@@ -110,6 +111,14 @@ private:
         try {
             read = get(column);
         } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (e::Truncated& cut) {
+            // A text longer than its buffer is the file's value all the same: never taken cut.
+            cut.beginContext();
+            cut.add("The Zorva value is longer than the import reads");
+            cut.add(" - Table: %s", _table);
+            cut.add(" - Row: %d", _key);
+            cut.add(" - Field: %s", field);
             throw;
         } catch (com::Exception&) {
         }

@@ -553,6 +553,33 @@ TEST_P(ImportTovikServer, TraineesBecomeStudentsWithTheirDetailsAndASecondImport
     EXPECT_EQ(counts(tables), expected) << "T10 alone is added";
 }
 
+// A text of the file wider than the import's buffer is never taken cut: a surname is read as wide
+// as a student's surname is (40), and one wider fails its trainee, naming the table, column and
+// row, while the trainees around it are imported.
+TEST_P(ImportTovikServer, ATextWiderThanItsBufferArrivesWholeOrFailsItsRow)
+{
+    const std::string forty(40, 'W');
+    const std::string file =
+        tovikFile("wide",
+                  "ALTER TABLE `Trainee` MODIFY surname VARCHAR(60);"
+                  "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) VALUES "
+                  "(1, 1, 'T1', 'F', '" +
+                      forty + "', 'Ann'), (2, 1, 'T2', 'M', '" + forty + "X', 'Bo'), (3, 1, 'T3', 'F', 'Lee', 'Di');");
+    runImport({file});
+    const std::vector<Lines> found = listed();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    const Lines& entry = found[0];
+    ASSERT_GE(entry.size(), 6u) << ::testing::PrintToString(found);
+    EXPECT_EQ(Lines(entry.begin(), entry.begin() + 2), (Lines{"Unable to import student", " - Identifier: T2"}));
+    EXPECT_EQ(entry[3], "A value read from the database is longer than its buffer");
+    EXPECT_EQ(
+        Lines(entry.end() - 4, entry.end()),
+        (Lines{" - Table: Trainee", " - Column: surname", " - Length: 41, at most 40", " - Row of the result: 3"}));
+    EXPECT_EQ(rows("select [Student].[identifier], [surname] from [Student] join [Person] on [Person].[_identity] = "
+                   "[Student].[person] order by [Student].[identifier]"),
+              (Lines{"T1|" + std::string(1, 'W') + std::string(39, 'w'), "T3|Lee"}));
+}
+
 // Each column of the students' select against the column it lands in: every case is a trainee of
 // its own, the base row with that one column changed, read back by the student's identifier.
 // The reporting state decides where the learner identifier goes.

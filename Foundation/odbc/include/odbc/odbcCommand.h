@@ -100,6 +100,8 @@ public:
     bool inputParameterImage(std::string& image) const;
     // Adds the product's paging to a select (the text is changed in place) and executes it.
     void executeLimited(com::String& sql, int limit, int skip);
+    // The next row: false at the end. A character or binary value that the driver cut to its bound
+    // column raises e::Truncated once the row is fetched; the next fetch goes on with the row after.
     bool fetch();
     bool moreResults();
     std::int16_t columnCount();
@@ -119,6 +121,9 @@ public:
     static com::String limitedText(std::int32_t dbmsKind, const com::String& sql, int limit, int skip);
 
     void bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
+    // SQLGetData as it stands: a value longer than the buffer fills it and the indicator tells the
+    // whole length, so that the long reads below take a column in pieces. The typed reads never
+    // take a cut value: they raise e::Truncated.
     bool getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
     void bindParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
                        std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
@@ -222,6 +227,10 @@ private:
     void replayBinds();
     const char* rewriteBrackets(const char* text, int& length, char quote);
     [[noreturn]] void raiseStatement(const com::String& function);
+    struct ColumnBind;
+    // Raises e::Truncated for the columns given whose value the driver cut to its buffer; nothing
+    // when none was cut.
+    void refuseCutValues(const char* function, const ColumnBind* binds, std::size_t count);
     [[noreturn]] void raiseFailure(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void bindBinding(std::uint16_t column, const Binding& binding);
     bool readBinding(std::uint16_t column, const Binding& binding);
@@ -284,6 +293,8 @@ private:
     };
     std::vector<ParameterBind> _parameterBinds;
     std::vector<ColumnBind> _columnBinds;
+    // Rows fetched of the current result, for naming the row of a cut value.
+    std::int64_t _rowsFetched = 0;
 };
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.

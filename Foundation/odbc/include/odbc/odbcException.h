@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "containers/comAtom.h"
 #include "core/comException.h"
@@ -121,6 +122,32 @@ public:
 private:
     com::Retained<odbc::Error> _errors;
     com::String _function;
+};
+
+// A character or binary value that the driver cut to the buffer it was read into (SQLSTATE 01004,
+// "string data, right truncated"): never taken as the value. It names every column cut, with its
+// table where the driver tells it, the row of the result (counted from 1) and how long the value
+// was. A value read from another system's database arrives whole or fails so, with its place.
+class Truncated : public Odbc {
+public:
+    struct Column {
+        std::uint16_t number = 0;
+        com::String table;  // empty when the driver does not tell it (an expression's column)
+        com::String name;
+        std::int64_t length = -1;  // -1: the driver could not tell
+        std::int64_t room = 0;  // the longest value the buffer holds
+    };
+
+    Truncated(const com::String& function, odbc::Error* errors, std::int64_t row, std::vector<Column> columns);
+    Truncated(const Truncated&) = default;
+    void describe(com::Retained<Trace>& list) const override;
+
+    std::int64_t row() const { return _row; }
+    const std::vector<Column>& columns() const { return _columns; }
+
+private:
+    std::int64_t _row;
+    std::vector<Column> _columns;
 };
 
 class LostConnection : public Odbc {

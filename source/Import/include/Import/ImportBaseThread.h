@@ -129,7 +129,8 @@ public:
         }
     }
     // Each row the command fetches in its own autorelease scope and handler (`carryOn`); the
-    // command is reset at the end, also when a stop passes.
+    // command is reset at the end, also when a stop passes. A row whose value the driver cut to its
+    // buffer (e::Truncated) fails as the row, without the body.
     void eachRow(odbc::Command* command, const std::function<void()>& body,
                  const std::function<void(com::Exception&)>& describe);
     // Runs the reads of `body` on the command; a failure leaves the command reset and gets the line.

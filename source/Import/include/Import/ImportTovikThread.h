@@ -110,7 +110,9 @@ public:
     };
     ProviderAddress providerAddress;
 
-    // The columns of a Trainee row, bound in the order of the students select.
+    // The columns of a Trainee row, bound in the order of the students select. The Tovik file's
+    // widths are not known: a text is read as wide as the student's field that takes it (names
+    // 40, e-mail 100, the comment 255), and a wider value fails its row, naming the column.
     struct Trainee {
         void bind(odbc::Command& command);
         odbc::Integer iTrainee, isActive;
@@ -118,7 +120,7 @@ public:
         odbc::Char<1> gender;
         odbc::Date dob;
         odbc::Char<4> title;
-        odbc::Char<29> surname, firstname;
+        odbc::Char<40> surname, firstname;
         odbc::Integer bestInternational;
         odbc::Char<50> bestStreet, bestSuburb;
         odbc::Char<6> bestPostcode;
@@ -127,14 +129,14 @@ public:
         odbc::Char<6> postCode;
         odbc::Char<2> state;
         odbc::Char<20> homePhone, workPhone, mobile;
-        odbc::Char<80> email;
+        odbc::Char<100> email;
         odbc::Char<2> highSchool;
         odbc::Char<4> yearSchool;
         odbc::Char<1> atSchool, indigenous, proficiency;
         odbc::Char<4> language, country;
         odbc::Char<2> employment;
         odbc::Char<100> priorEd, disability;
-        odbc::Char<30> vetProgram;
+        odbc::Char<255> vetProgram;
         odbc::Char<10> learnerUniqueIdentifier, usi;
     };
     // One student with its identifier, AVETMISS details and state number, in one transaction.
