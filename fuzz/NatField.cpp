@@ -17,8 +17,9 @@ void readLine(const uint8_t* control, size_t controlSize, const com::String& ori
 {
     const fuzz::Outcome outcome = fuzz::attempt([&] {
         AvetmissReadProblems problems;
-        com::String line = original;
-        NatReadContext context(problems, tabbed ? "RAPT Enrolment.txt" : "NAT00120.txt", tabbed ? 11 : 8, 1, line);
+        NatReadContext context(problems, tabbed ? "RAPT Enrolment.txt" : "NAT00120.txt", tabbed ? 11 : 8, 1, original);
+        // The fields are read from the line as its bytes above 0x7F read.
+        com::String line = context.line();
         for (size_t i = 0; i < controlSize && !line.isEmpty(); ++i) {
             const int before = line.length();
             const int width = 1 + control[i] % 16;

@@ -397,14 +397,15 @@ constexpr int QuotedPast = 40;
 }  // namespace
 
 template <class Kind>
-Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
+Kind* AvetmissCollection::readLine(const com::String& given, int lineNumber)
 {
     const avetmiss::AvetmissRelease lineRelease = release;
     const avetmiss::AvetmissSystem lineSystem = system;
     Kind* record = add<Kind>();
     record->lineRead = lineNumber > 0 ? lineNumber : record->sequence;
     const com::String file = fileName(Kind::File);
-    NatReadContext context(_problems, file, Kind::File, record->lineRead, line);
+    NatReadContext context(_problems, file, Kind::File, record->lineRead, given);
+    const com::String& line = context.line();
 
     LineMeasure measure(line.length());
     record->visitFields(formatOf(lineRelease, lineSystem), measure);

@@ -329,12 +329,13 @@ void AvetmissRAPTFunding::setKey(const AvetmissRAPTEnrolment* enrolment)
 namespace {
 
 template <class Kind>
-Kind* readTabLine(AvetmissCollection* collection, const com::String& line, int lineNumber)
+Kind* readTabLine(AvetmissCollection* collection, const com::String& given, int lineNumber)
 {
     Kind* record = collection->add<Kind>();
     record->lineRead = lineNumber > 0 ? lineNumber : record->sequence;
     NatReadContext context(collection->problems(), collection->fileName(Kind::File), Kind::File, record->lineRead,
-                           line);
+                           given);
+    const com::String& line = context.line();
     const int fields = fieldsOf(line, Kind::fieldsInLine(collection->release) == 29);
     const int expected = Kind::fieldsInLine(collection->release);
     if (fields != expected)

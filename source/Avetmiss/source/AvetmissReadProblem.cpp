@@ -46,6 +46,12 @@ com::String AvetmissReadProblem::text() const
     return com::String::formatted("%s line %d%s%s: %s", file.text(), line, separator, place.text(), reasonText.text());
 }
 
+bool AvetmissReadProblem::isWarning() const
+{
+    return reason == AvetmissReadReason::ShortLine || reason == AvetmissReadReason::ReadAsUtf8 ||
+        reason == AvetmissReadReason::ReadAsWindows1252;
+}
+
 void AvetmissReadProblems::clear()
 {
     _list.clear();

@@ -1,10 +1,14 @@
 #include "Avetmiss/NatField.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/comException.h"
+#include "core/comUnicode.h"
 #include "values/comCalendar.h"
 
 namespace {
@@ -247,10 +251,112 @@ bool parseCompactDate(const com::String& text, com::Clock& date)
 
 // Context
 
+namespace {
+
+// The code point of the UTF-8 sequence of two to four bytes at `data`, with its length in `used`;
+// 0 when the bytes there are no such sequence (a lone byte, a cut one, an overlong form, a
+// surrogate, past U+10FFFF), as a Windows-1252 text's letters almost never are.
+char32_t utf8Sequence(const unsigned char* data, int available, int& used)
+{
+    const unsigned char lead = data[0];
+    int length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (available < length)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((data[i] & 0xC0) != 0x80)
+            return 0;
+        value = value << 6 | (data[i] & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    used = length;
+    return value;
+}
+
+constexpr char32_t ByteOrderMark = 0xFEFF;
+
+}  // namespace
+
 NatReadContext::NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
                                const com::String& line)
-    : _problems(problems), _file(file), _fileIndex(fileIndex), _lineNumber(lineNumber), _length(line.length())
-{}
+    : _problems(problems), _file(file), _fileIndex(fileIndex), _lineNumber(lineNumber), _line(line)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.text());
+    const int length = line.length();
+    // Eight bytes at a time: every line of a file of a million lines passes here.
+    int first = 0;
+    for (std::uint64_t word; first + 8 <= length; first += 8) {
+        std::memcpy(&word, bytes + first, 8);
+        if (word & 0x8080808080808080u)
+            break;
+    }
+    while (first < length && bytes[first] < 0x80)
+        ++first;
+    if (first < length) {
+        // The ASCII front as it is, then each byte or sequence read as one character.
+        std::string read(line.text(), size_t(first));
+        _readAs.assign(size_t(first), 0);
+        for (int at = first; at < length;) {
+            int used = 1;
+            const char32_t code = bytes[at] < 0x80 ? 0 : utf8Sequence(bytes + at, length - at, used);
+            if (code == 0) {
+                // A byte 1252 leaves undefined is no letter: the readers refuse it as it stands.
+                read.push_back(char(bytes[at]));
+                _readAs.push_back(bytes[at] >= 0x80 && NatField::isReadableByte(bytes[at]) ? 1 : 0);
+            } else if (code == ByteOrderMark && at == 0 && lineNumber == 1) {
+                // The mark some writers of UTF-8 put before the first line: no character of it.
+            } else {
+                const int windows = com::unicodeToWindows1252(code);
+                const bool kept = windows >= 0 && NatField::isReadableByte(static_cast<unsigned char>(windows));
+                read.push_back(kept ? char(windows) : '?');
+                _readAs.push_back(kept ? 2 : code);
+            }
+            at += used;
+        }
+        com::String::Ref* ref = com::String::Ref::create(int(read.size()));
+        std::memcpy(ref->characters(), read.data(), read.size());
+        ref->setLength(int(read.size()));
+        _line = com::String(ref);
+    }
+    _length = _line.length();
+}
+
+int NatReadContext::lettersAt(int start, int count, char32_t& lacking) const
+{
+    int letters = 0;
+    lacking = 0;
+    const int end = std::min(start - 1 + count, int(_readAs.size()));
+    for (int at = std::max(start - 1, 0); at < end; ++at) {
+        const char32_t how = _readAs[size_t(at)];
+        if (how == 1) {
+            letters |= Windows1252;
+        } else if (how == 2) {
+            letters |= Utf8;
+        } else if (how != 0) {
+            if (!(letters & Lacking))
+                lacking = how;
+            letters |= Lacking;
+        }
+    }
+    return letters;
+}
 
 void NatReadContext::report(int column, int width, bool tabSeparated, const char* data, int length,
                             AvetmissReadReason reason, const com::String& reasonText)
@@ -290,6 +396,26 @@ struct FieldPlace {
             context->report(column, width, tabSeparated, raw.text(), raw.length(), reason, reasonText);
     }
 
+    // Says how the field's letters were read, for the `count` characters from column `start` of
+    // its line (NatReadContext::lettersAt); `text` is what the field reads as.
+    void reportLetters(int start, int count, const com::String& text) const
+    {
+        if (!context || !context->hasLetters())
+            return;
+        char32_t lacking = 0;
+        const int letters = context->lettersAt(start, count, lacking);
+        const com::String shown = quoted(text);
+        if (letters & NatReadContext::Utf8)
+            report(AvetmissReadReason::ReadAsUtf8, com::String::formatted("read as UTF-8: \"%s\"", shown.text()));
+        if (letters & NatReadContext::Windows1252)
+            report(AvetmissReadReason::ReadAsWindows1252,
+                   com::String::formatted("read as Windows-1252: \"%s\"", shown.text()));
+        if (letters & NatReadContext::Lacking)
+            report(
+                AvetmissReadReason::OutsideCharacterSet,
+                com::String::formatted("character U+%04X has no Windows-1252 form, read as \"?\"", unsigned(lacking)));
+    }
+
     void checkBytes() const
     {
         const char* data = raw.text();
@@ -311,12 +437,14 @@ FieldPlace takeFixedField(com::String& line, com::String& text, int width, NatRe
     takeFixed(line, place.raw, width);
     text.assign(place.raw);
     trimTrailingBlanks(text);
+    place.reportLetters(place.column, place.raw.length(), text);
     return place;
 }
 
 FieldPlace takeTabField(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
 {
     FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    const int start = context ? context->columnOf(line) : 0;
     takeTabbed(line, place.raw);
     // The last field of a line is held to its maximum too: taken whole, it would be more than the
     // writer can give back.
@@ -329,6 +457,7 @@ FieldPlace takeTabField(com::String& line, com::String& text, int maximumWidth, 
         text.assign(place.raw);
     }
     trimTrailingBlanks(text);
+    place.reportLetters(start, place.raw.length(), text);
     return place;
 }
 
@@ -459,6 +588,11 @@ void NatField::readText(com::String& line, com::String& text, int width, NatRead
         --end;
     if (!sharedCodes().find(data, end, text))
         setBytes(text, data, end);
+    if (context && context->hasLetters()) {
+        FieldPlace place{context, context->columnOf(line), width, false, com::String()};
+        setBytes(place.raw, data, n);
+        place.reportLetters(place.column, n, text);
+    }
     dropFront(line, n);
 }
 
@@ -613,8 +747,10 @@ void NatField::readTabState(com::String& line, com::State& state, NatReadContext
 void NatField::readGluedCharacter(com::String& line, com::String& text, NatReadContext* context)
 {
     FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    const int start = context ? context->columnOf(line) : 0;
     takeFixed(line, place.raw, line.length() > 0 && line.text()[0] != '\t' ? 1 : 0);
     text.assign(place.raw);
     trimTrailingBlanks(text);
+    place.reportLetters(start, place.raw.length(), text);
     place.checkBytes();
 }

@@ -643,7 +643,9 @@ TEST(AvetmissFileSet, AStoredSetIsWrittenBackAsItsZipHoldsIt)
         writer->close();
         AvetmissCollection* back =
             AvetmissCollection::createFromZipFile(fixture->release, fixture->system, zips.file("stored.zip"), nullptr);
-        EXPECT_EQ("", problemsOf(back));
+        // The letter read as Windows-1252, which only a warning says.
+        ASSERT_EQ(1u, back->readProblems().size()) << problemsOf(back);
+        EXPECT_EQ(AvetmissReadReason::ReadAsWindows1252, back->readProblems()[0].reason);
         const std::string refused = failureOf([&] { back->exportFolder(again.path(), nullptr); });
         EXPECT_NE(std::string::npos, refused.find("Byte 0xE9 outside the character set")) << refused;
         AvetmissCollection::clearFolder(again.path());

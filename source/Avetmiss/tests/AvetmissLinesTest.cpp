@@ -10,6 +10,7 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissLayout.h"
+#include "core/comUnicode.h"
 #include "platform/System.h"
 #include "support/AvetmissFixture.h"
 #include "support/AvetmissTestSupport.h"
@@ -335,6 +336,52 @@ TEST(AvetmissLines, ReadingLinesGivesValuesAndProblems)
     com::String written("");
     read->writeLine(collection->release, collection->system, written);
     EXPECT_EQ("-001", text(written).substr(110, 4));
+}
+
+// A line's bytes above 0x7F are UTF-8 where they form its sequences (its writer padded the name by
+// characters, so the fields after it stand where the layout puts them) and Windows-1252 elsewhere;
+// a byte order mark before the first line is no character. Each field so read says how, and a
+// character Windows-1252 lacks is "?" with a problem.
+TEST(AvetmissLines, LettersAboveAsciiAreReadAsUtf8OrWindows1252AndSaidSo)
+{
+    // The program's line in Windows-1252, its name holding `name`.
+    auto program = [](const std::string& name) {
+        std::string out(130, ' ');
+        out.replace(0, 2, "C1");
+        out.replace(10, name.size(), name);
+        out.replace(110, 4, "0040");
+        return out;
+    };
+    auto utf8 = [](const std::string& ansi) { return com::utf8FromAnsi(ansi.c_str(), int(ansi.size())); };
+    auto replaced = [](std::string text, size_t at, const char* with) { return text.replace(at, 1, with); };
+    const std::string at = "NAT00030.txt line 1, Name (columns 11-110): ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string name;
+        std::string problems;
+    } cases[] = {
+        {"UTF-8", utf8(program("Caf\xE9 Zo\xEB")), "Caf\xE9 Zo\xEB", at + "read as UTF-8: \"Caf\xE9 Zo\xEB\"\n"},
+        {"Windows-1252", program("Caf\xE9 Zo\xEB"), "Caf\xE9 Zo\xEB",
+         at + "read as Windows-1252: \"Caf\xE9 Zo\xEB\"\n"},
+        {"both", replaced(program("Caf\xE9 Zo\xEB"), 13, "\xC3\xA9"), "Caf\xE9 Zo\xEB",
+         at + "read as UTF-8: \"Caf\xE9 Zo\xEB\"\n" + at + "read as Windows-1252: \"Caf\xE9 Zo\xEB\"\n"},
+        {"a byte order mark", "\xEF\xBB\xBF" + program("Cafe"), "Cafe", ""},
+        {"a character Windows-1252 lacks", replaced(program("?odz"), 10, "\xC5\x81"), "?odz",
+         at + "character U+0141 has no Windows-1252 form, read as \"?\"\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        AvetmissCollection* collection = collectionOf(3, 9);
+        collection->readCourseLine(bytes(each.bytes), 1);
+        com::Contains<AvetmissCollection, AvetmissCourse>::Iterate walk(collection);
+        AvetmissCourse* course = walk.next();
+        EXPECT_EQ(each.name, text(course->nameText));
+        EXPECT_EQ(40, course->nominalHours);
+        EXPECT_EQ(each.problems, problemsOf(collection));
+        for (const AvetmissReadProblem& problem : collection->readProblems())
+            EXPECT_EQ(problem.reason != AvetmissReadReason::OutsideCharacterSet, problem.isWarning());
+    }
 }
 
 // A line of blanks, a short and a long line of each file: one record each, empty, linked to the

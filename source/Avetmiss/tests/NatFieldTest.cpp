@@ -57,8 +57,9 @@ struct ReadCase {
 std::string readOne(const ReadCase& c, com::String& line, AvetmissReadProblems& problems)
 {
     const bool tabbed = c.reader >= Reader::TabText;
-    line = avetmisstest::bytes((tabbed ? "XX\t" : "XX") + c.field);
-    NatReadContext context(problems, tabbed ? "RAPT Student.txt" : "NAT00080.txt", tabbed ? 10 : 4, 3, line);
+    NatReadContext context(problems, tabbed ? "RAPT Student.txt" : "NAT00080.txt", tabbed ? 10 : 4, 3,
+                           avetmisstest::bytes((tabbed ? "XX\t" : "XX") + c.field));
+    line = context.line();
     com::String first;
     if (tabbed)
         NatField::readTabText(line, first, 10, context.at(0));
@@ -106,7 +107,14 @@ TEST(NatFieldRead, EveryReaderTakesItsFieldAndReportsWhatItCouldNotRead)
          "Postcode (columns 3-6): byte 0x00 outside the character set"},
         {Reader::Text, "A\x7F\x81Z", 4, "A\x7F\x81Z", "",
          "Postcode (columns 3-6): byte 0x7F outside the character set"},
-        {Reader::Text, "\xE9t\xE9 ", 4, "\xE9t\xE9", "", ""},
+        // Letters above 0x7F: UTF-8 where they form its sequences, the field's width counting
+        // characters; Windows-1252 elsewhere; a character 1252 lacks as "?". Each is said.
+        {Reader::Text, "\xE9t\xE9 ", 4, "\xE9t\xE9", "", "Postcode (columns 3-6): read as Windows-1252: \"\xE9t\xE9\""},
+        {Reader::Text, "Zo\xC3\xAB NEXT", 4, "Zo\xEB", "NEXT", "Postcode (columns 3-6): read as UTF-8: \"Zo\xEB\""},
+        {Reader::Text, "\xC5\x81odzNEXT", 4, "?odz", "NEXT",
+         "Postcode (columns 3-6): character U+0141 has no Windows-1252 form, read as \"?\""},
+        {Reader::Text, "\xC3\x28  ", 4, "\xC3(", "", "Postcode (columns 3-6): read as Windows-1252: \"\xC3(\""},
+        {Reader::TabText, "Zo\xC3\xAB\tXY", 5, "Zo\xEB", "XY", "Surname (field 2): read as UTF-8: \"Zo\xEB\""},
         {Reader::Number, "0012", 4, "12", "", ""},
         {Reader::Number, "    NEXT", 4, "null", "NEXT", ""},
         {Reader::Number, "12ABNEXT", 4, "null", "NEXT", "Postcode (columns 3-6): not a number: \"12AB\""},

@@ -626,12 +626,14 @@ TEST_P(ViewAvetmissPageServer, AnOlderExportIsSavedAsItWasStored)
         if (std::string(first) != "Save to Desktop") {
             follow(first);
             ASSERT_NE(page->collection(), nullptr) << joined(body());
-            // The reader keeps the letter as it stands, without a problem.
+            // The reader keeps the letter as it stands, with only the warning that says so.
             com::Contains<AvetmissCollection, AvetmissStudent>::Iterate clients(page->collection());
             AvetmissStudent* client = clients.next();
             ASSERT_NE(client, nullptr);
             EXPECT_NE(std::string(client->name().text()).find('\xE9'), std::string::npos) << client->name().text();
-            EXPECT_TRUE(page->collection()->readProblems().empty());
+            for (const AvetmissReadProblem& problem : page->collection()->readProblems())
+                EXPECT_EQ(problem.reason, AvetmissReadReason::ReadAsWindows1252) << problem.text().cString();
+            EXPECT_EQ(page->collection()->readProblems().size(), 1u);
         }
         follow("Save to Desktop");
         ASSERT_TRUE(page->saved()) << joined(body());

@@ -200,8 +200,9 @@ bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection
 {
     bool importable = true;
     for (const AvetmissReadProblem& problem : collection.readProblems()) {
-        // Trailing blanks another producer left off: the missing fields are blank, as they were.
-        const bool warning = problem.reason == AvetmissReadReason::ShortLine;
+        // Trailing blanks another producer left off, letters of another character set: read as
+        // their producer meant them.
+        const bool warning = problem.isWarning();
         importable = importable && warning;
         const com::String text = problem.text();
         addError(e::Failure(warning ? com::String::formatted("Warning: %s", text.text()) : text));

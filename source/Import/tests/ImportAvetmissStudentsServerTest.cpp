@@ -182,6 +182,35 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"S1|524"}));
 }
 
+// A surname written in UTF-8 by a writer that pads by characters: read as its letter with a warning
+// naming the file, line and field, and stored as the letter, not as the two letters its bytes are
+// in Windows-1252.
+TEST_P(ImportAvetmissStudentsServer, ASurnameWrittenInUtf8IsItsLetterWithAWarning)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students.json", "7.0", 9, set.native()), "");
+    for (const char* file : {"NAT00080.txt", "NAT00085.txt"}) {
+        std::string bytes = testing_support::readFile(set.native() + file);
+        const size_t name = bytes.find("Green");
+        ASSERT_NE(name, std::string::npos) << file;
+        bytes.replace(name + 3, 1, "\xC3\xAB");
+        testing_support::writeFile(set.native() + file, bytes);
+    }
+    import(set.native(), 2, 9);
+    Lines warnings;
+    for (const Lines& lines : studentErrors())
+        if (lines[0].rfind("Warning: ", 0) == 0)
+            warnings.push_back(lines[0]);
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("NAT00080.txt line 5, Name (columns 11-70): read as UTF-8: \"Gre\xEBn, Bo\""),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("NAT00085.txt"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("read as UTF-8: \"Gre\xEBn\""), std::string::npos) << warnings[1];
+    // The server's own client shows the stored letter in UTF-8.
+    EXPECT_EQ(rows("select [surname] from [Person] where [givenName] = 'Bo'"), (Lines{"Gre\xC3\xABn"}));
+}
+
 // The state numbers: a Victorian number supplied (none without one) with the prior education's
 // recognition and the Victorian fields; Queensland's learner identifier and, from release 8.0,
 // the file's survey contact status.

@@ -15,12 +15,16 @@
 // text longer than its field's maximum. They throw e::Failure and append nothing. (A NAT text longer
 // than its width is cut: the export cuts long names on purpose and refuses long codes itself.)
 //
-// Texts are Windows-1252, one byte a character; widths count bytes. The export gives its texts their
-// ASCII form before they reach the writers (NatText); the readers keep the letters of older files
-// as they stand.
+// Texts are Windows-1252, one byte a character; widths count characters. The export gives its texts
+// their ASCII form before they reach the writers (NatText). The readers take a line's bytes above
+// 0x7F as UTF-8 where they form UTF-8 sequences (files from other systems are often UTF-8, and
+// their writers pad a field by its characters) and as Windows-1252 letters elsewhere (older files),
+// before any field is read; each field holding such a letter gets a warning saying which reading it
+// got, and a character Windows-1252 lacks becomes "?" with a problem, so nothing changes silently.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Avetmiss/AvetmissReadProblem.h"
 #include "core/comString.h"
@@ -31,10 +35,23 @@
 // list the problems go to. The columns follow from how much of the line has been consumed.
 class NatReadContext {
 public:
+    // How the characters of a field were read from bytes above 0x7F (lettersAt).
+    enum Letters { Utf8 = 1, Windows1252 = 2, Lacking = 4 };
+
     // `line` is the line as the line reader took it, before any field was read; `fileIndex` is the
-    // file's index in the title table, `lineNumber` the physical line from 1.
+    // file's index in the title table, `lineNumber` the physical line from 1. The fields are read
+    // from line(), the line with its bytes above 0x7F read as the class comment of NatField says
+    // (and a UTF-8 byte order mark before the first line dropped).
     NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
                    const com::String& line);
+
+    // The line the fields are read from.
+    const com::String& line() const { return _line; }
+    // Whether the line held a byte above 0x7F.
+    bool hasLetters() const { return !_readAs.empty(); }
+    // The Letters of the `count` characters from column `start` of line() (from 1), with the first
+    // character Windows-1252 lacks in `lacking`.
+    int lettersAt(int start, int count, char32_t& lacking) const;
 
     // Names the field the next reader takes (its index in the file's titles); answers the context
     // for the reader's argument.
@@ -62,6 +79,11 @@ private:
     com::String _file;
     int _fileIndex;
     int _lineNumber;
+    com::String _line;
+    // For a line that held a byte above 0x7F, how each character of _line was read: 0 from an ASCII
+    // byte, 1 as a Windows-1252 letter, 2 from a UTF-8 sequence, else the code point of a UTF-8
+    // sequence that Windows-1252 lacks (read as "?"). Empty for a line of ASCII only.
+    std::vector<char32_t> _readAs;
     int _length;
     int _field = AvetmissReadProblem::NoField;
     int _tabFields = 0;
@@ -74,8 +96,9 @@ public:
 
     // The character set of the files: printable ASCII, 0x20-0x7E.
     static bool isTextByte(unsigned char byte);
-    // What a reader keeps without a word: the character set and the letters of Windows-1252
-    // (0x80-0xFF but for the five bytes 1252 leaves undefined), which older files may hold.
+    // What a reader keeps: the character set and the letters of Windows-1252 (0x80-0xFF but for the
+    // five bytes 1252 leaves undefined), which older files and UTF-8 ones may hold, each field of
+    // them with its warning.
     static bool isReadableByte(unsigned char byte);
 
     // Fixed-width fields.
