@@ -92,6 +92,51 @@ bool isAcceptableName(const std::string& name)
     return true;
 }
 
+// A name of the file (UTF-8, as mdbtools prints it) in Windows-1252, the program's text and the
+// copy's connection's. A character Windows-1252 lacks would become "?", and two such names one
+// name: answers false with the first such character (U+FFFD for bytes that are not UTF-8).
+bool windowsName(const std::string& name, std::string& windows, char32_t& lacking)
+{
+    windows.clear();
+    for (size_t at = 0; at < name.size();) {
+        int used = 1;
+        const char32_t character = com::readUtf8Character(name.data() + at, int(name.size() - at), used);
+        const int byte = com::unicodeToWindows1252(character);
+        if (byte < 0) {
+            lacking = character;
+            windows = com::ansiFromUtf8(name.c_str(), int(name.size()));
+            return false;
+        }
+        windows.push_back(char(byte));
+        at += size_t(used);
+    }
+    return true;
+}
+
+// The failure of a table whose column (or the table itself, for an empty column) has a name the
+// copy cannot keep.
+e::Failure nameFailure(const char* source, const std::string& table, const std::string& column, char32_t lacking)
+{
+    e::Failure failure = tableFailure(source, table);
+    if (!column.empty())
+        failure.add(" - Column: %s", column.c_str());
+    failure.add(" - Character: U+%04X (not in Windows-1252)", unsigned(lacking));
+    return failure;
+}
+
+// Runs one statement that makes the copy of a table inside the table's failure context.
+template <class Statement>
+void forTable(const char* source, const std::string& table, Statement&& statement)
+{
+    try {
+        statement();
+    } catch (com::Exception& exception) {
+        exception.beginContext();
+        exception.add("Could not read the %s table %s", source, table.c_str());
+        throw;
+    }
+}
+
 std::string lowered(std::string text)
 {
     for (char& c : text)
@@ -288,13 +333,7 @@ void addIndexes(odbc::Command* command, const char* source, const std::string& t
         }
         alter.appendText(")");
     }
-    try {
-        command->execute(alter);
-    } catch (com::Exception& exception) {
-        exception.beginContext();
-        exception.add("Could not read the %s table %s", source, table.c_str());
-        throw;
-    }
+    forTable(source, table, [&] { command->execute(alter); });
 }
 
 }  // namespace
@@ -332,7 +371,11 @@ std::vector<AccessFileCopy::Column> AccessFileCopy::readSchema(const char* sourc
             break;
         std::string name;
         size_t after = line[first] == '`' ? quotedName(line, first, name) : std::string::npos;
-        if (after == std::string::npos || !isAcceptableName(name)) {
+        std::string kept;
+        char32_t lacking = 0;
+        if (after != std::string::npos && !windowsName(name, kept, lacking))
+            throw nameFailure(source, com::ansiFromUtf8(table.c_str()), kept, lacking);
+        if (after == std::string::npos || !isAcceptableName(kept)) {
             e::Failure failure = tableFailure(source, table);
             failure.add(" - Field: %s", com::ansiFromUtf8(line.c_str()).c_str());
             throw failure;
@@ -342,7 +385,7 @@ std::vector<AccessFileCopy::Column> AccessFileCopy::readSchema(const char* sourc
             type.pop_back();
         size_t start = type.find_first_not_of(" \t");
         type = start == std::string::npos ? std::string() : type.substr(start);
-        columns.push_back({com::ansiFromUtf8(name.c_str()), columnType(type)});
+        columns.push_back({kept, columnType(type)});
     }
     if (columns.empty())
         throw tableFailure(source, table);
@@ -470,7 +513,10 @@ std::vector<std::string> AccessFileCopy::readExport(const char* source, const st
         }
         if (rowNumber == 0) {
             for (Field& field : row) {
-                std::string name = com::ansiFromUtf8(field.text.c_str());
+                std::string name;
+                char32_t lacking = 0;
+                if (!windowsName(field.text, name, lacking))
+                    throw nameFailure(source, table, name, lacking);
                 if (!isAcceptableName(name))
                     fail(header.size());
                 header.push_back(name);
@@ -560,16 +606,23 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
     };
     std::vector<Table> read;
     for (const std::string& name : chosen) {
-        if (!isAcceptableName(com::ansiFromUtf8(name.c_str())))
-            throw tableFailure(source, com::ansiFromUtf8(name.c_str()));
         Table table;
-        table.name = com::ansiFromUtf8(name.c_str());
-        std::string schema =
-            runTool({"mdb-schema", "-T", name, "--indexes", "--no-relations", "--no-not-null", path, "mysql"});
+        char32_t lacking = 0;
+        if (!windowsName(name, table.name, lacking))
+            throw nameFailure(source, table.name, std::string(), lacking);
+        if (!isAcceptableName(table.name))
+            throw tableFailure(source, table.name);
+        std::string schema;
+        forTable(source, table.name, [&] {
+            schema = runTool({"mdb-schema", "-T", name, "--indexes", "--no-relations", "--no-not-null", path, "mysql"});
+        });
         table.columns = readSchema(source, name, schema);
         table.indexes = readIndexes(source, name, schema, table.columns);
-        std::string exported =
-            runTool({"mdb-export", "-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S", "-b", "strip", path, name});
+        std::string exported;
+        forTable(source, table.name, [&] {
+            exported = runTool(
+                {"mdb-export", "-D", "%Y-%m-%d %H:%M:%S", "-T", "%Y-%m-%d %H:%M:%S", "-b", "strip", path, name});
+        });
         table.header =
             readExport(source, table.name, exported, [&](int, const Row& row) { table.rows.push_back(row); });
         for (size_t i = 0; i < table.header.size(); ++i)
@@ -617,7 +670,9 @@ odbc::Database* AccessFileCopy::open(com::Critical* critical, const file::Path& 
                 create.appendFormat("%s[%s] %s", i ? ", " : "", table.columns[i].name.c_str(),
                                     table.columns[i].type.c_str());
             create.appendText(")");
-            definer->execute(create);
+            // The server may refuse what the readers let through (names it takes for one): the
+            // failure names the table, and the server's text the column.
+            forTable(source, table.name, [&] { definer->execute(create); });
             loadRows(command, source, table.name, table.header, table.rows);
             addIndexes(definer, source, table.name, table.columns, table.indexes);
         }

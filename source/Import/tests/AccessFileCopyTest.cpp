@@ -88,6 +88,13 @@ TEST(AccessFileCopy, ExportRowThatDoesNotParseNamesTableRowAndField)
         {"a header name that is no name",
          "iTrainee,[x]\n",
          {"Could not read the Tovik table Trainee", " - Row: 0", " - Field: #2"}},
+        {"a header name Windows-1252 cannot hold",
+         "iTrainee,\"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA\"\n1,2\n",
+         {"Could not read the Tovik table Trainee",
+          " - Column: ?\xF3"
+          "d?",
+          " - Character: U+0141 (not in Windows-1252)"}},
     };
     for (const Case& one : cases) {
         int taken = 0;
@@ -146,6 +153,21 @@ TEST(AccessFileCopy, SchemaWithoutTheTableOrWithABadColumnIsRefused)
         ADD_FAILURE() << "read";
     } catch (e::Failure& failure) {
         EXPECT_EQ((Lines{"Could not read the Tovik table Trainee", " - Field: \t`x]`\tint"}), linesOf(failure));
+    }
+    // A name Windows-1252 cannot hold would be "?", and two such names one name of the copy.
+    try {
+        AccessFileCopy::readSchema("Tovik", "Trainee",
+                                   "CREATE TABLE `Trainee`\n (\n\t`\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA`\tint, \n"
+                                   "\t`\xC5\x9A"
+                                   "cie\xC5\xBCka`\tint\n);\n");
+        ADD_FAILURE() << "read";
+    } catch (e::Failure& failure) {
+        EXPECT_EQ((Lines{"Could not read the Tovik table Trainee",
+                         " - Column: ?\xF3"
+                         "d?",
+                         " - Character: U+0141 (not in Windows-1252)"}),
+                  linesOf(failure));
     }
     try {
         AccessFileCopy::readSchema("Tovik", "Trainee", "CREATE TABLE `Trainee`\n (\n\t`x'; drop table y`\tint\n);\n");

@@ -108,6 +108,23 @@ TEST_P(ImportTovikScratchCopyServer, TheCopyIsGoneAfterAStopAndAfterAFailureWhil
          tovikFile(R"J(, "Trainee": {"columns": [["iTrainee", "int"], ["dob", "datetime"]],
              "rows": [[1, "2001-01-01 00:00:00"], [2, "31/31/2001"]]})J"),
          {"Unable to open Vanto database", "", "Could not read the Tovik table Trainee", " - Row: 2"}},
+        // Each would be "?" in the copy, and the two one name.
+        {"column names Windows-1252 cannot hold",
+         false,
+         tovikFile(R"J(, "Trainee": {"columns": [["iTrainee", "int"], ["\u0141\u00f3d\u017a", "int"],
+             ["\u015acie\u017cka", "int"]], "rows": [[1, 2, 3]]})J"),
+         {"Unable to open Vanto database", "", "Could not read the Tovik table Trainee",
+          " - Column: ?\xF3"
+          "d?",
+          " - Character: U+0141 (not in Windows-1252)"}},
+        // The server refuses the table the readers let through: the table is named, the server's
+        // text names the column.
+        {"two column names the server takes for one",
+         false,
+         tovikFile(R"J(, "Trainee": {"columns": [["iTrainee", "int"], ["name", "int"], ["NAME", "int"]],
+             "rows": [[1, 2, 3]]})J"),
+         {"Unable to open Vanto database", "", "Could not read the Tovik table Trainee",
+          "Error accessing ODBC database"}},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);

@@ -47,7 +47,9 @@ public:
     static std::vector<std::string> readTableList(std::string_view output);
     // The columns of the one table `mdb-schema -T table file mysql` declared. Fails "Could not
     // read the %s table %s" (the source's name and the table) with " - Field: %s" when a column
-    // line does not read, and with no further line when the table is not declared or has no column.
+    // line does not read, with " - Column: %s" and " - Character: U+%04X (not in Windows-1252)"
+    // when a column's name holds a character the program's text cannot (it would be "?", and two
+    // such names one), and with no further line when the table is not declared or has no column.
     static std::vector<Column> readSchema(const char* source, const std::string& table, std::string_view output);
     // The indexes of the table that `mdb-schema --indexes` printed after it, in its MySQL form
     // ("ALTER TABLE `t` ADD PRIMARY KEY (`a`);", "ALTER TABLE `t` ADD UNIQUE INDEX `n` (`a`, `b`
@@ -61,7 +63,8 @@ public:
     // feeds inside quotes kept): `take` gets each data row, numbered from 1, with one field a
     // column of the header. A row that does not parse (an unbalanced quote, a stray quote, a wrong
     // field count) fails "Could not read the %s table %s", " - Row: %d", " - Field: %s" (the
-    // column of the header where it went wrong, "#n" beyond the header) before `take` sees it.
+    // column of the header where it went wrong, "#n" beyond the header) before `take` sees it; a
+    // header name Windows-1252 cannot hold fails as readSchema's.
     static std::vector<std::string> readExport(const char* source, const std::string& table, std::string_view output,
                                                const std::function<void(int, const Row&)>& take);
 
@@ -76,7 +79,8 @@ public:
     // Copies the tables named (every table of the file when none is named; a named table the file
     // lacks is left out, so the step that reads it fails as it would on the file) into a new
     // scratch database and answers it opened, autoreleased, with `discard` set to drop it. Left
-    // overs of ended processes are dropped first. On a failure nothing is left behind.
+    // overs of ended processes are dropped first. On a failure nothing is left behind. Every
+    // statement that makes a table's copy fails inside "Could not read the %s table %s".
     static odbc::Database* open(com::Critical* critical, const file::Path& file, const char* source,
                                 const std::vector<std::string>& tables, std::function<void()>& discard);
 
