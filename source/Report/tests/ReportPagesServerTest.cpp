@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -651,6 +652,7 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                                   {"course", id(course)},
                                   {"proposedCommencementDate", "'2027-02-01'"},
                                   {"tuitionFee", "125000"}});
+    const int competent = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
     struct Unit {
         const char* code;
         const char* name;
@@ -674,8 +676,22 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                 {"module", id(module)},
                 {"uuid", std::string("'") + unit.code + "'"},
                 {"proposedStartDate", unit.start},
-                {"status", id(unit.status->identity())}});
+                {"status", id(unit.status->identity())},
+                {"mark", unit.status == CHOICE(ModuleEnrolmentStatus, assessed) ? id(competent) : "null"}});
     }
+    // Later the enrolment is completed: its certificate and a statement of the unit attained, each
+    // an event with its numbered row, as saving them in the program makes them.
+    other("update [Enrolment] set [status] = " + id(CHOICE(EnrolmentStatus, completedSuccessfully)->identity()) +
+          " where [_identity] = " + id(enrolment));
+    auto award = [&](framework::ModelOfChoiceItem* type, framework::ModelOfTable* table, const char* number) {
+        const int event =
+            insert(schema::table::Event,
+                   {{"enrolment", id(enrolment)}, {"type", id(type->identity())}, {"date", "'2027-06-30'"}});
+        insert(table, {{"event", id(event)}, {"number", std::string("'") + number + "'"}});
+        return event;
+    };
+    const int certificate = award(CHOICE(EventType, certificate), schema::table::Certificate, "0001");
+    const int statement = award(CHOICE(EventType, statementOfAttainment), schema::table::StatementOfAttainment, "0002");
 
     struct Case {
         const char* file;
@@ -683,6 +699,8 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
         const char* room;  // the answer to the template's question, or none
         const char* savedAs;  // how the name of what the run wrote ends
         std::string written;
+        const char* context = "Enrolment";  // what it is run for: the enrolment, or its award's event
+        int identity = 0;
     };
     const Case cases[] = {
         {"Welcome letter.rtf", "Add a Report", nullptr, ".rtf",
@@ -692,9 +710,21 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
          "business documents\nYours sincerely,\n"},
         {"Class reminder.txt", "Add an SMS Report", "Room 4", " SMS sent to 0412 345 678.txt",
          "Hi Jo, class is in Room 4 tomorrow. 2 units to go.\n"},
+        {"Certificate.rtf", "Add a Report", nullptr, ".rtf",
+         "CERTIFICATE\n\nThis is to certify that\nJo Ames\nhas fulfilled the requirements for\nBSB30120 Certificate "
+         "III "
+         "in Business\n\nCertificate number 0001, issued on 30th June, 2027.\n",
+         "Event", certificate},
+        {"Statement of attainment.rtf", "Add a Report", nullptr, ".rtf",
+         "STATEMENT OF ATTAINMENT\n\nThis is a statement that\nJo Ames\nhas attained the following units of "
+         "competency towards BSB30120 Certificate III in Business:\nBSBTEC301 Design and produce business "
+         "documents: Competent\nStatement number 0002, issued on 30th June, 2027.\n",
+         "Event", statement},
     };
     // The README shows each template as a person types it and what it writes, as text blocks.
-    const std::string readme = testing_support::readFile(std::string(VANTO_SOURCE_DIR) + "/README.md");
+    // The letter and the message in the README, the awards in the templates' own README.
+    const std::string readme = testing_support::readFile(std::string(VANTO_SOURCE_DIR) + "/README.md") +
+        testing_support::readFile(std::string(VANTO_SOURCE_DIR) + "/docs/templates/README.md");
     auto shown = [&readme](const std::string& text) {
         return readme.find("```text\n" + text + "```\n") != std::string::npos;
     };
@@ -734,8 +764,8 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
         const int current = std::stoi(stored);
 
         (void)platform::removeFile(folder + "/opened");
-        com::Retained<ExecuteReportPage> run =
-            ExecuteReportPage::createForVersion(current, com::String("Enrolment"), enrolment, false);
+        com::Retained<ExecuteReportPage> run = ExecuteReportPage::createForVersion(
+            current, com::String(each.context), each.identity == 0 ? enrolment : each.identity, false);
         show(run);
         settle();
         if (each.room != nullptr) {
@@ -757,6 +787,24 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
         EXPECT_TRUE(path.ends_with(each.savedAs)) << path;
         const std::string written = path.ends_with(".rtf") ? rtfText(path) : testing_support::readFile(path);
         EXPECT_EQ(each.written, written);
+        if (!path.ends_with(".rtf"))
+            continue;
+        // The same document as LibreOffice prints it: every line of it in the PDF's text.
+        const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
+        reporttest::runTool({"soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                             "--convert-to", "pdf", "--outdir", folder, path},
+                            folder);
+        // Compared without white space: the PDF's text breaks a long line where the page does, and
+        // parts a raised "st" from its number.
+        auto words = [](const std::string& text) {
+            std::string out;
+            std::istringstream read(text);
+            for (std::string word; read >> word;)
+                out += word;
+            return out;
+        };
+        const std::string printed = words(reporttest::runTool({"pdftotext", folder + "/" + stem + ".pdf", "-"}).output);
+        EXPECT_NE(std::string::npos, printed.find(words(each.written))) << printed;
     }
 }
 
