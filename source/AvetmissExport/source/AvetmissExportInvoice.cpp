@@ -437,7 +437,18 @@ bool AvetmissExportBaseThread::InvoiceVic::useFallback()
                          com::formatMoney(_tuitionFeeRate.amount));
         _tuitionFeeRate.amount = 0;
     }
+    if (_creditTransfer)
+        _tuitionFeeRate = Total{};
     return true;
+}
+
+void AvetmissExportBaseThread::InvoiceVic::zero()
+{
+    Invoice::zero();
+    // As a credit transfer's invoice gives it: none, where a rate of 0 would say the unit was
+    // taught free of charge.
+    if (_creditTransfer)
+        _tuitionFeeRate = Total{};
 }
 
 void AvetmissExportBaseThread::InvoiceVic::addCreditTransferFee(const fabrication::MoneyValue& amount, const char* kind)

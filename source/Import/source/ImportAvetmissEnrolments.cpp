@@ -4,7 +4,9 @@
 // of its own, becomes an enrolment alone; a RAPT student's enrolments become one enrolment in
 // the RAPT course. Each enrolment is built and saved in its own handler: one that fails is one
 // error, nothing of it is written, and the next is built.
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -17,11 +19,13 @@
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
 #include "core/comException.h"
+#include "core/comInteger.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawDeliveryMethod.h"
 #include "system/comProgress.h"
 #include "values/AvetmissSystem.h"
+#include "values/comCalendar.h"
 
 // Its own namespace: the unity batch of the module holds the other steps' files too.
 namespace avetmissenrolments {
@@ -30,6 +34,7 @@ namespace {
 constexpr int SystemVictoria = 2;
 constexpr int SystemQueensland = 3;
 constexpr int SystemWesternAustralia = 5;
+constexpr int SystemTasmania = 6;
 constexpr int SystemEReporting = 14;
 constexpr int ReleaseEightPointZero = 3;
 // The longest enrolment identifier a module enrolment keeps.
@@ -64,11 +69,13 @@ bool isAdministrationPayment(int system, const AvetmissActivity& activity)
          subject->identifier().equalsIgnoringCase(com::String("SRTO2")));
 }
 
-// Groups in the order first met at each level: by course, then student, then commencement day.
+// Groups in the order first met at each level: by course, then student, then commencement day
+// and program enrolment (Victoria's release 8.0 names it; none elsewhere).
 class ActivityGroups {
 public:
     struct Day {
         int32_t day = 0;
+        const AvetmissQualification* programEnrolment = nullptr;
         std::vector<const AvetmissActivity*> activities;
     };
     struct Student {
@@ -82,7 +89,8 @@ public:
     };
 
     // Answers whether the activity began a group.
-    bool add(ImportCourse* course, ImportStudent* student, int32_t day, const AvetmissActivity* activity)
+    bool add(ImportCourse* course, ImportStudent* student, int32_t day, const AvetmissQualification* programEnrolment,
+             const AvetmissActivity* activity)
     {
         auto [courseAt, newCourse] = _courseAt.try_emplace(course, _courses.size());
         if (newCourse)
@@ -93,11 +101,11 @@ public:
             inCourse.students.push_back(Student{student, {}});
         std::vector<Day>& days = inCourse.students[studentAt->second].days;
         for (Day& each : days)
-            if (each.day == day) {
+            if (each.day == day && each.programEnrolment == programEnrolment) {
                 each.activities.push_back(activity);
                 return false;
             }
-        days.push_back(Day{day, {activity}});
+        days.push_back(Day{day, programEnrolment, {activity}});
         return true;
     }
 
@@ -107,7 +115,7 @@ public:
         for (const Course& course : _courses)
             for (const Student& student : course.students)
                 for (const Day& day : student.days)
-                    body(course.course, student.student, day.day, day.activities);
+                    body(course.course, student.student, day);
     }
 
 private:
@@ -144,14 +152,6 @@ com::Progress* enrolmentItems(com::Progress* progress, size_t total)
     if (total > 0)
         progress->setItems(com::String("Enrolment"), static_cast<int>(total));
     return progress;
-}
-
-void setWhole(odbc::Integer& buffer, bool isNull, int32_t value)
-{
-    if (isNull)
-        buffer.setNull();
-    else
-        buffer.set(value);
 }
 
 // Whole dollars of a RAPT fee in cents; null when the field was blank.
@@ -196,6 +196,53 @@ void recordCompletionFailure(ImportAvetmissThread& thread, e::Failure& failure, 
     failure.beginContext();
     failure.add("Unable to import Enrolment");
     thread.addError(failure);
+}
+
+// A completion on the record's date: the enrolment completed, of the type given (Victoria's), with
+// its parchment when the record says it was issued. A date the checks refuse is recorded and the
+// enrolment saved without what it would have given.
+void completeOnDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const AvetmissQualification& completed,
+                    framework::ModelOfChoiceItem* type)
+{
+    enrolment.completionDate.setClock(completed.completionDate);
+    e::Failure failure;
+    if (ImportBaseThread::checkDate(failure, enrolment.completionDate, "Qualification Completion Date")) {
+        recordCompletionFailure(thread, failure, enrolment);
+        return;
+    }
+    enrolment.completionKind.set(2);
+    if (type != nullptr)
+        enrolment.completionType = type;
+    if (!(completed.issued == com::String("Y"))) {
+        enrolment.isParchmentIssued.set(0);
+        return;
+    }
+    enrolment.isParchmentIssued.set(-1);
+    enrolment.parchmentIssuedDate.setClock(completed.parchmentIssued);
+    if (ImportBaseThread::checkDate(failure, enrolment.parchmentIssuedDate, "Parchment Issued"))
+        recordCompletionFailure(thread, failure, enrolment);
+    else if (completed.parchmentNumber.isEmpty())
+        enrolment.parchmentNumber.setNull();
+    else
+        enrolment.parchmentNumber.setString(completed.parchmentNumber);
+}
+
+// The last day of a year completed of four digits.
+com::Clock lastDayOf(const com::String& year)
+{
+    com::Calendar day;
+    day.setYear(com::integerOf(year.cString()));
+    day.setMonth(12);
+    day.setDay(31);
+    return com::Clock(day.clock());
+}
+
+// The date (release 8.0) or year a record completes its program on, for a warning's line.
+com::String completionText(const AvetmissQualification& completed, bool release8)
+{
+    if (!release8)
+        return completed.year;
+    return com::String(completed.completionDate.isNull() ? "-" : completed.completionDate.dateText());
 }
 
 // The delivery method an enrolment takes when none of its module enrolments names one: an
@@ -314,7 +361,7 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                         return;
                     ImportCourse* course = _courses->findAvailable(static_cast<unsigned int>(program->sequence));
                     const int32_t day = victoria ? activity->commencementDate.days() : 0;
-                    if (groups.add(course, student, day, activity))
+                    if (groups.add(course, student, day, programEnrolmentOf(*activity), activity))
                         ++count;
                 },
                 [&](com::Exception& failure) {
@@ -322,37 +369,64 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                     addActivityLines(failure, *activity);
                 });
         com::Progress* items = enrolmentItems(progress, count);
-        groups.each([&](ImportCourse* course, ImportStudent* student, int32_t day,
-                        const std::vector<const AvetmissActivity*>& group) {
+        // The enrolment dates of each client's enrolments in a program saved so far.
+        std::map<std::pair<const ImportCourse*, const ImportStudent*>, std::vector<com::Clock>> enrolmentDays;
+        groups.each([&](ImportCourse* course, ImportStudent* student, const ActivityGroups::Day& group) {
             items->nextItem();
-            carryOn(
-                [&] {
-                    com::AutoreleaseScope scope;
-                    beginEnrolment(enrolment, course, student);
-                    if (day != 0) {
-                        com::Clock commencement;
-                        commencement.setDays(day);
-                        enrolment.proposedCommencementDate.setClock(commencement);
-                    }
-                    importCompletion(enrolment, *group.front());
-                    for (const AvetmissActivity* activity : group)
-                        try {
-                            importActivity(enrolment, *activity);
-                        } catch (e::ThreadTerminated&) {
-                            throw;
-                        } catch (com::Exception& failure) {
-                            // The group is named by its first activity; this one by its own lines.
-                            failure.beginContext();
-                            failure.add("Unable to import Module Enrolment");
-                            addActivityLines(failure, *activity);
-                            throw;
+            std::vector<PlannedEnrolment> planned;
+            carryOn([&] { planned = planEnrolments(group.activities, group.programEnrolment); },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import Enrolment");
+                        addActivityLines(failure, *group.activities.front());
+                    });
+            std::vector<com::Clock>& days = enrolmentDays[{course, student}];
+            for (const PlannedEnrolment& each : planned)
+                carryOn(
+                    [&] {
+                        com::AutoreleaseScope scope;
+                        beginEnrolment(enrolment, course, student);
+                        if (group.day != 0) {
+                            com::Clock commencement;
+                            commencement.setDays(group.day);
+                            enrolment.proposedCommencementDate.setClock(commencement);
                         }
-                    saveEnrolment(enrolment);
-                },
-                [&](com::Exception& failure) {
-                    failure.add("Unable to import Enrolment");
-                    addActivityLines(failure, *group.front());
-                });
+                        completeFrom(enrolment, *each.activities.front(), each.completion);
+                        for (const AvetmissActivity* activity : each.activities)
+                            try {
+                                importActivity(enrolment, *activity);
+                            } catch (e::ThreadTerminated&) {
+                                throw;
+                            } catch (com::Exception& failure) {
+                                // The group is named by its first activity; this one by its own
+                                // lines.
+                                failure.beginContext();
+                                failure.add("Unable to import Module Enrolment");
+                                addActivityLines(failure, *activity);
+                                throw;
+                            }
+                        warnOfMergedFields(each.activities);
+                        if (enrolment.first() != nullptr) {
+                            enrolment.aggregate();
+                            const com::Clock day = enrolment.enrolmentDay();
+                            if (std::any_of(days.begin(), days.end(),
+                                            [&](const com::Clock& saved) { return saved.equals(day); })) {
+                                enrolment.joinsEnrolmentOfTheDay = true;
+                                e::Failure failure(
+                                    "Warning: Imported into the client's enrolment in the program of the same "
+                                    "enrolment date, which the files tell apart: the database keeps one enrolment of "
+                                    "a student in a course a day");
+                                addActivityLines(failure, *each.activities.front());
+                                failure.add(" - Enrolment Date: %s", day.dateText());
+                                addError(failure);
+                            }
+                            days.push_back(day);
+                        }
+                        saveEnrolment(enrolment);
+                    },
+                    [&](com::Exception& failure) {
+                        failure.add("Unable to import Enrolment");
+                        addActivityLines(failure, *each.activities.front());
+                    });
         });
     });
 }
@@ -475,10 +549,10 @@ void ImportAvetmissThread::beginEnrolment(ImportEnrolment& enrolment, ImportCour
     if (course != nullptr)
         enrolment.setCourse(course);
     // Victoria needs the completion type of an enrolment that ended without completing, which
-    // only release 8.0's program status states. Earlier files tell a withdrawal by its
-    // activities' outcomes alone: withdrawn or discontinued, the one type they support.
-    if (_option->avetmissSystem.identity() == SystemVictoria &&
-        _option->avetmissRelease.identity() != ReleaseEightPointZero)
+    // only release 8.0's program status states. Earlier files, and an enrolment whose record
+    // states none, tell a withdrawal by its activities' outcomes alone: withdrawn or
+    // discontinued, the one type they support.
+    if (_option->avetmissSystem.identity() == SystemVictoria)
         enrolment.withdrawalType = CHOICE(CompletionType, withdrawnOfficial);
 }
 
@@ -552,10 +626,12 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     module->apprenticeshipContract.setString(activity.apprenticeContract);
     module->apprenticeshipStudent.setString(activity.apprenticeStudent);
 
-    // The enrolment's own fields: the group's last activity gives them.
+    // The enrolment's own fields: the group's last activity gives them, the tuition fee the last
+    // that states one (a credit transfer states none beside its enrolment's units).
     enrolment.studyReason.setString(activity.studyReason);
     enrolment.vetInSchools.setBoolean(activity.vetInSchools == com::String("Y"));
-    setWhole(enrolment.tuitionFee, activity.tuitionFeeNull, activity.tuitionFee);
+    if (!activity.tuitionFeeNull)
+        enrolment.tuitionFee.set(activity.tuitionFee);
     module->concessionType.setString(activity.concessionType);
     module->attendedHours.set(activity.attendedHoursNull ? 0 : activity.attendedHours);
 
@@ -651,31 +727,172 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
     enrolment.add(module);
 }
 
-void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity)
+// ---- Completions, and the enrolments a group of activities holds ---------------------------------
+
+std::vector<const AvetmissQualification*> ImportAvetmissThread::completionsOf(const AvetmissActivity& activity) const
 {
     using namespace avetmissenrolments;
+    std::vector<const AvetmissQualification*> found;
     const AvetmissStudent* client = activity.student();
     if (client == nullptr)
-        return;
+        return found;
     const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
-    const AvetmissQualification* completed = nullptr;
     for (com::Contains<AvetmissStudent, AvetmissQualification>::Iterate each(client);
          const AvetmissQualification* qualification = each.next();) {
         if (qualification->course() != activity.course())
             continue;
         if (victoria && qualification->commencementDate.value() != activity.commencementDate.value())
             continue;
-        completed = qualification;
-        break;
+        found.push_back(qualification);
     }
+    return found;
+}
+
+const AvetmissQualification* ImportAvetmissThread::programEnrolmentOf(const AvetmissActivity& activity) const
+{
+    using namespace avetmissenrolments;
+    if (_option->avetmissSystem.identity() != SystemVictoria ||
+        _option->avetmissRelease.identity() != ReleaseEightPointZero)
+        return nullptr;
+    // A key that names another client's, program's or commencement's record (a blank key names
+    // the first record without one) is no program enrolment of this activity.
+    const AvetmissQualification* named = activity.qualification();
+    for (const AvetmissQualification* each : completionsOf(activity))
+        if (each == named)
+            return named;
+    return nullptr;
+}
+
+std::vector<ImportAvetmissThread::PlannedEnrolment>
+ImportAvetmissThread::planEnrolments(const std::vector<const AvetmissActivity*>& group,
+                                     const AvetmissQualification* programEnrolment)
+{
+    using namespace avetmissenrolments;
+    const AvetmissActivity& first = *group.front();
+    if (programEnrolment != nullptr)
+        return {PlannedEnrolment{group, programEnrolment}};
+    const bool release8 = _option->avetmissRelease.identity() == ReleaseEightPointZero;
+    const std::vector<const AvetmissQualification*> records = completionsOf(first);
+    std::vector<const AvetmissQualification*> completions;
+    for (const AvetmissQualification* each : records)
+        if (release8 ? !each->completionDate.isNull() : isFourDigits(each->year))
+            completions.push_back(each);
+    if (completions.size() < 2)
+        return {PlannedEnrolment{group, records.empty() ? nullptr : records.front()}};
+    // The files complete the program for the client more than once: so many enrolments, each
+    // activity in the first whose completion is not before the activity's start, the last taking
+    // those that start after every completion.
+    std::vector<std::pair<com::Clock, const AvetmissQualification*>> ends;
+    for (const AvetmissQualification* each : completions)
+        ends.emplace_back(release8 ? each->completionDate : lastDayOf(each->year), each);
+    std::stable_sort(ends.begin(), ends.end(),
+                     [](const auto& one, const auto& other) { return one.first.isLessThan(other.first); });
+    std::vector<PlannedEnrolment> planned;
+    for (const auto& [end, record] : ends)
+        planned.push_back(PlannedEnrolment{{}, record});
+    for (const AvetmissActivity* activity : group) {
+        size_t at = ends.size() - 1;
+        for (size_t index = 0; index < ends.size(); ++index)
+            if (!activity->startDate.isGreaterThan(ends[index].first)) {
+                at = index;
+                break;
+            }
+        planned[at].activities.push_back(activity);
+    }
+    std::vector<PlannedEnrolment> kept;
+    for (const PlannedEnrolment& each : planned) {
+        if (!each.activities.empty()) {
+            kept.push_back(each);
+            continue;
+        }
+        e::Failure failure("Warning: A program completed record was not imported: the client's activities in the "
+                           "program fall to the client's other completions of it");
+        addActivityLines(failure, first);
+        failure.add(" - Completed: %s", completionText(*each.completion, release8).text());
+        addError(failure);
+    }
+    return kept;
+}
+
+void ImportAvetmissThread::warnOfMergedFields(const std::vector<const AvetmissActivity*>& activities)
+{
+    using namespace avetmissenrolments;
+    const int system = _option->avetmissSystem.identity();
+    // The systems whose files state the enrolment's own tuition fee on each activity; the others
+    // state a share or a rate of a fee event.
+    const bool statesEnrolmentFee = system != SystemVictoria && system != SystemQueensland &&
+        system != SystemWesternAustralia && system != SystemTasmania;
+    struct Field {
+        const char* name;
+        const char* plural;
+        com::String (*value)(const AvetmissActivity&);
+        bool isFee;
+    };
+    const Field fields[] = {
+        {"study reason", "Study Reasons", [](const AvetmissActivity& a) { return a.studyReason; }, false},
+        {"VET in schools flag", "VET in Schools Flags", [](const AvetmissActivity& a) { return a.vetInSchools; },
+         false},
+        {"client tuition fee", "Tuition Fees",
+         [](const AvetmissActivity& a) {
+             return a.tuitionFeeNull ? com::String("blank") : com::String::formatted("%d", int(a.tuitionFee));
+         },
+         true},
+    };
+    com::String named;
+    std::vector<com::String> lines;
+    for (const Field& field : fields) {
+        if (field.isFee && !statesEnrolmentFee)
+            continue;
+        std::vector<com::String> seen;
+        for (const AvetmissActivity* activity : activities) {
+            const com::String value = field.value(*activity);
+            if (std::none_of(seen.begin(), seen.end(), [&](const com::String& each) { return each.equals(value); }))
+                seen.push_back(value);
+        }
+        if (seen.size() < 2)
+            continue;
+        if (!named.isEmpty())
+            named.appendText(", ");
+        named.appendText(field.name);
+        com::String line = com::String::formatted(" - %s: ", field.plural);
+        for (size_t at = 0; at < seen.size(); ++at) {
+            if (at != 0)
+                line.appendText(", ");
+            line.append(seen[at].isEmpty() ? com::String("blank") : seen[at]);
+        }
+        lines.push_back(line);
+    }
+    if (named.isEmpty())
+        return;
+    e::Failure failure(com::String::formatted(
+        "Warning: Imported as one enrolment, keeping its last activity's: its activities state more than one %s, "
+        "as two enrolments of the client in the program would, which the files do not tell apart",
+        named.text()));
+    addActivityLines(failure, *activities.back());
+    for (const com::String& line : lines)
+        failure.add("%s", line.text());
+    addError(failure);
+}
+
+void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity)
+{
+    const AvetmissQualification* named = programEnrolmentOf(activity);
+    const std::vector<const AvetmissQualification*> records = completionsOf(activity);
+    completeFrom(enrolment, activity, named != nullptr ? named : (records.empty() ? nullptr : records.front()));
+}
+
+void ImportAvetmissThread::completeFrom(ImportEnrolment& enrolment, const AvetmissActivity& activity,
+                                        const AvetmissQualification* completed)
+{
+    using namespace avetmissenrolments;
     if (completed == nullptr)
         return;
+    const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
     if (victoria) {
         enrolment.uuid = completed->enrolmentIdentifier();
         enrolment.proposedCompletionDate.setClock(completed->proposedCompletionDate);
         enrolment.uniqueSupervisedHours = completed->uniqueSupervisedHoursNull ? 0 : completed->uniqueSupervisedHours;
     }
-    const bool issued = completed->issued == com::String("Y");
     if (_option->avetmissRelease.identity() == ReleaseEightPointZero) {
         if (completed->completionDate.isNull()) {
             // Victoria reports programs still under way here; any other system's line without its
@@ -687,29 +904,10 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
             recordCompletionFailure(*this, failure, enrolment);
             return;
         }
-        enrolment.completionDate.setClock(completed->completionDate);
-        e::Failure failure;
-        if (checkDate(failure, enrolment.completionDate, "Qualification Completion Date")) {
-            recordCompletionFailure(*this, failure, enrolment);
-        } else {
-            enrolment.completionKind.set(2);
-            if (victoria)
-                enrolment.completionType = CHOICE(CompletionType, completed);
-            if (issued) {
-                enrolment.isParchmentIssued.set(-1);
-                enrolment.parchmentIssuedDate.setClock(completed->parchmentIssued);
-                if (checkDate(failure, enrolment.parchmentIssuedDate, "Parchment Issued"))
-                    recordCompletionFailure(*this, failure, enrolment);
-                else if (completed->parchmentNumber.isEmpty())
-                    enrolment.parchmentNumber.setNull();
-                else
-                    enrolment.parchmentNumber.setString(completed->parchmentNumber);
-            } else {
-                enrolment.isParchmentIssued.set(0);
-            }
-        }
         if (victoria)
-            throw e::NotWrittenYet(__FILE__, __LINE__);
+            completeVictorianProgram(enrolment, activity, *completed);
+        else
+            completeOnDate(*this, enrolment, *completed, nullptr);
         return;
     }
     if (victoria && completed->year == com::String("@@@@"))
@@ -725,7 +923,61 @@ void ImportAvetmissThread::importCompletion(ImportEnrolment& enrolment, const Av
     // year is the qualification completed.
     if (victoria)
         enrolment.completionType = CHOICE(CompletionType, completed);
-    enrolment.isParchmentIssued.set(issued ? -1 : 0);
+    enrolment.isParchmentIssued.set(completed->issued == com::String("Y") ? -1 : 0);
+}
+
+void ImportAvetmissThread::completeVictorianProgram(ImportEnrolment& enrolment, const AvetmissActivity& activity,
+                                                    const AvetmissQualification& completed)
+{
+    using namespace avetmissenrolments;
+    // The program status the export states, read back: completed as itself, nested or as an
+    // additional stream, or ended without completing by one of the withdrawals (42 is also what
+    // a suspension is reported as).
+    struct Status {
+        const char* code;
+        framework::ModelOfChoiceItem* type;
+        bool completes;
+    };
+    const Status statuses[] = {
+        {"10", CHOICE(CompletionType, completed), true},
+        {"20", CHOICE(CompletionType, completed), true},
+        {"25", CHOICE(CompletionType, completed), true},
+        {"60", CHOICE(CompletionType, completedNested), true},
+        {"80", CHOICE(CompletionType, completedAdditionalStream), true},
+        {"40", CHOICE(CompletionType, withdrawnOfficial), false},
+        {"41", CHOICE(CompletionType, withdrawnApparent), false},
+        {"42", CHOICE(CompletionType, withdrawnDeferred), false},
+        {"50", CHOICE(CompletionType, withdrawnLowerLevel), false},
+        {"70", CHOICE(CompletionType, withdrawnSuperseded), false},
+    };
+    for (const Status& status : statuses) {
+        if (!completed.enrolmentStatus.equalsText(status.code))
+            continue;
+        if (status.completes) {
+            completeOnDate(*this, enrolment, completed, status.type);
+            return;
+        }
+        enrolment.cancellationDate.setClock(completed.completionDate);
+        e::Failure failure;
+        if (checkDate(failure, enrolment.cancellationDate, "Qualification Completion Date")) {
+            enrolment.cancellationDate.setNull();
+            recordCompletionFailure(*this, failure, enrolment);
+            return;
+        }
+        enrolment.withdrawalType = status.type;
+        return;
+    }
+    // A status that states no end (30 in training, 85 not yet known) beside a completion date,
+    // or one the export never writes: the date completes the enrolment, as for any system, and
+    // the status is not kept.
+    completeOnDate(*this, enrolment, completed, CHOICE(CompletionType, completed));
+    e::Failure failure("Warning: The program status of the enrolment's program completed record was not imported: "
+                       "it is none that ends a program beside a completion date, which completes the enrolment");
+    addActivityLines(failure, activity);
+    failure.add(" - Program Enrolment: %s", completed.enrolmentIdentifier().text());
+    failure.add(" - Program Status: '%s'", completed.enrolmentStatus.text());
+    failure.add(" - Completed: %s", completionText(completed, true).text());
+    addError(failure);
 }
 
 void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)

@@ -145,6 +145,7 @@ void ImportEnrolment::prepareUsage()
     clearStaging();
     isEnrolmentDateFixed = false;
     isCommencementDateGiven = false;
+    joinsEnrolmentOfTheDay = false;
     intakeIdentity = 0;
     trainerIdentity = 0;
     employerIdentity = 0;

@@ -198,9 +198,10 @@ void ImportEnrolment::decideOutcome()
         completionKind.set(2);
         takeLater(_lastActivityDate, completionDate.clock());
     }
+    // A cancellation stated with its day ends the enrolment that day, as a stated completion does.
     if (kindIsOpen() && !cancellationDate.isNull()) {
         completionKind.set(1);
-        takeLater(_lastActivityDate, cancellationDate.clock());
+        _lastActivityDate = cancellationDate.clock();
     }
     if (kindIsOpen() && _options->monthsWithoutActivity > 0 && !_endDate.isNull()) {
         com::Clock today;
@@ -262,12 +263,20 @@ void ImportEnrolment::decideEnded()
 
 void ImportEnrolment::decideCompleted()
 {
-    if (!yearCompleted.isNull())
-        takeLater(_lastActivityDate, outcomeFirstOfJanuary(com::integerOf(yearCompleted.toString().cString())));
-    // A completion stated with its day (AVETMISS 8.0) holds that day as a year holds its first,
-    // whether or not the source stated the kind beside it.
-    if (!completionDate.isNull())
-        takeLater(_lastActivityDate, completionDate.clock());
+    // A completion stated with its day (AVETMISS 8.0) is that day, whether or not the source stated
+    // the kind beside it, and whatever day the activities end: it is the date the source holds. A
+    // year completed gives the last activity's day, but no earlier than its first day and no later
+    // than its last, so that the year stays the source's.
+    if (!completionDate.isNull()) {
+        _lastActivityDate = completionDate.clock();
+    } else if (!yearCompleted.isNull()) {
+        const int year = com::integerOf(yearCompleted.toString().cString());
+        takeLater(_lastActivityDate, outcomeFirstOfJanuary(year));
+        if (yearOfClock(_lastActivityDate) > year) {
+            _lastActivityDate = outcomeFirstOfJanuary(year + 1);
+            _lastActivityDate.addDays(-1);
+        }
+    }
     if (_record.completionDate.isNull() ||
         (!_lastActivityDate.isNull() && _lastActivityDate.isGreaterThan(_record.completionDate.storage().clock()))) {
         _status = CHOICE(EnrolmentStatus, completedSuccessfully);

@@ -88,12 +88,14 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     _record.course.setIdentity(referOf(_course->identity));
     importdates::setDate(_record.enrolmentDate, _startDate);
     bool found = false;
-    if (_options->mergeEnrolments) {
+    if (_options->mergeEnrolments || joinsEnrolmentOfTheDay) {
         found = _record.loadByValues4Using(transaction.command(), _record.reportTo, _record.student, _record.course,
                                            _record.enrolmentDate);
     }
     if (found) {
-        mergeModuleEnrolments(transaction);
+        // Another enrolment's module enrolments stay its own, each of a module as the other's.
+        if (!joinsEnrolmentOfTheDay)
+            mergeModuleEnrolments(transaction);
         _status = _record.status.item();
         _commencementDate = importdates::clockOf(_record.commencementDate);
         _lastActivityDate = importdates::clockOf(_record.completionDate);

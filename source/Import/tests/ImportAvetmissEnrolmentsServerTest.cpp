@@ -353,11 +353,113 @@ TEST_P(ImportAvetmissEnrolmentsServer, AFailedGroupIsOneErrorAndTheNextAreImport
     EXPECT_EQ(rows(EnrolmentRows), (Lines{"S2|P1|-|1", "S2|SINGLE0001|-|1"}));
 }
 
+// A client's enrolments and their completions as saved: identifier, proposed commencement,
+// module enrolments, status, completion date, completion type (0 none), UUID (a made one as
+// "made").
+const char* const CompletedRows =
+    "select [Student].[identifier], coalesce(cast([Enrolment].[proposedCommencementDate] as char(10)), '-'), "
+    "(select count(*) from [ModuleEnrolment] where [ModuleEnrolment].[enrolment] = [Enrolment].[_identity]), "
+    "[Enrolment].[status], coalesce(cast([Enrolment].[completionDate] as char(10)), '-'), "
+    "coalesce([Enrolment].[completionType], 0), case when [Enrolment].[uuid] like 'E-%' then [Enrolment].[uuid] "
+    "else 'made' end from [Enrolment] join [Student] on [Student].[_identity] = [Enrolment].[student] order by 1, 2, "
+    "5, 7";
+
+std::string itemOf(framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
+
+// The warnings a run recorded, each its lines.
+std::vector<Lines> warningsOf(adt::List<e::Trace>* errors)
+{
+    std::vector<Lines> found;
+    for (const Lines& lines : importtest::errorLines(errors))
+        if (!lines.empty() && lines[0].rfind("Warning: ", 0) == 0)
+            found.push_back(lines);
+    return found;
+}
+
+// A client who completes a program twice holds two enrolments of it: each activity goes to the
+// first completion not before its start, those after every completion to the last, and each
+// enrolment is completed on its own day (release 8.0) or in its own year (7.0), no later than
+// that year's end. A completion that no activity falls to is a warning, not a third enrolment;
+// one completion, as before, takes every activity of the client in the program.
+TEST_P(ImportAvetmissEnrolmentsServer, TwoCompletionsOfAProgramAreTwoEnrolments)
+{
+    const std::string completed = itemOf(CHOICE(EnrolmentStatus, completedSuccessfully));
+    struct Case {
+        const char* release;
+        Lines enrolments;
+        const char* warned;
+    };
+    const Case cases[] = {
+        {"8.0",
+         {"S1|-|1|" + completed + "|2023-07-01|0|made", "S1|-|2|" + completed + "|2024-07-01|0|made",
+          "S2|-|1|" + completed + "|2024-07-01|0|made"},
+         " - Completed: 01/07/2021"},
+        {"7.0",
+         {"S1|-|1|" + completed + "|2023-06-30|0|made", "S1|-|2|" + completed + "|2024-10-30|0|made",
+          "S2|-|1|" + completed + "|2024-06-30|0|made"},
+         " - Completed: 2021"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.release);
+        // The release before's enrolments, their events' rows left behind.
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
+              "delete from [ModuleEnrolment]; delete from [Enrolment];");
+        import("avetmiss-two-completions.json", each.release, 9);
+        EXPECT_EQ(rows(CompletedRows), each.enrolments);
+        EXPECT_EQ(warningsOf(errors),
+                  (std::vector<Lines>{{"Warning: A program completed record was not imported: the client's "
+                                       "activities in the program fall to the client's other completions of it",
+                                       " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
+                                       " - Module: UNITA Unit A", each.warned}}));
+        EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+    }
+}
+
+// Victoria's release 8.0: each activity names its program enrolment, which tells apart two
+// enrolments of one commencement; the record's program status completes the enrolment (issued,
+// with its parchment), ends it by a withdrawal on its day, or with none (30) leaves it in
+// training. A status that ends nothing beside a date completes the enrolment on the date, and the
+// status's loss is a warning naming the client, the program and the record; two program
+// enrolments of one enrolment date are one enrolment of the database, a warning too.
+TEST_P(ImportAvetmissEnrolmentsServer, VictorianProgramStatusesAndProgramEnrolments)
+{
+    import("avetmiss-completions-vic.json", "8.0", 2);
+    const std::string training = itemOf(CHOICE(EnrolmentStatus, training));
+    const std::string completed = itemOf(CHOICE(EnrolmentStatus, completedSuccessfully));
+    const std::string successfully = itemOf(CHOICE(CompletionType, completed));
+    EXPECT_EQ(rows(CompletedRows),
+              (Lines{"S1|2024-02-01|1|" + training + "|-|0|E-S1C",
+                     "S1|2024-02-01|1|" + completed + "|2024-07-01|" + successfully + "|E-S1",
+                     "S1|2024-07-01|1|" + training + "|-|0|E-S1B",
+                     "S2|2024-02-01|2|" + itemOf(CHOICE(EnrolmentStatus, cancelled)) + "|2024-05-15|" +
+                         itemOf(CHOICE(CompletionType, withdrawnOfficial)) + "|E-S2",
+                     "S2|2024-07-01|1|" + completed + "|2024-09-01|" + successfully + "|E-S2B"}));
+    EXPECT_EQ(single("select count(*) from [Event] join [Enrolment] on [Enrolment].[_identity] = [Event].[enrolment] "
+                     "where [Enrolment].[uuid] = 'E-S1' and [Event].[subject] = 'Certificate'"),
+              "1");
+    EXPECT_EQ(warningsOf(errors),
+              (std::vector<Lines>{{"Warning: Imported into the client's enrolment in the program of the same "
+                                   "enrolment date, which the files tell apart: the database keeps one enrolment of "
+                                   "a student in a course a day",
+                                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing",
+                                   " - Module: UNITC Unit C", " - Enrolment Date: 10/01/2024"},
+                                  {"Warning: The program status of the enrolment's program completed record was not "
+                                   "imported: it is none that ends a program beside a completion date, which "
+                                   "completes the enrolment",
+                                   " - Student: S2 Brown, Ann", " - Course: P1 Certificate III in Testing",
+                                   " - Module: UNITB Unit B", " - Program Enrolment: E-S2B", " - Program Status: '30'",
+                                   " - Completed: 01/09/2024"}}));
+    EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+}
+
 // The completion a group takes from the first of its client's completed programs that is its
 // program: the year (6.1, 7.0) or date (8.0) completed, and the parchment when the flag is "Y"
 // (a lower-case "y" is not); a Victorian "@@@@" year completes nothing; a year or date the checks
 // refuse, or a release 8.0 line without its date, is an error and the enrolment keeps no
-// completion. A Victorian program completed is the qualification completed, its completion type.
+// completion. A Victorian program completed is the qualification completed, its completion type;
+// in release 8.0 its program status decides: completed (10, 20, 25), nested (60), withdrawn by
+// the status's withdrawal on the date (40 to 70), nothing without a date, and a status that ends
+// nothing beside a date (30) completes the enrolment with a warning.
 TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
 {
     struct Case {
@@ -366,24 +468,35 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         const char* year;
         const char* date;  // "yyyy-mm-dd", empty for none
         const char* issued;
-        // kind|year|date|parchment issued|parchment number|completion type|withdrawal type|first error
+        const char* status;
+        // kind|year|date|parchment issued|parchment number|completion type|withdrawal type|cancelled|first error
         const char* expected;
     };
-    // Victoria before 8.0 states no program status: an enrolment that ends without completing is
-    // withdrawn, the one type its activities' outcomes tell.
+    // Victoria states an enrolment that ends without completing withdrawn, the one type its
+    // activities' outcomes tell, where no program status says otherwise.
     const Case cases[] = {
-        {"7.0", 9, "2024", "", "Y", "2|2024|-|-1|-|-|-|"},
-        {"7.0", 9, "2024", "", "y", "2|2024|-|0|-|-|-|"},
-        {"7.0", 9, "1850", "", "Y", "-|1850|-|-|-|-|-|Invalid Qualification Completed Year in the past"},
-        {"7.0", 2, "@@@@", "", "Y", "-|-|-|-|-|-|withdrawn|"},
-        {"7.0", 2, "2024", "", "Y", "2|2024|-|-1|-|completed|withdrawn|"},
-        {"8.0", 9, "", "2024-12-01", "Y", "2|-|01/12/2024|-1|PARCH1|-|-|"},
-        {"8.0", 9, "", "2024-12-01", "N", "2|-|01/12/2024|0|-|-|-|"},
-        {"8.0", 9, "", "", "Y", "-|-|-|-|-|-|-|Missing Qualification Completion Date"},
+        {"7.0", 9, "2024", "", "Y", "", "2|2024|-|-1|-|-|-|-|"},
+        {"7.0", 9, "2024", "", "y", "", "2|2024|-|0|-|-|-|-|"},
+        {"7.0", 9, "1850", "", "Y", "", "-|1850|-|-|-|-|-|-|Invalid Qualification Completed Year in the past"},
+        {"7.0", 2, "@@@@", "", "Y", "", "-|-|-|-|-|-|withdrawnOfficial|-|"},
+        {"7.0", 2, "2024", "", "Y", "", "2|2024|-|-1|-|completed|withdrawnOfficial|-|"},
+        {"8.0", 9, "", "2024-12-01", "Y", "", "2|-|01/12/2024|-1|PARCH1|-|-|-|"},
+        {"8.0", 9, "", "2024-12-01", "N", "", "2|-|01/12/2024|0|-|-|-|-|"},
+        {"8.0", 9, "", "", "Y", "", "-|-|-|-|-|-|-|-|Missing Qualification Completion Date"},
+        {"8.0", 2, "", "2024-12-01", "Y", "10", "2|-|01/12/2024|-1|PARCH1|completed|withdrawnOfficial|-|"},
+        {"8.0", 2, "", "2024-12-01", "N", "60", "2|-|01/12/2024|0|-|completedNested|withdrawnOfficial|-|"},
+        {"8.0", 2, "", "2024-05-01", "N", "41", "-|-|-|-|-|-|withdrawnApparent|01/05/2024|"},
+        {"8.0", 2, "", "1850-05-01", "N", "70",
+         "-|-|-|-|-|-|withdrawnOfficial|-|Invalid Qualification Completion Date in the past"},
+        {"8.0", 2, "", "", "N", "40", "-|-|-|-|-|-|withdrawnOfficial|-|"},
+        {"8.0", 2, "", "2024-05-01", "N", "30",
+         "2|-|01/05/2024|0|-|completed|withdrawnOfficial|-|Warning: The program status of the enrolment's program "
+         "completed record was not imported: it is none that ends a program beside a completion date, which "
+         "completes the enrolment"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(::testing::Message() << each.release << " " << each.system << " " << each.year << " " << each.date
-                                          << " " << each.issued);
+                                          << " " << each.issued << " " << each.status);
         com::Retained<ImportAvetmissThread> thread = import("avetmiss-enrolments.json", each.release, each.system);
         com::Contains<AvetmissCollection, AvetmissQualification>::Iterate qualifications(thread->collection());
         AvetmissQualification* completed = qualifications.next();
@@ -391,6 +504,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         completed->year = com::String(each.year);
         completed->completionDate = stagedenrolment::clockOf(each.date);
         completed->issued = com::String(each.issued);
+        completed->enrolmentStatus = com::String(each.status);
         errors.adopt(new adt::List<e::Trace>());
         thread->setErrors(errors);
         ImportEnrolment enrolment(thread->options());
@@ -403,19 +517,22 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         auto number = [](const odbc::Integer& value) {
             return value.isNull() ? std::string("-") : std::to_string(value.value());
         };
+        auto type = [](const framework::ModelOfChoiceItem* item) {
+            return item == nullptr ? std::string("-") : std::string(item->name()->text());
+        };
+        const bool warned = !recorded.empty() && recorded[0][0].rfind("Warning: ", 0) == 0;
         const std::string found = number(enrolment.completionKind) + "|" + text(enrolment.yearCompleted) + "|" +
             stagedenrolment::textOf(enrolment.completionDate) + "|" + number(enrolment.isParchmentIssued) + "|" +
-            text(enrolment.parchmentNumber) + "|" +
-            (enrolment.completionType == CHOICE(CompletionType, completed) ? "completed"
-                 : enrolment.completionType != nullptr                     ? "other"
-                                                                           : "-") +
-            "|" + (enrolment.withdrawalType == CHOICE(CompletionType, withdrawnOfficial) ? "withdrawn" : "-") + "|" +
-            (recorded.empty() ? std::string() : recorded[0].at(1));
+            text(enrolment.parchmentNumber) + "|" + type(enrolment.completionType) + "|" +
+            type(enrolment.withdrawalType) + "|" + stagedenrolment::textOf(enrolment.cancellationDate) + "|" +
+            (recorded.empty() ? std::string()
+                 : warned     ? recorded[0][0]
+                              : recorded[0].at(1));
         EXPECT_EQ(found, each.expected) << ::testing::PrintToString(recorded);
         // The step's next enrolment starts without the types of this one.
         thread->beginEnrolment(enrolment, nullptr, nullptr);
         EXPECT_EQ(enrolment.completionType, nullptr);
-        if (!recorded.empty()) {
+        if (!recorded.empty() && !warned) {
             EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
         }
     }

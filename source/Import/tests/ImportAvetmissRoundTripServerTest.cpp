@@ -1,10 +1,10 @@
-// The export world's Queensland 8.0 and Victorian 7.0 sets imported and exported again, on MariaDB
-// and on PostgreSQL. One child a server builds the world and writes each set's NAT files; then a
-// child a set, on an empty database of its own, imports that set, exports the body the import made
-// and writes the files it gives. The parent compares the two exports file by file and field by
-// field, and has the layout script read every set both times; what does not come back (the
-// import's errors, the second export's error rows, each field that differs) is kept beside the
-// test with its reason, the same on both servers.
+// The export world's Queensland 8.0, Victorian 7.0 and 8.0 and NCVER 8.0 sets imported and
+// exported again, on MariaDB and on PostgreSQL. One child a server builds the world and writes
+// each set's NAT files; then a child a set, on an empty database of its own, imports that set,
+// exports the body the import made and writes the files it gives. The parent compares the two
+// exports file by file and field by field, and has the layout script read every set both times;
+// what does not come back (the import's errors and warnings, the second export's error rows, each
+// field that differs) is kept beside the test with its reason, the same on both servers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,11 +37,15 @@ struct Case {
     int system;
     int release;
     const char* releaseText;
-    int state;
+    int state;  // the body the import makes; NCVER's (9) is the national export's
+    // The states whose bodies the first national export includes, as the export world's.
+    std::vector<int> included = {};
 };
 const Case Queensland = {"Qld-8.0", 3, 3, "8.0", 3};
 const Case Victoria = {"Vic-7.0", 2, 2, "7.0", 2};
-const Case Cases[] = {Queensland, Victoria};
+const Case Victoria8 = {"Vic-8.0", 2, 3, "8.0", 2};
+const Case National = {"NCVER-8.0", 9, 3, "8.0", 9, {1, 3}};
+const Case Cases[] = {Queensland, Victoria, Victoria8, National};
 
 class ImportAvetmissRoundTripChild : public nationaltest::ExportWorldServer {
 protected:
@@ -49,7 +53,8 @@ protected:
     // that ended in a failure, a test failure), the text of each error row into `rows`.
     std::string exportCase(const Case& each, int body, std::string& rows, bool checkFees = true)
     {
-        AvetmissExportDetail* made = AvetmissExportDetail::createForYearAndReportTo(2019, body);
+        AvetmissExportDetail* made = each.state == 9 ? AvetmissExportDetail::createNational(2019)
+                                                     : AvetmissExportDetail::createForYearAndReportTo(2019, body);
         made->invoiceError = checkFees;
         made->studentContributionFeeError = checkFees;
         made->tuitionFeeRateError = checkFees;
@@ -57,8 +62,14 @@ protected:
         made->release.setIdentity(each.release);
         made->kadastraError = false;
         made->asOf = 2;
-        for (const framework::ModelOfChoiceItem*& included : made->include)
-            included = CHOICE(AvetmissSetupInclude, everything);
+        // The second export's only body is the import's.
+        const ReportToTable& bodies = application->reportToBodies();
+        for (int at = 0; at < bodies.count() && at < int(std::size(made->include)); ++at) {
+            const int state = bodies.stateByIndex(at).value();
+            if (!checkFees || each.included.empty() ||
+                std::find(each.included.begin(), each.included.end(), state) != each.included.end())
+                made->include[size_t(at)] = CHOICE(AvetmissSetupInclude, everything);
+        }
         const std::string trace = runOwn(made);
         EXPECT_EQ(trace, "");
         for (const AvetmissHeldError& held : national_->held())
@@ -82,9 +93,11 @@ protected:
                 fs::copy_file(file.path(), mine / file.path().filename(), fs::copy_options::overwrite_existing);
     }
     // Imports the first export of the case into this (empty) database, then exports what the
-    // import made.
+    // import made; skipped unless the parent test runs it.
     void importAndExportAgain(const Case& each)
     {
+        if (!platform::system::environmentValue(OutFolder))
+            GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
         const fs::path first = caseFolder(each) / "first";
         // The world's addresses are all in Perth or overseas.
         streamtest::TemporaryFolder listingFolder;
@@ -160,19 +173,13 @@ TEST_P(ImportAvetmissRoundTripChild, ExportsTheWorld)
     }
 }
 
-TEST_P(ImportAvetmissRoundTripChild, ImportsQueensland)
-{
-    if (!platform::system::environmentValue(OutFolder))
-        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
-    importAndExportAgain(Queensland);
-}
+TEST_P(ImportAvetmissRoundTripChild, ImportsQueensland) { importAndExportAgain(Queensland); }
 
-TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria)
-{
-    if (!platform::system::environmentValue(OutFolder))
-        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
-    importAndExportAgain(Victoria);
-}
+TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria) { importAndExportAgain(Victoria); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria8) { importAndExportAgain(Victoria8); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcver) { importAndExportAgain(National); }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -274,7 +281,8 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     for (const char* server : {"MariaDB", "PostgreSQL"})
         children.push_back(std::async(std::launch::async, [server] {
             std::string failed;
-            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria"}) {
+            for (const char* test :
+                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver"}) {
                 const platform::CapturedRun child = testing_support::runChildTests(
                     std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
                 if (child.exitCode != 0)

@@ -194,7 +194,16 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
          },
          {"completedSuccessfully 01/01/2015 kind 2 year 2015 trainer 0",
           "assessed 01/02/2013 01/06/2013 mark - hours - | 01/02/2013 01/06/2013 - -"}},
-        // A day stated with the kind holds as a year does: not before the last activity.
+        {"completed in a year before the last activity's",
+         noOptions,
+         [](StagedEnrolment& e) {
+             e.addModule(4, "2024-03-01", "2025-02-01");
+             e.completionKind.set(2);
+             e.yearCompleted.set("2024");
+         },
+         {"completedSuccessfully 31/12/2024 kind 2 year 2024 trainer 0",
+          "assessed 01/03/2024 01/02/2025 mark - hours - | 01/03/2024 01/02/2025 - -"}},
+        // A day stated with the kind is the completion's, before the last activity as after it.
         {"completed on a day stated",
          noOptions,
          [](StagedEnrolment& e) {
@@ -211,7 +220,7 @@ TEST_F(ImportOutcomeTest, TheResultsDecideTheStatusesDatesMarksAndHours)
              e.completionKind.set(2);
              stagedenrolment::setDate(e.completionDate, "2024-05-01");
          },
-         {"completedSuccessfully 30/06/2024 kind 2 year - trainer 0",
+         {"completedSuccessfully 01/05/2024 kind 2 year - trainer 0",
           "assessed 01/03/2024 30/06/2024 mark - hours - | 01/03/2024 30/06/2024 - -"}},
         {"no longer training",
          [](ImportOptions& o) { o.cancelIfNoLongerTraining = true; },

@@ -160,6 +160,8 @@ public:
     InvoiceVic(AvetmissExportBaseThread& thread, ModuleEnrolmentQuery& moduleEnrolments,
                const fabrication::MoneyValue& enrolmentRate);
     bool useFallback() override;
+    // A credit transfer reports no rate, with fee events or without.
+    void zero() override;
     void addCreditTransferFee(const fabrication::MoneyValue& amount, const char* kind) override;
     void addOtherFee(const fabrication::MoneyValue& amount, const char* kind) override;
     void addResourceFee(const fabrication::MoneyValue& amount, const char* kind) override;

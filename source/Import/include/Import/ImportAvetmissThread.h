@@ -31,6 +31,7 @@ class AvetmissActivity;
 class AvetmissCollection;
 class AvetmissCourse;
 class AvetmissPostal;
+class AvetmissQualification;
 class AvetmissRAPTEnrolment;
 class AvetmissRAPTStudent;
 class AvetmissStudent;
@@ -115,6 +116,10 @@ public:
     // qualification; the caller lowers them before a student's first enrolment.
     void importRaptEnrolment(ImportEnrolment& enrolment, const AvetmissRAPTEnrolment& record, bool& unfinished,
                              bool& resulted, bool& qualificationIssued);
+    // The completion of the first of the client's program completed records of the activity's
+    // program (for Victoria, of its commencement; in release 8.0 the record the activity names).
+    // A Victorian 8.0 record's program status decides it: completed, withdrawn, or (a status the
+    // import does not take) a located warning, the enrolment imported without it.
     void importCompletion(ImportEnrolment& enrolment, const AvetmissActivity& activity);
     void saveEnrolment(ImportEnrolment& enrolment);
     void saveRaptEnrolment(ImportEnrolment& enrolment);
@@ -162,6 +167,27 @@ private:
     void refuseActivitiesWithoutConversion() const;
     void requireActivityMaps() const;
     ImportStudent* studentOf(const AvetmissActivity& activity) const;
+    // The enrolments steps' grouping: the client's program completed records of the activity's
+    // program (for Victoria, of its commencement), and in Victoria's release 8.0 the record the
+    // activity names as its program enrolment, when that is one of them.
+    std::vector<const AvetmissQualification*> completionsOf(const AvetmissActivity& activity) const;
+    const AvetmissQualification* programEnrolmentOf(const AvetmissActivity& activity) const;
+    // The enrolments one group of activities holds as the files tell them apart, each with the
+    // record that completes it; a completion none of the activities falls to is a warning.
+    struct PlannedEnrolment {
+        std::vector<const AvetmissActivity*> activities;
+        // The record that completes it; none when the client has none of the program.
+        const AvetmissQualification* completion = nullptr;
+    };
+    std::vector<PlannedEnrolment> planEnrolments(const std::vector<const AvetmissActivity*>& group,
+                                                 const AvetmissQualification* programEnrolment);
+    // A warning, per enrolment, where its activities state more than one value of a field the
+    // enrolment keeps once, as two enrolments the files do not tell apart would.
+    void warnOfMergedFields(const std::vector<const AvetmissActivity*>& activities);
+    void completeFrom(ImportEnrolment& enrolment, const AvetmissActivity& activity,
+                      const AvetmissQualification* completed);
+    void completeVictorianProgram(ImportEnrolment& enrolment, const AvetmissActivity& activity,
+                                  const AvetmissQualification& completed);
     // One client, or one RAPT student line (which takes the names of its first enrolment when it
     // names no one), in its own transaction.
     void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);

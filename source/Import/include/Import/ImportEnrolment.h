@@ -90,6 +90,8 @@ public:
     // Works out the date range and the most used location, method and concession type; any
     // failure gets "Unable to aggregate enrolment details".
     void aggregate();
+    // The enrolment date the save gives the enrolment, once aggregated.
+    const com::Clock& enrolmentDay() const { return _startDate; }
     // Finds or adds the funding row of one module enrolment and counts it.
     void findOrAddFunding(ImportModuleEnrolment& module);
 
@@ -185,6 +187,10 @@ public:
     odbc::Char<100> statusText;
     // The commencement date was given by the source, not worked out.
     bool isCommencementDateGiven = false;
+    // Saved into the enrolment of the student in the course that already has its enrolment date,
+    // beside that one's module enrolments: the source tells two enrolments apart that the
+    // database, one enrolment of a student in a course a day, cannot keep apart.
+    bool joinsEnrolmentOfTheDay = false;
     uint32_t intakeIdentity = 0;
     uint32_t trainerIdentity = 0;
     uint32_t rplMarkIdentity = 0;
