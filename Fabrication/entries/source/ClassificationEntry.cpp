@@ -1,5 +1,8 @@
 #include "entries/ClassificationEntry.h"
 
+#include <algorithm>
+#include <string>
+
 #include "Guarded.h"
 
 #include "core/comException.h"
@@ -316,6 +319,17 @@ void ClassificationEntry::optionChanged()
 
 // ---- Validation and the selection page ----------------------------------------------------------
 
+namespace {
+
+bool isLongerNumber(const com::String& text, int codeLength)
+{
+    const std::string typed = text.cString();
+    return codeLength > 0 && int(typed.size()) > codeLength &&
+        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 bool ClassificationEntry::validate(bool enter)
 {
     _openedByEnter = enter;
@@ -347,6 +361,11 @@ bool ClassificationEntry::validate(bool enter)
         // and the field then shows its title.
         com::String title;
         if (!classification()->findTitle(_text.text(), title, state())) {
+            // Digits past the code's length are no code and no title: the picker would show
+            // nothing to say why, so the field says what it takes.
+            if (isLongerNumber(_text.text(), classification()->codeLength()))
+                return showAttentionFormat("%s must be %d digits long!", caption().cString(),
+                                           classification()->codeLength());
             openSelectionPage();
             return false;
         }

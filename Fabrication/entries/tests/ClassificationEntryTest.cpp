@@ -172,6 +172,17 @@ TEST_F(ClassificationEntryTest, SixteenCodesGiveAMenuSeventeenASearchField)
     EXPECT_EQ("07", text(longer.editText().message()));
     EXPECT_EQ("07", text(enrolment->longer.code()));
     EXPECT_EQ((std::vector<Report>{{false, true}}), root.reports);
+    // Digits longer than a code are refused with the length it takes, and no page opens; fewer
+    // digits may begin a code, and the page shows them.
+    type(longer, "123456");
+    EXPECT_FALSE(longer.check());
+    EXPECT_EQ("Long must be 2 digits long!", root.lastMessage());
+    EXPECT_EQ(nullptr, longer.page());
+    EXPECT_EQ("07", text(enrolment->longer.code()));
+    type(longer, "1");
+    EXPECT_FALSE(longer.check());
+    EXPECT_NE(nullptr, longer.page());
+    longer.started.clear();
     // Neither a title nor a code: the selection page opens, whatever the flag.
     type(longer, "Long 99");
     EXPECT_FALSE(longer.check());
