@@ -133,8 +133,14 @@ void DeletePage::writeInUse(SectWriter& section, FormWriter& form, const com::St
     writeQuestion(section, form);
 }
 
+com::String DeletePage::inUseHeading(int count, const char* singular, const char* plural)
+{
+    return count == 1 ? com::String::formatted("Unable to delete while 1 %s exists.", singular)
+                      : com::String::formatted("Unable to delete while %d %s exist.", count, plural);
+}
+
 void DeletePage::writeInUseCounting(SectWriter& section, FormWriter& form, const com::String& constraint, int count,
-                                    const char* format)
+                                    const char* singular, const char* plural)
 {
     if (count == 0) {
         DeletePage::writeInUse(section, form, constraint);
@@ -142,7 +148,7 @@ void DeletePage::writeInUseCounting(SectWriter& section, FormWriter& form, const
     }
     writeQuestion(section, form);
     form.closeBlock();
-    section.heading(com::String::formatted(format, count));
+    section.heading(inUseHeading(count, singular, plural));
 }
 
 void DeletePage::writeDetailsMenu(MenuWriter& writer)

@@ -59,5 +59,5 @@ void DeleteCoursePage::writeInUse(fabrication::SectWriter& section, fabrication:
     enrolled.course.whereEquals(_kept ? _kept->identity() : 0);
     // A folder's module, a template, a pricing, a study mode or a course that supersedes this one
     // may hold it.
-    writeInUseCounting(section, form, constraint, enrolled.count(false), "Unable to delete while %d enrolments exist.");
+    writeInUseCounting(section, form, constraint, enrolled.count(false), "enrolment", "enrolments");
 }

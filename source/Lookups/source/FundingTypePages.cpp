@@ -353,7 +353,7 @@ void EditFundingTypePage::writeForm(fabrication::SectWriter&, fabrication::FormW
     form.writeField(specificFundingCodeEntry);
     form.writeEntryAutoLabel(isApprenticeshipEntry);
     form.writeEntryAutoLabel(isDisclosedEntry);
-    form.writeText(com::String(" used to adapt Certificate/SoA wording (does not effect AVETMISS)"));
+    form.writeText(com::String(" used to adapt Certificate/SoA wording (does not affect AVETMISS)"));
     if (Policy::global().get(Policy::vetFeeHelp)) {
         form.writeEntry(vetFeeHelpEntry);
     } else {

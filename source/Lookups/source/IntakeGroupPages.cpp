@@ -515,5 +515,5 @@ void DeleteIntakeGroupPage::writeInUse(fabrication::SectWriter& section, fabrica
     enrolments.addReferEquals(intake.group, dynamic_cast<var::Identity*>(pageIdentity())->identity());
     const int held = enrolments.count(false);
     form.closeBlock();
-    section.heading(com::String::formatted("Unable to delete while %d enrolments exist.", held));
+    section.heading(inUseHeading(held, "enrolment", "enrolments"));
 }

@@ -440,7 +440,7 @@ TEST_P(IntakeGroupPagesServer, TheViewAndTheDeleteOfAGroupInUse)
     deleting->confirmDelete();
     pump();
     ASSERT_TRUE(deleting->inUse()) << ::testing::PrintToString(document());
-    EXPECT_TRUE(has(document(), "Unable to delete while 1 enrolments exist.")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(has(document(), "Unable to delete while 1 enrolment exists.")) << ::testing::PrintToString(document());
     EXPECT_EQ("2", count("Intake", "[group] = " + id(spring)));
     EXPECT_EQ("1", count("IntakeGroup", "[_identity] = " + id(spring)));
     other("delete from [Enrolment] where [intake] = " + id(first));

@@ -405,6 +405,5 @@ void DeleteModulePage::writeInUse(fabrication::SectWriter& section, fabrication:
     ModuleEnrolmentsOf enrolled;
     enrolled.module.whereEquals(_kept ? _kept->identity() : 0);
     // Another reference (a module that supersedes this one, a course folder...) may hold it.
-    writeInUseCounting(section, form, constraint, enrolled.count(false),
-                       "Unable to delete while %d module enrolments exist.");
+    writeInUseCounting(section, form, constraint, enrolled.count(false), "module enrolment", "module enrolments");
 }

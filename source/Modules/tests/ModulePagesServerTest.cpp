@@ -377,7 +377,7 @@ TEST_P(ModulePagesServer, ADeleteTakesVariationsAndSupersessionsOrSaysWhyNot)
     pump();
     ASSERT_TRUE(deleting->inUse());
     Lines lines = document();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Unable to delete while 1 module enrolments exist."), lines.end())
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Unable to delete while 1 module enrolment exists."), lines.end())
         << ::testing::PrintToString(lines);
 
     // Held by another module that supersedes it: no "0 module enrolments", the constraint instead.

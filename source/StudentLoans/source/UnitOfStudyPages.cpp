@@ -132,7 +132,7 @@ void DeleteUnitOfStudyPage::writeInUse(fabrication::SectWriter& section, fabrica
 {
     UnitOfStudyEnrolmentsOf enrolled;
     enrolled.unitOfStudy.whereEquals(_kept ? _kept->identity() : 0);
-    writeInUseCounting(section, form, constraint, enrolled.count(false), "Unable to delete while %d enrolments exist.");
+    writeInUseCounting(section, form, constraint, enrolled.count(false), "enrolment", "enrolments");
 }
 
 // ---- The lists ------------------------------------------------------------------------------------

@@ -50,10 +50,13 @@ public:
     virtual void writeQuestion(SectWriter& section, FormWriter& form) = 0;
     virtual void writeInUse(SectWriter& section, FormWriter& form, const com::String& constraint);
     // The in-use form of a record that rows of one kind hold: the details, then their number as
-    // the heading (the format's one %d). With none of those rows another reference refused the
-    // delete, and the standard form names its constraint: a count of 0 would explain nothing.
+    // the heading. With none of those rows another reference refused the delete, and the standard
+    // form names its constraint: a count of 0 would explain nothing.
     void writeInUseCounting(SectWriter& section, FormWriter& form, const com::String& constraint, int count,
-                            const char* format);
+                            const char* singular, const char* plural);
+    // "Unable to delete while 1 enrolment exists." or "... while 3 enrolments exist.": the count
+    // agrees with its noun.
+    static com::String inUseHeading(int count, const char* singular, const char* plural);
 
     void setIdentity(var::Identity* identity);
     // The record of this table whose reference value points at the row of the identity
