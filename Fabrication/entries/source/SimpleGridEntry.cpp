@@ -411,7 +411,8 @@ void SimpleGridEntry::writeLinks(MenuWriter& writer, const GridLinkRights& right
 void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabled)
 {
     writer.writeLink(disabled, true, true, addText(itemName()));
-    writer.setShortcut(CtrlA);
+    if (_addShortcut)
+        writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
     writer.setLinkEnabled(enabled);
 }
@@ -419,7 +420,8 @@ void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabl
 void SimpleGridEntry::writePluralAddLink(MenuWriter& writer, bool disabled, bool enabled)
 {
     writer.writeLink(disabled, true, true, com::String::formatted("Add %s", pluralName(itemName()).text()));
-    writer.setShortcut(CtrlA);
+    if (_addShortcut)
+        writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
     writer.setLinkEnabled(enabled);
 }

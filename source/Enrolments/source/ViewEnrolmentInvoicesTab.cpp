@@ -243,6 +243,8 @@ ViewEnrolment_invoices::PaymentsGrid::PaymentsGrid(ViewEnrolmentPage& page, View
     addColumn(query.date);
     addColumn(query.number);
     addCustomColumnAligned(totalColumn, 2);
+    // Ctrl+A adds an invoice; a payment is mostly received against one.
+    setAddShortcut(false);
 }
 
 void ViewEnrolment_invoices::PaymentsGrid::willWriteRows() { totals = 0; }

@@ -2419,6 +2419,12 @@ protected:
         qv::Link* found = menu ? shelltest::findLink(menu.get(), text) : nullptr;
         return found == nullptr ? "denied" : found->isEnabled() ? "on" : "off";
     }
+    static int shortCutOf(fabrication::GridEntry& grid, const std::string& text)
+    {
+        com::Retained<qv::Menu> menu = grid.makeGridMenu(true);
+        qv::Link* found = menu ? shelltest::findLink(menu.get(), text) : nullptr;
+        return found == nullptr ? -1 : found->shortCut();
+    }
     void deny(framework::ModelOfChoiceItem* type, bool add, bool edit)
     {
         PermissionTables::Rows rules;
@@ -2616,6 +2622,11 @@ TEST_P(ViewEnrolmentMoneyServer, TheInvoiceLinksFollowTheAddRight)
         EXPECT_EQ(each.invoices, menuLink(tab.invoices, "Add an Invoice")) << label;
         EXPECT_EQ(each.notInvoiced, menuLink(tab.modules, "Add an Invoice")) << label;
         EXPECT_EQ(each.payment, menuLink(tab.invoices, "Receive Payment")) << label;
+        // One short cut per key on the page: Ctrl+A adds an invoice, and the payments' add has none.
+        if (&each == &cases[0]) {
+            EXPECT_EQ(16384 + 'A', shortCutOf(tab.invoices, "Add an Invoice"));
+            EXPECT_EQ(0, shortCutOf(tab.payments, "Add a Receive Payment"));
+        }
         fore()->previousStep();
         pump();
     }

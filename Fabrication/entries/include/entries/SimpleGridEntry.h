@@ -93,6 +93,9 @@ public:
     void setKeptIdentity(std::int32_t identity) { _keptIdentity = identity; }
     void setShowRecordCount(bool show) { _showRecordCount = show; }
     void setRowNotifications(bool on) { _rowNotifications = on; }
+    // A page shows one short cut per key: the second grid of a page that adds gives its add link
+    // none, so that Ctrl+A is not shown twice and beeps.
+    void setAddShortcut(bool on) { _addShortcut = on; }
     void setArchivedTicked(bool ticked) { _archived.setTicked(ticked); }
     bool isQueryTable(const framework::ModelOfTable* table) const;
     // The chosen Sort, or none.
@@ -239,6 +242,7 @@ private:
     qv::TickValue _archived;
     bool _showRecordCount = false;
     bool _rowNotifications = false;
+    bool _addShortcut = true;
     qv::OptionValue _sortOption;
     int _recordCount = 0;
 };
