@@ -183,6 +183,24 @@ void MenuWriter::writeLink(bool disabled, bool close, bool plain, const com::Str
     writeLinkOnLine(disabled, close, plain, text);
 }
 
+void MenuWriter::writeDeniedLink(bool disabled, bool close, const com::String& text, const com::String& whyGreyed)
+{
+    if (!disabled || whyGreyed.isEmpty()) {
+        writeLink(disabled, close, true, text);
+        return;
+    }
+    beginItem(Link);
+    if (!showItem(true))
+        return;
+    startLine(_indent);
+    _write->setFont(win::Font::plain(1000));
+    writing::greyedLinkWithTip(*_write, text, whyGreyed);
+    if (close)
+        _started = false;
+    else
+        _write->horizontalSkip(LinkGap);
+}
+
 void MenuWriter::appendLinkStyled(bool disabled, bool close, bool plain, const com::String& text)
 {
     if (!_started)

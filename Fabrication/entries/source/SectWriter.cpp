@@ -211,12 +211,7 @@ void SectWriter::writeGreyedLink(bool close, const com::String& text, const com:
     _lastLink.clear();
     if (!writing::showItem(true))
         return;
-    qv::Link* link = _write->link(0);
-    _write->textString(framework::localize(text));
-    _write->endLink();
-    link->setEnabled(false);
-    link->setPlain(true);
-    link->setTip(framework::localize(tip));
+    qv::Link* link = writing::greyedLinkWithTip(*_write, text, tip);
     if (!close)
         _write->horizontalSkip(LinkGap);
     _lastLink = link;

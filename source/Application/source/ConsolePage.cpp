@@ -268,27 +268,29 @@ void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
 
     writer.link(false, com::String("New Window"));
     writer.linkAction().bind(this, &ConsolePage::newWindow);
-    writer.link(user.edit != 0, com::String("Create Database"));
+    writer.writeDeniedLink(user.edit != 0, true, com::String("Create Database"), entryRightDenied("edit", "user"));
     writer.linkAction().bind(this, &ConsolePage::createDatabase);
-    writer.linkWithClose(enrolment.edit != 0, false, com::String("Calculate Database"));
+    writer.writeDeniedLink(enrolment.edit != 0, false, com::String("Calculate Database"),
+                           entryRightDenied("edit", "enrolment"));
     writer.linkAction().bind(this, &ConsolePage::chooseCalculation);
 
-    writer.link(!mayImport, com::String("Import from Tovik"));
+    const com::String importDenied = entryRightDenied("add", "enrolment");
+    writer.writeDeniedLink(!mayImport, true, com::String("Import from Tovik"), importDenied);
     writer.linkAction().bind(this, &ConsolePage::importTovik);
-    writer.link(!mayImport, com::String("Import from Vanto"));
+    writer.writeDeniedLink(!mayImport, true, com::String("Import from Vanto"), importDenied);
     writer.linkAction().bind(this, &ConsolePage::importVanto);
     const char* releases[] = {"Import from AVETMISS 6.1 files", "Import from AVETMISS 7.0 files",
                               "Import from AVETMISS 8.0 files"};
     for (int release = 1; release <= 3; ++release) {
-        writer.link(!mayImport, com::String(releases[release - 1]));
+        writer.writeDeniedLink(!mayImport, true, com::String(releases[release - 1]), importDenied);
         writer.setLinkValue(release);
         writer.linkAction().bind(this, &ConsolePage::importAvetmiss);
     }
     if (Installation::ostrandImport()) {
-        writer.link(!mayImport, com::String("Import RTO # Ostrand"));
+        writer.writeDeniedLink(!mayImport, true, com::String("Import RTO # Ostrand"), importDenied);
         writer.linkAction().bind(this, &ConsolePage::importOstrand);
     }
-    writer.link(!mayImport, com::String("Import from VETtrak"));
+    writer.writeDeniedLink(!mayImport, true, com::String("Import from VETtrak"), importDenied);
     writer.linkAction().bind(this, &ConsolePage::importVettrak);
 
     const struct {
@@ -301,11 +303,13 @@ void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
         {"Defer Statement of Participations not issued (Complete Successfully)", 3},
     };
     for (const auto& deferral : deferrals) {
-        writer.link(!mayDefer, com::String(deferral.caption));
+        writer.writeDeniedLink(!mayDefer, true, com::String(deferral.caption),
+                               eventRightDenied("add", "awardDeferred"));
         writer.setLinkValue(deferral.kind);
         writer.linkAction().bind(this, &ConsolePage::deferMissing);
     }
-    writer.link(enrolment.drop != 0, com::String("Merge Enrolments"));
+    writer.writeDeniedLink(enrolment.drop != 0, true, com::String("Merge Enrolments"),
+                           entryRightDenied("delete", "enrolment"));
     writer.linkAction().bind(this, &ConsolePage::mergeEnrolments);
 
     const bool changeDenied = deniesAny(enrolment) || deniesAny(entryRights("moduleEnrolment"));
@@ -400,7 +404,7 @@ void ConsolePage::importAvetmiss(qv::Link* link)
 {
     const int release = fabrication::linkNumber(link);
     file::Path path;
-    if (!pickFile(this, path, "Select a AVETMISS file", release == 1 ? AvetmissFilter61 : AvetmissFilter70, ""))
+    if (!pickFile(this, path, "Select an AVETMISS file", release == 1 ? AvetmissFilter61 : AvetmissFilter70, ""))
         return;
     startImport(this, "ImportAvetmissPage", {release, {path}});
 }

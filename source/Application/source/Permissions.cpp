@@ -1,12 +1,16 @@
 #include "Application/Permissions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
+#include <string>
 
 #include "core/comException.h"
 #include "schema/Framework.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
 
 const PermissionEntry PermissionEntry::AllAllowed = {0, 0, 0, 0};
 const PermissionEntry PermissionEntry::AllDenied = {1, 1, 1, 1};
@@ -356,3 +360,50 @@ bool ReportToTable::defaultBody(std::int32_t& identity, avetmiss::AvetmissState&
 }
 
 int ReportToTable::countWithoutNcver() const { return count() - (_hasState[avetmiss::AvetmissState::NCVER] ? 1 : 0); }
+
+// ---- Why a denied link is greyed ----------------------------------------------------------------
+
+namespace {
+
+// The title of the choice's item (its name where the schema gives none), localised.
+com::String itemTitle(const char* choiceName, const char* itemName)
+{
+    framework::ModelOfChoice* choice = nullptr;
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (framework::Framework::current() && framework::findChoice(choice, com::Atom::intern(choiceName)) &&
+        choice->findItemByName(item, com::Atom::intern(itemName)) && !item->title().isEmpty())
+        return framework::localize(item->title());
+    return com::String(itemName);
+}
+
+// An entry kind by the plural of its table's title where it names a table ("Agents"), else by
+// its item's title.
+com::String entryKindTitle(const char* itemName)
+{
+    std::string table(itemName);
+    if (!table.empty())
+        table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
+    framework::ModelOfTable* found = nullptr;
+    if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
+        return framework::localize(com::String::formatted("{%s|s}", table.c_str()));
+    return itemTitle("Entry", itemName);
+}
+
+}  // namespace
+
+com::String entryRightDenied(const char* action, const char* entryItem)
+{
+    return com::String::formatted("Your {Role|s} do not give the right to %s %s.", action,
+                                  entryKindTitle(entryItem).cString());
+}
+
+com::String eventRightDenied(const char* action, const char* eventType)
+{
+    return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", action,
+                                  itemTitle("EventType", eventType).cString());
+}
+
+com::String featureDenied(const char* feature)
+{
+    return com::String::formatted("Your {Role|s} do not give the feature %s.", itemTitle("Feature", feature).cString());
+}

@@ -412,6 +412,23 @@ TEST_P(ConsoleServerTest, DeniedRightsGreyTheCommands)
                                           "SMS reports in test mode?"};
     EXPECT_EQ(greyed, menuLines());
     EXPECT_EQ((std::vector<bool>{false, false, false, true, true}), ticksEnabled());
+    // Each greyed command says, as the home page's links do, which right is missing (the kind by
+    // its table's plural where the schema has the table, else by its entry's title).
+    const com::Retained<qv::Menu> menu = desk->actionMenu();
+    const std::pair<const char*, const char*> tips[] = {
+        {"Create Database", "Your Roles do not give the right to edit User"},
+        {"Calculate Database", "Your Roles do not give the right to edit Enrolment"},
+        {"Import from AVETMISS 8.0 files", "Your Roles do not give the right to add Enrolment"},
+        {"Import from VETtrak", "Your Roles do not give the right to add Enrolment"},
+        {"Defer Certificates not issued", "Your Roles do not give the right to add Award Deferred events."},
+        {"Merge Enrolments", "Your Roles do not give the right to delete Enrolment"},
+    };
+    for (const auto& [caption, tip] : tips) {
+        qv::Link* link = shelltest::findLink(menu.get(), caption);
+        ASSERT_NE(nullptr, link) << caption;
+        EXPECT_FALSE(link->isEnabled()) << caption;
+        EXPECT_EQ(0u, std::string(link->tip().cString()).find(tip)) << caption << ": " << link->tip().cString();
+    }
 }
 
 // A second program of the same user is led to the already-logged-in section with "Force my way

@@ -42,30 +42,6 @@ bool reportsToState(int state)
 
 constexpr const char* PolicyPage = "ManagePolicyPage";
 
-// The title of the choice's item (its name where the schema gives none), localised.
-com::String itemTitle(const char* choiceName, const char* itemName)
-{
-    framework::ModelOfChoice* choice = nullptr;
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (framework::Framework::current() && framework::findChoice(choice, com::Atom::intern(choiceName)) &&
-        choice->findItemByName(item, com::Atom::intern(itemName)) && !item->title().isEmpty())
-        return framework::localize(item->title());
-    return com::String(itemName);
-}
-
-// An entry kind by the plural of its table's title where it names a table ("Agents"), else by
-// its item's title.
-com::String entryKindTitle(const char* itemName)
-{
-    std::string table(itemName);
-    if (!table.empty())
-        table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
-    framework::ModelOfTable* found = nullptr;
-    if (framework::Framework::current() && framework::findTable(found, com::Atom::intern(table.c_str())))
-        return framework::localize(com::String::formatted("{%s|s}", table.c_str()));
-    return itemTitle("Entry", itemName);
-}
-
 const char* actionWord(Rights::Value value)
 {
     switch (value) {
@@ -85,15 +61,10 @@ com::String deniedRight(const Rights& rights)
     case Rights::Entry: {
         const char* item =
             rights.also != nullptr && entryRight(rights.also, rights.value) != 0 ? rights.also : rights.item;
-        return com::String::formatted("Your {Role|s} do not give the right to %s %s.", actionWord(rights.value),
-                                      entryKindTitle(item).cString());
+        return entryRightDenied(actionWord(rights.value), item);
     }
-    case Rights::Event:
-        return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", actionWord(rights.value),
-                                      itemTitle("EventType", rights.item).cString());
-    case Rights::Feature:
-        return com::String::formatted("Your {Role|s} do not give the feature %s.",
-                                      itemTitle("Feature", rights.item).cString());
+    case Rights::Event: return eventRightDenied(actionWord(rights.value), rights.item);
+    case Rights::Feature: return featureDenied(rights.item);
     }
     return com::String();
 }

@@ -53,6 +53,9 @@ public:
     void writeLink(bool disabled, bool close, bool plain, const com::String& text);
     void writeLinkFormat(bool disabled, bool close, bool plain, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
+    // A link the user's rights deny: greyed, it says why as its tip (localised), as the home
+    // page's links do; it takes no click, and the link calls after it act on nothing.
+    void writeDeniedLink(bool disabled, bool close, const com::String& text, const com::String& whyGreyed);
     // Further links and text on the line already started (assert "_started").
     void appendLink(bool disabled, bool close, const com::String& text)
     {
