@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "platform/MessageBox.h"
@@ -39,13 +40,14 @@ OptionMenu::Window* OptionMenu::Window::open(win::Window* parent, OptionMenu* me
 {
     Window* window = com::autorelease(new Window(menu, screenOrigin, margins, width));
     // The selected row lies over the box; a list that would start above the screen opens below
-    // the box, one that would end below it ends at the box's top.
+    // the box, one that would end below it ends at the box's top, or at the screen's top when
+    // that is not room enough: its first rows are never cut off.
     const platform::Bounds desktop = platform::WindowSystem::current().workArea();
     int y = screenOrigin.y - window->_selectedIndex * window->_rowHeight - RowsTop;
     if (y < desktop.y)
         y = screenOrigin.y + menu->height();
     else if (desktop.y + desktop.height < y + window->_height)
-        y = screenOrigin.y - window->_height;
+        y = std::max(desktop.y, screenOrigin.y - window->_height);
     window->_top = y;
     window->win::Window::create(parent, com::String(), width, window->_height, screenOrigin.x, y);
     return window;

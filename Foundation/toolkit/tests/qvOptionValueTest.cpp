@@ -246,7 +246,17 @@ TEST_F(OptionMenus, TheListPutsTheSelectedRowOverTheBoxAndStaysOnTheScreen)
     m->cancelMode();
     headless->setWorkArea(platform::Bounds{0, 0, 1280, origin.y + m->height()});
     ASSERT_TRUE(m->openPopup());
-    EXPECT_EQ(m->popup()->top(), origin.y - m->popup()->height());  // below it: ending at the box's top
+    // Below it, and too tall to end at the box's top (an event template's Type list near the
+    // bottom of a short screen): it starts at the screen's top, where its first rows are read.
+    const int height = m->popup()->height();
+    ASSERT_LT(origin.y, height);
+    EXPECT_EQ(m->popup()->top(), 0);
+    m->cancelMode();
+    // With the room above, it ends at the box's top.
+    m->value().select(0);
+    headless->setWorkArea(platform::Bounds{0, origin.y - height, 1280, height + m->height()});
+    ASSERT_TRUE(m->openPopup());
+    EXPECT_EQ(m->popup()->top(), origin.y - height);
     m->cancelMode();
 }
 

@@ -909,9 +909,12 @@ void Window::presentClient(const Rect& rect)
     platform::ImageView image = clientImage();
     Rect area = rect;
     area.intersect(Rect(image.width, image.height));
-    const bool caretVisible = _caretShown && _caretHideCount == 0 && _caretSize.width != 0;
+    // Only the caret's part inside the client is drawn: a caret above it (its field scrolled up)
+    // would be inverted on the menu bar, which no copy of the client puts right again.
     Rect caret(_caretPosition.x, _caretPosition.y, _caretPosition.x + _caretSize.width,
                _caretPosition.y + _caretSize.height);
+    caret.intersect(Rect(image.width, image.height));
+    const bool caretVisible = _caretShown && _caretHideCount == 0 && _caretSize.width != 0 && !caret.isEmpty();
     // The caret is inverted on what was copied: the copy covers it whole, or it would flip.
     if (caretVisible && !area.isEmpty()) {
         area = unionOf(area, caret);

@@ -530,6 +530,27 @@ com::Retained<RecordingWindow> windowWithMenuBar(win::SafeMenu& popup)
     return window;
 }
 
+// A caret above the client area (its field scrolled up out of view) is not drawn on the menu
+// bar, where no later copy of the client would take it away again.
+TEST_F(Menus, ACaretAboveTheClientLeavesTheMenuBarAlone)
+{
+    win::SafeMenu popup;
+    auto window = windowWithMenuBar(popup);
+    pump();
+    const int bar = window->menuBarHeight();
+    ASSERT_GT(bar, 8);
+    auto pixel = [&](int x, int y) { return headless->window(window->native())->picture[y * 400 + x] & 0xFFFFFF; };
+    const uint32_t menuPaper = pixel(395, bar - 3), clientPaper = pixel(395, bar + 3);
+    window->createCaret(2, 12);
+    window->setCaretPosition(395, -6);
+    EXPECT_EQ(pixel(395, bar - 3), menuPaper);
+    EXPECT_EQ(pixel(395, bar + 3), clientPaper ^ 0xFFFFFF);  // the part in the client shows
+    window->clearCaret();
+    EXPECT_EQ(pixel(395, bar - 3), menuPaper);
+    EXPECT_EQ(pixel(395, bar + 3), clientPaper);
+    window->destroy();
+}
+
 TEST_F(Menus, APopUpMenuReturnsItsChoiceOrZero)
 {
     win::SafeMenu popup;
