@@ -1,5 +1,5 @@
 // The person search of the reference entries, as the benchmarks over persons time it: the words
-// typed, the first 10 rows asked for, the time from binding to the last row read.
+// typed, the first 10 rows asked for, the time from the first statement to the last row read.
 #pragma once
 
 #include <string>
@@ -15,7 +15,8 @@
 namespace bench {
 
 // The seconds one search took; rows and the first row's names (surname first) as found. The
-// holder is the person record whose names value the search reads into.
+// holder is the person record whose names value the search reads into. Each try of the search
+// (fabrication::FirstPersons) reads the first persons and then their rows, as the suggestions do.
 inline double personSearch(odbc::Database* database, fabrication::Record& holder, fabrication::NamesValue& names,
                            const char* typed, int& rows, std::string& first)
 {
@@ -23,21 +24,24 @@ inline double personSearch(odbc::Database* database, fabrication::Record& holder
     fabrication::Names words;
     words.set(typed);
     odbc::Command* command = database->queryCommand();
-    com::String sql("select [Person].[_identity]");
-    names.writeSearchColumns(sql);
-    sql.appendText(" from [Person] where ");
-    fabrication::NamesValue::writeWordSearch(sql, words, holder.alias(), command->dbmsKind());
-    names.writeSearchOrder(sql);
     auto start = Clock::now();
-    std::uint16_t column = 1;
-    names.bindSearchColumns(*command, column);
-    command->executeLimited(sql, 10, 0);
-    rows = 0;
-    while (command->fetch()) {
-        if (rows++ == 0)
-            first = names.surnameFirst().cString();
-    }
-    command->reset();
+    fabrication::FirstPersons persons(words, 10);
+    do {
+        com::String sql("select [Person].[_identity]");
+        names.writeSearchColumns(sql);
+        sql.appendText(" from [Person] where ");
+        persons.writeCondition(sql, *command, holder.alias());
+        names.writeSearchOrder(sql);
+        std::uint16_t column = 1;
+        names.bindSearchColumns(*command, column);
+        command->executeLimited(sql, 10, 0);
+        rows = 0;
+        while (command->fetch()) {
+            if (rows++ == 0)
+                first = names.surnameFirst().cString();
+        }
+        command->reset();
+    } while (!persons.holds(rows));
     return seconds(start);
 }
 

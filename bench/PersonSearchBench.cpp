@@ -1,7 +1,8 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the person search of the reference
 // entries over 100,000 persons (or the thousands the first argument gives) whose names have 1,300
-// distinct words, indexed on Word.word and PersonNames(person, word), and on PersonNames(word,
-// person) for the words' side of the join.
+// distinct words, indexed on Word.word and PersonNames(person, word), on PersonNames(word,
+// person) for the words' side of the join, and on PersonNames(head, surname, givenName,
+// middleNames, person) for the first persons in the order of their names.
 // Each two-word search asks for its first 10 rows; the median elapsed time of eleven runs counts
 // (the server's time is the point here, so it is wall time). The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it. With
@@ -82,7 +83,10 @@ void fill(odbc::Command* command, bool postgres)
     };
     create("Person", "[givenName] varchar(40) null, [middleNames] varchar(40) null, [surname] varchar(40) null");
     create("Word", "[word] varchar(40) not null");
-    create("PersonNames", "[person] integer not null, [word] integer not null");
+    // Each word row with its head and its person's names, as a person's save keeps them.
+    create("PersonNames",
+           "[person] integer not null, [word] integer not null, [head] varchar(3) not null, "
+           "[surname] varchar(40) null, [givenName] varchar(40) null, [middleNames] varchar(40) null");
 
     // Every word once, numbered in order: families, then givens.
     std::vector<std::string> words(families);
@@ -101,7 +105,9 @@ void fill(odbc::Command* command, bool postgres)
     const int batch = 1000;
     for (int start = 0; start < Persons; start += batch) {
         com::String persons("insert into [Person] ([_ordinal], [givenName], [middleNames], [surname]) values ");
-        com::String links("insert into [PersonNames] ([_ordinal], [person], [word]) values ");
+        com::String links(
+            "insert into [PersonNames] ([_ordinal], [person], [word], [head], [surname], [givenName], [middleNames]) "
+            "values ");
         for (int i = start; i < start + batch; ++i) {
             // A spread that does not follow the identity.
             unsigned mixed = unsigned(i) * 2654435761u;
@@ -116,7 +122,10 @@ void fill(odbc::Command* command, bool postgres)
             if (hasMiddle)
                 linked.insert(wordNumber(middle, false));
             for (int word : linked)
-                links.appendFormat("%s(0, %d, %d)", links.endsWithCharacter(' ') ? "" : ", ", i + 1, word);
+                links.appendFormat(
+                    "%s(0, %d, %d, '%s', '%s', '%s', %s%s%s)", links.endsWithCharacter(' ') ? "" : ", ", i + 1, word,
+                    fabrication::Names::head(com::String(words[word - 1].c_str())).cString(), family.c_str(),
+                    given.c_str(), hasMiddle ? "'" : "", hasMiddle ? middle.c_str() : "null", hasMiddle ? "'" : "");
         }
         command->execute(persons);
         command->execute(links);
@@ -124,6 +133,8 @@ void fill(odbc::Command* command, bool postgres)
     command->execute("create index [Word_word] on [Word] ([word])");
     command->execute("create index [PersonNames_person_word] on [PersonNames] ([person], [word])");
     command->execute("create index [PersonNames_word_person] on [PersonNames] ([word], [person])");
+    command->execute("create index [PersonNames_head] on [PersonNames] ([head], [surname], [givenName], [middleNames], "
+                     "[person])");
     // The statistics and the visibility map a working database has from its routine upkeep.
     if (postgres)
         command->execute("vacuum analyze");

@@ -1,6 +1,7 @@
 #include "AtomText.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "core/comException.h"
 #include "entries/ReferEntries.h"
@@ -162,21 +163,39 @@ Value& deepValue(ValueContainer& holder, const Value& of, const char* expression
 // The rows of a typed search over identifier and person names, as a union of its two sides: those
 // whose identifier contains the text (the same case-blind "like" as the condition), and those whose
 // person has every word. Each side reads what it finds: as one "or", every row of the table was
-// tested against both, and a page of a large table cost as much as the whole of it.
+// tested against both, and a page of a large table cost as much as the whole of it. The student
+// identifiers that contain the text are tested among those of one of its pieces (IdentifierPieces),
+// where the test alone read every identifier.
 class IdentifierOrNamesDriver : public WhereDriver {
 public:
     IdentifierOrNamesDriver(const com::Atom* table, const com::Atom* identifier, const com::Atom* person,
                             const com::String& typed)
-        : _table(table), _identifier(identifier), _person(person), _typed(typed), _pattern(typed.length() + 2)
+        : _table(table), _identifier(identifier), _person(person), _typed(typed), _pattern(typed.length() + 2),
+          _piece(PieceLength * 4)
     {
         _pattern.set("%");
         _pattern.appendString(typed);
         _pattern.appendCharacter('%');
+        com::String piece;
+        _pieced = std::strcmp(atomText(table), PiecesOfStudentIdentifiers.table) == 0 &&
+            std::strcmp(atomText(identifier), PiecesOfStudentIdentifiers.identifier) == 0 && pieceOfTyped(typed, piece);
+        if (_pieced)
+            _piece.setString(piece);
     }
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
         const std::int32_t kind = command.dbmsKind();
-        text.appendFormat("select [_contains].[_identity] from [%s] [_contains] where ", atomText(_table));
+        // The identifiers of one of the text's pieces, where the pieces are kept; every identifier
+        // otherwise.
+        if (_pieced && (kind == odbc::MySql || kind == odbc::PostgreSql)) {
+            text.appendFormat("select [_contains].[_identity] from [%s] [_piece] %s [%s] [_contains] on "
+                              "[_contains].[_identity] = [_piece].[%s] where [_piece].[piece] = ? and ",
+                              PiecesOfStudentIdentifiers.pieces, kind == odbc::MySql ? "straight_join" : "inner join",
+                              atomText(_table), PiecesOfStudentIdentifiers.owner);
+            command.bindCharParameter(nextNumber(parameter), InputParameter, _piece);
+        } else {
+            text.appendFormat("select [_contains].[_identity] from [%s] [_contains] where ", atomText(_table));
+        }
         appendLikeIgnoringCase(text, kind, com::String::formatted("[_contains].[%s]", atomText(_identifier)).cString(),
                                "?");
         command.bindCharParameter(nextNumber(parameter), InputParameter, _pattern);
@@ -193,6 +212,8 @@ private:
     const com::Atom* _person;
     com::String _typed;
     odbc::CharN _pattern;
+    odbc::CharN _piece;
+    bool _pieced = false;
 };
 
 }  // namespace
@@ -397,25 +418,33 @@ void ReferEntryWithNames::suggest(qv::Edit::Suggestions& list)
     com::AutoreleaseScope scope;
     odbc::Command* command = queryCommand();
     ReferValue& value = refer();
-    com::String sql = com::String::formatted("select [%s].[_identity]", atomText(value.alias()));
-    _names.writeSearchColumns(sql);
-    writeFrom(sql, value);
-    _names.writeSearchJoin(sql, value);
-    sql.appendText(" where ");
-    NamesValue::writeWordSearch(sql, words, _names.container()->alias(), command->dbmsKind());
-    std::uint16_t parameter = 0;
-    writeNotArchived(sql);
-    writeCandidateConditions(sql, *command, parameter);
-    _names.writeSearchOrder(sql);
-
     odbc::Integer identity;
-    std::uint16_t column = 0;
-    command->bindInteger(nextNumber(column), identity);
-    _names.bindSearchColumns(*command, column);
-    runPersonSearch(*command, sql, list, [&](qv::Edit::Suggestion& suggestion) {
-        suggestion.value = identity.value();
-        words.highlight(suggestion.text, _names.surnameFirst());
-    });
+    // The first persons in the order of their names, as many as the list shows, where the word
+    // index tells them; more of them when the archived clause or the page's rules drop some.
+    FirstPersons first(words, SuggestionRows);
+    const int before = list.count;
+    do {
+        while (list.count > before)
+            list.removeLast();
+        com::String sql = com::String::formatted("select [%s].[_identity]", atomText(value.alias()));
+        _names.writeSearchColumns(sql);
+        writeFrom(sql, value);
+        _names.writeSearchJoin(sql, value);
+        sql.appendText(" where ");
+        first.writeCondition(sql, *command, _names.container()->alias());
+        std::uint16_t parameter = 0;
+        writeNotArchived(sql);
+        writeCandidateConditions(sql, *command, parameter);
+        _names.writeSearchOrder(sql);
+
+        std::uint16_t column = 0;
+        command->bindInteger(nextNumber(column), identity);
+        _names.bindSearchColumns(*command, column);
+        runPersonSearch(*command, sql, list, [&](qv::Edit::Suggestion& suggestion) {
+            suggestion.value = identity.value();
+            words.highlight(suggestion.text, _names.surnameFirst());
+        });
+    } while (!first.holds(list.count - before));
 }
 
 void ReferEntryWithNames::addWordRules(Where& where, ValueContainer& person, const Names& words)

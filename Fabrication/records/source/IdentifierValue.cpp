@@ -61,24 +61,29 @@ bool IdentifierValue::setTyped(const com::String& text)
 void IdentifierValue::copyFrom(const IdentifierValue& other)
 {
     _automatic = other._automatic;
+    _readKnown = false;
     storage().assign(other.storage());
 }
 
 void IdentifierValue::clear()
 {
     _automatic = false;
+    _readKnown = false;
+    _justInserted = false;
     StringValue::clear();
 }
 
 void IdentifierValue::setNull()
 {
     _automatic = false;
+    _readKnown = false;
     StringValue::setNull();
 }
 
 void IdentifierValue::bindColumn(odbc::Command& command, std::uint16_t& column)
 {
     _automatic = false;
+    _readKnown = false;
     StringValue::bindColumn(command, column);
 }
 
@@ -86,6 +91,23 @@ void IdentifierValue::getData(odbc::Command& command, std::uint16_t& column)
 {
     _automatic = false;
     StringValue::getData(command, column);
+    _read = isNull() ? com::String() : string();
+    _readKnown = true;
+    _justInserted = false;
+}
+
+bool IdentifierValue::sameAsRead() const
+{
+    if (!_readKnown)
+        return false;
+    return isNull() ? _read.isNull() : !_read.isNull() && string().equals(_read);
+}
+
+bool IdentifierValue::takeJustInserted()
+{
+    const bool inserted = _justInserted;
+    _justInserted = false;
+    return inserted;
 }
 
 void IdentifierValue::assign(const Value& value)
@@ -219,6 +241,7 @@ void IdentifierValue::afterInsert(odbc::Command& command)
 {
     StringValue::afterInsert(command);
     _automatic = false;
+    _justInserted = true;
 }
 
 }  // namespace fabrication

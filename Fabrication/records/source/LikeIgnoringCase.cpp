@@ -27,6 +27,65 @@ com::String likeLiteral(const com::String& text)
     return escaped;
 }
 
+namespace {
+
+char smallLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// The length of the UTF-8 sequence a byte begins; a stray continuation byte counts alone.
+int sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::vector<com::String> piecesOf(const com::String& text)
+{
+    std::vector<int> starts;
+    const char* bytes = text.text();
+    const int length = text.length();
+    for (int at = 0; at < length; at += sequenceLength(static_cast<unsigned char>(bytes[at])))
+        starts.push_back(at);
+    starts.push_back(length);
+    std::vector<com::String> pieces;
+    for (std::size_t first = 0; first + PieceLength < starts.size(); ++first) {
+        com::String piece("");
+        for (int at = starts[first]; at < starts[first + PieceLength] && at < length; ++at)
+            piece.appendCharacter(smallLetter(bytes[at]));
+        bool again = false;
+        for (const com::String& earlier : pieces)
+            again = again || earlier.equals(piece);
+        if (!again)
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+bool pieceOfTyped(const com::String& typed, com::String& piece)
+{
+    const char* bytes = typed.text();
+    int run = 0;
+    for (int at = 0; at < typed.length(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(bytes[at]);
+        // The escape of a pattern is the backslash where none is named.
+        const bool literal = c >= 0x20 && c < 0x80 && c != '%' && c != '_' && c != '[' && c != '\\' && c != LikeEscape;
+        run = literal ? run + 1 : 0;
+        if (run == PieceLength) {
+            piece = com::String("");
+            for (int from = at - PieceLength + 1; from <= at; ++from)
+                piece.appendCharacter(smallLetter(bytes[from]));
+            return true;
+        }
+    }
+    return false;
+}
+
 void appendOwnersOfWord(com::String& text, std::int32_t dbmsKind, const NameWords& words, const char* pattern)
 {
     text.appendFormat("select [%s].[%s] from [%s] where [%s].[word] in (select [Word].[_identity] from [Word] where ",

@@ -58,6 +58,15 @@ bool Names::single(com::String& word) const
     return true;
 }
 
+com::String Names::head(const com::String& word)
+{
+    com::String head("");
+    const int length = word.length() < HeadLength ? word.length() : HeadLength;
+    for (int at = 0; at < length; ++at)
+        head.appendCharacter(char(com::toLower(static_cast<unsigned char>(word.text()[at]))));
+    return head;
+}
+
 bool Names::contains(const com::String& word, bool& partial) const
 {
     for (int index = 0; index < _count; ++index) {

@@ -1,5 +1,9 @@
 #include "records/NamesValue.h"
 
+#include <vector>
+
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "records/LikeIgnoringCase.h"
 #include "records/Names.h"
@@ -208,17 +212,158 @@ void NamesValue::writeWordSearchByPersons(com::String& text, const Names& names,
         text.appendText(orElse ? ")" : "))");
 }
 
+namespace {
+
+// The word that leads a search: the longest, the first of those as long.
+int leadingWord(const Names& names)
+{
+    int lead = 0;
+    for (int index = 1; index < names.count(); ++index)
+        if (names.word(index).length() > names.word(lead).length())
+            lead = index;
+    return lead;
+}
+
+// " and " a test, for each word but the leading one, that the person of the PersonNames row named
+// by the owner has a word beginning with it. A scalar sub-select rather than "exists": both
+// servers would turn an "exists" into a join that first reads every person of the word.
+void appendOtherWords(com::String& text, const Names& names, int lead, std::int32_t dbmsKind, const char* owner)
+{
+    for (int index = 0; index < names.count(); ++index) {
+        if (index == lead)
+            continue;
+        text.appendFormat(" and (select 1 from [PersonNames] [_n%d] inner join [Word] [_w%d] on [_w%d].[_identity] = "
+                          "[_n%d].[word] where [_n%d].[person] = %s and ",
+                          index, index, index, index, index, owner);
+        appendLikeIgnoringCase(text, dbmsKind, com::String::formatted("[_w%d].[word]", index).cString(),
+                               com::String::formatted("'%s%%'", names.word(index).text()).cString());
+        text.appendText(" limit 1) is not null");
+    }
+}
+
+}  // namespace
+
 void NamesValue::writePersonsOfWords(com::String& text, const Names& names, const char* person, std::int32_t dbmsKind)
 {
-    Names::Iterate walk(names);
-    com::String word;
-    bool first = true;
-    while (walk.next(word)) {
-        text.appendFormat(first ? "%s in (" : " and %s in (", person);
-        first = false;
-        appendOwnersOfWord(text, dbmsKind, PersonNameWords, com::String::formatted("'%s%%'", word.text()).text());
-        text.appendCharacter(')');
+    if (names.count() == 0)
+        return;
+    const int lead = leadingWord(names);
+    text.appendFormat("%s in (", person);
+    appendOwnersOfWord(text, dbmsKind, PersonNameWords,
+                       com::String::formatted("'%s%%'", names.word(lead).text()).text());
+    appendOtherWords(text, names, lead, dbmsKind, "[PersonNames].[person]");
+    text.appendCharacter(')');
+}
+
+FirstPersons::FirstPersons(const Names& names, int rows) : _names(names), _rows(rows), _listed(rows) {}
+
+FirstPersons::~FirstPersons() = default;
+
+namespace {
+
+// The rows of one head in the order of the names, with the tests for the words; the names too
+// when the rows of several heads are merged.
+void appendHeadRows(com::String& text, const Names& names, int lead, const com::String& head, std::int32_t dbmsKind,
+                    bool withNames)
+{
+    text.appendText("select [PersonNames].[person]");
+    if (withNames)
+        text.appendText(", [PersonNames].[surname], [PersonNames].[givenName], [PersonNames].[middleNames]");
+    // A head holds letters alone (Names::head), as the words do.
+    text.appendFormat(" from [PersonNames] where [PersonNames].[head] = '%s'", head.text());
+    const com::String& word = names.word(lead);
+    if (word.length() > Names::HeadLength) {
+        text.appendText(" and (select 1 from [Word] where [Word].[_identity] = [PersonNames].[word] and ");
+        appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]",
+                               com::String::formatted("'%s%%'", word.text()).cString());
+        text.appendText(") is not null");
     }
+    appendOtherWords(text, names, lead, dbmsKind, "[PersonNames].[person]");
+    text.appendText(" order by [PersonNames].[surname], [PersonNames].[givenName], [PersonNames].[middleNames], "
+                    "[PersonNames].[person]");
+}
+
+}  // namespace
+
+bool FirstPersons::writeFirstOfWords(com::String& text, const Names& names, std::int32_t dbmsKind, int limit)
+{
+    if (names.count() == 0 || (dbmsKind != odbc::MySql && dbmsKind != odbc::PostgreSql))
+        return false;
+    const int lead = leadingWord(names);
+    const com::String& word = names.word(lead);
+    if (word.length() < 2)
+        return false;
+    if (word.length() >= Names::HeadLength) {
+        com::String rows;
+        appendHeadRows(rows, names, lead, Names::head(word), dbmsKind, false);
+        text.append(odbc::Command::limitedText(dbmsKind, rows, limit, 0));
+        return true;
+    }
+    // The heads that begin with two letters: the word of those two, and one for each third letter.
+    const com::String two = Names::head(word);
+    com::String merged("select [_first].[person] from (");
+    for (char third = 0; third <= 'z'; third = third == 0 ? 'a' : char(third + 1)) {
+        com::String head = two;
+        if (third != 0)
+            head.appendCharacter(third);
+        com::String rows;
+        appendHeadRows(rows, names, lead, head, dbmsKind, true);
+        merged.appendFormat("%s(%s)", third == 0 ? "" : " union all ",
+                            odbc::Command::limitedText(dbmsKind, rows, limit, 0).cString());
+    }
+    merged.appendText(") [_first] order by [_first].[surname], [_first].[givenName], [_first].[middleNames], "
+                      "[_first].[person]");
+    text.append(odbc::Command::limitedText(dbmsKind, merged, limit, 0));
+    return true;
+}
+
+void FirstPersons::writeCondition(com::String& text, odbc::Command& command, const com::Atom* alias)
+{
+    com::String first;
+    if (!_plain && !writeFirstOfWords(first, _names, command.dbmsKind(), _listed))
+        _plain = true;
+    if (_plain) {
+        NamesValue::writeWordSearch(text, _names, alias, command.dbmsKind());
+        return;
+    }
+    // A person with two words of one head comes twice, side by side. The persons are read on a
+    // statement of their own: a driver may refuse the caller's columns bound next on a statement
+    // whose last result had fewer.
+    std::vector<std::int32_t> persons;
+    int read = 0;
+    odbc::Command& reading = *command.connection()->newCommand();
+    try {
+        reading.execute(first);
+        odbc::Integer person;
+        while (reading.fetch()) {
+            ++read;
+            reading.getInteger(1, person);
+            if (persons.empty() || persons.back() != person.value())
+                persons.push_back(person.value());
+        }
+        reading.reset();
+    } catch (...) {
+        reading.resetQuietly();
+        throw;
+    }
+    _complete = read < _listed;
+    if (persons.empty()) {
+        text.appendText("1 = 0");
+        return;
+    }
+    text.appendFormat("[%s].[_identity] in (", com::Atom::text(alias));
+    for (std::size_t at = 0; at < persons.size(); ++at)
+        text.appendFormat(at == 0 ? "%d" : ", %d", int(persons[at]));
+    text.appendCharacter(')');
+}
+
+bool FirstPersons::holds(int read)
+{
+    if (_plain || _complete || read >= _rows)
+        return true;
+    _listed *= 8;
+    _plain = _listed > MostListed;
+    return false;
 }
 
 void NamesValue::writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)

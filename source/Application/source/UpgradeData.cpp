@@ -20,6 +20,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/StudentIdentifierPieces.h"
 #include "recordclasses/alter/EnrolmentAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProgress.h"
@@ -274,6 +275,20 @@ void zeroCreditTransferFees(SchemaUpgrade& upgrade)
                                                      table)});
 }
 
+// A database of a version before the students' identifier pieces gets every student's; the table
+// is emptied first, so that a run after a stop writes them once.
+void addStudentIdentifierPieces(SchemaUpgrade& upgrade)
+{
+    framework::CreateDatabaseWorker& worker = upgrade.worker();
+    // Made by this run, the table is not among those the run found.
+    if (worker.version() >= 222 || !SchemaUpgrade::table("StudentIdentifierPieces") ||
+        !StudentIdentifierPieces::kept(worker.command()->dbmsKind()))
+        return;
+    const com::String every = StudentIdentifierPieces::writeEvery();
+    if (!every.isEmpty())
+        inOneTransaction(worker, {com::String("delete from [StudentIdentifierPieces]"), every});
+}
+
 }  // namespace
 
 void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Progress* progress)
@@ -296,6 +311,7 @@ void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Prog
     updateDeliveryModeOfCourseTemplates(worker);
     addBuiltinEventTemplates(worker, progress);
     zeroCreditTransferFees(upgrade);
+    addStudentIdentifierPieces(upgrade);
 }
 
 namespace {

@@ -97,6 +97,16 @@ constexpr PlainFill PlainFills[] = {
     {"ModuleEnrolment", "assessmentMethodIsDefault", "1"},
     {"ModuleRefresher", "shortName", "''"},
     {"Person", "middleNames", "''"},
+    // A word row keeps its word's head and its person's names (the person search's order).
+    {"PersonNames", "givenName",
+     "(select [Person].[givenName] from [Person] where [Person].[_identity] = [PersonNames].[person])"},
+    {"PersonNames", "head",
+     "(select lower(substring([Word].[word], 1, 3)) from [Word] where [Word].[_identity] = "
+     "[PersonNames].[word])"},
+    {"PersonNames", "middleNames",
+     "(select [Person].[middleNames] from [Person] where [Person].[_identity] = [PersonNames].[person])"},
+    {"PersonNames", "surname",
+     "(select [Person].[surname] from [Person] where [Person].[_identity] = [PersonNames].[person])"},
     {"RefresherLetterSuggestion", "isPrimary", "1"},
     {"Report", "bulkOnly", "0"},
     {"School", "type", "''"},

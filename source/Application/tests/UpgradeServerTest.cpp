@@ -1447,6 +1447,42 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
     EXPECT_EQ(upgraded, copied);
 }
 
+// A database of version 221 has word rows without their heads and their persons' names, and no
+// pieces of the student identifiers: its upgrade fills the rows from their words and persons,
+// makes the index on the heads, and writes every student's pieces once, so that the structure is a
+// new database's.
+TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierPiecesOnUpgrade)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> made = structure();
+    const std::string person = add("Person", {{"surname", "'Smith'"}, {"givenName", "'Jo'"}, {"middleNames", "''"}});
+    for (const char* word : {"Smith", "Jo"}) {
+        const std::string stored = add("Word", {{"word", std::string("'") + word + "'"}});
+        insertRow("PersonNames", {{"person", person}, {"word", stored}, {"head", "'x'"}});
+    }
+    const std::string student = add("Student", {{"person", person}, {"identifier", "'S0012'"}});
+    // Too short for a piece.
+    add("Student", {{"person", add("Person", {{"surname", "'Lee'"}})}, {"identifier", "'AB'"}});
+    if (isMariaDB())
+        other("alter table `PersonNames` drop index `PersonNames_head`, drop column `head`, drop column `surname`, "
+              "drop column `givenName`, drop column `middleNames`; drop table `StudentIdentifierPieces`");
+    else
+        other("alter table \"PersonNames\" drop column \"head\", drop column \"surname\", drop column \"givenName\", "
+              "drop column \"middleNames\"; drop table \"StudentIdentifierPieces\"");
+    setStoredVersion(221);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ("222", storedVersion().substr(0, 3));
+    EXPECT_EQ(made, structure());
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    EXPECT_EQ("jo" + separator + "Smith" + separator + "Jo" + separator + "\nsmi" + separator + "Smith" + separator +
+                  "Jo" + separator + "\n",
+              other("select " + quoted("head") + ", " + quoted("surname") + ", " + quoted("givenName") + ", " +
+                    quoted("middleNames") + " from " + quoted("PersonNames") + " order by " + quoted("head")));
+    EXPECT_EQ(student + separator + "001\n" + student + separator + "012\n" + student + separator + "s00\n",
+              other("select " + quoted("student") + ", " + quoted("piece") + " from " +
+                    quoted("StudentIdentifierPieces") + " order by " + quoted("piece")));
+}
+
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "io/filePath.h"
 #include "odbc/odbcBuffer.h"
 #include "platform/System.h"
+#include "recordclasses/StudentIdentifierPieces.h"
 #include "toolkit/qvEdit.h"
 
 using namespace peopletest;
@@ -148,6 +149,9 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
              Case{"ann", "lower([Student].[identifier]) like '%ann%' or " + hasWord("ann"), {coded, smithers, brown}},
              Case{"ann smi", hasWord("ann") + " and " + hasWord("smi"), {smithers}},
              Case{"John Smith", hasWord("john") + " and " + hasWord("smith"), {smith}},
+             // An identifier's pieces find it wherever the text stands in it.
+             Case{"mI2", "lower([Student].[identifier]) like '%mi2%' or " + hasWord("mi"), {coded}},
+             Case{"S00", "lower([Student].[identifier]) like '%s00%' or " + hasWord("s"), {smithers, smith, brown}},
          }) {
         SCOPED_TRACE(each.typed);
         // Enter on typed text refreshes the page: the grid shows the matches.
@@ -172,10 +176,10 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
     EXPECT_EQ(nullptr, view->pageContext());
 }
 
-// A typed search reads the union of its two sides, the identifiers that hold the text and the
-// persons with every word, rather than testing each student against an "or" of both: a student
-// that both sides find is listed once, in identifier order, and the page's count and archived
-// tick hold.
+// A typed search reads the union of its two sides, the identifiers that hold the text (among those
+// of one of its pieces) and the persons with every word, rather than testing each student against
+// an "or" of both: a student that both sides find is listed once, in identifier order, and the
+// page's count and archived tick hold.
 TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
 {
     const int smith = student("S003", "Smith", "John");
@@ -187,7 +191,9 @@ TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
     EXPECT_EQ((std::vector<int>{coded, smith, both}), listed(search.grid().query));
     EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
     const std::string sql = selectForEveryProduct(search.grid().query, &search.grid().query.byIdentifier);
-    for (const char* part : {" from (select [_contains].[_identity] from [Student] [_contains] where ",
+    for (const char* part : {" from (select [_contains].[_identity] from [StudentIdentifierPieces] [_piece] ",
+                             " [Student] [_contains] on [_contains].[_identity] = [_piece].[student] where "
+                             "[_piece].[piece] = ? and ",
                              " union select [_named].[_identity] from [Student] [_named] where [_named].[person] in (",
                              ") [_driven] ", " [Student] on [Student].[_identity] = [_driven].[_identity] "})
         EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
@@ -287,6 +293,9 @@ TEST_P(StudentListServer, TheAddressBookHoldsEveryRowOfTheGridReadBackByVobject)
                       {{"person", std::to_string(100000 + i)}, {"identifier", std::string("'") + identifier + "'"}});
     }
     other(batch);
+    // The identifiers' pieces, as the students' saves would have written them.
+    other("delete from [StudentIdentifierPieces]");
+    other(StudentIdentifierPieces::writeEvery().cString());
     // Names that the format must escape, in 8-bit text as the program holds it.
     const int odd = person("Dupr\xE9;Smith", "Ren\xE9", "Line\nBreak");
     other("update [Person] set [email] = NULL, [_modified] = '2023-12-31 23:59:58' where [_identity] = " +

@@ -1,6 +1,7 @@
 // The index of a person's name words, rebuilt on every save of the person before its row is
 // written: one PersonNames row for each distinct word of the names, each referring to the shared
-// Word row of that text, which the save adds when no person has used the word before.
+// Word row of that text, which the save adds when no person has used the word before, and holding
+// the word's head and the person's names for the order of the search's first page.
 
 #include "recordclasses/PersonWords.h"
 
@@ -191,17 +192,28 @@ void PersonAlter::beforeSave(odbc::Transaction& transaction)
         if (!again)
             wanted.push_back(std::move(scratch));
     }
-    if (wanted.empty())
-        return;
-
-    lookUpWords(*transaction.command(), wanted);
-    for (auto& scratch : wanted) {
-        if (!scratch->isPresent())
-            addWord(transaction, *scratch);
-        com::Retained<Name> row;
-        row.adopt(static_cast<Name*>(names.newChild()));
-        row->word.set(*scratch);
-        names.add(row.get());
+    if (!wanted.empty()) {
+        lookUpWords(*transaction.command(), wanted);
+        for (auto& scratch : wanted) {
+            if (!scratch->isPresent())
+                addWord(transaction, *scratch);
+            com::Retained<Name> row;
+            row.adopt(static_cast<Name*>(names.newChild()));
+            row->word.set(*scratch);
+            names.add(row.get());
+        }
+    }
+    // Every row keeps its word's head and the names as they are now, in whose order the person
+    // search reads its first page: a row whose word stays is updated when the names change
+    // around it.
+    fabrication::RecordChildren<PersonAlter, Name>::Iterate kept(names);
+    while (Name* row = kept.next()) {
+        if (!row->record().isPresent())
+            continue;
+        row->head.set(fabrication::Names::head(row->word.word.displayText()));
+        row->surname.assign(name.family);
+        row->givenName.assign(name.given);
+        row->middleNames.assign(name.middle);
     }
 }
 

@@ -247,9 +247,9 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPaymentMethod.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPerson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPlacement.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPolicy.cpp
   PROPERTIES UNITY_GROUP made12)
 set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreTask.cpp
@@ -264,16 +264,17 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSMSSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSchool.cpp
+  PROPERTIES UNITY_GROUP made13)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttainmentRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttendanceRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfParticipationRule.cpp
-  PROPERTIES UNITY_GROUP made13)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentAvetmiss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentIdentifierPieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudyMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSubcontractor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawTask.cpp
@@ -291,6 +292,8 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierPassport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierVisa.cpp
+  PROPERTIES UNITY_GROUP made14)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyHasModule.cpp
@@ -302,4 +305,4 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawVictorianStudentNumber.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawWord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawXeroSettings.cpp
-  PROPERTIES UNITY_GROUP made14)
+  PROPERTIES UNITY_GROUP made15)

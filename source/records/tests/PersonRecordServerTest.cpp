@@ -1,6 +1,7 @@
 // Persons and the records that extend them, organisations, users and roles on real MariaDB and
 // PostgreSQL servers: a student goes in with its person in one transaction, the AVETMISS lists
-// hold a row per code, and each class's row comes back as it was saved.
+// hold a row per code, each class's row comes back as it was saved, the first page of a search by
+// name words holds the plain condition's rows, and a student's identifier pieces follow it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "RecordClassesTestSupport.h"
 #include "RecordServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcBuffer.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
@@ -35,6 +38,9 @@
 #include "recordclasses/alter/StudentAvetmissAlter.h"
 #include "recordclasses/alter/UserAlter.h"
 #include "recordclasses/alter/VSRSubmissionAlter.h"
+#include "records/LikeIgnoringCase.h"
+#include "records/Names.h"
+#include "records/NamesValue.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableChoice.h"
 
@@ -607,6 +613,173 @@ TEST_P(PersonServer, TwoSavesAddingTheSameNewWordAtOnceBothCommitOverOneWordRow)
         EXPECT_EQ((std::set<std::string>{"Ann", word}), storedWords(first.identity()));
         EXPECT_EQ((std::set<std::string>{"Bob", word}), storedWords(second.identity()));
     });
+}
+
+// The first page of a person search read through the word rows' heads in the order of the names
+// holds the rows the plain word condition finds, in its order: for words of two letters (every
+// head they begin), of a head's length and longer, a word of the given or middle names alone, a
+// person with two words of one head, one-letter words (the plain condition), a page shorter than
+// the matches and one that holds them all, and none; and again after saves that change the names
+// around words that stay, and the words themselves.
+TEST_P(PersonServer, TheFirstPageOfASearchHoldsThePlainConditionsRowsInItsOrder)
+{
+    reported([&] {
+        // Letters no other test's names hold, ahead of the words' own.
+        const std::string mark = newWord("");
+        const std::vector<std::string> families = {"Vqa" + mark, "Vqab" + mark, "Vqm" + mark, "Zy" + mark};
+        const std::vector<std::string> givens = {"Jo" + mark, "Joh" + mark, "Ja" + mark, "Vqa" + mark + "x"};
+        const std::vector<std::string> middles = {"", "Vqz" + mark, "Jx" + mark};
+        std::vector<std::unique_ptr<PersonAlter>> persons;
+        for (const std::string& family : families)
+            for (const std::string& given : givens)
+                for (const std::string& middle : middles) {
+                    persons.push_back(std::make_unique<PersonAlter>());
+                    named(*persons.back(), given.c_str(), family.c_str());
+                    persons.back()->name.middle.set(middle.c_str());
+                    save(*persons.back());
+                }
+        auto page = [&](const std::string& typed, int rows, bool first) {
+            com::AutoreleaseScope scope;
+            fabrication::Names words;
+            words.set(com::String(typed.c_str()));
+            odbc::Command* command = database->queryCommand();
+            const com::Atom* alias = com::Atom::intern("Person");
+            fabrication::FirstPersons firstPersons(words, rows);
+            std::vector<std::string> found;
+            do {
+                found.clear();
+                com::String sql("select [Person].[surname], [Person].[givenName], [Person].[middleNames] from "
+                                "[Person] where ");
+                if (first)
+                    firstPersons.writeCondition(sql, *command, alias);
+                else
+                    fabrication::NamesValue::writeWordSearch(sql, words, alias, command->dbmsKind());
+                sql.appendText(" order by [surname], [givenName], [middleNames]");
+                command->executeLimited(sql, rows, 0);
+                odbc::CharN part(200);
+                while (command->fetch()) {
+                    std::string names;
+                    for (std::uint16_t column = 1; column <= 3; ++column) {
+                        command->getChar(column, part);
+                        names += (column == 1 ? "" : "|") + std::string(part.toString().cString());
+                    }
+                    found.push_back(names);
+                }
+                command->reset();
+            } while (first && !firstPersons.holds(int(found.size())));
+            return found;
+        };
+        const std::string m = mark.substr(0, 2);
+        auto expectTheSame = [&](const char* when) {
+            const std::vector<std::string> searches = {
+                "vq",      "VQA",      "vqab" + m, "vqa" + mark,        "vq jo", "jo" + m + " vqm",
+                "vqa joh", "vq ja jx", "vqz",      "zy" + mark + " ja", "j v",   "vqm nothing" + mark};
+            for (const std::string& typed : searches) {
+                for (int rows : {10, 100}) {
+                    SCOPED_TRACE(std::string(when) + ": " + typed + ", " + std::to_string(rows) + " rows");
+                    const std::vector<std::string> plain = page(typed, rows, false);
+                    EXPECT_EQ(plain, page(typed, rows, true));
+                    if (typed.rfind("vqm nothing", 0) != 0) {
+                        EXPECT_FALSE(plain.empty());
+                    }
+                }
+            }
+        };
+        expectTheSame("as saved");
+        // The words stay, in other cases, while the names around them change their order; then a word
+        // goes and another comes.
+        PersonAlter& moved = *persons.front();
+        moved.name.family.set(("VQAB" + mark).c_str());
+        moved.name.given.set(("aa " + givens[0]).c_str());
+        save(moved);
+        PersonAlter& renamed = *persons.back();
+        renamed.name.family.set(("Vqm" + mark).c_str());
+        save(renamed);
+        expectTheSame("renamed");
+    });
+}
+
+// A student's identifier pieces follow its identifier: written with a new student, written again
+// when the identifier changes, and left alone by a save that keeps it.
+TEST_P(PersonServer, AStudentsIdentifierPiecesFollowItsIdentifier)
+{
+    reported([&] {
+        auto pieces = [&](int student) {
+            std::set<std::string> found;
+            for (const auto& row : rows(clientSql("select [piece] from [StudentIdentifierPieces] where [student] = " +
+                                                  std::to_string(student))))
+                found.insert(row.at(0));
+            return found;
+        };
+        com::AutoreleaseScope scope;
+        StudentAlter student;
+        named(student.person.superRecord(), "Ann", newWord("Piece").c_str());
+        const std::string number = "Ab" + std::to_string(platform::system::processId() % 10000);
+        student.identifier.set((number + "0").c_str());
+        save(student);
+        std::set<std::string> expected;
+        for (const com::String& piece : fabrication::piecesOf(com::String((number + "0").c_str())))
+            expected.insert(piece.cString());
+        EXPECT_EQ(expected, pieces(student.identity()));
+        EXPECT_EQ(1u, expected.count("ab" + number.substr(2, 1)));
+
+        StudentAlter read;
+        read.loadUsing(database->queryCommand(), student.identity());
+        {
+            Statements statements;
+            read.person.superRecord().email.set(com::String("kept@example.com"));
+            save(read);
+            EXPECT_EQ(0u, statements.holding("[StudentIdentifierPieces]").size());
+        }
+        read.identifier.set((number + "Z").c_str());
+        save(read);
+        expected.clear();
+        for (const com::String& piece : fabrication::piecesOf(com::String((number + "Z").c_str())))
+            expected.insert(piece.cString());
+        EXPECT_EQ(expected, pieces(student.identity()));
+    });
+}
+
+// The pieces of a text: each run of three characters once, ASCII letters small, a multi-byte
+// character whole; and the piece a typed text is looked up by, none where every run holds a
+// wildcard, an escape or a character past ASCII.
+TEST(IdentifierPieces, StoredAndTypedPieces)
+{
+    auto all = [](const char* text) {
+        std::vector<std::string> found;
+        for (const com::String& piece : fabrication::piecesOf(com::String(text)))
+            found.push_back(piece.cString());
+        return found;
+    };
+    using Found = std::vector<std::string>;
+    EXPECT_EQ((Found{"s00", "000", "001"}), all("S00001"));
+    EXPECT_EQ((Found{}), all("AB"));
+    EXPECT_EQ((Found{"\xc3\x89"
+                     "a1",
+                     "a1b"}),
+              all("\xc3\x89"
+                  "A1B"));
+    struct Case {
+        const char* typed;
+        const char* piece;
+    } cases[] = {{"SMith jo", "smi"},
+                 {"S_0012", "001"},
+                 {"%AB", nullptr},
+                 {"a%b_c", nullptr},
+                 {"ab", nullptr},
+                 {"\xc3\xa9"
+                  "ab1",
+                  "ab1"},
+                 {"x\\y1", nullptr},
+                 {"x\\y123", "y12"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.typed);
+        com::String piece;
+        EXPECT_EQ(each.piece != nullptr, fabrication::pieceOfTyped(com::String(each.typed), piece));
+        if (each.piece) {
+            EXPECT_EQ(std::string(each.piece), piece.cString());
+        }
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(PersonServer);

@@ -115,7 +115,7 @@ const std::map<std::string, Part> describedParts = {
     {"RawModule::Supersede", {"ModuleSupersede", 'C', "module", 2}},
     {"RawModule::Variation", {"ModuleVariation", 'C', "module", 3}},
     {"RawModuleRefresher::Include", {"ModuleRefresherInclude", 'C', "refresher", 2}},
-    {"RawPerson::Name", {"PersonNames", 'C', "person", 1}},
+    {"RawPerson::Name", {"PersonNames", 'C', "person", 5}},
     {"RawPreEnrolment::Funding", {"PreFunding", 'C', "enrolment", 10}},
     {"RawPreEvent::Task", {"PreEventTask", 'E', "event", 1}},
     {"RawPrepareReport::Ask", {"PrepareReportAsk", 'C', "report", 10}},
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(RawRecords, EveryClassBindsTheSchemasColumnsInByteOrderWithTheArchiveTimeLastOnArchivedTables)
 {
-    EXPECT_EQ(116u, std::size(rawClasses));
+    EXPECT_EQ(117u, std::size(rawClasses));
     int archived = 0;
     std::map<std::string, std::vector<std::string>> bound;
     for (const RawClass& each : rawClasses) {

@@ -585,6 +585,7 @@ framework::ModelOfTable* StatementOfParticipationRule = nullptr;
 framework::ModelOfTable* Student = nullptr;
 framework::ModelOfTable* StudentAvetmiss = nullptr;
 framework::ModelOfTable* StudentDisability = nullptr;
+framework::ModelOfTable* StudentIdentifierPieces = nullptr;
 framework::ModelOfTable* StudentPriorEducation = nullptr;
 framework::ModelOfTable* StudyMode = nullptr;
 framework::ModelOfTable* Subcontractor = nullptr;
@@ -1415,7 +1416,11 @@ framework::ModelOfTableContent* Person_shortName = nullptr;
 framework::ModelOfTableAlias* Person_summary = nullptr;
 framework::ModelOfTableString* Person_title = nullptr;
 framework::ModelOfTableString* Person_workPhone = nullptr;
+framework::ModelOfTableString* PersonNames_givenName = nullptr;
+framework::ModelOfTableString* PersonNames_head = nullptr;
+framework::ModelOfTableString* PersonNames_middleNames = nullptr;
 framework::ModelOfTableRefer* PersonNames_person = nullptr;
+framework::ModelOfTableString* PersonNames_surname = nullptr;
 framework::ModelOfTableRefer* PersonNames_word = nullptr;
 framework::ModelOfTableRefer* Placement_at = nullptr;
 framework::ModelOfTableDate* Placement_commencementDate = nullptr;
@@ -1871,6 +1876,8 @@ framework::ModelOfTableString* StudentAvetmiss_yearOfHighestSchoolLevel = nullpt
 framework::ModelOfTableClassification* StudentDisability_disability = nullptr;
 framework::ModelOfTableRefer* StudentDisability_studentAvetmiss = nullptr;
 framework::ModelOfTableAlias* StudentDisability_summary = nullptr;
+framework::ModelOfTableString* StudentIdentifierPieces_piece = nullptr;
+framework::ModelOfTableNumber* StudentIdentifierPieces_student = nullptr;
 framework::ModelOfTableClassification* StudentPriorEducation_priorEducation = nullptr;
 framework::ModelOfTableClassification* StudentPriorEducation_recognition = nullptr;
 framework::ModelOfTableRefer* StudentPriorEducation_studentAvetmiss = nullptr;
@@ -2235,7 +2242,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 221;
+const int version = 222;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -4348,7 +4355,11 @@ const KeyRow keys_Person[] = {
     {},
 };
 const ColumnRow columns_PersonNames[] = {
+    {"givenName", KindString, 0, &column::PersonNames_givenName, nullptr, &framework::frameworkType::string, 40, "Shirley", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"head", KindString, 0, &column::PersonNames_head, nullptr, &framework::frameworkType::string, 3, "fit", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"middleNames", KindString, 0, &column::PersonNames_middleNames, nullptr, &framework::frameworkType::string, 40, "Louise", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"person", KindRefer, 0, &column::PersonNames_person, &table::Person, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Person}", "{Person}", "Person"},
+    {"surname", KindString, 0, &column::PersonNames_surname, nullptr, &framework::frameworkType::string, 40, "Barnes", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"word", KindRefer, 0, &column::PersonNames_word, &table::Word, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Word}", "{Word}", "Word"},
     {},
 };
@@ -5191,6 +5202,14 @@ const KeyRow keys_StudentDisability[] = {
     {"disability", false, keyColumns_StudentDisability_disability, &unique::StudentDisability_disability},
     {},
 };
+const ColumnRow columns_StudentIdentifierPieces[] = {
+    {"piece", KindString, 0, &column::StudentIdentifierPieces_piece, nullptr, &framework::frameworkType::string, 3, "s00", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"student", KindNumber, 0, &column::StudentIdentifierPieces_student, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_StudentIdentifierPieces[] = {
+    {},
+};
 const ColumnRow columns_StudentPriorEducation[] = {
     {"priorEducation", KindClassification, 0, &column::StudentPriorEducation_priorEducation, &PriorEducation_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"recognition", KindClassification, FlagNull, &column::StudentPriorEducation_recognition, &PriorEducationRecognition_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -5763,6 +5782,7 @@ const TableRow tables[] = {
     {"Student", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Student, &archived::Student, columns_Student, keys_Student},
     {"StudentAvetmiss", TableModified, "{Student} AVETMISS", nullptr, "Student Avetmiss", &table::StudentAvetmiss, nullptr, columns_StudentAvetmiss, keys_StudentAvetmiss},
     {"StudentDisability", TableModified, "Disability", nullptr, nullptr, &table::StudentDisability, nullptr, columns_StudentDisability, keys_StudentDisability},
+    {"StudentIdentifierPieces", 0, nullptr, nullptr, nullptr, &table::StudentIdentifierPieces, nullptr, columns_StudentIdentifierPieces, keys_StudentIdentifierPieces},
     {"StudentPriorEducation", TableModified, "Prior Education", nullptr, nullptr, &table::StudentPriorEducation, nullptr, columns_StudentPriorEducation, keys_StudentPriorEducation},
     {"StudyMode", TableModified, nullptr, nullptr, nullptr, &table::StudyMode, nullptr, columns_StudyMode, keys_StudyMode},
     {"Subcontractor", TableModified, nullptr, nullptr, nullptr, &table::Subcontractor, nullptr, columns_Subcontractor, keys_Subcontractor},
@@ -5808,7 +5828,10 @@ const char* const indexColumns_Event_date[] = {"date", nullptr};
 const char* const indexColumns_ModuleEnrolment_fundingHours[] = {"funding", "enrolment", "status", "actualStartDate", "actualEndDate", "scheduledHours", "attendedHours", nullptr};
 const char* const indexColumns_ModuleEnrolment_statusEnrolment[] = {"status", "enrolment", "actualEndDate", nullptr};
 const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
+const char* const indexColumns_PersonNames_head[] = {"head", "surname", "givenName", "middleNames", "person", nullptr};
 const char* const indexColumns_ReceivePaymentInstallment_invoiceAmount[] = {"invoice", "amount", nullptr};
+const char* const indexColumns_StudentIdentifierPieces_piece[] = {"piece", "student", nullptr};
+const char* const indexColumns_StudentIdentifierPieces_student[] = {"student", nullptr};
 const IndexRow indexes[] = {
     {&table::Enrolment, "family", indexColumns_Enrolment_family},
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
@@ -5816,7 +5839,10 @@ const IndexRow indexes[] = {
     {&table::ModuleEnrolment, "fundingHours", indexColumns_ModuleEnrolment_fundingHours},
     {&table::ModuleEnrolment, "statusEnrolment", indexColumns_ModuleEnrolment_statusEnrolment},
     {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
+    {&table::PersonNames, "head", indexColumns_PersonNames_head},
     {&table::ReceivePaymentInstallment, "invoiceAmount", indexColumns_ReceivePaymentInstallment_invoiceAmount},
+    {&table::StudentIdentifierPieces, "piece", indexColumns_StudentIdentifierPieces_piece},
+    {&table::StudentIdentifierPieces, "student", indexColumns_StudentIdentifierPieces_student},
     {},
 };
 
@@ -6839,6 +6865,7 @@ const char* const names[] = {
     "StudentAvetmiss",
     "StudentContributionFeeMethod",
     "StudentDisability",
+    "StudentIdentifierPieces",
     "StudentPriorEducation",
     "StudentVSNReport",
     "StudentVSNReportCollection",
@@ -7237,6 +7264,7 @@ const char* const names[] = {
     "has",
     "hasDisability",
     "hasPriorEducation",
+    "head",
     "hearAboutUs",
     "hearAboutUsSpecify",
     "heartbeat",
@@ -7446,6 +7474,7 @@ const char* const names[] = {
     "paymentMethod",
     "person",
     "phone",
+    "piece",
     "placement",
     "placementCommencement",
     "placementComment",

@@ -155,10 +155,15 @@ protected:
                                 "[middleNames] varchar(40) null");
         recordtest::createTable(*command, isMariaDB(), "Grade", "[level] integer not null");
         recordtest::createTable(*command, isMariaDB(), "Word", "[word] varchar(40) not null");
+        // Each word row with its head and its person's names, as the person's save keeps them.
         recordtest::createTable(*command, isMariaDB(), "PersonNames",
-                                "[person] integer not null, [word] integer not null");
+                                "[person] integer not null, [word] integer not null, [head] varchar(3) not null, "
+                                "[surname] varchar(40) null, [givenName] varchar(40) null, [middleNames] varchar(40) "
+                                "null");
         command->execute("create index [Word_word] on [Word] ([word])");
         command->execute("create index [PersonNames_person_word] on [PersonNames] ([person], [word])");
+        command->execute("create index [PersonNames_head] on [PersonNames] ([head], [surname], [givenName], "
+                         "[middleNames], [person])");
         document = qv::Document::create();
         write = qv::Write::create();
         write->newPara(document, false);
@@ -205,8 +210,10 @@ protected:
                         .c_str());
                 known = std::to_string(lastIdentity("Word"));
             }
-            run(("insert into [PersonNames] ([_ordinal], [person], [word]) values (0, " + std::to_string(person) +
-                 ", " + known + ")")
+            run(("insert into [PersonNames] ([_ordinal], [person], [word], [head], [surname], [givenName], "
+                 "[middleNames]) values (0, " +
+                 std::to_string(person) + ", " + known + ", '" + fabrication::Names::head(word).cString() + "', " +
+                 quoted(family) + ", " + quoted(given) + ", " + quoted(middle) + ")")
                     .c_str());
         }
         return person;

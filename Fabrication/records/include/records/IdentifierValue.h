@@ -54,6 +54,11 @@ public:
     // field's path whose row is known, and that reference field; false when the numbering is not
     // scoped or the row cannot be told yet.
     bool findScope(std::int32_t& identity, framework::ModelOfTableField*& reference);
+    // Whether the text is the one last read from the record's row; false when none was read
+    // since the value was cleared, copied or bound to a query's columns.
+    bool sameAsRead() const;
+    // Whether the record's row was inserted with this text since the last call: true once.
+    bool takeJustInserted();
 
     // The Value face.
     void clear() override;
@@ -80,6 +85,9 @@ private:
     com::Retained<framework::FrameworkIdentifier> _definition;
     com::Retained<framework::IdentifierCounter> _counter;
     bool _automatic = false;
+    com::String _read;
+    bool _readKnown = false;
+    bool _justInserted = false;
 };
 
 }  // namespace fabrication

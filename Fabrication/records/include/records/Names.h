@@ -39,6 +39,10 @@ public:
     // Whether one of the words begins with the given word, ignoring case; partial then tells
     // whether that word is longer than the given one.
     bool contains(const com::String& word, bool& partial) const;
+    // The head of a word as the word index keeps it beside the word (PersonNames.head): its first
+    // HeadLength letters, or all of a shorter word, in small letters.
+    static constexpr int HeadLength = 3;
+    static com::String head(const com::String& word);
     // Appends the text with the beginnings of its words that a search word matches highlighted.
     void highlight(com::HighlightedText& highlighted, const com::String& text) const;
     void highlightFormat(com::HighlightedText& highlighted, const char* format, ...) const

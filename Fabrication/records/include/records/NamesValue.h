@@ -6,7 +6,8 @@
 // The names also write the parts of the person search that reference entries run: the columns
 // and order of the suggestions, and one condition per typed word that the person has a name
 // word beginning with it (through the PersonNames and Word tables, indexed on Word.word and on
-// PersonNames(person, word)).
+// PersonNames(person, word)); FirstPersons reads a first page of such a search in the order of
+// the names.
 #pragma once
 
 #include <cstdint>
@@ -76,8 +77,10 @@ public:
     // so they hold no quote.
     static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind,
                                 bool orElse = false);
-    // "<person> in (<the persons of the first word>) and <person> in (...)": the rows whose person
-    // (the column given, qualified) has every word, each word's persons read from the word index.
+    // "<person> in (<the persons of the longest word that have every other word>)": the rows whose
+    // person (the column given, qualified) has every word. The persons of the longest word, the one
+    // likely to have fewest, are read from the word index and each is tested for the others in
+    // turn, so that a common word's persons are never all read.
     static void writePersonsOfWords(com::String& text, const Names& names, const char* person, std::int32_t dbmsKind);
 
     // The Value face: null with the family name; the three equalities in turn.
@@ -98,6 +101,46 @@ private:
     static void writeWordSearchByPersons(com::String& text, const Names& names, const com::Atom* alias, bool orElse);
 
     framework::ModelOfTableNames* _names;
+};
+
+// The first page of a search of persons by name words, in the order of their names. Each
+// PersonNames row keeps its word's head (Names::head) and its person's names, indexed in that
+// order (head, surname, given name, middle names, person), so that the persons with a word
+// beginning like the longest typed word come in the page's order from one range of that index;
+// each is tested for the other words, and the reading stops when the page has its rows. The plain
+// word condition (writeWordSearch) reads every person of each word first and sorts them all,
+// however few the page shows. A typed word of two letters reads the ranges of the heads that
+// begin with it, one each; where every word has one letter, and on products other than MariaDB
+// and PostgreSQL, the plain condition serves.
+//
+// A search writes its statement around the person condition of each try and then tells it how
+// many rows the statement read: the statement's own conditions (an archived role, a page's rules)
+// may drop some of the first persons, and a try with more of them follows, until past MostListed
+// the plain condition serves. The rows are the same the plain condition gives, in the same order;
+// ties of the names fall to the person's identity.
+class FirstPersons : public com::DisableCopying {
+public:
+    static constexpr int MostListed = 640;
+
+    FirstPersons(const Names& names, int rows);
+    ~FirstPersons();
+
+    // The person condition of this try for the person rows of the alias: "[alias].[_identity] in
+    // (...)" over the first persons, read on the command's connection, or the plain word condition.
+    void writeCondition(com::String& text, odbc::Command& command, const com::Atom* alias);
+    // After this try's statement read `read` rows (at most the page's): whether they are the page.
+    bool holds(int read);
+
+    // The select of the first persons' identities, at most `limit` rows, for the word whose
+    // persons are read in order; false when no word can lead.
+    static bool writeFirstOfWords(com::String& text, const Names& names, std::int32_t dbmsKind, int limit);
+
+private:
+    const Names& _names;
+    int _rows;
+    int _listed;
+    bool _plain = false;
+    bool _complete = false;
 };
 
 class AddressValue : public ContentValue {

@@ -20,6 +20,7 @@
 #include "entries/TextEntries.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
+#include "recordclasses/StudentIdentifierPieces.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "values/comCalendar.h"
 
@@ -105,10 +106,17 @@ protected:
         transaction.commit();
         return row.identity();
     }
+    // With its identifier's pieces, as the student's save writes them.
     int student(int person, const char* identifier)
     {
-        return insert(schema::table::Student,
-                      {{"person", std::to_string(person)}, {"identifier", std::string("'") + identifier + "'"}});
+        const int student =
+            insert(schema::table::Student,
+                   {{"person", std::to_string(person)}, {"identifier", std::string("'") + identifier + "'"}});
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(application->database()->alterCommand());
+        StudentIdentifierPieces::write(transaction, student, com::String(identifier), true);
+        transaction.commit();
+        return student;
     }
     int trainer(int person) { return insert(schema::table::Trainer, {{"person", std::to_string(person)}}); }
     int user(int person, const char* login)

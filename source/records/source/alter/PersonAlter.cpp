@@ -16,6 +16,10 @@
 
 PersonAlter::Name::Name(PersonAlter& parent)
     : RecordChild(parent, schema::column::PersonNames_person),
+      givenName(record(), schema::column::PersonNames_givenName),
+      head(record(), schema::column::PersonNames_head),
+      middleNames(record(), schema::column::PersonNames_middleNames),
+      surname(record(), schema::column::PersonNames_surname),
       word(record(), schema::column::PersonNames_word)
 {
 }

@@ -39,6 +39,10 @@ RawPerson::~RawPerson() = default;
 
 RawPerson::Name::Name(RawPerson* owner)
     : RecordChild(owner, schema::column::PersonNames_person),
+      givenName(record(), schema::column::PersonNames_givenName),
+      head(record(), schema::column::PersonNames_head),
+      middleNames(record(), schema::column::PersonNames_middleNames),
+      surname(record(), schema::column::PersonNames_surname),
       word(record(), schema::column::PersonNames_word)
 {
 }

@@ -20,6 +20,10 @@ public:
         explicit Name(PersonAlter& parent);
         ~Name() override;
 
+        fabrication::StringValue givenName;
+        fabrication::StringValue head;
+        fabrication::StringValue middleNames;
+        fabrication::StringValue surname;
         WordRefer word;
     };
 

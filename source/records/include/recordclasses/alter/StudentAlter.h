@@ -67,6 +67,8 @@ public:
     StudentAlter();
     ~StudentAlter() override;
 
+    void afterSave(odbc::Transaction& transaction) override;
+
     Chessn chessn;
     Employee employee;
     TaxFileNumber taxFileNumber;

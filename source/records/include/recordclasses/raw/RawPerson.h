@@ -20,6 +20,10 @@ public:
         explicit Name(RawPerson* owner);
         ~Name() override;
 
+        fabrication::StringValue givenName;
+        fabrication::StringValue head;
+        fabrication::StringValue middleNames;
+        fabrication::StringValue surname;
         fabrication::ReferValue word;
     };
 

@@ -1,0 +1,17 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+
+// A row of StudentIdentifierPieces with its values as plain as they are stored.
+class RawStudentIdentifierPieces : public fabrication::Record {
+public:
+    RawStudentIdentifierPieces();
+    ~RawStudentIdentifierPieces() override;
+
+    fabrication::StringValue piece;
+    fabrication::NumberValue student;
+};
