@@ -225,19 +225,21 @@ int leadingWord(const Names& names)
 }
 
 // " and " a test, for each word but the leading one, that the person of the PersonNames row named
-// by the owner has a word beginning with it. A scalar sub-select rather than "exists": both
-// servers would turn an "exists" into a join that first reads every person of the word.
+// by the owner has a word beginning with it. Scalar sub-selects rather than "exists" or a join:
+// both servers would turn an "exists" into a join that first reads every person of the word, and
+// PostgreSQL joins a person's few word rows to every word its pattern matches, read whole, where
+// each word row's own word is one look-up by its identity.
 void appendOtherWords(com::String& text, const Names& names, int lead, std::int32_t dbmsKind, const char* owner)
 {
     for (int index = 0; index < names.count(); ++index) {
         if (index == lead)
             continue;
-        text.appendFormat(" and (select 1 from [PersonNames] [_n%d] inner join [Word] [_w%d] on [_w%d].[_identity] = "
-                          "[_n%d].[word] where [_n%d].[person] = %s and ",
-                          index, index, index, index, index, owner);
+        text.appendFormat(" and (select 1 from [PersonNames] [_n%d] where [_n%d].[person] = %s and (select 1 from "
+                          "[Word] [_w%d] where [_w%d].[_identity] = [_n%d].[word] and ",
+                          index, index, owner, index, index, index);
         appendLikeIgnoringCase(text, dbmsKind, com::String::formatted("[_w%d].[word]", index).cString(),
                                com::String::formatted("'%s%%'", names.word(index).text()).cString());
-        text.appendText(" limit 1) is not null");
+        text.appendText(") is not null limit 1) is not null");
     }
 }
 
