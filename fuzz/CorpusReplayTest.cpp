@@ -65,6 +65,18 @@ std::string targetName(const ::testing::TestParamInfo<int>& target) { return fuz
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount), targetName);
 
+// fuzz/README.md's table names every target with the reader it reads.
+TEST(CorpusReplayTargets, EachIsListedInTheReadme)
+{
+    auto file = platform::system::open(std::string(VANTO_SOURCE_DIR) + "/fuzz/README.md", O_RDONLY);
+    ASSERT_TRUE(file) << file.error().message();
+    auto text = platform::system::readAll(file->get());
+    ASSERT_TRUE(text) << text.error().message();
+    for (int at = 0; at < fuzz::targetCount; ++at)
+        EXPECT_NE(text->find(std::string("| `") + fuzz::targets[at].name + "` |"), std::string::npos)
+            << fuzz::targets[at].name;
+}
+
 // Targets whose readers take files write each input to the process's private temporary folder,
 // and the key store and sign-on files they write are synced to disk on every write: the replay
 // keeps them in a folder of its own, in memory where there is a memory file system, and removes it.

@@ -154,10 +154,25 @@ void VSRSoap::execute(http::Connection* connection, com::Progress* progress)
 {
     try {
         connection->setBodyLimit(MaxAnswerBytes);
-        if (_type == Message)
-            executeMessage(connection, progress);
-        else
-            executeEnvelope(connection, progress);
+        http::Response* response = nullptr;
+        if (_type == Message) {
+            {
+                VSRSoapTextSink sink;
+                mime::Encoder::encode(_request.get(), sink, true);
+                writeFile("Request.txt", sink.text);
+            }
+            response = connection->request(_path, http::SoapMessage::create(_request.get()),
+                                           vsrSoapStep(progress, "Requesting..."));
+        } else {
+            {
+                VSRSoapTextSink sink;
+                _document->writeDocument(sink);
+                writeFile("Request.xml", sink.text);
+            }
+            response = connection->request(_path, http::Soap::create(_action, _document.get()),
+                                           vsrSoapStep(progress, "Requesting..."));
+        }
+        readAnswer(response, progress);
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not execute SOAP request");
@@ -189,19 +204,21 @@ void VSRSoap::writeResponseDocument() const
     writeFile("Response.xml", sink.text);
 }
 
-void VSRSoap::executeMessage(http::Connection* connection, com::Progress* progress)
+void VSRSoap::readAnswer(http::Response* response, com::Progress* progress)
 {
-    {
-        VSRSoapTextSink sink;
-        mime::Encoder::encode(_request.get(), sink, true);
-        writeFile("Request.txt", sink.text);
-    }
-    com::Progress* step = vsrSoapStep(progress, "Requesting...");
-    http::Response* response = connection->request(_path, http::SoapMessage::create(_request.get()), step);
+    _result = nullptr;
+    _response = nullptr;
     if (response->isClientError())
         throw e::Http(response);
+    if (_type == Message)
+        readMessage(response, progress);
+    else
+        readEnvelope(response, progress);
+}
 
-    step = vsrSoapStep(progress, "Receiving...");
+void VSRSoap::readMessage(http::Response* response, com::Progress* progress)
+{
+    com::Progress* step = vsrSoapStep(progress, "Receiving...");
     mime::Message* answer = response->message(step ? step->child() : nullptr);
     if (answer == nullptr)
         throw e::Assertion("answer", __FILE__, __LINE__);
@@ -291,19 +308,9 @@ void VSRSoap::executeMessage(http::Connection* connection, com::Progress* progre
     }
 }
 
-void VSRSoap::executeEnvelope(http::Connection* connection, com::Progress* progress)
+void VSRSoap::readEnvelope(http::Response* response, com::Progress* progress)
 {
-    {
-        VSRSoapTextSink sink;
-        _document->writeDocument(sink);
-        writeFile("Request.xml", sink.text);
-    }
-    com::Progress* step = vsrSoapStep(progress, "Requesting...");
-    http::Response* response = connection->request(_path, http::Soap::create(_action, _document.get()), step);
-    if (response->isClientError())
-        throw e::Http(response);
-
-    step = vsrSoapStep(progress, "Receiving...");
+    com::Progress* step = vsrSoapStep(progress, "Receiving...");
     com::Retained<com::MemoryStream> body(com::MemoryStream::create(0));
     if (com::Stream* stream = response->stream()) {
         com::Stream::Sink sink(body.get());
@@ -358,3 +365,74 @@ void VSRSoap::executeEnvelope(http::Connection* connection, com::Progress* progr
         throw failure;
     }
 }
+
+// ---- The operations' answers --------------------------------------------------------------------
+
+namespace {
+
+// The element named below the parent, whatever its kind, or the failure with the message.
+xml::Item* vsrRequireChild(const xml::Item* parent, const char* name, const char* message)
+{
+    xml::Item* child = nullptr;
+    if (!parent->findChild(name, child))
+        throw e::Failure(message);
+    return child;
+}
+
+// The text of the parent's element of that name; the messages tell a missing element from a
+// missing text (the same message when one is given).
+com::String vsrRequireText(const xml::Item* parent, const char* name, const char* missing, const char* noText)
+{
+    xml::Item* child = nullptr;
+    xml::Item* text = nullptr;
+    if (!parent->findChild(xml::Element, name, child))
+        throw e::Failure(missing);
+    if (!child->findChild(xml::Text, text))
+        throw e::Failure(noText);
+    return text->value();
+}
+
+}  // namespace
+
+namespace vsrAnswer {
+
+void requireTrue(const xml::Item* result, const char* info, const char* flag)
+{
+    try {
+        xml::Item* received = nullptr;
+        if (!result->findChild(xml::Element, info, received))
+            throw e::Failure(com::String::formatted("%s missing", info));
+        const com::String missing = com::String::formatted("%s/%s missing", info, flag);
+        if (!vsrRequireText(received, flag, missing.text(), missing.text()).equalsText("true"))
+            throw e::Failure(com::String::formatted("%s/%s is not true", info, flag));
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unexpected response body");
+        throw;
+    }
+}
+
+void readStudentVSN(const xml::Item* result, const com::String& providerStudentId, com::String& vsn)
+{
+    try {
+        xml::Item* item = vsrRequireChild(result, "StudentVSNReportResponse", "StudentVSNReportResponse missing");
+        item =
+            vsrRequireChild(item, "StudentVSNReportResult", "StudentVSNReportResponse/StudentVSNReportResult missing");
+        item = vsrRequireChild(item, "StudentVSNReportCollection",
+                               "StudentVSNReportResponse/StudentVSNReportResult/StudentVSNReportCollection missing");
+        xml::Item* found = nullptr;
+        if (!item->findChild(xml::Element, "StudentVSNReport", found))
+            return;
+        const com::String id = vsrRequireText(found, "ProviderStudentID", "StudentVSNReport/ProviderStudentID missing",
+                                              "StudentVSNReport/ProviderStudentID text missing");
+        if (id != providerStudentId)
+            throw e::Failure("StudentVSNReport/ProviderStudentID does not match requested Student");
+        vsn = vsrRequireText(found, "VSN", "StudentVSNReport/VSN missing", "StudentVSNReport/VSN text missing");
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unexpected response body");
+        throw;
+    }
+}
+
+}  // namespace vsrAnswer

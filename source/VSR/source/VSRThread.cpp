@@ -59,46 +59,6 @@ Application* vsrApplication()
     return application;
 }
 
-// The element named below the parent, whatever its kind, or the failure with the message.
-xml::Item* vsrRequireChild(const xml::Item* parent, const char* name, const char* message)
-{
-    xml::Item* child = nullptr;
-    if (!parent->findChild(name, child))
-        throw e::Failure(message);
-    return child;
-}
-
-// The text of the parent's element of that name; the messages tell a missing element from a
-// missing text (the same message when one is given).
-com::String vsrRequireText(const xml::Item* parent, const char* name, const char* missing, const char* noText)
-{
-    xml::Item* child = nullptr;
-    xml::Item* text = nullptr;
-    if (!parent->findChild(xml::Element, name, child))
-        throw e::Failure(missing);
-    if (!child->findChild(xml::Text, text))
-        throw e::Failure(noText);
-    return text->value();
-}
-
-// The training file service's answer: the info element whose flag reads "true" (only in lower
-// case); other answers fail below "Unexpected response body".
-void vsrRequireTrue(const xml::Item* result, const char* info, const char* flag)
-{
-    try {
-        xml::Item* received = nullptr;
-        if (!result->findChild(xml::Element, info, received))
-            throw e::Failure(com::String::formatted("%s missing", info));
-        const com::String missing = com::String::formatted("%s/%s missing", info, flag);
-        if (!vsrRequireText(received, flag, missing.text(), missing.text()).equalsText("true"))
-            throw e::Failure(com::String::formatted("%s/%s is not true", info, flag));
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Unexpected response body");
-        throw;
-    }
-}
-
 // The program file's version as its version block gives it; a program file without one (a test
 // program) gives the build's, the numbers the program's block is made of.
 com::String vsrSoftwareVersion()
@@ -259,28 +219,7 @@ void VSRThread::studentVSNReport(const com::String& providerStudentId, com::Stri
         report->addElementWithText("showExited", com::String("true"));
         report->addElementWithText("providerStudentId", providerStudentId);
         soap->execute(_connection.get(), progress ? progress->nextStep() : nullptr);
-        try {
-            xml::Item* item =
-                vsrRequireChild(soap->result(), "StudentVSNReportResponse", "StudentVSNReportResponse missing");
-            item = vsrRequireChild(item, "StudentVSNReportResult",
-                                   "StudentVSNReportResponse/StudentVSNReportResult missing");
-            item =
-                vsrRequireChild(item, "StudentVSNReportCollection",
-                                "StudentVSNReportResponse/StudentVSNReportResult/StudentVSNReportCollection missing");
-            xml::Item* found = nullptr;
-            if (!item->findChild(xml::Element, "StudentVSNReport", found))
-                return;
-            const com::String id =
-                vsrRequireText(found, "ProviderStudentID", "StudentVSNReport/ProviderStudentID missing",
-                               "StudentVSNReport/ProviderStudentID text missing");
-            if (id != providerStudentId)
-                throw e::Failure("StudentVSNReport/ProviderStudentID does not match requested Student");
-            vsn = vsrRequireText(found, "VSN", "StudentVSNReport/VSN missing", "StudentVSNReport/VSN text missing");
-        } catch (com::Exception& failure) {
-            failure.beginContext();
-            failure.add("Unexpected response body");
-            throw;
-        }
+        vsrAnswer::readStudentVSN(soap->result(), providerStudentId, vsn);
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Failed to download Student's VSN");
@@ -300,7 +239,7 @@ void VSRThread::uploadTrainingFile(const com::String& period, const com::String&
         info->addElementWithText("Data", data);
         info->addElementWithText("SubmissionPeriod", period);
         soap->execute(_connection.get(), progress ? progress->nextStep() : nullptr);
-        vsrRequireTrue(soap->result(), "FileReceivedInfo", "UploadSucceeded");
+        vsrAnswer::requireTrue(soap->result(), "FileReceivedInfo", "UploadSucceeded");
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Cannot upload submission");
@@ -328,7 +267,7 @@ void VSRThread::updateProviderContactDetails(com::Progress* progress)
         info->addElementWithText("ProviderSoftwareVersion", version);
         info->addElementWithText("ProviderSoftwareVendorName", com::String(Vendor));
         soap->execute(_connection.get(), progress ? progress->beginStep(com::String("Uploading...")) : nullptr);
-        vsrRequireTrue(soap->result(), "ProviderReceivedInfo", "Response");
+        vsrAnswer::requireTrue(soap->result(), "ProviderReceivedInfo", "Response");
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Cannot upload contact details");

@@ -27,7 +27,8 @@ class Stream;
 }  // namespace com
 namespace http {
 class Connection;
-}
+class Response;
+}  // namespace http
 namespace mime {
 class Message;
 }
@@ -67,12 +68,16 @@ public:
     // statuses, 500 with a fault among them, are read from the answer's envelope. Failures get
     // "Could not execute SOAP request" and the action.
     void execute(http::Connection* connection, com::Progress* progress);
+    // What execute does with the answer once the request is sent: the status, the MIME parts or
+    // the body, the envelope and its fault, and the answer's files in the register folder. The
+    // failures are execute's, without its context lines.
+    void readAnswer(http::Response* response, com::Progress* progress);
 
 private:
     VSRSoap() = default;
     void prepare();
-    void executeMessage(http::Connection* connection, com::Progress* progress);
-    void executeEnvelope(http::Connection* connection, com::Progress* progress);
+    void readMessage(http::Response* response, com::Progress* progress);
+    void readEnvelope(http::Response* response, com::Progress* progress);
     // Writes the bytes into the register folder's file of that name, for the user alone.
     void writeFile(const char* name, const std::string& bytes) const;
     void writeResponseDocument() const;
@@ -90,3 +95,15 @@ private:
     com::String _path;
     Type _type = Message;
 };
+
+// The operations' readers of an answer's Body element (VSRSoap::result). An answer of another
+// shape fails below "Unexpected response body" with what it lacks.
+namespace vsrAnswer {
+
+// The training file service's answer: the info element whose flag reads "true" (lower case only).
+void requireTrue(const xml::Item* result, const char* info, const char* flag);
+// The report service's answer for one student: the student's number, or `vsn` left as it was when
+// the answer holds no report; a report of another student fails.
+void readStudentVSN(const xml::Item* result, const com::String& providerStudentId, com::String& vsn);
+
+}  // namespace vsrAnswer

@@ -16,12 +16,10 @@
 #include "core/comString.h"
 #include "io/filePath.h"
 #include "toolkit/qvLightbox.h"
+#include "values/varVariable.h"
 
 namespace http {
 class Connection;
-}
-namespace var {
-class Boolean;
 }
 
 class VSRThread : public qv::Thread {
