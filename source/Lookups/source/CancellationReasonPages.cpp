@@ -3,6 +3,7 @@
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
+#include "schema/ModelOfTableNumber.h"
 
 namespace cancellationreasonpages {
 

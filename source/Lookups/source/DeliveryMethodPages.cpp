@@ -12,6 +12,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableString.h"
 #include "toolkit/qvLink.h"

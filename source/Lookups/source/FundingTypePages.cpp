@@ -7,6 +7,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "schema/ModelOfTableNumber.h"
 
 namespace fundingtypepages {
 

@@ -11,7 +11,7 @@
 // members; identities, holders and contexts are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Shared/MailingAsAbove.h"
 #include "entries/AddressEntry.h"

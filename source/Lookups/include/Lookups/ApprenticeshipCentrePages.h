@@ -11,7 +11,7 @@
 // members; identities and holders are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "Shared/MailingAsAbove.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"

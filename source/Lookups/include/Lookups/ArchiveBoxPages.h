@@ -8,7 +8,7 @@
 // members; identities and holders are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/ArchiveBoxAlter.h"

@@ -8,7 +8,7 @@
 // members; identities are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "People/EditPersonBasePage.h"
 #include "People/ViewPersonBasePage.h"
 #include "entries/TextEntries.h"

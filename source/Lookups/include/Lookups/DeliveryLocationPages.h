@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"

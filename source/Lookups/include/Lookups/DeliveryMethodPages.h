@@ -15,7 +15,7 @@
 // members; identities and holders are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/TextEntries.h"

@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Shared/MailingAsAbove.h"
 #include "entries/AddressEntry.h"

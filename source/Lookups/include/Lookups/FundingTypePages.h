@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/TextEntries.h"

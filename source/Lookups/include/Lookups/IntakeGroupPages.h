@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/DateEntries.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"

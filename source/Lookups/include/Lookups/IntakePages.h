@@ -10,7 +10,7 @@
 // members; identities are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/DateEntries.h"
 #include "entries/Marker.h"
 #include "entries/ReferOptionEntries.h"

@@ -7,7 +7,7 @@
 // members; identities and holders are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/DateEntries.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"

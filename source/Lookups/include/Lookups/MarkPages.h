@@ -13,7 +13,7 @@
 // members; identities are retained. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/TextEntries.h"

@@ -11,7 +11,7 @@
 // application) by value, and retains the holders it is given. GUI thread only.
 #pragma once
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/TextEntries.h"
 #include "recordclasses/alter/SearchAlter.h"
 #include "records/Query.h"

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "Events/EventPrinting.h"
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "pickers/Pickers.h"
 #include "records/Query.h"

@@ -21,7 +21,7 @@
 
 #include <memory>
 
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/TextEntries.h"

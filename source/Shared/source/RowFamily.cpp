@@ -1,4 +1,4 @@
-#include "Lookups/RowFamily.h"
+#include "Shared/RowFamily.h"
 
 #include "Shared/SimpleType.h"
 #include "entries/Entry.h"
