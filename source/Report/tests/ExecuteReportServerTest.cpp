@@ -328,6 +328,7 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         {"the context's kind", "{Ask For Enrolment}Hello", "Enrolment", 7, "ran"},
         {"another kind", "{Ask For Note As String}Hello", "Enrolment", 7, "form"},
         {"a record no context answers", "{Ask For Enrolment}Hello", "", 0, "refused"},
+        {"a record of another kind than the context's", "{Ask For Enrolment}Hello", "Event", 7, "wrong kind"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -346,6 +347,14 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
             for (const char* part : {"Report", "Conditions", "Bulk only?", "Letter "})
                 EXPECT_TRUE(has(text, part)) << part << "\n" << text;
             EXPECT_EQ("Execute Report", link("Execute Report"));
+        } else if (shows == "wrong kind") {
+            // An event printing an enrolment's letter: the refusal says what the template must ask for.
+            EXPECT_TRUE(page->refused()) << text;
+            EXPECT_TRUE(has(text,
+                            "asks for an Enrolment, but is printed for an Event: its template must ask for an "
+                            "Event"))
+                << text;
+            EXPECT_EQ(nullptr, shelltest::findWindowLink(window(), "Execute Report"));
         } else {
             EXPECT_TRUE(page->refused()) << text;
             EXPECT_TRUE(has(text, "asks for") && has(text, "run it from one")) << text;
