@@ -1,6 +1,7 @@
 #include "Application/Policy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -439,6 +440,14 @@ std::shared_ptr<const Policy> Policy::snapshot()
     return state.policy;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> installations{0};
+
+}  // namespace
+
+std::uint64_t Policy::installed() { return installations.load(); }
+
 void Policy::install(std::shared_ptr<Policy> policy)
 {
     COM_ASSERT(policy);
@@ -448,6 +457,7 @@ void Policy::install(std::shared_ptr<Policy> policy)
         std::lock_guard<std::mutex> guard(state.lock);
         previous = std::exchange(state.policy, std::move(policy));
     }
+    ++installations;
     // A snapshot still held keeps the previous one; otherwise it ends here, outside the lock.
 }
 

@@ -99,7 +99,10 @@ bool EditEventDelegate_referenced::decideIssue()
 
 bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, const char* documentName)
 {
+    if (_issueChecked && _issuePolicy != Policy::installed())
+        _issueChecked = false;
     if (!_issueChecked) {
+        _issuePolicy = Policy::installed();
         _issueAllowed = false;
         _identifierMissing = false;
         const bool allowed = decideIssue();

@@ -157,8 +157,10 @@ TEST_P(DocumentEventsServer, TheIssueCheckDecidesByPolicyDatesCountriesAndIdenti
     }
 }
 
-// A refusal stands for the page's life: the identifier added meanwhile counts only on a new page.
-// "Manage Policy" follows the right to manage users and opens the policy page by name.
+// A refusal stands while the policy does: the identifier added meanwhile counts only on a new page,
+// but a policy saved meanwhile (as a college without the USI service does from the refusal's link)
+// reaches the page still open. "Manage Policy" follows the right to manage users and opens the
+// policy page by name.
 TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
 {
     policy(R"(,"usiToIssue":"exist")");
@@ -178,6 +180,14 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
     pump();
     EXPECT_TRUE(formHas("USI does not exist!")) << form();
     EXPECT_FALSE(editor->save());
+    other("delete from [UniqueStudentIdentifier]");
+    policy(R"(,"usiToIssue":"no")");
+    editor->refresh();
+    pump();
+    EXPECT_FALSE(formHas("cannot be issued!")) << form();
+    EXPECT_TRUE(editor->delegate()->canSaveNew());
+    policy(R"(,"usiToIssue":"exist")");
+    insert(schema::table::UniqueStudentIdentifier, {{"student", "1"}, {"usi", "'ABCDEFGHJK'"}});
     openNew(CHOICE(EventType, statementOfAttainment));
     EXPECT_FALSE(formHas("cannot be issued!")) << form();
 

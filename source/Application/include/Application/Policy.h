@@ -249,6 +249,9 @@ public:
     static std::shared_ptr<const Policy> snapshot();
     // Makes the policy the one in use, under the lock the snapshots take.
     static void install(std::shared_ptr<Policy> policy);
+    // How many policies have been installed: a page that keeps an answer drawn from the policy
+    // asks again when this has changed, so that a save reaches the pages already open.
+    static std::uint64_t installed();
     // Stores the object as the "Policy" setting (in a transaction of its own), then installs a
     // policy loaded from it; when the store fails its error passes and the policy in use stays.
     static void save(json::JsonObject* object);

@@ -88,4 +88,7 @@ private:
     bool _issueAllowed = false;
     bool _issueChecked = false;
     bool _identifierMissing = false;
+    // The policy the answer was drawn from: a policy saved since, from the refusal's own link or
+    // another window, is asked again.
+    std::uint64_t _issuePolicy = 0;
 };
