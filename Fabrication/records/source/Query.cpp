@@ -107,6 +107,14 @@ void Query::selectRepeatedInTransaction(odbc::Transaction& transaction)
     odbc::retryAfterLostConnection(command, [&] { selectWorker(command, firstSort(), nullptr, 0, 0, true); });
 }
 
+void Query::selectRepeated(Sort* sort)
+{
+    COM_ASSERT(containsSort(sort));
+    com::AutoreleaseScope scope;
+    odbc::Command* command = applicationQueryCommand();
+    odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, nullptr, 0, 0, true); });
+}
+
 void Query::selectOn(odbc::Command* command, int limit, int skip)
 {
     selectUsing(command, firstSort(), nullptr, limit, skip);

@@ -182,7 +182,20 @@ void ReverseValue::bindParameter(odbc::Command& command, std::uint16_t& paramete
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
 }
 
-void ReverseValue::assign(const Value&) { COM_NOT_WRITTEN_YET(); }
+void ReverseValue::assign(const Value& value)
+{
+    const auto* as = dynamic_cast<const ReverseValue*>(&value);
+    if (as == nullptr)
+        throw e::Assertion("(as=dynamic_cast<ReverseValue const*>(&value))!=0", __FILE__, __LINE__);
+    _identity.assign(as->_identity);
+    Values::Iterate walk(this);
+    while (Value* each = walk.next()) {
+        Value* from = nullptr;
+        if (!const_cast<ReverseValue*>(as)->findValue(from, each->model()))
+            throw e::Assertion("Reverse value not found in ReverseValue::assign()", __FILE__, __LINE__);
+        each->assign(*from);
+    }
+}
 
 bool ReverseValue::isExtension() const { return outer || referModel()->nullable() || container()->isExtension(); }
 

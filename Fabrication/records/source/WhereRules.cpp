@@ -117,6 +117,23 @@ void WhereIdentity::write(com::String& out, odbc::Command& command, std::uint16_
     bindParameterOf(command, nextNumber(parameter), _identity);
 }
 
+void WhereInList::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
+{
+    level->beginCondition(out);
+    if (_identities.empty()) {
+        out.appendText("1 = 0");
+        return;
+    }
+    if (_value != nullptr)
+        appendColumn(out, *_value);
+    else
+        out.appendFormat("[%s].[_identity]", text(parent()->whereAlias()));
+    out.appendText(" in (");
+    for (std::size_t at = 0; at < _identities.size(); ++at)
+        out.appendFormat(at == 0 ? "%d" : ", %d", int(_identities[at]));
+    out.appendText(")");
+}
+
 void WhereSubQueryInt::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
@@ -752,6 +769,17 @@ void Where::addIdentityNotEquals(std::int32_t identity)
     auto* rule = new WhereIdentity(false);
     rule->identity().set(identity);
     addRule(rule);
+}
+
+void Where::addReferInList(ReferValue& value, std::vector<std::int32_t> identities)
+{
+    checkValue(&value);
+    addRule(new WhereInList(&value, std::move(identities)));
+}
+
+void Where::addIdentityInList(std::vector<std::int32_t> identities)
+{
+    addRule(new WhereInList(nullptr, std::move(identities)));
 }
 
 void Where::addLike(Value& value, const com::String& text) { addLikeRule(value, text, true, false, false); }

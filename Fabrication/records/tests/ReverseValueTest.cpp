@@ -88,7 +88,13 @@ TEST(ReverseValueText, JoinsConditionsAndAliases)
     EXPECT_EQ("_model->table()==andModel->table()",
               recordtest::assertionOf([&] { twice.again.setAndCondition(t.name, 1); }));
     EXPECT_EQ("model", recordtest::assertionOf([&] { fabrication::ReverseValue none(twice, nullptr); }));
-    EXPECT_THROW(twice.again.assign(twice.trainer), e::NotWrittenYet);
+    // A reverse value takes the row another holds, value for value: one of another kind, or one
+    // without a value it holds, is our own mistake.
+    EXPECT_NO_THROW(twice.again.assign(twice.trainer));
+    EXPECT_EQ("(as=dynamic_cast<ReverseValue const*>(&value))!=0",
+              recordtest::assertionOf([&] { twice.again.assign(twice.name); }));
+    EXPECT_EQ("Reverse value not found in ReverseValue::assign()",
+              recordtest::assertionOf([&] { twice.trainer.assign(twice.again); }));
 }
 
 // People with one lesson of every lesson, or no lesson value at all.

@@ -3,6 +3,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <exception>
+#include <thread>
+
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
@@ -226,6 +229,62 @@ void Database::closeIdle(Connection** array, std::int32_t& count, int chosen)
     array[last] = nullptr;
     count = last;
     connection->release();
+}
+
+Command* Database::spareQueryCommand()
+{
+    com::Critical::Enter enter(_critical);
+    for (int i = 0; i < _queryCount; ++i)
+        if (!_queryArray[i]->isBusy() && _queryArray[i]->kind() == ConnectionKind::Plain)
+            return _queryArray[i]->newCommand();
+    if (_queryCount >= QueryLimit - 2)
+        return nullptr;
+    Connection* connection = nullptr;
+    try {
+        connection = makeConnection(false, ConnectionKind::Plain);
+    } catch (const com::Exception&) {
+        // The server may be at its own limit of connections: the work runs on fewer.
+        return nullptr;
+    }
+    _queryArray[_queryCount++] = connection;
+    return connection->newCommand();
+}
+
+void Database::runApart(Command& own, int most, const std::function<void(Command&, int, int)>& piece)
+{
+    std::vector<com::Retained<Command>> spare;
+    {
+        // Held here alone, so that their connections are free again when the work has ended
+        // rather than when the caller's scope drains.
+        com::AutoreleaseScope taking;
+        while (int(spare.size()) + 1 < most)
+            if (Command* command = spareQueryCommand())
+                spare.emplace_back(command);
+            else
+                break;
+    }
+    const int parts = int(spare.size()) + 1;
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
+    auto run = [&](int part, Command& command) {
+        try {
+            com::AutoreleaseScope scope;
+            piece(command, part, parts);
+        } catch (...) {
+            failures[std::size_t(part)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int part = 1; part < parts; ++part)
+        threads.emplace_back([&, part] {
+            com::AutoreleaseRoot root;
+            run(part, *spare[std::size_t(part - 1)]);
+        });
+    run(0, own);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
 }
 
 void Database::setIdentityAffixes(const com::String& prefix, const com::String& suffix)

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -144,6 +148,72 @@ TEST_P(OdbcPoolServer, ThreadsShareThePool)
     EXPECT_LE(database->queryCount(), threadCount);
     for (int i = 0; i < database->queryCount(); ++i)
         EXPECT_FALSE(database->queryConnection(i)->isBusy());
+}
+
+// Work split over connections: each part runs on a connection of its own at the same time (each
+// waits for all to have started), as many parts as spare connections allow while two places of
+// the pool stay free; a part's failure reaches the caller after every part has ended.
+TEST_P(OdbcPoolServer, WorkRunsApartOnSpareConnections)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* own = database->queryCommand();
+    std::mutex lock;
+    std::condition_variable started;
+    std::vector<odbc::Connection*> connections;
+    int answers = 0;
+    auto part = [&](odbc::Command& command, int at, int parts) {
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            connections.push_back(command.connection());
+            started.notify_all();
+            // All parts at once, or none: a part run after another would wait for ever.
+            ASSERT_TRUE(
+                started.wait_for(hold, std::chrono::seconds(20), [&] { return int(connections.size()) == parts; }));
+        }
+        command.execute(("select " + std::to_string(at)).c_str());
+        odbc::Integer value;
+        ASSERT_TRUE(command.fetch());
+        command.getInteger(1, value);
+        command.reset();
+        std::lock_guard<std::mutex> hold(lock);
+        answers += value.value() == at ? 1 : 0;
+    };
+    database->runApart(*own, 10, part);
+    // Eight places less the two kept: the own connection and five more.
+    EXPECT_EQ(6u, connections.size());
+    EXPECT_EQ(6, answers);
+    std::sort(connections.begin(), connections.end());
+    EXPECT_EQ(connections.end(), std::adjacent_find(connections.begin(), connections.end()));
+    EXPECT_NE(connections.end(), std::find(connections.begin(), connections.end(), own->connection()));
+
+    // With every place but the kept two taken, the work runs whole on the own command.
+    std::vector<com::Retained<odbc::Command>> held;
+    {
+        // Held by the list alone: clearing it frees their connections.
+        com::AutoreleaseScope holding;
+        while (held.size() < 5)
+            held.emplace_back(database->queryCommand());
+    }
+    EXPECT_EQ(odbc::Database::QueryLimit - 2, database->queryCount());
+    EXPECT_EQ(nullptr, database->spareQueryCommand());
+    connections.clear();
+    database->runApart(*own, 4, part);
+    EXPECT_EQ(std::vector<odbc::Connection*>{own->connection()}, connections);
+    held.clear();
+
+    int ran = 0;
+    std::string failure = testing_support::failureText([&] {
+        database->runApart(*own, 3, [&](odbc::Command& command, int at, int) {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                ++ran;
+            }
+            if (at == 1)
+                command.execute("select * from [no_such_table]");
+        });
+    });
+    EXPECT_EQ(3, ran);
+    EXPECT_NE(std::string::npos, failure.find("no_such_table")) << failure;
 }
 
 // Takes n commands at once and lets them all go again.

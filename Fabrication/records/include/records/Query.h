@@ -84,6 +84,9 @@ public:
     // save writes): prepared once a connection and executed there each time. Its rows must be
     // read to the end, or the query closed, before the command runs another statement.
     void selectRepeatedInTransaction(odbc::Transaction& transaction);
+    // The same outside a transaction, on a query command of the application's database, in the
+    // sort given (one of the query's): for a select run once for each row of another one.
+    void selectRepeated(Sort* sort);
     void selectOn(odbc::Command* command, int limit = 0, int skip = 0);
     // Every select ends here: selectWorker, retried after a lost connection on a query command.
     void selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
@@ -260,6 +261,10 @@ public:
     // The row of this identity (0 stays 0); on any Where.
     void addIdentityEquals(std::int32_t identity);
     void addIdentityNotEquals(std::int32_t identity);
+    // The rows whose reference, or whose own identity, is one of the list ("in", the numbers
+    // written into the text); an empty list matches no row. For reading many rows at once.
+    void addReferInList(ReferValue& value, std::vector<std::int32_t> identities);
+    void addIdentityInList(std::vector<std::int32_t> identities);
 
     // Patterns, bound as text: as passed, "%text%" (contains) or "text%" (starts with). The
     // classification's starts-with keeps the code length: a text that fills it gets no "%".

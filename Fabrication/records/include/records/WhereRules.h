@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -254,6 +255,19 @@ public:
 private:
     bool _equal;
     odbc::Integer _identity;
+};
+
+// "[%s].[%s] in (n, ...)" of a value, or of the identity of the Where that holds the rule (no
+// value); "1 = 0" for an empty list.
+class WhereInList : public WhereRule {
+public:
+    WhereInList(Value* value, std::vector<std::int32_t> identities) : _identities(std::move(identities)), _value(value)
+    {}
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
+
+private:
+    std::vector<std::int32_t> _identities;
+    Value* _value;
 };
 
 // "(sub-select) <op> n": a count written into the text.

@@ -19,6 +19,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/comCritical.h"
 #include "core/comObject.h"
@@ -75,6 +77,17 @@ public:
     // A query command for a select of many rows read once from first to last (no other
     // statement runs on it while its rows are read).
     Command* bulkQueryCommand();
+    // A query command on a free connection, or on a new one while the pool keeps two places for
+    // the rest of the program; else (or when the new one cannot connect) null, never the
+    // assertion: for work that can also run on fewer connections.
+    Command* spareQueryCommand();
+    // Runs one piece of work in parts at the same time, each on a connection of its own: as many
+    // parts as spare query commands can be had beside `own`, up to `most`. The piece is called
+    // with its command, its part's number and the number of parts: part 0 on the calling thread
+    // with `own`, the others on threads of their own. Returns when every part has ended; the first
+    // failure, in the parts' order, is then raised. A part reads only through the command it is
+    // given and writes only what it alone writes.
+    void runApart(Command& own, int most, const std::function<void(Command&, int, int)>& piece);
 
     void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
     void markSuspect();
