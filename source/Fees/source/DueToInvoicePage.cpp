@@ -1,5 +1,6 @@
 #include "Fees/DueToInvoicePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,6 +20,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "query/ApplicationDatabase.h"
 #include "records/BufferBinding.h"
@@ -64,6 +66,10 @@ public:
     // A walk is chosen only for a page whose rows are a tenth of the count or fewer: the walk
     // reads about as many students as the page's rows times students to a due enrolment.
     static constexpr std::int32_t RowsToWalk = 10;
+    // At most this many parts of the count at once, each of at least so many enrolments'
+    // identities.
+    static constexpr int Parts = 4;
+    static constexpr std::int32_t PartEnrolments = 500;
 
     DueEnrolments(const com::Clock& since, const fabrication::Sort& byIdentifier)
         : _byIdentifier(&byIdentifier), _invoice(CHOICE(EventType, invoice)->identity()),
@@ -83,15 +89,7 @@ public:
 
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
-        text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
-                    "([ModuleEvent] inner join [Event] ignore index (primary) on [Event].[_identity] = "
-                    "[ModuleEvent].[event] and [Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = "
-                    "[ModuleEnrolment].[_identity] where [ModuleEnrolment].[status] = ? and "
-                    "[ModuleEnrolment].[actualEndDate] >= ? and [ModuleEvent].[_identity] is null group by "
-                    "[ModuleEnrolment].[enrolment]");
-        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
-        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _assessed);
-        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
+        writeRanged(text, command, parameter, nullptr, nullptr);
     }
 
     void writeForRows(com::String& text, odbc::Command& command, std::uint16_t& parameter,
@@ -122,33 +120,55 @@ public:
     bool narrowsPagesUnder(const fabrication::Sort* sort) const override { return _holds && sort == _byIdentifier; }
 
     // The number of due enrolments under the conditions held, with their identities kept when
-    // they are few.
+    // they are few. Over many enrolments the count runs in parts of the enrolments' identities
+    // at once, each on a connection of its own: its anti-join looks up every assessed module
+    // enrolment's module events, and MariaDB runs one statement on one core.
     std::int32_t count(odbc::Command& command)
     {
+        _identities.clear();
+        _counted = -1;
+        std::int32_t low = 0, high = 0;
         odbc::retryAfterLostConnection(&command, [&] {
-            _identities.clear();
-            _counted = -1;
-            com::String text("select count(*) over (), [_due].[_identity] from (");
-            std::uint16_t parameter = 0;
-            write(text, command, parameter);
-            text.append(") [_due]");
-            if (_course != 0 || _reportTo != 0 || _fundingType != 0) {
-                text.append(" straight_join [Enrolment] on [Enrolment].[_identity] = [_due].[_identity] where 1 = 1");
-                writeConditions(text);
-            }
-            text.appendFormat(" limit %d", int(MostListed) + 1);
-            command.execute(text);
-            odbc::Integer counted, identity;
-            while (command.fetch()) {
-                command.getInteger(1, counted);
-                command.getInteger(2, identity);
-                _identities.push_back(identity.value());
+            // From the index on status and enrolment: two look-ups.
+            command.execute(com::String::formatted("select min([enrolment]), max([enrolment]) from "
+                                                   "[ModuleEnrolment] where [status] = %d",
+                                                   int(_assessed.value())));
+            odbc::Integer first, last;
+            if (command.fetch()) {
+                command.getInteger(1, first);
+                command.getInteger(2, last);
             }
             command.reset();
-            _counted = _identities.empty() ? 0 : counted.value();
-            if (!listed())
-                _identities.clear();
+            low = first.value();
+            high = last.value();
         });
+        const std::int64_t span = std::int64_t(high) - low + 1;
+        const int most = int(std::clamp<std::int64_t>(span / PartEnrolments, 1, Parts));
+        struct Part {
+            odbc::Integer from, to;
+            std::int32_t counted = 0;
+            std::vector<std::int32_t> identities;
+        };
+        std::vector<Part> counts(static_cast<std::size_t>(most));
+        auto countOne = [&](odbc::Command& on, int at, int parts) {
+            Part& part = counts[static_cast<std::size_t>(at)];
+            part.from.set(std::int32_t(low + span * at / parts));
+            part.to.set(std::int32_t(low + span * (at + 1) / parts - 1));
+            odbc::retryAfterLostConnection(
+                &on, [&] { countPart(on, parts > 1 ? &part.from : nullptr, &part.to, part.counted, part.identities); });
+        };
+        odbc::Database* database = framework::ApplicationDatabase::get();
+        if (database != nullptr && most > 1)
+            database->runApart(command, most, countOne);
+        else
+            countOne(command, 0, 1);
+        std::int64_t total = 0;
+        for (const Part& part : counts)
+            total += part.counted;
+        _counted = std::int32_t(total);
+        if (listed())
+            for (const Part& part : counts)
+                _identities.insert(_identities.end(), part.identities.begin(), part.identities.end());
         return _counted;
     }
 
@@ -158,6 +178,51 @@ private:
     bool walks(const fabrication::Sort* sort, int rows) const
     {
         return sort == _byIdentifier && _counted >= 0 && std::int64_t(rows) * RowsToWalk <= _counted;
+    }
+    // The due enrolments' identities, among those from..to when a range is given.
+    void writeRanged(com::String& text, odbc::Command& command, std::uint16_t& parameter, odbc::Integer* from,
+                     odbc::Integer* to)
+    {
+        text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
+                    "([ModuleEvent] inner join [Event] ignore index (primary) on [Event].[_identity] = "
+                    "[ModuleEvent].[event] and [Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = "
+                    "[ModuleEnrolment].[_identity] where [ModuleEnrolment].[status] = ? and ");
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _assessed);
+        if (from != nullptr) {
+            text.append("[ModuleEnrolment].[enrolment] between ? and ? and ");
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), *from);
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), *to);
+        }
+        text.append("[ModuleEnrolment].[actualEndDate] >= ? and [ModuleEvent].[_identity] is null group by "
+                    "[ModuleEnrolment].[enrolment]");
+        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
+    }
+    // The due enrolments (of the range when given) under the conditions held: their number, and
+    // their identities up to one more than are ever listed.
+    void countPart(odbc::Command& command, odbc::Integer* from, odbc::Integer* to, std::int32_t& counted,
+                   std::vector<std::int32_t>& identities)
+    {
+        identities.clear();
+        counted = 0;
+        com::String text("select count(*) over (), [_due].[_identity] from (");
+        std::uint16_t parameter = 0;
+        writeRanged(text, command, parameter, from, to);
+        text.append(") [_due]");
+        if (_course != 0 || _reportTo != 0 || _fundingType != 0) {
+            text.append(" straight_join [Enrolment] on [Enrolment].[_identity] = [_due].[_identity] where 1 = 1");
+            writeConditions(text);
+        }
+        text.appendFormat(" limit %d", int(MostListed) + 1);
+        command.executeRepeated(text);
+        odbc::Integer rows, identity;
+        while (command.fetch()) {
+            command.getInteger(1, rows);
+            command.getInteger(2, identity);
+            identities.push_back(identity.value());
+        }
+        command.reset();
+        counted = identities.empty() ? 0 : rows.value();
     }
     // Of the enrolment named [Enrolment] where the text stands.
     void writeConditions(com::String& text) const
