@@ -1,10 +1,11 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the HEPCAT notice files of a year, 20,000
 // commonwealth assistance notices of three units each, written through the export page's thread
-// (median of three, elapsed), and a completion submission of 60,000 units generated, one
-// committed transaction a unit (once, elapsed). The database has the whole schema as the
+// (median of three, elapsed, with the statements an export sends), and a completion submission
+// of 60,000 units generated, one committed transaction a unit (once, elapsed). The database has the whole schema as the
 // application prepares one. The servers are those tools/test-servers starts; tools/bench does all
 // of it.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "StudentLoans/UnitOfStudyCompletions.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace {
@@ -23,6 +25,9 @@ namespace {
 constexpr int Notices = 20000;
 constexpr int Units = 3 * Notices;
 constexpr int ExportRounds = 3;
+
+std::atomic<long> statements{0};
+void countStatement(const char*) { ++statements; }
 
 void fill(odbc::Command* command, bool postgres)
 {
@@ -103,15 +108,21 @@ void runServer(testsupport::Server server, const char* name)
         for (int notice = 1; notice <= Notices; ++notice)
             notices.emplace_back(notice, Notices + notice);
         std::vector<double> times;
+        long exportStatements = 0;
         for (int round = 0; round < ExportRounds; ++round) {
             com::AutoreleaseScope each;
+            statements = 0;
+            odbc::Command::setStatementHook(countStatement);
             bench::Clock::time_point start = bench::Clock::now();
             ExportHepcatCanThread::create(nullptr, nullptr, notices)->run(nullptr);
             times.push_back(bench::seconds(start));
+            odbc::Command::setStatementHook(nullptr);
+            exportStatements = statements;
         }
         std::sort(times.begin(), times.end());
         std::printf("%-10s the notice files of %d notices of 3 units: median of %d %.2f s, best %.2f s\n", name,
                     Notices, ExportRounds, times[ExportRounds / 2], times.front());
+        std::printf("%-10s statements an export: %ld\n", name, exportStatements);
         std::printf("%s-hepcat-notices-seconds %.6f\n", name, times[ExportRounds / 2]);  // tools/bench
 
         bench::Clock::time_point start = bench::Clock::now();

@@ -1,5 +1,7 @@
 #include "StudentLoans/ExportHepcatCanPage.h"
 
+#include <algorithm>
+
 #include "Application/PageFactories.h"
 #include "Shared/ProgressDocument.h"
 #include "StudentLoans/EcafFiles.h"
@@ -39,12 +41,20 @@ std::int32_t ExportHepcatCanThread::run(com::Progress* progress)
         com::Progress* step = progress != nullptr
             ? progress->stepOfItems(com::String("HEPCAT Export"), com::String("Notice"), std::int32_t(_notices.size()))
             : nullptr;
-        for (const Notice& notice : _notices) {
-            com::AutoreleaseScope each;
-            // A stop request ends the export here, before the set is moved in.
-            if (step != nullptr)
-                step->nextItem();
-            writer.write(notice.first, notice.second);
+        // The notices' rows are read a few hundred notices at a time: a round trip for each of
+        // a notice's three selects took most of an export's time.
+        constexpr std::size_t ReadAhead = 500;
+        for (std::size_t first = 0; first < _notices.size(); first += ReadAhead) {
+            const std::size_t end = std::min(_notices.size(), first + ReadAhead);
+            writer.readAhead(
+                std::vector<Notice>(_notices.begin() + std::ptrdiff_t(first), _notices.begin() + std::ptrdiff_t(end)));
+            for (std::size_t at = first; at < end; ++at) {
+                com::AutoreleaseScope each;
+                // A stop request ends the export here, before the set is moved in.
+                if (step != nullptr)
+                    step->nextItem();
+                writer.write(_notices[at].first, _notices[at].second);
+            }
         }
         writer.finish();
         if (_warnings)

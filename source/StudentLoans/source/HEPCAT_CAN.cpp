@@ -1,5 +1,8 @@
 #include "StudentLoans/HEPCAT_CAN.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,7 @@
 #include "schema/Localize.h"
 #include "values/AvetmissState.h"
 
-namespace {
+namespace hepcatcan {
 
 // The notice: its event's date, and the invoice notice it follows (its census date and event).
 class CanNoticeRow : public fabrication::Query {
@@ -169,6 +172,44 @@ struct CanLine {
     std::int32_t loan = 0, loanFee = 0, tuitionFee = 0, upfront = 0;
 };
 
+CanLine lineOf(const CanUnitLines& units)
+{
+    CanLine line;
+    line.identifier = units.identifier.displayText();
+    line.eftslNull = units.eftsl.isNull();
+    line.eftsl = units.eftsl.storage().value();
+    line.fieldNull = units.fieldOfEducation.isNull();
+    line.fieldOfEducation = units.fieldOfEducation.code();
+    line.loanNull = units.loan.isNull();
+    line.loan = units.loan.storage().value();
+    line.loanFeeNull = units.loanFee.isNull();
+    line.loanFee = units.loanFee.storage().value();
+    line.tuitionFeeNull = units.tuitionFee.isNull();
+    line.tuitionFee = units.tuitionFee.storage().value();
+    line.upfrontNull = units.upfrontPayment.isNull();
+    line.upfront = units.upfrontPayment.storage().value();
+    return line;
+}
+
+// The distinct identities of the list, in order.
+std::vector<std::int32_t> distinct(std::vector<std::int32_t> identities)
+{
+    std::sort(identities.begin(), identities.end());
+    identities.erase(std::unique(identities.begin(), identities.end()), identities.end());
+    return identities;
+}
+
+// A row of the query read into a kept copy, of a pool that grows as needed and is used again.
+template <class Row>
+Row& keptCopy(std::vector<std::unique_ptr<Row>>& pool, std::size_t& used, Row& read)
+{
+    if (used == pool.size())
+        pool.push_back(std::make_unique<Row>());
+    Row& kept = *pool[used++];
+    kept.assign(read);
+    return kept;
+}
+
 std::string textOf(const com::String& text) { return text.cString() != nullptr ? text.cString() : std::string(); }
 
 // Rule Z: the code right-justified in four characters with leading zeros; a longer code whole.
@@ -203,7 +244,7 @@ void writeLocation(HEPCAT::File& file, const fabrication::AddressValue& address)
         file.writeWhole(5, com::String(("X" + zeroPadded4(country)).c_str()));
 }
 
-}  // namespace
+}  // namespace hepcatcan
 
 HEPCAT_CAN::HEPCAT_CAN() : _vdu(_submission, "VDU"), _ven(_submission, "VEN"), _vll(_submission, "VLL") {}
 
@@ -225,6 +266,69 @@ odbc::Transaction& HEPCAT_CAN::reading()
     return *_reading;
 }
 
+// What readAhead read, by the identities write asks for. The kept rows are copies of the rows of
+// one select each; their pools are used again by the next chunk.
+struct HEPCAT_CAN::Ahead {
+    std::map<std::int32_t, hepcatcan::CanNoticeRow*> notices;  // by the notice's event
+    std::map<std::int32_t, std::vector<hepcatcan::CanLine>> lines;  // by the invoice notice's event
+    std::map<std::int32_t, hepcatcan::CanEnrolmentRow*> enrolments;
+    std::vector<std::unique_ptr<hepcatcan::CanNoticeRow>> noticePool;
+    std::vector<std::unique_ptr<hepcatcan::CanEnrolmentRow>> enrolmentPool;
+};
+
+void HEPCAT_CAN::readAhead(const std::vector<std::pair<std::int32_t, std::int32_t>>& notices)
+{
+    using namespace hepcatcan;
+    if (!_ahead)
+        _ahead = std::make_unique<Ahead>();
+    Ahead& ahead = *_ahead;
+    ahead.notices.clear();
+    ahead.lines.clear();
+    ahead.enrolments.clear();
+    std::vector<std::int32_t> events, enrolments;
+    for (const auto& [enrolment, event] : notices) {
+        enrolments.push_back(enrolment);
+        events.push_back(event);
+    }
+    std::vector<std::int32_t> inEvents;
+    {
+        CanNoticeRow read;
+        read.addReferInList(read.event, distinct(std::move(events)));
+        read.selectInTransaction(reading());
+        fabrication::QueryClosing closing(read);
+        std::size_t used = 0;
+        while (read.fetch()) {
+            // The first row of an event, as a select of the one notice takes it.
+            if (ahead.notices.count(read.event.identity()) == 0)
+                ahead.notices.emplace(read.event.identity(), &keptCopy(ahead.noticePool, used, read));
+            inEvents.push_back(read.inEvent.identity());
+        }
+    }
+    inEvents = distinct(std::move(inEvents));
+    // An invoice notice without lines is read too: it has none.
+    for (std::int32_t inEvent : inEvents)
+        ahead.lines[inEvent];
+    {
+        CanUnitLines read;
+        read.addReferInList(read.event, inEvents);
+        read.addBooleanEquals(read.creditTransfer, false);
+        read.selectInTransaction(reading());
+        fabrication::QueryClosing closing(read);
+        while (read.fetch())
+            ahead.lines[read.event.identity()].push_back(lineOf(read));
+    }
+    {
+        CanEnrolmentRow read;
+        read.addIdentityInList(distinct(std::move(enrolments)));
+        read.selectInTransaction(reading());
+        fabrication::QueryClosing closing(read);
+        std::size_t used = 0;
+        while (read.fetch())
+            if (ahead.enrolments.count(read.identity()) == 0)
+                ahead.enrolments.emplace(read.identity(), &keptCopy(ahead.enrolmentPool, used, read));
+    }
+}
+
 void HEPCAT_CAN::deleteFiles()
 {
     _vdu.deleteAll();
@@ -242,28 +346,46 @@ void HEPCAT_CAN::finish()
 
 void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
 {
+    using namespace hepcatcan;
     // Everything the notice's records hold is read and checked first: a notice that cannot be
     // written whole begins none of its records.
     // Each select is read to its end (or closed) before the next runs on the reading command.
-    CanNoticeRow notice;
-    notice.addReferEquals(notice.event, event);
-    {
+    std::unique_ptr<CanNoticeRow> ownNotice;
+    const CanNoticeRow* found = nullptr;
+    if (_ahead) {
+        if (auto at = _ahead->notices.find(event); at != _ahead->notices.end())
+            found = at->second;
+    }
+    if (found == nullptr) {
+        ownNotice = std::make_unique<CanNoticeRow>();
+        CanNoticeRow& notice = *ownNotice;
+        notice.addReferEquals(notice.event, event);
         notice.selectRepeatedInTransaction(reading());
         fabrication::QueryClosing closingNotice(notice);
         if (!notice.fetch())
             throw e::RecordNotFound();
+        found = &notice;
     }
+    const CanNoticeRow& notice = *found;
     const std::int32_t inEvent = notice.inEvent.identity();
     const com::String noticeDate = notice.eventDate.displayText();
 
-    CanEnrolmentRow row;
-    row.addIdentityEquals(enrolment);
-    {
-        row.selectRepeatedInTransaction(reading());
-        fabrication::QueryClosing closingRow(row);
-        if (!row.fetch())
+    std::unique_ptr<CanEnrolmentRow> ownRow;
+    CanEnrolmentRow* enrolmentRow = nullptr;
+    if (_ahead) {
+        if (auto at = _ahead->enrolments.find(enrolment); at != _ahead->enrolments.end())
+            enrolmentRow = at->second;
+    }
+    if (enrolmentRow == nullptr) {
+        ownRow = std::make_unique<CanEnrolmentRow>();
+        enrolmentRow = ownRow.get();
+        enrolmentRow->addIdentityEquals(enrolment);
+        enrolmentRow->selectRepeatedInTransaction(reading());
+        fabrication::QueryClosing closingRow(*enrolmentRow);
+        if (!enrolmentRow->fetch())
             throw e::RecordNotFound();
     }
+    CanEnrolmentRow& row = *enrolmentRow;
     const com::String student = row.studentIdentifier.displayText();
     // What a problem of the notice's records names besides the student.
     const std::string context =
@@ -281,29 +403,16 @@ void HEPCAT_CAN::write(std::int32_t enrolment, std::int32_t event)
     }
 
     std::vector<CanLine> lines;
-    {
+    if (_ahead && _ahead->lines.count(inEvent) != 0) {
+        lines = _ahead->lines[inEvent];
+    } else {
         CanUnitLines units;
         units.addReferEquals(units.event, inEvent);
         units.addBooleanEquals(units.creditTransfer, false);
         units.selectRepeatedInTransaction(reading());
         fabrication::QueryClosing closingUnits(units);
-        while (units.fetch()) {
-            CanLine line;
-            line.identifier = units.identifier.displayText();
-            line.eftslNull = units.eftsl.isNull();
-            line.eftsl = units.eftsl.storage().value();
-            line.fieldNull = units.fieldOfEducation.isNull();
-            line.fieldOfEducation = units.fieldOfEducation.code();
-            line.loanNull = units.loan.isNull();
-            line.loan = units.loan.storage().value();
-            line.loanFeeNull = units.loanFee.isNull();
-            line.loanFee = units.loanFee.storage().value();
-            line.tuitionFeeNull = units.tuitionFee.isNull();
-            line.tuitionFee = units.tuitionFee.storage().value();
-            line.upfrontNull = units.upfrontPayment.isNull();
-            line.upfront = units.upfrontPayment.storage().value();
-            lines.push_back(line);
-        }
+        while (units.fetch())
+            lines.push_back(lineOf(units));
     }
     if (lines.empty()) {
         e::Failure failure(

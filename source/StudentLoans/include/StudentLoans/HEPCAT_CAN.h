@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StudentLoans/HEPCAT.h"
@@ -33,6 +34,10 @@ public:
     ~HEPCAT_CAN() override;
 
     void deleteFiles();
+    // The rows of the notices to come (each its enrolment's identity and its event's), read in a
+    // few selects rather than three for each notice: write takes a notice's rows from here, and
+    // reads those it finds none of itself, failing as it would. Replaces what was read ahead.
+    void readAhead(const std::vector<std::pair<std::int32_t, std::int32_t>>& notices);
     // The records of one notice: the enrolment's identity and the notice's event identity.
     void write(std::int32_t enrolment, std::int32_t event);
     // Closes the files and moves the submission in.
@@ -51,9 +56,12 @@ private:
     // longer than it runs it); one snapshot of the data for the whole export, too.
     odbc::Transaction& reading();
 
+    struct Ahead;
+
     // Held by the writer alone, so that its connection is free again as soon as the writer goes.
     com::Retained<odbc::Command> _command;
     std::unique_ptr<odbc::Transaction> _reading;
+    std::unique_ptr<Ahead> _ahead;
     Submission _submission;
     File _vdu;
     File _ven;
