@@ -4,9 +4,10 @@
 // one select of module enrolments a row); then the template run of 20 other modules over those
 // 2,000 enrolments through its lightbox and thread, one transaction an enrolment, until the
 // lightbox has closed. The rows the run made are deleted between its rounds (not counted). Prints
-// the median and the best (elapsed). The servers are those tools/test-servers starts; tools/bench
-// does all of it.
+// the median and the best (elapsed), and the statements a draw and a run send. The servers are
+// those tools/test-servers starts; tools/bench does all of it.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,9 @@ constexpr int Enrolments = 2000;
 constexpr int Columns = 40;
 constexpr int TemplateModules = 20;
 constexpr int Rounds = 3;
+
+std::atomic<long> statements{0};
+void countStatement(const char*) { ++statements; }
 
 void fill(odbc::Command* command, bool postgres)
 {
@@ -108,6 +112,8 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             throw e::Failure(com::String("the benchmark's course is missing"));
         bench::pushAndShow(process, &headless, *home, page.get(), "the enrolment grid");
         std::vector<double> drawn;
+        odbc::Command::setStatementHook(countStatement);
+        statements = 0;
         for (int round = 0; round < Rounds; ++round) {
             com::AutoreleaseScope each;
             const bench::Clock::time_point start = bench::Clock::now();
@@ -115,14 +121,18 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             bench::pump(process, &headless);
             drawn.push_back(bench::seconds(start));
         }
+        const long drawStatements = statements / Rounds;
         std::printf("%-10s enrolment grid of %d enrolments and %d modules written: median of %d %.3f s, best %.3f s\n",
                     name, Enrolments, Columns, Rounds, median(drawn), *std::min_element(drawn.begin(), drawn.end()));
+        std::printf("%-10s statements a draw: %ld\n", name, drawStatements);
         std::printf("%s-enrolment-grid-seconds %.6f\n", name, median(drawn));  // tools/bench
         std::fflush(stdout);
 
         std::vector<double> runs;
+        long runStatements = 0;
         for (int round = 0; round < Rounds; ++round) {
             com::AutoreleaseScope each;
+            statements = 0;
             const bench::Clock::time_point start = bench::Clock::now();
             page->addFromTemplate(var::Identity::create(1));
             bench::pump(process, &headless);
@@ -132,6 +142,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             }
             bench::pump(process, &headless);
             runs.push_back(bench::seconds(start));
+            runStatements = statements;
             const long made = bench::countAnswer(
                 command, "select count(*) from [ModuleEnrolment] where [module] > " + std::to_string(Columns));
             if (home->controller()->shownPage() != page.get() || made != Enrolments * TemplateModules) {
@@ -146,20 +157,25 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         }
         std::printf("%-10s template run of %d modules over %d enrolments: median of %d %.3f s, best %.3f s\n", name,
                     TemplateModules, Enrolments, Rounds, median(runs), *std::min_element(runs.begin(), runs.end()));
+        std::printf("%-10s statements a run, the page drawn again after it included: %ld\n", name, runStatements);
         std::printf("%s-enrolment-grid-template-seconds %.6f\n", name, median(runs));  // tools/bench
         std::fflush(stdout);
+        odbc::Command::setStatementHook(nullptr);
         page.clear();
         bench::closeHomePage(process, &headless, home);
         scope.pool()->drain();
         application.reset();
     }
-    testsupport::dropDatabase(server, database);
+    bench::dropOrKeepDatabase(server, database, name);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--keep")
+            bench::keepDatabases() = true;
     // VANTO_BENCH_SERVER=MariaDB or PostgreSQL measures on that one only.
     const char* only = std::getenv("VANTO_BENCH_SERVER");
     return bench::onBothServersHeadless([&](com::Process& process, platform::HeadlessWindowSystem& headless,

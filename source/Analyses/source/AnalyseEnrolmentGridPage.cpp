@@ -313,7 +313,8 @@ void AnalyseEnrolmentGridPage::AnalysisGrid::write(Writer& writer)
             column[at].text.clear();
             column[at].multiple = false;
         }
-        cells.selectSorted(&cells.byDate);
+        // The same select for every row, prepared once: only the enrolment bound to it changes.
+        cells.selectRepeated(&cells.byDate);
         fabrication::QueryClosing cellsClosing(cells);
         while (cells.fetch()) {
             const std::int32_t module = cells.module.isNull() ? 0 : cells.module.identity();
@@ -1067,8 +1068,10 @@ std::int32_t AnalyseEnrolmentGridThread::run(com::Progress* progress)
                 enrol.setFolder(each.folder);
                 enrol.setModuleAndHours(each.module, each.hours, hours.moduleNominal, hours.moduleScheduled,
                                         hours.variationNominal, hours.variationScheduled);
-                enrol.enrol(transaction);
+                enrol.plan();
             }
+            // The enrolment's new rows in one statement, not a round trip each.
+            enrol.enrolPlanned(transaction);
             transaction.commit();
         }
     } catch (const e::ThreadTerminated&) {

@@ -101,7 +101,12 @@ odbc::Command& EnrolModule::requireCommand() const
     return *_command;
 }
 
-void EnrolModule::bindEnrolment(std::int32_t enrolment) { _enrolment.loadUsing(&requireCommand(), enrolment); }
+void EnrolModule::bindEnrolment(std::int32_t enrolment)
+{
+    // What was kept is of the enrolment bound before.
+    _planned.clear();
+    _enrolment.loadUsing(&requireCommand(), enrolment);
+}
 
 void loadModuleHours(odbc::Command& command, std::int32_t module, std::int32_t reportTo, ModuleHourValues& out)
 {
@@ -156,17 +161,16 @@ bool EnrolModule::findExisting(odbc::Transaction& transaction)
                                                _moduleEnrolment.module);
 }
 
-std::int32_t EnrolModule::enrol(odbc::Transaction& transaction)
+void EnrolModule::fill(RawModuleEnrolment& row, const Planned& planned) const
 {
     using enrolmodule::copyRefer;
     using enrolmodule::setYes;
     com::UUID uuid;
     uuid.generate();
-    RawModuleEnrolment& row = _moduleEnrolment;
     row.reset();
     row.enrolment.storeIdentity(_enrolment.identity());
-    row.folder.storeIdentity(_folder);
-    row.module.storeIdentity(_module);
+    row.folder.storeIdentity(planned.folder);
+    row.module.storeIdentity(planned.module);
     row.moduleDate.setMinimum();
     copyRefer(row.deliveryLocation, _enrolment.defaultDeliveryLocation);
     setYes(row.deliveryLocationIsDefault);
@@ -181,11 +185,37 @@ std::int32_t EnrolModule::enrol(odbc::Transaction& transaction)
     setYes(row.concessionTypeIsDefault);
     copyRefer(row.funding, _enrolment.defaultFunding);
     setYes(row.fundingIsDefault);
-    enrolmodule::copyHours(row.scheduledHours.storage(), _hours);
+    enrolmodule::copyHours(row.scheduledHours.storage(), planned.hours);
     row.status.setItem(CHOICE(ModuleEnrolmentStatus, proposed));
     row.uuid.set(uuid.asString());
+}
+
+std::int32_t EnrolModule::enrol(odbc::Transaction& transaction)
+{
+    RawModuleEnrolment& row = _moduleEnrolment;
+    fill(row, Planned{_folder, _module, _hours});
     row.save(transaction);
     return row.identity();
+}
+
+void EnrolModule::plan() { _planned.push_back(Planned{_folder, _module, _hours}); }
+
+void EnrolModule::enrolPlanned(odbc::Transaction& transaction)
+{
+    std::vector<Planned> planned;
+    planned.swap(_planned);
+    while (_plannedRows.size() < planned.size())
+        _plannedRows.push_back(std::make_unique<RawModuleEnrolment>());
+    std::vector<fabrication::Record*> rows;
+    for (std::size_t at = 0; at < planned.size(); ++at) {
+        fill(*_plannedRows[at], planned[at]);
+        rows.push_back(_plannedRows[at].get());
+    }
+    if (rows.size() > 1 && rows.front()->insertsWithOthers(*transaction.command()))
+        fabrication::Record::insertTogether(transaction, rows);
+    else
+        for (fabrication::Record* row : rows)
+            row->save(transaction);
 }
 
 int EnrolModule::addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date,

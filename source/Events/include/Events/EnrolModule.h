@@ -10,12 +10,17 @@
 //     if (!enrol.findExisting(transaction))
 //         enrol.enrol(transaction);
 //
+// Several modules of the bound enrolment go in together: plan() keeps the module in hand (with
+// its folder and hours) and enrolPlanned inserts every one kept.
+//
 // Loading and saving raise the database layer's exceptions unchanged; a missing enrolment or
 // module raises e::RecordNotFound. One thread at a time; the command taken by startTransaction
 // belongs to that thread.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/comObject.h"
 #include "odbc/odbcBuffer.h"
@@ -89,6 +94,12 @@ public:
     bool findExisting(odbc::Transaction& transaction);
     // Inserts the new module enrolment in the transaction; its identity.
     std::int32_t enrol(odbc::Transaction& transaction);
+    // Keeps the module in hand, with its folder and hours, for enrolPlanned.
+    void plan();
+    // Inserts a new module enrolment, as enrol does, of every module kept since the last call, in
+    // the transaction: in one statement where the server gives back the identities of the rows
+    // of one insert, rather than a round trip for each.
+    void enrolPlanned(odbc::Transaction& transaction);
     // After enrol: a training event of the date in which the new module enrolment is assessed
     // with the mark (0 for none). Answers 0.
     int addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date, std::int32_t mark);
@@ -106,6 +117,13 @@ public:
 
 private:
     odbc::Command& requireCommand() const;
+    struct Planned {
+        std::int32_t folder;
+        std::int32_t module;
+        odbc::Integer hours;
+    };
+    // A new module enrolment of the bound enrolment in the row.
+    void fill(RawModuleEnrolment& row, const Planned& planned) const;
 
     com::Retained<odbc::Command> _command;
     EnrolmentRecord _enrolment;
@@ -114,4 +132,7 @@ private:
     std::int32_t _module = 0;
     odbc::Integer _hours;
     RawModuleEnrolment _moduleEnrolment;
+    std::vector<Planned> _planned;
+    // The rows of enrolPlanned, kept for the next call.
+    std::vector<std::unique_ptr<RawModuleEnrolment>> _plannedRows;
 };
