@@ -11,6 +11,7 @@
 #include "People/ViewStudentPage.h"
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/ViewPreEnrolmentPage.h"
+#include "Shared/PickerRequest.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -136,22 +137,6 @@ constexpr Column Columns[] = {
      .shown = TableWriter::Workbook,
      .option = TrainerOption},
 };
-
-// The registered picker of the name, handed the entry's answer, the number (the chosen row, or the
-// identity that restricts the picker) and the title pattern; null when none is registered.
-qv::Page* namedPicker(const char* name, fabrication::ReferEntry& entry, std::int32_t number, const char* pattern)
-{
-    if (!PageFactories::has(name))
-        return nullptr;
-    PageArguments arguments;
-    arguments.object = entry.selectionAnswer();
-    arguments.number = number;
-    if (pattern != nullptr)
-        arguments.text = pattern;
-    else if (!entry.text().isNull())
-        arguments.text = entry.text().text();
-    return PageFactories::makePage(name, arguments);
-}
 
 }  // namespace preenrolmentsearch
 
@@ -413,21 +398,20 @@ void SearchPreEnrolmentsPage::advanceFrom(fabrication::Entry* after)
 qv::Page* SearchPreEnrolmentsPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
     using preenrolmentsearch::identityOf;
-    using preenrolmentsearch::namedPicker;
     constexpr const char* Pattern = "Select {}";
     qv::Page* page = nullptr;
     if (entry == &courseEntry)
         page = SelectCoursePage::create(courseEntry.selectionAnswer(), courseEntry.text(), com::String(Pattern), false);
     else if (entry == &fundingTypeEntry)
-        page = namedPicker("SelectFundingTypePage", fundingTypeEntry, identityOf(searchRecord.reportTo), Pattern);
+        page = registeredPicker("SelectFundingTypePage", fundingTypeEntry, identityOf(searchRecord.reportTo), Pattern);
     else if (entry == &employerEntry)
-        page = namedPicker("SelectEmployerPage", employerEntry, identityOf(searchRecord.employer), nullptr);
+        page = registeredPicker("SelectEmployerPage", employerEntry, identityOf(searchRecord.employer), nullptr);
     else if (entry == &intakeEntry)
-        page = namedPicker("SelectIntakePage", intakeEntry, identityOf(searchRecord.course), Pattern);
+        page = registeredPicker("SelectIntakePage", intakeEntry, identityOf(searchRecord.course), Pattern);
     else if (entry == &intakeGroupEntry)
-        page = namedPicker("SelectIntakeGroupPage", intakeGroupEntry, identityOf(searchRecord.course), Pattern);
+        page = registeredPicker("SelectIntakeGroupPage", intakeGroupEntry, identityOf(searchRecord.course), Pattern);
     else if (entry == &trainerEntry)
-        page = namedPicker("SelectTrainerPage", trainerEntry, identityOf(searchRecord.trainer), nullptr);
+        page = registeredPicker("SelectTrainerPage", trainerEntry, identityOf(searchRecord.trainer), nullptr);
     return page != nullptr ? page : ListPage::pageFor(entry, action, argument);
 }
 

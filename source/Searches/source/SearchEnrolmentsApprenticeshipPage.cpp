@@ -1,7 +1,6 @@
 #include "Searches/SearchEnrolmentsApprenticeshipPage.h"
 
 #include "Application/Policy.h"
-#include "SearchBase.h"
 #include "SearchPageMaking.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -63,7 +62,7 @@ qv::Page* SearchEnrolmentsApprenticeshipPage::pageFor(fabrication::Entry* entry,
         const std::int32_t chosen =
             searchRecord.apprenticeshipCentre.isNull() ? 0 : searchRecord.apprenticeshipCentre.identity();
         if (qv::Page* page =
-                searchbase::picker("SelectApprenticeshipCentrePage", apprenticeshipCentreEntry, chosen, nullptr))
+                registeredPicker("SelectApprenticeshipCentrePage", apprenticeshipCentreEntry, chosen, nullptr))
             return page;
     }
     return SearchEnrolmentsBasePage::pageFor(entry, action, argument);

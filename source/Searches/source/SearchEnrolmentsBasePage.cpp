@@ -7,7 +7,7 @@
 #include "Enrolments/AddEnrolmentProcess.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "People/ViewStudentPage.h"
-#include "SearchBase.h"
+#include "Shared/PickerRequest.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -353,20 +353,6 @@ void SearchEnrolmentsBasePage::entryChanged(fabrication::Entry* entry, bool empt
 
 namespace searchbase {
 
-qv::Page* picker(const char* name, fabrication::ReferEntry& entry, std::int32_t number, const char* pattern)
-{
-    if (!PageFactories::has(name))
-        return nullptr;
-    PageArguments arguments;
-    arguments.object = entry.selectionAnswer();
-    arguments.number = number;
-    if (pattern != nullptr)
-        arguments.text = pattern;
-    else if (!entry.text().isNull())
-        arguments.text = entry.text().text();
-    return PageFactories::makePage(name, arguments);
-}
-
 std::int32_t identityOf(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
 
 }  // namespace searchbase
@@ -374,38 +360,37 @@ std::int32_t identityOf(const fabrication::ReferValue& value) { return value.isN
 qv::Page* SearchEnrolmentsBasePage::registeredPicker(const char* name, fabrication::ReferEntry& entry,
                                                      std::int32_t number, const char* pattern)
 {
-    return searchbase::picker(name, entry, number, pattern);
+    return ::registeredPicker(name, entry, number, pattern);
 }
 
 qv::Page* SearchEnrolmentsBasePage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
     using searchbase::identityOf;
-    using searchbase::picker;
     constexpr const char* Pattern = "Select {}";
     qv::Page* page = nullptr;
     if (entry == &courseEntry)
-        page = picker("SelectCoursePage", courseEntry, identityOf(searchRecord.course), Pattern);
+        page = registeredPicker("SelectCoursePage", courseEntry, identityOf(searchRecord.course), Pattern);
     else if (entry == &fundingTypeEntry) {
         // The funding types are a reporting body's: until one is chosen there is nothing to pick from.
         if (!chosen(searchRecord.reportTo))
             return nullptr;
-        page = picker("SelectFundingTypePage", fundingTypeEntry, searchRecord.reportTo.identity(), Pattern);
+        page = registeredPicker("SelectFundingTypePage", fundingTypeEntry, searchRecord.reportTo.identity(), Pattern);
     } else if (entry == &employerEntry)
-        page = picker("SelectEmployerPage", employerEntry, identityOf(searchRecord.employer), nullptr);
+        page = registeredPicker("SelectEmployerPage", employerEntry, identityOf(searchRecord.employer), nullptr);
     else if (entry == &employerGroupEntry)
-        page = picker("SelectSimpleTypePage.EmployerGroup", employerGroupEntry, identityOf(searchRecord.employerGroup),
-                      nullptr);
+        page = registeredPicker("SelectSimpleTypePage.EmployerGroup", employerGroupEntry,
+                                identityOf(searchRecord.employerGroup), nullptr);
     else if (entry == &deliveryLocationEntry)
-        page = picker("SelectDeliveryLocationPage", deliveryLocationEntry, identityOf(searchRecord.deliveryLocation),
-                      nullptr);
+        page = registeredPicker("SelectDeliveryLocationPage", deliveryLocationEntry,
+                                identityOf(searchRecord.deliveryLocation), nullptr);
     else if (entry == &intakeEntry)
-        page = picker("SelectIntakePage", intakeEntry, identityOf(searchRecord.course), Pattern);
+        page = registeredPicker("SelectIntakePage", intakeEntry, identityOf(searchRecord.course), Pattern);
     else if (entry == &intakeGroupEntry)
-        page = picker("SelectIntakeGroupPage", intakeGroupEntry, identityOf(searchRecord.course), Pattern);
+        page = registeredPicker("SelectIntakeGroupPage", intakeGroupEntry, identityOf(searchRecord.course), Pattern);
     else if (entry == &schoolEntry)
-        page = picker("SelectSchoolPage", schoolEntry, identityOf(searchRecord.school), nullptr);
+        page = registeredPicker("SelectSchoolPage", schoolEntry, identityOf(searchRecord.school), nullptr);
     else if (entry == &trainerEntry)
-        page = picker("SelectTrainerPage", trainerEntry, identityOf(searchRecord.trainer), nullptr);
+        page = registeredPicker("SelectTrainerPage", trainerEntry, identityOf(searchRecord.trainer), nullptr);
     return page != nullptr ? page : ListPage::pageFor(entry, action, argument);
 }
 

@@ -25,10 +25,16 @@ PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication:
 
 qv::Page* titledPicker(const char* name, fabrication::ReferEntry& entry, const char* pattern)
 {
+    return registeredPicker(name, entry, 0, pattern);
+}
+
+qv::Page* registeredPicker(const char* name, fabrication::ReferEntry& entry, std::int32_t number, const char* pattern)
+{
     if (!PageFactories::has(name))
         return nullptr;
-    PageArguments arguments;
-    arguments.object = entry.selectionAnswer();
-    arguments.text = pattern;
+    PageArguments arguments = pickerArguments(entry);
+    arguments.number = number;
+    if (pattern != nullptr)
+        arguments.text = pattern;
     return PageFactories::makePage(name, arguments);
 }

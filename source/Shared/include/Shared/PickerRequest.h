@@ -9,6 +9,8 @@
 // employer's contacts, a body's funding types) sets the number and the caption after.
 #pragma once
 
+#include <cstdint>
+
 #include "Application/PageFactories.h"
 #include "core/comString.h"
 
@@ -32,3 +34,7 @@ PageArguments pickerArguments(fabrication::ReferEntry& entry, const fabrication:
 // The picker registered under the name for the entry, titled by the pattern ("Select {}"), the
 // row chosen going into the entry's answer; null when no module registers it.
 qv::Page* titledPicker(const char* name, fabrication::ReferEntry& entry, const char* pattern);
+
+// The same for a picker handed a number (the held row, or the row whose children it lists): titled
+// by the pattern, or without one (null) searching for the text typed in the entry.
+qv::Page* registeredPicker(const char* name, fabrication::ReferEntry& entry, std::int32_t number, const char* pattern);
