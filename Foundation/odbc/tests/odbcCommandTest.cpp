@@ -12,6 +12,7 @@
 
 #include "FailureText.h"
 #include "OdbcServerFixture.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcLongData.h"
@@ -313,6 +314,40 @@ TEST_P(OdbcCommandServer, BracketedNamesReachTheServerAndLiteralsStay)
         EXPECT_STREQ("off", text.text());
         command->reset();
     }
+}
+
+// A scope that reads only the first of two rows leaves the cursor open and the bindings on its
+// buffers: the guard resets the command whether the scope ends by its failure (which stays the one
+// told) or normally, and the next statement runs.
+TEST_P(OdbcCommandServer, AResettingScopeLeavesTheCommandReadyHoweverItEnds)
+{
+    run("create table [R] ([Id] int primary key)");
+    run("insert into [R] values (1), (2)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    const auto readFirst = [&](bool fail) {
+        odbc::CommandResetting resetting(*command);
+        odbc::Integer after(0), id;
+        command->bindIntegerParameter(1, SQL_PARAM_INPUT, after);
+        command->execute("select [Id] from [R] where [Id] > ? order by [Id]");
+        command->bindInteger(1, id);
+        ASSERT_TRUE(command->fetch());
+        EXPECT_EQ(1, id.value());
+        if (fail)
+            throw e::Failure("the row's own failure");
+    };
+    const auto count = [&] {
+        odbc::Integer rows;
+        command->execute("select count(*) from [R]");
+        command->bindInteger(1, rows);
+        EXPECT_TRUE(command->fetch());
+        command->reset();
+        return rows.value();
+    };
+    EXPECT_NE(std::string::npos, testing_support::failureText([&] { readFirst(true); }).find("the row's own failure"));
+    EXPECT_EQ(2, count());
+    readFirst(false);
+    EXPECT_EQ(2, count());
 }
 
 TEST_P(OdbcCommandServer, UpdateOfNoRowReportsNothingChanged)

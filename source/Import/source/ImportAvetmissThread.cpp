@@ -16,6 +16,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawDeliveryLocation.h"
@@ -680,25 +681,15 @@ unsigned int derivedCourseHolding(odbc::Command& query, unsigned int course, uns
 {
     odbc::Integer basedOn(static_cast<int32_t>(course)), held(static_cast<int32_t>(module)), found;
     unsigned int identity = 0;
-    try {
-        query.bindIntegerParameter(1, fabrication::InputParameter, basedOn);
-        query.bindIntegerParameter(2, fabrication::InputParameter, held);
-        query.bindInteger(1, found);
-        query.execute(
-            com::String("select [Course].[_identity] from [Course] join [CourseFolderHasModule] on "
-                        "[CourseFolderHasModule].[course] = [Course].[_identity] where [Course].[basedOn] = ? "
-                        "and [CourseFolderHasModule].[module] = ? order by [Course].[_identity]"));
-        if (query.fetch())
-            identity = static_cast<unsigned int>(found.value());
-        query.closeCursor();
-        query.unbindColumns();
-        query.resetParameters();
-    } catch (...) {
-        query.resetQuietly();
-        query.unbindColumnsQuietly();
-        query.resetParametersQuietly();
-        throw;
-    }
+    odbc::CommandResetting resetting(query);
+    query.bindIntegerParameter(1, fabrication::InputParameter, basedOn);
+    query.bindIntegerParameter(2, fabrication::InputParameter, held);
+    query.bindInteger(1, found);
+    query.execute(com::String("select [Course].[_identity] from [Course] join [CourseFolderHasModule] on "
+                              "[CourseFolderHasModule].[course] = [Course].[_identity] where [Course].[basedOn] = ? "
+                              "and [CourseFolderHasModule].[module] = ? order by [Course].[_identity]"));
+    if (query.fetch())
+        identity = static_cast<unsigned int>(found.value());
     return identity;
 }
 
@@ -707,20 +698,13 @@ int32_t largestThreeDigitCourse(odbc::Command& query)
 {
     odbc::Char<20> identifier;
     int32_t largest = 0;
-    try {
-        query.execute(com::String("select [identifier] from [Course] where [identifier] like '___'"));
-        query.bindChar(1, identifier);
-        while (query.fetch()) {
-            const std::string text = identifier.toString().text();
-            if (text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                largest = std::max(largest, std::stoi(text));
-        }
-        query.closeCursor();
-        query.unbindColumns();
-    } catch (...) {
-        query.resetQuietly();
-        query.unbindColumnsQuietly();
-        throw;
+    odbc::CommandResetting resetting(query);
+    query.execute(com::String("select [identifier] from [Course] where [identifier] like '___'"));
+    query.bindChar(1, identifier);
+    while (query.fetch()) {
+        const std::string text = identifier.toString().text();
+        if (text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            largest = std::max(largest, std::stoi(text));
     }
     return largest;
 }

@@ -12,6 +12,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
@@ -113,32 +114,27 @@ void ImportBaseThread::addError(const com::Exception& exception)
 void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void()>& body,
                                const std::function<void(com::Exception&)>& describe)
 {
-    try {
-        for (;;) {
-            com::AutoreleaseScope scope;
-            // A row holding a value its buffer could not take whole is fetched all the same: it fails
-            // as that row, named as any row is, and the rows after it follow.
-            std::optional<e::Truncated> cut;
-            bool fetched = false;
-            try {
-                fetched = command->fetch();
-            } catch (e::Truncated& failure) {
-                cut.emplace(failure);
-                fetched = true;
-            }
-            if (!fetched)
-                break;
-            checkTerminated();
-            if (cut)
-                carryOn([&] { throw *cut; }, describe);
-            else
-                carryOn(body, describe);
+    odbc::CommandResetting resetting(*command);
+    for (;;) {
+        com::AutoreleaseScope scope;
+        // A row holding a value its buffer could not take whole is fetched all the same: it fails
+        // as that row, named as any row is, and the rows after it follow.
+        std::optional<e::Truncated> cut;
+        bool fetched = false;
+        try {
+            fetched = command->fetch();
+        } catch (e::Truncated& failure) {
+            cut.emplace(failure);
+            fetched = true;
         }
-    } catch (...) {
-        command->resetQuietly();
-        throw;
+        if (!fetched)
+            break;
+        checkTerminated();
+        if (cut)
+            carryOn([&] { throw *cut; }, describe);
+        else
+            carryOn(body, describe);
     }
-    command->reset();
 }
 
 void ImportBaseThread::readOn(odbc::Command* command, const char* line, const std::function<void()>& body)

@@ -11,6 +11,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawCourseFolder.h"
@@ -153,43 +154,36 @@ void ImportBaseThread::loadSingleModuleCourses(ImportCourses* courses)
     odbc::Char<20> identifier, level;
     odbc::Char<20> moduleCode;
     odbc::Char<200> moduleName;
-    try {
-        query.execute(com::String(
-            "select [Course].[_identity], [Course].[identifier], [Course].[levelOfEducation], [Module].[_identity], "
-            "[Module].[identifier], [Module].[name], [CourseFolder].[_identity] from [Course] "
-            "join [CourseFolder] on [CourseFolder].[course] = [Course].[_identity] "
-            "join [CourseFolderHasModule] on [CourseFolderHasModule].[courseFolder] = [CourseFolder].[_identity] "
-            "join [Module] on [Module].[_identity] = [CourseFolderHasModule].[module] "
-            "where [Course].[identifier] like 'SINGLE____' order by [Course].[identifier]"));
-        // Bound once the result is there: a driver refuses columns of a statement not yet run.
-        query.bindInteger(1, course);
-        query.bindChar(2, identifier);
-        query.bindChar(3, level);
-        query.bindInteger(4, module);
-        query.bindChar(5, moduleCode);
-        query.bindChar(6, moduleName);
-        query.bindInteger(7, folder);
-        while (query.fetch()) {
-            const std::string text = identifier.toString().text();
-            const std::string digits = text.size() == 10 ? text.substr(6) : std::string();
-            if (!isFourDigits(com::String(digits.c_str())))
-                continue;
-            highestSingleModuleNumber = std::max(highestSingleModuleNumber, std::stoi(digits));
-            const unsigned int moduleIdentity = static_cast<unsigned int>(module.value());
-            if (holdsModule(courses, moduleIdentity))
-                continue;
-            ImportCourse* made = courses->add(moduleIdentity, static_cast<unsigned int>(course.value()),
-                                              level.isNull() ? com::String("") : level.toString());
-            made->code = moduleCode.toString();
-            made->name = moduleName.toString();
-            made->moduleFolders()->insert(moduleIdentity, static_cast<unsigned int>(folder.value()));
-        }
-        query.closeCursor();
-        query.unbindColumns();
-    } catch (...) {
-        query.resetQuietly();
-        query.unbindColumnsQuietly();
-        throw;
+    odbc::CommandResetting resetting(query);
+    query.execute(com::String(
+        "select [Course].[_identity], [Course].[identifier], [Course].[levelOfEducation], [Module].[_identity], "
+        "[Module].[identifier], [Module].[name], [CourseFolder].[_identity] from [Course] "
+        "join [CourseFolder] on [CourseFolder].[course] = [Course].[_identity] "
+        "join [CourseFolderHasModule] on [CourseFolderHasModule].[courseFolder] = [CourseFolder].[_identity] "
+        "join [Module] on [Module].[_identity] = [CourseFolderHasModule].[module] "
+        "where [Course].[identifier] like 'SINGLE____' order by [Course].[identifier]"));
+    // Bound once the result is there: a driver refuses columns of a statement not yet run.
+    query.bindInteger(1, course);
+    query.bindChar(2, identifier);
+    query.bindChar(3, level);
+    query.bindInteger(4, module);
+    query.bindChar(5, moduleCode);
+    query.bindChar(6, moduleName);
+    query.bindInteger(7, folder);
+    while (query.fetch()) {
+        const std::string text = identifier.toString().text();
+        const std::string digits = text.size() == 10 ? text.substr(6) : std::string();
+        if (!isFourDigits(com::String(digits.c_str())))
+            continue;
+        highestSingleModuleNumber = std::max(highestSingleModuleNumber, std::stoi(digits));
+        const unsigned int moduleIdentity = static_cast<unsigned int>(module.value());
+        if (holdsModule(courses, moduleIdentity))
+            continue;
+        ImportCourse* made = courses->add(moduleIdentity, static_cast<unsigned int>(course.value()),
+                                          level.isNull() ? com::String("") : level.toString());
+        made->code = moduleCode.toString();
+        made->name = moduleName.toString();
+        made->moduleFolders()->insert(moduleIdentity, static_cast<unsigned int>(folder.value()));
     }
 }
 

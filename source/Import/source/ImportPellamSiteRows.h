@@ -11,6 +11,7 @@
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcLongData.h"
 #include "values/comClock.h"
 
@@ -38,7 +39,8 @@ inline std::vector<SiteRow> siteRows(odbc::Command* command, const char* sql, co
     if (command == nullptr)
         throw e::Assertion("_moodleQuery", __FILE__, __LINE__);
     std::vector<SiteRow> rows;
-    try {
+    {
+        odbc::CommandResetting resetting(*command);
         command->execute(sql);
         while (command->fetch()) {
             SiteRow row;
@@ -86,13 +88,7 @@ inline std::vector<SiteRow> siteRows(odbc::Command* command, const char* sql, co
             }
             rows.push_back(std::move(row));
         }
-    } catch (com::Exception&) {
-        command->resetQuietly();
-        command->resetParametersQuietly();
-        throw;
     }
-    command->reset();
-    command->resetParameters();
     return rows;
 }
 

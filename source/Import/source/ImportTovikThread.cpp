@@ -12,6 +12,7 @@
 #include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/StudentAlter.h"
@@ -424,7 +425,8 @@ void ImportTovikThread::importMarks(com::Progress* progress)
         source->bindChar(2, name);
         source->bindChar(3, local);
         source->bindChar(4, avetmiss);
-        try {
+        {
+            odbc::CommandResetting resetting(*source);
             while (source->fetch()) {
                 com::AutoreleaseScope scope;
                 const com::String outcome = textOf(avetmiss);
@@ -453,11 +455,7 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                 }
                 _marks->add(static_cast<unsigned int>(iMark.value()), outcome, textOf(local), identity);
             }
-        } catch (...) {
-            source->resetQuietly();
-            throw;
         }
-        source->reset();
         setupRplUnderway(_marks);
     });
 }
@@ -489,37 +487,32 @@ void ImportTovikThread::importFundings(com::Progress* progress)
         source->bindChar(3, third);
         if (!nsw)
             source->bindChar(4, schedule);
-        try {
-            while (source->fetch()) {
-                com::AutoreleaseScope scope;
-                ImportBaseThread::FundingType key;
-                key.fundingCode = textOf(fundingSource);
-                key.apprenticeship = apprenticeship.value() != 0;
-                com::String text = textOf(third);
-                text.trimRight();
-                if (nsw) {
-                    if (key.fundingCode.equalsText("01A") || key.fundingCode.equalsText("01C"))
-                        key.fundingCode = com::String("11");
-                    if (text.hasPrefix("CTP-"))
-                        key.bookingId.setFromIndex(text, 4);
-                    else
-                        key.courseSiteId = text;
-                } else {
-                    key.purchasingContract = text;
-                    com::String scheduled = textOf(schedule);
-                    scheduled.trimRight();
-                    if (state == avetmiss::AvetmissState::WA)
-                        key.intakeNumber = scheduled;
-                    else
-                        key.purchasingSchedule = scheduled;
-                }
-                _reportTo->fundingTypes()->ensure(key, command());
+        odbc::CommandResetting resetting(*source);
+        while (source->fetch()) {
+            com::AutoreleaseScope scope;
+            ImportBaseThread::FundingType key;
+            key.fundingCode = textOf(fundingSource);
+            key.apprenticeship = apprenticeship.value() != 0;
+            com::String text = textOf(third);
+            text.trimRight();
+            if (nsw) {
+                if (key.fundingCode.equalsText("01A") || key.fundingCode.equalsText("01C"))
+                    key.fundingCode = com::String("11");
+                if (text.hasPrefix("CTP-"))
+                    key.bookingId.setFromIndex(text, 4);
+                else
+                    key.courseSiteId = text;
+            } else {
+                key.purchasingContract = text;
+                com::String scheduled = textOf(schedule);
+                scheduled.trimRight();
+                if (state == avetmiss::AvetmissState::WA)
+                    key.intakeNumber = scheduled;
+                else
+                    key.purchasingSchedule = scheduled;
             }
-        } catch (...) {
-            source->resetQuietly();
-            throw;
+            _reportTo->fundingTypes()->ensure(key, command());
         }
-        source->reset();
     });
 }
 
@@ -657,6 +650,7 @@ void ImportTovikThread::importCourseStreams(odbc::Transaction& transaction, cons
 {
     odbc::Command* streams = _database.secondCommand();
     try {
+        odbc::CommandResetting resetting(*streams);
         importCourseFolders(transaction, course, true);
         odbc::Integer key(iCourse.value());
         odbc::Integer iCourseStream, iModule;
@@ -671,13 +665,7 @@ void ImportTovikThread::importCourseStreams(odbc::Transaction& transaction, cons
         streams->bindInteger(3, iModule);
         while (streams->fetch())
             placeModuleInFolder(transaction, course, iCourseStream, name, _modules->findAvailable(iModule));
-        streams->closeCursor();
-        streams->unbindColumns();
-        streams->resetParameters();
     } catch (com::Exception& failure) {
-        streams->resetQuietly();
-        streams->unbindColumnsQuietly();
-        streams->resetParametersQuietly();
         failure.beginContext();
         failure.add("Unable to import course folders");
         throw;
@@ -771,7 +759,8 @@ void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
                                     "[name] = 'Trainee.Ident.Auto.Format') and [user] = '.'"));
         source->bindChar(1, name);
         source->bindChar(2, value);
-        try {
+        {
+            odbc::CommandResetting resetting(*source);
             // Of several rows of one option the last read counts.
             while (source->fetch()) {
                 if (textOf(name).equalsText("Trainee.Ident.Auto"))
@@ -779,11 +768,7 @@ void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
                 else
                     format = textOf(value);
             }
-        } catch (...) {
-            source->resetQuietly();
-            throw;
         }
-        source->reset();
         if (!automatic)
             return;
         const int32_t largest = countRows("select max([iTrainee]) from [Trainee]", "Trainee");
@@ -1106,6 +1091,7 @@ void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
 {
     odbc::Command* rows = _database.secondCommand();
     try {
+        odbc::CommandResetting resetting(*rows);
         rows->bindIntegerParameter(1, fabrication::InputParameter, enrolment.studentNumber);
         rows->bindIntegerParameter(2, fabrication::InputParameter, enrolment.attemptNumber);
         rows->bindIntegerParameter(3, fabrication::InputParameter, enrolment.courseNumber);
@@ -1119,9 +1105,7 @@ void ImportTovikThread::loadModuleEnrolments(ImportEnrolment& enrolment)
                 break;
             loadModuleEnrolment(enrolment, module);
         }
-        rows->reset();
     } catch (com::Exception& failure) {
-        rows->resetQuietly();
         failure.beginContext();
         failure.add("Unable to load module enrolments");
         throw;
@@ -1251,34 +1235,29 @@ void ImportTovikThread::importEnrolments(com::Progress* progress)
             "[tuitionFee], [vetInSchools], [allOfQualification], [trainingType], [fullTimeAttendance], "
             "[courseCommencementDate], [eligibility], [vetFeeHelp], [anzsic], [trainingPlan] from [SelCourse] "
             "order by [iSelCourse]"));
-        try {
-            for (;;) {
-                com::AutoreleaseScope scope;
-                enrolment.prepareUsage();
-                bindEnrolment(*source, enrolment);
-                if (!source->fetch())
-                    break;
-                items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
-                carryOn(
-                    [&] {
-                        mapCoreEnrolment(enrolment);
-                        loadModuleEnrolments(enrolment);
-                        mapEnrolmentDetails(enrolment);
-                        // An enrolment outside a course has no row here to be saved into.
-                        if (enrolment.course() == nullptr)
-                            throw e::Failure("Course not found!");
-                        enrolment.save(command());
-                    },
-                    [&](com::Exception& failure) {
-                        failure.add("Unable to import enrolment");
-                        printEnrolmentContext(failure, enrolment, nullptr);
-                    });
-            }
-        } catch (...) {
-            source->resetQuietly();
-            throw;
+        odbc::CommandResetting resetting(*source);
+        for (;;) {
+            com::AutoreleaseScope scope;
+            enrolment.prepareUsage();
+            bindEnrolment(*source, enrolment);
+            if (!source->fetch())
+                break;
+            items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
+            carryOn(
+                [&] {
+                    mapCoreEnrolment(enrolment);
+                    loadModuleEnrolments(enrolment);
+                    mapEnrolmentDetails(enrolment);
+                    // An enrolment outside a course has no row here to be saved into.
+                    if (enrolment.course() == nullptr)
+                        throw e::Failure("Course not found!");
+                    enrolment.save(command());
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import enrolment");
+                    printEnrolmentContext(failure, enrolment, nullptr);
+                });
         }
-        source->reset();
     });
 }
 
@@ -1321,54 +1300,49 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
             progressOrNowhere(progress->stepOfItems(com::String("Import Enrolment"), com::String("Enrolment"), total));
         odbc::Command* source = _database.command();
         source->execute(moduleEnrolmentQuery(true));
-        try {
-            for (;;) {
-                com::AutoreleaseScope scope;
-                enrolment.prepareUsage();
-                enrolment.reportTo = _reportTo;
-                com::Retained<ImportModuleEnrolment> module;
-                module.adopt(new ImportModuleEnrolment());
-                bindModuleEnrolment(*source, *module);
-                source->bindInteger(16, enrolment.studentNumber);
-                source->bindInteger(17, enrolment.attemptNumber);
-                source->bindInteger(18, enrolment.courseNumber);
-                if (!source->fetch())
-                    break;
-                items->nextItemNamed(com::String::formatted("Reference # %d", module->moduleEnrolmentNumber.value()));
-                // A module enrolment dropped for its start date is listed already: its row has
-                // nothing more to import.
-                if (!loadModuleEnrolment(enrolment, module))
-                    continue;
-                carryOn(
-                    [&] {
-                        mapCoreEnrolment(enrolment);
-                        enrolment.studyReason.set("@@");
-                        enrolment.vetInSchools.set(0);
-                        enrolment.eligibilityExemption.set("N");
-                        enrolment.vetFeeHelp.set("N");
-                        ImportModule* unit = _modules->findAvailable(module->moduleNumber);
-                        if (!_singleModuleCourses)
-                            throw e::Failure("Course not found!");
-                        enrolment.setCourse(_singleModuleCourses->findAvailable(unit->identity));
-                        mapEnrolmentDetails(enrolment);
-                        if (module->kind == 1 || module->kind == 2)
-                            enrolment.completionKind.set(1);
-                        else if (module->kind == 4)
-                            enrolment.completionKind.set(module->isPassed ? 2 : 1);
-                        else
-                            enrolment.completionKind.setNull();
-                        enrolment.save(command());
-                    },
-                    [&](com::Exception& failure) {
-                        failure.add("Unable to import enrolment outside of course");
-                        printEnrolmentContext(failure, enrolment, module);
-                    });
-            }
-        } catch (...) {
-            source->resetQuietly();
-            throw;
+        odbc::CommandResetting resetting(*source);
+        for (;;) {
+            com::AutoreleaseScope scope;
+            enrolment.prepareUsage();
+            enrolment.reportTo = _reportTo;
+            com::Retained<ImportModuleEnrolment> module;
+            module.adopt(new ImportModuleEnrolment());
+            bindModuleEnrolment(*source, *module);
+            source->bindInteger(16, enrolment.studentNumber);
+            source->bindInteger(17, enrolment.attemptNumber);
+            source->bindInteger(18, enrolment.courseNumber);
+            if (!source->fetch())
+                break;
+            items->nextItemNamed(com::String::formatted("Reference # %d", module->moduleEnrolmentNumber.value()));
+            // A module enrolment dropped for its start date is listed already: its row has
+            // nothing more to import.
+            if (!loadModuleEnrolment(enrolment, module))
+                continue;
+            carryOn(
+                [&] {
+                    mapCoreEnrolment(enrolment);
+                    enrolment.studyReason.set("@@");
+                    enrolment.vetInSchools.set(0);
+                    enrolment.eligibilityExemption.set("N");
+                    enrolment.vetFeeHelp.set("N");
+                    ImportModule* unit = _modules->findAvailable(module->moduleNumber);
+                    if (!_singleModuleCourses)
+                        throw e::Failure("Course not found!");
+                    enrolment.setCourse(_singleModuleCourses->findAvailable(unit->identity));
+                    mapEnrolmentDetails(enrolment);
+                    if (module->kind == 1 || module->kind == 2)
+                        enrolment.completionKind.set(1);
+                    else if (module->kind == 4)
+                        enrolment.completionKind.set(module->isPassed ? 2 : 1);
+                    else
+                        enrolment.completionKind.setNull();
+                    enrolment.save(command());
+                },
+                [&](com::Exception& failure) {
+                    failure.add("Unable to import enrolment outside of course");
+                    printEnrolmentContext(failure, enrolment, module);
+                });
         }
-        source->reset();
     });
 }
 
@@ -1403,17 +1377,14 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                 std::vector<int32_t> enrolments;
                 odbc::Command* query = command();
                 odbc::Integer owner(static_cast<int32_t>(student->identity)), found;
-                try {
+                {
+                    odbc::CommandResetting resetting(*query);
                     query->bindIntegerParameter(1, fabrication::InputParameter, owner);
                     query->execute(com::String("select [_identity] from [Enrolment] where [student] = ? "
                                                "order by [_identity]"));
                     query->bindInteger(1, found);
                     while (query->fetch())
                         enrolments.push_back(found.value());
-                    query->reset();
-                } catch (...) {
-                    query->resetQuietly();
-                    throw;
                 }
                 com::String text;
                 body.toString(text);

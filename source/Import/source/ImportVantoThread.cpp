@@ -5,6 +5,7 @@
 #include "Import/ImportOptions.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "system/comProgress.h"
 
 ImportVantoThread* ImportVantoThread::create(qv::Page* page, com::Progress* progress, ImportOptions* options,
@@ -56,16 +57,13 @@ void ImportVantoThread::loadConfiguration(odbc::Command* source)
 {
     const SiteCodeKey key = siteCodeKeyOfInstallation();
     odbc::Char<32> code;
-    try {
+    {
+        odbc::CommandResetting resetting(*source);
         source->reset();
         source->execute(com::String("select [SiteCode] from [Config]"));
         if (!source->fetch())
             throw e::Failure("Vanto's configuration is empty!");
         source->getChar(1, code);
-        source->reset();
-    } catch (...) {
-        source->resetQuietly();
-        throw;
     }
     _siteCode = descrambleSiteCode(code, key);
 }

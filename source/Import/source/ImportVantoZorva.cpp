@@ -5,6 +5,7 @@
 #include "Import/ImportMaps.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/EventAlter.h"
@@ -132,16 +133,12 @@ private:
     std::uint16_t _column;
 };
 
-// Runs the body over the source command, which is reset when the body fails.
+// Runs the body over the source command, which is reset when the body ends.
 template <class Body>
 void overSource(odbc::Command* source, Body&& body)
 {
-    try {
-        body();
-    } catch (...) {
-        source->resetQuietly();
-        throw;
-    }
+    odbc::CommandResetting resetting(*source);
+    body();
 }
 
 }  // namespace
@@ -218,7 +215,6 @@ void ImportVantoZorva::importZorvaSchools(com::Progress* given)
                     if (!saved)
                         _schools->ensure(identity);
                 }
-                source->reset();
             });
         },
         [](com::Exception& failure) { failure.add("Unable to import Zorva schools"); });
@@ -361,7 +357,6 @@ void ImportVantoZorva::importZorvaMonitoring(ImportEnrolment& enrolment)
                 row.integer(fields[5], school);
                 row.chars(fields[6], _employeeNumber);
                 row.date(fields[7], _employeeDate);
-                source->reset();
             });
             if (!school.isNull())
                 enrolment.schoolIdentity = _schools->findAvailable(school);
@@ -426,7 +421,6 @@ void ImportVantoZorva::readTaskRecord(odbc::Command* source, ImportEnrolment& en
                 break;
             }
         }
-        source->reset();
     });
 }
 
@@ -472,7 +466,6 @@ bool holdsTaskEvent(odbc::Command* target, int32_t enrolment, int32_t task, cons
                                     "[EventTask].[event] = [Event].[_identity] where [Event].[enrolment] = ? "
                                     "and [Event].[type] = ? and [EventTask].[task] = ? and [Event].[date] = ?"));
         found = target->fetch();
-        target->reset();
     });
     return found;
 }

@@ -9,6 +9,7 @@
 #include "Import/ImportOptions.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/StudentAlter.h"
 #include "recordclasses/raw/RawCourse.h"
@@ -879,7 +880,8 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 avetmiss.surveyContactStatus.set(vt::charsOrNotStated(survey, "@"));
 
                 odbc::Command* nested = _database.secondCommand();
-                try {
+                {
+                    odbc::CommandResetting resetting(*nested);
                     odbc::Char<2> disabilityCode;
                     nested->reset();
                     nested->bindIntegerParameter(1, vt::Input, identity);
@@ -909,10 +911,6 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                                 child->recognition.set(vt::textOf(recognition));
                             }
                     }
-                    nested->reset();
-                } catch (...) {
-                    nested->resetQuietly();
-                    throw;
                 }
                 avetmiss.save(transaction);
                 transaction.commit();
@@ -977,6 +975,7 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
             "JOIN STUDYREASON ON STUDYREASON.STRE_ID = ENROLMENT.STRE_ID LEFT JOIN STATUS ON STATUS.STUS_ID = "
             "ENROLMENT.STUS_ID ORDER BY ENRO_ID"));
         try {
+            odbc::CommandResetting resetting(*source);
             while (source->fetch()) {
                 com::AutoreleaseScope scope;
                 enrolment.prepareUsage();
@@ -1026,13 +1025,8 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                     });
             }
         } catch (e::ThreadTerminated&) {
-            source->resetQuietly();
             return;
-        } catch (...) {
-            source->resetQuietly();
-            throw;
         }
-        source->reset();
     });
 }
 
