@@ -8,6 +8,7 @@
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
+#include "Shared/StudentLink.h"
 #include "entries/MenuWriter.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/ReferValue.h"
@@ -38,19 +39,14 @@ void writeLinksWithStudent(Grid& grid, fabrication::MenuWriter& writer, const fa
                            bool focused, int selectionState)
 {
     grid.writeViewLink(writer, rights.view != 0, focused, selectionState, true);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(&grid, &Grid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    shared::writeStudentLink(writer, grid, &Grid::viewStudentClicked, focused);
     grid.writeSortMenu(writer);
 }
 
-// The selected row's student, when its object is one.
+// The selected row's student.
 inline void viewStudent(fabrication::SimpleGridEntry& grid)
 {
-    com::Object* object = nullptr;
-    if (!grid.selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
+    if (var::Identity* student = shared::selectedStudent(grid))
         startByName(grid, "ViewStudentPage", student->identity());
 }
 

@@ -211,6 +211,23 @@ TEST_P(ModuleEventsServer, TheTrainerOfTheEventElseOfTheModuleEnrolment)
     EXPECT_EQ(listed(page).size(), 2u);
 }
 
+// "View {Student}" asks for the right to view students again when it is clicked, as a greyed link
+// can still be reached.
+TEST_P(ModuleEventsServer, ViewStudentAsksForItsRightAgain)
+{
+    const int able = enrolmentOf("S1", "Able");
+    eventOf(able, schema::item::EventType_training, "2019-10-02", tee, "own trainer",
+            {moduleEnrolmentOf(able, moduleOf("A1", "Alpha"), tee)});
+    Page& page = showPage(tee);
+    page.grid.select(able, 0);
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    EXPECT_THROW(page.grid.viewStudentClicked(nullptr), e::AccessDenied);
+    viewtest::grantRights(*application);
+}
+
 // The workbook: its title, "Dated:" with the two days, the trainer surname first, "Printed:",
 // an empty row, the nine headings with their widths; every row (250, more than two grid pages)
 // in event-date order while the grid is sorted by name; the trainer as it stands, searched or

@@ -12,6 +12,7 @@
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/ViewPreEnrolmentPage.h"
 #include "Shared/PickerRequest.h"
+#include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -194,9 +195,7 @@ void SearchPreEnrolmentsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
 {
     writeAddLink(writer, rights.add != 0, true);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(this, &Grid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    shared::writeStudentLink(writer, *this, &Grid::viewStudentClicked, focused);
     writeSortMenu(writer);
     writer.tick(com::String("Show {Employer}"), showEmployer);
     writer.tickAction().bind(this, &Grid::shownTicked);
@@ -249,12 +248,7 @@ bool SearchPreEnrolmentsPage::Grid::rowObject(com::Object*& out)
 
 void SearchPreEnrolmentsPage::Grid::viewStudentClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
-    com::Object* object = nullptr;
-    if (selectionState() != 1 || !selectedObject(object))
-        return;
-    auto* student = dynamic_cast<var::Identity*>(object);
-    if (preenrolments::holds(student))
+    if (var::Identity* student = shared::selectedStudent(*this))
         ViewStudentPage::open(*this, student, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "People/ViewStudentPage.h"
 #include "PreEnrolments/TaskPages.h"
 #include "Shared/PeriodEntries.h"
+#include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -190,9 +191,7 @@ void SearchTasksCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
                                                         int selectionState)
 {
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
-    writer.setLinkEnabled(focused);
+    shared::writeStudentLink(writer, *this, &EnrolmentGrid::viewStudentClicked, focused);
     writeSortMenu(writer);
 }
 
@@ -211,12 +210,7 @@ bool SearchTasksCompletePage::EnrolmentGrid::rowObject(com::Object*& out)
 
 void SearchTasksCompletePage::EnrolmentGrid::viewStudentClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
-    com::Object* object = nullptr;
-    if (selectionState() != 1 || !selectedObject(object))
-        return;
-    auto* student = dynamic_cast<var::Identity*>(object);
-    if (preenrolments::holds(student))
+    if (var::Identity* student = shared::selectedStudent(*this))
         ViewStudentPage::open(*this, student, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "People/ViewStudentPage.h"
 #include "Shared/PickerRequest.h"
+#include "Shared/StudentLink.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -224,9 +225,7 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
     // Adding needs no row: the link stands as on every other list's grid, focused or not.
     writeAddLink(writer, rights.add != 0, true);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
-    writer.linkAction().bind(this, &BaseGridNotSorted::viewStudentClicked);
-    writer.setLinkEnabled(focused && selectionState == 1);
+    shared::writeStudentLink(writer, *this, &BaseGridNotSorted::viewStudentClicked, focused && selectionState == 1);
     writer.linkWithClose(false, false, com::String("Print {Enrolment}"));
     writer.linkAction().bind(this, &BaseGridNotSorted::printEnrolmentClicked);
     writer.setLinkEnabled(focused && selectionState == 1);
@@ -249,14 +248,8 @@ void SearchEnrolmentsBasePage::BaseGridNotSorted::writeLinks(fabrication::MenuWr
 
 void SearchEnrolmentsBasePage::BaseGridNotSorted::viewStudentClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
-    com::Object* object = nullptr;
-    if (selectionState() != 1 || !selectedObject(object))
-        return;
-    auto* student = dynamic_cast<var::Identity*>(object);
-    if (student == nullptr || student->identity() == 0)
-        return;
-    ViewStudentPage::open(*this, student, nullptr);
+    if (var::Identity* student = shared::selectedStudent(*this))
+        ViewStudentPage::open(*this, student, nullptr);
 }
 
 void SearchEnrolmentsBasePage::BaseGridNotSorted::showEmployerChanged(qv::Tick*)

@@ -1,0 +1,25 @@
+#include "Shared/StudentLink.h"
+
+#include "Application/LinkRights.h"
+#include "definition/schemaHandles.h"
+#include "entries/SimpleGridEntry.h"
+#include "values/varVariable.h"
+
+namespace shared {
+
+void writeStudentLink(fabrication::MenuWriter& writer)
+{
+    writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
+}
+
+var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
+{
+    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    com::Object* object = nullptr;
+    if (grid.selectionState() != 1 || !grid.selectedObject(object))
+        return nullptr;
+    auto* student = dynamic_cast<var::Identity*>(object);
+    return student != nullptr && student->identity() != 0 ? student : nullptr;
+}
+
+}  // namespace shared
