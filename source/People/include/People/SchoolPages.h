@@ -1,39 +1,35 @@
 // The school pages: the list with its name search, the picker that the school entries of other
-// pages open, the view, the editor and the delete. A school's name is unique; the editor refuses a
-// second one of the same name as a duplicate.
+// pages open, the view, the editor and the delete. They are a family of `Shared/RowFamily.h` over
+// the table `School` (`schoolFamily`), whose rights are the user's on the "school" entry: every
+// link and grid follows them and every action asks them again. A school's name is unique; the
+// editor refuses a second one of the same name as a duplicate.
 //
-// The editor's mailing address can follow the address ("As Above?", `MailingAsAbove`).
+// The list writes its search form and grid with no headings, where the family's list writes
+// "Search for" and "{School|s}" above them; the editor's mailing address can follow the address
+// ("As Above?", `MailingAsAbove`).
 //
-// Every link, grid and action follows the signed-in user's rights on the "school" entry, and each
-// action asks them again when it runs (e::AccessDenied). Pages are made autoreleased by their
-// create functions and own their records, entries and grids as members; identities and holders are
-// retained. GUI thread only.
+// Pages are made autoreleased by their create functions and own their records, entries and grids as
+// members; identities and holders are retained. GUI thread only.
 #pragma once
 
 #include "Shared/MailingAsAbove.h"
-#include "Shared/SelectRowPage.h"
-#include "ViewPage/ViewPage.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/ClassificationEntry.h"
-#include "entries/DeletePage.h"
-#include "entries/EditPage.h"
-#include "entries/EntryPage.h"
-#include "entries/GridLinkRights.h"
-#include "entries/SimpleGridEntry.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/SchoolAlter.h"
 #include "recordclasses/alter/SearchAlter.h"
 
-class EditSchoolPage : public fabrication::EditPage {
+// The schools as a family: the "school" entry's rights and the pages below.
+const RowFamily& schoolFamily();
+
+class EditSchoolPage : public EditRowPage {
 public:
     // An identity without a value adds a school, and holds the new one's after the save.
     static EditSchoolPage* create(var::Identity* identity);
-    static void open(fabrication::EntryStart& start, var::Identity* identity);
-    static void push(qv::Page& page, var::Identity* identity);
 
-    void dealloc() override;
     // Leaving the address's suburb fills an empty mailing suburb, whatever the tick.
     void advanceFrom(fabrication::Entry* entry) override;
     // The tick from the equality of the two addresses.
@@ -58,15 +54,10 @@ private:
     MailingAsAbove _asAbove;
 };
 
-class DeleteSchoolPage : public fabrication::DeletePage {
+class DeleteSchoolPage : public DeleteRowPage {
 public:
     static DeleteSchoolPage* create(var::Identity* identity);
-    // In a new process of its own.
-    static void open(fabrication::EntryStart& start, var::Identity* identity);
-    // Through the page's own way of starting a page, so that it steps back after the delete.
-    static void push(fabrication::EntryStart& from, var::Identity* identity);
 
-    void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     SchoolAlter row;
@@ -75,7 +66,7 @@ private:
     DeleteSchoolPage();
 };
 
-class ViewSchoolPage : public ViewPage {
+class ViewSchoolPage : public ViewRowPage {
 public:
     class SchoolQuery : public ViewPage::ArchivedQuery {
     public:
@@ -91,24 +82,15 @@ public:
         fabrication::StringValue waSchoolNumber;
     };
 
+    // A holder is made when none is given.
     static ViewSchoolPage* create(var::Identity* identity);
-    static void open(fabrication::EntryStart& start, var::Identity* identity);
+    // On the page's own process (the pre-enrolment view's school link).
     static void push(qv::Page& page, var::Identity* identity);
 
-    void dealloc() override;
-    com::Object* pageIdentity() override { return _identity; }
-    // The name, as the last build read it.
-    void detail(com::String& out) override { out = _name; }
     void writeBody(fabrication::SectWriter& section) override;
-    void writeActionMenu(fabrication::MenuWriter& menu) override;
 
 private:
     explicit ViewSchoolPage(var::Identity* shown);
-    void editClicked(qv::Link*);
-    void deleteClicked(qv::Link*);
-
-    com::Retained<var::Identity> _identity;
-    com::String _name;
 };
 
 // The schools by name.
@@ -122,37 +104,24 @@ public:
     fabrication::SortBy byNameTerm;
 };
 
-class ManageSchoolsPage : public fabrication::EntryPage {
+class ManageSchoolsPage : public ManageRowsPage {
 public:
-    class SchoolGrid : public fabrication::SimpleGridEntry {
+    class SchoolGrid : public FamilyGrid {
     public:
         explicit SchoolGrid(ManageSchoolsPage& page);
-        void addRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
-        const fabrication::GridLinkRights& linkRights() override;
-
         SchoolListQuery query;
-
-    private:
-        fabrication::GridLinkRights _rights;
     };
 
     static ManageSchoolsPage* create();
-    static void push(qv::Page& page);
 
-    // Enter in the search entry: the school named there opens, typed text filters the grid.
-    void advanceFrom(fabrication::Entry* entry) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    // The search entry and the grid, with no headings.
+    void writeBody(fabrication::SectWriter& writer) override { writeSearch(writer); }
 
-    SchoolEntry& picker() { return _picker; }
-    SchoolGrid& grid() { return _grid; }
+    SchoolEntry& picker() override { return _picker; }
+    SchoolGrid& grid() override { return _grid; }
 
 private:
     ManageSchoolsPage();
-    void searchClicked(qv::Link*) { refresh(); }
 
     SearchAlter _search;
     SchoolEntry _picker;
@@ -160,21 +129,12 @@ private:
 };
 
 // The page the school pickers open.
-class SelectSchoolPage : public SelectRowPage {
+class SelectSchoolPage : public PickRowPage {
 public:
-    class SchoolGrid : public RowGrid {
+    class SchoolGrid : public FamilyPickerGrid {
     public:
         explicit SchoolGrid(SelectSchoolPage& page);
-        void addRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
-        const fabrication::GridLinkRights& linkRights() override;
-
         SchoolListQuery query;
-
-    private:
-        fabrication::GridLinkRights _rights;
     };
 
     // The holder is required (assertion "holder"); a text is put into the search entry as typed.
