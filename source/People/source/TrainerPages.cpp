@@ -1,7 +1,6 @@
 #include "People/TrainerPages.h"
 
 #include "Application/Application.h"
-#include "Application/LinkRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -10,13 +9,17 @@
 #include "odbc/odbcTransaction.h"
 #include "toolkit/qvLink.h"
 
-namespace trainerpages {
+namespace {
 
-const PermissionEntry& trainerRights() { return entryPermission(schema::item::Entry_trainer); }
+constexpr RowTable trainers = {
+    .table = "Trainer",
+    .entry = &schema::item::Entry_trainer,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditTrainerPage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteTrainerPage::create(identity); },
+    .createView = [](var::Identity* identity) -> qv::Page* { return ViewTrainerPage::create(identity, nullptr); },
+};
 
-void requireTrainerRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Trainer"); }
-
-void fillTrainerLinkRights(fabrication::GridLinkRights& out) { out = entryLinkRights(schema::item::Entry_trainer); }
+const RowTableFamily trainerRows(trainers);
 
 void stampUser(UserRefer& refer)
 {
@@ -27,33 +30,14 @@ void stampUser(UserRefer& refer)
         refer.loadReferred(user);
 }
 
-// The pages both grids open, each refused without its right.
-void addOrEditTrainer(fabrication::Entry& grid, var::Identity* identity, bool adding)
-{
-    requireTrainerRight(adding ? trainerRights().add : trainerRights().edit, adding ? "Add" : "Edit");
-    EditTrainerPage::open(grid, identity);
-}
+}  // namespace
 
-void removeTrainer(fabrication::Entry& grid, var::Identity* identity)
-{
-    requireTrainerRight(trainerRights().drop, "Delete");
-    DeleteTrainerPage::open(grid, identity);
-}
-
-void viewTrainer(fabrication::Entry& grid, var::Identity* identity)
-{
-    requireTrainerRight(trainerRights().view, "View");
-    ViewTrainerPage::open(grid, identity, nullptr);
-}
-
-}  // namespace trainerpages
-
-using namespace trainerpages;
+const RowFamily& trainerFamily() { return trainerRows; }
 
 // ---- The editor -----------------------------------------------------------------------------------
 
 EditTrainerPage::EditTrainerPage(var::Identity* identity)
-    : EditPersonBasePage(row, persons, com::String("{Add} {Trainer}"), Trainer),
+    : EditPersonBasePage(row, persons, trainerFamily().caption(RowFamily::EditTitle), Trainer),
       persons(*this, row.person.superRecord(), row.person), phoneEntry(*this, row.phone),
       mobileEntry(*this, row.mobile), emailEntry(*this, row.email)
 {
@@ -62,19 +46,8 @@ EditTrainerPage::EditTrainerPage(var::Identity* identity)
 
 EditTrainerPage* EditTrainerPage::create(var::Identity* identity)
 {
-    return com::autorelease(new EditTrainerPage(identity != nullptr ? identity : var::Identity::create(0)));
+    return com::autorelease(new EditTrainerPage(orNewRow(identity)));
 }
-
-void EditTrainerPage::open(fabrication::Entry& grid, var::Identity* identity) { grid.startPage(create(identity)); }
-
-void EditTrainerPage::push(qv::Page* page, var::Identity* identity)
-{
-    if (page == nullptr)
-        throw e::Assertion("page", __FILE__, __LINE__);
-    page->pushPage(create(identity));
-}
-
-void EditTrainerPage::dealloc() { EditPersonBasePage::dealloc(); }
 
 void EditTrainerPage::afterLoad()
 {
@@ -106,22 +79,13 @@ void EditTrainerPage::useExisting(ExistingPerson* answer)
 
 // ---- The delete page ----------------------------------------------------------------------------
 
-DeleteTrainerPage::DeleteTrainerPage() : DeletePage(row, com::String("Delete {Trainer}?")) {}
+DeleteTrainerPage::DeleteTrainerPage() : DeleteRowPage(trainerFamily(), row) {}
 
 DeleteTrainerPage* DeleteTrainerPage::create(var::Identity* identity)
 {
     DeleteTrainerPage* page = com::autorelease(new DeleteTrainerPage());
-    page->setIdentity(identity != nullptr ? identity : var::Identity::create(0));
+    page->setIdentity(orNewRow(identity));
     return page;
-}
-
-void DeleteTrainerPage::open(fabrication::Entry& grid, var::Identity* identity) { grid.startPage(create(identity)); }
-
-void DeleteTrainerPage::push(qv::Page* page, var::Identity* identity)
-{
-    if (page == nullptr)
-        throw e::Assertion("page", __FILE__, __LINE__);
-    page->pushPageThenPreviousStep(create(identity));
 }
 
 void DeleteTrainerPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -165,26 +129,14 @@ ViewTrainerPage::TrainerQuery::TrainerQuery()
 
 ViewTrainerPage::TrainerQuery::~TrainerQuery() = default;
 
-ViewTrainerPage::ViewTrainerPage() : ViewPersonBasePage(com::String("{Trainer}")) {}
+ViewTrainerPage::ViewTrainerPage() : ViewPersonBasePage(trainerFamily().caption(RowFamily::Item)) {}
 
 ViewTrainerPage* ViewTrainerPage::create(var::Identity* identity, fabrication::PageContext* context)
 {
     ViewTrainerPage* page = com::autorelease(new ViewTrainerPage());
-    page->setIdentity(identity != nullptr ? identity : var::Identity::create(0));
+    page->setIdentity(orNewRow(identity));
     page->setContext(context);
     return page;
-}
-
-void ViewTrainerPage::push(qv::Page* page, var::Identity* identity, fabrication::PageContext* context)
-{
-    if (page == nullptr)
-        throw e::Assertion("page", __FILE__, __LINE__);
-    page->pushPage(create(identity, context));
-}
-
-void ViewTrainerPage::open(fabrication::Entry& grid, var::Identity* identity, fabrication::PageContext* context)
-{
-    grid.startPage(create(identity, context));
 }
 
 void ViewTrainerPage::writeBody(fabrication::SectWriter& section)
@@ -208,9 +160,10 @@ void ViewTrainerPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened to answer a question, the view offers only the question.
     if (pageContext() != nullptr)
         return;
-    menu.link(trainerRights().edit != 0, com::String("Edit {Trainer}"));
+    const RowFamily& family = trainerFamily();
+    menu.link(family.rights().edit != 0, family.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewTrainerPage::editClicked);
-    menu.link(trainerRights().drop != 0, com::String("Delete {Trainer}"));
+    menu.link(family.rights().drop != 0, family.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewTrainerPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_trainer);
     writePrintMenu(menu, "Trainer", shownIdentity());
@@ -219,14 +172,13 @@ void ViewTrainerPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewTrainerPage::editClicked(qv::Link*)
 {
-    requireTrainerRight(trainerRights().edit, "Edit");
-    EditTrainerPage::push(this, var::Identity::create(shownIdentity()));
+    trainerFamily().refuseUnlessAllowed(trainerFamily().rights().edit, "Edit");
+    pushPage(EditTrainerPage::create(var::Identity::create(shownIdentity())));
 }
 
 void ViewTrainerPage::deleteClicked(qv::Link*)
 {
-    requireTrainerRight(trainerRights().drop, "Delete");
-    DeleteTrainerPage::push(this, var::Identity::create(shownIdentity()));
+    trainerFamily().removeFromPage(*this, var::Identity::create(shownIdentity()));
 }
 
 // ---- The lists ------------------------------------------------------------------------------------
@@ -246,30 +198,15 @@ TrainerListQuery::TrainerListQuery()
 
 TrainerListQuery::~TrainerListQuery() = default;
 
-ManageTrainersPage::TrainerGrid::TrainerGrid(ManageTrainersPage& page)
-    : SimpleGridEntry(page, com::String("{Trainer}"), query, fabrication::GridLinkRights::allLinks, 1, 0)
+ManageTrainersPage::TrainerGrid::TrainerGrid(ManageTrainersPage& page) : FamilyGrid(page, trainerFamily(), query)
 {
     addColumn(query.person.name);
     addColumn(query.person.dob);
     addColumn(query.person.gender);
 }
 
-const fabrication::GridLinkRights& ManageTrainersPage::TrainerGrid::linkRights()
-{
-    fillTrainerLinkRights(_rights);
-    return _rights;
-}
-
-void ManageTrainersPage::TrainerGrid::addRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, true); }
-
-void ManageTrainersPage::TrainerGrid::editRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, false); }
-
-void ManageTrainersPage::TrainerGrid::deleteRecord(var::Identity* identity) { removeTrainer(*this, identity); }
-
-void ManageTrainersPage::TrainerGrid::viewRecord(var::Identity* identity) { viewTrainer(*this, identity); }
-
 ManageTrainersPage::ManageTrainersPage()
-    : EntryPage(com::String("{Trainer|s}")), _picker(*this, _search.trainer), _grid(*this)
+    : ManageRowsPage(trainerFamily()), _picker(*this, _search.trainer), _grid(*this)
 {
     // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);
@@ -283,62 +220,15 @@ ManageTrainersPage* ManageTrainersPage::create(const com::String& typed)
     return page;
 }
 
-void ManageTrainersPage::push(qv::Page* page)
-{
-    if (page == nullptr)
-        throw e::Assertion("page", __FILE__, __LINE__);
-    page->pushPage(create(com::String()));
-}
-
-void ManageTrainersPage::advanceFrom(fabrication::Entry* entry)
-{
-    if (entry != &_picker) {
-        EntryPage::advanceFrom(entry);
-        return;
-    }
-    const std::int32_t chosen = _picker.identityChosen();
-    if (chosen == 0) {
-        refresh();
-        return;
-    }
-    requireTrainerRight(trainerRights().view, "View");
-    ViewTrainerPage::push(this, var::Identity::create(chosen), nullptr);
-}
-
-void ManageTrainersPage::writeBody(fabrication::SectWriter& writer)
-{
-    SelectRowPage::writeRestricted(writer, _picker, _grid, nullptr);
-}
-
-void ManageTrainersPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ManageTrainersPage::searchClicked);
-}
-
 // ---- The picker -----------------------------------------------------------------------------------
 
-SelectTrainerPage::TrainerGrid::TrainerGrid(SelectTrainerPage& page) : RowGrid(page, com::String("{Trainer}"), query)
+SelectTrainerPage::TrainerGrid::TrainerGrid(SelectTrainerPage& page) : FamilyPickerGrid(page, trainerFamily(), query)
 {
     addColumn(query.person.name);
 }
 
-const fabrication::GridLinkRights& SelectTrainerPage::TrainerGrid::linkRights()
-{
-    fillTrainerLinkRights(_rights);
-    return _rights;
-}
-
-void SelectTrainerPage::TrainerGrid::addRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, true); }
-
-void SelectTrainerPage::TrainerGrid::editRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, false); }
-
-void SelectTrainerPage::TrainerGrid::deleteRecord(var::Identity* identity) { removeTrainer(*this, identity); }
-
-void SelectTrainerPage::TrainerGrid::viewRecord(var::Identity* identity) { viewTrainer(*this, identity); }
-
 SelectTrainerPage::SelectTrainerPage(var::Identity* holder)
-    : SelectRowPage(com::String("Select {a Trainer}"), holder), _picker(*this, search.trainer), _grid(*this)
+    : PickRowPage(trainerFamily(), holder), _picker(*this, search.trainer), _grid(*this)
 {
     // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);

@@ -9,22 +9,26 @@
 // a contact, a user) stays without a word, any other failure there is shown and the trainer stays
 // deleted.
 //
-// Every link and grid follows the signed-in user's rights on the "trainer" entry, and each action
-// asks them again when it runs (e::AccessDenied). A view opened with a page context (from the
-// existing-person check, or handed one by another person view) offers only the context's question.
-// Pages are made autoreleased by their create functions and own their records, entries and grids as
-// members; identities, holders and contexts are retained. GUI thread only.
+// They are a family of `Shared/RowFamily.h` over the table `Trainer` (`trainerFamily`), whose
+// rights are the user's on the "trainer" entry: every link and grid follows them and each action
+// asks them again when it runs (e::AccessDenied). The list, the picker and the delete are the
+// family's pages; the list writes its search form and grid with no headings. The editor and the
+// view are not: a trainer is edited by the person editor every role's editor derives and shown by
+// the person view with the merge and the person's other roles, so they keep those bases and take
+// the family's captions and refusals. The family's editor asks the rights again at a save; the
+// person editor does not. The view's edit opens the editor on the view's own process.
+//
+// A view opened with a page context (from the existing-person check, or handed one by another
+// person view) offers only the context's question. Pages are made autoreleased by their create
+// functions and own their records, entries and grids as members; identities, holders and contexts
+// are retained. GUI thread only.
 #pragma once
 
 #include <cstdint>
 
 #include "People/EditPersonBasePage.h"
 #include "People/ViewPersonBasePage.h"
-#include "Shared/SelectRowPage.h"
-#include "entries/DeletePage.h"
-#include "entries/EntryPage.h"
-#include "entries/GridLinkRights.h"
-#include "entries/SimpleGridEntry.h"
+#include "Shared/RowFamily.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/SearchAlter.h"
 #include "recordclasses/alter/TrainerAlter.h"
@@ -33,14 +37,14 @@ namespace fabrication {
 class PageContext;
 }
 
+// The trainers as a family: the "trainer" entry's rights and the pages below.
+const RowFamily& trainerFamily();
+
 class EditTrainerPage : public EditPersonBasePage {
 public:
     // An identity without a value adds a trainer, and holds the new trainer's after the save.
     static EditTrainerPage* create(var::Identity* identity);
-    static void open(fabrication::Entry& grid, var::Identity* identity);
-    static void push(qv::Page* page, var::Identity* identity);
 
-    void dealloc() override;
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // A person who is a trainer already: that trainer is edited; another person: a new trainer
@@ -57,12 +61,9 @@ private:
     explicit EditTrainerPage(var::Identity* identity);
 };
 
-class DeleteTrainerPage : public fabrication::DeletePage {
+class DeleteTrainerPage : public DeleteRowPage {
 public:
     static DeleteTrainerPage* create(var::Identity* identity);
-    static void open(fabrication::Entry& grid, var::Identity* identity);
-    // The page steps back once the trainer is deleted.
-    static void push(qv::Page* page, var::Identity* identity);
 
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     // The trainer's person, known before the row goes.
@@ -97,8 +98,6 @@ public:
 
     // The identity of the Trainer row; the context may be null.
     static ViewTrainerPage* create(var::Identity* identity, fabrication::PageContext* context);
-    static void push(qv::Page* page, var::Identity* identity, fabrication::PageContext* context);
-    static void open(fabrication::Entry& grid, var::Identity* identity, fabrication::PageContext* context);
 
     void writeBody(fabrication::SectWriter& section) override;
     void writeActionMenu(fabrication::MenuWriter& menu) override;
@@ -131,38 +130,25 @@ private:
     fabrication::SortByNames _nameTerm;
 };
 
-class ManageTrainersPage : public fabrication::EntryPage {
+class ManageTrainersPage : public ManageRowsPage {
 public:
-    class TrainerGrid : public fabrication::SimpleGridEntry {
+    class TrainerGrid : public FamilyGrid {
     public:
         explicit TrainerGrid(ManageTrainersPage& page);
-        void addRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
-        const fabrication::GridLinkRights& linkRights() override;
-
         TrainerListQuery query;
-
-    private:
-        fabrication::GridLinkRights _rights;
     };
 
     // A text is put into the picker as typed.
     static ManageTrainersPage* create(const com::String& typed);
-    static void push(qv::Page* page);
 
-    // Enter in the picker: the trainer chosen there opens, typed text filters the grid.
-    void advanceFrom(fabrication::Entry* entry) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    // The picker and the grid, with no headings.
+    void writeBody(fabrication::SectWriter& writer) override { writeSearch(writer); }
 
-    TrainerEntry& picker() { return _picker; }
-    TrainerGrid& grid() { return _grid; }
+    TrainerEntry& picker() override { return _picker; }
+    TrainerGrid& grid() override { return _grid; }
 
 private:
     ManageTrainersPage();
-    void searchClicked(qv::Link*) { refresh(); }
 
     SearchAlter _search;
     TrainerEntry _picker;
@@ -170,21 +156,12 @@ private:
 };
 
 // The page every trainer picker opens.
-class SelectTrainerPage : public SelectRowPage {
+class SelectTrainerPage : public PickRowPage {
 public:
-    class TrainerGrid : public RowGrid {
+    class TrainerGrid : public FamilyPickerGrid {
     public:
         explicit TrainerGrid(SelectTrainerPage& page);
-        void addRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
-        const fabrication::GridLinkRights& linkRights() override;
-
         TrainerListQuery query;
-
-    private:
-        fabrication::GridLinkRights _rights;
     };
 
     // The holder is required (assertion "holder"); a text is put into the picker as typed.
