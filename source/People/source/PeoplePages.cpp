@@ -15,16 +15,10 @@
 #include "People/ViewPlacementPage.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "People/ViewStudentPage.h"
+#include "Shared/RowFamily.h"
 #include "core/comException.h"
 
 namespace {
-
-// The identity object given, else one of the number (0 adds).
-var::Identity* identityGiven(const PageArguments& given)
-{
-    auto* identity = dynamic_cast<var::Identity*>(given.object);
-    return identity != nullptr ? identity : var::Identity::create(given.number);
-}
 
 // The caller's holder of the choice, which a picker cannot go without.
 var::Identity* holderGiven(const PageArguments& given)
@@ -44,14 +38,14 @@ void registerTrainerPages()
         return SelectTrainerPage::create(holderGiven(given), com::String(given.text.c_str()));
     });
     PageFactories::addPage("EditTrainerPage", [](const PageArguments& given) -> qv::Page* {
-        return EditTrainerPage::create(identityGiven(given));
+        return EditTrainerPage::create(rowHolder(given));
     });
     PageFactories::addPage("ViewTrainerPage", [](const PageArguments& given) -> qv::Page* {
         return ViewTrainerPage::create(var::Identity::create(given.number),
                                        dynamic_cast<fabrication::PageContext*>(given.object));
     });
     PageFactories::addPage("DeleteTrainerPage", [](const PageArguments& given) -> qv::Page* {
-        return DeleteTrainerPage::create(identityGiven(given));
+        return DeleteTrainerPage::create(rowHolder(given));
     });
 }
 
@@ -63,13 +57,13 @@ void registerSubcontractorPages()
         return SelectSubcontractorPage::create(holderGiven(given), com::String(given.text.c_str()));
     });
     PageFactories::addPage("EditSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
-        return EditSubcontractorPage::create(identityGiven(given));
+        return EditSubcontractorPage::create(rowHolder(given));
     });
     PageFactories::addPage("ViewSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
-        return ViewSubcontractorPage::create(identityGiven(given));
+        return ViewSubcontractorPage::create(rowHolder(given));
     });
     PageFactories::addPage("DeleteSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
-        return DeleteSubcontractorPage::create(identityGiven(given));
+        return DeleteSubcontractorPage::create(rowHolder(given));
     });
 }
 
@@ -78,10 +72,10 @@ void registerTrainingOrganisationPages()
     PageFactories::addPage("ViewTrainingOrganisationPage",
                            [](const PageArguments&) -> qv::Page* { return ViewTrainingOrganisationPage::create(); });
     PageFactories::addPage("EditTrainingOrganisationPage", [](const PageArguments& given) -> qv::Page* {
-        return EditTrainingOrganisationPage::create(identityGiven(given));
+        return EditTrainingOrganisationPage::create(rowHolder(given));
     });
     PageFactories::addPage("DeleteTrainingOrganisationPage", [](const PageArguments& given) -> qv::Page* {
-        return DeleteTrainingOrganisationPage::create(identityGiven(given));
+        return DeleteTrainingOrganisationPage::create(rowHolder(given));
     });
 }
 
@@ -97,13 +91,13 @@ void registerSchoolPages()
         return SelectSchoolPage::create(holderGiven(given), com::String(given.text.c_str()));
     });
     PageFactories::addPage("EditSchoolPage", [](const PageArguments& given) -> qv::Page* {
-        return EditSchoolPage::create(identityGiven(given));
+        return EditSchoolPage::create(rowHolder(given));
     });
     PageFactories::addPage("ViewSchoolPage", [](const PageArguments& given) -> qv::Page* {
-        return ViewSchoolPage::create(identityGiven(given));
+        return ViewSchoolPage::create(rowHolder(given));
     });
     PageFactories::addPage("DeleteSchoolPage", [](const PageArguments& given) -> qv::Page* {
-        return DeleteSchoolPage::create(identityGiven(given));
+        return DeleteSchoolPage::create(rowHolder(given));
     });
 }
 

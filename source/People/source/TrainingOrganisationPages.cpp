@@ -1,7 +1,6 @@
 #include "People/TrainingOrganisationPages.h"
 
 #include "Application/Application.h"
-#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "definition/schemaHandles.h"
@@ -11,14 +10,20 @@
 #include "toolkit/qvLink.h"
 #include "values/AvetmissState.h"
 
-namespace trainingorganisationpages {
+namespace {
 
-const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
+constexpr RowTable organisations = {
+    .table = "TrainingOrganisation",
+    .entry = &schema::item::Entry_trainingOrganisation,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditTrainingOrganisationPage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* {
+        return DeleteTrainingOrganisationPage::create(identity);
+    },
+    // The view is of the one organisation, whatever the identity.
+    .createView = [](var::Identity*) -> qv::Page* { return ViewTrainingOrganisationPage::create(); },
+};
 
-void requireOrganisationRight(int right, const char* action)
-{
-    refuseUnlessAllowed(right, action, "TrainingOrganisation");
-}
+const RowTableFamily organisationRows(organisations);
 
 bool reportsTo(avetmiss::AvetmissState::Value state)
 {
@@ -28,8 +33,8 @@ bool reportsTo(avetmiss::AvetmissState::Value state)
 // Read-only without the edit right: rows can be looked at, never added, changed or dropped.
 const fabrication::GridLinkRights& organisationGridRights()
 {
-    return organisationRights().edit != 0 ? fabrication::GridLinkRights::viewOnly
-                                          : fabrication::GridLinkRights::allLinks;
+    return organisationRows.rights().edit != 0 ? fabrication::GridLinkRights::viewOnly
+                                               : fabrication::GridLinkRights::allLinks;
 }
 
 // A report-to page of the other module's, for the row (and the organisation it belongs to).
@@ -49,15 +54,15 @@ qv::Page* reportToRowPage(const char* name, var::Identity* row)
     return PageFactories::makePage(name, arguments);
 }
 
-}  // namespace trainingorganisationpages
+}  // namespace
 
-using namespace trainingorganisationpages;
+const RowFamily& trainingOrganisationFamily() { return organisationRows; }
 
 // ---- The editor -----------------------------------------------------------------------------------
 
 EditTrainingOrganisationPage::EditTrainingOrganisationPage(var::Identity* identity,
                                                            fabrication::TgaTrainingOrganisation* lookup)
-    : EditPage(row, com::String("{Add} {TrainingOrganisation}")), identifierEntry(*this, row.identifier, &_source),
+    : EditRowPage(trainingOrganisationFamily(), row), identifierEntry(*this, row.identifier, &_source),
       typeEntry(*this, row.type, &_source, &fabrication::TgaObject::type), nameEntry(*this, row.name, &_source),
       abnEntry(*this, row.abn), addressEntry(*this, row.address, 1, false), contactEntry(*this, row.contact),
       phoneEntry(*this, row.phone), facsimileEntry(*this, row.facsimile), emailEntry(*this, row.email), _lookup(lookup)
@@ -68,22 +73,20 @@ EditTrainingOrganisationPage::EditTrainingOrganisationPage(var::Identity* identi
 
 EditTrainingOrganisationPage* EditTrainingOrganisationPage::create(var::Identity* identity)
 {
-    return com::autorelease(new EditTrainingOrganisationPage(identity != nullptr ? identity : var::Identity::create(0),
-                                                             fabrication::TgaTrainingOrganisation::create()));
+    return com::autorelease(
+        new EditTrainingOrganisationPage(orNewRow(identity), fabrication::TgaTrainingOrganisation::create()));
 }
-
-void EditTrainingOrganisationPage::push(qv::Page& page, var::Identity* identity) { page.pushPage(create(identity)); }
 
 void EditTrainingOrganisationPage::dealloc()
 {
     _source = nullptr;
     _lookup.clear();
-    EditPage::dealloc();
+    EditRowPage::dealloc();
 }
 
 void EditTrainingOrganisationPage::afterLoad()
 {
-    EditPage::afterLoad();
+    EditRowPage::afterLoad();
     if (isAdding())
         return;
     const com::String stored = row.identifier.isNull() ? com::String() : row.identifier.displayText();
@@ -129,14 +132,14 @@ void EditTrainingOrganisationPage::entryChanged(fabrication::Entry* entry, bool 
         lookUpTyped();
     nameEntry.entryDidChange(entry);
     typeEntry.entryDidChange(entry);
-    EditPage::entryChanged(entry, empty, valid);
+    EditRowPage::entryChanged(entry, empty, valid);
 }
 
 bool EditTrainingOrganisationPage::allowsNull(fabrication::Entry* entry)
 {
     if (entry == &abnEntry)
         return !reportsTo(avetmiss::AvetmissState::Vic);
-    return EditPage::allowsNull(entry);
+    return EditRowPage::allowsNull(entry);
 }
 
 void EditTrainingOrganisationPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -156,23 +159,14 @@ void EditTrainingOrganisationPage::writeForm(fabrication::SectWriter&, fabricati
 
 // ---- The delete page ----------------------------------------------------------------------------
 
-DeleteTrainingOrganisationPage::DeleteTrainingOrganisationPage()
-    : DeletePage(row, com::String("Delete {TrainingOrganisation}?"))
-{}
+DeleteTrainingOrganisationPage::DeleteTrainingOrganisationPage() : DeleteRowPage(trainingOrganisationFamily(), row) {}
 
 DeleteTrainingOrganisationPage* DeleteTrainingOrganisationPage::create(var::Identity* identity)
 {
     DeleteTrainingOrganisationPage* page = com::autorelease(new DeleteTrainingOrganisationPage());
-    page->setIdentity(identity != nullptr ? identity : var::Identity::create(0));
+    page->setIdentity(orNewRow(identity));
     return page;
 }
-
-void DeleteTrainingOrganisationPage::push(fabrication::EntryStart& from, var::Identity* identity)
-{
-    from.startPage(create(identity));
-}
-
-void DeleteTrainingOrganisationPage::dealloc() { DeletePage::dealloc(); }
 
 void DeleteTrainingOrganisationPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
@@ -234,13 +228,13 @@ void ViewTrainingOrganisationPage::ReportToGrid::writeLinks(fabrication::MenuWri
 
 void ViewTrainingOrganisationPage::ReportToGrid::addRecord(var::Identity* identity)
 {
-    requireOrganisationRight(organisationGridRights().add, "Add");
+    organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
     startPageInProcess(reportToPage("EditReportToPage", identity, _page._identity->identity()));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::addNcverClicked(qv::Link*)
 {
-    requireOrganisationRight(organisationGridRights().add, "Add");
+    organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
     // The link can be reached greyed (a shortcut): a second NCVER row is the database's to refuse.
     if (reportsTo(avetmiss::AvetmissState::NCVER))
         return;
@@ -250,19 +244,19 @@ void ViewTrainingOrganisationPage::ReportToGrid::addNcverClicked(qv::Link*)
 
 void ViewTrainingOrganisationPage::ReportToGrid::editRecord(var::Identity* identity)
 {
-    requireOrganisationRight(organisationGridRights().edit, "Edit");
+    organisationRows.refuseUnlessAllowed(organisationGridRights().edit, "Edit");
     startPageInProcess(reportToPage("EditReportToPage", identity, _page._identity->identity()));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::deleteRecord(var::Identity* identity)
 {
-    requireOrganisationRight(organisationGridRights().remove, "Delete");
+    organisationRows.refuseUnlessAllowed(organisationGridRights().remove, "Delete");
     startPageInProcess(reportToRowPage("DeleteReportToPage", identity));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::viewRecord(var::Identity* identity)
 {
-    requireOrganisationRight(organisationGridRights().view, "View");
+    organisationRows.refuseUnlessAllowed(organisationGridRights().view, "View");
     startPageInProcess(reportToRowPage("ViewReportToPage", identity));
 }
 
@@ -287,18 +281,14 @@ const fabrication::GridLinkRights& ViewTrainingOrganisationPage::BrandGrid::link
 // ---- The view -------------------------------------------------------------------------------------
 
 ViewTrainingOrganisationPage::ViewTrainingOrganisationPage()
-    : EntryPage(com::String("{TrainingOrganisation}")), _identity(var::Identity::create(0)), _reportTo(*this),
-      _brands(*this)
+    : EntryPage(trainingOrganisationFamily().caption(RowFamily::Item)), _identity(var::Identity::create(0)),
+      _reportTo(*this), _brands(*this)
 {}
 
 ViewTrainingOrganisationPage* ViewTrainingOrganisationPage::create()
 {
     return com::autorelease(new ViewTrainingOrganisationPage());
 }
-
-void ViewTrainingOrganisationPage::push(qv::Page& page) { page.pushPage(create()); }
-
-void ViewTrainingOrganisationPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 void ViewTrainingOrganisationPage::dealloc()
 {
@@ -344,29 +334,25 @@ void ViewTrainingOrganisationPage::writeBody(fabrication::SectWriter& section)
 
 void ViewTrainingOrganisationPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const PermissionEntry& rights = organisationRights();
+    const PermissionEntry& rights = organisationRows.rights();
     if (_identity->identity() == 0)
         menu.link(rights.add != 0, com::String("Add {TrainingOrganisation}"));
     else
-        menu.link(rights.edit != 0, com::String("Edit {TrainingOrganisation}"));
+        menu.link(rights.edit != 0, organisationRows.caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::editClicked);
     // With no organisation yet there is nothing to delete.
-    menu.link(rights.drop != 0 || _identity->identity() == 0, com::String("Delete {TrainingOrganisation}"));
+    menu.link(rights.drop != 0 || _identity->identity() == 0, organisationRows.caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewTrainingOrganisationPage::deleteClicked);
 }
 
 void ViewTrainingOrganisationPage::editClicked(qv::Link*)
 {
-    const PermissionEntry& rights = organisationRights();
+    const PermissionEntry& rights = organisationRows.rights();
     if (_identity->identity() == 0)
-        requireOrganisationRight(rights.add, "Add");
+        organisationRows.refuseUnlessAllowed(rights.add, "Add");
     else
-        requireOrganisationRight(rights.edit, "Edit");
-    EditTrainingOrganisationPage::push(*this, _identity);
+        organisationRows.refuseUnlessAllowed(rights.edit, "Edit");
+    pushPage(EditTrainingOrganisationPage::create(_identity));
 }
 
-void ViewTrainingOrganisationPage::deleteClicked(qv::Link*)
-{
-    requireOrganisationRight(organisationRights().drop, "Delete");
-    DeleteTrainingOrganisationPage::push(*this, _identity);
-}
+void ViewTrainingOrganisationPage::deleteClicked(qv::Link*) { organisationRows.removeFromPage(*this, _identity); }

@@ -7,17 +7,21 @@
 // of the bodies reported to (and of the brands) follows the rows at once. The report-to pages are
 // another module's: the grid opens them by name through PageFactories.
 //
+// The editor and the delete are a family of `Shared/RowFamily.h` over the table
+// `TrainingOrganisation` (`trainingOrganisationFamily`). The family's list, picker and view do not
+// fit one row: there is no list or picker, and the view is the organisation itself, found without
+// an identity, with "Add {TrainingOrganisation}" in place of the edit link while there is none, and
+// with no created, modified or archived facts; it takes the family's captions and refusals. Its edit
+// opens the editor on the view's own process.
+//
 // Rights are the signed-in user's on the "trainingOrganisation" entry: links are written greyed by
 // them and each action asks them again when it runs (e::AccessDenied). Without the edit right both
 // grids are read-only (view only). Pages are made autoreleased by their create functions and own
 // their records, entries and grids as members; identities are retained. GUI thread only.
 #pragma once
 
-#include "ViewPage/ViewPage.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
-#include "entries/DeletePage.h"
-#include "entries/EditPage.h"
-#include "entries/EntryPage.h"
 #include "entries/GridLinkRights.h"
 #include "entries/SimpleGridEntry.h"
 #include "entries/TextEntries.h"
@@ -32,11 +36,13 @@
 #include "records/ReferValue.h"
 #include "records/StringValue.h"
 
-class EditTrainingOrganisationPage : public fabrication::EditPage {
+// The organisation as a family: the "trainingOrganisation" entry's rights and the pages below.
+const RowFamily& trainingOrganisationFamily();
+
+class EditTrainingOrganisationPage : public EditRowPage {
 public:
     // An identity without a value adds the organisation, and holds the new one's after the save.
     static EditTrainingOrganisationPage* create(var::Identity* identity);
-    static void push(qv::Page& page, var::Identity* identity);
 
     void dealloc() override;
     // A stored number the register knows makes it the match source.
@@ -73,13 +79,10 @@ private:
     com::String _lookedUp;
 };
 
-class DeleteTrainingOrganisationPage : public fabrication::DeletePage {
+class DeleteTrainingOrganisationPage : public DeleteRowPage {
 public:
     static DeleteTrainingOrganisationPage* create(var::Identity* identity);
-    // Through the page's own way of starting a page, so that it steps back after the delete.
-    static void push(fabrication::EntryStart& from, var::Identity* identity);
 
-    void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     TrainingOrganisationAlter row;
@@ -156,8 +159,6 @@ public:
     };
 
     static ViewTrainingOrganisationPage* create();
-    static void push(qv::Page& page);
-    static void open(fabrication::EntryStart& start);
 
     void dealloc() override;
     // The organisation's identity as the last build read it (0 while there is none).
