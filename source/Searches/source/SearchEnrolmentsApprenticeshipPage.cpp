@@ -9,6 +9,23 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 
+namespace apprenticeshipsearch {
+
+using fabrication::TableWriter;
+
+constexpr unsigned CentreOption = searchmaking::ApprenticeshipDatesOption << 1;
+
+constexpr searchmaking::Column Centre[] = {
+    {.caption = "{ApprenticeshipCentre}",
+     .cell = [](SearchEnrolmentsBasePage::Rows& q,
+                TableWriter& out) { out.text(q.funding.apprenticeshipCentre.name.displayText()); },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = CentreOption},
+};
+
+}  // namespace apprenticeshipsearch
+
 SearchEnrolmentsApprenticeshipPage::Rows::Rows()
     : apprenticeshipCommencementDate(funding, schema::column::Funding_apprenticeshipCommencementDate),
       apprenticeshipCompletionDate(funding, schema::column::Funding_apprenticeshipCompletionDate)
@@ -35,6 +52,8 @@ SearchEnrolmentsApprenticeshipPage::SearchEnrolmentsApprenticeshipPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)),
       apprenticeshipCentreEntry(*this, searchRecord.apprenticeshipCentre), _grid(*this, _rows)
 {
+    addColumns(Place::Dates, searchmaking::ApprenticeshipDateColumns<Rows>);
+    addColumns(Place::Last, apprenticeshipsearch::Centre);
     prepareEntries();
 }
 
@@ -94,34 +113,10 @@ void SearchEnrolmentsApprenticeshipPage::writeExcelCriteria(fabrication::TableWr
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
-void SearchEnrolmentsApprenticeshipPage::writeExcelHeadings(ExcelColumns& columns)
+unsigned SearchEnrolmentsApprenticeshipPage::columnOptions() const
 {
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
+    unsigned options = SearchEnrolmentsBasePage::columnOptions() | searchmaking::apprenticeshipDates();
     if (_grid.exportApprenticeshipCentre.isTicked())
-        columns.add(schema::table::ApprenticeshipCentre->title(), 20);
-}
-
-void SearchEnrolmentsApprenticeshipPage::writeExcelDateHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
-    if (Policy::global().get(Policy::apprenticeshipDates)) {
-        columns.add(com::String("AAC Commencement"), 10);
-        columns.add(com::String("AAC Completion"), 10);
-    }
-}
-
-void SearchEnrolmentsApprenticeshipPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    if (_grid.exportApprenticeshipCentre.isTicked())
-        writer.text(_rows.funding.apprenticeshipCentre.name.displayText());
-}
-
-void SearchEnrolmentsApprenticeshipPage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
-    if (!Policy::global().get(Policy::apprenticeshipDates))
-        return;
-    searchmaking::dateCell(writer, _rows.apprenticeshipCommencementDate);
-    searchmaking::dateCell(writer, _rows.apprenticeshipCompletionDate);
+        options |= apprenticeshipsearch::CentreOption;
+    return options;
 }

@@ -44,6 +44,59 @@ void classificationCell(fabrication::TableWriter& writer, const fabrication::Cla
         writer.text(value.displayText());
 }
 
+using fabrication::TableWriter;
+using searchmaking::Column;
+using BaseRows = SearchEnrolmentsBasePage::Rows;
+using LuiRows = SearchEnrolmentsWithNoLUIPage::LuiRows;
+using AssessmentRows = SearchEnrolmentsWithInterimAssessmentsPage::AssessmentRows;
+constexpr auto Workbook = TableWriter::Workbook;
+
+constexpr unsigned SchoolOption = SearchEnrolmentsBasePage::PageOption;
+
+constexpr Column School[] = {
+    {.caption = "School",
+     .cell = [](BaseRows& q, TableWriter& out) { out.text(q.school.name.displayText()); },
+     .format = {25},
+     .shown = Workbook,
+     .option = SchoolOption},
+};
+
+constexpr Column Schooling[] = {
+    {.caption = "Date of Birth",
+     .cell = [](BaseRows& q, TableWriter& out) { searchmaking::dateCell(out, static_cast<LuiRows&>(q).dob); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Highest School Level",
+     .cell = [](BaseRows& q,
+                TableWriter& out) { classificationCell(out, static_cast<LuiRows&>(q).avetmiss.highestSchoolLevel); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Year of School Level",
+     .cell =
+         [](BaseRows& q, TableWriter& out) {
+             out.text(static_cast<LuiRows&>(q).avetmiss.yearOfHighestSchoolLevel.displayText());
+         },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Still at School",
+     .cell = [](BaseRows& q, TableWriter& out) { classificationCell(out, static_cast<LuiRows&>(q).avetmiss.atSchool); },
+     .format = {10},
+     .shown = Workbook},
+};
+
+constexpr Column Assessment[] = {
+    {.caption = "Date",
+     .cell = [](BaseRows& q,
+                TableWriter& out) { searchmaking::dateCell(out, static_cast<AssessmentRows&>(q).events.date); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Subject",
+     .cell = [](BaseRows& q,
+                TableWriter& out) { out.text(static_cast<AssessmentRows&>(q).events.subject.displayText()); },
+     .format = {40},
+     .shown = Workbook},
+};
+
 }  // namespace attributes
 
 // ---- Under 18 -----------------------------------------------------------------------------------
@@ -171,6 +224,7 @@ SearchEnrolmentsVETInSchoolsPage::SearchEnrolmentsVETInSchoolsPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)),
       successfulModulesEntry(*this, searchRecord.successfulModules), _grid(*this, _rows)
 {
+    addColumns(Place::First, attributes::School);
     prepareEntries();
 }
 
@@ -210,18 +264,10 @@ void SearchEnrolmentsVETInSchoolsPage::restrictQuery()
                                           schema::column::ModuleEnrolment_mark, schema::column::Mark_isSuccess, true);
 }
 
-void SearchEnrolmentsVETInSchoolsPage::writeExcelHeadings(ExcelColumns& columns)
+unsigned SearchEnrolmentsVETInSchoolsPage::columnOptions() const
 {
-    if (Policy::global().get(Policy::school))
-        columns.add(com::String("School"), 25);
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-}
-
-void SearchEnrolmentsVETInSchoolsPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    if (Policy::global().get(Policy::school))
-        writer.text(_rows.school.name.displayText());
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
+    const bool school = Policy::global().get(Policy::school);
+    return SearchEnrolmentsBasePage::columnOptions() | (school ? attributes::SchoolOption : 0);
 }
 
 // ---- No Queensland learner number ---------------------------------------------------------------
@@ -248,6 +294,7 @@ SearchEnrolmentsWithNoLUIPage::Grid::Grid(SearchEnrolmentsWithNoLUIPage& page, L
 SearchEnrolmentsWithNoLUIPage::SearchEnrolmentsWithNoLUIPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)), _grid(*this, _rows)
 {
+    addColumns(Place::Last, attributes::Schooling);
     searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, active));
     searchRecord.reportTo.storeIdentity(
         Application::singleton()->reportToBodies().identityByState(attributes::Queensland));
@@ -300,24 +347,6 @@ void SearchEnrolmentsWithNoLUIPage::writeExcelCriteria(fabrication::TableWriter&
 {
     writer.criterion(com::String("Age:"), com::String("Under 18"));
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
-}
-
-void SearchEnrolmentsWithNoLUIPage::writeExcelHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-    columns.add(com::String("Date of Birth"), 10);
-    columns.add(com::String("Highest School Level"), 10);
-    columns.add(com::String("Year of School Level"), 10);
-    columns.add(com::String("Still at School"), 10);
-}
-
-void SearchEnrolmentsWithNoLUIPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    searchmaking::dateCell(writer, _rows.dob);
-    attributes::classificationCell(writer, _rows.avetmiss.highestSchoolLevel);
-    writer.text(_rows.avetmiss.yearOfHighestSchoolLevel.displayText());
-    attributes::classificationCell(writer, _rows.avetmiss.atSchool);
 }
 
 // ---- Missing apprenticeship numbers -------------------------------------------------------------
@@ -456,6 +485,7 @@ SearchEnrolmentsWithInterimAssessmentsPage::SearchEnrolmentsWithInterimAssessmen
       assessedThruEntry(*this, assessment.datesThru), markEntry(*this, assessment.mark, assessment.mark.name),
       _grid(*this, _rows)
 {
+    addColumns(Place::Last, attributes::Assessment);
     prepareEntries();
 }
 
@@ -522,20 +552,6 @@ void SearchEnrolmentsWithInterimAssessmentsPage::writeExcelCriteria(fabrication:
     const com::Clock thru = assessment.datesThru.isNull() ? com::Clock() : assessment.datesThru.storage().clock();
     writer.criterionParts(com::String("Assessment:"),
                           fabrication::TableWriter::periodParts(from, thru, "from", "thru", true));
-}
-
-void SearchEnrolmentsWithInterimAssessmentsPage::writeExcelHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-    columns.add(com::String("Date"), 10);
-    columns.add(com::String("Subject"), 40);
-}
-
-void SearchEnrolmentsWithInterimAssessmentsPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    searchmaking::dateCell(writer, _rows.events.date);
-    writer.text(_rows.events.subject.displayText());
 }
 
 // ---- No modules ---------------------------------------------------------------------------------

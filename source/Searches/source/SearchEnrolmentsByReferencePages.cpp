@@ -38,6 +38,34 @@ const framework::ModelOfChoiceItem* itemNamed(framework::ModelOfChoice* choice, 
     return nullptr;
 }
 
+using fabrication::TableWriter;
+using BaseRows = SearchEnrolmentsBasePage::Rows;
+
+constexpr unsigned AgentOption = SearchEnrolmentsBasePage::PageOption;
+
+constexpr searchmaking::Column Agent[] = {
+    {.caption = "Agent",
+     .cell =
+         [](BaseRows& q, TableWriter& out) {
+             out.text(static_cast<SearchEnrolmentsByAgentPage::AgentRows&>(q).agent.name.displayText());
+         },
+     .format = {20},
+     .shown = TableWriter::Workbook,
+     .option = AgentOption},
+};
+
+constexpr searchmaking::Column Subcontracted[] = {
+    {.caption = "{Module|s}",
+     .cell =
+         [](BaseRows& q, TableWriter& out) {
+             fabrication::CountOf& count =
+                 static_cast<SearchEnrolmentsSubcontractorPage::SubcontractedRows&>(q).subcontracted;
+             out.count(count.isNull() ? 0 : count.storage().value());
+         },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+};
+
 }  // namespace referencesearch
 
 // ---- By agent -----------------------------------------------------------------------------------
@@ -57,6 +85,7 @@ void SearchEnrolmentsByAgentPage::Grid::writeLinks(fabrication::MenuWriter& writ
 SearchEnrolmentsByAgentPage::SearchEnrolmentsByAgentPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)), agentEntry(*this, searchRecord.agent), _grid(*this, _rows)
 {
+    addColumns(Place::Last, referencesearch::Agent);
     prepareEntries();
 }
 
@@ -107,18 +136,10 @@ void SearchEnrolmentsByAgentPage::writeExcelCriteria(fabrication::TableWriter& w
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
-void SearchEnrolmentsByAgentPage::writeExcelHeadings(ExcelColumns& columns)
+unsigned SearchEnrolmentsByAgentPage::columnOptions() const
 {
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-    if (_grid.exportAgent.isTicked())
-        columns.add(com::String("Agent"), 20);
-}
-
-void SearchEnrolmentsByAgentPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    if (_grid.exportAgent.isTicked())
-        writer.text(_rows.agent.name.displayText());
+    const unsigned agent = _grid.exportAgent.isTicked() ? referencesearch::AgentOption : 0;
+    return SearchEnrolmentsBasePage::columnOptions() | agent;
 }
 
 // ---- With no agent ------------------------------------------------------------------------------
@@ -301,6 +322,7 @@ SearchEnrolmentsSubcontractorPage::SearchEnrolmentsSubcontractorPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)), subcontractorEntry(*this, searchRecord.subcontractor),
       _grid(*this, _rows)
 {
+    addColumns(Place::Last, referencesearch::Subcontracted);
     prepareEntries();
 }
 
@@ -355,18 +377,6 @@ void SearchEnrolmentsSubcontractorPage::writeExcelCriteria(fabrication::TableWri
         writer.criterion(framework::localize(com::String("{Subcontractor}:")),
                          searchRecord.subcontractor.name.displayText());
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
-}
-
-void SearchEnrolmentsSubcontractorPage::writeExcelHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-    columns.add(framework::localize(com::String("{Module|s}")), 10);
-}
-
-void SearchEnrolmentsSubcontractorPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    writer.count(_rows.subcontracted.isNull() ? 0 : _rows.subcontracted.storage().value());
 }
 
 // ---- With no trainer ----------------------------------------------------------------------------

@@ -45,6 +45,7 @@ SearchEnrolmentsDuePage::SearchEnrolmentsDuePage(BaseGridNotSorted& grid, const 
     searchRecord.dueType.setItem(CHOICE(DueType, months));
     dueMarker.writer().bind(this, &SearchEnrolmentsDuePage::writeDueMarker);
     _today.setToday();
+    addColumns(Place::Dates, searchmaking::DueColumns);
 }
 
 SearchEnrolmentsDuePage::~SearchEnrolmentsDuePage() = default;
@@ -57,8 +58,6 @@ com::Clock SearchEnrolmentsDuePage::dueByDate() const
     today.setToday();
     return dueDateFrom(today, within, count, searchRecord.dueType.item());
 }
-
-bool SearchEnrolmentsDuePage::rowDueDate(com::Clock& due) { return rows().dueDate(due); }
 
 void SearchEnrolmentsDuePage::writeDueMarker(fabrication::Marker*, fabrication::MarkerWriter& writer)
 {
@@ -100,23 +99,10 @@ void SearchEnrolmentsDuePage::writeExcelCriteria(fabrication::TableWriter& write
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
 }
 
-void SearchEnrolmentsDuePage::writeExcelDateHeadings(ExcelColumns& columns)
+void SearchEnrolmentsDuePage::restrictQuery()
 {
-    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
-    columns.add(com::String("Days"), 16);
-    columns.add(com::String("Due"), 10);
-}
-
-void SearchEnrolmentsDuePage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
-    com::Clock due;
-    if (!rowDueDate(due)) {
-        writer.skip(2);
-        return;
-    }
-    writer.days(due.days() - _today.dayNumber());
-    writer.date(due);
+    SearchEnrolmentsBasePage::restrictQuery();
+    rows().countFrom = _today.dayNumber();
 }
 
 // ---- Due for assessment -------------------------------------------------------------------------
@@ -190,9 +176,9 @@ SearchEnrolmentsDueToCommencePage* SearchEnrolmentsDueToCommencePage::create()
 
 void SearchEnrolmentsDueToCommencePage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
-bool SearchEnrolmentsDueToCommencePage::rowDueDate(com::Clock& due)
+bool SearchEnrolmentsDueToCommencePage::DueRows::dueDate(com::Clock& due)
 {
-    return duesearch::dayOf(_rows.proposedCommencementDate, due) || duesearch::dayOf(_rows.enrolmentDate, due);
+    return duesearch::dayOf(proposedCommencementDate, due) || duesearch::dayOf(enrolmentDate, due);
 }
 
 void SearchEnrolmentsDueToCommencePage::restrictQuery()
@@ -283,6 +269,7 @@ SearchEnrolmentsApprenticeshipDueToCompletePage::Grid::Grid(SearchEnrolmentsAppr
 SearchEnrolmentsApprenticeshipDueToCompletePage::SearchEnrolmentsApprenticeshipDueToCompletePage()
     : SearchEnrolmentsDuePage(_grid, Title, true, 2), _grid(*this, _rows)
 {
+    addColumns(Place::Dates, searchmaking::ApprenticeshipDateColumns<DueRows>);
     prepareEntries();
 }
 
@@ -306,22 +293,9 @@ void SearchEnrolmentsApprenticeshipDueToCompletePage::restrictQuery()
     _rows.addDateCompare(_rows.apprenticeshipCompletionDate, duesearch::Before, dueByDate());
 }
 
-void SearchEnrolmentsApprenticeshipDueToCompletePage::writeExcelDateHeadings(ExcelColumns& columns)
+unsigned SearchEnrolmentsApprenticeshipDueToCompletePage::columnOptions() const
 {
-    SearchEnrolmentsDuePage::writeExcelDateHeadings(columns);
-    if (Policy::global().get(Policy::apprenticeshipDates)) {
-        columns.add(com::String("AAC Commencement"), 10);
-        columns.add(com::String("AAC Completion"), 10);
-    }
-}
-
-void SearchEnrolmentsApprenticeshipDueToCompletePage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsDuePage::writeExcelDateCells(writer);
-    if (Policy::global().get(Policy::apprenticeshipDates)) {
-        searchmaking::dateCell(writer, _rows.apprenticeshipCommencementDate);
-        searchmaking::dateCell(writer, _rows.apprenticeshipCompletionDate);
-    }
+    return SearchEnrolmentsDuePage::columnOptions() | searchmaking::apprenticeshipDates();
 }
 
 void registerSearchesDuePages()

@@ -78,7 +78,8 @@ com::String smsAddress(const com::String& mobile, const com::String& domain)
     return com::String::formatted("%s@%s", digits.c_str(), domain.cString());
 }
 
-// The values that only the contact columns read: on the query for one writing, gone with it.
+// The values that only the workbooks' columns read, made on the query for one writing: the contact
+// columns', the employment status's, the contact workbook's own; each only where asked for.
 struct ContactValues {
     explicit ContactValues(Rows& q)
         : email(q.student.person, schema::column::Person_email),
@@ -90,31 +91,6 @@ struct ContactValues {
     fabrication::AddressValue postal;
 };
 
-// The eight contact columns.
-void contactHeadings(SearchEnrolmentsBasePage::ExcelColumns& columns)
-{
-    columns.add(com::String("Email"), 40);
-    columns.add(com::String("Mobile"), 15);
-    columns.add(com::String("Home Phone"), 15);
-    columns.add(com::String("Postal Line 1"), 20);
-    columns.add(com::String("Postal Line 2"), 20);
-    columns.add(com::String("Postal Suburb"), 20);
-    columns.add(com::String("Postal State"), 5);
-    columns.add(com::String("Postal Postcode"), 5);
-}
-
-void contactCells(TableWriter& out, Rows& q, ContactValues& contact)
-{
-    out.text(contact.email.displayText());
-    out.text(q.student.mobile.displayText());
-    out.text(contact.homePhone.displayText());
-    out.text(contact.postal.street1.displayText());
-    out.text(contact.postal.street2.displayText());
-    out.text(contact.postal.suburb.displayText());
-    out.text(contact.postal.state.isNull() ? com::String() : com::String(contact.postal.state.get().code()));
-    out.text(contact.postal.postcode.displayText());
-}
-
 // The student's AVETMISS record and one code of it.
 struct AvetmissCode {
     AvetmissCode(Rows& q, framework::ModelOfTableClassification* column)
@@ -124,10 +100,248 @@ struct AvetmissCode {
     fabrication::ClassificationValue code;
 };
 
-void writeColumns(TableWriter& out, const SearchEnrolmentsBasePage::ExcelColumns& columns)
+struct PersonValues {
+    explicit PersonValues(Rows& q)
+        : title(q.student.person, schema::column::Person_title), born(q.student.person, schema::column::Person_dob),
+          country(q, schema::column::StudentAvetmiss_country)
+    {}
+    fabrication::StringValue title;
+    fabrication::DateValue born;
+    AvetmissCode country;
+};
+
+}  // namespace searchexports
+
+struct SearchEnrolmentsBasePage::Rows::Writing {
+    std::unique_ptr<searchexports::ContactValues> contact;
+    std::unique_ptr<searchexports::AvetmissCode> employmentStatus;
+    std::unique_ptr<searchexports::PersonValues> person;
+};
+
+namespace searchexports {
+
+// The writing's values on the query while it lasts.
+class Writing : public Rows::Writing {
+public:
+    explicit Writing(Rows& q) : _q(q) { _q.writing = this; }
+    ~Writing() { _q.writing = nullptr; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    Rows& _q;
+};
+
+using Column = SearchEnrolmentsBasePage::Column;
+using Base = SearchEnrolmentsBasePage;
+constexpr auto Workbook = TableWriter::Workbook;
+
+ContactValues& contactOf(Rows& q) { return *q.writing->contact; }
+PersonValues& personOf(Rows& q) { return *q.writing->person; }
+com::String codeTitle(const fabrication::ClassificationValue& code)
 {
-    out.columns(columns.columns);
-    out.headings(columns.headings);
+    return code.isNull() ? com::String() : code.lookupTitle();
+}
+
+// A suspension of an enrolment not known to have begun shows no dates of its own.
+bool suspendedAfterCommencing(Rows& q)
+{
+    const bool commenced =
+        !q.commencementDate.isNull() || !q.proposedCommencementDate.isNull() || !q.firstOpenStart.isNull();
+    return commenced && !q.suspendedDate.isNull();
+}
+
+constexpr Column Student[] = {
+    {.caption = "Identifier",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.student.identifier.displayText()); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Surname",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.student.person.name.family.displayText()); },
+     .format = {20},
+     .shown = Workbook},
+    {.caption = "Given Names",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.student.person.name.givenNames()); },
+     .format = {25},
+     .shown = Workbook},
+    {.caption = "Status",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.status.abbreviation()); },
+     .format = {12},
+     .shown = Workbook},
+};
+
+// The commencement and completion fall back on the proposed dates, then on the open modules'.
+constexpr Column Dates[] = {
+    {.caption = "Enrolment Date",
+     .cell = [](Rows& q, TableWriter& out) { firstDate(out, q.enrolmentDate); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Commencement Date",
+     .cell = [](Rows& q,
+                TableWriter& out) { firstDate(out, q.commencementDate, q.proposedCommencementDate, q.firstOpenStart); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Suspended Date",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             if (suspendedAfterCommencing(q))
+                 firstDate(out, q.suspendedDate);
+             else
+                 out.skip();
+         },
+     .format = {10},
+     .shown = Workbook,
+     .option = Base::SuspensionOption},
+    {.caption = "Resume Date",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             if (suspendedAfterCommencing(q))
+                 firstDate(out, q.proposedResumeDate);
+             else
+                 out.skip();
+         },
+     .format = {10},
+     .shown = Workbook,
+     .option = Base::SuspensionOption},
+    {.caption = "Completion Date",
+     .cell = [](Rows& q,
+                TableWriter& out) { firstDate(out, q.completionDate, q.proposedCompletionDate, q.lastOpenEnd); },
+     .format = {10},
+     .shown = Workbook},
+};
+
+// The course, then the columns the grid's ticks ask for.
+constexpr Column Course[] = {
+    {.caption = "Course Code",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.course.identifier.displayText()); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Course Name",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.course.name.displayText()); },
+     .format = {40},
+     .shown = Workbook},
+    {.caption = "Delivery Location",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             twoPartCell(out, q.deliveryLocation.identifier.displayText(), q.deliveryLocation.name.displayText());
+         },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::DeliveryLocationOption},
+    {.caption = "Employer",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.employer.name.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::EmployerOption},
+    {.caption = "Funding Type",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.funding.type.name.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::FundingTypeOption},
+    {.caption = "Trainer",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             out.text(q.trainer.isNull() ? com::String() : q.trainer.person.name.surnameFirst());
+         },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::TrainerOption},
+    {.caption = "Intake",
+     .cell = [](Rows& q,
+                TableWriter& out) { twoPartCell(out, q.intake.identifier.displayText(), q.intake.name.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::IntakeOption},
+    {.caption = "SMS",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             out.text(smsAddress(q.student.mobile.displayText(), Policy::global().get(Policy::smsDomain)));
+         },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::SmsOption},
+};
+
+constexpr Column EmploymentStatus[] = {
+    {.caption = "Employment Status",
+     .cell = [](Rows& q, TableWriter& out) { out.text(codeTitle(q.writing->employmentStatus->code)); },
+     .format = {40},
+     .shown = Workbook,
+     .option = Base::EmploymentStatusOption},
+};
+
+constexpr Column Contact[] = {
+    {.caption = "Email",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).email.displayText()); },
+     .format = {40},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Mobile",
+     .cell = [](Rows& q, TableWriter& out) { out.text(q.student.mobile.displayText()); },
+     .format = {15},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Home Phone",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).homePhone.displayText()); },
+     .format = {15},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Postal Line 1",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).postal.street1.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Postal Line 2",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).postal.street2.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Postal Suburb",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).postal.suburb.displayText()); },
+     .format = {20},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Postal State",
+     .cell =
+         [](Rows& q, TableWriter& out) {
+             const fabrication::AddressValue& postal = contactOf(q).postal;
+             out.text(postal.state.isNull() ? com::String() : com::String(postal.state.get().code()));
+         },
+     .format = {5},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+    {.caption = "Postal Postcode",
+     .cell = [](Rows& q, TableWriter& out) { out.text(contactOf(q).postal.postcode.displayText()); },
+     .format = {5},
+     .shown = Workbook,
+     .option = Base::ContactDetailsOption},
+};
+
+// The contact details workbook's: the student and the course around its title, then the contact
+// columns, then the birth.
+constexpr Column PersonTitle[] = {
+    {.caption = "Title",
+     .cell = [](Rows& q, TableWriter& out) { out.text(personOf(q).title.displayText()); },
+     .format = {5},
+     .shown = Workbook},
+};
+constexpr Column Birth[] = {
+    {.caption = "Date of Birth",
+     .cell = [](Rows& q, TableWriter& out) { firstDate(out, personOf(q).born); },
+     .format = {10},
+     .shown = Workbook},
+    {.caption = "Country of Birth",
+     .cell = [](Rows& q, TableWriter& out) { out.text(codeTitle(personOf(q).country.code)); },
+     .format = {20},
+     .shown = Workbook},
+};
+
+template <class... Parts>
+std::vector<Column> joined(const Parts&... parts)
+{
+    std::vector<Column> all;
+    (all.insert(all.end(), std::begin(parts), std::end(parts)), ...);
+    return all;
 }
 
 // The page's title as the user reads it: the workbook's name and its first row.
@@ -142,12 +356,6 @@ com::String titleOf(SearchEnrolmentsBasePage& page)
 constexpr const char* ListName = "search";
 
 }  // namespace searchexports
-
-void SearchEnrolmentsBasePage::ExcelColumns::add(const com::String& caption, int width)
-{
-    columns.push_back({.workbookWidth = width});
-    headings.push_back({caption});
-}
 
 // ---- The menu -----------------------------------------------------------------------------------
 
@@ -203,6 +411,53 @@ void SearchEnrolmentsBasePage::restrictNow()
     _grid.showSuspensionView(suspensionView());
 }
 
+std::vector<SearchEnrolmentsBasePage::Column> SearchEnrolmentsBasePage::workbookColumns() const
+{
+    using namespace searchexports;
+    return joined(_first, Student, Dates, _dates, Course, _last, EmploymentStatus, Contact);
+}
+
+std::vector<SearchEnrolmentsBasePage::Column> SearchEnrolmentsBasePage::dateColumns() const
+{
+    return searchexports::joined(searchexports::Dates, _dates);
+}
+
+std::span<const SearchEnrolmentsBasePage::Column> SearchEnrolmentsBasePage::baseDateColumns()
+{
+    return searchexports::Dates;
+}
+
+void SearchEnrolmentsBasePage::addColumns(Place place, std::span<const Column> columns)
+{
+    std::vector<Column>& to = place == Place::First ? _first : place == Place::Dates ? _dates : _last;
+    to.insert(to.end(), columns.begin(), columns.end());
+}
+
+unsigned SearchEnrolmentsBasePage::columnOptions() const
+{
+    unsigned options = suspensionView() ? SuspensionOption : 0;
+    if (_grid.exportDeliveryLocation.isTicked())
+        options |= DeliveryLocationOption;
+    if (_grid.showEmployer.isTicked() || _employerIsMode)
+        options |= EmployerOption;
+    if (_grid.exportFundingType.isTicked())
+        options |= FundingTypeOption;
+    if (_grid.exportTrainer.isTicked())
+        options |= TrainerOption;
+    if (_grid.exportIntake.isTicked())
+        options |= IntakeOption;
+    if (_grid.exportSms.isTicked())
+        options |= SmsOption;
+    return options;
+}
+
+unsigned SearchEnrolmentsBasePage::workbookOptions(bool withContactDetails) const
+{
+    if (withContactDetails)
+        return columnOptions() | ContactDetailsOption;
+    return columnOptions() | (_grid.exportEmploymentStatus.isTicked() ? EmploymentStatusOption : 0);
+}
+
 void SearchEnrolmentsBasePage::exportToExcel(file::Path& written, bool withContactDetails)
 {
     using namespace searchexports;
@@ -219,34 +474,14 @@ void SearchEnrolmentsBasePage::exportToExcel(file::Path& written, bool withConta
     Rows& q = rows();
     out.begin(title);
     writeExcelCriteria(out);
-    ExcelColumns columns;
-    writeExcelHeadings(columns);
-    const bool employment = !withContactDetails && _grid.exportEmploymentStatus.isTicked();
-    if (employment)
-        columns.add(com::String("Employment Status"), 40);
-    if (withContactDetails)
-        contactHeadings(columns);
-    writeColumns(out, columns);
-    std::unique_ptr<ContactValues> contact;
-    std::unique_ptr<AvetmissCode> status;
-    if (withContactDetails)
-        contact = std::make_unique<ContactValues>(q);
-    if (employment)
-        status = std::make_unique<AvetmissCode>(q, schema::column::StudentAvetmiss_employmentStatus);
-    std::int32_t count = 0;
-    {
-        q.selectSortedOrFirst(_grid.currentSort());
-        fabrication::QueryClosing closing(q);
-        while (q.fetch()) {
-            out.row(q.identity());
-            writeExcelRow(out);
-            if (status)
-                out.text(status->code.isNull() ? com::String() : status->code.lookupTitle());
-            if (contact)
-                contactCells(out, q, *contact);
-            ++count;
-        }
-    }
+    const unsigned options = workbookOptions(withContactDetails);
+    Writing writing(q);
+    if ((options & ContactDetailsOption) != 0)
+        writing.contact = std::make_unique<ContactValues>(q);
+    if ((options & EmploymentStatusOption) != 0)
+        writing.employmentStatus = std::make_unique<AvetmissCode>(q, schema::column::StudentAvetmiss_employmentStatus);
+    const std::int32_t count = fabrication::writeQuery(
+        out, q, workbookColumns(), _grid.currentSort(), [](Rows& row) { return row.identity(); }, options);
     out.row(0);
     out.text(com::String::formatted("%d Enrolments", count));
     out.end();
@@ -267,36 +502,14 @@ void SearchEnrolmentsBasePage::exportContactDetails(file::Path& written)
     restrictNow();
     Rows& q = rows();
     out.begin(title);
-    ExcelColumns columns;
-    columns.add(com::String("Identifier"), 10);
-    columns.add(com::String("Title"), 5);
-    columns.add(com::String("Surname"), 20);
-    columns.add(com::String("Given Names"), 25);
-    columns.add(com::String("Course Code"), 10);
-    columns.add(com::String("Course Name"), 40);
-    contactHeadings(columns);
-    columns.add(com::String("Date of Birth"), 10);
-    columns.add(com::String("Country of Birth"), 20);
-    writeColumns(out, columns);
-    ContactValues contact(q);
-    fabrication::StringValue personTitle(q.student.person, schema::column::Person_title);
-    fabrication::DateValue born(q.student.person, schema::column::Person_dob);
-    AvetmissCode country(q, schema::column::StudentAvetmiss_country);
+    Writing writing(q);
+    writing.contact = std::make_unique<ContactValues>(q);
+    writing.person = std::make_unique<PersonValues>(q);
+    const std::span<const Column> names(Student, 3);
+    const std::vector<Column> columns =
+        joined(names.first(1), PersonTitle, names.subspan(1), std::span(Course, 2), Contact, Birth);
     // The query's first order, whatever the grid shows: the list a mailing is made from.
-    q.select();
-    fabrication::QueryClosing closing(q);
-    while (q.fetch()) {
-        out.row(q.identity());
-        out.text(q.student.identifier.displayText());
-        out.text(personTitle.displayText());
-        out.text(q.student.person.name.family.displayText());
-        out.text(q.student.person.name.givenNames());
-        out.text(q.course.identifier.displayText());
-        out.text(q.course.name.displayText());
-        contactCells(out, q, contact);
-        firstDate(out, born);
-        out.text(country.code.isNull() ? com::String() : country.code.lookupTitle());
-    }
+    fabrication::writeQuery(out, q, columns, nullptr);
     out.end();
 }
 
@@ -352,84 +565,6 @@ void SearchEnrolmentsBasePage::writeExcelTrainerCriterion(fabrication::TableWrit
 {
     if (chosen(searchRecord.trainer))
         writer.criterion(com::String("Trainer:"), searchRecord.trainer.person.name.surnameFirst());
-}
-
-void SearchEnrolmentsBasePage::writeExcelHeadings(ExcelColumns& columns)
-{
-    columns.add(com::String("Identifier"), 10);
-    columns.add(com::String("Surname"), 20);
-    columns.add(com::String("Given Names"), 25);
-    columns.add(com::String("Status"), 12);
-    writeExcelDateHeadings(columns);
-    columns.add(com::String("Course Code"), 10);
-    columns.add(com::String("Course Name"), 40);
-    if (_grid.exportDeliveryLocation.isTicked())
-        columns.add(com::String("Delivery Location"), 20);
-    if (_grid.showEmployer.isTicked() || _employerIsMode)
-        columns.add(com::String("Employer"), 20);
-    if (_grid.exportFundingType.isTicked())
-        columns.add(com::String("Funding Type"), 20);
-    if (_grid.exportTrainer.isTicked())
-        columns.add(com::String("Trainer"), 20);
-    if (_grid.exportIntake.isTicked())
-        columns.add(com::String("Intake"), 20);
-    if (_grid.exportSms.isTicked())
-        columns.add(com::String("SMS"), 20);
-}
-
-void SearchEnrolmentsBasePage::writeExcelDateHeadings(ExcelColumns& columns)
-{
-    columns.add(com::String("Enrolment Date"), 10);
-    columns.add(com::String("Commencement Date"), 10);
-    if (suspensionView()) {
-        columns.add(com::String("Suspended Date"), 10);
-        columns.add(com::String("Resume Date"), 10);
-    }
-    columns.add(com::String("Completion Date"), 10);
-}
-
-void SearchEnrolmentsBasePage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    using namespace searchexports;
-    Rows& q = rows();
-    writer.text(q.student.identifier.displayText());
-    writer.text(q.student.person.name.family.displayText());
-    writer.text(q.student.person.name.givenNames());
-    writer.text(q.status.abbreviation());
-    writeExcelDateCells(writer);
-    writer.text(q.course.identifier.displayText());
-    writer.text(q.course.name.displayText());
-    if (_grid.exportDeliveryLocation.isTicked())
-        twoPartCell(writer, q.deliveryLocation.identifier.displayText(), q.deliveryLocation.name.displayText());
-    if (_grid.showEmployer.isTicked() || _employerIsMode)
-        writer.text(q.employer.name.displayText());
-    if (_grid.exportFundingType.isTicked())
-        writer.text(q.funding.type.name.displayText());
-    if (_grid.exportTrainer.isTicked())
-        writer.text(q.trainer.isNull() ? com::String() : q.trainer.person.name.surnameFirst());
-    if (_grid.exportIntake.isTicked())
-        twoPartCell(writer, q.intake.identifier.displayText(), q.intake.name.displayText());
-    if (_grid.exportSms.isTicked())
-        writer.text(smsAddress(q.student.mobile.displayText(), Policy::global().get(Policy::smsDomain)));
-}
-
-void SearchEnrolmentsBasePage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    using namespace searchexports;
-    Rows& q = rows();
-    firstDate(writer, q.enrolmentDate);
-    const bool commencement = firstDate(writer, q.commencementDate, q.proposedCommencementDate, q.firstOpenStart);
-    if (suspensionView()) {
-        // A suspension of an enrolment not known to have begun shows no dates of its own.
-        const bool suspended = commencement && firstDate(writer, q.suspendedDate);
-        if (!commencement)
-            writer.skip();
-        if (suspended)
-            firstDate(writer, q.proposedResumeDate);
-        else
-            writer.skip();
-    }
-    firstDate(writer, q.completionDate, q.proposedCompletionDate, q.lastOpenEnd);
 }
 
 // ---- The found enrolments -----------------------------------------------------------------------

@@ -19,6 +19,18 @@ constexpr Comparison After = 1;
 constexpr Comparison Before = 3;
 constexpr Comparison AtMost = 4;
 
+using fabrication::TableWriter;
+
+constexpr searchmaking::Column RecentDate[] = {
+    {.caption = "Recent Date",
+     .cell =
+         [](SearchEnrolmentsBasePage::Rows& q, TableWriter& out) {
+             searchmaking::dateCell(out, static_cast<SearchEnrolmentsThatHaveStalledPage::StalledRows&>(q).recentDate);
+         },
+     .format = {10},
+     .shown = TableWriter::Workbook},
+};
+
 }  // namespace followup
 
 // ---- Due for contact ----------------------------------------------------------------------------
@@ -64,6 +76,8 @@ SearchEnrolmentsDueForContactPage::SearchEnrolmentsDueForContactPage()
     searchRecord.dueType.setItem(CHOICE(DueType, months));
     sinceMarker.writer().bind(this, &SearchEnrolmentsDueForContactPage::writeSinceMarker);
     _today.setToday();
+    _rows.countFrom = _today.dayNumber();
+    addColumns(Place::Dates, searchmaking::RecentColumns);
     prepareEntries();
 }
 
@@ -135,25 +149,6 @@ void SearchEnrolmentsDueForContactPage::writeExcelCriteria(fabrication::TableWri
 {
     searchmaking::dayCriterion(writer, "Due by:", referenceDate());
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
-}
-
-void SearchEnrolmentsDueForContactPage::writeExcelDateHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
-    columns.add(com::String("Days"), 16);
-    columns.add(com::String("Recent"), 10);
-}
-
-void SearchEnrolmentsDueForContactPage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
-    com::Clock latest;
-    if (!_rows.dueDate(latest)) {
-        writer.skip(2);
-        return;
-    }
-    writer.days(latest.days() - _today.dayNumber());
-    writer.date(latest);
 }
 
 // ---- Recommenced and superseded -----------------------------------------------------------------
@@ -468,6 +463,7 @@ SearchEnrolmentsThatHaveStalledPage::SearchEnrolmentsThatHaveStalledPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)), onlyAssessmentsEntry(*this, searchRecord.onlyAssessments),
       monthsEntry(*this, searchRecord.months), _grid(*this, _rows)
 {
+    addColumns(Place::Dates, followup::RecentDate);
     searchRecord.onlyAssessments.storage().set(0);
     searchRecord.months.storage().set(6);
     prepareEntries();
@@ -552,18 +548,6 @@ void SearchEnrolmentsThatHaveStalledPage::writeExcelDateCriteria(fabrication::Ta
 {
     writer.criterion(framework::localize(com::String("{EnrolmentStatus}:")),
                      CHOICE(EnrolmentStatus, training)->title());
-}
-
-void SearchEnrolmentsThatHaveStalledPage::writeExcelDateHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
-    columns.add(com::String("Recent Date"), 10);
-}
-
-void SearchEnrolmentsThatHaveStalledPage::writeExcelDateCells(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelDateCells(writer);
-    searchmaking::dateCell(writer, _rows.recentDate);
 }
 
 void registerSearchesFollowUpPages()

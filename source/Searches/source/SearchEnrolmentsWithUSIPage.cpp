@@ -23,6 +23,16 @@ com::String textOf(const fabrication::StringValue& value)
     return value.isNull() ? com::String("") : value.storage().toString();
 }
 
+constexpr searchmaking::Column Usi[] = {
+    {.caption = "USI",
+     .cell =
+         [](SearchEnrolmentsBasePage::Rows& q, fabrication::TableWriter& out) {
+             out.text(textOf(static_cast<SearchEnrolmentsWithUSIPage::UsiRows&>(q).identifier.usi));
+         },
+     .format = {10},
+     .shown = fabrication::TableWriter::Workbook},
+};
+
 }  // namespace usisearch
 
 using UsiRows = SearchEnrolmentsWithUSIPage::UsiRows;
@@ -123,6 +133,7 @@ SearchEnrolmentsWithUSIPage::SearchEnrolmentsWithUSIPage()
     : SearchEnrolmentsBasePage(_grid, com::String(Title)), usiExistsEntry(*this, searchRecord.usiExists),
       usiVerifiedEntry(*this, searchRecord.usiVerified), _grid(*this, _rows)
 {
+    addColumns(Place::Last, usisearch::Usi);
     searchRecord.enrolmentIs.setItem(CHOICE(EnrolmentIs, active));
     searchRecord.usiVerified.storage().set(1);
     prepareEntries();
@@ -203,18 +214,6 @@ void SearchEnrolmentsWithUSIPage::writeExcelCriteria(fabrication::TableWriter& w
                 com::String(searchmaking::isYes(searchRecord.usiVerified) ? "Either" : "Not yet verified"));
     }
     SearchEnrolmentsBasePage::writeExcelCriteria(writer);
-}
-
-void SearchEnrolmentsWithUSIPage::writeExcelHeadings(ExcelColumns& columns)
-{
-    SearchEnrolmentsBasePage::writeExcelHeadings(columns);
-    columns.add(com::String("USI"), 10);
-}
-
-void SearchEnrolmentsWithUSIPage::writeExcelRow(fabrication::TableWriter& writer)
-{
-    SearchEnrolmentsBasePage::writeExcelRow(writer);
-    writer.text(usisearch::textOf(_rows.identifier.usi));
 }
 
 void registerSearchesUSIPage() { searchmaking::addPage<SearchEnrolmentsWithUSIPage>(); }

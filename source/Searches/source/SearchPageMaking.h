@@ -1,9 +1,11 @@
 // What the search pages share: a page made autoreleased with the default criteria, its page name
 // registered to make it so, a fixed line of the form (a label and what the page searches for), and
-// the pieces of their exports' rows.
+// the pieces of their exports' rows and the workbook columns more than one of them hands.
 #pragma once
 
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
+#include "Searches/SearchEnrolmentsBasePage.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/FormWriter.h"
@@ -55,5 +57,60 @@ inline void dateCell(fabrication::TableWriter& writer, const fabrication::DateVa
     else
         writer.date(date.storage().clock());
 }
+
+using Column = SearchEnrolmentsBasePage::Column;
+using Rows = SearchEnrolmentsBasePage::Rows;
+
+// The days from the page's day to the row's due date (negative when past), and the date; both
+// empty without one. The due searches head the date "Due", the contact search "Recent".
+inline void daysCell(Rows& q, fabrication::TableWriter& out)
+{
+    com::Clock due;
+    if (q.dueDate(due))
+        out.days(due.days() - q.countFrom);
+    else
+        out.skip();
+}
+inline void dueCell(Rows& q, fabrication::TableWriter& out)
+{
+    com::Clock due;
+    if (q.dueDate(due))
+        out.date(due);
+    else
+        out.skip();
+}
+constexpr Column DaysColumn{
+    .caption = "Days", .cell = daysCell, .format = {16}, .shown = fabrication::TableWriter::Workbook};
+inline constexpr Column DueColumns[] = {
+    DaysColumn, {.caption = "Due", .cell = dueCell, .format = {10}, .shown = fabrication::TableWriter::Workbook}};
+inline constexpr Column RecentColumns[] = {
+    DaysColumn, {.caption = "Recent", .cell = dueCell, .format = {10}, .shown = fabrication::TableWriter::Workbook}};
+
+// The contract dates of an apprenticeship's default funding, with the apprenticeship dates policy
+// on: the page's rows hold them.
+constexpr unsigned ApprenticeshipDatesOption = SearchEnrolmentsBasePage::PageOption;
+inline unsigned apprenticeshipDates()
+{
+    return Policy::global().get(Policy::apprenticeshipDates) ? ApprenticeshipDatesOption : 0;
+}
+template <class PageRows>
+inline constexpr Column ApprenticeshipDateColumns[] = {
+    {.caption = "AAC Commencement",
+     .cell =
+         [](Rows& q, fabrication::TableWriter& out) {
+             dateCell(out, static_cast<PageRows&>(q).apprenticeshipCommencementDate);
+         },
+     .format = {10},
+     .shown = fabrication::TableWriter::Workbook,
+     .option = ApprenticeshipDatesOption},
+    {.caption = "AAC Completion",
+     .cell =
+         [](Rows& q, fabrication::TableWriter& out) {
+             dateCell(out, static_cast<PageRows&>(q).apprenticeshipCompletionDate);
+         },
+     .format = {10},
+     .shown = fabrication::TableWriter::Workbook,
+     .option = ApprenticeshipDatesOption},
+};
 
 }  // namespace searchmaking

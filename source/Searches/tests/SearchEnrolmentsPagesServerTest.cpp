@@ -27,6 +27,7 @@
 #include "StudentViewSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "entries/ListGrid.h"
 #include "records/TableWriter.h"
 #include "schema/Localize.h"
 #include "values/comCalendar.h"
@@ -63,8 +64,13 @@ public:
     {
         criteria.push_back(std::string(label.cString()) + "=period");
     }
-    void columns(std::span<const Column>) override {}
-    void headings(std::span<const Heading>) override {}
+    void columns(std::span<const Column> formats) override { columnFormats.assign(formats.begin(), formats.end()); }
+    void headings(std::span<const Heading> written) override
+    {
+        for (std::size_t at = 0; at < written.size(); ++at)
+            headingsWritten.push_back(std::string(written[at].caption.cString()) + "/" +
+                                      std::to_string(columnFormats[at].workbookWidth));
+    }
     void row(std::int32_t) override { cells.clear(); }
     void totalRow(const com::String&) override {}
     void text(const com::String& text) override { cells.push_back(text.isNull() ? "" : text.cString()); }
@@ -76,7 +82,8 @@ public:
     void skip(int columns) override { cells.insert(cells.end(), columns, ""); }
     void end() override {}
 
-    std::vector<std::string> criteria, cells;
+    std::vector<std::string> criteria, cells, headingsWritten;
+    std::vector<Column> columnFormats;
 };
 
 // The headings of an export as "caption/width": all of them, or the date columns alone, the page's
@@ -84,18 +91,14 @@ public:
 enum class Headings { All, Dates, BaseDates };
 std::vector<std::string> headingsOf(SearchEnrolmentsBasePage& page, Headings which = Headings::All)
 {
-    SearchEnrolmentsBasePage::ExcelColumns columns;
-    if (which == Headings::All)
-        page.writeExcelHeadings(columns);
-    else if (which == Headings::Dates)
-        page.writeExcelDateHeadings(columns);
-    else
-        page.SearchEnrolmentsBasePage::writeExcelDateHeadings(columns);
-    std::vector<std::string> written;
-    for (std::size_t at = 0; at < columns.headings.size(); ++at)
-        written.push_back(std::string(columns.headings[at].caption.cString()) + "/" +
-                          std::to_string(columns.columns[at].workbookWidth));
-    return written;
+    using Column = SearchEnrolmentsBasePage::Column;
+    const std::vector<Column> columns = which == Headings::All ? page.workbookColumns()
+        : which == Headings::Dates                             ? page.dateColumns()
+                                   : std::vector<Column>(SearchEnrolmentsBasePage::baseDateColumns().begin(),
+                                                         SearchEnrolmentsBasePage::baseDateColumns().end());
+    RecordingWriter writer;
+    fabrication::writeHeadings<SearchEnrolmentsBasePage::Rows>(writer, columns, page.workbookOptions(false));
+    return writer.headingsWritten;
 }
 
 // The last n of them.
@@ -243,13 +246,13 @@ protected:
         searching.restrictQuery();
         std::map<std::string, std::vector<std::string>> rows;
         RecordingWriter writer;
+        const std::vector<SearchEnrolmentsBasePage::Column> columns =
+            datesOnly ? searching.dateColumns() : searching.workbookColumns();
+        const unsigned options = searching.workbookOptions(false);
         query.selectSortedOrFirst(nullptr);
         while (query.fetch()) {
             writer.row(query.identity());
-            if (datesOnly)
-                searching.writeExcelDateCells(writer);
-            else
-                searching.writeExcelRow(writer);
+            fabrication::writeCells<SearchEnrolmentsBasePage::Rows>(writer, query, columns, options);
             rows[names[query.identity()]] = writer.cells;
         }
         query.close();

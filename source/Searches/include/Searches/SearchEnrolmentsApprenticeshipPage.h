@@ -46,10 +46,8 @@ public:
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelDateHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
-    void writeExcelDateCells(fabrication::TableWriter& writer) override;
+    // The apprenticeship centre when ticked; the contract dates with their policy on.
+    unsigned columnOptions() const override;
 
     ApprenticeshipCentreEntry apprenticeshipCentreEntry;
 

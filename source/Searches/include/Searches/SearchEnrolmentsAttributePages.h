@@ -130,9 +130,8 @@ public:
     void writeVetInSchoolsCriterion(fabrication::FormWriter&) override {}
     void restrictByVetInSchools() override;
     void restrictQuery() override;
-    // The school first, with the school policy on.
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
+    // The workbook's school column, first, with the school policy on.
+    unsigned columnOptions() const override;
 
     fabrication::BooleanEntry successfulModulesEntry;
 
@@ -182,8 +181,6 @@ public:
     void writeReportToCriterion(fabrication::FormWriter& form) override;
     void restrictQuery() override;
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
 
 private:
     SearchEnrolmentsWithNoLUIPage();
@@ -303,8 +300,6 @@ public:
     void writeCriteria(fabrication::FormWriter& form) override;
     void restrictQuery() override;
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
 
     // The assessment's criteria: its dates and mark.
     SearchAlter assessment;

@@ -1,6 +1,7 @@
 // The base of the enrolment searches: criteria above ("Search for"), the matching enrolments in a
 // grid below, and the action menu. A search page changes the base only through the virtual
-// operations below: it adds criteria, conditions and columns, or changes its title.
+// operations below (it adds criteria, conditions and grid columns, or changes its title) and by
+// handing its workbook columns, rows of a column table, as it is made (addColumns).
 //
 // The criteria live in a search record that is never stored. Every build of the page clears the
 // grid's conditions and sets them again from the criteria on the screen (restrictQuery), every
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Shared/ListPage.h"
@@ -97,6 +99,13 @@ public:
         // Set by the page before the grid is written: the enrolment-is choice is suspended or due
         // to resume, and the start and finish columns show the suspension's dates.
         bool suspensionView = false;
+        // The day number a due or contact search counts a row's days from (the day the page was
+        // made), set by the page before its workbook is written.
+        std::int32_t countFrom = 0;
+        // The values only a workbook's columns read, on the query for one writing and gone with
+        // it: null otherwise.
+        struct Writing;
+        Writing* writing = nullptr;
     };
 
     // The grid over the enrolments, without sort orders: a derived grid gives its own.
@@ -192,12 +201,14 @@ public:
     void writeTo(fabrication::TableWriter&) override {}
 
     // ---- The exports and the actions on every found enrolment ----------------------------------
-    // The columns of an export, each its caption and width in characters.
-    struct ExcelColumns {
-        void add(const com::String& caption, int width);
-        std::vector<fabrication::TableWriter::Column> columns;
-        std::vector<fabrication::TableWriter::Heading> headings;
-    };
+    using Column = fabrication::TableColumn<Rows>;
+    // The options of the enrolments workbook's columns: the grid's ticks, the suspension view and
+    // the two workbooks' extra columns. A page's own columns take their bits from PageOption up.
+    static constexpr unsigned DeliveryLocationOption = 1, EmployerOption = 2, FundingTypeOption = 4, TrainerOption = 8,
+                              IntakeOption = 16, SmsOption = 32, EmploymentStatusOption = 64,
+                              ContactDetailsOption = 128, SuspensionOption = 256, PageOption = 1u << 16;
+    // Where a page's own workbook columns stand among the base's.
+    enum class Place { First, Dates, Last };
 
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     // The links of the three workbooks, each written and handed to the desktop.
@@ -218,12 +229,17 @@ public:
     virtual void writeExcelCriteria(fabrication::TableWriter& writer);
     virtual void writeExcelDateCriteria(fabrication::TableWriter& writer);
     virtual void writeExcelTrainerCriterion(fabrication::TableWriter& writer);
-    // The columns of the enrolments and the cells of one, in the same order: a page that adds to
-    // the one adds to the other.
-    virtual void writeExcelHeadings(ExcelColumns& columns);
-    virtual void writeExcelDateHeadings(ExcelColumns& columns);
-    virtual void writeExcelRow(fabrication::TableWriter& writer);
-    virtual void writeExcelDateCells(fabrication::TableWriter& writer);
+    // The enrolments workbook's columns in order, every one, the options choosing among them: the
+    // page's first, the student's identifier, names and status, the dates (the base's, then the
+    // page's), the course, the ticked ones, the page's last, the employment status and the contact
+    // details.
+    std::vector<Column> workbookColumns() const;
+    // The dates alone, the base's then the page's; the base's.
+    std::vector<Column> dateColumns() const;
+    static std::span<const Column> baseDateColumns();
+    // The options of a writing now: the ticks and the view, and the contact details or (when
+    // ticked) the employment status.
+    unsigned workbookOptions(bool withContactDetails) const;
 
     // The found enrolments whose student has an e-mail address, or a mobile number.
     void collectIdentitiesWithEmail(std::vector<std::int32_t>& identities);
@@ -270,6 +286,12 @@ protected:
     void writeIntroduction(fabrication::SectWriter& writer) override;
     void writeList(fabrication::SectWriter& writer) override;
 
+    // The options of the ticks and the view now; a page whose own columns have options adds its.
+    virtual unsigned columnOptions() const;
+    // The page's own workbook columns, after those handed before at the place: its constructor
+    // hands them. Each cell reads the page's rows, the query the page made.
+    void addColumns(Place place, std::span<const Column> columns);
+
     static bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
     // The registered picker of the name for a criterion's entry, handed the entry's answer, the
     // number (the chosen row, or the identity that restricts the picker) and the title pattern,
@@ -291,4 +313,5 @@ private:
 
     BaseGridNotSorted& _grid;
     bool _employerIsMode;
+    std::vector<Column> _first, _dates, _last;
 };

@@ -50,8 +50,7 @@ public:
     void restrictQuery() override;
     // The chosen agent first; the agent column only while "Export {Agent}" is ticked.
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
+    unsigned columnOptions() const override;
 
     AgentEntry agentEntry;
 
@@ -209,8 +208,6 @@ public:
     void restrictQuery() override;
     // The chosen subcontractor first; the count of the modules last.
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
 
     SubcontractorEntry subcontractorEntry;
 

@@ -42,8 +42,6 @@ public:
 
     // Today moved by the criteria: forward while "Due within", back while "Overdue by".
     com::Clock dueByDate() const;
-    // The due date of the query's current row; false when it has none.
-    virtual bool rowDueDate(com::Clock& due);
     // The day the page was made.
     const com::Calendar& today() const { return _today; }
 
@@ -51,13 +49,10 @@ public:
     void advanceFrom(fabrication::Entry* after) override;
     // The direction, the count, the unit and the due-by date on one row, then the base form.
     void writeCriteria(fabrication::FormWriter& form) override;
+    // The base's conditions; the workbook's days count from the page's day.
+    void restrictQuery() override;
     // "Due by:" and the due-by date first, then the base's rows.
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    // After the base's dates, "Days" and "Due".
-    void writeExcelDateHeadings(ExcelColumns& columns) override;
-    // The days from the page's day to the row's due date (negative when past), and the date;
-    // both empty without one.
-    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry dueEntry;
     fabrication::NumberEntry dueCountEntry;
@@ -122,17 +117,23 @@ public:
     static constexpr const char* FactoryName = "SearchEnrolmentsDueToCommencePage";
     static constexpr const char* Title = "{Enrolment|s} Due to Commence";
 
+    // Due on the proposed commencement, else the enrolment date: the workbook's due date (the
+    // grid shows no due column).
+    class DueRows : public Rows {
+    public:
+        bool dueDate(com::Clock& due) override;
+    };
+
     static SearchEnrolmentsDueToCommencePage* create();
     static void start(fabrication::EntryStart& start);
     ~SearchEnrolmentsDueToCommencePage() override;
 
-    bool rowDueDate(com::Clock& due) override;
     void restrictQuery() override;
 
 private:
     SearchEnrolmentsDueToCommencePage();
 
-    Rows _rows;
+    DueRows _rows;
     BaseGrid _grid;
 };
 
@@ -199,8 +200,7 @@ public:
     void restrictQuery() override;
     // After the due columns, with the apprenticeship dates policy on, "AAC Commencement" and
     // "AAC Completion".
-    void writeExcelDateHeadings(ExcelColumns& columns) override;
-    void writeExcelDateCells(fabrication::TableWriter& writer) override;
+    unsigned columnOptions() const override;
 
 private:
     SearchEnrolmentsApprenticeshipDueToCompletePage();

@@ -78,8 +78,6 @@ public:
     // "Due by:" and the reference date first; after the base's dates, "Days" (from the page's day
     // to the latest contact, negative for one past) and "Recent" (the latest contact).
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelDateHeadings(ExcelColumns& columns) override;
-    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::NumberEntry dueCountEntry;
     fabrication::ChoiceEntry dueTypeEntry;
@@ -344,8 +342,6 @@ public:
     // recent date after the base's dates.
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
     void writeExcelDateCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelDateHeadings(ExcelColumns& columns) override;
-    void writeExcelDateCells(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry onlyAssessmentsEntry;
     fabrication::NumberEntry monthsEntry;

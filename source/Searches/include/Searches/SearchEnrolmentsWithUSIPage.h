@@ -80,8 +80,6 @@ public:
     void restrictQuery() override;
     // "USI:" and, with it "Yes", "USI Verified:" as chosen; the identifier after the base's columns.
     void writeExcelCriteria(fabrication::TableWriter& writer) override;
-    void writeExcelHeadings(ExcelColumns& columns) override;
-    void writeExcelRow(fabrication::TableWriter& writer) override;
 
     fabrication::BooleanEntry usiExistsEntry;
     fabrication::BooleanEntry usiVerifiedEntry;
