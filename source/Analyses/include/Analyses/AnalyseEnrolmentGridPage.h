@@ -4,6 +4,17 @@
 // module date order, or the mark code of the last one assessed or in training. The grid is
 // computed afresh on every write and written through a Writer: the screen's grid, the print and
 // the workbook, whose layouts (codes rotated, names over them) no plain list has. GUI thread only.
+//
+// The three writers stay off the table writer (records/TableWriter.h), which has none of what
+// their layouts are: the columns are the modules of one writing, not a list's constant table; the
+// workbook puts a row of module names written upwards over codes that are bold and upwards in
+// columns of their own narrow width, its filters as a right-aligned label in the second column
+// with the code and name in two cells, and "Printed on:" only over a grid; the print centres its
+// filters under a title of its own size and splits the modules in tables of PrintBand columns,
+// each repeating the student columns, its code headings running upwards; the screen breaks each
+// code in up to four lines of one centred heading cell. The screen alone could be written by the
+// grid's table writer, through headings and rows, but not with the same drawing calls, so it too
+// keeps its own writer, all three over the one computation of write().
 #pragma once
 
 #include <atomic>
