@@ -85,11 +85,10 @@ void ImportPellamJob::splitAttachedName(const com::String& fileName, com::String
     if (splitFileName(fileName, stem, extension))
         return;
     e::Failure failure("Extra Quernel file has an extension that cannot be filed");
-    failure.add(" - Student: %s",
-                _log->student != nullptr ? com::String::formatted("%s (%s)", _log->student->name.cString(),
-                                                                  _log->student->identifier.cString())
-                                               .cString()
-                                         : "");
+    const com::String student = _log->student != nullptr
+        ? com::String::formatted("%s (%s)", _log->student->name.cString(), _log->student->identifier.cString())
+        : com::String("");
+    failure.add(" - Student: %s", str(student).c_str());
     failure.add(" - Activity: %s, item %d", _log->type.isEmpty() ? "" : _log->type.cString(), int(_log->itemId));
     if (_log->module != nullptr)
         failure.add(" - Unit: %s (%s)", _log->module->name.cString(), _log->module->identifier.cString());
