@@ -26,6 +26,7 @@
 #include "Home/Links.h"
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/SimpleTypes.h"
+#include "ReadmeTables.h"
 #include "RecordingOpener.h"
 #include "ReportTo/ReportToPages.h"
 #include "Searches/SearchEnrolmentsByReferencePages.h"
@@ -301,6 +302,16 @@ TEST_F(ProgramPages, EveryPageNameAskedForIsRegistered)
                         [&](const std::string& fault) { return fault.find(std::string(name) + " is asked for") == 0; }))
             << name << ::testing::PrintToString(found);
     }
+}
+
+// The README's table of what the program does not do names these placeholders, neither more nor
+// fewer: a page built or left out changes both.
+TEST(Readme, ListsThePlaceholdersOfTheProgram)
+{
+    std::set<std::string> placeholders;
+    for (const auto& [name, reason] : programpagenames::Placeholders)
+        placeholders.insert(name);
+    EXPECT_EQ(placeholders, readme_tables::firstColumnCode(readme_tables::sourceFile("README.md"), "| page |"));
 }
 
 // The AVETMISS file and compare tables open their browse pages by name.

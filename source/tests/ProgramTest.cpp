@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Application/Application.h"
+#include "ReadmeTables.h"
 #include "application/ToolkitDemo.h"
 #include "platform/ProcessStart.h"
 #include "shell/FrameworkApplication.h"
@@ -103,4 +105,39 @@ TEST(Program, RefusesWhatItDoesNotTakeWithTheUsage)
             << run.errors;
         EXPECT_NE(run.errors.find("\nUsage: vanto [OPTION]...\n"), std::string::npos) << run.errors;
     }
+}
+
+// ---- What the README states of the program ----------------------------------------------------
+
+// The README's switch tables are what the program and tools/run parse: every option of the usage
+// (and the toolkit demonstration's own switch, which stands for its options), the cases of
+// tools/run's arguments ("-j)" takes the number as the next argument, "-j*)" joined to it) and the
+// settings it reads; the settings tools/test reads are named too.
+TEST(Readme, TheSwitchesAreWhatTheProgramAndTheScriptsTake)
+{
+    using readme_tables::sourceFile;
+    const std::string readme = sourceFile("README.md");
+    std::set<std::string> options;
+    for (std::span<const com::Argument::Help> table :
+         {Application::options(), framework::FrameworkApplication::options()})
+        for (const com::Argument::Help& option : table)
+            options.insert(std::string("--") + option.name + (option.value ? std::string("=") + option.value : ""));
+    options.insert(std::string("--") + ToolkitDemo::options().front().name);
+    EXPECT_EQ(options, readme_tables::firstColumnCode(readme, "| switch |"));
+
+    const auto settingsOf = [](const std::string& script) {
+        std::set<std::string> settings;
+        const std::regex read(R"(\$\{(VANTO_[A-Z_]+))");
+        for (auto at = std::sregex_iterator(script.begin(), script.end(), read); at != std::sregex_iterator(); ++at)
+            settings.insert((*at)[1].str() + "=N");
+        return settings;
+    };
+    const std::string run = sourceFile("tools/run");
+    std::set<std::string> taken = settingsOf(run);
+    const std::regex label(R"(\n[ \t]+(-[A-Za-z]+)(\*?)\)(?=\n))");
+    for (auto at = std::sregex_iterator(run.begin(), run.end(), label); at != std::sregex_iterator(); ++at)
+        taken.insert((*at)[1].str() + ((*at)[2].length() != 0 ? "N" : " N"));
+    EXPECT_EQ(taken, readme_tables::firstColumnCode(readme, "| `tools/run` takes |"));
+    for (const std::string& setting : settingsOf(sourceFile("tools/test")))
+        EXPECT_NE(readme.find("`" + setting + "`"), std::string::npos) << setting << " is not in the README";
 }
