@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "Application/AdministratorGuard.h"
-#include "Application/Application.h"
 #include "Roles/RolePages.h"
 #include "Roles/SelectRolePage.h"
+#include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
@@ -11,22 +11,34 @@
 #include "odbc/odbcException.h"
 #include "toolkit/qvProcess.h"
 
-PermissionEntry roleRights() { return Application::singleton()->entryRights("role"); }
+namespace {
 
-void requireRoleRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s Role", action));
-}
+constexpr RowTable roles = {
+    .table = "Role",
+    .entry = &schema::item::Entry_role,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditRolePage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteRolePage::create(identity); },
+    .createView = [](var::Identity* identity) -> qv::Page* {
+        return ViewRolePage::create(identity != nullptr ? identity->identity() : 0);
+    },
+};
 
-void fillRoleLinkRights(fabrication::GridLinkRights& links)
-{
-    const PermissionEntry rights = roleRights();
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-}
+// The editor opened from a role's view takes the view's place, as it always has: the view steps
+// back with it. From a grid it is a process of its own, as the family's are.
+class RoleRows : public RowTableFamily {
+public:
+    using RowTableFamily::RowTableFamily;
+    void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override
+    {
+        starter.startPage(EditRolePage::create(identity));
+    }
+};
+
+const RoleRows roleRows(roles);
+
+}  // namespace
+
+const RowFamily& roleFamily() { return roleRows; }
 
 // ---- The rows -----------------------------------------------------------------------------------
 
@@ -181,15 +193,11 @@ void EditRolePage::InheritGrid::rolesChosen(const adt::Set<unsigned int>& chosen
 
 EditRolePage* EditRolePage::create(var::Identity* identity) { return com::autorelease(new EditRolePage(identity)); }
 
-void EditRolePage::open(qv::Page& page, var::Identity* identity) { page.pushPage(create(identity)); }
-
-void EditRolePage::open(fabrication::Entry& grid, var::Identity* identity) { grid.startPage(create(identity)); }
-
 EditRolePage::EditRolePage(var::Identity* identity)
-    : EditPage(_role, com::String("{Add} {Role}")), _name(*this, _role.name), _inherits(*this, _role.inherits),
-      _grid(*this)
+    : EditPage(_role, roleFamily().caption(RowFamily::EditTitle)), _name(*this, _role.name),
+      _inherits(*this, _role.inherits), _grid(*this)
 {
-    setIdentity(identity != nullptr ? identity : var::Identity::create(0));
+    setIdentity(orNewRow(identity));
 }
 
 EditRolePage::~EditRolePage() = default;
@@ -210,11 +218,8 @@ void EditRolePage::writeForm(fabrication::SectWriter& section, fabrication::Form
 
 void EditRolePage::beforeStore()
 {
-    const PermissionEntry rights = roleRights();
-    if (isAdding())
-        requireRoleRight(rights.add, "Add");
-    else
-        requireRoleRight(rights.edit, "Edit");
+    const PermissionEntry& rights = roleFamily().rights();
+    roleFamily().refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit");
 }
 
 void EditRolePage::beforeSave(odbc::Transaction& transaction)

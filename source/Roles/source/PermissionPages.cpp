@@ -41,7 +41,7 @@ constexpr int DeleteKey = 46;
 // The room around the Edit link, which stands apart from the others.
 constexpr int EditLinkSpacing = 8;
 
-void requireEditRight() { requireRoleRight(roleRights().edit, "Edit"); }
+void requireEditRight() { roleFamily().refuseUnlessAllowed(roleFamily().rights().edit, "Edit"); }
 
 framework::ModelOfTable* tableNamed(const char* name)
 {
@@ -353,7 +353,7 @@ void ManagePermissionsPage<Traits>::Grid::writeGrid(fabrication::GridWriter& wri
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::writeGridMenu(fabrication::MenuWriter& writer, bool)
 {
-    const bool denied = roleRights().edit != 0;
+    const bool denied = roleFamily().rights().edit != 0;
     Permission* row = selectedRow();
     const bool rule = row != nullptr && row->identity != 0;
     writer.writeLink(denied, true, true, com::String("Add {Permission}"));
@@ -704,7 +704,7 @@ namespace {
 template <class Page>
 void pushPermissionsPage(qv::Page& page)
 {
-    requireRoleRight(roleRights().edit, "Edit");
+    permissionpages::requireEditRight();
     page.pushPage(Page::create());
 }
 

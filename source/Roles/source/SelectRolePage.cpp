@@ -2,7 +2,6 @@
 
 #include "Roles/RolePages.h"
 #include "definition/schemaHandles.h"
-#include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 
@@ -16,16 +15,11 @@ SelectRolePage::RoleGrid::RoleQuery::RoleQuery()
 SelectRolePage::RoleGrid::RoleQuery::~RoleQuery() = default;
 
 SelectRolePage::RoleGrid::RoleGrid(SelectRolePage& page, bool several)
-    : SimpleGridEntry(page, com::String("{Role}"), query, fabrication::GridLinkRights::allLinks, several ? 0 : 1, 0),
+    : FamilyActions(roleFamily(), page, roleFamily().caption(RowFamily::Item), query,
+                    fabrication::GridLinkRights::allLinks, several ? 0 : 1, 0),
       _page(page)
 {
     addColumn(query.name);
-}
-
-const fabrication::GridLinkRights& SelectRolePage::RoleGrid::linkRights()
-{
-    fillRoleLinkRights(_rights);
-    return _rights;
 }
 
 void SelectRolePage::RoleGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
@@ -40,30 +34,6 @@ void SelectRolePage::RoleGrid::writeLinks(fabrication::MenuWriter& writer, const
     writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &SelectRolePage::RoleGrid::selectClicked);
     writer.setLinkEnabled(hasSelection() && focused);
     writeStandardLinks(writer, rights, focused, selectionState, false);
-}
-
-void SelectRolePage::RoleGrid::addRecord(var::Identity* identity)
-{
-    requireRoleRight(roleRights().add, "Add");
-    EditRolePage::open(*this, identity);
-}
-
-void SelectRolePage::RoleGrid::editRecord(var::Identity* identity)
-{
-    requireRoleRight(roleRights().edit, "Edit");
-    EditRolePage::open(*this, identity);
-}
-
-void SelectRolePage::RoleGrid::deleteRecord(var::Identity* identity)
-{
-    requireRoleRight(roleRights().drop, "Delete");
-    DeleteRolePage::open(*this, identity);
-}
-
-void SelectRolePage::RoleGrid::viewRecord(var::Identity* identity)
-{
-    requireRoleRight(roleRights().view, "View");
-    ViewRolePage::open(*this, identity);
 }
 
 void SelectRolePage::RoleGrid::recordReturned(var::Identity* identity) { selectRecord(identity); }
@@ -156,18 +126,7 @@ void SelectRolePage::advanceFrom(fabrication::Entry* entry)
     choose(*one);
 }
 
-void SelectRolePage::writeBody(fabrication::SectWriter& writer)
-{
-    writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(_searchEntry);
-    }
-    writer.heading(com::String("Select from"));
-    _grid.query.Where::clear();
-    _searchEntry.fillRecord(_grid.query);
-    writer.writeGridEntry(_grid);
-}
+void SelectRolePage::writeBody(fabrication::SectWriter& writer) { writeSearch(writer, com::String("Select from")); }
 
 void SelectRolePage::writeActionMenu(fabrication::MenuWriter& writer)
 {

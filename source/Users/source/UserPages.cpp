@@ -509,7 +509,7 @@ void ViewUserPage::roleClicked(qv::Link*)
 {
     if (_role == 0)
         return;
-    requireRoleRight(roleRights().view, "View");
+    roleFamily().refuseUnlessAllowed(roleFamily().rights().view, "View");
     ViewRolePage::open(*this, var::Identity::create(_role));
 }
 

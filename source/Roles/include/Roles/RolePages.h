@@ -4,29 +4,25 @@
 // inheritance and takes each role once, so a role inheriting itself or a cycle of roles is
 // harmless and nothing here refuses one).
 //
-// The links follow the signed-in user's rights on the "role" entry (add, edit, delete, view), and
-// every action asks them again when it runs: an action that reaches a page some other way (a short
-// cut, Enter in a grid, a page pushed by a caller that writes no links) refuses with
-// e::AccessDenied and writes nothing. The editor's save is guarded (AdministratorGuard): an
-// inheritance row added or removed can take the edit right on users or roles from the last user
-// who has it.
+// They are a family of `Shared/RowFamily.h` over the table `Role` (`roleFamily`), whose rights are
+// the user's on the "role" entry: the links follow them, and every action asks them again when it
+// runs, so an action that reaches a page some other way (a short cut, Enter in a grid, a page
+// pushed by a caller that writes no links) refuses with e::AccessDenied and writes nothing. The
+// editor's save is guarded (AdministratorGuard): an inheritance row added or removed can take the
+// edit right on users or roles from the last user who has it.
 //
-// Each page is a counted object made by its create function (autoreleased) or pushed by open;
-// its records and entries are members, its identity retained. GUI thread only.
+// Each page is a counted object made by its create function (autoreleased); its records and
+// entries are members, its identity retained. GUI thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "Application/Permissions.h"
-#include "ViewPage/ViewPage.h"
+#include "Shared/RowFamily.h"
 #include "containers/adtSet.h"
-#include "entries/DeletePage.h"
-#include "entries/EditPage.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"
-#include "entries/GridLinkRights.h"
 #include "entries/TextEntries.h"
 #include "recordclasses/Records.h"
 #include "records/StringValue.h"
@@ -34,13 +30,16 @@
 
 class AdministratorGuard;
 
-namespace fabrication {
-class Entry;
-}
 namespace qv {
 class Link;
 }
 
+// The roles as a family: the "role" entry's rights and the pages below.
+const RowFamily& roleFamily();
+
+// Not on `EditRowPage`, whose refusal is in canSave: canSave is also asked while the menu is
+// written, so an editor shown to a user without the right would fail as it is drawn. The right is
+// asked in beforeStore instead, when the save runs and before anything is stored.
 class EditRolePage : public fabrication::EditPage {
 public:
     // One row of the inheritance grid: the page and the child it stands for (which the role's
@@ -95,15 +94,11 @@ public:
     // A new page over the role of the identity, or a new role when it holds none (or is null);
     // autoreleased.
     static EditRolePage* create(var::Identity* identity);
-    // Pushes the page as a child step of the page, or starts it from the grid entry.
-    static void open(qv::Page& page, var::Identity* identity);
-    static void open(fabrication::Entry& grid, var::Identity* identity);
 
     ~EditRolePage() override;
     void dealloc() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    // The add right for a new role, the edit right otherwise: e::AccessDenied before anything is
-    // stored or written.
+    // The add right for a new role, the edit right otherwise.
     void beforeStore() override;
     // The guard opened, then asked again once the role and its rows are written.
     void beforeSave(odbc::Transaction& transaction) override;
@@ -124,7 +119,7 @@ private:
     std::unique_ptr<AdministratorGuard> _guard;
 };
 
-class ViewRolePage : public ViewPage {
+class ViewRolePage : public ViewRowPage {
 public:
     // The role's name beside the archived query of Role.
     class RoleQuery : public ViewPage::ArchivedQuery {
@@ -136,40 +131,32 @@ public:
 
     // Autoreleased; the identity is copied.
     static ViewRolePage* create(std::int32_t identity);
+    // Pushed as a child step of the page.
     static void open(qv::Page& page, var::Identity* identity);
-    static void open(fabrication::Entry& grid, var::Identity* identity);
 
-    void dealloc() override;
-    void detail(com::String& out) override { out = _name; }
     void writeBody(fabrication::SectWriter& section) override;
-    void writeActionMenu(fabrication::MenuWriter& menu) override;
 
-    // The action links: the editor, or the delete page after which the view steps back; each
-    // refused with e::AccessDenied without its right.
+    // What the action links do: the editor, or the delete page after which the view steps back;
+    // each refused with e::AccessDenied without its right.
     void editClicked(qv::Link*);
     void deleteClicked(qv::Link*);
 
-    std::int32_t role() const { return _role->identity(); }
+    std::int32_t role() const { return shown()->identity(); }
 
 private:
     explicit ViewRolePage(std::int32_t identity);
-
-    com::Retained<var::Identity> _role;
-    com::String _name;
 };
 
+// Not on `DeleteRowPage`, whose refusal is in canDelete: canDelete is also asked while the menu is
+// written, so the page shown to a user without the right would fail as it is drawn. The right is
+// asked in beforeDelete instead, inside the transaction before anything is deleted.
 class DeleteRolePage : public fabrication::DeletePage {
 public:
     // Autoreleased; the identity is retained.
     static DeleteRolePage* create(var::Identity* identity);
-    // Pushed from a page, which steps back once the role is deleted; started from a grid entry.
-    static void open(qv::Page& page, var::Identity* identity);
-    static void open(fabrication::Entry& grid, var::Identity* identity);
 
     ~DeleteRolePage() override;
-    void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    // The delete right: e::AccessDenied, inside the transaction, before anything is deleted.
     void beforeDelete(odbc::Transaction& transaction) override;
 
     RoleAlter& role() { return _role; }
@@ -179,11 +166,3 @@ private:
 
     RoleAlter _role;
 };
-
-// The signed-in user's rights on roles: four flags, nonzero denies.
-PermissionEntry roleRights();
-// e::AccessDenied naming the action when the right denies it.
-void requireRoleRight(int right, const char* action);
-// A role grid's links by the rights as they are now: each link by its own right, so that a user
-// who may edit roles but not delete them sees only the delete link greyed.
-void fillRoleLinkRights(fabrication::GridLinkRights& links);

@@ -8,16 +8,18 @@
 // role added through the grid's add link counts as chosen.
 //
 // The grid's links follow the signed-in user's rights on the "role" entry, and its add, edit, view
-// and delete actions ask them again when they run (e::AccessDenied). The page retains its answer;
-// its search record, picker and grid are members. GUI thread only.
+// and delete actions ask them again when they run (e::AccessDenied): they are the role family's
+// (`FamilyActions`), and the page searches as the family's pickers do (`RowSearch`). It is not a
+// `PickRowPage`: that base answers one identity, and this page also answers a set of several.
+// The page retains its answer; its search record, picker and grid are members. GUI thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "Shared/RowFamily.h"
 #include "containers/adtSet.h"
 #include "entries/EntryPage.h"
-#include "entries/GridLinkRights.h"
 #include "entries/SimpleGridEntry.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/Records.h"
@@ -25,9 +27,9 @@
 #include "records/StringValue.h"
 #include "values/varVariable.h"
 
-class SelectRolePage : public fabrication::EntryPage {
+class SelectRolePage : public fabrication::EntryPage, public RowSearch {
 public:
-    class RoleGrid : public fabrication::SimpleGridEntry {
+    class RoleGrid : public FamilyActions<fabrication::SimpleGridEntry> {
     public:
         // The roles by name, one column.
         class RoleQuery : public fabrication::Query {
@@ -42,11 +44,6 @@ public:
         // Several rows may be selected on a page for several roles.
         RoleGrid(SelectRolePage& page, bool several);
 
-        // The role pages, each refused without its right.
-        void addRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
         // A role the grid's add link added is chosen.
         void recordReturned(var::Identity* identity) override;
         // Enter in the grid chooses the selected row.
@@ -57,14 +54,11 @@ public:
         // The select link from the page's template, then the standard links.
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        // The signed-in user's rights as they are now.
-        const fabrication::GridLinkRights& linkRights() override;
 
         RoleQuery query;
 
     private:
         SelectRolePage& _page;
-        fabrication::GridLinkRights _rights;
     };
 
     // A page for one role. When the answer holds an identity that role's row is selected and the
@@ -94,7 +88,8 @@ public:
     bool several() const { return _answerSet != nullptr; }
     const com::String& titleTemplate() const { return _titleTemplate; }
     RoleEntry& searchEntry() { return _searchEntry; }
-    RoleGrid& grid() { return _grid; }
+    RoleEntry& picker() override { return _searchEntry; }
+    RoleGrid& grid() override { return _grid; }
 
 private:
     SelectRolePage(var::Identity* answer, adt::Set<unsigned int>* answerSet, const com::String& titleTemplate,
