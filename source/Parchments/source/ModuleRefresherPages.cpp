@@ -20,23 +20,6 @@ namespace modulerefresherpages {
 namespace c = schema::column;
 namespace t = schema::table;
 
-PermissionEntry refresherRights() { return Application::singleton()->entryRights("module"); }
-
-void requireRefresherRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s {ModuleRefresher}", action));
-}
-
-void fillRefresherLinkRights(fabrication::GridLinkRights& links)
-{
-    const PermissionEntry rights = refresherRights();
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-}
-
 // The rows of a table whose reference equals the refresher.
 std::int32_t refresherCountOf(framework::ModelOfTable* table, framework::ModelOfTableRefer* column,
                               std::int32_t refresher)
@@ -47,9 +30,23 @@ std::int32_t refresherCountOf(framework::ModelOfTable* table, framework::ModelOf
     return query.count();
 }
 
+constexpr RowTable refreshers = {
+    .table = "ModuleRefresher",
+    .entry = &schema::item::Entry_module,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditModuleRefresherPage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteModuleRefresherPage::create(identity); },
+    .createView = [](var::Identity* identity) -> qv::Page* {
+        return ViewModuleRefresherPage::create(identity != nullptr ? identity->identity() : 0);
+    },
+};
+
+const RowTableFamily refresherRows(refreshers);
+
 }  // namespace modulerefresherpages
 
 using namespace modulerefresherpages;
+
+const RowFamily& moduleRefresherFamily() { return refresherRows; }
 
 // ---- The grids of both lists --------------------------------------------------------------------
 
@@ -65,19 +62,13 @@ ModuleRefresherRows::ModuleRefresherRows()
 ModuleRefresherRows::~ModuleRefresherRows() = default;
 
 ModuleRefresherGridBase::ModuleRefresherGridBase(fabrication::EntryPage& page, int selection)
-    : SimpleGridEntry(page, com::String("{ModuleRefresher}"), query, fabrication::GridLinkRights::allLinks, selection,
-                      0)
+    : FamilyActions(moduleRefresherFamily(), page, moduleRefresherFamily().caption(RowFamily::Item), query,
+                    fabrication::GridLinkRights::allLinks, selection, 0)
 {}
-
-const fabrication::GridLinkRights& ModuleRefresherGridBase::linkRights()
-{
-    fillRefresherLinkRights(_rights);
-    return _rights;
-}
 
 void ModuleRefresherGridBase::addRecord(var::Identity*)
 {
-    requireRefresherRight(refresherRights().add, "Add");
+    family().refuseUnlessAllowed(family().rights().add, "Add");
     // A refresher starts from its module: nothing is added until one is chosen.
     var::Identity* chosen = var::Identity::create(0);
     SelectModulePage* page =
@@ -91,24 +82,6 @@ void ModuleRefresherGridBase::moduleChosen(qv::Page*, com::Object* answer, bool&
     if (chosen == nullptr || chosen->identity() == 0)
         return;
     startPage(EditModuleRefresherPage::addWithModule(chosen));
-}
-
-void ModuleRefresherGridBase::editRecord(var::Identity* identity)
-{
-    requireRefresherRight(refresherRights().edit, "Edit");
-    startPage(EditModuleRefresherPage::create(identity));
-}
-
-void ModuleRefresherGridBase::deleteRecord(var::Identity* identity)
-{
-    requireRefresherRight(refresherRights().drop, "Delete");
-    startPage(DeleteModuleRefresherPage::create(identity));
-}
-
-void ModuleRefresherGridBase::viewRecord(var::Identity* identity)
-{
-    requireRefresherRight(refresherRights().view, "View");
-    startPage(ViewModuleRefresherPage::create(identity != nullptr ? identity->identity() : 0));
 }
 
 // ---- The list -----------------------------------------------------------------------------------
@@ -129,45 +102,13 @@ ManageModuleRefreshersPage* ManageModuleRefreshersPage::create()
     return com::autorelease(new ManageModuleRefreshersPage());
 }
 
-void ManageModuleRefreshersPage::open(qv::Page& page) { page.pushPage(create()); }
-
 ManageModuleRefreshersPage::ManageModuleRefreshersPage()
-    : EntryPage(com::String("{ModuleRefresher|s}")), _searchEntry(*this, _search.moduleRefresher), _grid(*this)
+    : ManageRowsPage(moduleRefresherFamily()), _searchEntry(*this, _search.moduleRefresher), _grid(*this)
 {
     _searchEntry.setFilter(true);
 }
 
-void ManageModuleRefreshersPage::advanceFrom(fabrication::Entry* entry)
-{
-    if (entry != &_searchEntry) {
-        EntryPage::advanceFrom(entry);
-        return;
-    }
-    const std::int32_t chosen = _searchEntry.identityChosen();
-    if (chosen == 0) {
-        refresh();
-        return;
-    }
-    requireRefresherRight(refresherRights().view, "View");
-    pushPage(ViewModuleRefresherPage::create(chosen));
-}
-
-void ManageModuleRefreshersPage::writeBody(fabrication::SectWriter& writer)
-{
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(_searchEntry);
-    }
-    _grid.query.Where::clear();
-    _searchEntry.fillRecord(_grid.query);
-    writer.writeGridEntry(_grid);
-}
-
-void ManageModuleRefreshersPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ManageModuleRefreshersPage::searchClicked);
-}
+void ManageModuleRefreshersPage::writeBody(fabrication::SectWriter& writer) { writeSearch(writer); }
 
 // ---- The picker ---------------------------------------------------------------------------------
 
@@ -245,15 +186,7 @@ void SelectModuleRefresherPage::advanceFrom(fabrication::Entry* entry)
 
 void SelectModuleRefresherPage::writeBody(fabrication::SectWriter& writer)
 {
-    writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(_searchEntry);
-    }
-    writer.heading(com::String("Select from"));
-    _grid.query.Where::clear();
-    _searchEntry.fillRecord(_grid.query);
-    writer.writeGridEntry(_grid);
+    writeSearch(writer, com::String("Select from"));
 }
 
 void SelectModuleRefresherPage::writeActionMenu(fabrication::MenuWriter& writer)
@@ -426,7 +359,7 @@ EditModuleRefresherPage* EditModuleRefresherPage::addWithModule(var::Identity* m
 }
 
 EditModuleRefresherPage::EditModuleRefresherPage(var::Identity* identity)
-    : EditPage(_refresher, com::String("{Add} {ModuleRefresher}")), _module(*this, _refresher.module),
+    : EditPage(_refresher, moduleRefresherFamily().caption(RowFamily::EditTitle)), _module(*this, _refresher.module),
       _shortName(*this, _refresher.shortName), _supersededBy(*this, _refresher.supersededBy),
       _refreshCount(*this, _refresher.refreshCount), _refreshType(*this, _refresher.refreshType),
       _includes(*this, _refresher.includes), _grid(*this)
@@ -487,15 +420,6 @@ bool EditModuleRefresherPage::allowsNull(fabrication::Entry* entry)
     return EditPage::allowsNull(entry);
 }
 
-void EditModuleRefresherPage::beforeStore()
-{
-    const PermissionEntry rights = refresherRights();
-    if (isAdding())
-        requireRefresherRight(rights.add, "Add");
-    else
-        requireRefresherRight(rights.edit, "Edit");
-}
-
 void EditModuleRefresherPage::afterStore()
 {
     if (_refresher.shortName.isNull())
@@ -516,6 +440,12 @@ ModuleRefresherAlter::Include* EditModuleRefresherPage::presentSelfInclude()
 
 // An include of the refresher itself (from an import or an older database) would stop every
 // letter run: the save waits until it is deleted.
+void EditModuleRefresherPage::beforeStore()
+{
+    const PermissionEntry& rights = moduleRefresherFamily().rights();
+    moduleRefresherFamily().refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit");
+}
+
 bool EditModuleRefresherPage::canSave() { return presentSelfInclude() == nullptr; }
 
 // ---- The view -----------------------------------------------------------------------------------
@@ -548,7 +478,7 @@ ViewModuleRefresherPage::IncludedGrid::IncludedGrid(ViewModuleRefresherPage& pag
 
 const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRights()
 {
-    fillRefresherLinkRights(_rights);
+    _rights = gridLinkRights(moduleRefresherFamily().rights());
     _rights.add = 1;
     _rights.edit = 1;
     _rights.remove = 1;
@@ -557,7 +487,7 @@ const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRi
 
 void ViewModuleRefresherPage::IncludedGrid::viewRecord(var::Identity* identity)
 {
-    requireRefresherRight(refresherRights().view, "View");
+    moduleRefresherFamily().refuseUnlessAllowed(moduleRefresherFamily().rights().view, "View");
     if (identity == nullptr)
         return;
     // A row stands for the refresher it includes.
@@ -575,19 +505,13 @@ ViewModuleRefresherPage* ViewModuleRefresherPage::create(std::int32_t refresher)
 }
 
 ViewModuleRefresherPage::ViewModuleRefresherPage(std::int32_t refresher)
-    : ViewPage(com::String("{ModuleRefresher}")), _refresher(var::Identity::create(refresher)), _grid(*this)
+    : ViewRowPage(moduleRefresherFamily(), var::Identity::create(refresher)), _grid(*this)
 {}
-
-void ViewModuleRefresherPage::dealloc()
-{
-    _refresher.clear();
-    ViewPage::dealloc();
-}
 
 void ViewModuleRefresherPage::writeBody(fabrication::SectWriter& section)
 {
     ModuleRefresherQuery query;
-    query.load(_refresher->identity());
+    query.load(shown()->identity());
     loadHeader(query);
     _detail = com::String::formatted("%s %s", query.module.identifier.displayText().text(),
                                      query.module.name.displayText().text());
@@ -602,30 +526,8 @@ void ViewModuleRefresherPage::writeBody(fabrication::SectWriter& section)
     }
     section.subheading(com::String("Included {Module|s}"));
     _grid.query.Where::clear();
-    _grid.query.addReferEquals(_grid.query.refresher, _refresher->identity());
+    _grid.query.addReferEquals(_grid.query.refresher, shown()->identity());
     section.writeGridEntry(_grid);
-}
-
-void ViewModuleRefresherPage::writeActionMenu(fabrication::MenuWriter& menu)
-{
-    const PermissionEntry rights = refresherRights();
-    menu.link(rights.edit != 0, com::String("Edit {ModuleRefresher}"));
-    menu.linkAction().bind(this, &ViewModuleRefresherPage::editClicked);
-    menu.link(rights.drop != 0, com::String("Delete {ModuleRefresher}"));
-    menu.linkAction().bind(this, &ViewModuleRefresherPage::deleteClicked);
-    writeArchivedToggle(menu, schema::item::Entry_module);
-}
-
-void ViewModuleRefresherPage::editClicked(qv::Link*)
-{
-    requireRefresherRight(refresherRights().edit, "Edit");
-    pushPage(EditModuleRefresherPage::create(var::Identity::create(_refresher->identity())));
-}
-
-void ViewModuleRefresherPage::deleteClicked(qv::Link*)
-{
-    requireRefresherRight(refresherRights().drop, "Delete");
-    pushPageThenPreviousStep(DeleteModuleRefresherPage::create(var::Identity::create(_refresher->identity())));
 }
 
 // ---- The delete page ----------------------------------------------------------------------------
@@ -636,9 +538,9 @@ DeleteModuleRefresherPage* DeleteModuleRefresherPage::create(var::Identity* iden
 }
 
 DeleteModuleRefresherPage::DeleteModuleRefresherPage(var::Identity* identity)
-    : DeletePage(_refresher, com::String("Delete {ModuleRefresher}?"))
+    : DeletePage(_refresher, moduleRefresherFamily().caption(RowFamily::DeleteTitle))
 {
-    setIdentity(identity);
+    setIdentity(orNewRow(identity));
 }
 
 void DeleteModuleRefresherPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -666,7 +568,7 @@ void DeleteModuleRefresherPage::writeInUse(fabrication::SectWriter& section, fab
 
 void DeleteModuleRefresherPage::beforeDelete(odbc::Transaction&)
 {
-    requireRefresherRight(refresherRights().drop, "Delete");
+    moduleRefresherFamily().refuseUnlessAllowed(moduleRefresherFamily().rights().drop, "Delete");
 }
 
 // ---- The names ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The pages of the module refreshers: the list, the picker, the editor with the grid of the
-// refreshers it includes, the view and the delete page. A refresher has no rights of its own: the
+// refreshers it includes, the view and the delete page: a family of `Shared/RowFamily.h` over the
+// table `ModuleRefresher` (`moduleRefresherFamily`). A refresher has no rights of its own: the
 // signed-in user's rights on the "module" entry grey the links, and each add, edit and delete asks
 // them again when it runs (e::AccessDenied, nothing written).
 //
@@ -10,13 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "ViewPage/ViewPage.h"
+#include "Shared/RowFamily.h"
 #include "entries/ChoiceEntries.h"
-#include "entries/DeletePage.h"
-#include "entries/EditPage.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"
-#include "entries/GridLinkRights.h"
 #include "entries/NumberEntries.h"
 #include "entries/SimpleGridEntry.h"
 #include "entries/TextEntries.h"
@@ -30,6 +28,9 @@
 namespace qv {
 class Link;
 }
+
+// The refreshers as a family: the "module" entry's rights and the pages below.
+const RowFamily& moduleRefresherFamily();
 
 // The refreshers with their modules' codes and names, the sorts of both grids.
 class ModuleRefresherRows : public fabrication::Query {
@@ -47,26 +48,22 @@ public:
     fabrication::SortBy byNameThenIdentifier;
 };
 
-// The grid of either list: the refresher pages, each asking the module rights again.
-class ModuleRefresherGridBase : public fabrication::SimpleGridEntry {
+// The grid of either list: the family's pages, each asking the module rights again. Its add does
+// not start the family's editor at once: a refresher starts from its module, chosen first.
+class ModuleRefresherGridBase : public FamilyActions<fabrication::SimpleGridEntry> {
 public:
     ModuleRefresherGridBase(fabrication::EntryPage& page, int selection);
 
     void addRecord(var::Identity* identity) override;
-    void editRecord(var::Identity* identity) override;
-    void deleteRecord(var::Identity* identity) override;
-    void viewRecord(var::Identity* identity) override;
-    const fabrication::GridLinkRights& linkRights() override;
 
     ModuleRefresherRows query;
 
 private:
     void moduleChosen(qv::Page* page, com::Object* answer, bool& accepted);
-
-    fabrication::GridLinkRights _rights;
 };
 
-class ManageModuleRefreshersPage : public fabrication::EntryPage {
+// The family's list, with no headings: the search field, then the grid.
+class ManageModuleRefreshersPage : public ManageRowsPage {
 public:
     class ModuleRefresherGrid : public ModuleRefresherGridBase {
     public:
@@ -77,26 +74,24 @@ public:
     };
 
     static ManageModuleRefreshersPage* create();
-    static void open(qv::Page& page);
 
-    // Enter in the search field: the refresher named there is viewed, an empty field searches.
-    void advanceFrom(fabrication::Entry* entry) override;
     void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
 
     ModuleRefresherEntry& searchEntry() { return _searchEntry; }
-    ModuleRefresherGrid& grid() { return _grid; }
+    ModuleRefresherEntry& picker() override { return _searchEntry; }
+    ModuleRefresherGrid& grid() override { return _grid; }
 
 private:
     ManageModuleRefreshersPage();
-    void searchClicked(qv::Link*) { refresh(); }
 
     SearchAlter _search;
     ModuleRefresherEntry _searchEntry;
     ModuleRefresherGrid _grid;
 };
 
-class SelectModuleRefresherPage : public fabrication::EntryPage {
+// The family's picker, searching as the family's pickers do; not a `PickRowPage`, which requires
+// an identity holder, while this page may be opened with no answer and answers nothing.
+class SelectModuleRefresherPage : public fabrication::EntryPage, public RowSearch {
 public:
     class ModuleRefresherGrid : public ModuleRefresherGridBase {
     public:
@@ -126,7 +121,8 @@ public:
 
     const com::String& titlePattern() const { return _titlePattern; }
     ModuleRefresherEntry& searchEntry() { return _searchEntry; }
-    ModuleRefresherGrid& grid() { return _grid; }
+    ModuleRefresherEntry& picker() override { return _searchEntry; }
+    ModuleRefresherGrid& grid() override { return _grid; }
 
 private:
     SelectModuleRefresherPage(var::Identity* answer, const com::String& titlePattern, bool keepTitle);
@@ -141,6 +137,9 @@ private:
     ModuleRefresherGrid _grid;
 };
 
+// Not on `EditRowPage`, whose refusal is in canSave: canSave is also asked while the menu is
+// written, so an editor shown to a user without the right would fail as it is drawn. The right is
+// asked in beforeStore instead, when the save runs and before anything is stored.
 class EditModuleRefresherPage : public fabrication::EditPage {
 public:
     // One row of the include grid: the child it stands for, with its optional tick.
@@ -225,7 +224,7 @@ private:
     IncludeGrid _grid;
 };
 
-class ViewModuleRefresherPage : public ViewPage {
+class ViewModuleRefresherPage : public ViewRowPage {
 public:
     class ModuleRefresherQuery : public ViewPage::ArchivedQuery {
     public:
@@ -256,6 +255,7 @@ public:
         };
         explicit IncludedGrid(ViewModuleRefresherPage& page);
         void viewRecord(var::Identity* identity) override;
+        // The view link alone, by the module rights.
         const fabrication::GridLinkRights& linkRights() override;
 
         Rows query;
@@ -266,23 +266,19 @@ public:
 
     static ViewModuleRefresherPage* create(std::int32_t refresher);
 
-    void dealloc() override;
-    void detail(com::String& out) override { out = _detail; }
     void writeBody(fabrication::SectWriter& section) override;
-    void writeActionMenu(fabrication::MenuWriter& menu) override;
-    void editClicked(qv::Link*);
-    void deleteClicked(qv::Link*);
 
     IncludedGrid& grid() { return _grid; }
 
 private:
     explicit ViewModuleRefresherPage(std::int32_t refresher);
 
-    com::Retained<var::Identity> _refresher;
-    com::String _detail;
     IncludedGrid _grid;
 };
 
+// Not on `DeleteRowPage`, whose refusal is in canDelete: canDelete is also asked while the menu is
+// written, so the page shown to a user without the right would fail as it is drawn. The right is
+// asked in beforeDelete instead, inside the transaction before anything is deleted.
 class DeleteModuleRefresherPage : public fabrication::DeletePage {
 public:
     static DeleteModuleRefresherPage* create(var::Identity* identity);
