@@ -11,9 +11,9 @@
 // members; identities, holders and contexts are retained. GUI thread only.
 #pragma once
 
-#include "Shared/RowFamily.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Shared/MailingAsAbove.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/TextEntries.h"

@@ -11,8 +11,8 @@
 // members; identities and holders are retained. GUI thread only.
 #pragma once
 
-#include "Shared/RowFamily.h"
 #include "Shared/MailingAsAbove.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/TextEntries.h"

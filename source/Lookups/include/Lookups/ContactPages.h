@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
-#include "Shared/RowFamily.h"
 #include "People/EditPersonBasePage.h"
 #include "People/ViewPersonBasePage.h"
+#include "Shared/RowFamily.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/ContactAlter.h"

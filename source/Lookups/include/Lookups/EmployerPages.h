@@ -20,9 +20,9 @@
 
 #include <cstdint>
 
-#include "Shared/RowFamily.h"
 #include "Lookups/SimpleTypePages.h"
 #include "Shared/MailingAsAbove.h"
+#include "Shared/RowFamily.h"
 #include "entries/AddressEntry.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/TextEntries.h"
