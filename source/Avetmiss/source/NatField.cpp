@@ -573,7 +573,8 @@ void NatField::readText(com::String& line, com::String& text, int width, NatRead
     const char* data = line.text();
     for (int i = 0; i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
-        if (!isReadableByte(byte)) {
+        // Printable ASCII, nearly every byte of a file, is readable without the call.
+        if ((byte < 0x20 || byte > 0x7E) && !isReadableByte(byte)) {
             if (context) {
                 FieldPlace place{context, context->columnOf(line), width, false, com::String()};
                 setBytes(place.raw, data, n);
