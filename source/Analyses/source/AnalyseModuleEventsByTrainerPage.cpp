@@ -12,6 +12,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "values/comCalendar.h"
@@ -57,15 +58,6 @@ using Events = AnalyseModuleEventsByTrainerPage::Events;
 using Column = fabrication::TableColumn<Events>;
 using fabrication::TableWriter;
 
-template <fabrication::Value& (*Of)(Events&)>
-constexpr Column workbookText(const char* caption, int width)
-{
-    return {.caption = caption,
-            .cell = [](Events& q, TableWriter& out) { out.text(Of(q).displayText()); },
-            .format = {width},
-            .shown = TableWriter::Workbook};
-}
-
 // The grid shows the student's names and the module as one value each, the workbook their parts
 // under one heading.
 constexpr Column Columns[] = {
@@ -73,17 +65,20 @@ constexpr Column Columns[] = {
     {.value = [](Events& q) -> fabrication::Value& { return q.student.person.name; },
      .shown = TableWriter::Screen,
      .wrap = 20},
-    workbookText<[](Events& q) -> fabrication::Value& { return q.student.person.name.family; }>("Student", 10),
+    fabrication::workbookText<Events, [](Events& q) -> fabrication::Value& { return q.student.person.name.family; }>(
+        "Student", 10),
     {.cell = [](Events& q, TableWriter& out) { out.text(q.student.person.name.givenNames()); },
      .format = {10},
      .shown = TableWriter::Workbook},
     {.caption = "{Enrolment.course}",
      .cell = [](Events& q, TableWriter& out) { out.text(q.course.identifier.displayText()); },
      .shown = TableWriter::Screen},
-    workbookText<[](Events& q) -> fabrication::Value& { return q.course.identifier; }>("Course", 10),
+    fabrication::workbookText<Events, [](Events& q) -> fabrication::Value& { return q.course.identifier; }>("Course",
+                                                                                                            10),
     {.value = [](Events& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
-    workbookText<[](Events& q) -> fabrication::Value& { return q.module.identifier; }>("Module", 10),
-    workbookText<[](Events& q) -> fabrication::Value& { return q.module.name; }>("", 10),
+    fabrication::workbookText<Events, [](Events& q) -> fabrication::Value& { return q.module.identifier; }>("Module",
+                                                                                                            10),
+    fabrication::workbookText<Events, [](Events& q) -> fabrication::Value& { return q.module.name; }>("", 10),
     {.caption = "Date",
      .value = [](Events& q) -> fabrication::Value& { return q.date; },
      .cell = [](Events& q, TableWriter& out) { out.date(q.date.storage().clock()); },

@@ -13,6 +13,7 @@
 #include "entries/LinkNumber.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "entries/WrittenDocument.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
@@ -146,12 +147,6 @@ bool employerInvoiced(const Invoices& q)
 
 std::int32_t totalCents(const Invoices& q) { return q.total.isNull() ? 0 : q.total.storage().value(); }
 
-// A value of the row that only the workbook shows, in a column of the width.
-constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Invoices&))
-{
-    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
-}
-
 constexpr TableWriter::Column Amount{10, 30, TableWriter::Align::Right};
 
 // The grid shows the student and the course as one value each; the workbook the student's
@@ -160,15 +155,16 @@ constexpr TableWriter::Column Amount{10, 30, TableWriter::Align::Right};
 // writes dates; the workbook's a date either way.
 constexpr Column Columns[] = {
     {.value = [](Invoices& q) -> Value& { return q.student; }, .shown = TableWriter::Screen},
-    inWorkbook("Identifier", 10, [](Invoices& q) -> Value& { return q.student.identifier; }),
-    inWorkbook("Surname", 20, [](Invoices& q) -> Value& { return q.student.person.name.family; }),
+    fabrication::workbookColumn<Invoices>("Identifier", 10, [](Invoices& q) -> Value& { return q.student.identifier; }),
+    fabrication::workbookColumn<Invoices>("Surname", 20,
+                                          [](Invoices& q) -> Value& { return q.student.person.name.family; }),
     {.caption = "Given Names",
      .cell = [](Invoices& q, TableWriter& out) { out.text(q.student.person.name.givenNames()); },
      .format = {25},
      .shown = TableWriter::Workbook},
     {.value = [](Invoices& q) -> Value& { return q.course; }, .shown = TableWriter::Screen},
-    inWorkbook("Course Code", 10, [](Invoices& q) -> Value& { return q.course.identifier; }),
-    inWorkbook("Course Name", 40, [](Invoices& q) -> Value& { return q.course.name; }),
+    fabrication::workbookColumn<Invoices>("Course Code", 10, [](Invoices& q) -> Value& { return q.course.identifier; }),
+    fabrication::workbookColumn<Invoices>("Course Name", 40, [](Invoices& q) -> Value& { return q.course.name; }),
     {.caption = "Invoice Date",
      .value = [](Invoices& q) -> Value& { return q.date; },
      .cell = [](Invoices& q, TableWriter& out) { out.date(q.date.storage().clock()); },

@@ -10,6 +10,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "values/comCalendar.h"
@@ -74,17 +75,6 @@ void trimmed(TableWriter& out, const com::String& text)
     out.text(kept);
 }
 
-// A workbook column of one of the row's texts.
-template <fabrication::Value& (*Of)(Register&)>
-constexpr Column workbookText(const char* caption, int width, unsigned option = 0)
-{
-    return {.caption = caption,
-            .cell = [](Register& q, TableWriter& out) { trimmed(out, Of(q).displayText()); },
-            .format = {width},
-            .shown = TableWriter::Workbook,
-            .option = option};
-}
-
 // The workbook's options: its type's and its module's columns, which a chosen type or module, the
 // same on every row, leaves out.
 enum Options : unsigned { TypeColumn = 1, ModuleColumns = 2 };
@@ -92,7 +82,8 @@ enum Options : unsigned { TypeColumn = 1, ModuleColumns = 2 };
 // The grid shows the reference and the student and module as one value each; the workbook writes
 // the student's contact details instead, the type's column first and the module's two last.
 constexpr Column Columns[] = {
-    workbookText<[](Register& q) -> fabrication::Value& { return q.type.name; }>("Type", 20, TypeColumn),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.type.name; }, trimmed>(
+        "Type", 20, TypeColumn),
     {.caption = "Date",
      .value = [](Register& q) -> fabrication::Value& { return q.date; },
      .cell = [](Register& q, TableWriter& out) { out.date(q.date.storage().clock()); },
@@ -103,8 +94,10 @@ constexpr Column Columns[] = {
      .cell = [](Register& q, TableWriter& out) { trimmed(out, q.number.displayText()); },
      .format = {10}},
     {.value = [](Register& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
-    workbookText<[](Register& q) -> fabrication::Value& { return q.student.identifier; }>("Identifier", 10),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.identifier; },
+                              trimmed>("Identifier", 10),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.person.name.family; },
+                              trimmed>("Surname", 20),
     {.caption = "Given Names",
      .cell = [](Register& q, TableWriter& out) { trimmed(out, q.student.person.name.givenNames()); },
      .format = {25},
@@ -113,9 +106,12 @@ constexpr Column Columns[] = {
      .cell = [](Register& q, TableWriter& out) { out.date(q.dateOfBirth.storage().clock()); },
      .format = {10},
      .shown = TableWriter::Workbook},
-    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.street1; }>("Street 1", 20),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.street2; }>("Street 2", 20),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.suburb; }>("Suburb", 10),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.residentialAddress.street1; },
+                              trimmed>("Street 1", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.residentialAddress.street2; },
+                              trimmed>("Street 2", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.residentialAddress.suburb; },
+                              trimmed>("Suburb", 10),
     {.caption = "State",
      .cell =
          [](Register& q, TableWriter& out) {
@@ -124,7 +120,9 @@ constexpr Column Columns[] = {
          },
      .format = {10},
      .shown = TableWriter::Workbook},
-    workbookText<[](Register& q) -> fabrication::Value& { return q.residentialAddress.postcode; }>("Post Code", 10),
+    fabrication::workbookText<
+        Register, [](Register& q) -> fabrication::Value& { return q.residentialAddress.postcode; }, trimmed>(
+        "Post Code", 10),
     {.caption = "Country",
      .cell =
          [](Register& q, TableWriter& out) {
@@ -133,14 +131,19 @@ constexpr Column Columns[] = {
          },
      .format = {10},
      .shown = TableWriter::Workbook},
-    workbookText<[](Register& q) -> fabrication::Value& { return q.homePhone; }>("Home Phone", 20),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.workPhone; }>("Work Phone", 20),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.mobile; }>("Mobile", 20),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.email; }>("Email", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.homePhone; }, trimmed>(
+        "Home Phone", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.workPhone; }, trimmed>(
+        "Work Phone", 20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.mobile; }, trimmed>("Mobile",
+                                                                                                              20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.email; }, trimmed>("Email",
+                                                                                                             20),
     {.value = [](Register& q) -> fabrication::Value& { return q.module; }, .shown = TableWriter::Screen, .wrap = 40},
-    workbookText<[](Register& q) -> fabrication::Value& { return q.module.identifier; }>("Module Code", 15,
-                                                                                         ModuleColumns),
-    workbookText<[](Register& q) -> fabrication::Value& { return q.module.name; }>("Module Name", 40, ModuleColumns),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.module.identifier; },
+                              trimmed>("Module Code", 15, ModuleColumns),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.module.name; }, trimmed>(
+        "Module Name", 40, ModuleColumns),
 };
 
 }  // namespace registerpage

@@ -17,6 +17,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
@@ -367,13 +368,6 @@ using fabrication::TableColumn;
 using fabrication::TableWriter;
 using fabrication::Value;
 
-// A value of the row that only the workbooks show, in a column of the width.
-template <class Q>
-constexpr TableColumn<Q> inWorkbook(const char* caption, int width, Value& (*value)(Q&))
-{
-    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
-}
-
 // The student and the enrolment, which both lists begin with, of a row whose enrolment `Of`
 // gives: the grid shows the person's names, the status's short form and the course as one value
 // each; the workbooks the surname and given names, the status's abbreviation and the course's code
@@ -384,7 +378,7 @@ constexpr std::array<TableColumn<Q>, 9> enrolmentColumns()
     return {{
         {.caption = "Identifier", .value = [](Q& q) -> Value& { return Of(q).student.identifier; }, .format = {10}},
         {.value = [](Q& q) -> Value& { return Of(q).student.person; }, .shown = TableWriter::Screen},
-        inWorkbook<Q>("Surname", 20, [](Q& q) -> Value& { return Of(q).student.person.name.family; }),
+        fabrication::workbookColumn<Q>("Surname", 20, [](Q& q) -> Value& { return Of(q).student.person.name.family; }),
         {.caption = "Given Names",
          .cell = [](Q& q, TableWriter& out) { out.text(Of(q).student.person.name.givenNames()); },
          .format = {25},
@@ -400,8 +394,8 @@ constexpr std::array<TableColumn<Q>, 9> enrolmentColumns()
          .cell = [](Q& q, TableWriter& out) { out.date(Of(q).enrolmentDate.storage().clock()); },
          .format = {10}},
         {.value = [](Q& q) -> Value& { return Of(q).course; }, .shown = TableWriter::Screen, .wrap = 40},
-        inWorkbook<Q>("Course Code", 10, [](Q& q) -> Value& { return Of(q).course.identifier; }),
-        inWorkbook<Q>("Course Name", 40, [](Q& q) -> Value& { return Of(q).course.name; }),
+        fabrication::workbookColumn<Q>("Course Code", 10, [](Q& q) -> Value& { return Of(q).course.identifier; }),
+        fabrication::workbookColumn<Q>("Course Name", 40, [](Q& q) -> Value& { return Of(q).course.name; }),
     }};
 }
 
@@ -429,7 +423,8 @@ constexpr auto EnrolmentColumns = joined(
          .cell = [](Enrolments& q,
                     TableWriter& out) { out.count(q.assessments.isNull() ? 0 : q.assessments.storage().value()); },
          .format = {10}},
-        inWorkbook<Enrolments>("Funding", 40, [](Enrolments& q) -> Value& { return q.defaultFunding.type.name; }),
+        fabrication::workbookColumn<Enrolments>("Funding", 40,
+                                                [](Enrolments& q) -> Value& { return q.defaultFunding.type.name; }),
         {.caption = "Employment Status",
          .cell =
              [](Enrolments& q, TableWriter& out) {
@@ -440,18 +435,19 @@ constexpr auto EnrolmentColumns = joined(
          .shown = TableWriter::Workbook},
     }));
 
-constexpr auto ModuleColumns =
-    joined(enrolmentColumns<Modules, enrolmentOf>(),
-           std::to_array<TableColumn<Modules>>({
-               inWorkbook<Modules>("Module Code", 10, [](Modules& q) -> Value& { return q.module.identifier; }),
-               inWorkbook<Modules>("Module Name", 40, [](Modules& q) -> Value& { return q.module.name; }),
-               {.caption = "Date",
-                .cell = [](Modules& q, TableWriter& out) { out.date(q.actualEndDate.storage().clock()); },
-                .format = {10},
-                .shown = TableWriter::Workbook},
-               inWorkbook<Modules>("Mark", 20, [](Modules& q) -> Value& { return q.mark.name; }),
-               inWorkbook<Modules>("Funding", 40, [](Modules& q) -> Value& { return q.funding.type.name; }),
-           }));
+constexpr auto ModuleColumns = joined(
+    enrolmentColumns<Modules, enrolmentOf>(),
+    std::to_array<TableColumn<Modules>>({
+        fabrication::workbookColumn<Modules>("Module Code", 10,
+                                             [](Modules& q) -> Value& { return q.module.identifier; }),
+        fabrication::workbookColumn<Modules>("Module Name", 40, [](Modules& q) -> Value& { return q.module.name; }),
+        {.caption = "Date",
+         .cell = [](Modules& q, TableWriter& out) { out.date(q.actualEndDate.storage().clock()); },
+         .format = {10},
+         .shown = TableWriter::Workbook},
+        fabrication::workbookColumn<Modules>("Mark", 20, [](Modules& q) -> Value& { return q.mark.name; }),
+        fabrication::workbookColumn<Modules>("Funding", 40, [](Modules& q) -> Value& { return q.funding.type.name; }),
+    }));
 
 }  // namespace duetoinvoice
 

@@ -10,6 +10,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
@@ -300,12 +301,6 @@ void concession(Invoices& q, TableWriter& out)
 
 constexpr TableWriter::Column Amount{10, 30, TableWriter::Align::Right};
 
-// A value of the row that only the workbooks show, in a column of the width.
-constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Invoices&))
-{
-    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
-}
-
 // The grid shows the student and the course as one value each, the subject by its tick and the
 // number by the policy; the workbooks the surname and given names, the course's code and name, and
 // the number always. The grid's total is headed by its field's caption, the workbooks' "Total".
@@ -317,7 +312,8 @@ constexpr Column Columns[] = {
     {.value = [](Invoices& q) -> Value& { return q.event.enrolment.student.person; },
      .shown = TableWriter::Screen,
      .wrap = 25},
-    inWorkbook("Surname", 20, [](Invoices& q) -> Value& { return q.event.enrolment.student.person.name.family; }),
+    fabrication::workbookColumn<Invoices>(
+        "Surname", 20, [](Invoices& q) -> Value& { return q.event.enrolment.student.person.name.family; }),
     {.caption = "Given Names",
      .cell = [](Invoices& q, TableWriter& out) { out.text(q.event.enrolment.student.person.name.givenNames()); },
      .format = {25},
@@ -335,12 +331,17 @@ constexpr Column Columns[] = {
      .format = Amount},
     {.caption = "Due", .cell = [](Invoices& q, TableWriter& out) { out.money(q.dueCents()); }, .format = Amount},
     {.value = [](Invoices& q) -> Value& { return q.event.enrolment.course; }, .shown = TableWriter::Screen, .wrap = 40},
-    inWorkbook("Course Code", 10, [](Invoices& q) -> Value& { return q.event.enrolment.course.identifier; }),
-    inWorkbook("Course Name", 40, [](Invoices& q) -> Value& { return q.event.enrolment.course.name; }),
+    fabrication::workbookColumn<Invoices>("Course Code", 10,
+                                          [](Invoices& q) -> Value& { return q.event.enrolment.course.identifier; }),
+    fabrication::workbookColumn<Invoices>("Course Name", 40,
+                                          [](Invoices& q) -> Value& { return q.event.enrolment.course.name; }),
     {.caption = "Concession", .cell = concession, .format = {20}, .wrap = 20},
-    inWorkbook("Postal Line 1", 20, [](Invoices& q) -> Value& { return detailed(q).postal.street1; }),
-    inWorkbook("Postal Line 2", 20, [](Invoices& q) -> Value& { return detailed(q).postal.street2; }),
-    inWorkbook("Postal Suburb", 20, [](Invoices& q) -> Value& { return detailed(q).postal.suburb; }),
+    fabrication::workbookColumn<Invoices>("Postal Line 1", 20,
+                                          [](Invoices& q) -> Value& { return detailed(q).postal.street1; }),
+    fabrication::workbookColumn<Invoices>("Postal Line 2", 20,
+                                          [](Invoices& q) -> Value& { return detailed(q).postal.street2; }),
+    fabrication::workbookColumn<Invoices>("Postal Suburb", 20,
+                                          [](Invoices& q) -> Value& { return detailed(q).postal.suburb; }),
     {.caption = "Postal State",
      .cell =
          [](Invoices& q, TableWriter& out) {
@@ -349,10 +350,11 @@ constexpr Column Columns[] = {
          },
      .format = {5},
      .shown = TableWriter::Workbook},
-    inWorkbook("Postal Postcode", 5, [](Invoices& q) -> Value& { return detailed(q).postal.postcode; }),
-    inWorkbook("Default Delivery Location", 30,
-               [](Invoices& q) -> Value& { return detailed(q).deliveryLocation.name; }),
-    inWorkbook("Comment", 50, [](Invoices& q) -> Value& { return detailed(q).comment; }),
+    fabrication::workbookColumn<Invoices>("Postal Postcode", 5,
+                                          [](Invoices& q) -> Value& { return detailed(q).postal.postcode; }),
+    fabrication::workbookColumn<Invoices>("Default Delivery Location", 30,
+                                          [](Invoices& q) -> Value& { return detailed(q).deliveryLocation.name; }),
+    fabrication::workbookColumn<Invoices>("Comment", 50, [](Invoices& q) -> Value& { return detailed(q).comment; }),
 };
 constexpr std::size_t DetailColumns = 7;
 

@@ -13,6 +13,7 @@
 #include "entries/ListGrid.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/Localize.h"
 #include "shell/FrameworkApplication.h"
@@ -48,29 +49,34 @@ qv::Page* groupPickerPage(EmployerGroupEntry& entry)
 using Employers = ManageEmployersPage::EmployerGrid::Employers;
 using fabrication::TableWriter;
 
-template <fabrication::Value& (*Of)(Employers&)>
-constexpr fabrication::TableColumn<Employers> exported(const char* caption, int width)
-{
-    return {.caption = caption, .value = Of, .format = {.workbookWidth = width}, .shown = TableWriter::Workbook};
-}
-
 constexpr fabrication::TableColumn<Employers> ContactColumns[] = {
-    exported<[](Employers& row) -> fabrication::Value& { return row.name; }>("Employer", 40),
-    exported<[](Employers& row) -> fabrication::Value& { return row.email; }>("Email", 40),
-    exported<[](Employers& row) -> fabrication::Value& { return row.phone; }>("Phone", 15),
-    exported<[](Employers& row) -> fabrication::Value& { return row.contactTitle; }>("Contact Title", 5),
-    exported<[](Employers& row) -> fabrication::Value& { return row.primaryContact.person.name.family; }>(
-        "Contact Surname", 20),
+    fabrication::workbookColumn<Employers>("Employer", 40,
+                                           [](Employers& row) -> fabrication::Value& { return row.name; }),
+    fabrication::workbookColumn<Employers>("Email", 40,
+                                           [](Employers& row) -> fabrication::Value& { return row.email; }),
+    fabrication::workbookColumn<Employers>("Phone", 15,
+                                           [](Employers& row) -> fabrication::Value& { return row.phone; }),
+    fabrication::workbookColumn<Employers>("Contact Title", 5,
+                                           [](Employers& row) -> fabrication::Value& { return row.contactTitle; }),
+    fabrication::workbookColumn<Employers>(
+        "Contact Surname", 20,
+        [](Employers& row) -> fabrication::Value& { return row.primaryContact.person.name.family; }),
     {.caption = "Contact Given Names",
      .cell = [](Employers& row, TableWriter& writer) { writer.text(row.primaryContact.person.name.givenNames()); },
      .format = {.workbookWidth = 25},
      .shown = TableWriter::Workbook},
-    exported<[](Employers& row) -> fabrication::Value& { return row.contactEmail; }>("Contact Email", 40),
-    exported<[](Employers& row) -> fabrication::Value& { return row.contactMobile; }>("Contact Mobile", 15),
-    exported<[](Employers& row) -> fabrication::Value& { return row.contactPhone; }>("Contact Phone", 15),
-    exported<[](Employers& row) -> fabrication::Value& { return row.mailingAddress.street1; }>("Postal Line 1", 20),
-    exported<[](Employers& row) -> fabrication::Value& { return row.mailingAddress.street2; }>("Postal Line 2", 20),
-    exported<[](Employers& row) -> fabrication::Value& { return row.mailingAddress.suburb; }>("Postal Suburb", 20),
+    fabrication::workbookColumn<Employers>("Contact Email", 40,
+                                           [](Employers& row) -> fabrication::Value& { return row.contactEmail; }),
+    fabrication::workbookColumn<Employers>("Contact Mobile", 15,
+                                           [](Employers& row) -> fabrication::Value& { return row.contactMobile; }),
+    fabrication::workbookColumn<Employers>("Contact Phone", 15,
+                                           [](Employers& row) -> fabrication::Value& { return row.contactPhone; }),
+    fabrication::workbookColumn<Employers>(
+        "Postal Line 1", 20, [](Employers& row) -> fabrication::Value& { return row.mailingAddress.street1; }),
+    fabrication::workbookColumn<Employers>(
+        "Postal Line 2", 20, [](Employers& row) -> fabrication::Value& { return row.mailingAddress.street2; }),
+    fabrication::workbookColumn<Employers>(
+        "Postal Suburb", 20, [](Employers& row) -> fabrication::Value& { return row.mailingAddress.suburb; }),
     {.caption = "Postal State",
      .cell =
          [](Employers& row, TableWriter& writer) {
@@ -79,7 +85,8 @@ constexpr fabrication::TableColumn<Employers> ContactColumns[] = {
          },
      .format = {.workbookWidth = 5},
      .shown = TableWriter::Workbook},
-    exported<[](Employers& row) -> fabrication::Value& { return row.mailingAddress.postcode; }>("Postal Postcode", 5),
+    fabrication::workbookColumn<Employers>(
+        "Postal Postcode", 5, [](Employers& row) -> fabrication::Value& { return row.mailingAddress.postcode; }),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "values/varVariable.h"
@@ -26,30 +27,25 @@ using Deferred = ManageParchmentDeferredPage::Deferred;
 using fabrication::TableWriter;
 using parchmentlisting::trimmedText;
 
-template <fabrication::Value& (*Of)(Deferred&)>
-constexpr fabrication::TableColumn<Deferred> workbookText(const char* caption, int width)
-{
-    return {.caption = caption,
-            .cell = [](Deferred& q, TableWriter& out) { trimmedText(out, Of(q).displayText()); },
-            .format = {width},
-            .shown = TableWriter::Workbook};
-}
-
 constexpr fabrication::TableColumn<Deferred> Columns[] = {
     {.caption = "Date",
      .value = [](Deferred& q) -> fabrication::Value& { return q.date; },
      .cell = [](Deferred& q, TableWriter& out) { out.date(q.date.storage().clock()); },
      .format = {10}},
     {.value = [](Deferred& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
-    workbookText<[](Deferred& q) -> fabrication::Value& { return q.student.identifier; }>("Identifier", 10),
-    workbookText<[](Deferred& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname", 20),
+    fabrication::workbookText<Deferred, [](Deferred& q) -> fabrication::Value& { return q.student.identifier; },
+                              trimmedText>("Identifier", 10),
+    fabrication::workbookText<Deferred, [](Deferred& q) -> fabrication::Value& { return q.student.person.name.family; },
+                              trimmedText>("Surname", 20),
     {.caption = "Given Names",
      .cell = [](Deferred& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
      .format = {25},
      .shown = TableWriter::Workbook},
     {.value = [](Deferred& q) -> fabrication::Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
-    workbookText<[](Deferred& q) -> fabrication::Value& { return q.course.identifier; }>("Course Code", 15),
-    workbookText<[](Deferred& q) -> fabrication::Value& { return q.course.name; }>("Course Name", 40),
+    fabrication::workbookText<Deferred, [](Deferred& q) -> fabrication::Value& { return q.course.identifier; },
+                              trimmedText>("Course Code", 15),
+    fabrication::workbookText<Deferred, [](Deferred& q) -> fabrication::Value& { return q.course.name; }, trimmedText>(
+        "Course Name", 40),
     {.value = [](Deferred& q) -> fabrication::Value& { return q.subject; }, .shown = TableWriter::Screen, .wrap = 30},
 };
 

@@ -13,6 +13,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
@@ -97,16 +98,6 @@ using Register = ManageParchmentRegisterPage::Register;
 using RegisterColumn = fabrication::TableColumn<Register>;
 using fabrication::TableWriter;
 
-// A workbook column of one of the row's texts.
-template <class Q, fabrication::Value& (*Of)(Q&)>
-constexpr fabrication::TableColumn<Q> workbookText(const char* caption, int width)
-{
-    return {.caption = caption,
-            .cell = [](Q& q, TableWriter& out) { trimmedText(out, Of(q).displayText()); },
-            .format = {width},
-            .shown = TableWriter::Workbook};
-}
-
 // The grid shows the student and the course as one value each, the workbook their parts.
 constexpr RegisterColumn PlainColumns[] = {
     {.caption = "Date",
@@ -119,16 +110,19 @@ constexpr RegisterColumn PlainColumns[] = {
      .format = {10}},
     {.value = [](Register& q) -> fabrication::Value& { return q.student; }, .shown = TableWriter::Screen, .wrap = 30},
     {.value = [](Register& q) -> fabrication::Value& { return q.usi; }, .shown = TableWriter::Screen},
-    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.identifier; }>("Identifier", 10),
-    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname",
-                                                                                                            20),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.identifier; },
+                              trimmedText>("Identifier", 10),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.student.person.name.family; },
+                              trimmedText>("Surname", 20),
     {.caption = "Given Names",
      .cell = [](Register& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
      .format = {25},
      .shown = TableWriter::Workbook},
     {.value = [](Register& q) -> fabrication::Value& { return q.course; }, .shown = TableWriter::Screen, .wrap = 40},
-    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.identifier; }>("Course Code", 15),
-    workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.name; }>("Course Name", 40),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.identifier; },
+                              trimmedText>("Course Code", 15),
+    fabrication::workbookText<Register, [](Register& q) -> fabrication::Value& { return q.course.name; }, trimmedText>(
+        "Course Name", 40),
 };
 
 using MailMerge = ManageParchmentRegisterPage::MailMerge;
@@ -152,14 +146,18 @@ constexpr MailMergeColumn MailMergeColumns[] = {
                                                            at.year(), at.hour(), at.minute(), at.second()));
          },
      .format = {20}},
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.number; }>("Number", 10),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.number; }, trimmedText>(
+        "Number", 10),
     {.caption = "Date",
      .cell = [](MailMerge& q, TableWriter& out) { out.date(q.date.storage().clock()); },
      .format = {10}},
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.course.identifier; }>("Course", 10),
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.identifier; }>("Identifer", 10),
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.person.name.family; }>("Surname",
-                                                                                                              20),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.course.identifier; },
+                              trimmedText>("Course", 10),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.identifier; },
+                              trimmedText>("Identifer", 10),
+    fabrication::workbookText<
+        MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.student.person.name.family; }, trimmedText>(
+        "Surname", 20),
     {.caption = "Given Name",
      .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
      .format = {15}},
@@ -182,9 +180,12 @@ constexpr MailMergeColumn MailMergeColumns[] = {
     {.caption = "Postcode",
      .cell = [](MailMerge& q, TableWriter& out) { trimmedText(out, mailingAddress(q).postcode.displayText()); },
      .format = {10}},
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.homePhone; }>("Home Phone", 15),
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.mobile; }>("Mobile", 15),
-    workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.workPhone; }>("Work Phone", 15),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.homePhone; }, trimmedText>(
+        "Home Phone", 15),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.mobile; }, trimmedText>(
+        "Mobile", 15),
+    fabrication::workbookText<MailMerge, [](MailMerge& q) -> fabrication::Value& { return q.workPhone; }, trimmedText>(
+        "Work Phone", 15),
 };
 
 }  // namespace parchmentregister
@@ -398,10 +399,12 @@ constexpr TypedColumn TypedColumns[] = {
     {.value = [](TypedRegister& q) -> fabrication::Value& { return q.student; },
      .shown = TableWriter::Screen,
      .wrap = 30},
-    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.student.identifier; }>(
+    fabrication::workbookText<
+        TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.student.identifier; }, trimmedText>(
         "Identifier", 10),
-    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.student.person.name.family; }>(
-        "Surname", 20),
+    fabrication::workbookText<TypedRegister,
+                              [](TypedRegister& q) -> fabrication::Value& { return q.student.person.name.family; },
+                              trimmedText>("Surname", 20),
     {.caption = "Given Names",
      .cell = [](TypedRegister& q, TableWriter& out) { trimmedText(out, q.student.person.name.givenNames()); },
      .format = {25},
@@ -409,10 +412,11 @@ constexpr TypedColumn TypedColumns[] = {
     {.value = [](TypedRegister& q) -> fabrication::Value& { return q.course; },
      .shown = TableWriter::Screen,
      .wrap = 40},
-    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.course.identifier; }>(
+    fabrication::workbookText<TypedRegister,
+                              [](TypedRegister& q) -> fabrication::Value& { return q.course.identifier; }, trimmedText>(
         "Course Code", 15),
-    workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.course.name; }>("Course Name",
-                                                                                                       40),
+    fabrication::workbookText<TypedRegister, [](TypedRegister& q) -> fabrication::Value& { return q.course.name; },
+                              trimmedText>("Course Name", 40),
 };
 
 // The columns with the type column's headings of the kind (the screen's, then the workbook's).

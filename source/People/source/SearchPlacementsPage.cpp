@@ -11,6 +11,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WorkbookColumns.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableNumber.h"
@@ -73,12 +74,6 @@ using Column = fabrication::TableColumn<Rows>;
 using fabrication::TableWriter;
 using fabrication::Value;
 
-// A value of the row that only the workbook shows, in a column of the width.
-constexpr Column inWorkbook(const char* caption, int width, Value& (*value)(Rows&))
-{
-    return {.caption = caption, .value = value, .format = {width}, .shown = TableWriter::Workbook};
-}
-
 // The grid heads the dates by their fields' short captions and writes them as their text, the
 // workbook as date cells under captions of their own; the grid shows the student's names as one
 // value, the employer before the dates, and the hours, which only its query sums (a placement
@@ -88,7 +83,8 @@ constexpr Column Columns[] = {
      .value = [](Rows& q) -> Value& { return q.enrolment.student.identifier; },
      .format = {10}},
     {.value = [](Rows& q) -> Value& { return q.enrolment.student.person.name; }, .shown = TableWriter::Screen},
-    inWorkbook("Surname", 20, [](Rows& q) -> Value& { return q.enrolment.student.person.name.family; }),
+    fabrication::workbookColumn<Rows>("Surname", 20,
+                                      [](Rows& q) -> Value& { return q.enrolment.student.person.name.family; }),
     {.caption = "Given Names",
      .cell = [](Rows& q, TableWriter& out) { out.text(q.enrolment.student.person.name.givenNames()); },
      .format = {25},
@@ -115,7 +111,7 @@ constexpr Column Columns[] = {
          },
      .format = {10, 30, TableWriter::Align::Right},
      .shown = TableWriter::Screen},
-    inWorkbook("Employer", 20, [](Rows& q) -> Value& { return q.at.name; }),
+    fabrication::workbookColumn<Rows>("Employer", 20, [](Rows& q) -> Value& { return q.at.name; }),
 };
 
 }  // namespace searchplacements
