@@ -173,6 +173,7 @@ void DeletePage::writeActionMenu(MenuWriter& writer)
 
 void DeletePage::confirmDelete()
 {
+    refuseDelete();
     if (!canDelete())
         return;
     odbc::Command* command = nullptr;

@@ -179,6 +179,7 @@ void EditPage::writeActionMenu(MenuWriter& writer)
 
 bool EditPage::save()
 {
+    refuseSave();
     if (!canSave())
         return false;
     if (!check())

@@ -350,11 +350,13 @@ void EditDeliveryLocationPage::afterStore()
     row.address.assign(employerAddress);
 }
 
-bool EditDeliveryLocationPage::canSave()
+bool EditDeliveryLocationPage::canSave() { return !(_separating && separatingDenied()) && EditRowPage::canSave(); }
+
+void EditDeliveryLocationPage::refuseSave()
 {
     if (_separating)
         refuseSeparatingUnlessAllowed();
-    return EditRowPage::canSave();
+    EditRowPage::refuseSave();
 }
 
 // ---- The delete page ----------------------------------------------------------------------------

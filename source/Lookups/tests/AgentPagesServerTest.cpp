@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "Lookups/AgentPages.h"
 #include "Lookups/LookupsPages.h"
 #include "Lookups/SimpleTypes.h"
@@ -491,6 +492,64 @@ TEST_P(AgentPagesServer, EveryLinkAndActionFollowsTheAgentRights)
     EXPECT_EQ(
         "ok\n",
         testing_support::clientMatchesGolden(window(), win::Rect(), "agent-list.png", "source/Lookups/tests/data"));
+}
+
+// An editor or a delete page drawn while its right is missing, reached so or left open as the right
+// went: drawn with its link greyed, and the save or delete driven past the link refused, nothing
+// written.
+TEST_P(AgentPagesServer, AnEditorOrDeletePageDrawnWithoutItsRightGreysItsLinkAndRefuses)
+{
+    const int smith = placedAgent("Smith Recruiting", "12 Main Street", true);
+    struct Case {
+        const char* what;
+        Right denied;
+        int row;
+        bool deniedWhileOpen;
+        const char* refusal;
+    } const cases[] = {
+        {"an add reached", Add, 0, false, "Add Agent"},
+        {"an edit reached", Edit, smith, false, "Edit Agent"},
+        {"an edit left open", Edit, smith, true, "Edit Agent"},
+        {"a delete reached", Delete, smith, false, "Delete Agent"},
+        {"a delete left open", Delete, smith, true, "Delete Agent"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (!each.deniedWhileOpen)
+            deny(schema::item::Entry_agent, false, each.denied);
+        const std::string refused = std::string("Access Denied\n - Access denied to: ") + each.refusal;
+        EditAgentPage* editor = nullptr;
+        qv::Page* drawn = nullptr;
+        const char* link = "Save Changes";
+        std::function<bool()> allows;
+        std::function<void()> act;
+        if (each.denied == Delete) {
+            DeleteAgentPage& remove = showPage(DeleteAgentPage::create(var::Identity::create(each.row)));
+            drawn = &remove;
+            link = "Confirm Delete";
+            allows = [&remove] { return remove.canDelete(); };
+            act = [&remove] { remove.confirmDelete(); };
+        } else {
+            editor = &showPage(EditAgentPage::create(var::Identity::create(each.row)));
+            type(editor->nameEntry, "Changed");
+            drawn = editor;
+            allows = [editor] { return editor->canSave(); };
+            act = [editor] { editor->save(); };
+        }
+        if (each.deniedWhileOpen) {
+            deny(schema::item::Entry_agent, false, each.denied);
+            drawn->refresh();
+            pump();
+        }
+        EXPECT_EQ("off", menu(link)) << ::testing::PrintToString(menuLines());
+        EXPECT_FALSE(allows());
+        EXPECT_EQ(refused, testing_support::failureText(act));
+        if (editor != nullptr)
+            leave(*editor);
+        allowEverything();
+        EXPECT_EQ("1", single("select count(*) from [Agent]"));
+        EXPECT_EQ("Smith Recruiting", nameOf(smith));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(AgentPagesServer);

@@ -270,23 +270,26 @@ EditRowPage::EditRowPage(const RowFamily& family, fabrication::Record& record)
     : EditPage(record, family.caption(RowFamily::EditTitle)), _family(family)
 {}
 
-bool EditRowPage::canSave()
+int EditRowPage::saveRight() { return isAdding() ? _family.rights().add : _family.rights().edit; }
+
+bool EditRowPage::canSave() { return saveRight() == 0 && EditPage::canSave(); }
+
+void EditRowPage::refuseSave()
 {
-    if (isAdding())
-        _family.refuseUnlessAllowed(_family.rights().add, "Add");
-    else
-        _family.refuseUnlessAllowed(_family.rights().edit, "Edit");
-    return EditPage::canSave();
+    _family.refuseUnlessAllowed(saveRight(), isAdding() ? "Add" : "Edit");
+    EditPage::refuseSave();
 }
 
 DeleteRowPage::DeleteRowPage(const RowFamily& family, fabrication::Record& record)
     : DeletePage(record, family.caption(RowFamily::DeleteTitle)), _family(family)
 {}
 
-bool DeleteRowPage::canDelete()
+bool DeleteRowPage::canDelete() { return _family.rights().drop == 0 && DeletePage::canDelete(); }
+
+void DeleteRowPage::refuseDelete()
 {
     _family.refuseUnlessAllowed(_family.rights().drop, "Delete");
-    return DeletePage::canDelete();
+    DeletePage::refuseDelete();
 }
 
 var::Identity* rowHolder(const PageArguments& given)

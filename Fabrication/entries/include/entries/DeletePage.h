@@ -43,7 +43,12 @@ public:
     com::Object* pageIdentity() override { return _identity; }
 
     virtual void afterDelete(odbc::Command* command) {}
+    // Whether "Confirm Delete" is live; a delete it denies does nothing. Asked also while the menu
+    // is written, so it only answers.
     virtual bool canDelete() { return true; }
+    // Asked first when the delete runs, before canDelete: throws (nothing deleted) when the delete
+    // is refused with a reason, such as a right the user no longer has.
+    virtual void refuseDelete() {}
     virtual void afterDeleteInTransaction(odbc::Transaction& transaction) {}
     virtual void beforeDelete(odbc::Transaction& transaction) {}
     // The record's details, written by each table's page.

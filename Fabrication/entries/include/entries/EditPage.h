@@ -45,7 +45,12 @@ public:
     virtual void afterStore() {}
     virtual void beforeStore() {}
     virtual void afterSave(odbc::Transaction& transaction) {}
+    // Whether "Save Changes" is live; a save it denies does nothing. Asked also while the menu is
+    // written, so it only answers.
     virtual bool canSave() { return true; }
+    // Asked first when a save runs, before canSave and the checks: throws (nothing stored) when the
+    // save is refused with a reason, such as a right the user no longer has.
+    virtual void refuseSave() {}
     virtual void beforeSave(odbc::Transaction& transaction) {}
     virtual void writeForm(SectWriter& section, FormWriter& form) = 0;
     // In search mode: true when the subclass went to an existing record instead of saving.

@@ -183,6 +183,7 @@ public:
     void afterStore() override;
     // Separating also needs the right to edit employers.
     bool canSave() override;
+    void refuseSave() override;
 
     bool separating() const { return _separating; }
     bool linked() const { return row.isEmployer.isPresent(); }

@@ -282,22 +282,29 @@ private:
     com::Retained<var::Identity> _identity;
 };
 
-// The edit page: a save refused (before anything is written) when the user may not add, or edit, now.
+// The edit page: "Save Changes" greyed while the user may not add, or edit, and a save refused
+// (before anything is checked or written) when the user may not now. The menu only asks: a page
+// drawn after the right went stays drawn.
 class EditRowPage : public fabrication::EditPage {
 public:
     bool canSave() override;
+    void refuseSave() override;
 
 protected:
     EditRowPage(const RowFamily& family, fabrication::Record& record);
 
 private:
+    int saveRight();
+
     const RowFamily& _family;
 };
 
-// The delete page: the delete refused (before anything is written) when the user may not delete now.
+// The delete page: "Confirm Delete" greyed while the user may not delete, and the delete refused
+// (before anything is written) when the user may not now.
 class DeleteRowPage : public fabrication::DeletePage {
 public:
     bool canDelete() override;
+    void refuseDelete() override;
 
 protected:
     DeleteRowPage(const RowFamily& family, fabrication::Record& record);
