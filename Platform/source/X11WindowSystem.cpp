@@ -414,7 +414,13 @@ void X11WindowSystem::post(Window window, std::uint32_t message, std::uintptr_t 
 NativeWindow X11WindowSystem::create(const NativeWindowSpec& spec)
 {
     XSetWindowAttributes attributes{};
+    // A page window keeps no background, so that an expose or a resize never flashes before its
+    // bitmap is copied back. A dialog (a window with an owner) comes up over a page, and its first
+    // paint may come late in a busy program: the server clears it to white paper meanwhile, so that
+    // the page's labels never show through it.
+    const bool dialog = spec.owner != 0 && !spec.popup;
     attributes.background_pixmap = None;
+    attributes.background_pixel = WhitePixel(_display, _screen);
     attributes.bit_gravity = NorthWestGravity;
     attributes.override_redirect = spec.popup ? True : False;
     // PropertyChangeMask: the window manager says through WM_STATE that the window was minimized.
@@ -424,7 +430,9 @@ NativeWindow X11WindowSystem::create(const NativeWindowSpec& spec)
     const int width = std::max(1, spec.bounds.width), height = std::max(1, spec.bounds.height);
     Window window = XCreateWindow(_display, _root, spec.bounds.x, spec.bounds.y, static_cast<unsigned>(width),
                                   static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                  CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &attributes);
+                                  static_cast<unsigned long>(dialog ? CWBackPixel : CWBackPixmap) | CWBitGravity |
+                                      CWOverrideRedirect | CWEventMask,
+                                  &attributes);
     if (!window)
         return 0;
     XClassHint classHint;

@@ -167,6 +167,24 @@ TEST_F(X11Windows, PopUpsAreOverrideRedirect)
     owner->destroy();
 }
 
+// A dialog comes up over its owner white before it paints anything, not showing what lies beneath
+// it: the loop is not served between its creation and the look, so nothing has painted it.
+TEST_F(X11Windows, ADialogIsWhiteBeforeItsFirstPaint)
+{
+    auto owner = shownWindow();
+    com::Retained<RecordingWindow> dialog;
+    dialog.adopt(new RecordingWindow());
+    dialog->create(owner.get(), com::String("Dialog"), 120, 80, 150, 150);
+    ASSERT_TRUE(dialog->isVisible());
+    // One colour, white: the enumeration of the unique colours is one pixel wide.
+    const std::string colours =
+        run({"sh", "-c", "import -window " + id(*dialog) + " png:- | convert png:- -unique-colors -depth 8 txt:-"});
+    EXPECT_NE(colours.find("enumeration: 1,1,"), std::string::npos) << colours;
+    EXPECT_NE(colours.find("#FFFFFF"), std::string::npos) << colours;
+    dialog->destroy();
+    owner->destroy();
+}
+
 TEST_F(X11Windows, TheClipboardRoundTripsWithXclip)
 {
     auto window = shownWindow();
