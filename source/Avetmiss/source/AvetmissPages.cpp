@@ -141,7 +141,7 @@ void AvetmissCollectionNavigate::write(qv::Sect* sect)
         link->setEnabled(records > 0);
         newCellIn(writer, layout, 2);
         writer->plainFont(Bold);
-        writer->format("%d records", records);
+        writer->format(records == 1 ? "%d record" : "%d records", records);
         if (i + 1 < count) {
             writer->close();
             layout->nextRow();

@@ -241,7 +241,7 @@ TEST_F(AvetmissPagesTest, TheFileTableCountsEachFileAndOpensWhatTheCountCalls)
     nat->fundingCount = 1;
     show(com::autorelease(new TablePage(nat)));
     const std::vector<std::string> expected = {
-        "NAT00010|[Training Organisation]|1 records",
+        "NAT00010|[Training Organisation]|1 record",
         "NAT00020|[Delivery Locations]|2 records",
         "NAT00030|[Programs]|0 records",
         "NAT00060|[Subjects]|0 records",
@@ -249,7 +249,7 @@ TEST_F(AvetmissPagesTest, TheFileTableCountsEachFileAndOpensWhatTheCountCalls)
         "NAT00085|[Client Postal Details]|0 records",
         "NAT00090|[Disabilities]|0 records",
         "NAT00100|[Prior Educational Achievements]|0 records",
-        "NAT00120|[Training Activities]|0 records|[Funding contract]|1 records|[Outcomes]|0 records",
+        "NAT00120|[Training Activities]|0 records|[Funding contract]|1 record|[Outcomes]|0 records",
         "NAT00130|[Programs Completed]|0 records",
     };
     for (const std::string& line : expected)
@@ -288,7 +288,7 @@ TEST_F(AvetmissPagesTest, ARaptCollectionShowsItsThreeRowsOnly)
     rapt->addRAPTStudent()->setIdentifier(com::String("S1"));
     rapt->raptFundingCount = 2;
     show(com::autorelease(new TablePage(rapt)));
-    EXPECT_EQ((std::vector<std::string>{"Browse", "RAPT Student|[RAPT Student]|1 records",
+    EXPECT_EQ((std::vector<std::string>{"Browse", "RAPT Student|[RAPT Student]|1 record",
                                         "RAPT Enrolment|[RAPT Enrolments]|0 records|[Funding Contracts]|2 records"}),
               document());
     follow("RAPT Student");
