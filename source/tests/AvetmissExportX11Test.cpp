@@ -143,7 +143,7 @@ TEST_F(AvetmissWalk, AStateExportFromTheHomePage)
 // files: opened from its history row, "Browse AVETMISS files" loads the zip and shows the browse
 // page in a window of its own; its "Compare", through the drawn open dialog, with an archive of
 // the same files (named in capitals) shows the comparison tables with nothing added, changed or
-// deleted.
+// deleted. The program is then left from both windows, Home first.
 TEST_F(AvetmissWalk, BrowseAndCompareAnExportWithItsOwnFiles)
 {
     const std::string earlier = home + "/EARLIER FILES.ZIP";
@@ -180,9 +180,9 @@ TEST_F(AvetmissWalk, BrowseAndCompareAnExportWithItsOwnFiles)
     ASSERT_EQ("Vanto - Compare AVETMISS Export", waitForTitle(browse, "Compare AVETMISS Export", 30));
     // The archive's path names the walk's own folder.
     EXPECT_EQ("ok\n", matches(browse, "compare", {{455, 94, 400, 18}}));
-    // The browse window closed; then the program is left from home.
-    EXPECT_TRUE(closeBrowse(browse)) << "the browse window is still open";
-    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+    // File > Exit on Home closes Home only: the browse window stays open and the program runs on;
+    // Exit on the browse window, the last, ends the program, the hidden console with it.
+    EXPECT_EQ(0, exitThroughFirstThenLast(program, homeWindow, browse));
 }
 
 // A finished Western Australian RAPT export of Release 8.0: its browse page lists the RAPT

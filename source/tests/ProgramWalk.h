@@ -328,18 +328,24 @@ protected:
     }
     // File > Exit of the console shown again, then of the home window: the console only hides
     // while the home window is open (the home window needs it), and the home window's close then
-    // closes the hidden console too. Answers the program's exit code as exitThroughFileMenu does;
-    // -2 when the console did not hide or the program ended at once.
+    // closes the hidden console too. Answers as exitThroughFirstThenLast does.
     int exitThroughConsoleThenHome(std::size_t program, const std::string& console, const std::string& homeWindow)
     {
-        if (clickForPopup(console, 15, 10))
+        return exitThroughFirstThenLast(program, console, homeWindow);
+    }
+    // File > Exit of `first`, which leaves `last` the only window shown and the program running,
+    // then of `last`, which ends the program. Answers the program's exit code as
+    // exitThroughFileMenu does; -2 when `first` did not go or the program ended with it.
+    int exitThroughFirstThenLast(std::size_t program, const std::string& first, const std::string& last)
+    {
+        if (clickForPopup(first, 15, 10))
             key({"Up", "Return"});
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (visibleWindows() != std::vector<std::string>{homeWindow} && std::chrono::steady_clock::now() < end)
+        while (visibleWindows() != std::vector<std::string>{last} && std::chrono::steady_clock::now() < end)
             pause(100);
-        if (visibleWindows() != std::vector<std::string>{homeWindow} || !platform::system::kill(programs[program], 0))
+        if (visibleWindows() != std::vector<std::string>{last} || !platform::system::kill(programs[program], 0))
             return -2;
-        return exitThroughFileMenu(program, homeWindow);
+        return exitThroughFileMenu(program, last);
     }
     // An opener in place of the desktop's that notes each document it is asked to open and keeps a
     // copy of the last as the file `copy` of the home folder, as the program removes its temporary
