@@ -287,7 +287,8 @@ void SimpleGridEntry::writeHeaderRow(GridWriter& writer)
     for (SimpleGridEntryColumn* column = Columns::first(); column != nullptr; column = column->next()) {
         if (!column->visible)
             continue;
-        writer.newCell();
+        // A heading stands over its amounts: aligned as the column's cells.
+        writer.newCellAligned(column->alignment);
         if (column->width != 0)
             writer.setCellWidth(column->width);
         if (column->customKey != nullptr)
@@ -329,7 +330,7 @@ void SimpleGridEntry::writeFooterRow(GridWriter& writer)
     for (SimpleGridEntryColumn* column = Columns::first(); column != nullptr; column = column->next()) {
         if (!column->visible)
             continue;
-        writer.newCell();
+        writer.newCellAligned(column->alignment);
         writeFooterCell(writer, *column);
     }
 }
