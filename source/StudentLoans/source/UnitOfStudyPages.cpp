@@ -1,9 +1,7 @@
 #include "StudentLoans/UnitOfStudyPages.h"
 
-#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/UnitOfStudyOpeners.h"
-#include "Shared/SelectRowPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -12,41 +10,83 @@
 
 namespace unitofstudypages {
 
-fabrication::GridLinkRights rights() { return entryLinkRights(schema::item::Entry_unitOfStudy); }
+constexpr RowTable units = {
+    .table = "UnitOfStudy",
+    .entry = &schema::item::Entry_unitOfStudy,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditUnitOfStudyPage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteUnitOfStudyPage::create(identity); },
+    .createView = [](var::Identity* identity) -> qv::Page* {
+        PageArguments arguments;
+        arguments.number = identity != nullptr ? identity->identity() : 0;
+        return PageFactories::makePage("ViewUnitOfStudyPage", arguments);
+    },
+};
 
-void require(std::int32_t right, const char* action) { refuseUnlessAllowed(right, action, "Unit Of Study"); }
+// The captions, named by the schema table.
+const RowTableFamily unitCaptions(units);
 
-void viewFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity)
-{
-    if (identity == nullptr || identity->identity() == 0)
-        return;
-    require(rights().view, "View");
-    PageArguments arguments;
-    arguments.number = identity->identity();
-    grid.startPageForIdentity(identity, PageFactories::makePage("ViewUnitOfStudyPage", arguments));
-}
+// The family's refusals name the unit in words ("Add Unit Of Study"), as they always have: the base
+// refuses with table(), which is the words here, while the captions stay the schema table's. A grid
+// starts the editor for the table's row and the delete and view pages for the row, so that it
+// learns of a unit added or deleted; a page pushes the view.
+class UnitOfStudyFamily : public RowTableFamily {
+public:
+    UnitOfStudyFamily() : RowTableFamily(units) {}
 
-void addOrEdit(fabrication::SimpleGridEntry& grid, var::Identity* identity, bool adding)
-{
-    require(adding ? rights().add : rights().edit, adding ? "Add" : "Edit");
-    EditUnitOfStudyPage::startFromGrid(grid, identity);
-}
+    const char* table() const override { return "Unit Of Study"; }
+    com::String caption(Caption which) const override { return unitCaptions.caption(which); }
 
-void removeUnit(fabrication::SimpleGridEntry& grid, var::Identity* identity)
-{
-    require(rights().remove, "Delete");
-    DeleteUnitOfStudyPage::startFromGrid(grid, identity);
-}
+    void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override
+    {
+        startEdit(starter, orNewRow(identity));
+    }
+
+    void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override
+    {
+        auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter);
+        if (grid == nullptr) {
+            RowTableFamily::startEdit(starter, identity);
+            return;
+        }
+        identity = orNewRow(identity);
+        grid->startPageFor(schema::table::UnitOfStudy, identity, EditUnitOfStudyPage::create(identity));
+    }
+
+    void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override
+    {
+        if (auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter))
+            grid->startPageForIdentity(identity, DeleteUnitOfStudyPage::create(identity));
+        else
+            RowTableFamily::startDelete(starter, identity);
+    }
+
+    void startView(fabrication::EntryStart& starter, var::Identity* identity) const override
+    {
+        if (identity == nullptr || identity->identity() == 0)
+            return;
+        qv::Page* view = units.createView(identity);
+        if (auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter))
+            grid->startPageForIdentity(identity, view);
+        else if (auto* page = dynamic_cast<qv::Page*>(&starter))
+            page->pushPage(view);
+        else
+            starter.startPageInProcess(view);
+    }
+};
+
+const UnitOfStudyFamily unitRows;
 
 }  // namespace unitofstudypages
 
 using namespace unitofstudypages;
 
+const RowFamily& unitOfStudyFamily() { return unitRows; }
+
 // ---- The editor -----------------------------------------------------------------------------------
 
 EditUnitOfStudyPage::EditUnitOfStudyPage(var::Identity* identity)
-    : EditPage(row, com::String("{Add} {UnitOfStudy}")), codeEntry(*this, row.identifier), nameEntry(*this, row.name),
-      eftslEntry(*this, row.eftsl), fullFeeEntry(*this, row.tuitionFee),
+    : EditPage(row, unitOfStudyFamily().caption(RowFamily::EditTitle)), codeEntry(*this, row.identifier),
+      nameEntry(*this, row.name), eftslEntry(*this, row.eftsl), fullFeeEntry(*this, row.tuitionFee),
       subsidisedFeeEntry(*this, row.tuitionFeeSubsidised), fieldOfEducationEntry(*this, row.fieldOfEducation)
 {
     setIdentity(identity);
@@ -58,13 +98,6 @@ EditUnitOfStudyPage* EditUnitOfStudyPage::create(var::Identity* identity)
 }
 
 void EditUnitOfStudyPage::push(qv::Page& page, var::Identity* identity) { page.pushPage(create(identity)); }
-
-void EditUnitOfStudyPage::startFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity)
-{
-    if (identity == nullptr)
-        identity = var::Identity::create(0);
-    grid.startPageFor(schema::table::UnitOfStudy, identity, create(identity));
-}
 
 void EditUnitOfStudyPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
@@ -93,7 +126,7 @@ public:
 
 }  // namespace
 
-DeleteUnitOfStudyPage::DeleteUnitOfStudyPage() : DeletePage(row, com::String("Delete {UnitOfStudy}?")) {}
+DeleteUnitOfStudyPage::DeleteUnitOfStudyPage() : DeletePage(row, unitOfStudyFamily().caption(RowFamily::DeleteTitle)) {}
 
 DeleteUnitOfStudyPage* DeleteUnitOfStudyPage::create(var::Identity* identity)
 {
@@ -103,16 +136,6 @@ DeleteUnitOfStudyPage* DeleteUnitOfStudyPage::create(var::Identity* identity)
     page->setIdentity(identity);
     page->_kept = identity;
     return page;
-}
-
-void DeleteUnitOfStudyPage::startFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity)
-{
-    grid.startPageForIdentity(identity, create(identity));
-}
-
-void DeleteUnitOfStudyPage::pushThenBack(qv::Page& page, var::Identity* identity)
-{
-    page.pushPageThenPreviousStep(create(identity));
 }
 
 void DeleteUnitOfStudyPage::dealloc()
@@ -150,7 +173,8 @@ UnitOfStudyListQuery::UnitOfStudyListQuery()
 UnitOfStudyListQuery::~UnitOfStudyListQuery() = default;
 
 ManageUnitsOfStudyPage::UnitOfStudyGrid::UnitOfStudyGrid(ManageUnitsOfStudyPage& page)
-    : SimpleGridEntry(page, com::String("{UnitOfStudy}"), query, fabrication::GridLinkRights::allLinks, 1, 0)
+    : FamilyActions(unitOfStudyFamily(), page, unitOfStudyFamily().caption(RowFamily::Item), query,
+                    fabrication::GridLinkRights::allLinks, 1, 0)
 {
     addColumn(query.identifier);
     addColumn(query.name);
@@ -159,24 +183,14 @@ ManageUnitsOfStudyPage::UnitOfStudyGrid::UnitOfStudyGrid(ManageUnitsOfStudyPage&
     addShortColumnAligned(query.tuitionFeeSubsidised, 2);
 }
 
-const fabrication::GridLinkRights& ManageUnitsOfStudyPage::UnitOfStudyGrid::linkRights()
+void ManageUnitsOfStudyPage::UnitOfStudyGrid::recordReturned(var::Identity* identity)
 {
-    _rights = rights();
-    return _rights;
+    if (identity != nullptr && identity->identity() != 0)
+        family().view(*this, identity);
 }
 
-void ManageUnitsOfStudyPage::UnitOfStudyGrid::addRecord(var::Identity* identity) { addOrEdit(*this, identity, true); }
-
-void ManageUnitsOfStudyPage::UnitOfStudyGrid::recordReturned(var::Identity* identity) { viewFromGrid(*this, identity); }
-
-void ManageUnitsOfStudyPage::UnitOfStudyGrid::editRecord(var::Identity* identity) { addOrEdit(*this, identity, false); }
-
-void ManageUnitsOfStudyPage::UnitOfStudyGrid::deleteRecord(var::Identity* identity) { removeUnit(*this, identity); }
-
-void ManageUnitsOfStudyPage::UnitOfStudyGrid::viewRecord(var::Identity* identity) { viewFromGrid(*this, identity); }
-
 ManageUnitsOfStudyPage::ManageUnitsOfStudyPage()
-    : EntryPage(com::String("{UnitOfStudy|s}")), _picker(*this, _search.unitOfStudy), _grid(*this)
+    : ManageRowsPage(unitOfStudyFamily()), _picker(*this, _search.unitOfStudy), _grid(*this)
 {
     // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);
@@ -186,49 +200,17 @@ ManageUnitsOfStudyPage* ManageUnitsOfStudyPage::create() { return com::autorelea
 
 void ManageUnitsOfStudyPage::push(qv::Page& page) { page.pushPage(create()); }
 
-void ManageUnitsOfStudyPage::advanceFrom(fabrication::Entry* entry)
-{
-    if (entry != &_picker) {
-        EntryPage::advanceFrom(entry);
-        return;
-    }
-    const std::int32_t chosen = _picker.identityChosen();
-    if (chosen == 0) {
-        refresh();
-        return;
-    }
-    require(rights().view, "View");
-    PageArguments arguments;
-    arguments.number = chosen;
-    pushPage(PageFactories::makePage("ViewUnitOfStudyPage", arguments));
-}
-
-void ManageUnitsOfStudyPage::writeBody(fabrication::SectWriter& writer)
-{
-    SelectRowPage::writeRestricted(writer, _picker, _grid, nullptr);
-}
-
-void ManageUnitsOfStudyPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &ManageUnitsOfStudyPage::searchClicked);
-}
+void ManageUnitsOfStudyPage::writeBody(fabrication::SectWriter& writer) { writeSearch(writer); }
 
 // ---- The picker -----------------------------------------------------------------------------------
 
 SelectUnitOfStudyPage::UnitOfStudyGrid::UnitOfStudyGrid(SelectUnitOfStudyPage& page, bool single)
-    : SimpleGridEntry(page, com::String("{UnitOfStudy}"), query, fabrication::GridLinkRights::allLinks, single ? 1 : 0,
-                      0),
+    : FamilyActions(unitOfStudyFamily(), page, unitOfStudyFamily().caption(RowFamily::Item), query,
+                    fabrication::GridLinkRights::allLinks, single ? 1 : 0, 0),
       _page(page)
 {
     addColumn(query.identifier);
     addColumn(query.name);
-}
-
-const fabrication::GridLinkRights& SelectUnitOfStudyPage::UnitOfStudyGrid::linkRights()
-{
-    _rights = rights();
-    return _rights;
 }
 
 void SelectUnitOfStudyPage::UnitOfStudyGrid::writeLinks(fabrication::MenuWriter& writer,
@@ -237,26 +219,14 @@ void SelectUnitOfStudyPage::UnitOfStudyGrid::writeLinks(fabrication::MenuWriter&
 {
     const com::String pattern = _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern();
     writeSelectLink(writer, focused, selectionState, false, pattern);
-    writeAddLink(writer, rights.add != 0, true);
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
-    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
-    writeSortMenu(writer);
+    writeStandardLinks(writer, rights, focused, selectionState, false);
 }
-
-void SelectUnitOfStudyPage::UnitOfStudyGrid::addRecord(var::Identity* identity) { addOrEdit(*this, identity, true); }
 
 void SelectUnitOfStudyPage::UnitOfStudyGrid::recordReturned(var::Identity* identity)
 {
     if (identity != nullptr && identity->identity() != 0)
         selectRecord(identity);
 }
-
-void SelectUnitOfStudyPage::UnitOfStudyGrid::editRecord(var::Identity* identity) { addOrEdit(*this, identity, false); }
-
-void SelectUnitOfStudyPage::UnitOfStudyGrid::deleteRecord(var::Identity* identity) { removeUnit(*this, identity); }
-
-void SelectUnitOfStudyPage::UnitOfStudyGrid::viewRecord(var::Identity* identity) { viewFromGrid(*this, identity); }
 
 void SelectUnitOfStudyPage::UnitOfStudyGrid::selectRecord(var::Identity* identity)
 {
@@ -274,8 +244,8 @@ void SelectUnitOfStudyPage::UnitOfStudyGrid::selectRecords(adt::Set<unsigned int
 
 SelectUnitOfStudyPage::SelectUnitOfStudyPage(var::Identity* answer, adt::Set<unsigned int>* answers,
                                              const com::String& pattern, bool fixedTitle)
-    : EntryPage(com::String("Select {a UnitOfStudy}")), _pattern(pattern), _fixedTitle(fixedTitle), _answer(answer),
-      _answers(answers), _picker(*this, _search.unitOfStudy), _grid(*this, answers == nullptr)
+    : EntryPage(unitOfStudyFamily().caption(RowFamily::SelectTitle)), _pattern(pattern), _fixedTitle(fixedTitle),
+      _answer(answer), _answers(answers), _picker(*this, _search.unitOfStudy), _grid(*this, answers == nullptr)
 {
     // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);
@@ -345,8 +315,7 @@ void SelectUnitOfStudyPage::advanceFrom(fabrication::Entry* entry)
 
 void SelectUnitOfStudyPage::writeBody(fabrication::SectWriter& writer)
 {
-    writer.heading(com::String("Search for"));
-    SelectRowPage::writeRestricted(writer, _picker, _grid, "Select from");
+    writeSearch(writer, com::String("Select from"));
 }
 
 void SelectUnitOfStudyPage::writeActionMenu(fabrication::MenuWriter& writer)

@@ -137,7 +137,7 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::ModuleGrid::linkRights()
 
 void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* identities)
 {
-    unitofstudypages::require(linkRights().add, "Add");
+    unitOfStudyFamily().refuseUnlessAllowed(linkRights().add, "Add");
     const com::String pattern("Add {} to {UnitOfStudy}");
     var::Identity* unit = var::Identity::create(_page.unit());
     qv::Process* process = qv::Process::create(nullptr);
@@ -158,7 +158,7 @@ void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* ident
 
 void ViewUnitOfStudyPage::ModuleGrid::deleteRecord(var::Identity* identity)
 {
-    unitofstudypages::require(linkRights().remove, "Delete");
+    unitOfStudyFamily().refuseUnlessAllowed(linkRights().remove, "Delete");
     if (identity != nullptr && identity->identity() != 0)
         DeleteUnitOfStudyModulePage::open(*this, identity);
 }
@@ -222,7 +222,7 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::EnrolmentGrid::linkRight
 
 void ViewUnitOfStudyPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    unitofstudypages::require(linkRights().view, "View");
+    unitOfStudyFamily().refuseUnlessAllowed(linkRights().view, "View");
     if (identity != nullptr)
         openUnitRowByName(*this, "ViewUnitOfStudyEnrolmentPage", identity->identity());
 }
@@ -371,10 +371,10 @@ void ViewUnitOfStudyPage::writeBody(fabrication::SectWriter& section)
 
 void ViewUnitOfStudyPage::writeActionMenu(fabrication::MenuWriter& menu)
 {
-    const fabrication::GridLinkRights rights = unitofstudypages::rights();
-    menu.link(rights.edit != 0, com::String("Edit {UnitOfStudy}"));
+    const PermissionEntry& rights = unitOfStudyFamily().rights();
+    menu.link(rights.edit != 0, unitOfStudyFamily().caption(RowFamily::EditLink));
     menu.linkAction().bind(this, &ViewUnitOfStudyPage::editClicked);
-    menu.link(rights.remove != 0, com::String("Delete {UnitOfStudy}"));
+    menu.link(rights.drop != 0, unitOfStudyFamily().caption(RowFamily::DeleteLink));
     menu.linkAction().bind(this, &ViewUnitOfStudyPage::deleteClicked);
     writeArchivedToggle(menu, schema::item::Entry_unitOfStudy);
 }
@@ -391,15 +391,11 @@ void ViewUnitOfStudyPage::selectView(int view)
 
 void ViewUnitOfStudyPage::editUnit()
 {
-    unitofstudypages::require(unitofstudypages::rights().edit, "Edit");
+    unitOfStudyFamily().refuseUnlessAllowed(unitOfStudyFamily().rights().edit, "Edit");
     EditUnitOfStudyPage::push(*this, var::Identity::create(unit()));
 }
 
-void ViewUnitOfStudyPage::deleteUnit()
-{
-    unitofstudypages::require(unitofstudypages::rights().remove, "Delete");
-    DeleteUnitOfStudyPage::pushThenBack(*this, var::Identity::create(unit()));
-}
+void ViewUnitOfStudyPage::deleteUnit() { unitOfStudyFamily().removeFromPage(*this, var::Identity::create(unit())); }
 
 // ---- Adding modules -----------------------------------------------------------------------------
 

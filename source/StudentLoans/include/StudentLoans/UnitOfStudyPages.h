@@ -1,15 +1,18 @@
 // The master list of units of study: the list with its code and name search, the picker other pages
-// open to choose one unit or several, the editor and the delete page. Registered by name
+// open to choose one unit or several, the editor and the delete page: a family of
+// `Shared/RowFamily.h` over the table `UnitOfStudy` (`unitOfStudyFamily`). Registered by name
 // (registerStudentLoansPages) under the names the unit-of-study openers of the course pages use.
 //
 // Every grid follows the signed-in user's rights on the "unitOfStudy" entry, and each action asks
-// them again when it runs (e::AccessDenied). Pages are made autoreleased by their create functions
-// and own their records, entries and grids as members; identities and answers are retained. GUI
-// thread only.
+// them again when it runs (e::AccessDenied "<action> Unit Of Study", in words where the family's
+// bases name the schema table). The family opens the view by its page name, and from a grid for the
+// row, as the grids always have. Pages are made autoreleased by their create functions and own their
+// records, entries and grids as members; identities and answers are retained. GUI thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "Shared/RowFamily.h"
 #include "containers/adtSet.h"
 #include "entries/ClassificationEntry.h"
 #include "entries/DeletePage.h"
@@ -31,6 +34,12 @@ namespace qv {
 class Link;
 }
 
+// The units of study as a family: the "unitOfStudy" entry's rights and the pages below.
+const RowFamily& unitOfStudyFamily();
+
+// Not on `EditRowPage` nor `DeleteRowPage` below, whose refusals are in canSave and canDelete:
+// those are also asked while the menu is written, so a page shown to a user without the right
+// would fail as it is drawn.
 class EditUnitOfStudyPage : public fabrication::EditPage {
 public:
     // By name: the number is the unit's identity (0 adds).
@@ -39,8 +48,6 @@ public:
     // An identity without a value adds a unit, and holds the new one's after the save.
     static EditUnitOfStudyPage* create(var::Identity* identity);
     static void push(qv::Page& page, var::Identity* identity);
-    // The grid is told of the saved unit when the editor returns.
-    static void startFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity);
 
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
@@ -64,9 +71,6 @@ public:
     static constexpr const char* FactoryName = "DeleteUnitOfStudyPage";
 
     static DeleteUnitOfStudyPage* create(var::Identity* identity);
-    static void startFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity);
-    // When the delete completes, the pushing page steps back: the unit it shows is gone.
-    static void pushThenBack(qv::Page& page, var::Identity* identity);
 
     void dealloc() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
@@ -99,41 +103,31 @@ private:
     fabrication::SortBy _identifierTerm, _nameTerm, _nameIdentifier;
 };
 
-class ManageUnitsOfStudyPage : public fabrication::EntryPage {
+// The family's list, with no headings: the search entry (the unit chosen there opens, typed text
+// filters the grid), then the grid.
+class ManageUnitsOfStudyPage : public ManageRowsPage {
 public:
     static constexpr const char* FactoryName = "ManageUnitsOfStudyPage";
 
-    class UnitOfStudyGrid : public fabrication::SimpleGridEntry {
+    class UnitOfStudyGrid : public FamilyActions<fabrication::SimpleGridEntry> {
     public:
         explicit UnitOfStudyGrid(ManageUnitsOfStudyPage& page);
-        void addRecord(var::Identity* identity) override;
         // The unit just added is shown.
         void recordReturned(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
-        const fabrication::GridLinkRights& linkRights() override;
 
         UnitOfStudyListQuery query;
-
-    private:
-        fabrication::GridLinkRights _rights;
     };
 
     static ManageUnitsOfStudyPage* create();
     static void push(qv::Page& page);
 
-    // Enter in the search entry: the unit chosen there opens, typed text filters the grid.
-    void advanceFrom(fabrication::Entry* entry) override;
     void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
 
-    UnitOfStudyEntry& picker() { return _picker; }
-    UnitOfStudyGrid& grid() { return _grid; }
+    UnitOfStudyEntry& picker() override { return _picker; }
+    UnitOfStudyGrid& grid() override { return _grid; }
 
 private:
     ManageUnitsOfStudyPage();
-    void searchClicked(qv::Link*) { refresh(); }
 
     SearchAlter _search;
     UnitOfStudyEntry _picker;
@@ -143,32 +137,28 @@ private:
 // The picker: one unit into an identity, or several into a set whose contents the choice replaces;
 // the choice completes the page's step, "Cancel" steps back and leaves the answer as it was. The
 // title is the opener's pattern with "{}" standing for "{UnitOfStudy|s}", unless it stays fixed.
-class SelectUnitOfStudyPage : public fabrication::EntryPage {
+// The page searches as the family's pickers do (`RowSearch`); it is not a `PickRowPage`, which
+// answers one identity, while this page also answers a set of several.
+class SelectUnitOfStudyPage : public fabrication::EntryPage, public RowSearch {
 public:
     static constexpr const char* FactoryName = "SelectUnitOfStudyPage";
 
-    class UnitOfStudyGrid : public fabrication::SimpleGridEntry {
+    class UnitOfStudyGrid : public FamilyActions<fabrication::SimpleGridEntry> {
     public:
         UnitOfStudyGrid(SelectUnitOfStudyPage& page, bool single);
-        void addRecord(var::Identity* identity) override;
         // The unit just added is the answer.
         void recordReturned(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void editRecord(var::Identity* identity) override;
         void openRecord(var::Identity* identity) override { selectRecord(identity); }
         // Assertions "identity" and "identities" without one.
         void selectRecord(var::Identity* identity) override;
         void selectRecords(adt::Set<unsigned int>* identities) override;
-        void viewRecord(var::Identity* identity) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        const fabrication::GridLinkRights& linkRights() override;
 
         UnitOfStudyListQuery query;
 
     private:
         SelectUnitOfStudyPage& _page;
-        fabrication::GridLinkRights _rights;
     };
 
     // The answer is required (assertion "answer").
@@ -196,8 +186,8 @@ public:
     void chooseOne(std::int32_t identity);
 
     const com::String& pattern() const { return _pattern; }
-    UnitOfStudyEntry& picker() { return _picker; }
-    UnitOfStudyGrid& grid() { return _grid; }
+    UnitOfStudyEntry& picker() override { return _picker; }
+    UnitOfStudyGrid& grid() override { return _grid; }
 
 private:
     SelectUnitOfStudyPage(var::Identity* answer, adt::Set<unsigned int>* answers, const com::String& pattern,
@@ -216,12 +206,6 @@ private:
 
 namespace unitofstudypages {
 
-// The signed-in user's rights on units of study, for the grids' links.
-fabrication::GridLinkRights rights();
-// e::AccessDenied when the right (a GridLinkRights flag) denies the action.
-void require(std::int32_t right, const char* action);
-// The unit's view page from a grid, by name (the view registers it).
-void viewFromGrid(fabrication::SimpleGridEntry& grid, var::Identity* identity);
 void registerPages();
 
 }  // namespace unitofstudypages
