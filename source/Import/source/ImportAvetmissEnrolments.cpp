@@ -31,6 +31,10 @@
 namespace avetmissenrolments {
 namespace {
 
+// The kinds the import's end page counts.
+constexpr const char* Enrolments = "Enrolments";
+constexpr const char* ModuleEnrolments = "Module Enrolments";
+
 constexpr int SystemVictoria = 2;
 constexpr int SystemQueensland = 3;
 constexpr int SystemWesternAustralia = 5;
@@ -173,6 +177,7 @@ bool refusedDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, Impor
     failure.beginContext();
     failure.add("Unable to import Module Enrolment");
     thread.addError(failure);
+    thread.count(ModuleEnrolments, false);
     return true;
 }
 
@@ -272,6 +277,7 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command, const char* name, const 
 // A failed save is the enrolment's own error; the import goes on with the next.
 void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line, bool fromActivities)
 {
+    const int modules = static_cast<int>(enrolment.count());
     try {
         bool methodNamed = false;
         for (ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment); ImportModuleEnrolment* module = each.next();)
@@ -285,9 +291,13 @@ void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const 
                 ? unstatedDeliveryMethod(thread.command(), "Recognition or credit transfer", "90", "N")
                 : unstatedDeliveryMethod(thread.command(), "Not specified", "", "");
         enrolment.save(thread.command());
+        thread.count(Enrolments, true);
+        thread.count(ModuleEnrolments, true, modules);
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
+        thread.count(Enrolments, false);
+        thread.count(ModuleEnrolments, false, modules);
         ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
         failure.beginContext();
         failure.add("%s", line);
@@ -365,6 +375,7 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                         ++count;
                 },
                 [&](com::Exception& failure) {
+                    ImportBaseThread::count(ModuleEnrolments, false);
                     failure.add("Unable to import Enrolment");
                     addActivityLines(failure, *activity);
                 });
@@ -376,6 +387,7 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
             std::vector<PlannedEnrolment> planned;
             carryOn([&] { planned = planEnrolments(group.activities, group.programEnrolment); },
                     [&](com::Exception& failure) {
+                        ImportBaseThread::count(ModuleEnrolments, false, static_cast<int>(group.activities.size()));
                         failure.add("Unable to import Enrolment");
                         addActivityLines(failure, *group.activities.front());
                     });
@@ -424,6 +436,8 @@ void ImportAvetmissThread::importEnrolments(com::Progress* progress)
                         saveEnrolment(enrolment);
                     },
                     [&](com::Exception& failure) {
+                        ImportBaseThread::count(Enrolments, false);
+                        ImportBaseThread::count(ModuleEnrolments, false, static_cast<int>(each.activities.size()));
                         failure.add("Unable to import Enrolment");
                         addActivityLines(failure, *each.activities.front());
                     });
@@ -475,6 +489,8 @@ void ImportAvetmissThread::importModuleEnrolments(com::Progress* progress)
                     saveEnrolment(enrolment);
                 },
                 [&](com::Exception& failure) {
+                    ImportBaseThread::count(Enrolments, false);
+                    ImportBaseThread::count(ModuleEnrolments, false);
                     failure.add("Unable to import Module Enrolment");
                     addActivityLines(failure, *activity);
                 });
@@ -506,6 +522,7 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
                     groups.add(_students->findAvailable(static_cast<unsigned int>(line->sequence)), record);
                 },
                 [&](com::Exception& failure) {
+                    ImportBaseThread::count(ModuleEnrolments, false);
                     failure.add("Unable to import RAPT Enrolment");
                     addRaptEnrolmentLines(failure, *record);
                 });
@@ -530,6 +547,8 @@ void ImportAvetmissThread::importRaptEnrolments(com::Progress* progress)
                     saveRaptEnrolment(enrolment);
                 },
                 [&](com::Exception& failure) {
+                    ImportBaseThread::count(Enrolments, false);
+                    ImportBaseThread::count(ModuleEnrolments, false, static_cast<int>(student.enrolments.size()));
                     failure.add("Unable to import RAPT Enrolment");
                     addRaptEnrolmentLines(failure, *student.enrolments.front());
                 });
@@ -984,8 +1003,10 @@ void ImportAvetmissThread::saveEnrolment(ImportEnrolment& enrolment)
 {
     using namespace avetmissenrolments;
     // Every module enrolment had a date the checks refused, each recorded: nothing to enrol.
-    if (enrolment.first() == nullptr)
+    if (enrolment.first() == nullptr) {
+        count(Enrolments, false);
         return;
+    }
     saveStaged(*this, enrolment, "Unable to import Enrolment", true);
 }
 

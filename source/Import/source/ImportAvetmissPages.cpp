@@ -1,7 +1,11 @@
 #include "Import/ImportAvetmissPages.h"
 
+#include <vector>
+
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Import/ImportAvetmissThread.h"
+#include "Import/ImportBaseThread.h"
 #include "Import/ImportOptions.h"
 #include "Shared/ProgressDocument.h"
 #include "io/comFileStream.h"
@@ -9,12 +13,49 @@
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvMenu.h"
+#include "toolkit/qvPageController.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
+#include "ui/winWindow.h"
 #include "values/AvetmissSystem.h"
 
 // ---- ImportStepPage ---------------------------------------------------------------------------
+
+namespace {
+
+// What the session read at sign-in that an import writes (the organisation, its report-to bodies,
+// its brands) read again, and the page each other window shows built again over it, so that a
+// home page or an export's set-up opened before the import shows the new rows.
+void reloadAfterImport(qv::PageController* importsOwn)
+{
+    auto* application = dynamic_cast<Application*>(com::Application::singleton());
+    if (application == nullptr || application->database() == nullptr)
+        return;
+    application->reloadTrainingOrganisation();
+    // Taken out of the list first: a page built again may open or close a window.
+    std::vector<com::Retained<qv::PageController>> others;
+    com::Retained<win::Window> focused;
+    {
+        com::Critical::Enter lock(win::Window::windowListLock());
+        for (win::Window* window = win::Window::firstWindow(); window != nullptr; window = window->nextWindow()) {
+            if (window->hasFocus())
+                focused = window;
+            if (auto* pages = dynamic_cast<qv::PageWindow*>(window))
+                if (auto* controller = dynamic_cast<qv::PageController*>(pages->content()))
+                    if (controller != importsOwn)
+                        others.emplace_back(controller);
+        }
+    }
+    for (const com::Retained<qv::PageController>& controller : others)
+        controller->rebuild();
+    // A page built again focuses its first field, and its window with it: the keys stay where
+    // the person was.
+    if (focused && focused->listed())
+        focused->setFocus();
+}
+
+}  // namespace
 
 ImportStepPage::ImportStepPage(const char* title, ImportOptions* options, const file::Path& path)
     : qv::Page(com::String(title)), _path(path), _options(options)
@@ -23,6 +64,7 @@ ImportStepPage::ImportStepPage(const char* title, ImportOptions* options, const 
 void ImportStepPage::dealloc()
 {
     _errors.clear();
+    _tally.clear();
     _options.clear();
     _progressDisplay.clear();
     qv::Page::dealloc();
@@ -30,15 +72,88 @@ void ImportStepPage::dealloc()
 
 qv::Document* ImportStepPage::makeDocument(qv::Glyph*& focus)
 {
-    return shared::documentWithProgress(*this, focus, _progressDisplay);
+    if (!_finished)
+        return shared::documentWithProgress(*this, focus, _progressDisplay);
+    if (!_tally)
+        _tally = ImportTally::create();
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    bool first = true;
+    for (const SummaryLine& line : summaryLines(*_tally, _errors ? static_cast<size_t>(_errors->count()) : 0)) {
+        if (!first)
+            write->nextPara();
+        first = false;
+        if (line.heading) {
+            write->setSpacingBefore(10);
+            write->boldFont(1000);
+        } else {
+            write->setSpacingBefore(0);
+            write->plainFont(1000);
+        }
+        write->textString(line.text);
+    }
+    write->close();
+    return document;
 }
 
-qv::Menu* ImportStepPage::makeActionMenu() { return shared::cancelMenu(this, &ImportStepPage::cancelClicked); }
+qv::Menu* ImportStepPage::makeActionMenu()
+{
+    if (!_finished)
+        return shared::cancelMenu(this, &ImportStepPage::cancelClicked);
+    qv::Menu* menu = qv::Menu::create(0);
+    menu->setTitle(com::String("I would like to..."));
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link()->action().bind(this, &ImportStepPage::doneClicked);
+    write->text("Done");
+    write->endLink();
+    if (_errors && !_errors->isEmpty()) {
+        write->nextPara();
+        write->link()->action().bind(this, &ImportStepPage::showErrorsClicked);
+        write->text("Show Errors");
+        write->endLink();
+    }
+    write->close();
+    return menu;
+}
+
+std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const ImportTally& tally, size_t listed)
+{
+    std::vector<SummaryLine> lines;
+    const auto section = [&](const char* heading, const char* none, int ImportTally::Kind::*number) {
+        lines.push_back({com::String(heading), true});
+        const size_t before = lines.size();
+        for (const ImportTally::Kind& kind : tally.kinds())
+            if (kind.*number > 0)
+                lines.push_back({com::String::formatted("%s: %d", kind.name.c_str(), kind.*number)});
+        if (lines.size() == before)
+            lines.push_back({com::String(none)});
+    };
+    section("Imported", "Nothing was imported.", &ImportTally::Kind::imported);
+    section("Not imported", "Nothing was refused or skipped.", &ImportTally::Kind::notImported);
+    if (listed > 0)
+        lines.push_back({com::String::formatted(
+            "The import listed %zu %s on the page \"Import Errors\", with the reason of each record it did not "
+            "import: \"Show Errors\" opens it again.",
+            listed, listed == 1 ? "error or warning" : "errors and warnings")});
+    return lines;
+}
+
+void ImportStepPage::showErrorsClicked(qv::Link*)
+{
+    if (!_errors || _errors->isEmpty())
+        return;
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(ImportErrorsPage::create(_errors));
+    startProcess(process);
+}
 
 void ImportStepPage::stepUndone()
 {
     qv::Page::stepUndone();
     _pending = true;
+    _finished = false;
 }
 
 qv::Thread* ImportStepPage::makeThread()
@@ -47,24 +162,46 @@ qv::Thread* ImportStepPage::makeThread()
     if (!_pending)
         return nullptr;
     _pending = false;
+    _finished = false;
     _errors.adopt(new adt::List<e::Trace>());
-    return makeImport(_options, _errors, _progressDisplay);
+    _tally = ImportTally::create();
+    qv::Thread* thread = makeImport(_options, _errors, _progressDisplay);
+    if (auto* import = dynamic_cast<ImportBaseThread*>(thread))
+        import->setTally(_tally);
+    return thread;
 }
 
 void ImportStepPage::threadDidFinish(e::Trace* trace)
 {
+    // Whatever the end, records committed before it stay: the pages open elsewhere show them.
+    try {
+        qv::PageController* own = nullptr;
+        findController(own);
+        reloadAfterImport(own);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to show the imported records on the pages already open");
+        if (!_errors)
+            _errors.adopt(new adt::List<e::Trace>());
+        _errors->append(failure.trace());
+    }
     if (trace != nullptr) {
         // An unexpected failure shows itself; a stop asked for shows nothing.
         qv::Page::threadDidFinish(trace);
         return;
     }
-    if (!_errors || _errors->isEmpty()) {
+    const bool listed = _errors && !_errors->isEmpty();
+    if (!listed && (!_tally || _tally->isEmpty())) {
         nextStep();
+        return;
+    }
+    _finished = true;
+    if (!listed) {
+        refresh();
         return;
     }
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(ImportErrorsPage::create(_errors));
-    _errors.clear();
     startProcess(process);
 }
 

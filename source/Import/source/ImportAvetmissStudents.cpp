@@ -366,8 +366,10 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
         } catch (com::Exception&) {
             // No client is imported: the enrolment steps find each one failed, not missing.
             for (com::Contains<AvetmissCollection, AvetmissStudent>::Iterate each(_collection);
-                 AvetmissStudent* client = each.next();)
+                 AvetmissStudent* client = each.next();) {
                 _students->addUnavailable(static_cast<unsigned int>(client->sequence));
+                count("Students", false);
+            }
             throw;
         }
         const int postals = childCount<AvetmissPostal>(*_collection);
@@ -377,13 +379,14 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
              AvetmissPostal* postal = each.next();) {
             const AvetmissStudent& client = *postal->student();
             progress->nextItemNamed(client.identifier());
-            carryOn([&] { importStudent(client, *postal); },
-                    [&](com::Exception& failure) {
-                        _students->addUnavailable(static_cast<unsigned int>(client.sequence));
-                        failure.add("Unable to import Student");
-                        failure.add(" - Identifier: %s", client.identifier().text());
-                        failure.add(" - Name: %s", client.name().text());
-                    });
+            count("Students",
+                  carryOn([&] { importStudent(client, *postal); },
+                          [&](com::Exception& failure) {
+                              _students->addUnavailable(static_cast<unsigned int>(client.sequence));
+                              failure.add("Unable to import Student");
+                              failure.add(" - Identifier: %s", client.identifier().text());
+                              failure.add(" - Name: %s", client.name().text());
+                          }));
         }
     });
 }
@@ -477,9 +480,11 @@ void ImportAvetmissThread::importRaptStudents(com::Progress* progress)
             progress->nextItemNamed(line->identifier());
             try {
                 importRaptStudent(*line);
+                count("Students", true);
             } catch (e::ThreadTerminated&) {
                 throw;
             } catch (com::Exception& failure) {
+                count("Students", false);
                 failure.beginContext();
                 failure.add("Unable to import RAPT Student");
                 failure.add(" - Identifier: %s", line->identifier().text());

@@ -110,6 +110,14 @@ com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
     return progress;
 }
 
+// Counts one record of the kind when it leaves, imported or not as the flag then says.
+struct CountAtEnd {
+    ImportAvetmissThread& thread;
+    const char* kind;
+    const bool& imported;
+    ~CountAtEnd() { thread.count(kind, imported); }
+};
+
 // Each record of the kind in its own handler and autorelease scope, an item of the step each; a
 // record that fails is recorded under the record line and its identifying lines.
 template <class Kind, class Body, class Identify>
@@ -289,6 +297,9 @@ void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const 
 
 void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
 {
+    // Counted once, imported or not: a failure here ends the run.
+    bool imported = false;
+    const CountAtEnd counting{*this, "Training Organisation", imported};
     inStep("Unable to import Training Organisation", true, [&] {
         AvetmissOrganisation* organisation = _collection->list<AvetmissOrganisation>().first();
         if (organisation == nullptr)
@@ -319,6 +330,7 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         transaction.commit();
         organisationIdentity = static_cast<unsigned int>(row.identity());
         organisationIdentifier = organisation->identifier();
+        imported = true;
     });
 }
 
@@ -534,7 +546,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
         com::Progress* items = itemsOf(progress, "Delivery Location", countOf<AvetmissLocation>(*_collection));
         eachRecord<AvetmissLocation>(*_collection, [&](AvetmissLocation& location) {
             items->nextItemNamed(location.identifier());
-            carryOn(
+            const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
@@ -579,6 +591,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     failure.add(" - Identifier: %s", location.identifier().text());
                     failure.add(" - Name: %s", location.name().text());
                 });
+            count("Delivery Locations", imported);
         });
     });
 }
@@ -592,7 +605,7 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
             items->nextItemNamed(enrolment.locationSuburb);
             if (_deliveryLocationsByCode->contains(enrolment.locationPostcode))
                 return;
-            carryOn(
+            const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
@@ -617,6 +630,7 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                     failure.add(" - Suburb: %s", enrolment.locationSuburb.text());
                     failure.add(" - Postcode: %s", enrolment.locationPostcode.text());
                 });
+            count("Delivery Locations", imported);
         });
     });
 }
@@ -718,7 +732,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
         com::Progress* items = itemsOf(progress, "Module", countOf<AvetmissModule>(*_collection));
         eachRecord<AvetmissModule>(*_collection, [&](AvetmissModule& subject) {
             items->nextItemNamed(subject.identifier());
-            carryOn(
+            const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
@@ -748,6 +762,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     failure.add(" - Identifier: %s", subject.identifier().text());
                     failure.add(" - Name: %s", subject.name().text());
                 });
+            count("Modules", imported);
         });
     });
 }
@@ -761,7 +776,7 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
             items->nextItemNamed(enrolment.unitCode);
             if (_modulesByCode->contains(enrolment.unitCode))
                 return;
-            carryOn(
+            const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
@@ -786,6 +801,7 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     failure.add(" - Identifier: %s", enrolment.unitCode.text());
                     failure.add(" - Name: %s", enrolment.unitName.text());
                 });
+            count("Modules", imported);
         });
     });
 }
@@ -809,12 +825,13 @@ void ImportAvetmissThread::importCourses(com::Progress* progress)
         com::Progress* items = itemsOf(progress, "Course", countOf<AvetmissCourse>(*_collection));
         eachRecord<AvetmissCourse>(*_collection, [&](AvetmissCourse& program) {
             items->nextItemNamed(program.identifier());
-            carryOn([&] { importCourse(program); },
-                    [&](com::Exception& failure) {
-                        failure.add("Unable to import Course");
-                        failure.add(" - Identifier: %s", program.identifier().text());
-                        failure.add(" - Name: %s", program.name().text());
-                    });
+            const bool imported = carryOn([&] { importCourse(program); },
+                                          [&](com::Exception& failure) {
+                                              failure.add("Unable to import Course");
+                                              failure.add(" - Identifier: %s", program.identifier().text());
+                                              failure.add(" - Name: %s", program.name().text());
+                                          });
+            count("Courses", imported);
         });
     });
 }

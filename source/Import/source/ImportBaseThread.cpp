@@ -1,5 +1,6 @@
 #include "Import/ImportBaseThread.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
@@ -70,6 +71,24 @@ void writeImportDateLine(e::Failure& failure, const char* format, const char* ca
 
 }  // namespace
 
+ImportTally* ImportTally::create() { return com::autorelease(new ImportTally()); }
+
+void ImportTally::count(const char* kind, bool imported, int records)
+{
+    auto found = std::find_if(_kinds.begin(), _kinds.end(), [&](const Kind& each) { return each.name == kind; });
+    if (found == _kinds.end())
+        found = _kinds.insert(_kinds.end(), Kind{kind});
+    (imported ? found->imported : found->notImported) += records;
+}
+
+ImportTally::Kind ImportTally::of(const char* kind) const
+{
+    for (const Kind& each : _kinds)
+        if (each.name == kind)
+            return each;
+    return Kind{kind};
+}
+
 ImportBaseThread::ImportBaseThread(qv::Page* page) : qv::Thread(page) {}
 
 ImportBaseThread::~ImportBaseThread()
@@ -85,6 +104,7 @@ void ImportBaseThread::dealloc()
     _courseFolderIdentities.clear();
     _courseFoldersByName.clear();
     _errors.clear();
+    _tally.clear();
     _registerQualification.clear();
     _registerUnit.clear();
     qv::Thread::dealloc();
@@ -109,6 +129,15 @@ void ImportBaseThread::addError(const com::Exception& exception)
 {
     COM_ASSERT(_errors);
     _errors->append(exception.trace());
+}
+
+void ImportBaseThread::setTally(ImportTally* tally) { _tally = tally; }
+
+bool ImportBaseThread::count(const char* kind, bool imported, int records)
+{
+    if (_tally && records > 0)
+        _tally->count(kind, imported, records);
+    return imported;
 }
 
 void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void()>& body,

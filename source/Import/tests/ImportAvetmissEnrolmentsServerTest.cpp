@@ -42,6 +42,7 @@ protected:
     void TearDown() override
     {
         errors.clear();
+        tally.clear();
         ViewServerTest::TearDown();
     }
 
@@ -52,13 +53,14 @@ protected:
         const std::string written = writeSet(json, release, system, set.native());
         EXPECT_EQ(written, "");
         errors.adopt(new adt::List<e::Trace>());
+        tally = ImportTally::create();
         // Each run's commands go with its thread, before the next run makes its own.
         com::AutoreleaseScope scope;
         return runImport(set.native(),
                          release[0] == '8'       ? 3
                              : release[0] == '7' ? 2
                                                  : 1,
-                         system, errors, singleModuleEnrolments);
+                         system, errors, singleModuleEnrolments, tally);
     }
 
     // The recorded errors whose first line is one of those given.
@@ -99,6 +101,8 @@ protected:
     }
 
     com::Retained<adt::List<e::Trace>> errors;
+    // What the last run counted for its end page.
+    com::Retained<ImportTally> tally;
 };
 
 // Activities of one client in one program are one enrolment, for Victoria one per program
@@ -120,6 +124,21 @@ void ImportAvetmissEnrolmentsServer::checkGrouping(const char* release, int syst
                      " - Module: UNITA Unit A", "Student not available due to earlier error"}));
     EXPECT_EQ(failed[1].front(), "Unable to import Module Enrolment");
     EXPECT_EQ(failed[1][1], "Invalid Start Date in the past");
+    const auto counted = [&](const char* kind) {
+        const ImportTally::Kind found = tally->of(kind);
+        return std::to_string(found.imported) + " " + std::to_string(found.notImported);
+    };
+    // The end page's counts are the rows written, and each activity refused is one not imported;
+    // an enrolment of its own is one not imported too. A program counts as one course, however
+    // many per-module courses it makes.
+    const auto rowsOf = [this](const char* sql) { return viewtest::ViewServerTest::single(sql); };
+    EXPECT_EQ(counted("Students"), rowsOf("select count(*) from [Student]") + " 1");
+    EXPECT_EQ(counted("Enrolments"), rowsOf("select count(*) from [Enrolment]") + (single ? " 2" : " 0"));
+    EXPECT_EQ(counted("Module Enrolments"), rowsOf("select count(*) from [ModuleEnrolment]") + " 2");
+    EXPECT_EQ(counted("Courses"),
+              rowsOf("select count(*) from [Course] where [basedOn] is null and [identifier] not "
+                     "like 'SINGLE%'") +
+                  " 0");
 }
 
 TEST_P(ImportAvetmissEnrolmentsServer, ActivitiesOfAClientInAProgramAreOneEnrolment)

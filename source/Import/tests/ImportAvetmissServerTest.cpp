@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "AvetmissImportSupport.h"
 #include "Import/ImportAvetmissPages.h"
@@ -304,17 +305,61 @@ TEST_P(ImportAvetmissServer, ValuesTheFilesCouldNotGiveStopTheImportAndShortLine
     EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
 }
 
-// From the console's link to the end: the options page, then the import's step; a run without
-// errors completes the process, one with errors opens the errors page over them, a row each.
-TEST_P(ImportAvetmissServer, TheImportStepCompletesOrShowsItsErrors)
+// A page of a window of its own, opened before an import, that notes the organisation each time
+// it is built, as the home page writes its line.
+class OrganisationNote : public qv::Page {
+public:
+    OrganisationNote() : qv::Page(com::String("Organisation Note")) {}
+    qv::Document* makeDocument(qv::Glyph*& focus) override
+    {
+        noted = Application::singleton()->trainingOrganisationIdentifier().text();
+        return qv::Page::makeDocument(focus);
+    }
+    std::string noted = "(not built)";
+};
+
+// The end page's lines as text, a heading in brackets.
+Lines summaryOf(const ImportStepPage& page)
+{
+    Lines lines;
+    const size_t listed = page.errors() ? static_cast<size_t>(page.errors()->count()) : 0;
+    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*page.tally(), listed))
+        lines.push_back(line.heading ? "[" + std::string(line.text.text()) + "]" : std::string(line.text.text()));
+    return lines;
+}
+
+// From the console's link to the end: the options page, then the import's step. The run ends on
+// the import's end page, which counts what it imported and what not, with the errors page over it
+// when the run listed any (a row each); "Done" completes the process. The session has read the
+// organisation and its report-to again: a page opened before the import shows them.
+TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 {
     registerImportPages();
     struct Case {
         const char* json;
         int spoilt;  // activities whose scheduled hours are spoilt
-        int rows;  // of the errors page; 0: the process completed
+        int rows;  // of the errors page; 0: none shown
+        Lines summary;
     };
-    const Case cases[] = {{"avetmiss-organisation.json", 0, 0}, {"avetmiss-ncver-7.json", 2, 3}};
+    const Case cases[] = {
+        {"avetmiss-organisation.json",
+         0,
+         0,
+         {"[Imported]", "Training Organisation: 1", "Delivery Locations: 3", "[Not imported]",
+          "Nothing was refused or skipped."}},
+        {"avetmiss-ncver-7.json",
+         2,
+         3,
+         {"[Imported]", "Nothing was imported.", "[Not imported]", "Nothing was refused or skipped.",
+          "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason of each record it "
+          "did not import: \"Show Errors\" opens it again."}},
+    };
+    application->reloadTrainingOrganisation();
+    com::Retained<OrganisationNote> note;
+    note.adopt(new OrganisationNote());
+    note->startToInteract();
+    pump();
+    EXPECT_EQ(note->noted, "");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.json);
         streamtest::TemporaryFolder set;
@@ -338,21 +383,40 @@ TEST_P(ImportAvetmissServer, TheImportStepCompletesOrShowsItsErrors)
         findLink("Start Import")->click();
         pump();
         waitForForeThread();
-        if (each.rows == 0) {
-            auto* errorsShown = dynamic_cast<ImportErrorsPage*>(fore());
-            EXPECT_EQ(fore(), console) << "the process completed"
-                                       << (errorsShown
-                                               ? ::testing::PrintToString(viewtest::gridRows(errorsShown->grid()))
-                                               : std::string(fore() ? fore()->className().text() : ""));
-            continue;
+        if (each.rows > 0) {
+            auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+            ASSERT_NE(shown, nullptr);
+            const std::vector<std::string> rows = viewtest::gridRows(shown->grid());
+            ASSERT_EQ(rows.size(), static_cast<size_t>(each.rows));
+            EXPECT_NE(rows[2].find("Nothing was imported"), std::string::npos) << rows[2];
+            EXPECT_NE(rows[2].find(" - AVETMISS: " + set.native()), std::string::npos) << rows[2];
+            // Back on the end page, whose "Show Errors" opens them again.
+            shown->cancelProcess();
+            pump();
         }
-        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
-        ASSERT_NE(shown, nullptr);
-        const std::vector<std::string> rows = viewtest::gridRows(shown->grid());
-        ASSERT_EQ(rows.size(), static_cast<size_t>(each.rows));
-        EXPECT_NE(rows[2].find("Nothing was imported"), std::string::npos) << rows[2];
-        EXPECT_NE(rows[2].find(" - AVETMISS: " + set.native()), std::string::npos) << rows[2];
+        auto* end = dynamic_cast<ImportStepPage*>(fore());
+        ASSERT_NE(end, nullptr) << (fore() ? fore()->className().text() : "");
+        EXPECT_TRUE(end->finished());
+        EXPECT_EQ(summaryOf(*end), each.summary);
+        EXPECT_EQ(findLink("Show Errors") != nullptr, each.rows > 0);
+        if (each.rows > 0) {
+            findLink("Show Errors")->click();
+            pump();
+            EXPECT_NE(dynamic_cast<ImportErrorsPage*>(fore()), nullptr);
+            fore()->cancelProcess();
+            pump();
+        }
+        // The first case's organisation, which the console's session had not read before it.
+        EXPECT_EQ(application->trainingOrganisationIdentifier(), com::String("90001"))
+            << "read again at the import's end";
+        EXPECT_EQ(note->noted, "90001") << "the other window's page built again";
+        ASSERT_NE(findLink("Done"), nullptr);
+        findLink("Done")->click();
+        pump();
+        EXPECT_EQ(fore(), console) << "the process completed";
     }
+    note->closeWindow();
+    pump();
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);

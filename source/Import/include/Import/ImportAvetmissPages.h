@@ -3,6 +3,9 @@
 // which lists them and saves them to a text file.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "containers/adtList.h"
 #include "core/comException.h"
 #include "core/comObject.h"
@@ -14,10 +17,14 @@ class Progress;
 }
 
 class ImportOptions;
+class ImportTally;
 
 // The step after an import's options page: runs the import's thread each time the process comes
-// forward to it, with a new error list, shows its progress and, at its end, goes on when nothing
-// was listed, else shows the errors page. Each import gives its title and its thread.
+// forward to it, with a new error list and tally, and shows its progress. At its end the session
+// reads again what the import changed, and the page becomes the import's end page: what was
+// imported per kind of record and what was not, with the errors page over it when anything was
+// listed ("Show Errors" opens it again); "Done" ends the import. An import that counts nothing
+// and lists nothing goes on at once. Each import gives its title and its thread.
 class ImportStepPage : public qv::Page {
 public:
     void dealloc() override;
@@ -28,7 +35,17 @@ public:
     void stepUndone() override;
 
     adt::List<e::Trace>* errors() const { return _errors; }
+    ImportTally* tally() const { return _tally; }
     const file::Path& path() const { return _path; }
+    // Whether the page shows the end of its import.
+    bool finished() const { return _finished; }
+
+    // The end page's lines: a heading ("Imported", "Not imported") is marked by `heading`.
+    struct SummaryLine {
+        com::String text;
+        bool heading = false;
+    };
+    static std::vector<SummaryLine> summaryLines(const ImportTally& tally, size_t listed);
 
 protected:
     ImportStepPage(const char* title, ImportOptions* options, const file::Path& path);
@@ -37,12 +54,16 @@ protected:
 
 private:
     void cancelClicked(qv::Link*) { previousStep(); }
+    void doneClicked(qv::Link*) { nextStep(); }
+    void showErrorsClicked(qv::Link*);
 
     com::Retained<adt::List<e::Trace>> _errors;
+    com::Retained<ImportTally> _tally;
     file::Path _path;
     com::Retained<ImportOptions> _options;
     com::Retained<com::Progress> _progressDisplay;
     bool _pending = true;
+    bool _finished = false;
 };
 
 class ImportAvetmissPage : public ImportStepPage {

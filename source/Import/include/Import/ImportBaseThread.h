@@ -61,6 +61,28 @@ class ImportMarks;
 class VSRSubmissionAlter;
 class ImportModuleEnrolment;
 
+// What a run brought in and what it did not, per kind of record ("Students", "Enrolments"), in
+// the order the kinds were first counted: the import's end page shows it. Like the error list it
+// is made by the page, filled by the thread while the page waits and read once the thread ended.
+class ImportTally : public com::Object {
+public:
+    struct Kind {
+        std::string name;
+        int imported = 0;
+        int notImported = 0;
+    };
+    // Empty; autoreleased.
+    static ImportTally* create();
+    void count(const char* kind, bool imported, int records = 1);
+    const std::vector<Kind>& kinds() const { return _kinds; }
+    bool isEmpty() const { return _kinds.empty(); }
+    // The kind's two numbers; zeros for a kind never counted.
+    Kind of(const char* kind) const;
+
+private:
+    std::vector<Kind> _kinds;
+};
+
 class ImportBaseThread : public qv::Thread {
 public:
     class Database;
@@ -79,6 +101,12 @@ public:
     adt::List<e::Trace>* errors() const { return _errors; }
     // Appends the exception's whole message as one entry.
     void addError(const com::Exception& exception);
+    // The tally the page made, when it shows one; an import that counts nothing leaves it empty.
+    void setTally(ImportTally* tally);
+    ImportTally* tally() const { return _tally; }
+    // Records of the kind imported or not (refused or skipped, their reasons in the error list);
+    // nothing without a tally. Answers `imported`.
+    bool count(const char* kind, bool imported, int records = 1);
 
     // Runs `body`; any failure but a stop gets the lines `describe` adds (it is handed the
     // exception in context mode) and is recorded. Answers whether the body went through.
@@ -230,6 +258,7 @@ private:
     com::Retained<ImportIdentities> _courseFolderIdentities;
     com::Retained<adt::SortedMap<com::String, unsigned int>> _courseFoldersByName;
     com::Retained<adt::List<e::Trace>> _errors;
+    com::Retained<ImportTally> _tally;
     com::Retained<fabrication::TgaQualification> _registerQualification;
     com::Retained<fabrication::TgaUnit> _registerUnit;
 };

@@ -57,10 +57,12 @@ inline std::vector<Lines> errorsOf(adt::List<e::Trace>* errors)
 
 // One import of the path with options of that release and system, run here; its thread.
 inline com::Retained<ImportAvetmissThread> runImport(const std::string& path, int release, int system,
-                                                     adt::List<e::Trace>* errors, bool singleModuleEnrolments = false)
+                                                     adt::List<e::Trace>* errors, bool singleModuleEnrolments = false,
+                                                     ImportTally* tally = nullptr)
 {
     com::Retained<ImportAvetmissThread> thread;
     thread.adopt(new ImportAvetmissThread(nullptr, file::Path(path.c_str())));
+    thread->setTally(tally);
     ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(release));
     options->avetmissSystem = avetmiss::AvetmissSystem(system);
     options->singleModuleEnrolments = singleModuleEnrolments;
