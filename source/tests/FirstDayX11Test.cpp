@@ -2,8 +2,10 @@
 // the guest makes a role and the first user, who signs in and sets up the RTO with its report to
 // NCVER, a course with a module and a student; enrols her with a module enrolment, records her
 // training, her assessed result, an invoice and its payment; and exports to NCVER, whose files
-// hold a line for each. Each step is taken on the pages with keys and clicks, but for the lookups
-// that have no pages yet; what the database holds is read with the server's own client.
+// hold a line for each; then a second, empty database takes those files over through the console's
+// import, whose end page counts what it imported. Each step is taken on the pages with keys and
+// clicks, but for the lookups that have no pages yet; what the database holds is read with the
+// server's own client.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -28,9 +30,15 @@ using program_walk::linesOf;
 
 class FirstDay : public program_walk::ProgramWalk {
 protected:
-    // From the guest's home page to alice signed in on her own home page, whose window it answers;
-    // the guest's program has ended.
-    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome);
+    void TearDown() override
+    {
+        ProgramWalk::TearDown();
+        if (!exportedDatabase.empty())
+            testsupport::dropDatabase(testsupport::Server::PostgreSQL, exportedDatabase);
+    }
+    // From the guest's home page to alice signed in on her own home page, whose window it answers
+    // (the console's into `console`, when given); the guest's program has ended.
+    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* console = nullptr);
     // From alice's home page through Management and its link at x, y to the list page `list`, then
     // its add link at addX, addY to the page `adding`, ready for typing.
     void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
@@ -58,6 +66,11 @@ protected:
     // The NCVER export of this year from alice's home page, up to its success page; the files it
     // wrote and their lines are checked.
     void exportToNcver(const std::string& homeWindow);
+    // The exported NAT files taken over by an empty database, as another RTO's would: the guest
+    // makes alice there on the pages, who imports the files from the console ("Import from
+    // AVETMISS 8.0 files"); its end page counts each kind imported, the rows are there, and the
+    // home page opened before the import shows the RTO's line after it.
+    void importIntoAnEmptyDatabase();
     // One of the "Add Event" list's items (by its place in the list) opened, its editor saved as it
     // comes, and the enrolment's page again.
     void addEvent(const std::string& window, int itemY, const std::function<void()>& fill = {})
@@ -100,9 +113,11 @@ protected:
     int homeRise = 0;
     // Where the home page's "Management" stands on LocalDB: lower once there is an RTO's line.
     int managementY = 295;
+    // PostgreSQL's database of the day's export while the walk imports into another.
+    std::string exportedDatabase;
 };
 
-std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome)
+std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* consoleOut)
 {
     // Management > "Manage User Roles": a role that no rule limits may do everything.
     EXPECT_EQ("Vanto - Management", clickForTitle(guestHome, 683, 347 - homeRise, "Management", 20));
@@ -139,6 +154,8 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
         return {};
     const std::string homeWindow = signIn(console, "alice", "Wonder-1");
     EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
+    if (consoleOut != nullptr)
+        *consoleOut = console;
     return homeWindow;
 }
 
@@ -329,6 +346,57 @@ void FirstDay::exportToNcver(const std::string& homeWindow)
               walkSql("select concat_ws(' ', count(*), sum(\"isDraft\")) from \"Avetmiss\" where zip is not null"));
 }
 
+void FirstDay::importIntoAnEmptyDatabase()
+{
+    const std::string exported = home + "/Desktop/Vanto Files/AVETMISS Export/";
+    // LocalDB's data source names its one database, which is emptied; on PostgreSQL the data
+    // source's DSN names a new database.
+    if (postgresDatabase.empty()) {
+        onLocalServer([&] { localSql("mysql", "drop database FirstDb; create database FirstDb"); });
+    } else {
+        exportedDatabase = std::exchange(postgresDatabase, testsupport::uniqueDatabaseName("day2"));
+        testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
+        writeDsn(postgresDatabase, "");
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t guest = start();
+    const std::string login = waitForWindow("Log in", 60);
+    ASSERT_FALSE(login.empty());
+    const std::string guestHome = signIn(login, "alice", "anything", 180);
+    ASSERT_FALSE(guestHome.empty()) << titleOf(login);
+    std::string console;
+    const std::string homeWindow = guestAddsAlice(guest, guestHome, &console);
+    ASSERT_FALSE(homeWindow.empty());
+    EXPECT_EQ("0\n", walkSql("select count(*) from \"TrainingOrganisation\""));
+
+    // "Import from AVETMISS 8.0 files", the export's NAT00010.txt typed into the drawn dialog, and
+    // "Start Import" with the options as they come (NCVER).
+    ASSERT_TRUE(showConsole(homeWindow, console));
+    ASSERT_TRUE(clickForPopup(console, 116, 308)) << "no file dialog";
+    pause(500);
+    type(exported + "NAT00010.txt");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Import Options", waitForTitle(console, "Import Options", 20));
+    click(console, 60, 303);
+    ASSERT_TRUE(sqlAnswers("select count(*) from \"ModuleEnrolment\"", "1\n", 120)) << titleOf(console);
+    // The end page counts each kind it imported, and nothing it did not.
+    EXPECT_EQ(0u, titleOf(console).rfind("Vanto - Import from AVETMISS", 0)) << titleOf(console);
+    EXPECT_EQ("ok\n", matchesGolden(console, "first-day-import-summary"));
+    EXPECT_EQ("90001 Walk Training|BSB40120 BSBWHS411|S0001 Nguyen Mai|1 1\n",
+              walkSql("select concat((select concat_ws(' ', identifier, name) from \"TrainingOrganisation\"), '|', "
+                      "(select concat_ws(' ', c.identifier, m.identifier) from \"Course\" c, \"Module\" m), '|', "
+                      "(select concat_ws(' ', s.identifier, p.surname, p.\"givenName\") from \"Student\" s join "
+                      "\"Person\" p on p._identity = s.person), '|', (select count(*) from \"Enrolment\"), ' ', "
+                      "(select count(*) from \"ModuleEnrolment\"))"));
+    // The home page opened before the import has the RTO's line now, which moves "Management" down.
+    tool({"xdotool", "windowraise", homeWindow});
+    EXPECT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, 316 - homeRise, "Management", 20));
+    // "Done" ends the import's task.
+    tool({"xdotool", "windowraise", console});
+    EXPECT_EQ("Vanto - Console", clickForTitle(console, 40, 303, "Console", 20));
+    EXPECT_EQ(0, exitThroughConsoleThenHome(programs.size() - 1, console, homeWindow));
+}
+
 void FirstDay::addLookupsThroughRecords()
 {
     com::Process process;
@@ -482,7 +550,8 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     ASSERT_FALSE(HasFatalFailure());
     exportToNcver(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
+    ASSERT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
+    importIntoAnEmptyDatabase();
 }
 
 TEST_F(FirstDay, OnLocalDB)

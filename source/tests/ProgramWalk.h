@@ -701,6 +701,12 @@ protected:
         copyAlicesHome();
         if (HasFatalFailure() || !more)
             return;
+        onLocalServer(more);
+    }
+    // `work` on the walk's own LocalDB server while no program of the walk runs: the server started
+    // and stopped as a program does.
+    void onLocalServer(const std::function<void()>& work)
+    {
         const std::string instances = home + "/data/Tessaveron/Vanto/LocalDB";
         std::string instance;
         std::error_code ignored;
@@ -715,7 +721,7 @@ protected:
         } catch (const std::exception& failure) {
             FAIL() << "the walk's LocalDB server did not start: " << failure.what();
         }
-        more();
+        work();
         // Asked to end through its client, the server ends at once; a SIGTERM that comes a moment
         // after it started was seen to wait out the minute before the kill.
         localSql("mysql", "shutdown");
