@@ -25,6 +25,7 @@
 
 using preenrolments::holds;
 using preenrolments::preEnrolmentRights;
+using preenrolments::saveRight;
 
 // ---- The add sequence ---------------------------------------------------------------------------
 
@@ -491,11 +492,12 @@ qv::Page* EditPreEnrolmentPage::pageFor(fabrication::Entry* entry, int action, i
     return EditPage::pageFor(entry, action, argument);
 }
 
-bool EditPreEnrolmentPage::canSave()
+bool EditPreEnrolmentPage::canSave() { return saveRight(isAdding()) == 0 && EditPage::canSave(); }
+
+void EditPreEnrolmentPage::refuseSave()
 {
-    const PermissionEntry& rights = preEnrolmentRights();
-    refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit", "PreEnrolment");
-    return EditPage::canSave();
+    refuseUnlessAllowed(saveRight(isAdding()), isAdding() ? "Add" : "Edit", "PreEnrolment");
+    EditPage::refuseSave();
 }
 
 void EditPreEnrolmentPage::afterStore()
@@ -540,8 +542,10 @@ void DeletePreEnrolmentPage::writeQuestion(fabrication::SectWriter&, fabrication
     form.writeValueWithLabel(record.startDate);
 }
 
-bool DeletePreEnrolmentPage::canDelete()
+bool DeletePreEnrolmentPage::canDelete() { return preEnrolmentRights().drop == 0 && DeletePage::canDelete(); }
+
+void DeletePreEnrolmentPage::refuseDelete()
 {
     refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEnrolment");
-    return DeletePage::canDelete();
+    DeletePage::refuseDelete();
 }

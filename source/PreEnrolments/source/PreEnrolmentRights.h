@@ -12,4 +12,7 @@ inline bool holds(const var::Identity* identity) { return identity != nullptr &&
 
 inline const PermissionEntry& preEnrolmentRights() { return entryPermission(CHOICE(Entry, preEnrolment)); }
 
+// The right a save asks: to add, or to edit (0 when allowed).
+inline int saveRight(bool adding) { return adding ? preEnrolmentRights().add : preEnrolmentRights().edit; }
+
 }  // namespace preenrolments

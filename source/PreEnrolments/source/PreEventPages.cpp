@@ -19,6 +19,7 @@
 
 using preenrolments::holds;
 using preenrolments::preEnrolmentRights;
+using preenrolments::saveRight;
 
 namespace {
 
@@ -136,11 +137,12 @@ void EditPreEventPage::writeForm(fabrication::SectWriter&, fabrication::FormWrit
     form.writeEntry(commentEntry);
 }
 
-bool EditPreEventPage::canSave()
+bool EditPreEventPage::canSave() { return saveRight(isAdding()) == 0 && EditPage::canSave(); }
+
+void EditPreEventPage::refuseSave()
 {
-    const PermissionEntry& rights = preEnrolmentRights();
-    refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit", "PreEvent");
-    return EditPage::canSave();
+    refuseUnlessAllowed(saveRight(isAdding()), isAdding() ? "Add" : "Edit", "PreEvent");
+    EditPage::refuseSave();
 }
 
 void EditPreEventPage::afterSave(odbc::Transaction&)
@@ -271,8 +273,10 @@ void DeletePreEventPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(record.subject);
 }
 
-bool DeletePreEventPage::canDelete()
+bool DeletePreEventPage::canDelete() { return preEnrolmentRights().drop == 0 && DeletePage::canDelete(); }
+
+void DeletePreEventPage::refuseDelete()
 {
     refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEvent");
-    return DeletePage::canDelete();
+    DeletePage::refuseDelete();
 }

@@ -3,7 +3,7 @@
 // funding row's checks per state as one table, the grid's add, delete and un-delete, the contract
 // saved empty, the tuition marker, the enabling by funding type, the type picker of the report-to
 // body, the employer's contact, the school, the duplicate, the delete of a row in use and the
-// "preEnrolment" right on every save and delete.
+// "preEnrolment" right on every save and delete, also of the pre-event pages drawn without it.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,14 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/ListCoursesPage.h"
+#include "FailureText.h"
 #include "Lookups/FundingTypePages.h"
 #include "Lookups/LookupsPages.h"
 #include "LookupsTestSupport.h"
 #include "People/EditStudentPage.h"
 #include "PreEnrolments/PreEnrolmentPages.h"
 #include "PreEnrolments/PreEnrolmentsPages.h"
+#include "PreEnrolments/PreEventPages.h"
 #include "PreEnrolments/TaskPages.h"
 #include "ToolkitTestSupport.h"
 #include "entries/DeletePage.h"
@@ -475,6 +477,95 @@ TEST_P(PreEnrolmentPagesServer, SavesAndDeletesAskThePreEnrolmentRight)
     EXPECT_THROW(remove.confirmDelete(), e::AccessDenied);
     allowEverything();
     EXPECT_EQ("1", count("PreEnrolment"));
+}
+
+// An editor or a delete page of a pre-enrolment or a pre-event drawn while the "preEnrolment"
+// right is missing, reached so or left open as the right went: drawn with its link greyed, and the
+// save or delete driven past the link refused, nothing written.
+TEST_P(PreEnrolmentPagesServer, AnEditorOrDeletePageDrawnWithoutTheRightGreysItsLinkAndRefuses)
+{
+    const int pre = insert(schema::table::PreEnrolment,
+                           {{"student", id(studentRow)},
+                            {"course", id(courseRow)},
+                            {"reportTo", id(bodies[1])},
+                            {"startDate", "'2025-02-01'"},
+                            {"vetInSchools", "0"},
+                            {"status", std::to_string(CHOICE(PreEnrolmentStatus, started)->identity())}});
+    const int called = insert(schema::table::PreEvent,
+                              {{"enrolment", id(pre)},
+                               {"date", "'2025-03-02'"},
+                               {"subject", "'Called'"},
+                               {"type", std::to_string(CHOICE(PreEventType, contact)->identity())}});
+    enum Shown { PreEnrolmentEditor, PreEnrolmentDelete, PreEventEditor, PreEventDelete };
+    struct Case {
+        const char* what;
+        Shown shown;
+        Right denied;
+        bool deniedWhileOpen;
+        const char* refusal;
+    } const cases[] = {
+        {"a pre-enrolment add reached", PreEnrolmentEditor, Add, false, "Add PreEnrolment"},
+        {"a pre-enrolment edit reached", PreEnrolmentEditor, Edit, false, "Edit PreEnrolment"},
+        {"a pre-enrolment edit left open", PreEnrolmentEditor, Edit, true, "Edit PreEnrolment"},
+        {"a pre-enrolment delete reached", PreEnrolmentDelete, Delete, false, "Delete PreEnrolment"},
+        {"a pre-enrolment delete left open", PreEnrolmentDelete, Delete, true, "Delete PreEnrolment"},
+        {"a pre-event add reached", PreEventEditor, Add, false, "Add PreEvent"},
+        {"a pre-event edit reached", PreEventEditor, Edit, false, "Edit PreEvent"},
+        {"a pre-event edit left open", PreEventEditor, Edit, true, "Edit PreEvent"},
+        {"a pre-event delete reached", PreEventDelete, Delete, false, "Delete PreEvent"},
+        {"a pre-event delete left open", PreEventDelete, Delete, true, "Delete PreEvent"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (!each.deniedWhileOpen)
+            deny(schema::item::Entry_preEnrolment, false, each.denied);
+        const bool adding = each.denied == Add;
+        fabrication::EditPage* edited = nullptr;
+        fabrication::DeletePage* removed = nullptr;
+        switch (each.shown) {
+        case PreEnrolmentEditor: {
+            Editor& edit = adding ? openNew(1) : openExisting(pre);
+            fillRequired(edit, "01/04/2025");
+            edited = &edit;
+            break;
+        }
+        case PreEventEditor: {
+            EditPreEventPage& edit =
+                showPage(adding ? EditPreEventPage::createWithType(var::Identity::create(0), var::Identity::create(pre),
+                                                                   CHOICE(PreEventType, comment))
+                                : EditPreEventPage::create(var::Identity::create(called)));
+            type(edit.subjectEntry, "Changed");
+            edited = &edit;
+            break;
+        }
+        case PreEnrolmentDelete:
+            removed = &showPage(DeletePreEnrolmentPage::create(var::Identity::create(pre), nullptr));
+            break;
+        case PreEventDelete: removed = &showPage(DeletePreEventPage::create(var::Identity::create(called))); break;
+        }
+        qv::Page* drawn = edited != nullptr ? static_cast<qv::Page*>(edited) : removed;
+        if (each.deniedWhileOpen) {
+            deny(schema::item::Entry_preEnrolment, false, each.denied);
+            drawn->refresh();
+            pump();
+        }
+        EXPECT_EQ("off", LookupsServer::menu(edited != nullptr ? "Save Changes" : "Confirm Delete"))
+            << ::testing::PrintToString(menuLines());
+        EXPECT_FALSE(edited != nullptr ? edited->canSave() : removed->canDelete());
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal, testing_support::failureText([&] {
+                      if (edited != nullptr)
+                          edited->save();
+                      else
+                          removed->confirmDelete();
+                  }));
+        if (edited != nullptr)
+            LookupsServer::leave(*edited);
+        allowEverything();
+        EXPECT_EQ("2025-02-01", single("select [startDate] from [PreEnrolment]").substr(0, 10));
+        EXPECT_EQ("1", count("PreEnrolment"));
+        EXPECT_EQ("Called", single("select [subject] from [PreEvent]"));
+        EXPECT_EQ("1", count("PreEvent"));
+    }
 }
 
 // A pre-enrolment without pre-events is deleted with its funding rows.

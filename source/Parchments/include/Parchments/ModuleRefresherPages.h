@@ -137,9 +137,9 @@ private:
     ModuleRefresherGrid _grid;
 };
 
-// Not on `EditRowPage`, whose refusal is in canSave: canSave is also asked while the menu is
-// written, so an editor shown to a user without the right would fail as it is drawn. The right is
-// asked in beforeStore instead, when the save runs and before anything is stored.
+// On `EditPage` itself, not `EditRowPage` (which greys "Save Changes" without the right and refuses
+// before the form's checks): the right is asked in beforeStore, when the save runs and before
+// anything is stored; the right does not grey "Save Changes", and a save without it is refused.
 class EditModuleRefresherPage : public fabrication::EditPage {
 public:
     // One row of the include grid: the child it stands for, with its optional tick.
@@ -276,9 +276,9 @@ private:
     IncludedGrid _grid;
 };
 
-// Not on `DeleteRowPage`, whose refusal is in canDelete: canDelete is also asked while the menu is
-// written, so the page shown to a user without the right would fail as it is drawn. The right is
-// asked in beforeDelete instead, inside the transaction before anything is deleted.
+// On `DeletePage` itself, not `DeleteRowPage` (which greys "Confirm Delete" without the right): the
+// right is asked in beforeDelete, inside the transaction before anything is deleted; the right does
+// not grey "Confirm Delete", and a delete without it is refused.
 class DeleteModuleRefresherPage : public fabrication::DeletePage {
 public:
     static DeleteModuleRefresherPage* create(var::Identity* identity);

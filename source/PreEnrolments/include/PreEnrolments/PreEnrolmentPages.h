@@ -12,9 +12,11 @@
 // funding types of the pre-enrolment's report-to body, so the row is labelled and checked by one
 // state.
 //
-// Every save and delete asks the signed-in user's "preEnrolment" right when it runs and refuses
-// with e::AccessDenied before anything is written. Pages are made autoreleased and own their record
-// and entries; identity holders are retained. GUI thread only.
+// The signed-in user's "preEnrolment" right greys "Save Changes" and "Confirm Delete", and every
+// save and delete asks it again when it runs, refusing with e::AccessDenied before anything is
+// written; a page drawn without it (reached so, or the right gone while it is open) stays drawn.
+// Pages are made autoreleased and own their record and entries; identity holders are retained. GUI
+// thread only.
 #pragma once
 
 #include "PreEnrolments/PreEnrolmentLinks.h"
@@ -140,6 +142,7 @@ public:
     void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool canSave() override;
+    void refuseSave() override;
 
     // The AVETMISS state of the pre-enrolment's report-to body, 0 without one.
     int state() const;
@@ -184,6 +187,7 @@ public:
     // The student, report-to and course as links, then the start date.
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     bool canDelete() override;
+    void refuseDelete() override;
 
     PreEnrolmentAlter record;
 

@@ -5,9 +5,9 @@
 // deciding. A saved `finished` pre-event starts the add-enrolment sequence for its pre-enrolment
 // while that has no enrolment yet, so correcting a finished pre-event later starts no second one.
 //
-// The editor and the delete page ask the signed-in user's "preEnrolment" right when they save or
-// delete, refusing with e::AccessDenied before anything is written; the view greys its links by
-// it. Pages are made autoreleased and own their records and entries; holders are retained. GUI
+// The editor and the delete page grey "Save Changes" and "Confirm Delete" by the signed-in user's
+// "preEnrolment" right and ask it again when they save or delete, refusing with e::AccessDenied
+// before anything is written; the view greys its links by it. Pages are made autoreleased and own their records and entries; holders are retained. GUI
 // thread only.
 #pragma once
 
@@ -43,6 +43,7 @@ public:
     void getTitle(com::String& title, com::String& detail) override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     bool canSave() override;
+    void refuseSave() override;
     void afterSave(odbc::Transaction& transaction) override;
     // After the save, a finished pre-event of a pre-enrolment not yet enrolled starts the
     // add-enrolment sequence from the page that opened the editor.
@@ -113,6 +114,7 @@ public:
 
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     bool canDelete() override;
+    void refuseDelete() override;
 
     PreEventAlter record;
 

@@ -37,9 +37,9 @@ class Link;
 // The roles as a family: the "role" entry's rights and the pages below.
 const RowFamily& roleFamily();
 
-// Not on `EditRowPage`, whose refusal is in canSave: canSave is also asked while the menu is
-// written, so an editor shown to a user without the right would fail as it is drawn. The right is
-// asked in beforeStore instead, when the save runs and before anything is stored.
+// On `EditPage` itself, not `EditRowPage` (which greys "Save Changes" without the right and refuses
+// before the form's checks): the right is asked in beforeStore, when the save runs and before
+// anything is stored; the right does not grey "Save Changes", and a save without it is refused.
 class EditRolePage : public fabrication::EditPage {
 public:
     // One row of the inheritance grid: the page and the child it stands for (which the role's
@@ -147,9 +147,9 @@ private:
     explicit ViewRolePage(std::int32_t identity);
 };
 
-// Not on `DeleteRowPage`, whose refusal is in canDelete: canDelete is also asked while the menu is
-// written, so the page shown to a user without the right would fail as it is drawn. The right is
-// asked in beforeDelete instead, inside the transaction before anything is deleted.
+// On `DeletePage` itself, not `DeleteRowPage` (which greys "Confirm Delete" without the right): the
+// right is asked in beforeDelete, inside the transaction before anything is deleted; the right does
+// not grey "Confirm Delete", and a delete without it is refused.
 class DeleteRolePage : public fabrication::DeletePage {
 public:
     // Autoreleased; the identity is retained.
