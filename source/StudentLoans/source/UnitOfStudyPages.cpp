@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Courses/UnitOfStudyOpeners.h"
+#include "StudentLoansFamily.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -22,59 +23,7 @@ constexpr RowTable units = {
     },
 };
 
-// The captions, named by the schema table.
-const RowTableFamily unitCaptions(units);
-
-// The family's refusals name the unit in words ("Add Unit Of Study"), as they always have: the base
-// refuses with table(), which is the words here, while the captions stay the schema table's. A grid
-// starts the editor for the table's row and the delete and view pages for the row, so that it
-// learns of a unit added or deleted; a page pushes the view.
-class UnitOfStudyFamily : public RowTableFamily {
-public:
-    UnitOfStudyFamily() : RowTableFamily(units) {}
-
-    const char* table() const override { return "Unit Of Study"; }
-    com::String caption(Caption which) const override { return unitCaptions.caption(which); }
-
-    void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override
-    {
-        startEdit(starter, orNewRow(identity));
-    }
-
-    void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override
-    {
-        auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter);
-        if (grid == nullptr) {
-            RowTableFamily::startEdit(starter, identity);
-            return;
-        }
-        identity = orNewRow(identity);
-        grid->startPageFor(schema::table::UnitOfStudy, identity, EditUnitOfStudyPage::create(identity));
-    }
-
-    void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override
-    {
-        if (auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter))
-            grid->startPageForIdentity(identity, DeleteUnitOfStudyPage::create(identity));
-        else
-            RowTableFamily::startDelete(starter, identity);
-    }
-
-    void startView(fabrication::EntryStart& starter, var::Identity* identity) const override
-    {
-        if (identity == nullptr || identity->identity() == 0)
-            return;
-        qv::Page* view = units.createView(identity);
-        if (auto* grid = dynamic_cast<fabrication::SimpleGridEntry*>(&starter))
-            grid->startPageForIdentity(identity, view);
-        else if (auto* page = dynamic_cast<qv::Page*>(&starter))
-            page->pushPage(view);
-        else
-            starter.startPageInProcess(view);
-    }
-};
-
-const UnitOfStudyFamily unitRows;
+const StudentLoansFamily unitRows(units, "Unit Of Study", &schema::table::UnitOfStudy);
 
 }  // namespace unitofstudypages
 

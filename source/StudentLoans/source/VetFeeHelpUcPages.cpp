@@ -3,6 +3,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "StudentLoans/UnitOfStudyCompletions.h"
+#include "StudentLoansFamily.h"
 #include "StudentLoansSchema.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
@@ -15,9 +16,15 @@
 
 namespace vetfeehelpuc {
 
-fabrication::GridLinkRights rights() { return entryLinkRights(CHOICE(Entry, vetFeeHelp)); }
+constexpr RowTable submissions = {
+    .table = "VetFeeHelpUc",
+    .entry = &schema::item::Entry_vetFeeHelp,
+    .createEdit = [](var::Identity* identity) -> qv::Page* { return EditVetFeeHelpUcPage::create(identity); },
+    .createDelete = [](var::Identity* identity) -> qv::Page* { return DeleteVetFeeHelpUcPage::create(identity); },
+    .createView = [](var::Identity* identity) -> qv::Page* { return ViewVetFeeHelpUcPage::create(identity, false); },
+};
 
-void require(std::int32_t right, const char* action) { refuseUnlessAllowed(right, action, "VET Student Loan"); }
+const StudentLoansFamily submissionRows(submissions, "VET Student Loan", &schema::table::VetFeeHelpUc);
 
 constexpr const char* InFuture = "{VetFeeHelpUc.date} cannot be in the future!";
 constexpr const char* NotAfterPrevious = "{VetFeeHelpUc.date} must be after previous submission!";
@@ -30,6 +37,8 @@ std::int32_t enrolmentOf(com::Object* object)
 }
 
 }  // namespace vetfeehelpuc
+
+const RowFamily& vetFeeHelpUcFamily() { return vetfeehelpuc::submissionRows; }
 
 // ---- The latest submission ----------------------------------------------------------------------
 
@@ -65,37 +74,16 @@ ManageVetFeeHelpUcsPage::Grid::Rows::Rows()
 ManageVetFeeHelpUcsPage::Grid::Rows::~Rows() = default;
 
 ManageVetFeeHelpUcsPage::Grid::Grid(ManageVetFeeHelpUcsPage& page)
-    : SimpleGridEntry(page, com::String("{VetFeeHelpUc-}"), rows, vetfeehelpuc::rights(), 1, 0)
+    : FamilyActions(vetFeeHelpUcFamily(), page, com::String("{VetFeeHelpUc-}"), rows,
+                    gridLinkRights(vetFeeHelpUcFamily().rights()), 1, 0)
 {
     addColumn(rows.date);
-}
-
-void ManageVetFeeHelpUcsPage::Grid::addRecord(var::Identity* identity)
-{
-    vetfeehelpuc::require(vetfeehelpuc::rights().add, "Add");
-    if (identity == nullptr)
-        identity = var::Identity::create(0);
-    startPageFor(schema::table::VetFeeHelpUc, identity, EditVetFeeHelpUcPage::create(identity));
 }
 
 void ManageVetFeeHelpUcsPage::Grid::recordReturned(var::Identity* identity)
 {
     if (identity != nullptr && identity->identity() != 0)
         startPageForIdentity(identity, ViewVetFeeHelpUcPage::create(identity, true));
-}
-
-void ManageVetFeeHelpUcsPage::Grid::deleteRecord(var::Identity* identity)
-{
-    vetfeehelpuc::require(vetfeehelpuc::rights().remove, "Delete");
-    if (identity != nullptr && identity->identity() != 0)
-        startPageForIdentity(identity, DeleteVetFeeHelpUcPage::create(identity));
-}
-
-void ManageVetFeeHelpUcsPage::Grid::viewRecord(var::Identity* identity)
-{
-    vetfeehelpuc::require(vetfeehelpuc::rights().view, "View");
-    if (identity != nullptr && identity->identity() != 0)
-        startPageForIdentity(identity, ViewVetFeeHelpUcPage::create(identity, false));
 }
 
 void ManageVetFeeHelpUcsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
@@ -119,7 +107,7 @@ void ManageVetFeeHelpUcsPage::writeBody(fabrication::SectWriter& writer) { write
 // ---- Adding -------------------------------------------------------------------------------------
 
 EditVetFeeHelpUcPage::EditVetFeeHelpUcPage(var::Identity* identity)
-    : EditPage(record, com::String(Title)), dateEntry(*this, record.date)
+    : EditPage(record, vetFeeHelpUcFamily().caption(RowFamily::EditTitle)), dateEntry(*this, record.date)
 {
     _today.setToday();
     setIdentity(identity);
@@ -222,7 +210,7 @@ void EditVetFeeHelpUcPage::beforeSave(odbc::Transaction& transaction)
 // ---- Deleting -----------------------------------------------------------------------------------
 
 DeleteVetFeeHelpUcPage::DeleteVetFeeHelpUcPage()
-    : DeletePage(record, com::String("Delete {VetFeeHelpUc}?")), _rows(record, row, row.submission)
+    : DeletePage(record, vetFeeHelpUcFamily().caption(RowFamily::DeleteTitle)), _rows(record, row, row.submission)
 {}
 
 DeleteVetFeeHelpUcPage* DeleteVetFeeHelpUcPage::create(var::Identity* identity)
@@ -323,7 +311,7 @@ void ViewVetFeeHelpUcPage::Grid::writeLinks(fabrication::MenuWriter& writer, con
 }
 
 ViewVetFeeHelpUcPage::ViewVetFeeHelpUcPage(var::Identity* shown, bool generating)
-    : ViewPage(com::String("{VetFeeHelpUc}")), grid(*this), _generating(generating), _identity(shown)
+    : ViewPage(vetFeeHelpUcFamily().caption(RowFamily::Item)), grid(*this), _generating(generating), _identity(shown)
 {
     identity = shown != nullptr ? shown->identity() : 0;
 }
@@ -381,13 +369,13 @@ void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
         writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::cancelClicked);
         return;
     }
-    const fabrication::GridLinkRights rights = vetfeehelpuc::rights();
+    const PermissionEntry& rights = vetFeeHelpUcFamily().rights();
     writer.link(rights.edit != 0, com::String("Export all to HEPCAT"));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::exportClicked);
     writer.link(rights.add != 0, com::String("Check for more"));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::checkClicked);
     writer.setLinkEnabled(_latest);
-    writer.link(rights.remove != 0, com::String("Delete {VetFeeHelpUc}"));
+    writer.link(rights.drop != 0, vetFeeHelpUcFamily().caption(RowFamily::DeleteLink));
     writer.linkAction().bind(this, &ViewVetFeeHelpUcPage::deleteClicked);
     writer.setLinkEnabled(_latest);
     writePrintMenu(writer, "VetFeeHelpUc", identity);
@@ -395,14 +383,14 @@ void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewVetFeeHelpUcPage::exportClicked(qv::Link*)
 {
-    vetfeehelpuc::require(vetfeehelpuc::rights().edit, "Export");
+    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().edit, "Export");
     _exporting = true;
     refresh();
 }
 
 void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 {
-    vetfeehelpuc::require(vetfeehelpuc::rights().add, "Check");
+    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().add, "Check");
     if (!_latest)
         return;
     _generating = true;
@@ -411,7 +399,7 @@ void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 
 void ViewVetFeeHelpUcPage::deleteClicked(qv::Link*)
 {
-    vetfeehelpuc::require(vetfeehelpuc::rights().remove, "Delete");
+    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().drop, "Delete");
     if (_latest)
         DeleteVetFeeHelpUcPage::startFromView(*this, _identity);
 }

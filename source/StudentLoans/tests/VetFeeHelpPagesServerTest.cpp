@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -325,6 +326,44 @@ TEST_P(VetFeeHelpPagesServer, OnlyTheLatestIsCheckedAgainOrDeleted)
     EXPECT_TRUE(lineHas(document(), "Record in use by")) << ::testing::PrintToString(document());
     EXPECT_EQ("1", count("[VetFeeHelpUc] where [_identity] = " + id(march)));
     EXPECT_EQ(&inUse, fore());
+}
+
+// Without the "vetFeeHelp" rights, each action of the list and the view is refused when it runs,
+// in the words the pages have always used, and nothing opens or runs.
+TEST_P(VetFeeHelpPagesServer, EachActionIsRefusedWithoutItsRight)
+{
+    const int march = submission("2019-03-15");
+    PermissionTables::Rows denied;
+    denied.entry.push_back(
+        {schema::item::Entry_vetFeeHelp, 1, Permission::Deny, Permission::Deny, Permission::Deny, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+
+    auto& list = showPage(ManageVetFeeHelpUcsPage::create());
+    com::Retained<var::Identity> row = var::Identity::create(march);
+    auto& view = showPage(ViewVetFeeHelpUcPage::create(var::Identity::create(march), false));
+    const struct {
+        const char* action;
+        std::function<void()> run;
+    } refused[] = {
+        {"Add VET Student Loan", [&] { list.grid.addRecord(nullptr); }},
+        {"Delete VET Student Loan", [&] { list.grid.deleteRecord(row); }},
+        {"View VET Student Loan", [&] { list.grid.viewRecord(row); }},
+        {"Export VET Student Loan", [&] { view.exportClicked(); }},
+        {"Check VET Student Loan", [&] { view.checkClicked(); }},
+        {"Delete VET Student Loan", [&] { view.deleteClicked(); }},
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.action);
+        try {
+            each.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const e::AccessDenied& failure) {
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.action, failure.traceText().text());
+        }
+        pump();
+        EXPECT_EQ(&view, fore());
+        EXPECT_FALSE(view.running());
+    }
 }
 
 // A generation that fails shows its error, and the page is usable again after.

@@ -13,12 +13,19 @@
 // the page is usable again, a failure shown on its error page first. Only the latest submission
 // may be checked for more units or deleted; a delete from the view steps the view back once done.
 //
+// The list's grid and the pages' captions and rights are a family of `Shared/RowFamily.h` over
+// the table `VetFeeHelpUc` and the "vetFeeHelp" entry (`vetFeeHelpUcFamily`), whose refusals say
+// "VET Student Loan". What does not fit the family's bases stays here: the list has no search and
+// the table no picker; a submission is never edited (the editor only adds); only the latest may be
+// deleted, and its view has runs of its own, so the view and the delete stay on the plain bases.
+//
 // Pages are made autoreleased by create and own their records, queries and grids as members. GUI
 // thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "Shared/RowFamily.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/DateEntries.h"
 #include "entries/DeletePage.h"
@@ -45,6 +52,9 @@ namespace odbc {
 class Command;
 }
 
+// The submissions as a family: the "vetFeeHelp" entry's rights and the pages below.
+const RowFamily& vetFeeHelpUcFamily();
+
 // The latest submission, the one no other names as its previous.
 class LatestVetFeeHelpUc : public fabrication::Query {
 public:
@@ -65,7 +75,7 @@ class ManageVetFeeHelpUcsPage : public fabrication::EntryPage {
 public:
     static constexpr const char* Title = "{VetFeeHelpUc|s}";
 
-    class Grid : public fabrication::SimpleGridEntry {
+    class Grid : public FamilyActions<fabrication::SimpleGridEntry> {
     public:
         class Rows : public fabrication::Query {
         public:
@@ -79,11 +89,8 @@ public:
         };
 
         explicit Grid(ManageVetFeeHelpUcsPage& page);
-        void addRecord(var::Identity* identity) override;
         // The submission just added opens, generating its rows.
         void recordReturned(var::Identity* identity) override;
-        void deleteRecord(var::Identity* identity) override;
-        void viewRecord(var::Identity* identity) override;
         // Add, View and Delete: a submission is never edited.
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
