@@ -1,11 +1,12 @@
 // A new RTO's first day as a person walks it in the program, on a new database of each server:
 // the guest makes a role and the first user, who signs in and sets up the RTO with its report to
 // NCVER, a course with a module and a student; enrols her with a module enrolment, records her
-// training, her assessed result, an invoice and its payment; and exports to NCVER, whose files
-// hold a line for each; then a second, empty database takes those files over through the console's
-// import, whose end page counts what it imported. Each step is taken on the pages with keys and
-// clicks, but for the lookups that have no pages yet; what the database holds is read with the
-// server's own client.
+// training, her assessed result, an invoice and its payment; exports to NCVER, whose files hold a
+// line for each; completes the enrolment and prints its certificate from the shipped template,
+// through a report, a certificate rule and the policy of a college without the USI service; then a
+// second, empty database takes the exported files over through the console's import, whose end
+// page counts what it imported. Each step is taken on the pages with keys and clicks, but for the
+// lookups that have no pages yet; what the database holds is read with the server's own client.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -107,6 +108,15 @@ protected:
         pause(500);
     }
     void walkTheDay(std::size_t guest, const std::string& guestHome);
+    // The policy lets awards be issued without a verified USI, as a college without the USI service
+    // needs, on the policy page from alice's home page to Management.
+    void allowAwardsWithoutUsi(const std::string& homeWindow);
+    // The shipped certificate template added as a report and a certificate rule printing with it,
+    // from Management to the rules' list.
+    void addTheCertificateReport(const std::string& homeWindow);
+    // From the export's page: the enrolment completed successfully, its certificate event added and
+    // printed from the shipped template, read back with unrtf and as LibreOffice's PDF.
+    void printTheCertificate(const std::string& homeWindow);
 
     // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
     // no "LocalDB:" line.
@@ -531,6 +541,128 @@ void FirstDay::enrolTheStudent(const std::string& homeWindow)
                       "\"StudentAvetmiss\""));
 }
 
+void FirstDay::allowAwardsWithoutUsi(const std::string& homeWindow)
+{
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, managementY - homeRise, "Management", 20));
+    click(homeWindow, 351, 135);
+    ASSERT_EQ("Vanto - Policy", waitForTitle(homeWindow, "Policy", 20));
+    pause(1000);
+    // "USI" is the form's last heading but two: the wheel takes the page to its end.
+    tool({"xdotool", "mousemove", "--window", homeWindow, "620", "400", "click", "--repeat", "150", "--delay", "10",
+          "5"});
+    pause(1000);
+    // "Required to issue awards?": "Not required", the third of its list.
+    ASSERT_TRUE(choose(homeWindow, 725, 513, 551));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    EXPECT_NE(std::string::npos, walkSql("select json from \"Setting\" where name = 'Policy'").find("usiToIssue"));
+}
+
+void FirstDay::addTheCertificateReport(const std::string& homeWindow)
+{
+    click(homeWindow, 357, 507);
+    ASSERT_EQ("Vanto - Reports", waitForTitle(homeWindow, "Reports", 20));
+    // "Add a Report" asks for the template in the drawn open dialog; the report takes its name.
+    ASSERT_TRUE(clickForPopup(homeWindow, 62, 288)) << "no file dialog";
+    pause(500);
+    type(std::string(VANTO_SOURCE_DIR) + "/docs/templates/Certificate.rtf");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Add Report", waitForTitle(homeWindow, "Add Report", 20));
+    pause(500);
+    key({"ctrl+s"});
+    pause(1500);
+    // The first version, with its comment.
+    type("As shipped");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Report", waitForTitle(homeWindow, "Report", 20));
+    EXPECT_EQ("Certificate Event certificate\n",
+              walkSql("select concat_ws(' ', r.name, a.type, a.typed) from \"Report\" r join \"ReportAsk\" a on "
+                      "a.report = r.current"));
+    // "Manage Certificate Rules": a rule of every condition "Any", printing with the report.
+    click(homeWindow, 62, 116);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 383, 529);
+    ASSERT_EQ("Vanto - Certificate Rules", waitForTitle(homeWindow, "Certificate Rules", 20));
+    click(homeWindow, 88, 218);
+    ASSERT_EQ("Vanto - Add Certificate Rule", waitForTitle(homeWindow, "Add Certificate Rule", 20));
+    pause(500);
+    classify(homeWindow, 720, 267, "Certificate");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Certificate Rules", waitForTitle(homeWindow, "Certificate Rules", 20));
+    EXPECT_EQ("Certificate\n",
+              walkSql("select r.name from \"CertificateRule\" c join \"Report\" r on r._identity = "
+                      "c.report"));
+}
+
+void FirstDay::printTheCertificate(const std::string& homeWindow)
+{
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    allowAwardsWithoutUsi(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    addTheCertificateReport(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+    pause(1000);
+    click(homeWindow, 366, 338 - homeRise);
+    ASSERT_EQ("Vanto - Search Enrolments", waitForTitle(homeWindow, "Search Enrolments", 20));
+    pause(500);
+    type("BSB40120");
+    key({"Return"});
+    pause(2000);
+    doubleClick(homeWindow, 400, 380);
+    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+    pause(1000);
+    // "Complete Successfully", eighth in the list; then "Certificate" stands in its place.
+    addEvent(homeWindow, 509);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ("completedSuccessfully\n",
+              walkSql("select i.name from \"Enrolment\" e join \"EnrolmentStatus\" i on i._identity = e.status"));
+    standInOpener("certificate.rtf");
+    // With no automatic identifier for certificates the number is typed. Saved, the certificate is
+    // printed at once: the rule picks the report, which hands its document to the desktop.
+    addEvent(homeWindow, 509, [&] { fill(homeWindow, 500, 245, "0001"); });
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string opened = openedDocuments(60);
+    ASSERT_EQ(1u, linesOf(opened).size()) << opened;
+    const std::string number = walkSql("select number from \"Certificate\"");
+    ASSERT_EQ(1u, linesOf(number).size()) << number;
+    const std::time_t now = std::time(nullptr);
+    const std::tm* date = std::localtime(&now);
+    const int day = date->tm_mday;
+    const char* suffix = day / 10 == 1 ? "th"
+        : day % 10 == 1                ? "st"
+        : day % 10 == 2                ? "nd"
+        : day % 10 == 3                ? "rd"
+                                       : "th";
+    char monthYear[32];
+    std::strftime(monthYear, sizeof monthYear, "%B, %Y", date);
+    const std::string written = "CERTIFICATE\n\nThis is to certify that\nMai Nguyen\nhas fulfilled the requirements "
+                                "for\nBSB40120 Certificate IV in Business\n\nCertificate number " +
+        linesOf(number)[0] + ", issued on " + std::to_string(day) + suffix + " " + monthYear + ".\n";
+    const std::string document = home + "/certificate.rtf";
+    // unrtf heads the text with lines of its own, down to a rule of dashes.
+    const std::string read = testing_support::runTool({"unrtf", "--text", "--nopict", document}).output;
+    EXPECT_EQ(written, read.substr(read.find("-----\n") + 6)) << read;
+    // As LibreOffice prints it, compared without white space: the PDF's text breaks lines where the
+    // page does, and parts a raised "st" from its number.
+    testing_support::runTool({"soffice", "-env:UserInstallation=file://" + home + "/office", "--headless",
+                              "--convert-to", "pdf", "--outdir", home, document});
+    auto words = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\f')
+                out += c;
+        return out;
+    };
+    const std::string printed = words(testing_support::runTool({"pdftotext", home + "/certificate.pdf", "-"}).output);
+    EXPECT_NE(std::string::npos, printed.find(words(written))) << printed;
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
 void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
 {
     const std::string homeWindow = guestAddsAlice(guest, guestHome);
@@ -549,6 +681,8 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     recordTheEnrolmentsEvents(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     exportToNcver(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    printTheCertificate(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
     importIntoAnEmptyDatabase();
