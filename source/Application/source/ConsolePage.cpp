@@ -395,7 +395,7 @@ void ConsolePage::importVanto(qv::Link*)
 {
     qv::PageWindow* window = findWindow();
     file::Path folder;
-    if (!folder.browseForFolder(window != nullptr ? window->handle() : 0, com::String("Select an Vanto folder")))
+    if (!folder.browseForFolder(window != nullptr ? window->handle() : 0, com::String("Select a Vanto folder")))
         return;
     startImport(this, "ImportVantoPage", {0, {folder}});
 }
