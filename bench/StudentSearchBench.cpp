@@ -1,7 +1,7 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the student search over 100,000 students,
 // each of a person saved through the person's record class (its name words with it), 1,000 a
 // transaction; the students are then written in one statement, identifiers S000001 on, and their
-// identifiers' pieces in another.
+// identifiers' trigrams in another.
 //
 // - first page: the search grid's query restricted by its search field holding "smith jo" (every
 //   word must start a name word), counted and its first 100 rows read in identifier order, as a
@@ -26,7 +26,7 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "query/ApplicationDatabase.h"
-#include "recordclasses/StudentIdentifierPieces.h"
+#include "recordclasses/StudentIdentifierTrigrams.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "recordclasses/alter/SearchAlter.h"
 #include "records/SqlSelect.h"
@@ -102,8 +102,8 @@ double saveAll(const Server& server, odbc::Database* database)
         "insert into [Student] ([_ordinal], [_created], [_modified], [identifier], [person]) select 0, "
         "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, %s, [_identity] from [Person]",
         identifier));
-    // The identifiers' pieces, as the saves of those students would have written them.
-    transaction.command()->execute(StudentIdentifierPieces::writeEvery());
+    // The identifiers' trigrams, as the saves of those students would have written them.
+    transaction.command()->execute(StudentIdentifierTrigrams::fillEvery());
     transaction.commit();
     return bench::seconds(start);
 }

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the texts of one HEPCAT record, as the notice and completion
 // writers hand a student's stored texts to the field writers. The input is cut at each 0x01 byte;
-// the first piece names the student, and each further piece is a field whose first byte picks
+// the first chunk names the student, and each further chunk is a field whose first byte picks
 // the writer (a text the layout cuts, a key that must fit whole, a formatted text, a refused
 // value, blanks) and its width, 1 to 64. Each writer appends exactly its width: a field holds its
 // text's bytes (to a NUL, which ends a text) with control characters as blanks, padded with
@@ -55,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4096)
         return 0;
-    std::vector<std::string> pieces(1);
+    std::vector<std::string> chunks(1);
     for (size_t at = 0; at < size; ++at) {
         if (data[at] == 0x01)
-            pieces.emplace_back();
+            chunks.emplace_back();
         else
-            pieces.back() += char(data[at]);
+            chunks.back() += char(data[at]);
     }
     const std::string name = "1234VEN2019.100001";
     platform::removeFolderTree(folder());
@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         HEPCAT::Submission submission(folder(), com::String("1234"));
         HEPCAT::File file(submission, "VEN");
         file.openTruncate(2019, 1);
-        file.beginRecord(com::String(pieces[0].data(), int(pieces[0].size())), "notice 01/07/2019");
+        file.beginRecord(com::String(chunks[0].data(), int(chunks[0].size())), "notice 01/07/2019");
         size_t errors = 0;
-        for (size_t at = 1; at < pieces.size(); ++at) {
-            const std::string& piece = pieces[at];
-            const unsigned char pick = piece.empty() ? 0 : static_cast<unsigned char>(piece[0]);
+        for (size_t at = 1; at < chunks.size(); ++at) {
+            const std::string& chunk = chunks[at];
+            const unsigned char pick = chunk.empty() ? 0 : static_cast<unsigned char>(chunk[0]);
             const int width = 1 + pick % 64;
             const Writer writer = Writer(pick / 64 == 3 ? (pick % 2 == 0 ? Refused : Blank) : pick / 64);
-            const std::string text = piece.empty() ? std::string() : piece.substr(1);
+            const std::string text = chunk.empty() ? std::string() : chunk.substr(1);
             const com::String value(text.data(), int(text.size()));
             const std::string before = file.line();
             const size_t problems = submission.problems().size();

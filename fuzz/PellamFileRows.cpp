@@ -32,24 +32,24 @@ struct Row {
 std::vector<Row> rowsOf(const uint8_t* data, size_t size)
 {
     std::vector<Row> rows;
-    std::string piece;
+    std::string chunk;
     auto take = [&] {
         Row row;
-        const size_t part = piece.find('\x02');
+        const size_t part = chunk.find('\x02');
         if (part == std::string::npos) {
-            row.name = piece;
+            row.name = chunk;
         } else {
-            row.path = piece.substr(0, part);
-            row.name = piece.substr(part + 1);
+            row.path = chunk.substr(0, part);
+            row.name = chunk.substr(part + 1);
         }
         rows.push_back(row);
-        piece.clear();
+        chunk.clear();
     };
     for (size_t at = 0; at < size; ++at) {
         if (data[at] == 0x01)
             take();
         else
-            piece += char(data[at]);
+            chunk += char(data[at]);
     }
     take();
     return rows;

@@ -164,35 +164,37 @@ Value& deepValue(ValueContainer& holder, const Value& of, const char* expression
 // whose identifier contains the text (the same case-blind "like" as the condition), and those whose
 // person has every word. Each side reads what it finds: as one "or", every row of the table was
 // tested against both, and a page of a large table cost as much as the whole of it. The student
-// identifiers that contain the text are tested among those of one of its pieces (IdentifierPieces),
+// identifiers that contain the text are tested among those of one of its trigrams (IdentifierTrigrams),
 // where the test alone read every identifier.
 class IdentifierOrNamesDriver : public WhereDriver {
 public:
     IdentifierOrNamesDriver(const com::Atom* table, const com::Atom* identifier, const com::Atom* person,
                             const com::String& typed)
         : _table(table), _identifier(identifier), _person(person), _typed(typed), _pattern(typed.length() + 2),
-          _piece(PieceLength * 4)
+          _trigram(TrigramLength * 4)
     {
         _pattern.set("%");
         _pattern.appendString(typed);
         _pattern.appendCharacter('%');
-        com::String piece;
-        _pieced = std::strcmp(atomText(table), PiecesOfStudentIdentifiers.table) == 0 &&
-            std::strcmp(atomText(identifier), PiecesOfStudentIdentifiers.identifier) == 0 && pieceOfTyped(typed, piece);
-        if (_pieced)
-            _piece.setString(piece);
+        com::String trigram;
+        _byTrigram = std::strcmp(atomText(table), TrigramsOfStudentIdentifiers.table) == 0 &&
+            std::strcmp(atomText(identifier), TrigramsOfStudentIdentifiers.identifier) == 0 &&
+            trigramOfTyped(typed, trigram);
+        if (_byTrigram)
+            _trigram.setString(trigram);
     }
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
         const std::int32_t kind = command.dbmsKind();
-        // The identifiers of one of the text's pieces, where the pieces are kept; every identifier
+        // The identifiers of one of the text's trigrams, where the trigrams are kept; every identifier
         // otherwise.
-        if (_pieced && (kind == odbc::MySql || kind == odbc::PostgreSql)) {
-            text.appendFormat("select [_contains].[_identity] from [%s] [_piece] %s [%s] [_contains] on "
-                              "[_contains].[_identity] = [_piece].[%s] where [_piece].[piece] = ? and ",
-                              PiecesOfStudentIdentifiers.pieces, kind == odbc::MySql ? "straight_join" : "inner join",
-                              atomText(_table), PiecesOfStudentIdentifiers.owner);
-            command.bindCharParameter(nextNumber(parameter), InputParameter, _piece);
+        if (_byTrigram && (kind == odbc::MySql || kind == odbc::PostgreSql)) {
+            text.appendFormat("select [_contains].[_identity] from [%s] [_trigram] %s [%s] [_contains] on "
+                              "[_contains].[_identity] = [_trigram].[%s] where [_trigram].[trigram] = ? and ",
+                              TrigramsOfStudentIdentifiers.trigrams,
+                              kind == odbc::MySql ? "straight_join" : "inner join", atomText(_table),
+                              TrigramsOfStudentIdentifiers.owner);
+            command.bindCharParameter(nextNumber(parameter), InputParameter, _trigram);
         } else {
             text.appendFormat("select [_contains].[_identity] from [%s] [_contains] where ", atomText(_table));
         }
@@ -212,8 +214,8 @@ private:
     const com::Atom* _person;
     com::String _typed;
     odbc::CharN _pattern;
-    odbc::CharN _piece;
-    bool _pieced = false;
+    odbc::CharN _trigram;
+    bool _byTrigram = false;
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ int sequenceLength(unsigned char lead)
 
 }  // namespace
 
-std::vector<com::String> piecesOf(const com::String& text)
+std::vector<com::String> trigramsOf(const com::String& text)
 {
     std::vector<int> starts;
     const char* bytes = text.text();
@@ -53,21 +53,21 @@ std::vector<com::String> piecesOf(const com::String& text)
     for (int at = 0; at < length; at += sequenceLength(static_cast<unsigned char>(bytes[at])))
         starts.push_back(at);
     starts.push_back(length);
-    std::vector<com::String> pieces;
-    for (std::size_t first = 0; first + PieceLength < starts.size(); ++first) {
-        com::String piece("");
-        for (int at = starts[first]; at < starts[first + PieceLength] && at < length; ++at)
-            piece.appendCharacter(smallLetter(bytes[at]));
+    std::vector<com::String> trigrams;
+    for (std::size_t first = 0; first + TrigramLength < starts.size(); ++first) {
+        com::String trigram("");
+        for (int at = starts[first]; at < starts[first + TrigramLength] && at < length; ++at)
+            trigram.appendCharacter(smallLetter(bytes[at]));
         bool again = false;
-        for (const com::String& earlier : pieces)
-            again = again || earlier.equals(piece);
+        for (const com::String& earlier : trigrams)
+            again = again || earlier.equals(trigram);
         if (!again)
-            pieces.push_back(piece);
+            trigrams.push_back(trigram);
     }
-    return pieces;
+    return trigrams;
 }
 
-bool pieceOfTyped(const com::String& typed, com::String& piece)
+bool trigramOfTyped(const com::String& typed, com::String& trigram)
 {
     const char* bytes = typed.text();
     int run = 0;
@@ -76,10 +76,10 @@ bool pieceOfTyped(const com::String& typed, com::String& piece)
         // The escape of a pattern is the backslash where none is named.
         const bool literal = c >= 0x20 && c < 0x80 && c != '%' && c != '_' && c != '[' && c != '\\' && c != LikeEscape;
         run = literal ? run + 1 : 0;
-        if (run == PieceLength) {
-            piece = com::String("");
-            for (int from = at - PieceLength + 1; from <= at; ++from)
-                piece.appendCharacter(smallLetter(bytes[from]));
+        if (run == TrigramLength) {
+            trigram = com::String("");
+            for (int from = at - TrigramLength + 1; from <= at; ++from)
+                trigram.appendCharacter(smallLetter(bytes[from]));
             return true;
         }
     }

@@ -250,7 +250,7 @@ Command* Database::spareQueryCommand()
     return connection->newCommand();
 }
 
-void Database::runApart(Command& own, int most, const std::function<void(Command&, int, int)>& piece)
+void Database::runApart(Command& own, int most, const std::function<void(Command&, int, int)>& task)
 {
     std::vector<com::Retained<Command>> spare;
     {
@@ -268,7 +268,7 @@ void Database::runApart(Command& own, int most, const std::function<void(Command
     auto run = [&](int part, Command& command) {
         try {
             com::AutoreleaseScope scope;
-            piece(command, part, parts);
+            task(command, part, parts);
         } catch (...) {
             failures[std::size_t(part)] = std::current_exception();
         }

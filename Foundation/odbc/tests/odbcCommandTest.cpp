@@ -407,7 +407,7 @@ std::vector<std::string> linesOf(const com::Exception& failure)
 
 // A value the driver cuts to its buffer (01004) is never read as a value: bound or read after the
 // fetch, it fails naming its table, column, length and row; the rows after it read, and a value
-// that just fits is read whole. Long reads take any length in pieces.
+// that just fits is read whole. Long reads take any length in parts.
 TEST_P(OdbcCommandServer, AValueLongerThanItsBufferIsNeverRead)
 {
     run("create table [Wide] ([Id] int primary key, [Name] varchar(40))");

@@ -20,7 +20,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/StudentIdentifierPieces.h"
+#include "recordclasses/StudentIdentifierTrigrams.h"
 #include "recordclasses/alter/EnrolmentAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProgress.h"
@@ -275,18 +275,18 @@ void zeroCreditTransferFees(SchemaUpgrade& upgrade)
                                                      table)});
 }
 
-// A database of a version before the students' identifier pieces gets every student's; the table
+// A database of a version before the students' identifier trigrams gets every student's; the table
 // is emptied first, so that a run after a stop writes them once.
-void addStudentIdentifierPieces(SchemaUpgrade& upgrade)
+void addStudentIdentifierTrigrams(SchemaUpgrade& upgrade)
 {
     framework::CreateDatabaseWorker& worker = upgrade.worker();
     // Made by this run, the table is not among those the run found.
-    if (worker.version() >= 222 || !SchemaUpgrade::table("StudentIdentifierPieces") ||
-        !StudentIdentifierPieces::kept(worker.command()->dbmsKind()))
+    if (worker.version() >= 222 || !SchemaUpgrade::table("StudentIdentifierTrigrams") ||
+        !StudentIdentifierTrigrams::kept(worker.command()->dbmsKind()))
         return;
-    const com::String every = StudentIdentifierPieces::writeEvery();
+    const com::String every = StudentIdentifierTrigrams::fillEvery();
     if (!every.isEmpty())
-        inOneTransaction(worker, {com::String("delete from [StudentIdentifierPieces]"), every});
+        inOneTransaction(worker, {com::String("delete from [StudentIdentifierTrigrams]"), every});
 }
 
 }  // namespace
@@ -311,7 +311,7 @@ void Application::upgradeData(framework::CreateDatabaseWorker* worker, com::Prog
     updateDeliveryModeOfCourseTemplates(worker);
     addBuiltinEventTemplates(worker, progress);
     zeroCreditTransferFees(upgrade);
-    addStudentIdentifierPieces(upgrade);
+    addStudentIdentifierTrigrams(upgrade);
 }
 
 namespace {

@@ -1448,10 +1448,10 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
 }
 
 // A database of version 221 has word rows without their heads and their persons' names, and no
-// pieces of the student identifiers: its upgrade fills the rows from their words and persons,
-// makes the index on the heads, and writes every student's pieces once, so that the structure is a
+// trigrams of the student identifiers: its upgrade fills the rows from their words and persons,
+// makes the index on the heads, and writes every student's trigrams once, so that the structure is a
 // new database's.
-TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierPiecesOnUpgrade)
+TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTrigramsOnUpgrade)
 {
     ASSERT_EQ("", runJob());
     const std::vector<std::string> made = structure();
@@ -1461,14 +1461,14 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierPie
         insertRow("PersonNames", {{"person", person}, {"word", stored}, {"head", "'x'"}});
     }
     const std::string student = add("Student", {{"person", person}, {"identifier", "'S0012'"}});
-    // Too short for a piece.
+    // Too short for a trigram.
     add("Student", {{"person", add("Person", {{"surname", "'Lee'"}})}, {"identifier", "'AB'"}});
     if (isMariaDB())
         other("alter table `PersonNames` drop index `PersonNames_head`, drop column `head`, drop column `surname`, "
-              "drop column `givenName`, drop column `middleNames`; drop table `StudentIdentifierPieces`");
+              "drop column `givenName`, drop column `middleNames`; drop table `StudentIdentifierTrigrams`");
     else
         other("alter table \"PersonNames\" drop column \"head\", drop column \"surname\", drop column \"givenName\", "
-              "drop column \"middleNames\"; drop table \"StudentIdentifierPieces\"");
+              "drop column \"middleNames\"; drop table \"StudentIdentifierTrigrams\"");
     setStoredVersion(221);
     ASSERT_EQ("", runJob());
     EXPECT_EQ("222", storedVersion().substr(0, 3));
@@ -1479,8 +1479,8 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierPie
               other("select " + quoted("head") + ", " + quoted("surname") + ", " + quoted("givenName") + ", " +
                     quoted("middleNames") + " from " + quoted("PersonNames") + " order by " + quoted("head")));
     EXPECT_EQ(student + separator + "001\n" + student + separator + "012\n" + student + separator + "s00\n",
-              other("select " + quoted("student") + ", " + quoted("piece") + " from " +
-                    quoted("StudentIdentifierPieces") + " order by " + quoted("piece")));
+              other("select " + quoted("student") + ", " + quoted("trigram") + " from " +
+                    quoted("StudentIdentifierTrigrams") + " order by " + quoted("trigram")));
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);

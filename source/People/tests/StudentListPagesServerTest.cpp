@@ -28,7 +28,7 @@
 #include "io/filePath.h"
 #include "odbc/odbcBuffer.h"
 #include "platform/System.h"
-#include "recordclasses/StudentIdentifierPieces.h"
+#include "recordclasses/StudentIdentifierTrigrams.h"
 #include "toolkit/qvEdit.h"
 
 using namespace peopletest;
@@ -149,7 +149,7 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
              Case{"ann", "lower([Student].[identifier]) like '%ann%' or " + hasWord("ann"), {coded, smithers, brown}},
              Case{"ann smi", hasWord("ann") + " and " + hasWord("smi"), {smithers}},
              Case{"John Smith", hasWord("john") + " and " + hasWord("smith"), {smith}},
-             // An identifier's pieces find it wherever the text stands in it.
+             // An identifier's trigrams find it wherever the text stands in it.
              Case{"mI2", "lower([Student].[identifier]) like '%mi2%' or " + hasWord("mi"), {coded}},
              Case{"S00", "lower([Student].[identifier]) like '%s00%' or " + hasWord("s"), {smithers, smith, brown}},
          }) {
@@ -177,7 +177,7 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
 }
 
 // A typed search reads the union of its two sides, the identifiers that hold the text (among those
-// of one of its pieces) and the persons with every word, rather than testing each student against
+// of one of its trigrams) and the persons with every word, rather than testing each student against
 // an "or" of both: a student that both sides find is listed once, in identifier order, and the
 // page's count and archived tick hold.
 TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
@@ -191,9 +191,9 @@ TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
     EXPECT_EQ((std::vector<int>{coded, smith, both}), listed(search.grid().query));
     EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
     const std::string sql = selectForEveryProduct(search.grid().query, &search.grid().query.byIdentifier);
-    for (const char* part : {" from (select [_contains].[_identity] from [StudentIdentifierPieces] [_piece] ",
-                             " [Student] [_contains] on [_contains].[_identity] = [_piece].[student] where "
-                             "[_piece].[piece] = ? and ",
+    for (const char* part : {" from (select [_contains].[_identity] from [StudentIdentifierTrigrams] [_trigram] ",
+                             " [Student] [_contains] on [_contains].[_identity] = [_trigram].[student] where "
+                             "[_trigram].[trigram] = ? and ",
                              " union select [_named].[_identity] from [Student] [_named] where [_named].[person] in (",
                              ") [_driven] ", " [Student] on [Student].[_identity] = [_driven].[_identity] "})
         EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
@@ -293,9 +293,9 @@ TEST_P(StudentListServer, TheAddressBookHoldsEveryRowOfTheGridReadBackByVobject)
                       {{"person", std::to_string(100000 + i)}, {"identifier", std::string("'") + identifier + "'"}});
     }
     other(batch);
-    // The identifiers' pieces, as the students' saves would have written them.
-    other("delete from [StudentIdentifierPieces]");
-    other(StudentIdentifierPieces::writeEvery().cString());
+    // The identifiers' trigrams, as the students' saves would have written them.
+    other("delete from [StudentIdentifierTrigrams]");
+    other(StudentIdentifierTrigrams::fillEvery().cString());
     // Names that the format must escape, in 8-bit text as the program holds it.
     const int odd = person("Dupr\xE9;Smith", "Ren\xE9", "Line\nBreak");
     other("update [Person] set [email] = NULL, [_modified] = '2023-12-31 23:59:58' where [_identity] = " +

@@ -1,6 +1,6 @@
 // What the search pages share: a page made autoreleased with the default criteria, its page name
 // registered to make it so, a fixed line of the form (a label and what the page searches for), and
-// the pieces of their exports' rows and the workbook columns more than one of them hands.
+// the parts of their exports' rows and the workbook columns more than one of them hands.
 #pragma once
 
 #include "Application/PageFactories.h"

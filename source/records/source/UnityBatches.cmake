@@ -274,7 +274,7 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfParticipationRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentAvetmiss.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentIdentifierPieces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentIdentifierTrigrams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudyMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSubcontractor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawTask.cpp

@@ -1,7 +1,7 @@
 // Persons and the records that extend them, organisations, users and roles on real MariaDB and
 // PostgreSQL servers: a student goes in with its person in one transaction, the AVETMISS lists
 // hold a row per code, each class's row comes back as it was saved, the first page of a search by
-// name words holds the plain condition's rows, and a student's identifier pieces follow it.
+// name words holds the plain condition's rows, and a student's identifier trigrams follow it.
 
 #include <gtest/gtest.h>
 
@@ -699,28 +699,28 @@ TEST_P(PersonServer, TheFirstPageOfASearchHoldsThePlainConditionsRowsInItsOrder)
     });
 }
 
-// A student's identifier pieces follow its identifier: written with a new student, written again
+// A student's identifier trigrams follow its identifier: written with a new student, written again
 // when the identifier changes, and left alone by a save that keeps it.
-TEST_P(PersonServer, AStudentsIdentifierPiecesFollowItsIdentifier)
+TEST_P(PersonServer, AStudentsIdentifierTrigramsFollowItsIdentifier)
 {
     reported([&] {
-        auto pieces = [&](int student) {
+        auto trigrams = [&](int student) {
             std::set<std::string> found;
-            for (const auto& row : rows(clientSql("select [piece] from [StudentIdentifierPieces] where [student] = " +
-                                                  std::to_string(student))))
+            for (const auto& row : rows(clientSql(
+                     "select [trigram] from [StudentIdentifierTrigrams] where [student] = " + std::to_string(student))))
                 found.insert(row.at(0));
             return found;
         };
         com::AutoreleaseScope scope;
         StudentAlter student;
-        named(student.person.superRecord(), "Ann", newWord("Piece").c_str());
+        named(student.person.superRecord(), "Ann", newWord("Trigram").c_str());
         const std::string number = "Ab" + std::to_string(platform::system::processId() % 10000);
         student.identifier.set((number + "0").c_str());
         save(student);
         std::set<std::string> expected;
-        for (const com::String& piece : fabrication::piecesOf(com::String((number + "0").c_str())))
-            expected.insert(piece.cString());
-        EXPECT_EQ(expected, pieces(student.identity()));
+        for (const com::String& trigram : fabrication::trigramsOf(com::String((number + "0").c_str())))
+            expected.insert(trigram.cString());
+        EXPECT_EQ(expected, trigrams(student.identity()));
         EXPECT_EQ(1u, expected.count("ab" + number.substr(2, 1)));
 
         StudentAlter read;
@@ -729,26 +729,26 @@ TEST_P(PersonServer, AStudentsIdentifierPiecesFollowItsIdentifier)
             Statements statements;
             read.person.superRecord().email.set(com::String("kept@example.com"));
             save(read);
-            EXPECT_EQ(0u, statements.holding("[StudentIdentifierPieces]").size());
+            EXPECT_EQ(0u, statements.holding("[StudentIdentifierTrigrams]").size());
         }
         read.identifier.set((number + "Z").c_str());
         save(read);
         expected.clear();
-        for (const com::String& piece : fabrication::piecesOf(com::String((number + "Z").c_str())))
-            expected.insert(piece.cString());
-        EXPECT_EQ(expected, pieces(student.identity()));
+        for (const com::String& trigram : fabrication::trigramsOf(com::String((number + "Z").c_str())))
+            expected.insert(trigram.cString());
+        EXPECT_EQ(expected, trigrams(student.identity()));
     });
 }
 
-// The pieces of a text: each run of three characters once, ASCII letters small, a multi-byte
-// character whole; and the piece a typed text is looked up by, none where every run holds a
+// The trigrams of a text: each run of three characters once, ASCII letters small, a multi-byte
+// character whole; and the trigram a typed text is looked up by, none where every run holds a
 // wildcard, an escape or a character past ASCII.
-TEST(IdentifierPieces, StoredAndTypedPieces)
+TEST(IdentifierTrigrams, StoredAndTypedTrigrams)
 {
     auto all = [](const char* text) {
         std::vector<std::string> found;
-        for (const com::String& piece : fabrication::piecesOf(com::String(text)))
-            found.push_back(piece.cString());
+        for (const com::String& trigram : fabrication::trigramsOf(com::String(text)))
+            found.push_back(trigram.cString());
         return found;
     };
     using Found = std::vector<std::string>;
@@ -761,7 +761,7 @@ TEST(IdentifierPieces, StoredAndTypedPieces)
                   "A1B"));
     struct Case {
         const char* typed;
-        const char* piece;
+        const char* trigram;
     } cases[] = {{"SMith jo", "smi"},
                  {"S_0012", "001"},
                  {"%AB", nullptr},
@@ -774,10 +774,10 @@ TEST(IdentifierPieces, StoredAndTypedPieces)
                  {"x\\y123", "y12"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.typed);
-        com::String piece;
-        EXPECT_EQ(each.piece != nullptr, fabrication::pieceOfTyped(com::String(each.typed), piece));
-        if (each.piece) {
-            EXPECT_EQ(std::string(each.piece), piece.cString());
+        com::String trigram;
+        EXPECT_EQ(each.trigram != nullptr, fabrication::trigramOfTyped(com::String(each.typed), trigram));
+        if (each.trigram) {
+            EXPECT_EQ(std::string(each.trigram), trigram.cString());
         }
     }
 }

@@ -585,7 +585,7 @@ framework::ModelOfTable* StatementOfParticipationRule = nullptr;
 framework::ModelOfTable* Student = nullptr;
 framework::ModelOfTable* StudentAvetmiss = nullptr;
 framework::ModelOfTable* StudentDisability = nullptr;
-framework::ModelOfTable* StudentIdentifierPieces = nullptr;
+framework::ModelOfTable* StudentIdentifierTrigrams = nullptr;
 framework::ModelOfTable* StudentPriorEducation = nullptr;
 framework::ModelOfTable* StudyMode = nullptr;
 framework::ModelOfTable* Subcontractor = nullptr;
@@ -1876,8 +1876,8 @@ framework::ModelOfTableString* StudentAvetmiss_yearOfHighestSchoolLevel = nullpt
 framework::ModelOfTableClassification* StudentDisability_disability = nullptr;
 framework::ModelOfTableRefer* StudentDisability_studentAvetmiss = nullptr;
 framework::ModelOfTableAlias* StudentDisability_summary = nullptr;
-framework::ModelOfTableString* StudentIdentifierPieces_piece = nullptr;
-framework::ModelOfTableNumber* StudentIdentifierPieces_student = nullptr;
+framework::ModelOfTableString* StudentIdentifierTrigrams_trigram = nullptr;
+framework::ModelOfTableNumber* StudentIdentifierTrigrams_student = nullptr;
 framework::ModelOfTableClassification* StudentPriorEducation_priorEducation = nullptr;
 framework::ModelOfTableClassification* StudentPriorEducation_recognition = nullptr;
 framework::ModelOfTableRefer* StudentPriorEducation_studentAvetmiss = nullptr;
@@ -5202,12 +5202,12 @@ const KeyRow keys_StudentDisability[] = {
     {"disability", false, keyColumns_StudentDisability_disability, &unique::StudentDisability_disability},
     {},
 };
-const ColumnRow columns_StudentIdentifierPieces[] = {
-    {"piece", KindString, 0, &column::StudentIdentifierPieces_piece, nullptr, &framework::frameworkType::string, 3, "s00", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"student", KindNumber, 0, &column::StudentIdentifierPieces_student, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+const ColumnRow columns_StudentIdentifierTrigrams[] = {
+    {"trigram", KindString, 0, &column::StudentIdentifierTrigrams_trigram, nullptr, &framework::frameworkType::string, 3, "s00", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"student", KindNumber, 0, &column::StudentIdentifierTrigrams_student, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
 };
-const KeyRow keys_StudentIdentifierPieces[] = {
+const KeyRow keys_StudentIdentifierTrigrams[] = {
     {},
 };
 const ColumnRow columns_StudentPriorEducation[] = {
@@ -5782,7 +5782,7 @@ const TableRow tables[] = {
     {"Student", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Student, &archived::Student, columns_Student, keys_Student},
     {"StudentAvetmiss", TableModified, "{Student} AVETMISS", nullptr, "Student Avetmiss", &table::StudentAvetmiss, nullptr, columns_StudentAvetmiss, keys_StudentAvetmiss},
     {"StudentDisability", TableModified, "Disability", nullptr, nullptr, &table::StudentDisability, nullptr, columns_StudentDisability, keys_StudentDisability},
-    {"StudentIdentifierPieces", 0, nullptr, nullptr, nullptr, &table::StudentIdentifierPieces, nullptr, columns_StudentIdentifierPieces, keys_StudentIdentifierPieces},
+    {"StudentIdentifierTrigrams", 0, nullptr, nullptr, nullptr, &table::StudentIdentifierTrigrams, nullptr, columns_StudentIdentifierTrigrams, keys_StudentIdentifierTrigrams},
     {"StudentPriorEducation", TableModified, "Prior Education", nullptr, nullptr, &table::StudentPriorEducation, nullptr, columns_StudentPriorEducation, keys_StudentPriorEducation},
     {"StudyMode", TableModified, nullptr, nullptr, nullptr, &table::StudyMode, nullptr, columns_StudyMode, keys_StudyMode},
     {"Subcontractor", TableModified, nullptr, nullptr, nullptr, &table::Subcontractor, nullptr, columns_Subcontractor, keys_Subcontractor},
@@ -5830,8 +5830,8 @@ const char* const indexColumns_ModuleEnrolment_statusEnrolment[] = {"status", "e
 const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
 const char* const indexColumns_PersonNames_head[] = {"head", "surname", "givenName", "middleNames", "person", nullptr};
 const char* const indexColumns_ReceivePaymentInstallment_invoiceAmount[] = {"invoice", "amount", nullptr};
-const char* const indexColumns_StudentIdentifierPieces_piece[] = {"piece", "student", nullptr};
-const char* const indexColumns_StudentIdentifierPieces_student[] = {"student", nullptr};
+const char* const indexColumns_StudentIdentifierTrigrams_trigram[] = {"trigram", "student", nullptr};
+const char* const indexColumns_StudentIdentifierTrigrams_student[] = {"student", nullptr};
 const IndexRow indexes[] = {
     {&table::Enrolment, "family", indexColumns_Enrolment_family},
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
@@ -5841,8 +5841,8 @@ const IndexRow indexes[] = {
     {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
     {&table::PersonNames, "head", indexColumns_PersonNames_head},
     {&table::ReceivePaymentInstallment, "invoiceAmount", indexColumns_ReceivePaymentInstallment_invoiceAmount},
-    {&table::StudentIdentifierPieces, "piece", indexColumns_StudentIdentifierPieces_piece},
-    {&table::StudentIdentifierPieces, "student", indexColumns_StudentIdentifierPieces_student},
+    {&table::StudentIdentifierTrigrams, "trigram", indexColumns_StudentIdentifierTrigrams_trigram},
+    {&table::StudentIdentifierTrigrams, "student", indexColumns_StudentIdentifierTrigrams_student},
     {},
 };
 
@@ -6865,7 +6865,7 @@ const char* const names[] = {
     "StudentAvetmiss",
     "StudentContributionFeeMethod",
     "StudentDisability",
-    "StudentIdentifierPieces",
+    "StudentIdentifierTrigrams",
     "StudentPriorEducation",
     "StudentVSNReport",
     "StudentVSNReportCollection",
@@ -7474,7 +7474,6 @@ const char* const names[] = {
     "paymentMethod",
     "person",
     "phone",
-    "piece",
     "placement",
     "placementCommencement",
     "placementComment",
@@ -7782,6 +7781,7 @@ const char* const names[] = {
     "trainingPlanRevised",
     "trainingType",
     "transcriptNumber",
+    "trigram",
     "tuitionFee",
     "tuitionFeeChange",
     "tuitionFeeDefaultToZero",

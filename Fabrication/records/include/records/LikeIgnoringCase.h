@@ -32,26 +32,27 @@ struct NameWords {
 constexpr NameWords PersonNameWords{"PersonNames", "person"};
 constexpr NameWords StudentNameWords{"StudentNames", "student"};
 
-// The pieces of the identifiers of a table: a row for each distinct run of PieceLength characters
-// of an owner's identifier, in small letters, indexed on (piece, owner). An identifier contains a
+// The trigrams of the identifiers of a table: a row for each distinct run of TrigramLength characters
+// of an owner's identifier, in small letters, indexed on (trigram, owner). An identifier contains a
 // typed text only if it holds each run of the text, so the identifiers that contain it are found
-// among those of one of its pieces, where the contains test alone reads every identifier. Rows
+// among those of one of its trigrams, where the contains test alone reads every identifier. Rows
 // left from an identifier since changed find nothing the test does not check again.
-struct IdentifierPieces {
+struct IdentifierTrigrams {
     const char* table;
     const char* identifier;
-    const char* pieces;
+    const char* trigrams;
     const char* owner;
 };
-constexpr IdentifierPieces PiecesOfStudentIdentifiers{"Student", "identifier", "StudentIdentifierPieces", "student"};
-constexpr int PieceLength = 3;
-// The pieces of a stored identifier, each once, in the order they come: each run of PieceLength
+constexpr IdentifierTrigrams TrigramsOfStudentIdentifiers{"Student", "identifier", "StudentIdentifierTrigrams",
+                                                          "student"};
+constexpr int TrigramLength = 3;
+// The trigrams of a stored identifier, each once, in the order they come: each run of TrigramLength
 // characters (UTF-8 sequences), its ASCII letters made small; none for a shorter text.
-std::vector<com::String> piecesOf(const com::String& text);
-// The piece by which the identifiers that contain the typed text are looked up: its first run of
-// PieceLength ASCII characters none of which a pattern reads as a wildcard or an escape, made
-// small as piecesOf makes them; false when it has no such run.
-bool pieceOfTyped(const com::String& typed, com::String& piece);
+std::vector<com::String> trigramsOf(const com::String& text);
+// The trigram by which the identifiers that contain the typed text are looked up: its first run of
+// TrigramLength ASCII characters none of which a pattern reads as a wildcard or an escape, made
+// small as trigramsOf makes them; false when it has no such run.
+bool trigramOfTyped(const com::String& typed, com::String& trigram);
 
 // The one writer of the name-word condition, for the where rules and the suggestions alike.
 // "select [<table>].[<owner>] ...": the owners with a word matching the pattern, by the words'

@@ -122,7 +122,7 @@ public:
 
     void bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
     // SQLGetData as it stands: a value longer than the buffer fills it and the indicator tells the
-    // whole length, so that the long reads below take a column in pieces. The typed reads never
+    // whole length, so that the long reads below take a column in parts. The typed reads never
     // take a cut value: they raise e::Truncated.
     bool getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
     void bindParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,

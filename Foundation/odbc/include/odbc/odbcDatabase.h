@@ -81,13 +81,13 @@ public:
     // the rest of the program; else (or when the new one cannot connect) null, never the
     // assertion: for work that can also run on fewer connections.
     Command* spareQueryCommand();
-    // Runs one piece of work in parts at the same time, each on a connection of its own: as many
-    // parts as spare query commands can be had beside `own`, up to `most`. The piece is called
+    // Runs a task in parts at the same time, each on a connection of its own: as many
+    // parts as spare query commands can be had beside `own`, up to `most`. The task is called
     // with its command, its part's number and the number of parts: part 0 on the calling thread
     // with `own`, the others on threads of their own. Returns when every part has ended; the first
     // failure, in the parts' order, is then raised. A part reads only through the command it is
     // given and writes only what it alone writes.
-    void runApart(Command& own, int most, const std::function<void(Command&, int, int)>& piece);
+    void runApart(Command& own, int most, const std::function<void(Command&, int, int)>& task);
 
     void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
     void markSuspect();

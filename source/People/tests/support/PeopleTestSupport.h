@@ -20,7 +20,7 @@
 #include "entries/TextEntries.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/StudentIdentifierPieces.h"
+#include "recordclasses/StudentIdentifierTrigrams.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "values/comCalendar.h"
 
@@ -106,7 +106,7 @@ protected:
         transaction.commit();
         return row.identity();
     }
-    // With its identifier's pieces, as the student's save writes them.
+    // With its identifier's trigrams, as the student's save writes them.
     int student(int person, const char* identifier)
     {
         const int student =
@@ -114,7 +114,7 @@ protected:
                    {{"person", std::to_string(person)}, {"identifier", std::string("'") + identifier + "'"}});
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(application->database()->alterCommand());
-        StudentIdentifierPieces::write(transaction, student, com::String(identifier), true);
+        StudentIdentifierTrigrams::store(transaction, student, com::String(identifier), true);
         transaction.commit();
         return student;
     }

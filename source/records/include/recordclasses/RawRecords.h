@@ -96,7 +96,7 @@
 #include "recordclasses/raw/RawStatementOfParticipationRule.h"
 #include "recordclasses/raw/RawStudent.h"
 #include "recordclasses/raw/RawStudentAvetmiss.h"
-#include "recordclasses/raw/RawStudentIdentifierPieces.h"
+#include "recordclasses/raw/RawStudentIdentifierTrigrams.h"
 #include "recordclasses/raw/RawStudyMode.h"
 #include "recordclasses/raw/RawSubcontractor.h"
 #include "recordclasses/raw/RawTask.h"

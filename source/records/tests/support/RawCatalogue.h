@@ -105,7 +105,7 @@ inline const RawClass rawClasses[] = {
     {"RawStatementOfParticipationRule", &schema::table::StatementOfParticipationRule, [] { return std::make_unique<RawStatementOfParticipationRule>(); }},
     {"RawStudent", &schema::table::Student, [] { return std::make_unique<RawStudent>(); }},
     {"RawStudentAvetmiss", &schema::table::StudentAvetmiss, [] { return std::make_unique<RawStudentAvetmiss>(); }},
-    {"RawStudentIdentifierPieces", &schema::table::StudentIdentifierPieces, [] { return std::make_unique<RawStudentIdentifierPieces>(); }},
+    {"RawStudentIdentifierTrigrams", &schema::table::StudentIdentifierTrigrams, [] { return std::make_unique<RawStudentIdentifierTrigrams>(); }},
     {"RawStudyMode", &schema::table::StudyMode, [] { return std::make_unique<RawStudyMode>(); }},
     {"RawSubcontractor", &schema::table::Subcontractor, [] { return std::make_unique<RawSubcontractor>(); }},
     {"RawTask", &schema::table::Task, [] { return std::make_unique<RawTask>(); }},

@@ -1,6 +1,6 @@
 // Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
 // clang-format off
-#include "recordclasses/raw/RawStudentIdentifierPieces.h"
+#include "recordclasses/raw/RawStudentIdentifierTrigrams.h"
 
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -14,11 +14,11 @@
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 
-RawStudentIdentifierPieces::RawStudentIdentifierPieces()
-    : Record(schema::table::StudentIdentifierPieces),
-      piece(*this, schema::column::StudentIdentifierPieces_piece),
-      student(*this, schema::column::StudentIdentifierPieces_student)
+RawStudentIdentifierTrigrams::RawStudentIdentifierTrigrams()
+    : Record(schema::table::StudentIdentifierTrigrams),
+      student(*this, schema::column::StudentIdentifierTrigrams_student),
+      trigram(*this, schema::column::StudentIdentifierTrigrams_trigram)
 {
 }
 
-RawStudentIdentifierPieces::~RawStudentIdentifierPieces() = default;
+RawStudentIdentifierTrigrams::~RawStudentIdentifierTrigrams() = default;

@@ -6,12 +6,12 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
-// A row of StudentIdentifierPieces with its values as plain as they are stored.
-class RawStudentIdentifierPieces : public fabrication::Record {
+// A row of StudentIdentifierTrigrams with its values as plain as they are stored.
+class RawStudentIdentifierTrigrams : public fabrication::Record {
 public:
-    RawStudentIdentifierPieces();
-    ~RawStudentIdentifierPieces() override;
+    RawStudentIdentifierTrigrams();
+    ~RawStudentIdentifierTrigrams() override;
 
-    fabrication::StringValue piece;
     fabrication::NumberValue student;
+    fabrication::StringValue trigram;
 };

@@ -1,4 +1,4 @@
-#include "recordclasses/StudentIdentifierPieces.h"
+#include "recordclasses/StudentIdentifierTrigrams.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using fabrication::PiecesOfStudentIdentifiers;
+using fabrication::TrigramsOfStudentIdentifiers;
 
 void runAndClose(odbc::Command& command, const com::String& sql)
 {
@@ -30,63 +30,63 @@ void runAndClose(odbc::Command& command, const com::String& sql)
 
 }  // namespace
 
-bool StudentIdentifierPieces::kept(std::int32_t dbmsKind)
+bool StudentIdentifierTrigrams::kept(std::int32_t dbmsKind)
 {
     return dbmsKind == odbc::MySql || dbmsKind == odbc::PostgreSql;
 }
 
-void StudentIdentifierPieces::write(odbc::Transaction& transaction, std::int32_t student, const com::String& identifier,
-                                    bool inserted)
+void StudentIdentifierTrigrams::store(odbc::Transaction& transaction, std::int32_t student,
+                                      const com::String& identifier, bool inserted)
 {
     odbc::Command& command = *transaction.command();
     if (!kept(command.dbmsKind()))
         return;
     if (!inserted)
         runAndClose(command,
-                    com::String::formatted("delete from [%s] where [%s] = %d", PiecesOfStudentIdentifiers.pieces,
-                                           PiecesOfStudentIdentifiers.owner, int(student)));
-    const std::vector<com::String> pieces =
-        identifier.isNull() ? std::vector<com::String>() : fabrication::piecesOf(identifier);
-    if (pieces.empty())
+                    com::String::formatted("delete from [%s] where [%s] = %d", TrigramsOfStudentIdentifiers.trigrams,
+                                           TrigramsOfStudentIdentifiers.owner, int(student)));
+    const std::vector<com::String> trigrams =
+        identifier.isNull() ? std::vector<com::String>() : fabrication::trigramsOf(identifier);
+    if (trigrams.empty())
         return;
-    com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [%s], [piece]) values ",
-                                             PiecesOfStudentIdentifiers.pieces, PiecesOfStudentIdentifiers.owner);
-    // The pieces come from the identifier a person typed: bound, never written into the text.
+    com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [%s], [trigram]) values ",
+                                             TrigramsOfStudentIdentifiers.trigrams, TrigramsOfStudentIdentifiers.owner);
+    // The trigrams come from the identifier a person typed: bound, never written into the text.
     std::vector<std::unique_ptr<odbc::CharN>> bound;
     std::uint16_t parameter = 0;
-    for (const com::String& piece : pieces) {
+    for (const com::String& trigram : trigrams) {
         sql.appendFormat("%s(0, %d, ?)", bound.empty() ? "" : ", ", int(student));
-        bound.push_back(std::make_unique<odbc::CharN>(piece.length() + 1));
-        bound.back()->setString(piece);
+        bound.push_back(std::make_unique<odbc::CharN>(trigram.length() + 1));
+        bound.back()->setString(trigram);
         command.bindCharParameter(fabrication::nextNumber(parameter), fabrication::InputParameter, *bound.back());
     }
     runAndClose(command, sql);
     command.resetParameters();
 }
 
-com::String StudentIdentifierPieces::writeEvery()
+com::String StudentIdentifierTrigrams::fillEvery()
 {
     // Each start of a run of three characters, as far as the column's length allows.
     const int length = schema::column::Student_identifier->length();
     com::String starts;
-    for (int start = 1; start + fabrication::PieceLength - 1 <= length; ++start)
+    for (int start = 1; start + fabrication::TrigramLength - 1 <= length; ++start)
         starts.appendFormat(start == 1 ? "select 1 as [start]" : " union all select %d", start);
     if (starts.isEmpty())
         return starts;
     return com::String::formatted(
-        "insert into [%s] ([_ordinal], [%s], [piece]) select distinct 0, [Student].[_identity], "
+        "insert into [%s] ([_ordinal], [%s], [trigram]) select distinct 0, [Student].[_identity], "
         "lower(substring([Student].[identifier], [_starts].[start], %d)) from [Student] inner join (%s) [_starts] on "
         "[_starts].[start] + %d <= char_length([Student].[identifier])",
-        PiecesOfStudentIdentifiers.pieces, PiecesOfStudentIdentifiers.owner, fabrication::PieceLength, starts.cString(),
-        fabrication::PieceLength - 1);
+        TrigramsOfStudentIdentifiers.trigrams, TrigramsOfStudentIdentifiers.owner, fabrication::TrigramLength,
+        starts.cString(), fabrication::TrigramLength - 1);
 }
 
-// The pieces follow the identifier the row now holds; a save that left it as read writes none.
+// The trigrams follow the identifier the row now holds; a save that left it as read writes none.
 void StudentAlter::afterSave(odbc::Transaction& transaction)
 {
     const bool inserted = identifier.takeJustInserted();
     if (!inserted && identifier.sameAsRead())
         return;
-    StudentIdentifierPieces::write(transaction, identity(), identifier.isNull() ? com::String() : identifier.string(),
-                                   inserted);
+    StudentIdentifierTrigrams::store(transaction, identity(), identifier.isNull() ? com::String() : identifier.string(),
+                                     inserted);
 }
