@@ -61,6 +61,9 @@ bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && va
 // identifier, so the first rows of the page are among the due enrolments of as many students as
 // the page reads rows. Few due enrolments among many students make that walk long, hence listing
 // them rather than walking below some thousand.
+//
+// On PostgreSQL it only counts (Enrolments::countBy): the query's own statement finds a page there
+// in milliseconds, but its count was one anti-join of every assessed module enrolment.
 class DueEnrolments : public fabrication::WhereDriver {
 public:
     static constexpr std::int32_t MostListed = 1000;
@@ -180,24 +183,41 @@ private:
     {
         return sort == _byIdentifier && _counted >= 0 && std::int64_t(rows) * RowsToWalk <= _counted;
     }
-    // The due enrolments' identities, among those from..to when a range is given.
+    // The due enrolments' identities, among those from..to when a range is given. PostgreSQL kept
+    // the left join of the invoiced module events and filtered its rows after it, building a hash
+    // of every invoice's module events for any range; asked "not exists", it looks each assessed
+    // module enrolment's module events up in turn, as a range's few need.
     void writeRanged(com::String& text, odbc::Command& command, std::uint16_t& parameter, odbc::Integer* from,
                      odbc::Integer* to)
     {
-        text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
-                    "([ModuleEvent] inner join [Event] ignore index (primary) on [Event].[_identity] = "
-                    "[ModuleEvent].[event] and [Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = "
-                    "[ModuleEnrolment].[_identity] where [ModuleEnrolment].[status] = ? and ");
-        fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
+        const bool antiJoin = command.dbmsKind() == odbc::PostgreSql;
+        if (antiJoin) {
+            text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] where ");
+        } else {
+            text.append("select [ModuleEnrolment].[enrolment] as [_identity] from [ModuleEnrolment] left join "
+                        "([ModuleEvent] inner join [Event] ignore index (primary) on [Event].[_identity] = "
+                        "[ModuleEvent].[event] and [Event].[type] = ?) on [ModuleEvent].[moduleEnrolment] = "
+                        "[ModuleEnrolment].[_identity] where ");
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
+        }
+        text.append("[ModuleEnrolment].[status] = ? and ");
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _assessed);
         if (from != nullptr) {
             text.append("[ModuleEnrolment].[enrolment] between ? and ? and ");
             fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), *from);
             fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), *to);
         }
-        text.append("[ModuleEnrolment].[actualEndDate] >= ? and [ModuleEvent].[_identity] is null group by "
-                    "[ModuleEnrolment].[enrolment]");
+        text.append("[ModuleEnrolment].[actualEndDate] >= ? and ");
         fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _since);
+        if (antiJoin) {
+            text.append("not exists (select * from [ModuleEvent] inner join [Event] on [Event].[_identity] = "
+                        "[ModuleEvent].[event] where [ModuleEvent].[moduleEnrolment] = [ModuleEnrolment].[_identity] "
+                        "and [Event].[type] = ?)");
+            fabrication::bindParameterOf(command, fabrication::nextNumber(parameter), _invoice);
+        } else {
+            text.append("[ModuleEvent].[_identity] is null");
+        }
+        text.append(" group by [ModuleEnrolment].[enrolment]");
     }
     // The due enrolments (of the range when given) under the conditions held: their number, and
     // their identities up to one more than are ever listed.
@@ -211,7 +231,8 @@ private:
         writeRanged(text, command, parameter, from, to);
         text.append(") [_due]");
         if (_course != 0 || _reportTo != 0 || _fundingType != 0) {
-            text.append(" straight_join [Enrolment] on [Enrolment].[_identity] = [_due].[_identity] where 1 = 1");
+            text.appendFormat(" %s [Enrolment] on [Enrolment].[_identity] = [_due].[_identity] where 1 = 1",
+                              command.dbmsKind() == odbc::MySql ? "straight_join" : "inner join");
             writeConditions(text);
         }
         text.appendFormat(" limit %d", int(MostListed) + 1);
@@ -315,7 +336,7 @@ DueToInvoicePage::Enrolments::~Enrolments() = default;
 
 std::int32_t DueToInvoicePage::Enrolments::countOn(odbc::Command* command, bool distinct)
 {
-    auto* driving = dynamic_cast<duetoinvoice::DueEnrolments*>(driver());
+    auto* driving = dynamic_cast<duetoinvoice::DueEnrolments*>(driver() != nullptr ? driver() : _counter.get());
     if (driving == nullptr || distinct || !driving->holdsConditions())
         return Query::countOn(command, distinct);
     return driving->count(*command);
@@ -628,17 +649,27 @@ void DueToInvoicePage::applyConditions(Enrolments& enrolments)
     enrolments.Where::clear();
     enrolments.fundings.Where::clear();
     duetoinvoice::DueEnrolments* driver = nullptr;
-    if (const odbc::Command* command = framework::ApplicationDatabase::queryCommand();
-        command != nullptr && command->dbmsKind() == odbc::MySql) {
+    const odbc::Command* command = framework::ApplicationDatabase::queryCommand();
+    const std::int32_t kind = command != nullptr ? command->dbmsKind() : -1;
+    if (kind == odbc::MySql) {
         driver = new duetoinvoice::DueEnrolments(sinceDate(), enrolments.byIdentifier);
         enrolments.driveBy(driver);
     } else {
         enrolments.addSubQueryExists(due);
     }
+    // PostgreSQL finds a page from its own statement, but counted it as one anti-join over every
+    // assessed module enrolment on a single connection: the count runs in ranges as MariaDB's.
+    if (kind == odbc::PostgreSql) {
+        driver = new duetoinvoice::DueEnrolments(sinceDate(), enrolments.byIdentifier);
+        enrolments.countBy(driver);
+    } else {
+        enrolments.countBy(nullptr);
+    }
     const std::int32_t course = courseEntry.identity();
+    const fabrication::WhereRule* before = enrolments.Where::Rules::last();
     courseEntry.fillReferValue(enrolments, enrolments.course);
     // A course asked by its text is a condition the driver does not write.
-    const bool courseByText = course == 0 && enrolments.Where::Rules::first() != nullptr;
+    const bool courseByText = course == 0 && enrolments.Where::Rules::last() != before;
     std::int32_t reportTo = 0, fundingType = 0;
     if (reportToChosen()) {
         reportTo = search.reportTo.identity();

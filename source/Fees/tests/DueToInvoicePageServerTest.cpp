@@ -303,23 +303,28 @@ TEST_P(DueToInvoiceServer, TheCriteriaNarrowTheList)
 {
     insert(schema::table::Course, {{"_identity", "9"}, {"identifier", "'CHC33021'"}, {"name", "'Individual Support'"}});
     DueToInvoicePage& list = showPage();
+    // The footer's count is taken apart from the rows on both servers: each narrowing holds for both.
+    auto listedAndCounted = [&](std::size_t rows) {
+        EXPECT_EQ(listed().size(), rows) << list.courseEntry.text().cString();
+        EXPECT_EQ(list.grid.recordCount(), static_cast<int>(rows)) << list.courseEntry.text().cString();
+    };
     ASSERT_EQ(listed().size(), 2u);
     list.search.course.loadReferred(9);
     list.courseEntry.refresh();
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 0u);
+    listedAndCounted(0);
     list.courseEntry.clear();
     list.courseEntry.setSearchText(com::String("Certificate III"));
     list.courseEntry.prepare(false);
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 2u);
+    listedAndCounted(2);
     list.courseEntry.setSearchText(com::String("CHC"));
     list.courseEntry.prepare(false);
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 0u) << list.courseEntry.text().cString();
+    listedAndCounted(0);
     list.courseEntry.setSearchText(com::String(""));
     list.courseEntry.prepare(false);
 
@@ -330,17 +335,17 @@ TEST_P(DueToInvoiceServer, TheCriteriaNarrowTheList)
     list.entryChangedOwn(&list.reportToEntry, false, true);
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 1u);
+    listedAndCounted(1);
     // Enrolment 2 has no funding of the type: the funding type narrows to nothing.
     ASSERT_TRUE(list.search.fundingType.loadReferred(1));
     list.fundingTypeEntry.refresh();
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 0u);
+    listedAndCounted(0);
     insert(schema::table::Funding, {{"_identity", "30"}, {"enrolment", "2"}, {"type", "1"}});
     list.searchClicked();
     pump();
-    EXPECT_EQ(listed().size(), 1u);
+    listedAndCounted(1);
 }
 
 // More due enrolments than a page holds, with every way a module enrolment is or is not due: the
@@ -359,8 +364,9 @@ try {
 }
 
 // Over ten times a page's due enrolments MariaDB reads a page from the students in the order of
-// their identifiers: the first pages and the count are still the rule's, with and without a
-// report-to whose condition leaves out students whose due enrolments are all elsewhere.
+// their identifiers, and both servers count in ranges of the enrolments at once: the first pages
+// and the count are still the rule's, with and without a report-to whose condition leaves out
+// students whose due enrolments are all elsewhere.
 TEST_P(DueToInvoiceServer, ManyDueEnrolmentsPageAsTheRuleOrdersThem)
 try {
     addVariety(3000);

@@ -75,8 +75,12 @@ public:
     public:
         Enrolments();
         ~Enrolments() override;
-        // On MariaDB, where the driver holds every condition, its own count.
+        // Where the driver (MariaDB) or the counter (PostgreSQL) holds every condition, its own
+        // count.
         std::int32_t countOn(odbc::Command* command, bool distinct = false) override;
+        // The count of the conditions alone, on a server whose pages the query's own statement
+        // finds; the query owns it.
+        void countBy(fabrication::WhereDriver* counter) { _counter.adopt(counter); }
 
         Due due;
         fabrication::CountOf assessments;
@@ -90,6 +94,7 @@ public:
         fabrication::Sort byIdentifier, byName, byEnrolmentDate;
 
     private:
+        com::Retained<fabrication::WhereDriver> _counter;
         fabrication::SortBy _identifier, _identifierDate;
         fabrication::SortByNames _names;
         fabrication::SortBy _namesIdentifier, _namesDate, _date;
