@@ -25,7 +25,7 @@ com::Atom* atomOf(const char* text) { return com::Atom::intern(text); }
 // 8; a process reads few files and atoms live for ever, so the table only grows. Numbers are
 // handed out under the lock; reading a file by its number takes none.
 constexpr uint32_t FilesPerChunk = 1024;
-constexpr uint32_t FileChunks = 4096;
+constexpr uint32_t FileChunks = 2048;  // numbers fit the item's 21 bits
 
 struct ItemFiles {
     std::mutex lock;
@@ -73,7 +73,7 @@ uint32_t numberOfFile(com::Atom* file)
 
 }  // namespace
 
-static_assert(sizeof(Item) <= 88, "an item fits a 96-byte allocation");
+static_assert(sizeof(Item) <= 72, "an item takes 72 bytes");
 
 com::Atom* Item::file() const
 {
@@ -103,6 +103,20 @@ const char* Item::kindName(int kind)
 
 // Creating ------------------------------------------------------------------------------------
 
+Item::Item(int kind) : _kindBit(static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(kind))))
+{
+    if (holdsChildren())
+        _first = nullptr;
+    else
+        new (&_value) com::String();
+}
+
+Item::~Item()
+{
+    if (!holdsChildren())
+        _value.~String();
+}
+
 Item* Item::make(int kind, com::Atom* name)
 {
     Item* item = new Item(kind);
@@ -122,12 +136,13 @@ Item* Item::createDocumentWithProlog(const char* version, const char* encoding)
 Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const char* partOf, const char* emptyName,
                      int allowedParents)
 {
-    if (!(_kind & allowedParents))
-        raise(permanent(partOf, kindName(_kind)), __LINE__);
+    if (!(type() & allowedParents))
+        raise(permanent(partOf, kindName(type())), __LINE__);
     if (emptyName && !name)
         raise(emptyName, __LINE__);
     Item* item = make(kind, name);
-    item->_value = value;
+    if (!item->holdsChildren())
+        item->_value = value;
     item->linkBetween(this, last(), nullptr);
     return com::autorelease(item);
 }
@@ -193,12 +208,12 @@ Item* Item::addAttribute(const char* name, const com::String& value) { return ad
 
 Item* Item::addElementAtHead(com::Atom* name)
 {
-    if (!(_kind & (Document | Element)))
-        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_kind)), __LINE__);
+    if (!(type() & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(type())), __LINE__);
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
-    item->linkBetween(this, nullptr, _first);
+    item->linkBetween(this, nullptr, firstItem());
     return com::autorelease(item);
 }
 
@@ -208,8 +223,8 @@ Item* Item::addElementAfter(com::Atom* name)
 {
     if (!_parent)
         raise("xml::Element cannot be inserted after an item with no parent", __LINE__);
-    if (!(_parent->_kind & (Document | Element)))
-        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->_kind)), __LINE__);
+    if (!(_parent->type() & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->type())), __LINE__);
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
@@ -223,8 +238,8 @@ Item* Item::addElementBefore(com::Atom* name)
 {
     if (!_parent)
         raise("xml::Element cannot be inserted before an item with no parent", __LINE__);
-    if (!(_parent->_kind & (Document | Element)))
-        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->_kind)), __LINE__);
+    if (!(_parent->type() & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->type())), __LINE__);
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
@@ -266,7 +281,7 @@ inline bool passes(const Item* item, int mask, com::Atom* name, bool byMask, boo
 }  // namespace
 
 bool Item::parent(Item*& out) const { return answer(_parent, out); }
-bool Item::firstChild(Item*& out) const { return answer(_first, out); }
+bool Item::firstChild(Item*& out) const { return answer(firstItem(), out); }
 bool Item::lastChild(Item*& out) const { return answer(last(), out); }
 bool Item::nextSibling(Item*& out) const { return answer(_next, out); }
 bool Item::previousSibling(Item*& out) const { return answer(previous(), out); }
@@ -298,7 +313,7 @@ bool Item::lastSibling(Item*& out) const
 bool Item::findChild(com::Atom* name, Item*& out) const
 {
     const int mask = 0;
-    XML_FIND_FORWARD(_first, false, true);
+    XML_FIND_FORWARD(firstItem(), false, true);
 }
 
 bool Item::findChild(const char* name, Item*& out) const { return findChild(atomOf(name), out); }
@@ -306,10 +321,10 @@ bool Item::findChild(const char* name, Item*& out) const { return findChild(atom
 bool Item::findChild(int mask, Item*& out) const
 {
     com::Atom* name = nullptr;
-    XML_FIND_FORWARD(_first, true, false);
+    XML_FIND_FORWARD(firstItem(), true, false);
 }
 
-bool Item::findChild(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(_first, true, true); }
+bool Item::findChild(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(firstItem(), true, true); }
 
 bool Item::findChild(int mask, const char* name, Item*& out) const { return findChild(mask, atomOf(name), out); }
 
@@ -351,7 +366,7 @@ bool Item::findRoot(Item*& out) const
     const Item* top = this;
     while (top->_parent)
         top = top->_parent;
-    if (top->_kind != Document)
+    if (top->type() != Document)
         return false;
     out = const_cast<Item*>(top);
     return true;
@@ -361,8 +376,8 @@ bool Item::findRoot(Item*& out) const
 
 Item* Item::findAttribute(com::Atom* name) const
 {
-    for (Item* item = _first; item; item = item->_next)
-        if (item->_kind == Attribute && item->_name == name)
+    for (Item* item = firstItem(); item; item = item->_next)
+        if (item->type() == Attribute && item->_name == name)
             return item;
     return nullptr;
 }
@@ -392,12 +407,13 @@ bool Item::hasAttribute(const char* name) const { return hasAttribute(atomOf(nam
 
 bool Item::getText(com::String& out) const
 {
-    if (!_first) {
+    const Item* first = firstItem();
+    if (!first) {
         out = com::String();
         return true;
     }
-    if (_first->_kind == Text && !_first->_next) {
-        out = _first->_value;
+    if (first->type() == Text && !first->_next) {
+        out = first->_value;
         return true;
     }
     return false;
@@ -428,7 +444,7 @@ void Item::setAttributeFrom(com::Atom* name, const Item* as)
 {
     if (!as)
         raise("as!=0", __LINE__);
-    if (as->_kind != Attribute)
+    if (as->type() != Attribute)
         raise("as->type()==xml::Attribute", __LINE__);
     Item* target = findAttribute(name);
     if (target)
@@ -444,7 +460,7 @@ void Item::copyAttributeIfPresent(com::Atom* name, const Item* as)
 {
     if (!as)
         raise("as!=0", __LINE__);
-    if (as->_kind != Attribute)
+    if (as->type() != Attribute)
         raise("as->type()==xml::Attribute", __LINE__);
     if (Item* target = findAttribute(name)) {
         target->setValue(as->_value);
@@ -464,17 +480,17 @@ void Item::removeAttribute(const char* name) { removeAttribute(atomOf(name)); }
 
 void Item::setValue(const com::String& text)
 {
-    if (_kind & (Document | Prolog | Element))
-        raise(permanent("xml::%s cannot have a value!", kindName(_kind)), __LINE__);
+    if (type() & (Document | Prolog | Element))
+        raise(permanent("xml::%s cannot have a value!", kindName(type())), __LINE__);
     _value = text;
 }
 
 void Item::setName(com::Atom* name)
 {
-    if (!(_kind & (Processing | Element | Attribute)))
-        raise(permanent("xml::%s cannot have a name!", kindName(_kind)), __LINE__);
+    if (!(type() & (Processing | Element | Attribute)))
+        raise(permanent("xml::%s cannot have a name!", kindName(type())), __LINE__);
     if (!name)
-        raise(permanent("xml::%s cannot have an empty name!", kindName(_kind)), __LINE__);
+        raise(permanent("xml::%s cannot have an empty name!", kindName(type())), __LINE__);
     _name = name;
 }
 
@@ -489,8 +505,8 @@ void Item::setPosition(int line, int column, com::Atom* file)
 
 void Item::setMark(int mark)
 {
-    _mark = mark;
-    for (Item* item = _first; item; item = item->_next)
+    _mark = mark != 0;
+    for (Item* item = firstItem(); item; item = item->_next)
         item->setMark(mark);
 }
 
@@ -501,6 +517,14 @@ void Item::checkLink() const
     // A free item only; linking one that sits in a tree would corrupt both lists.
     if (_parent)
         raise("_parent==0", __LINE__);
+}
+
+void Item::checkParent(const Item* parent) const
+{
+    // A text, comment, processing instruction or attribute keeps its value where a parent keeps
+    // its first child.
+    if (!parent->holdsChildren())
+        raise(permanent("xml::%s cannot be part of xml::%s!", kindName(type()), kindName(parent->type())), __LINE__);
 }
 
 void Item::linkBetween(Item* parent, Item* previous, Item* next)
@@ -546,6 +570,7 @@ void Item::linkAsHead(Item* parent)
     if (!parent)
         raise("parent!=0", __LINE__);
     checkLink();
+    checkParent(parent);
     linkBetween(parent, nullptr, parent->_first);
 }
 
@@ -554,6 +579,7 @@ void Item::linkAsTail(Item* parent)
     if (!parent)
         raise("parent!=0", __LINE__);
     checkLink();
+    checkParent(parent);
     linkBetween(parent, parent->last(), nullptr);
 }
 
@@ -602,6 +628,7 @@ void Item::attachAsHead(Item* parent)
         raise("xml::Item cannot be attached as head of a null item", __LINE__);
     if (isSelfOrAncestorOf(this, parent))
         raise("xml::Item cannot be attached inside itself", __LINE__);
+    checkParent(parent);
     com::Retained<Item> hold(this);
     detach();
     linkBetween(parent, nullptr, parent->_first);
@@ -613,6 +640,7 @@ void Item::attachAsTail(Item* parent)
         raise("xml::Item cannot be attached as tail of a null item", __LINE__);
     if (isSelfOrAncestorOf(this, parent))
         raise("xml::Item cannot be attached inside itself", __LINE__);
+    checkParent(parent);
     com::Retained<Item> hold(this);
     detach();
     linkBetween(parent, parent->last(), nullptr);
@@ -641,8 +669,8 @@ void Item::detach()
 
 void Item::dealloc()
 {
-    while (_first)
-        _first->detach();
+    while (firstItem())
+        firstItem()->detach();
     com::Object::dealloc();
 }
 
@@ -722,7 +750,7 @@ void Item::describeWith(com::String& out, const com::String& path, const com::St
         prefix.format("<%s> [%s]", path.cString(), values->cString());
     else
         prefix.format("<%s>", path.cString());
-    switch (_kind) {
+    switch (type()) {
     case Document: out = "<>"; return;
     case Prolog: out.format("%s <?xml?>", prefix.cString()); return;
     case Comment: out.format("%s <!-- -->", prefix.cString()); return;
@@ -766,18 +794,18 @@ Item* Item::body(com::Atom* expected) const
         Item* root;
         if (!findRoot(root))
             throw e::Assertion("findRoot(item)", __FILE__, __LINE__);
-        Item* item = root->_first;
-        if (item && item->_kind == Prolog)
+        Item* item = root->firstItem();
+        if (item && item->type() == Prolog)
             item = item->_next;
         if (!item)
             throw e::Failure("Xml document is empty");
         Item* found = nullptr;
         for (; item; item = item->_next) {
-            if (item->_kind == Comment)
+            if (item->type() == Comment)
                 continue;
-            if (item->_kind != Element)
+            if (item->type() != Element)
                 throw e::Failure(com::String::formatted("Xml document contains unexpected item of type xml::%s",
-                                                        kindName(item->_kind)));
+                                                        kindName(item->type())));
             if (expected && item->_name != expected)
                 throw e::Failure(
                     com::String::formatted("Xml document contains unexpected element <%s>", item->nameText()));
@@ -804,9 +832,9 @@ Item* Item::body(const char* expected) const { return body(expected ? atomOf(exp
 void Item::normaliseWhitespace(bool trim)
 {
     bool seenText = false;
-    for (Item* child = _first; child; child = child->_next) {
-        if (child->_kind == Text) {
-            const bool dropLeading = trim && child == _first;
+    for (Item* child = firstItem(); child; child = child->_next) {
+        if (child->type() == Text) {
+            const bool dropLeading = trim && child == firstItem();
             const bool dropTrailing = trim && !child->_next;
             com::String result;
             const char* text = child->_value.cString();
@@ -828,7 +856,7 @@ void Item::normaliseWhitespace(bool trim)
                 result.appendCharacter(' ');
             child->_value = result;
             seenText = true;
-        } else if (child->_kind == Element) {
+        } else if (child->type() == Element) {
             child->normaliseWhitespace(trim && !seenText);
         }
     }
@@ -837,7 +865,7 @@ void Item::normaliseWhitespace(bool trim)
 int Item::countItems() const
 {
     int count = 1;
-    for (Item* child = _first; child; child = child->_next)
+    for (Item* child = firstItem(); child; child = child->_next)
         count += child->countItems();
     return count;
 }
@@ -852,9 +880,9 @@ void Item::computeProgress()
     struct Walk {
         static void run(Item* item, int& next, int total)
         {
-            for (Item* child = item->_first; child; child = child->_next)
+            for (Item* child = item->firstItem(); child; child = child->_next)
                 run(child, next, total);
-            item->_progress = static_cast<int16_t>(static_cast<int64_t>(next) * 100 / total);
+            item->_progress = static_cast<uint32_t>(static_cast<int64_t>(next) * 100 / total);
             ++next;
         }
     };
@@ -863,20 +891,20 @@ void Item::computeProgress()
 
 // Iterate -------------------------------------------------------------------------------------
 
-Item::Iterate::Iterate(const Item* item) : _mode(0) { seek(item ? item->_first : nullptr); }
+Item::Iterate::Iterate(const Item* item) : _mode(0) { seek(item ? item->firstItem() : nullptr); }
 
 Item::Iterate::Iterate(const Item* item, com::Atom* name) : _mode(1), _name(name)
 {
-    seek(item ? item->_first : nullptr);
+    seek(item ? item->firstItem() : nullptr);
 }
 
 Item::Iterate::Iterate(const Item* item, const char* name) : Iterate(item, atomOf(name)) {}
 
-Item::Iterate::Iterate(const Item* item, int mask) : _mode(2), _mask(mask) { seek(item ? item->_first : nullptr); }
+Item::Iterate::Iterate(const Item* item, int mask) : _mode(2), _mask(mask) { seek(item ? item->firstItem() : nullptr); }
 
 Item::Iterate::Iterate(const Item* item, int mask, com::Atom* name) : _mode(3), _mask(mask), _name(name)
 {
-    seek(item ? item->_first : nullptr);
+    seek(item ? item->firstItem() : nullptr);
 }
 
 Item::Iterate::Iterate(const Item* item, int mask, const char* name) : Iterate(item, mask, atomOf(name)) {}
@@ -887,8 +915,8 @@ bool Item::Iterate::matches(const Item* item) const
 {
     switch (_mode) {
     case 1: return item->_name == _name;
-    case 2: return (item->_kind & _mask) != 0;
-    case 3: return (item->_kind & _mask) != 0 && item->_name == _name;
+    case 2: return (item->type() & _mask) != 0;
+    case 3: return (item->type() & _mask) != 0 && item->_name == _name;
     default: return true;
     }
 }

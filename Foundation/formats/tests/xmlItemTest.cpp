@@ -88,6 +88,7 @@ TEST(XmlItem, MisuseRaisesItsTexts)
     xml::Item* e = document->addElement("e");
     xml::Item* t = e->addText("t");
     xml::Item* free = xml::Item::createDocument();
+    xml::Item* loose = free->addElement("loose");
     struct Case {
         std::function<void()> action;
         const char* expected;
@@ -110,11 +111,16 @@ TEST(XmlItem, MisuseRaisesItsTexts)
         {[&] { t->attachAsHead(nullptr); }, "xml::Item cannot be attached as head of a null item"},
         {[&] { t->attachAsTail(nullptr); }, "xml::Item cannot be attached as tail of a null item"},
         {[&] { e->attachAsTail(t); }, "xml::Item cannot be attached inside itself"},
+        // A text keeps its value where a parent keeps its children.
+        {[&] { loose->attachAsTail(t); }, "xml::Element cannot be part of xml::Text!"},
+        {[&] { loose->attachAsHead(t); }, "xml::Element cannot be part of xml::Text!"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, assertionText(c.action));
     // Nothing changed on the way.
     EXPECT_EQ(3, document->countItems());
+    EXPECT_EQ("t", text(t->value()));
+    EXPECT_EQ(loose, free->first());
 }
 
 TEST(XmlItem, MovingKeepsTheItemAlive)

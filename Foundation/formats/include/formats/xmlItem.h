@@ -84,7 +84,7 @@ public:
     Item* findOrAddAttribute(const char* name, const com::String& value);
 
     // Navigation: true with the item, or false leaving `out` untouched.
-    int type() const { return _kind; }
+    int type() const { return 1 << _kindBit; }
     bool parent(Item*& out) const;
     bool firstChild(Item*& out) const;
     bool lastChild(Item*& out) const;
@@ -105,8 +105,8 @@ public:
     bool findNextSibling(int mask, com::Atom* name, Item*& out) const;
     bool hasChild(const Item* item) const;
     bool findRoot(Item*& out) const;
-    bool isDocument() const { return _kind == Document; }
-    bool isEmpty() const { return _first == nullptr; }
+    bool isDocument() const { return _kindBit == 0; }
+    bool isEmpty() const { return firstItem() == nullptr; }
 
     // Attributes and text.
     bool getAttribute(com::Atom* name, com::String& out) const;
@@ -131,13 +131,13 @@ public:
     void setName(const char* name);
     void setPosition(int line, int column, com::Atom* file);
     void setMark(int mark);
-    // The mark of this item alone.
-    void setOwnMark(int mark) { _mark = mark; }
+    // The mark of this item alone. A mark is a flag: any value but 0 reads back as 1.
+    void setOwnMark(int mark) { _mark = mark != 0; }
 
     // Fields.
     com::Atom* name() const { return _name; }
     const char* nameText() const { return com::Atom::text(_name); }
-    const com::String& value() const { return _value; }
+    const com::String& value() const { return holdsChildren() ? com::String::empty() : _value; }
     int line() const { return _line; }
     int column() const { return _column; }
     com::Atom* file() const;
@@ -145,8 +145,8 @@ public:
     int progress() const { return _progress; }
     // Raw links (null at the ends), for walks that need no flag.
     Item* parentItem() const { return _parent; }
-    Item* first() const { return _first; }
-    Item* last() const { return _first ? _first->_before : nullptr; }
+    Item* first() const { return firstItem(); }
+    Item* last() const { return firstItem() ? _first->_before : nullptr; }
     Item* next() const { return _next; }
     Item* previous() const { return _parent && _parent->_first != this ? _before : nullptr; }
 
@@ -220,37 +220,47 @@ public:
     void saveToNewFile(const file::Path& path, int format = 1) const;
 
     void dealloc() override;
+    ~Item() override;
 
     // Items come from the arena of small pieces, in large pages (see core/comArena.h).
     static void* operator new(size_t size) { return com::Arena::allocate(size); }
     static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 private:
-    explicit Item(int kind) : _kind(static_cast<int16_t>(kind)) {}
+    explicit Item(int kind);
     static Item* make(int kind, com::Atom* name);
     Item* addChild(int kind, com::Atom* name, const com::String& value, const char* partOf, const char* emptyName,
                    int allowedParents);
     Item* findAttribute(com::Atom* name) const;
     void checkLink() const;
+    void checkParent(const Item* parent) const;
     void linkBetween(Item* parent, Item* previous, Item* next);
     void describeWith(com::String& out, const com::String& path, const com::String* values) const;
 
-    // A large document is millions of items, and an item of 88 bytes takes a 96-byte allocation
-    // where 104 took 112. So the numbers come first and together (the kind and the progress, 0 to
-    // 100, fill the tail of com::Object), the file is its number in the table of item files, and
-    // the first child's `_before` is the last child (every other item's is its previous sibling).
-    int16_t _kind;
-    int16_t _progress = 0;
+    // The kinds that hold children (a Prolog its attributes) have no value, and those with a value
+    // hold no children: the two share one place.
+    bool holdsChildren() const { return _kindBit <= 1 || _kindBit == 5; }
+    Item* firstItem() const { return holdsChildren() ? _first : nullptr; }
+
+    // A large document is millions of items, and an item of 72 bytes takes 16 fewer than one of 88,
+    // the size before. So the kind (the number of its bit), the mark, the progress (0 to 100) and
+    // the file (its number in the table of item files) fill the tail of com::Object together; the
+    // first child shares its place with the value; and the first child's `_before` is the last
+    // child (every other item's is its previous sibling).
+    uint32_t _kindBit : 3;
+    uint32_t _mark : 1 = 0;
+    uint32_t _progress : 7 = 0;
+    uint32_t _file : 21 = 0;
     int _column = 0;
     int _line = 0;
-    int _mark = 0;
-    uint32_t _file = 0;
     Item* _parent = nullptr;
-    Item* _first = nullptr;
     Item* _next = nullptr;
     Item* _before = nullptr;
     com::Atom* _name = nullptr;
-    com::String _value;
+    union {
+        Item* _first;
+        com::String _value;
+    };
 };
 
 // Walks an item's children: all of them, those with a name, those whose kind is in a mask, or
