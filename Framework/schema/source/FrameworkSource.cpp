@@ -14,6 +14,15 @@ FrameworkSource::FrameworkSource(FrameworkSource const* parent, int start, int e
     : _start(start), _text(parent->_text), _end(end), _delimiter(parent->_delimiter), _hasRange(true)
 {}
 
+void FrameworkSource::restart(com::String const& text, char delimiter)
+{
+    _start = 0;
+    _text = text;
+    _end = 0;
+    _delimiter = delimiter;
+    _hasRange = false;
+}
+
 FrameworkSource* FrameworkSource::range(int position) { return range(position, position); }
 
 com::Success* FrameworkSource::error(com::String const& message) { return errorHere(message); }

@@ -97,38 +97,37 @@ com::Success* FrameworkSourceXml::errorWithLines(FrameworkError*& recorded, com:
 
 com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& text)
 {
-    com::String value;
     const int kind = _xml->type();
     if (kind == xml::Attribute || kind == xml::Text) {
-        value = _xml->value();
-    } else {
-        com::Retained<xml::Item> supplier;
-        Children walk(_xml);
-        xml::Item* child;
-        while (walk.next(child)) {
-            // A child gets a source of its own only to be reported at.
-            if (attribute) {
-                if (child->type() != xml::Attribute || child->name() != attribute) {
-                    errorf("Expecting %s=''", attribute->text());
-                    continue;
-                }
-                if (supplier) {
-                    At(child)->error("Repeated attribute");
-                    continue;
-                }
-            } else if (child->type() != xml::Text) {
-                At(child)->error("Expecting textual value");
+        text = trimmed(_xml->value());
+        return succeeded();
+    }
+    // The tree holds the children while they are read.
+    xml::Item* supplier = nullptr;
+    Children walk(_xml);
+    xml::Item* child;
+    while (walk.next(child)) {
+        // A child gets a source of its own only to be reported at.
+        if (attribute) {
+            if (child->type() != xml::Attribute || child->name() != attribute) {
+                errorf("Expecting %s=''", attribute->text());
                 continue;
             }
-            supplier = child;
-            value = child->value();
+            if (supplier) {
+                At(child)->error("Repeated attribute");
+                continue;
+            }
+        } else if (child->type() != xml::Text) {
+            At(child)->error("Expecting textual value");
+            continue;
         }
-        if (!supplier)
-            return failed();
-        // Later errors on this source point at the attribute or text that gave the value.
-        _xml = supplier;
+        supplier = child;
     }
-    text = trimmed(value);
+    if (!supplier)
+        return failed();
+    text = trimmed(supplier->value());
+    // Later errors on this source point at the attribute or text that gave the value.
+    _xml = supplier;
     return succeeded();
 }
 
@@ -317,8 +316,53 @@ void FrameworkSourceXml::dealloc()
     FrameworkSource::dealloc();
 }
 
-FrameworkSourceXml::At::At(xml::Item* item) : _source(new FrameworkSourceXml(item)) {}
+void FrameworkSourceXml::park()
+{
+    // The item may hold a subtree; the text is a value's buffer, which the next At replaces.
+    _xml.clear();
+    if (!_fileName.isEmpty())
+        _fileName.clear();
+}
 
-FrameworkSourceXml::At::~At() { _source->release(); }
+void FrameworkSourceXml::restartAt(xml::Item* item)
+{
+    restart(item->type() == xml::Attribute ? item->value() : noText, '"');
+    _xml = item;
+}
+
+namespace {
+
+// The source an At of this thread left for the next one, holding no item; released as the thread
+// ends.
+struct SpareSource {
+    FrameworkSourceXml* source = nullptr;
+    ~SpareSource() { com::release(source); }
+};
+
+thread_local SpareSource spare;
+
+}  // namespace
+
+FrameworkSourceXml::At::At(xml::Item* item)
+{
+    if (FrameworkSourceXml* kept = spare.source) {
+        spare.source = nullptr;
+        kept->restartAt(item);
+        _source = kept;
+    } else {
+        _source = new FrameworkSourceXml(item);
+    }
+}
+
+FrameworkSourceXml::At::~At()
+{
+    // A source that a model object, an error or a pool holds is theirs from now on.
+    if (spare.source || !_source->isUnique()) {
+        _source->release();
+        return;
+    }
+    _source->park();
+    spare.source = _source;
+}
 
 }  // namespace framework

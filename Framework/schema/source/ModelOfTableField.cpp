@@ -149,7 +149,7 @@ void ModelOfTableField::readItems(ModelOfTable* table)
 void ModelOfTableField::completeNames()
 {
     if (_title.isEmpty())
-        _title.setSpacedWords(com::String(com::Atom::text(_name), com::Atom::length(_name)));
+        _title = spacedWords(_name);
     if (_abbreviation.isEmpty())
         _abbreviation = _title;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "containers/comAtom.h"
+#include "core/comText.h"
 #include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfObject.h"
 #include "system/comArgument.h"
@@ -15,6 +16,20 @@ inline com::Success* succeeded() { return &com::Success::succeeded; }
 inline com::Success* failed() { return &com::Success::failed; }
 
 inline bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
+
+// A name's words spaced as a title ("firstName" gives "First Name"), written straight from the
+// atom's text: a load titles every field it reads.
+inline com::String spacedWords(com::Atom const* name)
+{
+    const char* text = com::Atom::text(name);
+    const int length = com::Atom::length(name);
+    int inserted = 0;
+    if (!com::measureSpacedWords(text, length, inserted))
+        return com::String(text, length);
+    com::String::Ref* ref = com::String::Ref::create(length + inserted);
+    ref->setLength(int(com::writeSpacedWords(ref->characters(), text, length) - ref->characters()));
+    return com::String(ref);
+}
 
 // The "name" attribute of an element that takes no other, read as a name with a lower-case first
 // letter: "Unexpected attribute" at any other, "Name already set" at a second; a name that `taken`

@@ -77,6 +77,10 @@ public:
     static void* operator new(size_t size) { return com::Arena::allocateApart(size); }
     static void operator delete(void* piece, size_t size) { com::Arena::releaseApart(piece, size); }
 
+protected:
+    // Makes a source nobody else holds stand for another whole text, as one made for it would.
+    void restart(com::String const& text, char delimiter);
+
 private:
     // The start fills the tail of com::Object: a formula has a range a node, and 40 bytes take a
     // smaller allocation than 48.

@@ -12,7 +12,8 @@
 //
 // Readers walk the children of an element with one At per child: the At owns a source made for
 // that child and releases it when it ends, so a child's source survives only if a model object
-// retained it.
+// retained it. A source that nobody retained is kept for the thread's next At, its item let go,
+// since a load visits tens of thousands of children and keeps few of their sources.
 #pragma once
 
 #include "containers/comAtom.h"
@@ -88,6 +89,11 @@ public:
     void dealloc() override;
 
 private:
+    friend class At;
+    // Clears a source nobody else holds for a later At, or stands it on that At's item.
+    void park();
+    void restartAt(::xml::Item* item);
+
     com::String _fileName;
     com::Retained<::xml::Item> _xml;
 };
