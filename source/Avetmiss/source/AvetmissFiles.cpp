@@ -1,5 +1,6 @@
 // The file set of a collection: its NAT or RAPT files read and written whole, loose in a folder or
 // as the root entries of a zip archive.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,24 @@ constexpr int CapitalTerritory = 8;
 // What a line keeps of its bytes: a damaged file may hold one line of gigabytes.
 constexpr int KeptOfLine = 65536;
 constexpr int LineRoom = 1000;
+
+// The first CR or LF from `at`, else `end`; eight bytes at a time, as a file of 160 MB has them.
+const char* lineEnd(const char* at, const char* end)
+{
+    constexpr std::uint64_t EachByte = 0x0101010101010101u;
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    for (std::uint64_t word; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        // A byte equal to CR or LF is zero in one of the two words, and a zero byte borrows.
+        const std::uint64_t cr = word ^ (EachByte * '\r');
+        const std::uint64_t lf = word ^ (EachByte * '\n');
+        if ((((cr - EachByte) & ~cr) | ((lf - EachByte) & ~lf)) & HighBits)
+            break;
+    }
+    while (at < end && *at != '\r' && *at != '\n')
+        ++at;
+    return at;
+}
 
 // Splits the bytes pushed into it into lines (CR LF, LF or CR ended) and hands every non-empty one
 // to the line reader, NULs and all: the stream line reader's string copies stop at a NUL.
@@ -40,9 +59,14 @@ public:
                 }
             }
             // The run of bytes up to the next line end, kept up to what a line keeps.
-            const char* stop = at;
-            while (stop < end && *stop != '\r' && *stop != '\n')
-                ++stop;
+            const char* stop = lineEnd(at, end);
+            if (stop < end && _line.empty() && stop - at <= KeptOfLine) {
+                // The whole line lies in these bytes: its text is made from them.
+                endLine(at, int(stop - at));
+                _afterCR = *stop == '\r';
+                at = stop + 1;
+                continue;
+            }
             const size_t room = size_t(KeptOfLine) - _line.size();
             const size_t run = size_t(stop - at);
             _line.append(at, run < room ? run : room);
@@ -67,16 +91,21 @@ public:
 private:
     void endLine()
     {
+        endLine(_line.data(), int(_line.size()));
+        _line.clear();
+    }
+
+    void endLine(const char* bytes, int length)
+    {
         ++_number;
-        if (_line.empty()) {
+        if (length == 0) {
             _past = 0;
             return;
         }
-        com::String::Ref* ref = com::String::Ref::create(int(_line.size()));
-        std::memcpy(ref->characters(), _line.data(), _line.size());
-        ref->setLength(int(_line.size()));
+        com::String::Ref* ref = com::String::Ref::create(length);
+        std::memcpy(ref->characters(), bytes, size_t(length));
+        ref->setLength(length);
         const com::String line(ref);
-        _line.clear();
         _reader(_collection, line, _number);
         if (_past > 0 && _fileIndex >= 0) {
             NatReadContext context(_collection->problems(), _collection->fileName(_fileIndex), _fileIndex, _number,

@@ -73,7 +73,7 @@ private:
 // Takes each field off the front of the line.
 class LineReader {
 public:
-    LineReader(com::String& line, NatReadContext* context) : _line(line), _context(context) {}
+    LineReader(NatLine& line, NatReadContext* context) : _line(line), _context(context) {}
 
     void text(int title, com::String& value, int width) { NatField::readText(_line, value, width, at(title)); }
     void number(int title, int32_t& value, bool& isNull, int width)
@@ -84,9 +84,8 @@ public:
     void birthDate(int title, com::Clock& value)
     {
         // The unknown date's own form is no problem.
-        if (_line.length() >= 8 && std::memcmp(_line.text(), "@@@@@@@@", 8) == 0) {
-            com::String skipped;
-            NatField::readText(_line, skipped, 8);
+        if (_line.length() >= 8 && std::memcmp(_line.data(), "@@@@@@@@", 8) == 0) {
+            _line.dropFront(8);
             value = com::Clock();
             return;
         }
@@ -105,6 +104,11 @@ public:
     {
         AvetmissCollection* owner = record.collection();
         COM_ASSERT(owner);
+        if (Parent* parent = knownParent<Parent>(owner, width)) {
+            _line.dropFront(width);
+            record.template link<Parent>(parent);
+            return;
+        }
         const int column = _context ? _context->columnOf(_line) : 0;
         com::String key;
         NatField::readText(_line, key, width, at(title));
@@ -128,12 +132,33 @@ private:
     bool isBlank(int width) const
     {
         for (int at = 0; at < width && at < _line.length(); ++at)
-            if (_line.text()[at] != ' ')
+            if (_line.data()[at] != ' ')
                 return false;
         return true;
     }
+    // The parent read before whose key is the next field, when that field is plain ASCII on a line
+    // without letters (so that reading it as text would report nothing): five keys a line of the
+    // activity file are found without being made texts. Null sends the field the long way.
+    template <class Parent>
+    Parent* knownParent(const AvetmissCollection* owner, int width) const
+    {
+        if (width < 0 || width > NatField::MaximumWidth || (_context && _context->hasLetters()))
+            return nullptr;
+        const int n = width < _line.length() ? width : _line.length();
+        const char* data = _line.data();
+        for (int i = 0; i < n; ++i)
+            if (!NatField::isTextByte(static_cast<unsigned char>(data[i])))
+                return nullptr;
+        int end = n;
+        while (end > 0 && data[end - 1] == ' ')
+            --end;
+        if (end == 0)
+            return nullptr;
+        Parent* parent = owner->template findKeyBytes<Parent>(std::string_view(data, size_t(end)));
+        return parent && !parent->placeholder ? parent : nullptr;
+    }
 
-    com::String& _line;
+    NatLine& _line;
     NatReadContext* _context;
 };
 
@@ -183,7 +208,7 @@ private:
 };
 
 template <class Kind>
-void parseRecord(Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,
+void parseRecord(Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, NatLine& line,
                  NatReadContext* context)
 {
     LineReader reader(line, context);
@@ -346,10 +371,17 @@ com::String keyFieldOf(const Kind& record, avetmiss::AvetmissRelease release, av
 }
 
 #define AVETMISS_LINE_DEFINITIONS(Kind)                                                                                \
-    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
+    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, NatLine& line,                \
                      NatReadContext* context)                                                                          \
     {                                                                                                                  \
         parseRecord(*this, release, system, line, context);                                                            \
+    }                                                                                                                  \
+    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
+                     NatReadContext* context)                                                                          \
+    {                                                                                                                  \
+        NatLine rest(line);                                                                                            \
+        parseRecord(*this, release, system, rest, context);                                                            \
+        rest.dropTakenFrom(line);                                                                                      \
     }                                                                                                                  \
     void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const  \
     {                                                                                                                  \
@@ -426,7 +458,7 @@ Kind* AvetmissCollection::readLine(const com::String& given, int lineNumber)
                                    line.length(), measure.length(), past.text()));
     }
 
-    com::String rest = line;
+    NatLine rest(line);
     record->parse(lineRelease, lineSystem, rest, &context);
     if constexpr (Kind::Keyed) {
         Kind* first = nullptr;
@@ -465,15 +497,19 @@ void AvetmissLocation::setOrganisation(AvetmissOrganisation* as) { moveToParent<
 
 void AvetmissLocation::readOrganisation(com::String& line, NatReadContext* context)
 {
-    LineReader reader(line, context);
+    NatLine rest(line);
+    LineReader reader(rest, context);
     reader.link<AvetmissOrganisation>(0, *this, 10);
+    rest.dropTakenFrom(line);
 }
 
 template <class Self, int FileIndex>
 void AvetmissClientPart<Self, FileIndex>::readStudent(com::String& line, NatReadContext* context)
 {
-    LineReader reader(line, context);
+    NatLine rest(line);
+    LineReader reader(rest, context);
     reader.template link<AvetmissStudent>(0, *static_cast<Self*>(this), 10);
+    rest.dropTakenFrom(line);
 }
 
 template class AvetmissClientPart<AvetmissPostal, 5>;
@@ -519,8 +555,10 @@ int AvetmissPostal::compareByName(const AvetmissPostal* a, const AvetmissPostal*
 #define AVETMISS_KEY_READER(Kind, Parent, Name, Title, Width, Step)                                                    \
     void Kind::read##Name(com::String& line, NatReadContext* context)                                                  \
     {                                                                                                                  \
-        LineReader reader(line, context);                                                                              \
+        NatLine rest(line);                                                                                            \
+        LineReader reader(rest, context);                                                                              \
         reader.template Step<Parent>(Title, *this, Width);                                                             \
+        rest.dropTakenFrom(line);                                                                                      \
     }
 
 AVETMISS_KEY_READER(AvetmissActivity, AvetmissOrganisation, Organisation, 0, 10, link)

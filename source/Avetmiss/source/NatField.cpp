@@ -69,7 +69,7 @@ void setBytes(com::String& target, const char* data, int n)
     com::String::Ref* ref = com::String::Ref::create(n);
     std::memcpy(ref->characters(), data, size_t(n));
     ref->setLength(n);
-    target = com::String(ref);
+    target.adoptRef(ref);
 }
 
 // Drops the first n bytes of the line, in place when its buffer is its own.
@@ -120,7 +120,7 @@ public:
             else
                 made->release();
         }
-        text = com::String(com::retain(ref));
+        text.adoptRef(com::retain(ref));
         return true;
     }
 
@@ -144,6 +144,31 @@ SharedCodes& sharedCodes()
 {
     static SharedCodes codes;
     return codes;
+}
+
+constexpr std::uint64_t EachByte = 0x0101010101010101u;
+constexpr std::uint64_t HighBits = 0x8080808080808080u;
+
+// Whether each of the eight bytes of the word is printable ASCII (0x20-0x7E): one byte below 0x20
+// borrows into its high bit, one above 0x7E carries into it or has it.
+bool allTextBytes(std::uint64_t word)
+{
+    const std::uint64_t below = (word - EachByte * 0x20) & ~word & HighBits;
+    const std::uint64_t above = ((word + EachByte) | word) & HighBits;
+    return (below | above) == 0;
+}
+
+// The length of the bytes less their trailing blanks; most fields of a file are blank fill.
+int trimmedLength(const char* data, int n)
+{
+    for (std::uint64_t word; n >= 8; n -= 8) {
+        std::memcpy(&word, data + n - 8, 8);
+        if (word != EachByte * ' ')
+            break;
+    }
+    while (n > 0 && data[n - 1] == ' ')
+        --n;
+    return n;
 }
 
 void trimTrailingBlanks(com::String& text)
@@ -179,10 +204,10 @@ void takeTabbed(com::String& line, com::String& raw)
 
 // Step by step the number form of the files: blanks, an optional sign, digits, an optional "."
 // and digits whose value is dropped, blanks. Overflow is no number.
-bool parseNumber(const com::String& text, int32_t& value, bool& fractionDropped)
+bool parseNumber(const char* text, int length, int32_t& value, bool& fractionDropped)
 {
-    const char* p = text.text();
-    const char* end = p + text.length();
+    const char* p = text;
+    const char* end = p + length;
     fractionDropped = false;
     while (p < end && *p == ' ')
         ++p;
@@ -220,10 +245,10 @@ bool parseNumber(const com::String& text, int32_t& value, bool& fractionDropped)
 }
 
 // ddmmyyyy after blanks, a date of the calendar; the null clock when it is not.
-bool parseCompactDate(const com::String& text, com::Clock& date)
+bool parseCompactDate(const char* text, int length, com::Clock& date)
 {
-    const char* p = text.text();
-    const char* end = p + text.length();
+    const char* p = text;
+    const char* end = p + length;
     while (p < end && *p == ' ')
         ++p;
     if (end - p != 8)
@@ -388,23 +413,25 @@ struct FieldPlace {
     int column;
     int width;
     bool tabSeparated;
-    com::String raw;
+    // The field's bytes as the line held them, in the line's buffer or in a text of the reader's.
+    const char* raw;
+    int rawLength;
 
     void report(AvetmissReadReason reason, const com::String& reasonText) const
     {
         if (context)
-            context->report(column, width, tabSeparated, raw.text(), raw.length(), reason, reasonText);
+            context->report(column, width, tabSeparated, raw, rawLength, reason, reasonText);
     }
 
     // Says how the field's letters were read, for the `count` characters from column `start` of
     // its line (NatReadContext::lettersAt); `text` is what the field reads as.
-    void reportLetters(int start, int count, const com::String& text) const
+    void reportLetters(int start, int count, const char* text, int textLength) const
     {
         if (!context || !context->hasLetters())
             return;
         char32_t lacking = 0;
         const int letters = context->lettersAt(start, count, lacking);
-        const com::String shown = quoted(text);
+        const com::String shown = avetmissVisibleBytes(text, textLength);
         if (letters & NatReadContext::Utf8)
             report(AvetmissReadReason::ReadAsUtf8, com::String::formatted("read as UTF-8: \"%s\"", shown.text()));
         if (letters & NatReadContext::Windows1252)
@@ -418,9 +445,8 @@ struct FieldPlace {
 
     void checkBytes() const
     {
-        const char* data = raw.text();
-        for (int i = 0; i < raw.length(); ++i) {
-            const unsigned char byte = static_cast<unsigned char>(data[i]);
+        for (int i = 0; i < rawLength; ++i) {
+            const unsigned char byte = static_cast<unsigned char>(raw[i]);
             if (!NatField::isReadableByte(byte)) {
                 report(AvetmissReadReason::OutsideCharacterSet,
                        com::String::formatted("byte 0x%02X outside the character set", byte));
@@ -430,55 +456,60 @@ struct FieldPlace {
     }
 };
 
-FieldPlace takeFixedField(com::String& line, com::String& text, int width, NatReadContext* context)
+// Takes the field at the front of the line: its first `width` bytes (all of it when shorter),
+// whose text is the first `textLength` of them (trailing blanks cut). The bytes stay the line's.
+FieldPlace takeFixedField(NatLine& line, int width, NatReadContext* context, int& textLength)
 {
     checkWidth(width);
-    FieldPlace place{context, context ? context->columnOf(line) : 0, width, false, com::String()};
-    takeFixed(line, place.raw, width);
-    text.assign(place.raw);
-    trimTrailingBlanks(text);
-    place.reportLetters(place.column, place.raw.length(), text);
+    const int n = width < line.length() ? width : line.length();
+    FieldPlace place{context, context ? context->columnOf(line) : 0, width, false, line.data(), n};
+    textLength = trimmedLength(line.data(), n);
+    place.reportLetters(place.column, n, line.data(), textLength);
+    line.dropFront(n);
     return place;
 }
 
-FieldPlace takeTabField(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
+// Takes the line up to its first tab into `raw`, which the place's bytes are.
+FieldPlace takeTabField(com::String& line, com::String& raw, com::String& text, int maximumWidth,
+                        NatReadContext* context)
 {
-    FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    const int tabField = context ? context->takeTabField() : 0;
     const int start = context ? context->columnOf(line) : 0;
-    takeTabbed(line, place.raw);
+    takeTabbed(line, raw);
+    FieldPlace place{context, tabField, 0, true, raw.text(), raw.length()};
     // The last field of a line is held to its maximum too: taken whole, it would be more than the
     // writer can give back.
-    if (place.raw.length() > maximumWidth) {
-        setBytes(text, place.raw.text(), maximumWidth);
-        place.report(
-            AvetmissReadReason::TooLong,
-            com::String::formatted("longer than %d characters: \"%s\"", maximumWidth, quoted(place.raw).text()));
+    if (raw.length() > maximumWidth) {
+        setBytes(text, raw.text(), maximumWidth);
+        place.report(AvetmissReadReason::TooLong,
+                     com::String::formatted("longer than %d characters: \"%s\"", maximumWidth, quoted(raw).text()));
     } else {
-        text.assign(place.raw);
+        text.assign(raw);
     }
     trimTrailingBlanks(text);
-    place.reportLetters(start, place.raw.length(), text);
+    place.reportLetters(start, raw.length(), text.text(), text.length());
     return place;
 }
 
-void readNumberFrom(const FieldPlace& place, const com::String& text, int32_t& value, bool& isNull)
+void readNumberFrom(const FieldPlace& place, const char* text, int length, int32_t& value, bool& isNull)
 {
     value = 0;
     isNull = true;
-    if (text.isEmpty())
+    if (length == 0)
         return;
     int32_t parsed = 0;
     bool fractionDropped = false;
-    if (!parseNumber(text, parsed, fractionDropped)) {
+    if (!parseNumber(text, length, parsed, fractionDropped)) {
         place.report(AvetmissReadReason::NotANumber,
-                     com::String::formatted("not a number: \"%s\"", quoted(text).text()));
+                     com::String::formatted("not a number: \"%s\"", avetmissVisibleBytes(text, length).text()));
         return;
     }
     value = parsed;
     isNull = false;
     if (fractionDropped)
         place.report(AvetmissReadReason::FractionDropped,
-                     com::String::formatted("fraction dropped: \"%s\" read as %d", quoted(text).text(), parsed));
+                     com::String::formatted("fraction dropped: \"%s\" read as %d",
+                                            avetmissVisibleBytes(text, length).text(), parsed));
 }
 
 bool hasNul(const com::String& text) { return std::memchr(text.text(), 0, size_t(text.length())) != nullptr; }
@@ -486,8 +517,6 @@ bool hasNul(const com::String& text) { return std::memchr(text.text(), 0, size_t
 void appendTab(com::String& line) { line.appendCharacter('\t'); }
 
 }  // namespace
-
-bool NatField::isTextByte(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
 
 bool NatField::isReadableByte(unsigned char byte)
 {
@@ -566,65 +595,96 @@ void NatField::writeState(com::String& line, const com::State& state)
 
 void NatField::readText(com::String& line, com::String& text, int width, NatReadContext* context)
 {
-    // The hot path of a file of a million lines: one copy of the trimmed text, and the field's raw
-    // bytes copied only for a problem.
+    NatLine rest(line);
+    readText(rest, text, width, context);
+    rest.dropTakenFrom(line);
+}
+
+void NatField::readNumber(com::String& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
+{
+    NatLine rest(line);
+    readNumber(rest, value, isNull, width, context);
+    rest.dropTakenFrom(line);
+}
+
+void NatField::readDate(com::String& line, com::Clock& date, NatReadContext* context)
+{
+    NatLine rest(line);
+    readDate(rest, date, context);
+    rest.dropTakenFrom(line);
+}
+
+void NatField::readState(com::String& line, com::State& state, NatReadContext* context)
+{
+    NatLine rest(line);
+    readState(rest, state, context);
+    rest.dropTakenFrom(line);
+}
+
+void NatField::readText(NatLine& line, com::String& text, int width, NatReadContext* context)
+{
+    // The hot path of a file of a million lines: one copy of the trimmed text (none for a short
+    // code), the field's bytes quoted from the line only for a problem.
     checkWidth(width);
     const int n = width < line.length() ? width : line.length();
-    const char* data = line.text();
-    for (int i = 0; i < n; ++i) {
+    const char* data = line.data();
+    // Printable ASCII, nearly every byte of a file, is readable eight bytes at a time.
+    int i = 0;
+    for (std::uint64_t word; i + 8 <= n; i += 8) {
+        std::memcpy(&word, data + i, 8);
+        if (!allTextBytes(word))
+            break;
+    }
+    for (; i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
-        // Printable ASCII, nearly every byte of a file, is readable without the call.
         if ((byte < 0x20 || byte > 0x7E) && !isReadableByte(byte)) {
             if (context) {
-                FieldPlace place{context, context->columnOf(line), width, false, com::String()};
-                setBytes(place.raw, data, n);
+                const FieldPlace place{context, context->columnOf(line), width, false, data, n};
                 place.report(AvetmissReadReason::OutsideCharacterSet,
                              com::String::formatted("byte 0x%02X outside the character set", byte));
             }
             break;
         }
     }
-    int end = n;
-    while (end > 0 && data[end - 1] == ' ')
-        --end;
+    const int end = trimmedLength(data, n);
     if (!sharedCodes().find(data, end, text))
         setBytes(text, data, end);
     if (context && context->hasLetters()) {
-        FieldPlace place{context, context->columnOf(line), width, false, com::String()};
-        setBytes(place.raw, data, n);
-        place.reportLetters(place.column, n, text);
+        const FieldPlace place{context, context->columnOf(line), width, false, data, n};
+        place.reportLetters(place.column, n, text.text(), text.length());
     }
-    dropFront(line, n);
+    line.dropFront(n);
 }
 
-void NatField::readNumber(com::String& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
+void NatField::readNumber(NatLine& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeFixedField(line, text, width, context);
-    readNumberFrom(place, text, value, isNull);
+    int length = 0;
+    const FieldPlace place = takeFixedField(line, width, context, length);
+    readNumberFrom(place, place.raw, length, value, isNull);
 }
 
-void NatField::readDate(com::String& line, com::Clock& date, NatReadContext* context)
+void NatField::readDate(NatLine& line, com::Clock& date, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeFixedField(line, text, 8, context);
+    int length = 0;
+    const FieldPlace place = takeFixedField(line, 8, context, length);
     date.clear();
-    if (text.isEmpty() || parseCompactDate(text, date))
+    if (length == 0 || parseCompactDate(place.raw, length, date))
         return;
     date.clear();
-    place.report(AvetmissReadReason::NotADate,
-                 com::String::formatted("not a date (ddmmyyyy): \"%s\"", quoted(text).text()));
+    place.report(
+        AvetmissReadReason::NotADate,
+        com::String::formatted("not a date (ddmmyyyy): \"%s\"", avetmissVisibleBytes(place.raw, length).text()));
 }
 
-void NatField::readState(com::String& line, com::State& state, NatReadContext* context)
+void NatField::readState(NatLine& line, com::State& state, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeFixedField(line, text, 2, context);
+    int length = 0;
+    const FieldPlace place = takeFixedField(line, 2, context, length);
     state.clear();
-    if (text.isEmpty())
+    if (length == 0)
         return;
-    const char* p = text.text();
-    if (text.length() == 2 && p[0] >= '0' && p[0] <= '9' && p[1] >= '0' && p[1] <= '9') {
+    const char* p = place.raw;
+    if (length == 2 && p[0] >= '0' && p[0] <= '9' && p[1] >= '0' && p[1] <= '9') {
         const int value = (p[0] - '0') * 10 + (p[1] - '0');
         if ((value >= 1 && value < 10) || value == 99) {
             state.setValueUnchecked(value);
@@ -637,8 +697,10 @@ void NatField::readState(com::String& line, com::State& state, NatReadContext* c
         }
     }
     place.report(AvetmissReadReason::NotAStateCode,
-                 com::String::formatted("not a state code: \"%s\"", quoted(text).text()));
+                 com::String::formatted("not a state code: \"%s\"", avetmissVisibleBytes(p, length).text()));
 }
+
+void NatLine::dropTakenFrom(com::String& line) const { ::dropFront(line, line.length() - _length); }
 
 // Tab-separated writers
 
@@ -696,20 +758,21 @@ void NatField::writeGluedCharacter(com::String& line, const com::String& text)
 
 void NatField::readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
 {
-    takeTabField(line, text, maximumWidth, context).checkBytes();
+    com::String raw;
+    takeTabField(line, raw, text, maximumWidth, context).checkBytes();
 }
 
 void NatField::readTabNumber(com::String& line, int32_t& value, bool& isNull, int maximumWidth, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeTabField(line, text, maximumWidth, context);
-    readNumberFrom(place, text, value, isNull);
+    com::String raw, text;
+    const FieldPlace place = takeTabField(line, raw, text, maximumWidth, context);
+    readNumberFrom(place, text.text(), text.length(), value, isNull);
 }
 
 void NatField::readTabDate(com::String& line, com::Clock& date, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeTabField(line, text, 10, context);
+    com::String raw, text;
+    const FieldPlace place = takeTabField(line, raw, text, 10, context);
     date.clear();
     if (text.isEmpty())
         return;
@@ -731,8 +794,8 @@ void NatField::readTabDate(com::String& line, com::Clock& date, NatReadContext* 
 
 void NatField::readTabState(com::String& line, com::State& state, NatReadContext* context)
 {
-    com::String text;
-    const FieldPlace place = takeTabField(line, text, 8, context);
+    com::String raw, text;
+    const FieldPlace place = takeTabField(line, raw, text, 8, context);
     state.clear();
     if (text.isEmpty())
         return;
@@ -747,11 +810,13 @@ void NatField::readTabState(com::String& line, com::State& state, NatReadContext
 
 void NatField::readGluedCharacter(com::String& line, com::String& text, NatReadContext* context)
 {
-    FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    const int tabField = context ? context->takeTabField() : 0;
     const int start = context ? context->columnOf(line) : 0;
-    takeFixed(line, place.raw, line.length() > 0 && line.text()[0] != '\t' ? 1 : 0);
-    text.assign(place.raw);
+    com::String raw;
+    takeFixed(line, raw, line.length() > 0 && line.text()[0] != '\t' ? 1 : 0);
+    const FieldPlace place{context, tabField, 0, true, raw.text(), raw.length()};
+    text.assign(raw);
     trimTrailingBlanks(text);
-    place.reportLetters(start, place.raw.length(), text);
+    place.reportLetters(start, raw.length(), text.text(), text.length());
     place.checkBytes();
 }

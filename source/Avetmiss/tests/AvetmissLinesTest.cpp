@@ -489,6 +489,36 @@ TEST(AvetmissLines, PlaceholdersAndRepeatedKeysAreReportedAndLinkedAsRead)
         << problemsOf(withNul);
 }
 
+// A key naming a parent read before links to it; a key holding letters or a byte outside the
+// character set still has its field reported, whether or not its parent is found.
+TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
+{
+    const std::string at = "NAT00090.txt line 1, Student (columns 1-10): ";
+    const struct {
+        const char* what;
+        std::string line;
+        const char* parent;
+        std::string problems;
+    } cases[] = {
+        {"a plain key", "S1        11", "S1", ""},
+        {"a key with trailing blanks cut", "Zo\xEB       11", "Zo\xEB", at + "read as Windows-1252: \"Zo\xEB\"\n"},
+        {"a key read as UTF-8", "Zo\xC3\xAB       11", "Zo\xEB", at + "read as UTF-8: \"Zo\xEB\"\n"},
+        {"a key holding 0x01", "S\x01        11", "S\x01", at + "byte 0x01 outside the character set\n"},
+        {"a key of no record", "S2        11", "S2", at + "no record with key \"S2\" in NAT00080.txt\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        AvetmissCollection* collection = collectionOf(3, 9);
+        for (const char* key : {"S1", "Zo\xEB", "S\x01"})
+            collection->addStudent()->setIdentifier(bytes(key));
+        AvetmissDisability* read = collection->readDisabilityLine(bytes(each.line), 1);
+        ASSERT_NE(nullptr, read->student());
+        EXPECT_EQ(each.parent, text(read->student()->identifier()));
+        EXPECT_EQ("11", text(read->disabilityType));
+        EXPECT_EQ(each.problems, problemsOf(collection));
+    }
+}
+
 TEST(AvetmissLines, CallingRulesFailTheirAssertions)
 {
     AvetmissCollection* one = collectionOf(3, 9);

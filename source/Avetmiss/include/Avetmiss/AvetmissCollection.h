@@ -182,6 +182,12 @@ public:
     Kind* add();
     template <class Kind>
     bool find(const com::String& key, Kind*& out) const;
+    // The first record of a key that is not empty, given as its bytes; null when there is none.
+    template <class Kind>
+    Kind* findKeyBytes(std::string_view key) const
+    {
+        return index<Kind>().find(key);
+    }
     template <class Kind>
     void sorted(adt::SortedSet<Kind>* answer) const;
     template <class Kind>

@@ -41,6 +41,7 @@ class AvetmissRAPTEnrolment;
 class AvetmissFunding;
 class AvetmissOutcome;
 class AvetmissRAPTFunding;
+class NatLine;
 class NatReadContext;
 
 // How one record kind's fields stand on a NAT line (AvetmissLayout.h walks them); the line
@@ -202,6 +203,9 @@ protected:
     /* Takes the fields off the front of `line` (trailing blanks cut); `context` hears what could */                   \
     /* not be taken as it stood. */                                                                                    \
     void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
+               NatReadContext* context = nullptr);                                                                     \
+    /* The same on a view of the line, as the line readers take it. */                                                 \
+    void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, NatLine& line,                      \
                NatReadContext* context = nullptr);                                                                     \
     void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
     /* The line's failure text naming the record's own key field: " - Field: %s (columns %d-%d)". */                   \

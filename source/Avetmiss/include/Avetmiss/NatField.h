@@ -31,6 +31,35 @@
 #include "values/comClock.h"
 #include "values/comState.h"
 
+// What remains of a line being read: a view of its bytes, whose readers take their fields off the
+// front without copying the rest or moving it (a line of the activity file holds some forty
+// fields). The bytes belong to the line it was made of, which must outlive it.
+class NatLine {
+public:
+    NatLine() = default;
+    explicit NatLine(const com::String& line) : _data(line.text()), _length(line.length()) {}
+
+    const char* data() const { return _data; }
+    int length() const { return _length; }
+    bool isEmpty() const { return _length == 0; }
+    // Drops the first n bytes (all of them when fewer remain).
+    void dropFront(int n)
+    {
+        if (n > _length)
+            n = _length;
+        if (n > 0) {
+            _data += n;
+            _length -= n;
+        }
+    }
+    // Drops from `line`, the text this view was made of, what has been taken off the view.
+    void dropTakenFrom(com::String& line) const;
+
+private:
+    const char* _data = "";
+    int _length = 0;
+};
+
 // Where the codec reports what it reads: one line of one file, the field about to be read, and the
 // list the problems go to. The columns follow from how much of the line has been consumed.
 class NatReadContext {
@@ -67,6 +96,7 @@ public:
     int field() const { return _field; }
     // The first column of what remains of the line (from 1).
     int columnOf(const com::String& rest) const { return _length - rest.length() + 1; }
+    int columnOf(const NatLine& rest) const { return _length - rest.length() + 1; }
     // Counts one more tab-separated field taken; answers its number (from 1).
     int takeTabField() { return ++_tabFields; }
 
@@ -95,7 +125,7 @@ public:
     static constexpr int MaximumWidth = 1000;
 
     // The character set of the files: printable ASCII, 0x20-0x7E.
-    static bool isTextByte(unsigned char byte);
+    static bool isTextByte(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E; }
     // What a reader keeps: the character set and the letters of Windows-1252 (0x80-0xFF but for the
     // five bytes 1252 leaves undefined), which older files and UTF-8 ones may hold, each field of
     // them with its warning.
@@ -111,6 +141,12 @@ public:
                            NatReadContext* context = nullptr);
     static void readDate(com::String& line, com::Clock& date, NatReadContext* context = nullptr);
     static void readState(com::String& line, com::State& state, NatReadContext* context = nullptr);
+    // The same readers on a view of the line, as the record readers take a line: what they read,
+    // consume and report is the same.
+    static void readText(NatLine& line, com::String& text, int width, NatReadContext* context = nullptr);
+    static void readNumber(NatLine& line, int32_t& value, bool& isNull, int width, NatReadContext* context = nullptr);
+    static void readDate(NatLine& line, com::Clock& date, NatReadContext* context = nullptr);
+    static void readState(NatLine& line, com::State& state, NatReadContext* context = nullptr);
 
     // Tab-separated fields.
     static void writeTabText(com::String& line, const com::String& text, int maximumWidth);
