@@ -55,11 +55,7 @@ com::Success* ModelOfTableChoice::finishAttributes(ModelOfTable* table)
 void ModelOfTableChoice::completeNames()
 {
     if (_choice) {
-        com::String lowered(com::Atom::text(_choice->name()));
-        const char first = lowered.characterAtIndex(0);
-        if (first >= 'A' && first <= 'Z')
-            lowered.setCharacterAtIndex(0, char(first - 'A' + 'a'));
-        if (lowered.equalsText(com::Atom::text(name()))) {
+        if (namedAfter(name(), _choice->name())) {
             if (title().isEmpty())
                 setTitle(_choice->title());
             if (abbreviation().isEmpty())

@@ -1,5 +1,7 @@
 #include "schema/ModelOfTableField.h"
 
+#include <cstdint>
+
 #include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
@@ -146,10 +148,35 @@ void ModelOfTableField::readItems(ModelOfTable* table)
     completeNames();
 }
 
+namespace {
+
+// The titles made lately from field names. Tables share many field names ("name", "code",
+// "startDate"), and fields of one name share its title's buffer, which is copied on write; atoms
+// live as long as the process, so a name's address keys its slot.
+struct RecentTitles {
+    static constexpr size_t Slots = 256;
+    com::Atom const* names[Slots] = {};
+    com::String titles[Slots];
+};
+
+thread_local RecentTitles recentTitles;
+
+com::String titleOf(com::Atom const* name)
+{
+    const size_t slot = (reinterpret_cast<uintptr_t>(name) >> 4) % RecentTitles::Slots;
+    if (recentTitles.names[slot] != name) {
+        recentTitles.titles[slot] = spacedWords(name);
+        recentTitles.names[slot] = name;
+    }
+    return recentTitles.titles[slot];
+}
+
+}  // namespace
+
 void ModelOfTableField::completeNames()
 {
     if (_title.isEmpty())
-        _title = spacedWords(_name);
+        _title = titleOf(_name);
     if (_abbreviation.isEmpty())
         _abbreviation = _title;
 }

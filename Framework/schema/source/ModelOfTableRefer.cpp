@@ -231,10 +231,7 @@ void ModelOfTableRefer::readItems(ModelOfTable* table)
 void ModelOfTableRefer::completeNames()
 {
     if (title().isEmpty() && _refer) {
-        com::String lowered(com::Atom::text(_refer->name()));
-        if (!lowered.isEmpty() && lowered.characterAtIndex(0) >= 'A' && lowered.characterAtIndex(0) <= 'Z')
-            lowered.setCharacterAtIndex(0, char(lowered.characterAtIndex(0) - 'A' + 'a'));
-        if (lowered.equalsText(com::Atom::text(name())))
+        if (namedAfter(name(), _refer->name()))
             setTitle(com::String::formatted("{%s}", com::Atom::text(_refer->name())));
     }
     ModelOfTableStorage::completeNames();

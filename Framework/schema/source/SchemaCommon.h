@@ -17,6 +17,21 @@ inline com::Success* failed() { return &com::Success::failed; }
 
 inline bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
 
+// Whether a field's name is another name with a capital first letter made small ("colour" for
+// "Colour"), as a field named after the choice or table it takes is.
+inline bool namedAfter(com::Atom const* field, com::Atom const* other)
+{
+    const int length = com::Atom::length(other);
+    if (com::Atom::length(field) != length)
+        return false;
+    if (length == 0)
+        return true;
+    const char* own = com::Atom::text(field);
+    const char* theirs = com::Atom::text(other);
+    const char first = theirs[0] >= 'A' && theirs[0] <= 'Z' ? char(theirs[0] - 'A' + 'a') : theirs[0];
+    return own[0] == first && std::memcmp(own + 1, theirs + 1, size_t(length - 1)) == 0;
+}
+
 // A name's words spaced as a title ("firstName" gives "First Name"), written straight from the
 // atom's text: a load titles every field it reads.
 inline com::String spacedWords(com::Atom const* name)
