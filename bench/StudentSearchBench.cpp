@@ -4,8 +4,9 @@
 // identifiers' trigrams in another.
 //
 // - first page: the search grid's query restricted by its search field holding "smith jo" (every
-//   word must start a name word), counted and its first 100 rows read in identifier order, as a
-//   page build does (the statement is printed first, for a look at its plan);
+//   word must start a name word), its first 100 rows read in identifier order and counted, as a
+//   page build does: a page that comes back short is its own count (the statement is printed
+//   first, for a look at its plan);
 // - address book: the cards of the first 10,000 students (identifier up to S010000) written to a
 //   file in memory, as the export writes them.
 //
@@ -134,11 +135,12 @@ double timeFirstPage(const Server& server, odbc::Database* database, int& found,
         SearchStudentsPage::Grid::StudentQuery query;
         auto start = bench::Clock::now();
         field.fillRecord(query);
-        found = query.count();
+        // As the grid builds its first page: the page first, a short one its own count.
         query.selectSorted(query.firstSort(), fabrication::SimpleGridEntry::PageRows, 0);
         shown = 0;
         while (query.fetch())
             ++shown;
+        found = shown < fabrication::SimpleGridEntry::PageRows ? shown : query.count();
         times.push_back(bench::seconds(start));
     }
     const double typical = bench::median(times);

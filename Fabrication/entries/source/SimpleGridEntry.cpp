@@ -220,8 +220,12 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
             setPagesOf(0);
         }
     }
+    // A first page needs no count to be chosen: one that comes back short is its own count, and
+    // a full one is counted after its rows, so that a search that finds less than a page reads its
+    // rows once rather than once to count them and again for the page.
+    const bool countAfter = !pageCounted && paged && _pageIndex == 0;
     if (!pageCounted) {
-        if (_pageCount > 0 || _showRecordCount)
+        if (!countAfter && (_pageCount > 0 || _showRecordCount))
             setPagesOf(_query.count());
         const int skip = paged ? _pageIndex * PageRows : 0;
         if (sort != nullptr)
@@ -246,18 +250,15 @@ void SimpleGridEntry::writeGrid(GridWriter& writer)
                 didWriteRow();
             ++rows;
         } while (_query.fetch());
-        if (!pageCounted && paged && rows == PageRows && _pageCount == 0) {
-            _recordCount = _query.count();
-            if (_recordCount > PageRows) {
-                _pageIndex = 0;
-                _pageCount = (_recordCount + PageRows - 1) / PageRows;
-            }
-        }
+        if (countAfter)
+            setPagesOf(rows < PageRows ? rows : _query.count());
         if (_rowNotifications)
             writeFooterRow(writer);
         if (_pageCount > 0 || _showRecordCount)
             writePagerRow(writer);
     } else {
+        if (countAfter)
+            setPagesOf(0);
         writer.addRow();
         writer.newCell();
         writer.writeText(com::String("No "));

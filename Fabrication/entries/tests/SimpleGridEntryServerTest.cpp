@@ -268,6 +268,8 @@ TEST_P(SimpleGridEntryServerTest, ARowLimitedGridShowsNoPagerHoweverManyRows)
     EXPECT_EQ(0, page->grid.pageCount());
 }
 
+// A first page that comes back short is its own count; a full one is counted after its rows, and
+// a later page before it is chosen.
 TEST_P(SimpleGridEntryServerTest, TheRecordCountEndsThePagerOfASinglePage)
 {
     insertAgents(1, 1);
@@ -279,6 +281,28 @@ TEST_P(SimpleGridEntryServerTest, TheRecordCountEndsThePagerOfASinglePage)
     page->refresh();
     pump();
     EXPECT_EQ("Page 1 of 1: First Previous 1 Next Last, 7 records.", pagers().front());
+    EXPECT_EQ(0, page->query.counted);
+    run("delete from [Agent]");
+    page->refresh();
+    pump();
+    EXPECT_NE(-1, line("No Agents found."));
+    EXPECT_EQ(0, page->grid.recordCount());
+    EXPECT_EQ(0, page->query.counted);
+
+    insertAgents(1, 100);
+    page->refresh();
+    pump();
+    EXPECT_EQ("Page 1 of 1: First Previous 1 Next Last, 100 records.", pagers().front());
+    EXPECT_EQ(1, page->query.counted);
+    insertAgents(101, 1);
+    page->refresh();
+    pump();
+    EXPECT_EQ("Page 1 of 2: First Previous 1 [2] [Next] [Last], 101 records.", pagers().front());
+    EXPECT_EQ(2, page->query.counted);
+    click("Next");
+    EXPECT_EQ((std::vector<std::string>{"Agent 00101|n99898"}), rows());
+    EXPECT_EQ("Page 2 of 2: [First] [Previous] [1] 2 Next Last, 101 records.", pagers().front());
+    EXPECT_EQ(3, page->query.counted);
 }
 
 TEST_P(SimpleGridEntryServerTest, ASortSettingIsRestoredAndAStaleOneFallsBackToTheFirstSort)

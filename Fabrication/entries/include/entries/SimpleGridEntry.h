@@ -5,10 +5,10 @@
 //
 // The grid does not own its Query: as a rule the Query is a member of the subclass, built with its
 // values, conditions and sorts in the subclass's constructor, which then adds the columns. The
-// columns are owned by the grid. The Query is counted only when paging is already known, when the
-// record count is shown, or when the first page came back full, so a short list costs one select;
-// a paged Query that can bring the count with its page (Query::selectPageCounted) is always
-// counted so, in the one select.
+// columns are owned by the grid. A first page is counted after its rows, only when it came back
+// full: a short one is its own count, record count shown or not, so a short list costs one select;
+// a later page is counted before it is chosen. A paged Query that can bring the count with its page
+// (Query::selectPageCounted) is always counted so, in the one select.
 //
 // Pages started from the grid hand their record back: while an add (or a page start for a record)
 // runs, an identity or a set is current; the grid registers itself as the completion of the process

@@ -10,8 +10,15 @@ namespace entriestest {
 
 struct AgentQuery : fabrication::Query {
     explicit AgentQuery(Schema& schema) : Query(schema.agent), name(*this, schema.name), note(*this, schema.note) {}
+    // Counts its count statements.
+    std::int32_t countOn(odbc::Command* command, bool distinct = false) override
+    {
+        ++counted;
+        return Query::countOn(command, distinct);
+    }
     fabrication::StringValue name;
     fabrication::StringValue note;
+    int counted = 0;
 };
 
 struct OfficeQuery : fabrication::Query {
