@@ -250,11 +250,15 @@ void NamesValue::writePersonsOfWords(com::String& text, const Names& names, cons
     if (names.count() == 0)
         return;
     const int lead = leadingWord(names);
-    text.appendFormat("%s in (", person);
+    // PostgreSQL prices "in" by the rows of every word the pattern might match (some two thousand
+    // persons for a search that finds fourteen) and so joins the rows around it by hashing the whole
+    // table; an array's elements it takes for few, and looks each row up by its key.
+    const bool array = dbmsKind == odbc::PostgreSql;
+    text.appendFormat(array ? "%s = any(array(" : "%s in (", person);
     appendOwnersOfWord(text, dbmsKind, PersonNameWords,
                        com::String::formatted("'%s%%'", names.word(lead).text()).text());
     appendOtherWords(text, names, lead, dbmsKind, "[PersonNames].[person]");
-    text.appendCharacter(')');
+    text.appendText(array ? "))" : ")");
 }
 
 FirstPersons::FirstPersons(const Names& names, int rows) : _names(names), _rows(rows), _listed(rows) {}

@@ -27,6 +27,7 @@
 #include "ToolkitTestSupport.h"
 #include "io/filePath.h"
 #include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
 #include "platform/System.h"
 #include "recordclasses/StudentIdentifierTrigrams.h"
 #include "toolkit/qvEdit.h"
@@ -191,10 +192,14 @@ TEST_P(StudentListServer, ATypedSearchIsTheUnionOfItsTwoSides)
     EXPECT_EQ((std::vector<int>{coded, smith, both}), listed(search.grid().query));
     EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
     const std::string sql = selectForEveryProduct(search.grid().query, &search.grid().query.byIdentifier);
+    const bool postgreSql = application->queryCommand()->dbmsKind() == odbc::PostgreSql;
     for (const char* part : {" from (select [_contains].[_identity] from [StudentIdentifierTrigrams] [_trigram] ",
                              " [Student] [_contains] on [_contains].[_identity] = [_trigram].[student] where "
                              "[_trigram].[trigram] = ? and ",
-                             " union select [_named].[_identity] from [Student] [_named] where [_named].[person] in (",
+                             postgreSql ? " union select [_named].[_identity] from [Student] [_named] where "
+                                          "[_named].[person] = any(array("
+                                        : " union select [_named].[_identity] from [Student] [_named] where "
+                                          "[_named].[person] in (",
                              ") [_driven] ", " [Student] on [Student].[_identity] = [_driven].[_identity] "})
         EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
     archive(coded);

@@ -77,7 +77,8 @@ public:
     // so they hold no quote.
     static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind,
                                 bool orElse = false);
-    // "<person> in (<the persons of the longest word that have every other word>)": the rows whose
+    // "<person> in (<the persons of the longest word that have every other word>)" ("= any(array(
+    // ...))" on PostgreSQL, whose planner then expects few rows): the rows whose
     // person (the column given, qualified) has every word. The persons of the longest word, the one
     // likely to have fewest, are read from the word index and each is tested for the others in
     // turn, so that a common word's persons are never all read.
