@@ -104,11 +104,11 @@ com::Success* ModelOfTable::findPath(ModelOfValueSet&, FrameworkSource* source, 
 
 com::Success* ModelOfTable::checkScope(ModelOfValueSet&, FrameworkSource*, ModelOfTable*) { COM_NOT_WRITTEN_YET(); }
 
-ModelOfTableSpecial* ModelOfTable::addSystemField(char const* name, FrameworkType const& type, com::String const& title)
+ModelOfTableSpecial* ModelOfTable::addSystemField(com::Atom* name, FrameworkType const& type, com::String const& title)
 {
     com::Retained<ModelOfTableSpecial> field;
     field.adopt(new ModelOfTableSpecial(source(), &type));
-    field->setName(com::Atom::intern(name));
+    field->setName(name);
     field->setTitle(title);
     Fields::add(field);
     return field;
@@ -116,21 +116,30 @@ ModelOfTableSpecial* ModelOfTable::addSystemField(char const* name, FrameworkTyp
 
 void ModelOfTable::addSystemFields()
 {
-    _title.setSpacedWords(com::String(com::Atom::text(_name)));
+    // Every table has some of these: their names and fixed titles are made once.
+    static com::Atom* const ordinal = com::Atom::intern("_ordinal");
+    static com::Atom* const singleton = com::Atom::intern("_singleton");
+    static com::Atom* const created = com::Atom::intern("_created");
+    static com::Atom* const modified = com::Atom::intern("_modified");
+    static com::Atom* const archived = com::Atom::intern("_archived");
+    static const com::String createdTitle("Date Created");
+    static const com::String modifiedTitle("Date Modified");
+    static const com::String archivedTitle("Date Archived");
+    _title = spacedWords(_name);
     _abbreviation = _title;
     char const* name = com::Atom::text(_name);
-    _ordinal = addSystemField("_ordinal", frameworkType::ordinal, com::String::formatted("{%s} Ordinal", name));
+    _ordinal = addSystemField(ordinal, frameworkType::ordinal, com::String::formatted("{%s} Ordinal", name));
     if (_isSingleton)
         _singleton =
-            addSystemField("_singleton", frameworkType::singleton, com::String::formatted("{%s} Singleton", name));
+            addSystemField(singleton, frameworkType::singleton, com::String::formatted("{%s} Singleton", name));
     if (_isArchived)
         _isModified = true;
     if (_isModified) {
-        _created = addSystemField("_created", frameworkType::time, com::String("Date Created"));
-        _modified = addSystemField("_modified", frameworkType::time, com::String("Date Modified"));
+        _created = addSystemField(created, frameworkType::time, createdTitle);
+        _modified = addSystemField(modified, frameworkType::time, modifiedTitle);
     }
     if (_isArchived) {
-        _archived = addSystemField("_archived", frameworkType::time, com::String("Date Archived"));
+        _archived = addSystemField(archived, frameworkType::time, archivedTitle);
         _archived->setNullable(true);
     }
 }

@@ -216,7 +216,7 @@ private:
     void readCaption(FrameworkSourceXml* source, com::Atom* element);
     void readSummary(FrameworkSourceXml* source, com::Retained<ModelOfTableSummary>& summary, char const* repeated);
 
-    ModelOfTableSpecial* addSystemField(char const* name, FrameworkType const& type, com::String const& title);
+    ModelOfTableSpecial* addSystemField(com::Atom* name, FrameworkType const& type, com::String const& title);
 
     com::String _abbreviation;
     AlterType _alterType;
