@@ -5,17 +5,25 @@
 // 50 programs of 8 subjects, and 200,000 training activities, one a subject of the program, over
 // 10 delivery locations; written into the folder given and read once by the layout script before
 // the runs. A run that records an error, or whose rows are not all there, is a failure. Prints the
-// seconds of each server, the statements the run sends and the peak resident memory.
+// seconds of each server, the statements the run sends, both of them for the set's lines (the
+// statements a line, the seconds per 100,000 lines) and the peak resident memory.
 //
 //   avetmiss_import_bench FOLDER
 //
 // VANTO_BENCH_ONLY=MariaDB (or PostgreSQL) runs on that server alone; VANTO_IMPORT_BENCH_SHARE=N
-// makes a set of 1/N of the size, for a look in a debug build.
+// makes a set of 1/N of the size, for a look in a debug build; VANTO_IMPORT_BENCH_KINDS=1 also
+// prints the statements sent by kind (the statement's first word and its first table), most first,
+// and =2 the text of the first of each kind beside it.
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Application/Application.h"
 #include "Avetmiss/AvetmissCollection.h"
@@ -154,8 +162,57 @@ AvetmissCollection* generate()
     return collection;
 }
 
+// The lines of the set's files: the organisation, its locations, the programs and subjects, each
+// client with its postal details, and the activities.
+long lines()
+{
+    return 1 + Locations + Programs * (1 + SubjectsEach) + 2L * clients() + long(enrolments()) * SubjectsEach;
+}
+
 std::atomic<long> statementCount{0};
-void countStatement(const char*) { ++statementCount; }
+bool byKind = false;
+std::mutex kindsLock;
+std::map<std::string, long> kinds;
+// The text of the first statement of each kind, shown with VANTO_IMPORT_BENCH_KINDS=2.
+bool withTexts = false;
+std::map<std::string, std::string> firstTexts;
+
+// "insert [ModuleEnrolment]": the statement's first word and the first table it names.
+std::string kindOf(const char* sql)
+{
+    const std::string text(sql);
+    std::string kind = text.substr(0, text.find(' '));
+    const size_t open = text.find('[', text.find(kind == "select" ? " from " : " "));
+    if (open != std::string::npos)
+        kind += " " + text.substr(open, text.find(']', open) + 1 - open);
+    return kind;
+}
+
+void countStatement(const char* sql)
+{
+    ++statementCount;
+    if (!byKind)
+        return;
+    const std::string kind = kindOf(sql);
+    std::lock_guard<std::mutex> hold(kindsLock);
+    if (++kinds[kind] == 1 && withTexts)
+        firstTexts[kind] = sql;
+}
+
+void printKinds(const char* name)
+{
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto& [kind, count] : kinds)
+        sorted.emplace_back(count, kind);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (const auto& [count, kind] : sorted) {
+        std::printf("%-10s %9ld %s\n", name, count, kind.c_str());
+        if (withTexts)
+            std::printf("%-10s           %s\n", name, firstTexts[kind].c_str());
+    }
+    kinds.clear();
+    firstTexts.clear();
+}
 
 void runServer(testsupport::Server server, const char* name, const std::string& folder, com::Locadex::Store* listing)
 {
@@ -214,6 +271,10 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
                     "activities: %.1f s; %ld statements; peak resident %.0f MB\n",
                     name, clients(), enrolments(), enrolments() * SubjectsEach, seconds, statements,
                     bench::peakMegabytes());
+        std::printf("%-10s %ld lines: %.2f statements a line, %.1f s per 100,000 lines\n", name, lines(),
+                    double(statements) / double(lines()), seconds * 100000.0 / double(lines()));
+        if (byKind)
+            printKinds(name);
         std::printf("%s-avetmiss-import-seconds %.6f\n", name, seconds);  // tools/bench
         std::printf("%s-avetmiss-import-peak-mb %.1f\n", name, bench::peakMegabytes());
         std::fflush(stdout);
@@ -235,6 +296,10 @@ int main(int argc, char** argv)
     }
     if (const char* given = std::getenv("VANTO_IMPORT_BENCH_SHARE"))
         share = std::max(1, std::atoi(given));
+    if (const char* kindsAsked = std::getenv("VANTO_IMPORT_BENCH_KINDS")) {
+        byKind = true;
+        withTexts = std::string(kindsAsked) == "2";
+    }
     const std::string folder = argv[1];
     {
         com::AutoreleaseRoot root;

@@ -476,10 +476,40 @@ RequiredValueMissing::RequiredValueMissing(const Value& value)
 
 bool Record::insertsWithOthers(odbc::Command& command)
 {
-    if (!_identity.isNull() || inMemoryOnly() || !command.insertReturnsRow())
+    return !Children::first() && insertsWithCompanions(command) && extensionsAbsentAlone();
+}
+
+bool Record::extensionsAbsentAlone() const
+{
+    Extensions::Iterate extensions(this);
+    while (const RecordExtend_* extension = extensions.next())
+        if (extension->_present || !extension->_identity.isNull() || extension->Supers::first() ||
+            extension->Children::first() || extension->Affects::first() || extension->Parts::first() ||
+            !extension->extensionsAbsentAlone())
+            return false;
+    return true;
+}
+
+void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
+{
+    insertRows(transaction, rows);
+    for (Record* row : rows) {
+        // As the save of each absent extension would leave it.
+        Extensions::Iterate extensions(row);
+        while (RecordExtend_* extension = extensions.next())
+            extension->reset();
+        row->afterSave(transaction);
+    }
+}
+
+bool Record::insertsWithCompanions(odbc::Command& command)
+{
+    if (!_identity.isNull() || inMemoryOnly() || !command.insertReturnsRow() || Supers::first() || Affects::first())
         return false;
-    if (Supers::first() || Children::first() || Extensions::first() || Affects::first())
-        return false;
+    Children::Iterate lists(this);
+    while (const RecordChildren_* list = lists.next())
+        if (list->affect())
+            return false;
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         if (value->actsAroundInsert())
@@ -487,7 +517,36 @@ bool Record::insertsWithOthers(odbc::Command& command)
     return true;
 }
 
-void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
+void Record::saveNewTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
+{
+    insertRows(transaction, rows);
+    // The children that go in together, a group for each table in the order first met.
+    std::vector<std::vector<Record*>> groups;
+    for (Record* row : rows) {
+        Children::Iterate lists(row);
+        while (RecordChildren_* list = lists.next()) {
+            std::vector<Record*> together;
+            list->saveLeavingTogether(transaction, row->_identity, 0, 1, together);
+            if (together.empty())
+                continue;
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Record*>& each) {
+                return each.front()->model() == together.front()->model();
+            });
+            if (group == groups.end())
+                groups.push_back(std::move(together));
+            else
+                group->insert(group->end(), together.begin(), together.end());
+        }
+    }
+    for (const std::vector<Record*>& group : groups)
+        insertTogether(transaction, group);
+    for (Record* row : rows) {
+        row->saveExtensions(transaction, 0, 1);
+        row->afterSave(transaction);
+    }
+}
+
+void Record::insertRows(odbc::Transaction& transaction, const std::vector<Record*>& rows)
 {
     // At most this many rows a statement keeps within every product's count of parameters.
     constexpr std::size_t PerStatement = 100;
@@ -524,8 +583,6 @@ void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Re
         if (i < end)
             throw e::Failure("No record available whilst getting ODBC identity");
     }
-    for (Record* row : rows)
-        row->afterSave(transaction);
 }
 
 void Record::readReturnedIdentity(odbc::Command& command)

@@ -88,6 +88,16 @@ void RecordChildren_::save(odbc::Transaction& transaction, odbc::Integer& ownerI
     // New rows with nothing of their own beside their columns go in together, after the others:
     // a round trip for the list instead of one for each row.
     std::vector<Record*> together;
+    saveLeavingTogether(transaction, ownerIdentity, updateMode, touchModified, together);
+    if (together.size() == 1)
+        together.front()->saveWith(transaction, updateMode, touchModified);
+    else if (!together.empty())
+        Record::insertTogether(transaction, together);
+}
+
+void RecordChildren_::saveLeavingTogether(odbc::Transaction& transaction, odbc::Integer& ownerIdentity, int updateMode,
+                                          int touchModified, std::vector<Record*>& together)
+{
     Children::Iterate walk(this);
     while (RecordChild_* child = walk.next()) {
         Record& record = child->record();
@@ -109,10 +119,6 @@ void RecordChildren_::save(odbc::Transaction& transaction, odbc::Integer& ownerI
         if (preloadValue)
             preloadValue->set(code);
     }
-    if (together.size() == 1)
-        together.front()->saveWith(transaction, updateMode, touchModified);
-    else if (!together.empty())
-        Record::insertTogether(transaction, together);
 }
 
 void RecordChildren_::remove(odbc::Transaction& transaction)

@@ -369,6 +369,61 @@ TEST_P(CompanionServerTest, NewPlainChildrenGoInTogetherWithTheirOwnIdentities)
     EXPECT_EQ((std::vector<std::string>{"1"}), rows("select count(*) from [Note] where [body] = 'changed'"));
 }
 
+// The inserts the server heard, by table.
+std::map<std::string, int>& insertsByTable()
+{
+    static std::map<std::string, int> heard;
+    return heard;
+}
+void hearInsert(const char* sql)
+{
+    const std::string text(sql);
+    if (text.starts_with("insert into ["))
+        ++insertsByTable()[text.substr(13, text.find(']') - 13)];
+}
+
+// New owners saved together: the owners in one insert and the notes of all of them in another,
+// each row under its own owner; the extension that is there is written, the absent ones are not
+// and are left blank, as each owner's own save leaves them.
+TEST_P(CompanionServerTest, NewOwnersSavedTogetherKeepEachRowUnderItsOwner)
+{
+    std::vector<std::unique_ptr<Owner>> owners;
+    std::vector<fabrication::Record*> together;
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        owners.push_back(std::make_unique<Owner>(schema));
+        Owner& owner = *owners.back();
+        owner.name.storage.set(name);
+        for (const char* body : {"one", "two"}) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set((std::string(name) + " " + body).c_str());
+            owner.notes.add(note);
+        }
+        together.push_back(&owner);
+    }
+    owners[1]->extra.setPresent(true);
+    owners[1]->extra.text.storage.set("Bob's");
+    owners[2]->extra.text.storage.set("never written");
+    if (!owners[0]->insertsWithCompanions(*database->alterCommand()))
+        GTEST_SKIP() << "the server's insert gives back no rows";
+    insertsByTable().clear();
+    odbc::Command::setStatementHook(hearInsert);
+    inTransaction([&](odbc::Transaction& t) { fabrication::Record::saveNewTogether(t, together); });
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ((std::map<std::string, int>{{"Note", 1}, {"Owner", 1}, {"OwnerExtra", 1}}), insertsByTable());
+    for (const std::unique_ptr<Owner>& owner : owners) {
+        std::string sql =
+            "select [body] from [Note] where [owner] = " + std::to_string(owner->identity()) + " order by [_identity]";
+        const std::string name = owner->name.storage.text();
+        EXPECT_EQ((std::vector<std::string>{name + " one", name + " two"}), rows(sql.c_str())) << name;
+        EXPECT_EQ(1, owner->rowVersion().value()) << name;
+    }
+    EXPECT_EQ((std::vector<std::string>{std::to_string(owners[1]->identity())}),
+              rows("select [owner] from [OwnerExtra]"));
+    EXPECT_FALSE(owners[2]->extra.isPresent());
+    EXPECT_TRUE(owners[2]->extra.text.storage.isNull());
+}
+
 TEST_P(CompanionServerTest, AnAbsentExtensionIsInsertedOnlyWhenMadePresent)
 {
     std::int32_t id = newOwner("Ann");

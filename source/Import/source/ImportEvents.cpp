@@ -1,6 +1,9 @@
 // The history of an imported enrolment, as staff would have entered it: invoices, the student
 // contribution fee, the training plan, the training, assessment, recognition and withdrawal
 // events with the module enrolments they concern, the outcome and the parchment.
+#include <memory>
+#include <vector>
+
 #include "Fees/ContributionFee.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
@@ -114,57 +117,75 @@ int32_t valueOr0(const odbc::Integer& value) { return value.isNull() ? 0 : value
 
 }  // namespace
 
+RawEvent& ImportEnrolment::newEvent()
+{
+    _events.push_back(std::make_unique<RawEvent>());
+    return *_events.back();
+}
+
 void ImportEnrolment::addEvents(odbc::Transaction& transaction)
 {
+    // Made first, then written together: an event and its items are a round trip for the
+    // enrolment's events rather than for each of them.
+    _events.clear();
     if (_needsTrainingPlan)
-        addTrainingPlanEvent(transaction);
+        addTrainingPlanEvent();
     if (_needsStudentContributionFee)
-        addStudentContributionFeeEvent(transaction);
+        addStudentContributionFeeEvent();
     if (_needsHourlyTuitionInvoice)
-        addHourlyTuitionInvoices(transaction);
+        addHourlyTuitionInvoices();
     if (_needsModuleFeesInvoice)
-        addModuleFeesInvoice(transaction);
+        addModuleFeesInvoice();
     // Each event clears the dates it lists, so the walks read the dates as they are when reached,
     // and hand over a copy: the event clears the module enrolment's own date while it walks.
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_rplDate.isNull())
-                addRplEvent(transaction, com::Clock(module->_rplDate));
+                addRplEvent(com::Clock(module->_rplDate));
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_trainingDate.isNull())
-                addTrainingEvent(transaction, com::Clock(module->_trainingDate));
+                addTrainingEvent(com::Clock(module->_trainingDate));
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_assessmentDate.isNull())
-                addAssessmentEvent(transaction, com::Clock(module->_assessmentDate), module->trainerIdentity);
+                addAssessmentEvent(com::Clock(module->_assessmentDate), module->trainerIdentity);
     }
     {
         Iterate each(this);
         while (ImportModuleEnrolment* module = each.next())
             if (!module->_withdrawalDate.isNull() && !module->_withdrawalDate.equals(_cancelledDate))
-                addWithdrawalEvent(transaction, com::Clock(module->_withdrawalDate), module->trainerIdentity);
+                addWithdrawalEvent(com::Clock(module->_withdrawalDate), module->trainerIdentity);
     }
     if (!_completedSuccessfullyDate.isNull())
-        addCompletedSuccessfullyEvent(transaction);
+        addCompletedSuccessfullyEvent();
     if (!_completedUnsuccessfullyDate.isNull())
-        addCompleteUnsuccessfullyEvent(transaction);
+        addCompleteUnsuccessfullyEvent();
     if (!_cancelledDate.isNull())
-        addCancelledEvent(transaction);
+        addCancelledEvent();
     if (!_certificateDate.isNull())
-        addParchmentEvent(transaction, CHOICE(EventType, certificate), _certificateDate);
+        addParchmentEvent(CHOICE(EventType, certificate), _certificateDate);
     if (!_statementDate.isNull())
-        addParchmentEvent(transaction, CHOICE(EventType, statementOfAttainment), _statementDate);
+        addParchmentEvent(CHOICE(EventType, statementOfAttainment), _statementDate);
+    std::vector<fabrication::Record*> together;
+    for (const std::unique_ptr<RawEvent>& event : _events)
+        if (event->insertsWithCompanions(*transaction.command()))
+            together.push_back(event.get());
+        else
+            event->save(transaction);
+    if (!together.empty())
+        fabrication::Record::saveNewTogether(transaction, together);
+    _events.clear();
 }
 
-void ImportEnrolment::addTrainingPlanEvent(odbc::Transaction& transaction)
+void ImportEnrolment::addTrainingPlanEvent()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, trainingPlan), _startDate, com::String("Training Plan"));
     if (!proposedCommencementDate.isNull())
         event.proposedCommencementDate.storage().assign(proposedCommencementDate);
@@ -186,12 +207,11 @@ void ImportEnrolment::addTrainingPlanEvent(odbc::Transaction& transaction)
         if (module->trainerIdentity != 0 && module->trainerIdentity != trainerIdentity)
             item.assignTrainer.setIdentity(static_cast<int32_t>(module->trainerIdentity));
     }
-    event.save(transaction);
 }
 
-void ImportEnrolment::addStudentContributionFeeEvent(odbc::Transaction& transaction)
+void ImportEnrolment::addStudentContributionFeeEvent()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, studentContributionFee), _startDate,
                com::String("Student Contribution Fee"));
     std::vector<RawEvent::Module*> items;
@@ -219,15 +239,14 @@ void ImportEnrolment::addStudentContributionFeeEvent(odbc::Transaction& transact
     if (spread.setsRate && spread.rate)
         event.studentContributionFeeRate.storage().set(static_cast<int32_t>(*spread.rate));
     event.studentContributionFeeTotal.storage().set(static_cast<int32_t>(sum));
-    event.save(transaction);
 }
 
-void ImportEnrolment::addHourlyTuitionInvoices(odbc::Transaction& transaction)
+void ImportEnrolment::addHourlyTuitionInvoices()
 {
     bool anotherRate = true;
     while (anotherRate) {
         anotherRate = false;
-        RawEvent event;
+        RawEvent& event = newEvent();
         startEvent(event, _record, CHOICE(EventType, invoice), _startDate, com::String("Invoice"));
         startInvoice(event, CHOICE(FeeMethod, ratePerHour), true);
         RawEvent::Invoice& invoice = event.invoice;
@@ -269,13 +288,12 @@ void ImportEnrolment::addHourlyTuitionInvoices(odbc::Transaction& transaction)
         setInvoiceCounts(invoice, hoursTotal, modules);
         invoice.rplFeeRate.storage().set(rate);
         invoice.tuitionFeeRate.storage().set(rate);
-        event.save(transaction);
     }
 }
 
-void ImportEnrolment::addModuleFeesInvoice(odbc::Transaction& transaction)
+void ImportEnrolment::addModuleFeesInvoice()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, invoice), _startDate, com::String("Invoice"));
     startInvoice(event, CHOICE(FeeMethod, manual), false);
     int64_t resourceTotal = 0;
@@ -301,12 +319,11 @@ void ImportEnrolment::addModuleFeesInvoice(odbc::Transaction& transaction)
     invoice.resourceFeeTotal.storage().set(static_cast<int32_t>(resourceTotal));
     invoice.tuitionFeeTotal.storage().set(static_cast<int32_t>(tuitionTotal));
     setInvoiceCounts(invoice, hoursTotal, modules);
-    event.save(transaction);
 }
 
-void ImportEnrolment::addRplEvent(odbc::Transaction& transaction, const com::Clock& date)
+void ImportEnrolment::addRplEvent(const com::Clock& date)
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, training), date, com::String("RPL Underway"));
     Iterate each(this);
     while (ImportModuleEnrolment* module = each.next()) {
@@ -316,12 +333,11 @@ void ImportEnrolment::addRplEvent(odbc::Transaction& transaction, const com::Clo
         item.mark.setIdentity(static_cast<int32_t>(rplMarkIdentity));
         module->_rplDate.clear();
     }
-    event.save(transaction);
 }
 
-void ImportEnrolment::addTrainingEvent(odbc::Transaction& transaction, const com::Clock& date)
+void ImportEnrolment::addTrainingEvent(const com::Clock& date)
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, training), date, com::String("Training"));
     Iterate each(this);
     while (ImportModuleEnrolment* module = each.next()) {
@@ -330,12 +346,11 @@ void ImportEnrolment::addTrainingEvent(odbc::Transaction& transaction, const com
         appendItem(event, *module, CHOICE(ModuleEventType, trained));
         module->_trainingDate.clear();
     }
-    event.save(transaction);
 }
 
-void ImportEnrolment::addAssessmentEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer)
+void ImportEnrolment::addAssessmentEvent(const com::Clock& date, uint32_t trainer)
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, training), date, com::String("Assessment"));
     if (trainer != 0)
         event.trainer.setIdentity(static_cast<int32_t>(trainer));
@@ -349,12 +364,11 @@ void ImportEnrolment::addAssessmentEvent(odbc::Transaction& transaction, const c
         if (module->_trainingDate.equals(date))
             module->_trainingDate.clear();
     }
-    event.save(transaction);
 }
 
-void ImportEnrolment::addWithdrawalEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer)
+void ImportEnrolment::addWithdrawalEvent(const com::Clock& date, uint32_t trainer)
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, training), date, com::String("Withdrawal"));
     if (trainer != 0)
         event.trainer.setIdentity(static_cast<int32_t>(trainer));
@@ -365,17 +379,15 @@ void ImportEnrolment::addWithdrawalEvent(odbc::Transaction& transaction, const c
         setWithdrawnHours(appendItem(event, *module, CHOICE(ModuleEventType, withdrawn)).attendedHours, *module);
         module->_withdrawalDate.clear();
     }
-    event.save(transaction);
 }
 
-void ImportEnrolment::addCompletedSuccessfullyEvent(odbc::Transaction& transaction)
+void ImportEnrolment::addCompletedSuccessfullyEvent()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, completeSuccessfully), _completedSuccessfullyDate,
                com::String("Completed Successfully"));
     if (completionType != nullptr)
         event.completionType.setItem(completionType);
-    event.save(transaction);
     com::Clock parchment;
     if (!parchmentIssuedDate.isNull())
         parchment = parchmentIssuedDate.clock();
@@ -389,23 +401,22 @@ void ImportEnrolment::addCompletedSuccessfullyEvent(odbc::Transaction& transacti
         _certificateDate = parchment;
 }
 
-void ImportEnrolment::addCompleteUnsuccessfullyEvent(odbc::Transaction& transaction)
+void ImportEnrolment::addCompleteUnsuccessfullyEvent()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, completeUnsuccessfully), _completedUnsuccessfullyDate,
                com::String("Complete Unsuccessfully"));
     if (withdrawalType != nullptr)
         event.completionType.setItem(withdrawalType);
     if (!outcomeComment.isNull())
         event.comment.storage().set(outcomeComment.toString().cString());
-    event.save(transaction);
     if (!parchmentIssuedDate.isNull())
         _statementDate = parchmentIssuedDate.clock();
 }
 
-void ImportEnrolment::addCancelledEvent(odbc::Transaction& transaction)
+void ImportEnrolment::addCancelledEvent()
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, CHOICE(EventType, cancelled), _cancelledDate, com::String("Cancelled"));
     // An enrolment that did not start is cancelled too, but withdrew from nothing.
     if (withdrawalType != nullptr && _status == CHOICE(EnrolmentStatus, cancelled))
@@ -425,15 +436,13 @@ void ImportEnrolment::addCancelledEvent(odbc::Transaction& transaction)
     }
     if (!outcomeComment.isNull())
         event.comment.storage().set(outcomeComment.toString().cString());
-    event.save(transaction);
     if (!parchmentIssuedDate.isNull())
         _statementDate = parchmentIssuedDate.clock();
 }
 
-void ImportEnrolment::addParchmentEvent(odbc::Transaction& transaction, framework::ModelOfChoiceItem* type,
-                                        const com::Clock& date)
+void ImportEnrolment::addParchmentEvent(framework::ModelOfChoiceItem* type, const com::Clock& date)
 {
-    RawEvent event;
+    RawEvent& event = newEvent();
     startEvent(event, _record, type, date, type->title());
     if (!parchmentNumber.isNull()) {
         if (type == CHOICE(EventType, certificate)) {
@@ -449,7 +458,6 @@ void ImportEnrolment::addParchmentEvent(odbc::Transaction& transaction, framewor
     while (ImportModuleEnrolment* module = each.next())
         if (module->isPassed)
             appendItem(event, *module, CHOICE(ModuleEventType, referenced));
-    event.save(transaction);
 }
 
 void ImportEnrolment::addComment(odbc::Command* command, const com::Clock& date, const com::String& subject)

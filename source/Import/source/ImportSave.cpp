@@ -125,9 +125,20 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
         _record.save(transaction);
     }
     {
+        // The new module enrolments go in together, a round trip for the enrolment rather than one
+        // for each; those of the enrolment merged into are updated each.
+        std::vector<fabrication::Record*> together;
         Iterate each(this);
-        while (ImportModuleEnrolment* module = each.next())
-            saveModule(*module, transaction);
+        while (ImportModuleEnrolment* module = each.next()) {
+            fillModule(*module);
+            RawModuleEnrolment& record = module->_record;
+            if (record.insertsWithOthers(*transaction.command()))
+                together.push_back(&record);
+            else
+                record.save(transaction);
+        }
+        if (!together.empty())
+            fabrication::Record::insertTogether(transaction, together);
     }
     addEvents(transaction);
     transaction.commit();
@@ -198,7 +209,7 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
     }
 }
 
-void ImportEnrolment::saveModule(ImportModuleEnrolment& module, odbc::Transaction& transaction)
+void ImportEnrolment::fillModule(ImportModuleEnrolment& module)
 {
     RawModuleEnrolment& record = module._record;
     record.deliveryLocation.setIdentity(referOf(module.deliveryLocationIdentity));
@@ -237,5 +248,4 @@ void ImportEnrolment::saveModule(ImportModuleEnrolment& module, odbc::Transactio
         (module._status == CHOICE(ModuleEnrolmentStatus, assessed) ||
          module._status == CHOICE(ModuleEnrolmentStatus, withdrawn)))
         record.assessor.setIdentity(referOf(module.trainerIdentity));
-    record.save(transaction);
 }

@@ -130,14 +130,23 @@ public:
     // Writes one value's column alone; the row must exist and the field be mutable.
     void updateValue(odbc::Transaction& transaction, Value& value);
 
-    // A new row with nothing to save beside its own columns (no super record, list, extension,
-    // affect or value that acts around the insert), on a server whose insert gives its rows back:
-    // it may go in with other rows of its table in one statement.
+    // A new row with nothing to save beside its own columns (no super record, list, extension
+    // that is there, affect or value that acts around the insert), on a server whose insert gives
+    // its rows back: it may go in with other rows of its table in one statement.
     bool insertsWithOthers(odbc::Command& command);
     // Saves such rows, all of one table, with as few statements as the count of parameters allows,
     // each row's identity coming back with them; each row's beforeSave and afterSave run as they
     // would for the row alone.
     static void insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows);
+
+    // A new row that insertsWithOthers would take but for its child lists and extensions (no
+    // super record, affect, affect list or value that acts around the insert), on a server whose
+    // insert gives its rows back.
+    bool insertsWithCompanions(odbc::Command& command);
+    // Saves such rows of one table as the save of each would, in fewer round trips: the rows as
+    // insertTogether writes them, then the new rows of all their child lists that may go in
+    // together, a table at a time, the other children one by one, then each row's extensions.
+    static void saveNewTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows);
 
     // The row statements. The container identity and field, when given, are written into the
     // insert as well (a row that continues another one).
@@ -317,6 +326,12 @@ private:
     // lists, runs its affects and saves its extensions.
     void saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer* containerIdentity,
                               const framework::ModelOfTableField* containerField, int updateMode, int touchModified);
+    // The rows of insertTogether joined to the transaction, their beforeSave run, and inserted,
+    // their identities read back.
+    static void insertRows(odbc::Transaction& transaction, const std::vector<Record*>& rows);
+    // Every extension new, not there and without companions (down through theirs): its save, a
+    // delete of no row, sends nothing and only blanks it.
+    bool extensionsAbsentAlone() const;
     // Joins the transaction; the first time, keeps what rollback puts back.
     void join(odbc::Transaction& transaction);
     // The identity of the row just inserted, from the insert's own result; the command is reset.

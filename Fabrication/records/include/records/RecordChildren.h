@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 #include "containers/comContains.h"
 #include "core/comException.h"
@@ -122,6 +123,10 @@ public:
     void clear();
     // Present children are saved, the others deleted; each takes the owner's identity first.
     void save(odbc::Transaction& transaction, odbc::Integer& ownerIdentity, int updateMode, int touchModified);
+    // The same, but the new children that may go in with others (Record::insertsWithOthers) are
+    // left for the caller, appended to together, who inserts them with those of other owners.
+    void saveLeavingTogether(odbc::Transaction& transaction, odbc::Integer& ownerIdentity, int updateMode,
+                             int touchModified, std::vector<Record*>& together);
     void remove(odbc::Transaction& transaction);
     // An affect list after its owner's statement: loaded afresh, then each child its hook asks for
     // saved.

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Import/ImportMaps.h"
 #include "containers/adtMap.h"
@@ -105,25 +107,26 @@ public:
     // completes it in the year of the last activity.
     void deriveCompletionFromModules();
 
-    // The events of the enrolment just written, each saved in the save's transaction. A module
+    // The events of the enrolment just written, saved in the save's transaction. A module
     // enrolment that an event with a date condition lists has that working date cleared, so it is
     // listed once and those that share a date (and trainer, where one is given) share an event.
+    // The operations below make each event, which addEvents then saves with the others.
     void addEvents(odbc::Transaction& transaction);
-    void addTrainingPlanEvent(odbc::Transaction& transaction);
+    void addTrainingPlanEvent();
     // The enrolment's fee spread over the module enrolments that carry it, as the fee's "per
     // module" method spreads a total, so that the items add up to the fee.
-    void addStudentContributionFeeEvent(odbc::Transaction& transaction);
+    void addStudentContributionFeeEvent();
     // One invoice for each hourly rate, in the order the rates first appear.
-    void addHourlyTuitionInvoices(odbc::Transaction& transaction);
-    void addModuleFeesInvoice(odbc::Transaction& transaction);
-    void addRplEvent(odbc::Transaction& transaction, const com::Clock& date);
-    void addTrainingEvent(odbc::Transaction& transaction, const com::Clock& date);
-    void addAssessmentEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer);
-    void addWithdrawalEvent(odbc::Transaction& transaction, const com::Clock& date, uint32_t trainer);
-    void addCompletedSuccessfullyEvent(odbc::Transaction& transaction);
-    void addCompleteUnsuccessfullyEvent(odbc::Transaction& transaction);
-    void addCancelledEvent(odbc::Transaction& transaction);
-    void addParchmentEvent(odbc::Transaction& transaction, framework::ModelOfChoiceItem* type, const com::Clock& date);
+    void addHourlyTuitionInvoices();
+    void addModuleFeesInvoice();
+    void addRplEvent(const com::Clock& date);
+    void addTrainingEvent(const com::Clock& date);
+    void addAssessmentEvent(const com::Clock& date, uint32_t trainer);
+    void addWithdrawalEvent(const com::Clock& date, uint32_t trainer);
+    void addCompletedSuccessfullyEvent();
+    void addCompleteUnsuccessfullyEvent();
+    void addCancelledEvent();
+    void addParchmentEvent(framework::ModelOfChoiceItem* type, const com::Clock& date);
     // A comment event of the saved enrolment in a transaction of its own.
     void addComment(odbc::Command* command, const com::Clock& date, const com::String& subject);
 
@@ -134,7 +137,8 @@ public:
     // student in the course on that date.
     void save(odbc::Command* command);
     void saveRecords(odbc::Command* command, ImportReportTo* reportTo);
-    void saveModule(ImportModuleEnrolment& module, odbc::Transaction& transaction);
+    // The module enrolment's row as the saved enrolment gives it, for saveRecords to write.
+    void fillModule(ImportModuleEnrolment& module);
 
     com::Closure<ImportEnrolment&, long long> findIntake;
     odbc::Integer enrolmentNumber;
@@ -243,6 +247,9 @@ protected:
     ImportEnrolment(ImportOptions* options, const com::String& dataSourceName);
 
 private:
+    RawEvent& newEvent();
+    // The events addEvents makes, until it has saved them.
+    std::vector<std::unique_ptr<RawEvent>> _events;
     void clearStaging();
     void decideEnded();
     void decideCompleted();
