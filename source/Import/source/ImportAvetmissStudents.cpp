@@ -2,7 +2,13 @@
 // prior educational achievements, or each RAPT student line, becomes a Student with its person,
 // unique student identifier, AVETMISS details and (Victoria) its Victorian student number, and
 // joins the students map under its collection row number for the enrolment steps.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissRecord.h"
@@ -12,11 +18,15 @@
 #include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/StudentAlter.h"
 #include "recordclasses/raw/RawStudentAvetmiss.h"
 #include "recordclasses/raw/RawVictorianStudentNumber.h"
 #include "records/NamesValue.h"
+#include "records/Numbering.h"
+#include "records/ReferValue.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgress.h"
 #include "values/AvetmissSystem.h"
 
@@ -102,10 +112,22 @@ void setGender(fabrication::ChoiceValue& gender, const com::String& code)
     gender.setByIdentifier(code.isEmpty() ? com::String("@") : code);
 }
 
-// The AVETMISS row of the student: loaded with its rows unticked, or new with every row preloaded.
-void loadAvetmissOf(RawStudentAvetmiss& avetmiss, odbc::Command* command, int32_t student)
+// The row of the student through its reference, when there is one. A student inserted in this
+// transaction has none yet and is not asked for it: the record takes the reference as a look-up
+// that finds none leaves it.
+bool loadRowOf(fabrication::Record& row, fabrication::ReferValue& refer, odbc::Command* command, int32_t student,
+               bool inserted)
 {
-    if (avetmiss.loadThroughReferUsing(command, avetmiss.student, student)) {
+    if (!inserted)
+        return row.loadThroughReferUsing(command, refer, student);
+    refer.identityBuffer().set(student);
+    return false;
+}
+
+// The AVETMISS row of the student: loaded with its rows unticked, or new with every row preloaded.
+void loadAvetmissOf(RawStudentAvetmiss& avetmiss, odbc::Command* command, int32_t student, bool inserted)
+{
+    if (loadRowOf(avetmiss, avetmiss.student, command, student, inserted)) {
         clearDisabilities(avetmiss);
         clearPriorEducations(avetmiss);
     } else {
@@ -114,11 +136,111 @@ void loadAvetmissOf(RawStudentAvetmiss& avetmiss, odbc::Command* command, int32_
 }
 
 // The student of the identifier, loaded when the database has it.
-void loadStudent(StudentAlter& student, const com::String& identifier, odbc::Command* command)
+void loadStudent(StudentAlter& student, const com::String& identifier, odbc::Command* command, bool knownNew = false)
 {
     student.identifier.set(identifier);
-    student.loadByValueUsing(command, student.identifier);
+    if (!knownNew)
+        student.loadByValueUsing(command, student.identifier);
 }
+
+// Which clients no student of the database has, so that their import need not look them up: the
+// server is asked for the identifiers of a hundred clients at a time, just before they are
+// imported, rather than once a client. The server compares as its collation does (MariaDB's
+// ignores case and trailing spaces, and may take other characters for plain letters), so a client
+// is new only where its identifier is plain printable ASCII, none of the identifiers the server
+// gave back for its hundred is it ignoring case and trailing spaces, and no client of the step
+// before it could be it either (a client of the step whose identifier is not plain ASCII could be
+// any later one). Every other client is looked up as before.
+class NewClients {
+public:
+    static constexpr size_t Together = 100;
+
+    void ask(odbc::Command* command, const std::vector<com::String>& identifiers)
+    {
+        _stored.clear();
+        _storedOther = false;
+        try {
+            askServer(*command, identifiers);
+        } catch (e::ThreadTerminated&) {
+            throw;
+        } catch (com::Exception&) {
+            // Each client of the hundred is then looked up alone, whose failure is its own.
+            command->resetQuietly();
+            command->resetParametersQuietly();
+            _storedOther = true;
+        }
+    }
+
+    // Asked in the order of the import, once for each client.
+    bool isNew(const com::String& identifier)
+    {
+        bool plain = false;
+        const std::string fold = folded(bound(identifier)->toString(), plain);
+        const bool fresh =
+            plain && !fold.empty() && !_seenOther && !_storedOther && !_stored.contains(fold) && !_seen.contains(fold);
+        if (plain)
+            _seen.insert(fold);
+        else
+            _seenOther = true;
+        return fresh;
+    }
+
+private:
+    // The identifier as the student's value binds it.
+    static std::unique_ptr<odbc::CharN> bound(const com::String& identifier)
+    {
+        auto text = std::make_unique<odbc::CharN>(schema::column::Student_identifier->length() + 1);
+        text->setString(identifier);
+        return text;
+    }
+
+    // Upper case without trailing spaces; plain false for any byte outside printable ASCII.
+    static std::string folded(const com::String& text, bool& plain)
+    {
+        std::string fold = text.isNull() ? std::string() : std::string(text.text());
+        while (!fold.empty() && fold.back() == ' ')
+            fold.pop_back();
+        plain = true;
+        for (char& each : fold) {
+            const auto byte = static_cast<unsigned char>(each);
+            if (byte < 0x20 || byte > 0x7e)
+                plain = false;
+            each = static_cast<char>(std::toupper(byte));
+        }
+        return fold;
+    }
+
+    void askServer(odbc::Command& command, const std::vector<com::String>& identifiers)
+    {
+        if (identifiers.empty())
+            return;
+        // The identifiers come from the files: bound, never written into the text.
+        std::vector<std::unique_ptr<odbc::CharN>> values;
+        com::String sql("select [identifier] from [Student] where [identifier] in (");
+        std::uint16_t parameter = 0;
+        for (const com::String& identifier : identifiers) {
+            sql.appendText(values.empty() ? "?" : ", ?");
+            values.push_back(bound(identifier));
+            command.bindCharParameter(fabrication::nextNumber(parameter), fabrication::InputParameter, *values.back());
+        }
+        sql.appendText(")");
+        command.execute(sql);
+        odbc::CharN stored(schema::column::Student_identifier->length() + 1);
+        while (command.fetch()) {
+            command.getChar(1, stored);
+            bool plain = false;
+            _stored.insert(folded(stored.toString(), plain));
+            _storedOther = _storedOther || !plain;
+        }
+        command.reset();
+        command.resetParameters();
+    }
+
+    std::unordered_set<std::string> _stored;
+    bool _storedOther = false;
+    std::unordered_set<std::string> _seen;
+    bool _seenOther = false;
+};
 
 // A unique student identifier from the files, which nobody has verified.
 void setUnverifiedUsi(StudentAlter& student, const com::String& usi)
@@ -372,15 +494,26 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
             }
             throw;
         }
-        const int postals = childCount<AvetmissPostal>(*_collection);
-        if (postals > 0)
-            progress->setItems(com::String("Student"), postals);
+        std::vector<const AvetmissPostal*> postals;
         for (com::Contains<AvetmissCollection, AvetmissPostal>::Iterate each(_collection);
-             AvetmissPostal* postal = each.next();) {
+             AvetmissPostal* postal = each.next();)
+            postals.push_back(postal);
+        if (!postals.empty())
+            progress->setItems(com::String("Student"), static_cast<int>(postals.size()));
+        NewClients newClients;
+        for (size_t at = 0; at < postals.size(); ++at) {
+            if (at % NewClients::Together == 0) {
+                std::vector<com::String> identifiers;
+                for (size_t next = at; next < std::min(postals.size(), at + NewClients::Together); ++next)
+                    identifiers.push_back(postals[next]->student()->identifier());
+                newClients.ask(command(), identifiers);
+            }
+            const AvetmissPostal* postal = postals[at];
             const AvetmissStudent& client = *postal->student();
+            const bool knownNew = newClients.isNew(client.identifier());
             progress->nextItemNamed(client.identifier());
             count("Students",
-                  carryOn([&] { importStudent(client, *postal); },
+                  carryOn([&] { importStudent(client, *postal, knownNew); },
                           [&](com::Exception& failure) {
                               _students->addUnavailable(static_cast<unsigned int>(client.sequence));
                               failure.add("Unable to import Student");
@@ -391,13 +524,14 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
     });
 }
 
-void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const AvetmissPostal& postal)
+void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const AvetmissPostal& postal, bool knownNew)
 {
     using namespace avetmissstudents;
     com::AutoreleaseScope scope;
     odbc::Transaction transaction(command());
     StudentAlter student;
-    loadStudent(student, client.identifier(), command());
+    loadStudent(student, client.identifier(), command(), knownNew);
+    const bool inserted = student.isNew();
     PersonAlter& person = student.person.superRecord();
     person.title.set(postal.title);
     person.name.family.set(postal.surname);
@@ -416,7 +550,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     student.save(transaction);
 
     RawStudentAvetmiss avetmiss;
-    loadAvetmissOf(avetmiss, command(), student.identity());
+    loadAvetmissOf(avetmiss, command(), student.identity(), inserted);
     avetmiss.highestSchoolLevel.set(client.highestSchoolLevel);
     avetmiss.yearOfHighestSchoolLevel.set(client.yearHighestSchoolLevel);
     avetmiss.indigenousStatus.set(client.indigenousStatus);
@@ -433,7 +567,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     case SystemQueensland: avetmiss.queenslandStudentNumber.set(client.learnerUniqueIdentifier); break;
     case SystemVictoria:
         if (!client.victorianStudentNumber.isEmpty()) {
-            number.loadThroughReferUsing(command(), number.student, student.identity());
+            loadRowOf(number, number.student, command(), student.identity(), inserted);
             number.is.setItem(CHOICE(VictorianStudentNumberIs, supplied));
             number.vsn.set(client.victorianStudentNumber);
             // A number the register supplied is unique as it stands, as the register's download
@@ -503,6 +637,7 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
     odbc::Transaction transaction(command());
     StudentAlter student;
     loadStudent(student, line.identifier(), command());
+    const bool inserted = student.isNew();
     PersonAlter& person = student.person.superRecord();
     const AvetmissRAPTEnrolment* first = line.children<AvetmissRAPTEnrolment>().first();
     if (line.surname.isEmpty() && line.givenNames.isEmpty() && line.dateOfBirth.isNull()) {
@@ -548,7 +683,7 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
 
     if (!line.surname.isEmpty() || !line.givenNames.isEmpty() || !line.dateOfBirth.isNull()) {
         RawStudentAvetmiss avetmiss;
-        loadAvetmissOf(avetmiss, command(), student.identity());
+        loadAvetmissOf(avetmiss, command(), student.identity(), inserted);
         avetmiss.highestSchoolLevel.set(line.highestSchoolLevel);
         avetmiss.yearOfHighestSchoolLevel.set(line.yearHighestSchoolLevel);
         avetmiss.indigenousStatus.set(line.indigenousStatus);

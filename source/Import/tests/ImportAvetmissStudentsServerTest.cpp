@@ -11,6 +11,7 @@
 #include "AvetmissImportSupport.h"
 #include "Import/ImportMaps.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcCommand.h"
 #include "reference/comLocadex.h"
 
 using namespace avetmissimporttest;
@@ -180,6 +181,56 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
               (Lines{"S1|N|Y|A|12|2007|1201|1101", "S3|Y|N|A|12|2007|1201|1101", "S5|N|N|A|12|2007|1201|1101"}));
     EXPECT_EQ(ticked("StudentDisability", "[disability]"), (Lines{"S3|14"}));
     EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"S1|524"}));
+}
+
+// The look-ups of clients' students the server heard: those asked a hundred together, those of one
+// client each.
+struct StudentLookUps {
+    int together = 0;
+    int alone = 0;
+};
+StudentLookUps& lookUps()
+{
+    static StudentLookUps heard;
+    return heard;
+}
+void hearLookUp(const char* sql)
+{
+    const std::string text(sql);
+    if (text.starts_with("select [identifier] from [Student] where [identifier] in ("))
+        ++lookUps().together;
+    else if (text.starts_with("select ") && text.find("[Student].[identifier] = ?") != std::string::npos)
+        ++lookUps().alone;
+}
+
+// Into an empty database no client is looked up alone. Once the database holds students, those
+// clients are looked up, and each is found as the server compares identifiers: MariaDB's "s1" is
+// the client S1, updated; PostgreSQL's is not, and S1 is a new student that fails on the
+// identifier s1 already holds, as a look-up of each client found before.
+TEST_P(ImportAvetmissStudentsServer, NewClientsAreAskedForTogetherAndOthersFoundAsTheServerCompares)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students.json", "7.0", 9, set.native()), "");
+    odbc::Command::setStatementHook(hearLookUp);
+    lookUps() = {};
+    import(set.native(), 2, 9);
+    EXPECT_EQ(lookUps().together, 1);
+    EXPECT_EQ(lookUps().alone, 0);
+    other("update [Student] set [identifier] = 's1' where [identifier] = 'S1'");
+    lookUps() = {};
+    import(set.native(), 2, 9);
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(lookUps().together, 1);
+    // S3 and S5, and on MariaDB S1; the refused S2 and S4 are none of the database's.
+    EXPECT_EQ(lookUps().alone, isMariaDB() ? 3 : 2);
+    EXPECT_EQ(rows("select [identifier] from [Student] order by [_identity]"), (Lines{"s1", "S3", "S5"}));
+    const std::vector<Lines> recorded = studentErrors();
+    ASSERT_EQ(recorded.size(), isMariaDB() ? 3u : 4u);
+    if (!isMariaDB()) {
+        EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 2),
+                  (Lines{"Unable to import Student", " - Identifier: S1"}));
+        EXPECT_EQ(recorded[0][3], "Cannot save record because it would create a duplicate");
+    }
 }
 
 // A surname written in UTF-8 by a writer that pads by characters: read as its letter with a warning

@@ -189,8 +189,9 @@ private:
     void completeVictorianProgram(ImportEnrolment& enrolment, const AvetmissActivity& activity,
                                   const AvetmissQualification& completed);
     // One client, or one RAPT student line (which takes the names of its first enrolment when it
-    // names no one), in its own transaction.
-    void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal);
+    // names no one), in its own transaction. A client known to be no student of the database is
+    // not looked up.
+    void importStudent(const AvetmissStudent& client, const AvetmissPostal& postal, bool knownNew);
     void importRaptStudent(AvetmissRAPTStudent& line);
 
     com::Retained<AvetmissCollection> _collection;
