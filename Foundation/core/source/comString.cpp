@@ -73,9 +73,22 @@ void copyCharacters(char* destination, const char* source, int n)
         std::memset(destination + copied, 0, size_t(n - copied));
 }
 
+// The buffer of every empty string and its terminator (its characters() lie in `terminator`,
+// however the compiler places it). Never unique, so never written.
 struct EmptyRef : String::Ref {
-    EmptyRef() : Ref(0) { characters()[0] = 0; }
+    constexpr EmptyRef() : Ref(Immortal{}) {}
+    char terminator[8] = {};
 };
+
+// Built during constant initialisation, so that strings in static storage of any translation unit
+// may use it in any order, and never destroyed, not even at exit, when a thread may still read it.
+union EmptyStorage {
+    constexpr EmptyStorage() : ref() {}
+    ~EmptyStorage() {}
+    EmptyRef ref;
+};
+
+constinit EmptyStorage emptyStorage;
 
 // The bytes of a buffer of that capacity: the header, the characters and the terminator.
 size_t bufferSize(int capacity) { return sizeof(String::Ref) + size_t(capacity) + 1; }
@@ -131,15 +144,7 @@ void String::Ref::hash(Hash& hash) const { hash.addText(characters(), _length); 
 
 // Lifetime ---------------------------------------------------------------------------------------
 
-String::Ref* String::emptyRef()
-{
-    // Immortal: built on first use, never destroyed, so strings in static storage of any
-    // translation unit may use it in any order. It holds one reference of its own and the
-    // process-wide empty string another, so it is never unique and never written.
-    alignas(EmptyRef) static unsigned char storage[sizeof(EmptyRef) + 1];
-    static Ref* const ref = retain(static_cast<Ref*>(new (storage) EmptyRef()));
-    return ref;
-}
+constinit String::Ref* const String::_emptyBuffer = &emptyStorage.ref;
 
 const String& String::empty()
 {
@@ -148,23 +153,15 @@ const String& String::empty()
     return *string;
 }
 
-String::String() : _ref(emptyRef()) {}
+String::String(const char* text) : _ref(_emptyBuffer) { setText(text); }
 
-String::String(const char* text) : _ref(emptyRef()) { setText(text); }
-
-String::String(const char* data, int n) : _ref(emptyRef()) { setCharacters(data, n); }
+String::String(const char* data, int n) : _ref(_emptyBuffer) { setCharacters(data, n); }
 
 String::String(const String& other) : _ref(other._ref) {}
 
-String::String(String&& other) noexcept : _ref(std::move(other._ref)) { other._ref.assign(emptyRef()); }
+String::String(String&& other) noexcept : _ref(other._ref.take()) { other._ref.adopt(_emptyBuffer); }
 
-String::String(Ref* ref)
-{
-    if (ref)
-        _ref.adopt(ref);
-    else
-        _ref.assign(emptyRef());
-}
+String::String(Ref* ref) : _ref(ref ? ref : _emptyBuffer) {}
 
 void String::adoptRef(Ref* ref)
 {
@@ -173,8 +170,6 @@ void String::adoptRef(Ref* ref)
     else
         setEmpty();
 }
-
-String::~String() = default;
 
 String& String::operator=(const String& other)
 {
@@ -185,8 +180,8 @@ String& String::operator=(const String& other)
 String& String::operator=(String&& other) noexcept
 {
     if (this != &other) {
-        _ref = std::move(other._ref);
-        other._ref.assign(emptyRef());
+        _ref.adopt(other._ref.take());
+        other._ref.adopt(_emptyBuffer);
     }
     return *this;
 }
@@ -201,8 +196,8 @@ void String::assign(const String& other) { _ref.assign(other._ref.get()); }
 
 void String::setEmpty()
 {
-    if (_ref.get() != emptyRef())
-        _ref.assign(emptyRef());
+    if (_ref.get() != _emptyBuffer)
+        _ref.adopt(_emptyBuffer);
 }
 
 bool String::uniqueWithRoom(int n) const { return _ref && _ref->_capacity >= n && _ref->isUnique(); }

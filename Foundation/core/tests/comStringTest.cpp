@@ -92,6 +92,36 @@ TEST(ComString, SharingAndCopyOnWrite)
     EXPECT_EQ(str(a), "hello");
 }
 
+// Every empty string holds the one empty buffer, which no copy, move or drop counts and no change
+// writes: its count stays immortal and its text empty.
+TEST(ComString, TheEmptyBufferIsSharedAndNeverCounted)
+{
+    String::Ref* const empty = String::emptyRef();
+    EXPECT_TRUE(empty->isImmortal());
+    {
+        String made;
+        String copied(made);
+        String moved(std::move(copied));
+        String assigned("x");
+        assigned = made;
+        String fromNull(static_cast<String::Ref*>(nullptr));
+        String cleared(made);
+        cleared.clear();
+        const String* const all[] = {&made, &copied, &moved, &assigned, &fromNull, &cleared, &String::empty()};
+        for (const String* each : all)
+            EXPECT_EQ(each->ref(), empty);
+        String grown(made);
+        grown.appendText("abc");
+        EXPECT_NE(grown.ref(), empty);
+        grown = std::move(moved);
+        EXPECT_EQ(grown.ref(), empty);
+    }
+    EXPECT_TRUE(empty->isImmortal());
+    EXPECT_EQ(empty->length(), 0);
+    EXPECT_EQ(empty->capacity(), 0);
+    EXPECT_STREQ(String().text(), "");
+}
+
 TEST(ComString, TextIsNeverNull)
 {
     String s;

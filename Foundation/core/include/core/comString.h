@@ -3,7 +3,9 @@
 // Text is Windows-1252, treated byte by byte; case rules are ASCII. A string is one pointer to
 // a shared, reference-counted buffer: copies share it, and a change writes into the buffer only
 // while the string is its sole owner and it has room (copy on write). All empty strings share
-// one static buffer. A string may cross threads; one String object belongs to one thread.
+// one static buffer. The empty buffer is immortal: making, copying and dropping an empty string touches no
+// count, so the millions of empty fields of a file read cost nothing. A string may cross threads;
+// one String object belongs to one thread.
 //
 // Buffers of up to 256 bytes with their header (texts of up to 223 characters) come from the
 // arena (comArena.h), where a workbook's or a tree's hundred thousand texts take large pages and no
@@ -55,6 +57,8 @@ public:
 
     protected:
         explicit Ref(int capacity) : _capacity(capacity), _length(0) {}
+        // The empty buffer's: made during constant initialisation, never counted.
+        constexpr explicit Ref(Immortal immortal) : Object(immortal), _capacity(0), _length(0) {}
 
     private:
         friend class String;
@@ -62,7 +66,7 @@ public:
         int32_t _length;
     };
 
-    String();
+    String() : _ref(_emptyBuffer) {}
     String(const char* text);
     String(const char* data, int n);
     String(const String& other);
@@ -70,14 +74,14 @@ public:
     // Takes over one reference of the buffer, which the caller hands over (retain a buffer you
     // only borrow: String(com::retain(ref))); null gives empty text.
     explicit String(Ref* ref);
-    ~String();
+    ~String() = default;
     String& operator=(const String& other);
     String& operator=(String&& other) noexcept;
     String& operator=(const char* text);
 
     // The process-wide empty string and the static empty buffer.
     static const String& empty();
-    static Ref* emptyRef();
+    static Ref* emptyRef() { return _emptyBuffer; }
 
     // Lifetime and buffer management.
     void assign(const String& other);
@@ -240,7 +244,67 @@ private:
     int compareWith(const char* text, bool ignoringCase) const;
     bool findTextIn(int start, const char* data, int n, bool ignoringCase, int& index) const;
 
-    Retained<Ref> _ref;
+    // One reference of the buffer, as com::Retained holds one, but none of the empty buffer, which
+    // is immortal: its holders skip the calls that would count nothing.
+    class Buffer {
+    public:
+        Buffer() = default;
+        // Takes over one reference of `ref` (or holds the empty buffer).
+        explicit Buffer(Ref* ref) : _held(ref) {}
+        Buffer(const Buffer& other) : _held(other._held) { keep(_held); }
+        Buffer(Buffer&& other) noexcept : _held(other._held) { other._held = nullptr; }
+        ~Buffer() { drop(_held); }
+        Buffer& operator=(const Buffer& other)
+        {
+            assign(other._held);
+            return *this;
+        }
+        Buffer& operator=(Buffer&& other) noexcept
+        {
+            if (this != &other)
+                adopt(other.take());
+            return *this;
+        }
+
+        void assign(Ref* ref)
+        {
+            keep(ref);
+            adopt(ref);
+        }
+        void adopt(Ref* ref)
+        {
+            Ref* old = _held;
+            _held = ref;
+            drop(old);
+        }
+        Ref* take()
+        {
+            Ref* ref = _held;
+            _held = nullptr;
+            return ref;
+        }
+
+        Ref* get() const { return _held; }
+        Ref* operator->() const { return _held; }
+        explicit operator bool() const { return _held != nullptr; }
+
+    private:
+        static void keep(Ref* ref)
+        {
+            if (ref && ref != _emptyBuffer)
+                ref->retain();
+        }
+        static void drop(Ref* ref)
+        {
+            if (ref && ref != _emptyBuffer)
+                ref->release();
+        }
+
+        Ref* _held = nullptr;
+    };
+
+    static Ref* const _emptyBuffer;
+    Buffer _ref;
 };
 
 }  // namespace com
