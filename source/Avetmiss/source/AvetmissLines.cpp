@@ -144,17 +144,10 @@ private:
     {
         if (width < 0 || width > NatField::MaximumWidth || (_context && _context->hasLetters()))
             return nullptr;
-        const int n = width < _line.length() ? width : _line.length();
-        const char* data = _line.data();
-        for (int i = 0; i < n; ++i)
-            if (!NatField::isTextByte(static_cast<unsigned char>(data[i])))
-                return nullptr;
-        int end = n;
-        while (end > 0 && data[end - 1] == ' ')
-            --end;
-        if (end == 0)
+        const int end = NatField::plainTextLength(_line, width);
+        if (end <= 0)
             return nullptr;
-        Parent* parent = owner->template findKeyBytes<Parent>(std::string_view(data, size_t(end)));
+        Parent* parent = owner->template findKeyBytes<Parent>(std::string_view(_line.data(), size_t(end)));
         return parent && !parent->placeholder ? parent : nullptr;
     }
 
@@ -435,8 +428,7 @@ Kind* AvetmissCollection::readLine(const com::String& given, int lineNumber)
     const avetmiss::AvetmissSystem lineSystem = system;
     Kind* record = add<Kind>();
     record->lineRead = lineNumber > 0 ? lineNumber : record->sequence;
-    const com::String file = fileName(Kind::File);
-    NatReadContext context(_problems, file, Kind::File, record->lineRead, given);
+    NatReadContext context(_problems, fileName(Kind::File), Kind::File, record->lineRead, given);
     const com::String& line = context.line();
 
     LineMeasure measure(line.length());

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/comException.h"
 #include "core/comUnicode.h"
@@ -63,7 +65,9 @@ e::Failure tooLong(const com::String& text, int maximum)
 void setBytes(com::String& target, const char* data, int n)
 {
     if (n <= 0) {
-        target.clear();
+        // Most fields of a file are blank, read into texts that are empty already.
+        if (!target.isEmpty())
+            target.clear();
         return;
     }
     com::String::Ref* ref = com::String::Ref::create(n);
@@ -319,17 +323,18 @@ constexpr char32_t ByteOrderMark = 0xFEFF;
 
 }  // namespace
 
-NatReadContext::NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
+NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file, int fileIndex, int lineNumber,
                                const com::String& line)
-    : _problems(problems), _file(file), _fileIndex(fileIndex), _lineNumber(lineNumber), _line(line)
+    : _problems(problems), _file(std::move(file)), _fileIndex(fileIndex), _lineNumber(lineNumber), _line(line)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.text());
     const int length = line.length();
-    // Eight bytes at a time: every line of a file of a million lines passes here.
+    // Sixteen bytes at a time: every line of a file of a million lines passes here.
     int first = 0;
-    for (std::uint64_t word; first + 8 <= length; first += 8) {
-        std::memcpy(&word, bytes + first, 8);
-        if (word & 0x8080808080808080u)
+    for (std::uint64_t low, high; first + 16 <= length; first += 16) {
+        std::memcpy(&low, bytes + first, 8);
+        std::memcpy(&high, bytes + first + 8, 8);
+        if ((low | high) & HighBits)
             break;
     }
     while (first < length && bytes[first] < 0x80)
@@ -654,6 +659,34 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
         place.reportLetters(place.column, n, text.text(), text.length());
     }
     line.dropFront(n);
+}
+
+int NatField::plainTextLength(const NatLine& line, int width)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+    const int n = width < line.length() ? width : line.length();
+    const char* data = line.data();
+    int at = 0;
+    for (std::uint64_t word; at + 8 <= n; at += 8) {
+        std::memcpy(&word, data + at, 8);
+        if (!allTextBytes(word))
+            return -1;
+    }
+    if (at < n) {
+        if (line.length() - at >= 8) {
+            // The last bytes with those of the next fields after them, which count as blanks.
+            std::uint64_t word;
+            std::memcpy(&word, data + at, 8);
+            const std::uint64_t kept = (std::uint64_t(1) << (8 * (n - at))) - 1;
+            if (!allTextBytes((word & kept) | (EachByte * ' ' & ~kept)))
+                return -1;
+        } else {
+            for (; at < n; ++at)
+                if (!isTextByte(static_cast<unsigned char>(data[at])))
+                    return -1;
+        }
+    }
+    return trimmedLength(data, n);
 }
 
 void NatField::readNumber(NatLine& line, int32_t& value, bool& isNull, int width, NatReadContext* context)

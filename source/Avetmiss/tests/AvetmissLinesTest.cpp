@@ -517,6 +517,22 @@ TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
         EXPECT_EQ("11", text(read->disabilityType));
         EXPECT_EQ(each.problems, problemsOf(collection));
     }
+
+    // The same where more fields follow the key's last bytes: a location's organisation.
+    for (const std::string key : {"1234567890", "12345678\x01"}) {
+        SCOPED_TRACE(key);
+        AvetmissCollection* collection = collectionOf(3, 9);
+        collection->addOrganisation()->setIdentifier(bytes(key));
+        std::string line(180, ' ');
+        line.replace(0, key.size(), key).replace(10, 2, "L1");
+        AvetmissLocation* read = collection->readLocationLine(bytes(line), 1);
+        ASSERT_NE(nullptr, read->organisation());
+        EXPECT_EQ(key, text(read->organisation()->identifier()));
+        EXPECT_EQ(key.back() == '\x01'
+                      ? "NAT00020.txt line 1, RTO # (columns 1-10): byte 0x01 outside the character set\n"
+                      : "",
+                  problemsOf(collection));
+    }
 }
 
 TEST(AvetmissLines, CallingRulesFailTheirAssertions)

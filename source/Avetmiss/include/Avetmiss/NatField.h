@@ -71,7 +71,7 @@ public:
     // file's index in the title table, `lineNumber` the physical line from 1. The fields are read
     // from line(), the line with its bytes above 0x7F read as the class comment of NatField says
     // (and a UTF-8 byte order mark before the first line dropped).
-    NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
+    NatReadContext(AvetmissReadProblems& problems, com::String file, int fileIndex, int lineNumber,
                    const com::String& line);
 
     // The line the fields are read from.
@@ -147,6 +147,10 @@ public:
     static void readNumber(NatLine& line, int32_t& value, bool& isNull, int width, NatReadContext* context = nullptr);
     static void readDate(NatLine& line, com::Clock& date, NatReadContext* context = nullptr);
     static void readState(NatLine& line, com::State& state, NatReadContext* context = nullptr);
+    // The length less its trailing blanks of the field of `width` at the front of the line when
+    // every byte of it is printable ASCII (so that reading it on a line without letters reports
+    // nothing), else -1.
+    static int plainTextLength(const NatLine& line, int width);
 
     // Tab-separated fields.
     static void writeTabText(com::String& line, const com::String& text, int maximumWidth);
