@@ -613,6 +613,14 @@ DeleteEventTemplatePage* DeleteEventTemplatePage::create(var::Identity* identity
 
 void DeleteEventTemplatePage::dealloc() { DeletePage::dealloc(); }
 
+bool DeleteEventTemplatePage::canDelete() { return eventTemplateRights().drop == 0 && DeletePage::canDelete(); }
+
+void DeleteEventTemplatePage::refuseDelete()
+{
+    refuseUnlessAllowed(eventTemplateRights().drop, "Delete", "EventTemplate");
+    DeletePage::refuseDelete();
+}
+
 void DeleteEventTemplatePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeValueWithLabel(templateRecord.name);

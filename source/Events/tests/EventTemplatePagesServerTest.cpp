@@ -1,7 +1,8 @@
 // The template pages on MariaDB and PostgreSQL: the list with its built-in column, greyed links and
-// moves through the sequence; the view page that offers no delete of a built-in; the edit page's
-// entry rules, its previews (checked against python3's datetime) and what a save keeps; and the
-// reference images of the list and the edit page (VANTO_UPDATE_GOLDEN=1 makes them anew).
+// moves through the sequence; the view page that offers no delete of a built-in; the delete page's
+// right; the edit page's entry rules, its previews (checked against python3's datetime) and what a
+// save keeps; and the reference images of the list and the edit page (VANTO_UPDATE_GOLDEN=1 makes
+// them anew).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "CoursesTestSupport.h"
 #include "Events/EventTemplatePages.h"
 #include "EventsTestSupport.h"
+#include "FailureText.h"
 #include "platform/ProcessStart.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvGrid.h"
@@ -184,6 +186,40 @@ TEST_P(EventTemplatePagesServerTest, TheDeletePageRemovesAUserTemplateAndKeepsAB
                      " and [name] = 'trainingPlanRevised'"));
     EXPECT_EQ("1", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(plan)));
     EXPECT_TRUE(remove->inUse());
+}
+
+// Without the delete right on templates, the page reached so or left open as the right went is
+// drawn with "Confirm Delete" greyed, and a delete driven past the link is refused, the template
+// kept.
+TEST_P(EventTemplatePagesServerTest, TheDeletePageDrawnWithoutTheRightGreysItsLinkAndRefuses)
+{
+    addThree();
+    auto denyDrop = [&] {
+        PermissionTables::Rows rows;
+        rows.entry.push_back(
+            {CHOICE(Entry, eventTemplate), 1, Permission::Skip, Permission::Deny, Permission::Skip, Permission::Skip});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    };
+    for (const bool deniedWhileOpen : {false, true}) {
+        SCOPED_TRACE(deniedWhileOpen ? "left open" : "reached");
+        viewtest::grantRights(*application);
+        if (!deniedWhileOpen)
+            denyDrop();
+        com::Retained<DeleteEventTemplatePage> remove = DeleteEventTemplatePage::create(var::Identity::create(letters));
+        show(remove);
+        if (deniedWhileOpen) {
+            denyDrop();
+            remove->refresh();
+            pump();
+        }
+        const std::vector<std::string> links = menuLines();
+        // A greyed link is written as its text alone, a working one in brackets.
+        EXPECT_NE(std::find(links.begin(), links.end(), "Confirm Delete"), links.end())
+            << ::testing::PrintToString(links);
+        EXPECT_EQ("Access Denied\n - Access denied to: Delete EventTemplate",
+                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        EXPECT_EQ("1", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(letters)));
+    }
 }
 
 class EditEventTemplateServerTest : public TemplateServerTest {

@@ -53,22 +53,43 @@ void EditPersonPage::useExisting(ExistingPerson* answer)
 
 // ---- The delete page ----------------------------------------------------------------------------
 
-DeletePersonPage::DeletePersonPage() : DeletePage(row, com::String("Delete {Person}?")) {}
+DeletePersonPage::DeletePersonPage(framework::ModelOfChoiceItem* rightsEntry)
+    : DeletePage(row, com::String("Delete {Person}?")), _rightsEntry(rightsEntry)
+{}
 
-DeletePersonPage* DeletePersonPage::create(var::Identity* identity)
+DeletePersonPage* DeletePersonPage::create(var::Identity* identity, framework::ModelOfChoiceItem* rightsEntry)
 {
-    DeletePersonPage* page = com::autorelease(new DeletePersonPage());
+    DeletePersonPage* page = com::autorelease(new DeletePersonPage(rightsEntry));
     page->setIdentity(identity != nullptr ? identity : var::Identity::create(0));
     return page;
 }
 
-void DeletePersonPage::open(fabrication::Entry& grid, var::Identity* identity) { grid.startPage(create(identity)); }
+void DeletePersonPage::open(fabrication::Entry& grid, var::Identity* identity)
+{
+    grid.startPage(create(identity, schema::item::Entry_user));
+}
 
 void DeletePersonPage::push(qv::Page* page, var::Identity* identity)
 {
     if (page == nullptr)
         throw e::Assertion("page", __FILE__, __LINE__);
-    page->pushPageThenPreviousStep(create(identity));
+    page->pushPageThenPreviousStep(create(identity, schema::item::Entry_student));
+}
+
+int DeletePersonPage::dropRight() const
+{
+    if (_rightsEntry != nullptr)
+        return rightsOn(_rightsEntry).drop;
+    const int user = rightsOn(schema::item::Entry_user).drop;
+    return user != 0 ? user : rightsOn(schema::item::Entry_student).drop;
+}
+
+bool DeletePersonPage::canDelete() { return dropRight() == 0 && DeletePage::canDelete(); }
+
+void DeletePersonPage::refuseDelete()
+{
+    refusePersonAction(dropRight(), "Delete");
+    DeletePage::refuseDelete();
 }
 
 void DeletePersonPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -1,8 +1,8 @@
 // The person pages headless over MariaDB and PostgreSQL: the list's name search against SQL of its
 // own, the pages its grid and search entry open, the editor's existing-person answer, the delete
-// refused while the person is in use and the view that closes after a delete, the view's other
-// roles and its links, and the view against its reference image (VANTO_UPDATE_GOLDEN=1 makes it
-// anew, for a change looked at by eye).
+// refused while the person is in use and the view that closes after a delete, the delete's rights
+// by its opener, the view's other roles and its links, and the view against its reference image
+// (VANTO_UPDATE_GOLDEN=1 makes it anew, for a change looked at by eye).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "People/PeoplePages.h"
 #include "People/PersonPages.h"
 #include "PeopleTestSupport.h"
@@ -342,6 +343,77 @@ TEST_P(PersonPagesServer, AContactViewListsOnlyThePersonsOtherContacts)
             EXPECT_TRUE(mentions(lines, each.expected)) << ::testing::PrintToString(lines);
         EXPECT_FALSE(mentions(lines, "@ Acme"));
     }
+}
+
+// The delete page asks the drop right its opener's link followed: the list's on users, the view's
+// on students, and opened by name both. Without it, reached so or left open as the right went, it
+// is drawn with "Confirm Delete" greyed and the delete driven past the link is refused, the person
+// kept.
+TEST_P(PersonPagesServer, TheDeletePageAsksItsOpenersRightAndRefusesWithoutIt)
+{
+    const int john = person("Smith", "John");
+    registerPeoplePages();
+    enum Opener { List, View, ByName };
+    struct Case {
+        const char* what;
+        Opener opener;
+        framework::ModelOfChoiceItem* denied;
+        bool deniedWhileOpen;
+        bool refused;
+    } const cases[] = {
+        {"the list's, the user right gone", List, schema::item::Entry_user, true, true},
+        {"the list's, the student right gone", List, schema::item::Entry_student, true, false},
+        {"the view's, the student right gone", View, schema::item::Entry_student, true, true},
+        {"by name without the user right", ByName, schema::item::Entry_user, false, true},
+        {"by name without the student right", ByName, schema::item::Entry_student, false, true},
+    };
+    auto denyDrop = [&](framework::ModelOfChoiceItem* entry) {
+        PermissionTables::Rows rows;
+        rows.entry.push_back({entry, 1, Permission::Skip, Permission::Deny, Permission::Skip, Permission::Skip});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        grantRights(*application);
+        if (!each.deniedWhileOpen)
+            denyDrop(each.denied);
+        switch (each.opener) {
+        case List:
+            showList().grid().deleteRecord(var::Identity::create(john));
+            pump();
+            break;
+        case View:
+            showView(john);
+            click("Delete Person");
+            break;
+        case ByName: {
+            PageArguments arguments;
+            arguments.number = john;
+            show(PageFactories::makePage("DeletePersonPage", arguments));
+            break;
+        }
+        }
+        com::Retained<DeletePersonPage> remove = dynamic_cast<DeletePersonPage*>(fore());
+        ASSERT_NE(nullptr, remove.get());
+        if (each.deniedWhileOpen) {
+            denyDrop(each.denied);
+            remove->refresh();
+            pump();
+        }
+        EXPECT_EQ(!each.refused, remove->canDelete());
+        EXPECT_TRUE(has(menuLines(), each.refused ? "Confirm Delete" : "[Confirm Delete]"))
+            << ::testing::PrintToString(menuLines());
+        if (each.refused) {
+            EXPECT_EQ("Access Denied\n - Access denied to: Delete Person",
+                      testing_support::failureText([&] { remove->confirmDelete(); }));
+        }
+        EXPECT_EQ("1", single("select count(*) from [Person]"));
+        remove->previousStep();
+        pump();
+    }
+    for (const char* name :
+         {"ManagePeoplePage", "EditPersonPage", "DeletePersonPage", "ExistingPersonPage", "EditStudentPage"})
+        PageFactories::remove(name);
 }
 
 // The program finds the pages by their names, the view with the context it is given.

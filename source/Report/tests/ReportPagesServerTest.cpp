@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "FolderTestSupport.h"
 #include "PageTextSupport.h"
 #include "Report/Execute.h"
@@ -624,6 +625,33 @@ TEST_P(ReportPagesServer, DeleteTakesEveryVersionAndRefusesABuiltInReport)
     pump();
     EXPECT_EQ(counts(), "1/1/1");
     EXPECT_EQ(stored("select [name] from [Report]"), (Lines{"Certificate"}));
+}
+
+// A version's delete asks the edit right on reports, as the versions grid does. Without it, the
+// page reached so or left open as the right went is drawn with "Confirm Delete" greyed, and a
+// delete driven past the link is refused, the version kept.
+TEST_P(ReportPagesServer, AVersionsDeleteDrawnWithoutTheEditRightGreysItsLinkAndRefuses)
+{
+    const int letter = report("Letter", 1);
+    const int older = version(letter, "2020-01-01 09:00:00", "Older", false);
+    version(letter, "2021-01-01 09:00:00", "Current", true);
+    const std::vector<framework::ModelOfChoiceItem*> editDenied = {schema::item::Entry_report};
+    for (const bool deniedWhileOpen : {false, true}) {
+        SCOPED_TRACE(deniedWhileOpen ? "left open" : "reached");
+        viewtest::grantRights(*application,
+                              deniedWhileOpen ? std::vector<framework::ModelOfChoiceItem*>{} : editDenied);
+        com::Retained<DeleteReportVersionPage> remove = DeleteReportVersionPage::create(var::Identity::create(older));
+        show(remove);
+        if (deniedWhileOpen) {
+            viewtest::grantRights(*application, editDenied);
+            remove->refresh();
+            pump();
+        }
+        EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
+        EXPECT_EQ("Access Denied\n - Access denied to: Edit Report",
+                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        EXPECT_EQ("2", single("select count(*) from [ReportVersion]"));
+    }
 }
 
 // ---- The README's examples ----------------------------------------------------------------------

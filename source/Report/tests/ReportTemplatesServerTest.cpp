@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Application/Permissions.h"
 #include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
@@ -488,6 +489,8 @@ TEST_P(ReportVersionServer, EditingChangesOnlyTheCommentAndDeletingTakesThePromp
     // A second version, so that the first is no longer current, then the first deleted.
     const int newer = addFromFile(writeTemplate("Notice 2.txt", "Hi"), reports::SmsKind, report);
     ASSERT_NE(0, newer);
+    // The delete asks the edit right on reports, which the fixture's sign-in does not give.
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
     auto* drop = reports::DeleteReportVersionPage::create(var::Identity::create(version));
     open(drop);
     const std::string question = document();

@@ -75,7 +75,7 @@ public:
 
 }  // namespace
 
-DeleteUnitOfStudyPage::DeleteUnitOfStudyPage() : DeletePage(row, unitOfStudyFamily().caption(RowFamily::DeleteTitle)) {}
+DeleteUnitOfStudyPage::DeleteUnitOfStudyPage() : DeleteRowPage(unitOfStudyFamily(), row) {}
 
 DeleteUnitOfStudyPage* DeleteUnitOfStudyPage::create(var::Identity* identity)
 {
@@ -90,7 +90,7 @@ DeleteUnitOfStudyPage* DeleteUnitOfStudyPage::create(var::Identity* identity)
 void DeleteUnitOfStudyPage::dealloc()
 {
     _kept.clear();
-    DeletePage::dealloc();
+    DeleteRowPage::dealloc();
 }
 
 void DeleteUnitOfStudyPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -210,7 +210,7 @@ void EditVetFeeHelpUcPage::beforeSave(odbc::Transaction& transaction)
 // ---- Deleting -----------------------------------------------------------------------------------
 
 DeleteVetFeeHelpUcPage::DeleteVetFeeHelpUcPage()
-    : DeletePage(record, vetFeeHelpUcFamily().caption(RowFamily::DeleteTitle)), _rows(record, row, row.submission)
+    : DeleteRowPage(vetFeeHelpUcFamily(), record), _rows(record, row, row.submission)
 {}
 
 DeleteVetFeeHelpUcPage* DeleteVetFeeHelpUcPage::create(var::Identity* identity)

@@ -61,6 +61,10 @@ ViewUnitOfStudyPage::UnitOfStudyQuery::UnitOfStudyQuery()
 
 namespace {
 
+// The rights on a unit's links to modules, which are a part of the unit: every one denied without
+// the view right on units, View alone without both add and edit.
+const fabrication::GridLinkRights& moduleLinkRights() { return entryGridRights(unitOfStudyFamily().rights()); }
+
 void writeUnitViewAndSort(fabrication::SimpleGridEntry& grid, fabrication::MenuWriter& writer,
                           const fabrication::GridLinkRights& rights, bool focused, int selectionState)
 {
@@ -130,8 +134,7 @@ ViewUnitOfStudyPage::ModuleGrid::ModuleGrid(ViewUnitOfStudyPage& page)
 
 const fabrication::GridLinkRights& ViewUnitOfStudyPage::ModuleGrid::linkRights()
 {
-    // Every link without the view right on units, View alone without both add and edit.
-    _rights = entryGridRights(entryPermission(schema::item::Entry_unitOfStudy));
+    _rights = moduleLinkRights();
     return _rights;
 }
 
@@ -571,6 +574,14 @@ DeleteUnitOfStudyModulePage* DeleteUnitOfStudyModulePage::create(var::Identity* 
 void DeleteUnitOfStudyModulePage::open(fabrication::Entry& grid, var::Identity* identity)
 {
     grid.startPage(create(identity));
+}
+
+bool DeleteUnitOfStudyModulePage::canDelete() { return moduleLinkRights().remove == 0 && DeletePage::canDelete(); }
+
+void DeleteUnitOfStudyModulePage::refuseDelete()
+{
+    unitOfStudyFamily().refuseUnlessAllowed(moduleLinkRights().remove, "Delete");
+    DeletePage::refuseDelete();
 }
 
 void DeleteUnitOfStudyModulePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -1,7 +1,7 @@
 // The master list of units of study on MariaDB and PostgreSQL, read back with the server's own
 // client: the list's search and grid, the editor's add and its duplicate code, the delete page of a
-// unit still enrolled and of one only a course holds; the picker's answers and titles; and the
-// course pages' openers reaching the real pages by name.
+// unit still enrolled and of one only a course holds; the picker's answers and titles; the course
+// pages' openers reaching the real pages by name; and the rights of the student loans' delete pages.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "Courses/UnitOfStudyOpeners.h"
+#include "FailureText.h"
 #include "StudentLoans/UnitOfStudyPages.h"
+#include "StudentLoans/VetFeeHelpUcPages.h"
+#include "StudentLoans/ViewUnitOfStudyPage.h"
 #include "ToolkitTestSupport.h"
 #include "UnitOfStudyPagesFixture.h"
 #include "entries/EditPage.h"
@@ -285,6 +288,76 @@ TEST_P(UnitOfStudyListsServer, TheCoursePagesOpenersReachTheRealPages)
     pump();
     unitsofstudy::pushManage(*fore());
     EXPECT_NE(nullptr, dynamic_cast<ManageUnitsOfStudyPage*>(fore()));
+}
+
+// A delete page of a unit, of a unit's link to a module or of a completion submission, reached
+// without its right (by name, or past a greyed link) or left open as the right went: drawn with
+// "Confirm Delete" greyed, and the delete driven past it refused, nothing deleted. A link to a
+// module is a part of its unit, deleted as its grid allows: while the unit may be added or edited.
+TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRefuses)
+{
+    const int module = insert(schema::table::Module, {{"identifier", "'BSBWHS201'"}, {"name", "'Contribute'"}});
+    const int link = insert(schema::table::UnitOfStudyHasModule, {{"unitOfStudy", id(sales)}, {"module", id(module)}});
+    const int submission = insert(schema::table::VetFeeHelpUc, {{"date", "'2019-03-31'"}});
+    enum Shown { Unit, ModuleLink, Submission };
+    struct Case {
+        const char* what;
+        Shown shown;
+        framework::ModelOfChoiceItem* entry;
+        bool add, drop, edit;
+        bool deniedWhileOpen;
+        const char* refusal;
+    } const cases[] = {
+        {"a unit's delete by name", Unit, schema::item::Entry_unitOfStudy, false, true, false, false,
+         "Delete Unit Of Study"},
+        {"a unit's delete left open", Unit, schema::item::Entry_unitOfStudy, false, true, false, true,
+         "Delete Unit Of Study"},
+        {"a module link's delete reached", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, false,
+         "Delete Unit Of Study"},
+        {"a module link's delete left open", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, true,
+         "Delete Unit Of Study"},
+        {"a submission's delete reached", Submission, schema::item::Entry_vetFeeHelp, false, true, false, false,
+         "Delete VET Student Loan"},
+        {"a submission's delete left open", Submission, schema::item::Entry_vetFeeHelp, false, true, false, true,
+         "Delete VET Student Loan"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (!each.deniedWhileOpen)
+            denyRights(each.entry, each.add, each.drop, each.edit, false);
+        fabrication::DeletePage* page = nullptr;
+        switch (each.shown) {
+        case Unit: {
+            PageArguments arguments;
+            arguments.number = sales;
+            page = &showPage(dynamic_cast<fabrication::DeletePage*>(
+                PageFactories::makePage(DeleteUnitOfStudyPage::FactoryName, arguments)));
+            break;
+        }
+        case ModuleLink: page = &showPage(DeleteUnitOfStudyModulePage::create(var::Identity::create(link))); break;
+        case Submission: page = &showPage(DeleteVetFeeHelpUcPage::create(var::Identity::create(submission))); break;
+        }
+        if (each.deniedWhileOpen) {
+            denyRights(each.entry, each.add, each.drop, each.edit, false);
+            page->refresh();
+            pump();
+        }
+        EXPECT_EQ("greyed", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
+        EXPECT_FALSE(page->canDelete());
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
+                  testing_support::failureText([page] { page->confirmDelete(); }));
+        denyRights(each.entry, false, false, false, false);
+        EXPECT_EQ("1", count("UnitOfStudy", "[_identity] = " + id(sales)));
+        EXPECT_EQ("1", count("UnitOfStudyHasModule"));
+        EXPECT_EQ("1", count("VetFeeHelpUc"));
+    }
+
+    // Without the unit's delete right its links to modules still go, as the grid offers them.
+    denyRights(schema::item::Entry_unitOfStudy, false, true, false, false);
+    showPage(DeleteUnitOfStudyModulePage::create(var::Identity::create(link)));
+    EXPECT_EQ("on", linkState("Confirm Delete"));
+    click("Confirm Delete");
+    EXPECT_EQ("0", count("UnitOfStudyHasModule"));
 }
 
 ODBC_ON_BOTH_SERVERS(UnitOfStudyListsServer);

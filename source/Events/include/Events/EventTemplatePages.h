@@ -199,11 +199,15 @@ private:
     com::Calendar _today;
 };
 
+// "Confirm Delete" is greyed while the user may not delete templates, and the delete refused then
+// (e::AccessDenied "Delete EventTemplate"): the page may be drawn after the right went.
 class DeleteEventTemplatePage : public fabrication::DeletePage {
 public:
     static DeleteEventTemplatePage* create(var::Identity* identity);
 
     void dealloc() override;
+    bool canDelete() override;
+    void refuseDelete() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     EventTemplateAlter templateRecord;

@@ -10,7 +10,8 @@
 // "ManagePeoplePage" lists the people, its search entry holding the text given. "ViewPersonPage"
 // shows the person of the number, with the page context given as the object (or none);
 // "EditPersonPage" and "DeletePersonPage" edit or delete the person of the var::Identity given as
-// the object, else of the number (none adds a person).
+// the object, else of the number (none adds a person); the delete opened so asks the drop rights
+// on "user" and "student" both.
 //
 // "EditStudentAvetmissPage" edits the AVETMISS details of the student whose identity is the
 // number, the object (a var::Identity) holding the row's identity after a save; given an

@@ -21,6 +21,9 @@
 namespace fabrication {
 class PageContext;
 }
+namespace framework {
+class ModelOfChoiceItem;
+}
 
 // Adds or edits a person alone. Adding starts in search mode; a person chosen in the
 // existing-person check becomes the person edited.
@@ -43,19 +46,31 @@ private:
 
 // Deletes a person with its name words; a person still referenced (by a role row or any other
 // row) shows the in-use form and is kept.
+//
+// The delete asks the drop right its opener's link followed: the list's on "user", the view's on
+// "student"; made without one (by name, where the opener is not known), both. Without it "Confirm
+// Delete" is greyed and the delete refused (e::AccessDenied "Delete Person"), since the page may be
+// drawn after the right went.
 class DeletePersonPage : public fabrication::DeletePage {
 public:
-    static DeletePersonPage* create(var::Identity* identity);
+    // The entry whose drop right the delete asks; none asks the "user" and "student" rights both.
+    static DeletePersonPage* create(var::Identity* identity, framework::ModelOfChoiceItem* rightsEntry = nullptr);
     static void open(fabrication::Entry& grid, var::Identity* identity);
     // The page steps back once the person is deleted.
     static void push(qv::Page* page, var::Identity* identity);
 
+    bool canDelete() override;
+    void refuseDelete() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     PersonAlter row;
 
 private:
-    DeletePersonPage();
+    explicit DeletePersonPage(framework::ModelOfChoiceItem* rightsEntry);
+    // The drop right the delete asks, 0 when allowed.
+    int dropRight() const;
+
+    framework::ModelOfChoiceItem* _rightsEntry;
 };
 
 class ViewPersonPage : public ViewPersonBasePage {

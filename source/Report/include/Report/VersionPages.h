@@ -56,12 +56,17 @@ private:
     fabrication::MemoEntry _comment;
 };
 
+// A version is a part of its report: its delete asks the edit right on reports, as the versions
+// grid does. Without it "Confirm Delete" is greyed and the delete refused (e::AccessDenied "Edit
+// Report"), since the page may be drawn after the right went.
 class DeleteReportVersionPage : public fabrication::DeletePage {
 public:
     // Autoreleased.
     static DeleteReportVersionPage* create(var::Identity* identity);
     ~DeleteReportVersionPage() override;
 
+    bool canDelete() override;
+    void refuseDelete() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
     ReportVersionAlter& version() { return _version; }

@@ -1,5 +1,6 @@
 #include "Report/VersionPages.h"
 
+#include "ReportRights.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
@@ -151,6 +152,14 @@ DeleteReportVersionPage* DeleteReportVersionPage::create(var::Identity* identity
     DeleteReportVersionPage* page = com::autorelease(new DeleteReportVersionPage());
     page->setIdentity(identity);
     return page;
+}
+
+bool DeleteReportVersionPage::canDelete() { return reportRights().edit == 0 && DeletePage::canDelete(); }
+
+void DeleteReportVersionPage::refuseDelete()
+{
+    refuseUnless(reportRights().edit, "Edit");
+    DeletePage::refuseDelete();
 }
 
 void DeleteReportVersionPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -37,9 +37,8 @@ class Link;
 // The units of study as a family: the "unitOfStudy" entry's rights and the pages below.
 const RowFamily& unitOfStudyFamily();
 
-// Not on `EditRowPage` nor `DeleteRowPage` below, whose refusals are in canSave and canDelete:
-// those are also asked while the menu is written, so a page shown to a user without the right
-// would fail as it is drawn.
+// Not on `EditRowPage`, whose refusals were in canSave: that is also asked while the menu is
+// written, so a page shown to a user without the right would fail as it is drawn.
 class EditUnitOfStudyPage : public fabrication::EditPage {
 public:
     // By name: the number is the unit's identity (0 adds).
@@ -65,7 +64,7 @@ private:
 
 // Deletes one unit with the rows the schema makes its dependants (its links to courses and
 // modules). Refused while unit-of-study enrolments refer to it, it says how many.
-class DeleteUnitOfStudyPage : public fabrication::DeletePage {
+class DeleteUnitOfStudyPage : public DeleteRowPage {
 public:
     // By name: the number is the unit's identity.
     static constexpr const char* FactoryName = "DeleteUnitOfStudyPage";

@@ -16,8 +16,9 @@
 // The list's grid and the pages' captions and rights are a family of `Shared/RowFamily.h` over
 // the table `VetFeeHelpUc` and the "vetFeeHelp" entry (`vetFeeHelpUcFamily`), whose refusals say
 // "VET Student Loan". What does not fit the family's bases stays here: the list has no search and
-// the table no picker; a submission is never edited (the editor only adds); only the latest may be
-// deleted, and its view has runs of its own, so the view and the delete stay on the plain bases.
+// the table no picker; a submission is never edited (the editor only adds), and its view has runs
+// of its own, so the view and the editor stay on the plain bases. The delete is the family's: its
+// right greys "Confirm Delete" and is asked again as the delete runs.
 //
 // Pages are made autoreleased by create and own their records, queries and grids as members. GUI
 // thread only.
@@ -138,7 +139,7 @@ private:
     com::Clock _previousDate;
 };
 
-class DeleteVetFeeHelpUcPage : public fabrication::DeletePage {
+class DeleteVetFeeHelpUcPage : public DeleteRowPage {
 public:
     static DeleteVetFeeHelpUcPage* create(var::Identity* identity);
     static void start(fabrication::EntryStart& start, var::Identity* identity);

@@ -287,10 +287,16 @@ private:
     com::Retained<adt::Set<CourseModules>> _courseModules;
 };
 
+// The delete asks the right of the unit's module grid. Without it "Confirm Delete" is greyed and
+// the delete refused (e::AccessDenied "Delete Unit Of Study"), since the page may be drawn after the
+// right went.
 class DeleteUnitOfStudyModulePage : public fabrication::DeletePage {
 public:
     static DeleteUnitOfStudyModulePage* create(var::Identity* identity);
     static void open(fabrication::Entry& grid, var::Identity* identity);
+
+    bool canDelete() override;
+    void refuseDelete() override;
 
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
