@@ -119,7 +119,15 @@ void BulkEventDeletePage::dealloc()
     DeletePage::dealloc();
 }
 
-bool BulkEventDeletePage::canDelete() { return eventTypeRights(itemOf(record.type, schema::EventType_)).drop == 0; }
+bool BulkEventDeletePage::canDelete() { return dropRight() == 0; }
+
+void BulkEventDeletePage::refuseDelete()
+{
+    refuseUnlessAllowed(dropRight(), "Delete", "BulkEvent");
+    DeletePage::refuseDelete();
+}
+
+int BulkEventDeletePage::dropRight() const { return eventTypeRights(itemOf(record.type, schema::EventType_)).drop; }
 
 void BulkEventDeletePage::writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {

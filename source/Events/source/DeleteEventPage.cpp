@@ -79,6 +79,12 @@ bool DeleteEventPage::mayDrop() const { return eventTypeRights(eventType()).drop
 
 bool DeleteEventPage::canDelete() { return !isBulkMember() && mayDrop(); }
 
+void DeleteEventPage::refuseDelete()
+{
+    refuseUnlessAllowed(eventTypeRights(eventType()).drop, "Delete", "Event");
+    DeletePage::refuseDelete();
+}
+
 void DeleteEventPage::beforeDelete(odbc::Transaction& transaction)
 {
     _placementLoaded = false;

@@ -294,10 +294,10 @@ int EditEventPage::reportToState() const
     return state.isNull() ? 0 : state.value();
 }
 
-bool EditEventPage::mayChange() const
+int EditEventPage::changeRight() const
 {
     const PermissionEntry& rights = eventTypeRights(eventType());
-    return (_wasAdding ? rights.add : rights.edit) == 0;
+    return _wasAdding ? rights.add : rights.edit;
 }
 
 bool EditEventPage::checkModulesIncluded()
@@ -1137,6 +1137,12 @@ bool EditEventPage::canSave()
     if (isBulkMember() || !_delegate || !mayChange())
         return false;
     return !isAdding() || _delegate->canSaveNew();
+}
+
+void EditEventPage::refuseSave()
+{
+    refuseUnlessAllowed(changeRight(), _wasAdding ? "Add" : "Edit", "Event");
+    EditPage::refuseSave();
 }
 
 void EditEventPage::afterStore()

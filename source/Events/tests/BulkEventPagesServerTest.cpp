@@ -15,6 +15,7 @@
 #include "Events/BulkEventPages.h"
 #include "Events/BulkWorkshopPage.h"
 #include "Events/EventsPages.h"
+#include "FailureText.h"
 #include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
@@ -251,12 +252,14 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     };
     ASSERT_EQ(counts(), "1|2|3");
 
-    // Without the drop right on training events "Confirm Delete" is greyed and deletes nothing.
+    // Without the drop right on training events "Confirm Delete" is greyed and a delete driven past
+    // it is refused, deleting nothing.
     denyEvent(CHOICE(EventType, training), false, true, false, false);
     com::Retained<BulkEventDeletePage> denied = BulkEventDeletePage::create(var::Identity::create(11));
     show(denied);
     EXPECT_EQ(linkState(*denied, "Confirm Delete"), "(Confirm Delete)");
-    denied->confirmDelete();
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete BulkEvent",
+              testing_support::failureText([&] { denied->confirmDelete(); }));
     pump();
     EXPECT_EQ(counts(), "1|2|3");
     denied->previousStep();

@@ -2,7 +2,7 @@
 // lines, the type, the date, the invoice number or placement, the subject and the module rows);
 // a placement commencement taking its Placement row with it, and a refusal there keeping both; a
 // bulk member shown as "Bulk %s" and never deleted; and "Confirm Delete" by the drop right of the
-// event's type.
+// event's type, a delete past it refused.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "Events/DeleteEventPage.h"
 #include "Events/EventsPages.h"
 #include "EventsTestSupport.h"
+#include "FailureText.h"
 #include "PageTextSupport.h"
 #include "ViewEventTestSupport.h"
 
@@ -168,27 +169,40 @@ TEST_P(DeleteEventPageServer, ABulkMemberCannotBeDeletedHere)
 }
 
 // "Confirm Delete" follows the drop right of the event's own type; the other rights and other
-// types' rights do not matter.
+// types' rights do not matter. A delete driven past the greyed link, on the page opened by name
+// without the right or left open as the right went, is refused and deletes nothing.
 TEST_P(DeleteEventPageServer, ConfirmDeleteFollowsTheDropRightOfTheType)
 {
     struct Case {
         framework::ModelOfChoiceItem* denied;
         bool drop, edit;
+        bool deniedWhileOpen;
         const char* state;
     } const cases[] = {
-        {CHOICE(EventType, comment), true, false, "(Confirm Delete)"},
-        {CHOICE(EventType, comment), false, true, "Confirm Delete"},
-        {CHOICE(EventType, invoice), true, false, "Confirm Delete"},
+        {CHOICE(EventType, comment), true, false, false, "(Confirm Delete)"},
+        {CHOICE(EventType, comment), true, false, true, "(Confirm Delete)"},
+        {CHOICE(EventType, comment), false, true, false, "Confirm Delete"},
+        {CHOICE(EventType, invoice), true, false, false, "Confirm Delete"},
     };
     for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.denied->name()->text()) + (each.drop ? " drop" : "") +
+                     (each.deniedWhileOpen ? " while open" : ""));
         grantRights(*application);
-        denyEvent(each.denied, false, each.drop, each.edit, false);
+        if (!each.deniedWhileOpen)
+            denyEvent(each.denied, false, each.drop, each.edit, false);
         const int event = addEvent(CHOICE(EventType, comment));
         DeleteEventPage& shown = open(event);
-        EXPECT_EQ(each.state, confirmState()) << each.denied->name()->text() << each.drop;
-        shown.confirmDelete();
+        if (each.deniedWhileOpen) {
+            denyEvent(each.denied, false, each.drop, each.edit, false);
+            shown.refresh();
+            pump();
+        }
+        EXPECT_EQ(each.state, confirmState());
+        const bool allowed = std::string(each.state) == "Confirm Delete";
+        EXPECT_EQ(allowed ? "" : "Access Denied\n - Access denied to: Delete Event",
+                  testing_support::failureText([&] { shown.confirmDelete(); }));
         pump();
-        EXPECT_EQ(std::string(each.state) == "Confirm Delete" ? "0" : "1", count("Event", event));
+        EXPECT_EQ(allowed ? "0" : "1", count("Event", event));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "Events/EnrolModule.h"
 #include "Events/EventsPages.h"
 #include "EventsTestSupport.h"
+#include "FailureText.h"
 #include "ViewEventTestSupport.h"
 #include "entries/FabricationApplication.h"
 #include "entries/MenuWriter.h"
@@ -606,26 +607,41 @@ TEST_P(EditEventPageServer, TheModuleSortPreferenceIsSharedByEveryEventPage)
 }
 
 // The type's rights: adding asks the add right, editing the edit right; denied, "Save Changes"
-// is greyed and a save does nothing. Types without a delegate are shown, never saved.
+// is greyed and a save driven past it, the right missing as the page opened or gone while it was
+// open, is refused in the right's words and writes nothing. Types without a delegate are shown,
+// never saved.
 TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
 {
     struct Rights {
         bool add;
         bool edit;
         bool adding;
+        bool deniedWhileOpen;
         const char* save;
     } const rights[] = {
-        {false, false, true, "Save Changes"},   {true, false, true, "(Save Changes)"},
-        {false, true, true, "Save Changes"},    {false, false, false, "Save Changes"},
-        {false, true, false, "(Save Changes)"}, {true, false, false, "Save Changes"},
+        {false, false, true, false, "Save Changes"},  {true, false, true, false, "(Save Changes)"},
+        {true, false, true, true, "(Save Changes)"},  {false, true, true, false, "Save Changes"},
+        {false, false, false, false, "Save Changes"}, {false, true, false, false, "(Save Changes)"},
+        {false, true, false, true, "(Save Changes)"}, {true, false, false, false, "Save Changes"},
     };
     for (const Rights& each : rights) {
-        denyEvent(CHOICE(EventType, comment), each.add, false, each.edit, false);
+        SCOPED_TRACE(::testing::Message() << "add " << each.add << " edit " << each.edit << " adding " << each.adding
+                                          << " while open " << each.deniedWhileOpen);
+        denyEvent(CHOICE(EventType, comment), each.add && !each.deniedWhileOpen, false,
+                  each.edit && !each.deniedWhileOpen, false);
         EditEventPage& edit =
             each.adding ? openNew(CHOICE(EventType, comment)) : openExisting(addEvent(CHOICE(EventType, comment)));
-        EXPECT_EQ(each.save, saveState()) << each.add << each.edit << each.adding;
+        if (each.deniedWhileOpen) {
+            denyEvent(CHOICE(EventType, comment), each.add, false, each.edit, false);
+            edit.refresh();
+            pump();
+        }
+        EXPECT_EQ(each.save, saveState());
         if (each.save[0] == '(') {
-            EXPECT_FALSE(edit.save());
+            const std::string events = single("select count(*) from [Event]");
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + (each.adding ? "Add Event" : "Edit Event"),
+                      testing_support::failureText([&] { edit.save(); }));
+            EXPECT_EQ(events, single("select count(*) from [Event]"));
             EXPECT_TRUE(edit.isAdding() ? edit.record.isNew() : true);
         }
         edit.discard();

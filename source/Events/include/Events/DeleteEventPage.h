@@ -5,8 +5,10 @@
 // or placement where it has one, its subject and its module rows.
 //
 // What it refuses: a member of a bulk event, which is deleted only with its bulk event, and any
-// event of a type whose drop right the signed-in user lacks; "Confirm Delete" is then greyed and
-// does nothing. A placement commencement takes its Placement row with it in the same
+// event of a type whose drop right the signed-in user lacks; "Confirm Delete" is then greyed, and
+// a delete asked for all the same does nothing for a bulk member and is refused without the right
+// (e::AccessDenied "Delete Event"), since the page may be reached by name or drawn after the right
+// went. A placement commencement takes its Placement row with it in the same
 // transaction, so that a failure there (another event still refers to the placement) keeps both.
 //
 // The event record, the placement record, the module query and its grid are members of the page;
@@ -74,6 +76,7 @@ public:
 
     // No bulk membership, and the drop right of the event's type.
     bool canDelete() override;
+    void refuseDelete() override;
     void beforeDelete(odbc::Transaction& transaction) override;
     void afterDeleteInTransaction(odbc::Transaction& transaction) override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;

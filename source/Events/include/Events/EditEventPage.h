@@ -9,7 +9,8 @@
 // Which events it refuses: a member of a bulk event is shown read-only and never saved; a type
 // without a delegate shows only its heading and that it cannot be edited here; a user without the
 // type's add right (adding) or edit right (editing) finds "Save Changes" greyed, and a save asked
-// for all the same does nothing.
+// for all the same (the page reached by name, or the right gone while it is open) is refused with
+// e::AccessDenied "Add Event" or "Edit Event", nothing written.
 //
 // The openers make the page and start it from the caller. The page retains its identities, type
 // variable, selection and template, and the delegate; the delegate holds plain pointers back.
@@ -222,6 +223,7 @@ public:
     void writeOptionsMenu(fabrication::MenuWriter& writer) override;
     void afterStore() override;
     bool canSave() override;
+    void refuseSave() override;
     void beforeSave(odbc::Transaction& transaction) override;
     void finish() override;
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
@@ -249,7 +251,9 @@ public:
     int reportToState() const;
     bool isBulkMember() const { return !record.bulk.isNull(); }
     // The signed-in user's right for what the page does (add a new event, edit this one).
-    bool mayChange() const;
+    bool mayChange() const { return changeRight() == 0; }
+    // That right of the event's type, 0 when allowed.
+    int changeRight() const;
 
     // One warning by the date check's rule: raised once (refusing the date, asking for the marker
     // to be written again), then refusing until acknowledged.
