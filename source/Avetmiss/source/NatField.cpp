@@ -162,6 +162,19 @@ bool allTextBytes(std::uint64_t word)
     return (below | above) == 0;
 }
 
+// How many of the first n bytes, whole words of eight, are printable ASCII before the first word
+// that is not.
+int textWordsLength(const char* data, int n)
+{
+    int at = 0;
+    for (std::uint64_t word; at + 8 <= n; at += 8) {
+        std::memcpy(&word, data + at, 8);
+        if (!allTextBytes(word))
+            break;
+    }
+    return at;
+}
+
 // The length of the bytes less their trailing blanks; most fields of a file are blank fill.
 int trimmedLength(const char* data, int n)
 {
@@ -634,13 +647,7 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
     const int n = width < line.length() ? width : line.length();
     const char* data = line.data();
     // Printable ASCII, nearly every byte of a file, is readable eight bytes at a time.
-    int i = 0;
-    for (std::uint64_t word; i + 8 <= n; i += 8) {
-        std::memcpy(&word, data + i, 8);
-        if (!allTextBytes(word))
-            break;
-    }
-    for (; i < n; ++i) {
+    for (int i = textWordsLength(data, n); i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
         if ((byte < 0x20 || byte > 0x7E) && !isReadableByte(byte)) {
             if (context) {
@@ -666,12 +673,9 @@ int NatField::plainTextLength(const NatLine& line, int width)
     static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
     const int n = width < line.length() ? width : line.length();
     const char* data = line.data();
-    int at = 0;
-    for (std::uint64_t word; at + 8 <= n; at += 8) {
-        std::memcpy(&word, data + at, 8);
-        if (!allTextBytes(word))
-            return -1;
-    }
+    int at = textWordsLength(data, n);
+    if (at + 8 <= n)
+        return -1;
     if (at < n) {
         if (line.length() - at >= 8) {
             // The last bytes with those of the next fields after them, which count as blanks.
