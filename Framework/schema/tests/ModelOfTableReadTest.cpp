@@ -70,6 +70,12 @@ TEST(ModelOfTableRead, TableElements)
             <boolean-field name="Beta"/></table>)",
          {"2:28: Name must start with a..z", "2:13: Name is missing"},
          "T 'T'/'T': _ordinal _created _modified alpha beta zeta"},
+        {"names of one first letter go by their later letters, a shorter name before its longer ones",
+         R"(<table name="T" modified="no"><boolean-field name="beta"/><boolean-field name="b"/>
+            <boolean-field name="bet"/><boolean-field name="be2"/><boolean-field name="ab"/><boolean-field name="be"/>
+            </table>)",
+         {},
+         "T 'T'/'T': _ordinal ab b be be2 bet beta"},
         {"table attributes",
          R"(<table name="A"/><table name="A"/><table name="State"/><table/><table name="lower"/>
             <table name="C" memory="maybe" colour="red" archived="yes"/>)",

@@ -114,7 +114,7 @@ public:
     // Once per table, after its name and flags are set.
     void addSystemFields();
     // A field (or key) enters in name order, after those of an equal name.
-    void addField(ModelOfTableField* field) { Fields::addSorted(field, &ModelOfTableField::compare); }
+    void addField(ModelOfTableField* field);
     void addUnique(ModelOfTableUnique* unique) { Uniques::addSorted(unique, &ModelOfTableUnique::compare); }
     void addIndex(ModelOfTableIndex* index) { Indexes::addSorted(index, &ModelOfTableIndex::compare); }
     // Affects stay in the order they were declared.
