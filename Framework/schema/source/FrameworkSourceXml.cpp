@@ -1,5 +1,8 @@
 #include "schema/FrameworkSourceXml.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "SchemaCommon.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
@@ -37,6 +40,31 @@ namespace {
 
 // The text of a source that is no attribute, without a string made for each.
 const com::String noText;
+
+// The names this thread read lately, by the place of the text they were read from: the XML reader
+// gives equal values one buffer, so a name met in every table (a field's, a referred table's) is
+// looked up in the atom table once for its buffer. The text is compared all the same, since a
+// freed buffer's place may hold another text later; a stale place is only ever compared.
+struct RecentNames {
+    static constexpr size_t Slots = 64;
+    char const* texts[Slots] = {};
+    com::Atom* names[Slots] = {};
+};
+
+thread_local RecentNames recentNames;
+
+com::Atom* internName(char const* characters, int length)
+{
+    const size_t slot = (reinterpret_cast<uintptr_t>(characters) >> 4) % RecentNames::Slots;
+    com::Atom* known = recentNames.names[slot];
+    if (recentNames.texts[slot] == characters && com::Atom::length(known) == length &&
+        std::memcmp(com::Atom::text(known), characters, size_t(length)) == 0)
+        return known;
+    com::Atom* name = com::Atom::intern(characters, length);
+    recentNames.texts[slot] = characters;
+    recentNames.names[slot] = name;
+    return name;
+}
 
 }  // namespace
 
@@ -184,7 +212,7 @@ com::Success* FrameworkSourceXml::validateName(com::Atom*& name, com::String con
         return error("Name must start with A..Z");
     if (!capital && !(characters[0] >= 'a' && characters[0] <= 'z'))
         return error("Name must start with a..z");
-    name = com::Atom::intern(characters, text.length());
+    name = internName(characters, text.length());
     return succeeded();
 }
 

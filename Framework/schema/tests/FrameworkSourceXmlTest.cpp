@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -367,6 +368,27 @@ TEST(FrameworkSourceXml, ReadingGoesOnAfterEachProblem)
         (std::vector<std::string>{"Test.xml @ 2:3: Expecting textual value", "Test.xml @ 3:3: Expecting textual value",
                                   "Test.xml @ 4:3: Expecting textual value"}),
         framework.errors());
+}
+
+// Names are remembered by the buffer they were read from: a buffer that holds another text by the
+// next read, as a freed one's place may, gives that text's name.
+TEST(FrameworkSourceXml, ANameReadFromABufferThatChangedIsTheNewText)
+{
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    xml::Item* element = schematest::readXml("<t/>")->first();
+    FrameworkSourceXml::At at(element);
+    com::String::Ref* ref = com::String::Ref::create(16);
+    const com::String text(ref);
+    for (const char* each : {"alpha", "bravo", "brave", "bra", "alpha", "alphabet"}) {
+        const int length = int(std::strlen(each));
+        std::memcpy(ref->characters(), each, size_t(length) + 1);
+        ref->setLength(length);
+        com::Atom* name = nullptr;
+        ASSERT_EQ(&com::Success::succeeded, at->validateName(name, text, false)) << each;
+        EXPECT_EQ(com::Atom::intern(each), name) << each;
+    }
+    EXPECT_TRUE(framework.errors().empty());
 }
 
 TEST(FrameworkSourceXml, TheItemThatGaveTheValueTakesTheLaterErrors)
