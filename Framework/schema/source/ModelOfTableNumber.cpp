@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableNumber.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "SchemaCommon.h"
@@ -58,7 +59,10 @@ com::Success* ModelOfTableNumber::readElement(ModelOfTable* table, FrameworkSour
     // Equal bounds make a range of one value.
     if (_minimum > _maximum)
         return error("Range minimum must be less than maximum");
-    _sample.format("%d", _maximum);
+    // Written without the formatter: a load reads a range for every number field of its files.
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, _maximum);
+    _sample = com::String(digits, int(written.ptr - digits));
     _range = true;
     return succeeded();
 }

@@ -139,12 +139,13 @@ TEST(ModelOfTableKinds, NumbersSequencesAndBooleans)
             <number-field name="b"><range maximum="7" minimum="7"/><range minimum="1" maximum="2"/></number-field>
             <number-field name="c"><range maximum="7"/></number-field><number-field name="d"/>
             <number-field name="e"><range minimum="9" maximum="3"/></number-field>
-            <number-field name="f"><range minimum="1" minimum2="2" maximum="x">t</range></number-field>)",
+            <number-field name="f"><range minimum="1" minimum2="2" maximum="x">t</range></number-field>
+            <number-field name="g"><range minimum="-90" maximum="-3"/></number-field>)",
          {"Range already set", "Range must contain minimum and maximum", "Range minimum must be less than maximum",
           "Unexpected attribute", "Invalid integer value", "Unexpected item"},
          "a range -5..10 width 2 sample 10; b range 7..7 width 1 sample 7; c no range width 1 sample 100000; "
          "d no range width 12 sample 100000; e no range width 1 sample 100000; f range 1..2147483647 width 1 sample "
-         "2147483647"},
+         "2147483647; g range -90..-3 width 3 sample -3"},
         {"sequences end a unique key",
          R"(<string-field name="g" length="5"><sample>x</sample><shortest length="1"/></string-field>
             <sequence-field name="one"/><sequence-field name="none"/><sequence-field name="two"/><sequence-field name="mid"/>
