@@ -122,7 +122,8 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     RawEnrolment::Funding* common = nullptr;
     if (_record.defaultFunding.isNull() && _fundingUsage->common(common) && common != nullptr) {
         _record.defaultFunding.setIdentity(common->record().identity());
-        _record.save(transaction);
+        // The column alone: the rest of the row and its funding rows were written just now.
+        _record.updateValue(transaction, _record.defaultFunding);
     }
     {
         // The new module enrolments go in together, a round trip for the enrolment rather than one
