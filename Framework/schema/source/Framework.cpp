@@ -1,5 +1,6 @@
 #include "schema/Framework.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 
 namespace framework {
@@ -67,6 +68,13 @@ bool Framework::findClassificationByName(ModelOfClassification*& classification,
     return found(classification, firstMatch<ModelOfClassification>(this, [&](ModelOfClassification* each) {
                      return each->name() == name;
                  }));
+}
+
+void Framework::addTable(ModelOfTable* table)
+{
+    Tables::addSorted(table, [](ModelOfTable const* each, ModelOfTable const* added) {
+        return schemacommon::compareNames(each->name(), added->name());
+    });
 }
 
 bool Framework::findTableByName(ModelOfTable*& table, com::Atom const* name) const

@@ -1,7 +1,5 @@
 #include "schema/ModelOfTable.h"
 
-#include <cstring>
-
 #include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
@@ -118,21 +116,8 @@ ModelOfTableSpecial* ModelOfTable::addSystemField(com::Atom* name, FrameworkType
 
 void ModelOfTable::addField(ModelOfTableField* field)
 {
-    // Every field of a framework file enters here, each walking the fields before its place: the
-    // names are compared in the walk itself, in com::Atom::compare's order (the null name first),
-    // rather than through a call per step, and most differ in their first letter.
-    com::Atom const* name = field->name();
-    char const* text = com::Atom::text(name);
-    Fields::addSorted(field, [name, text](ModelOfTableField const* each, ModelOfTableField const*) {
-        com::Atom const* other = each->name();
-        if (other == name)
-            return 0;
-        if (!other || !name)
-            return int(other != nullptr) - int(name != nullptr);
-        char const* otherText = com::Atom::text(other);
-        if (*otherText != *text)
-            return int(static_cast<unsigned char>(*otherText)) - int(static_cast<unsigned char>(*text));
-        return std::strcmp(otherText, text);
+    Fields::addSorted(field, [](ModelOfTableField const* each, ModelOfTableField const* added) {
+        return compareNames(each->name(), added->name());
     });
 }
 

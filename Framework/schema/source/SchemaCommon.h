@@ -32,6 +32,22 @@ inline bool namedAfter(com::Atom const* field, com::Atom const* other)
     return own[0] == first && std::memcmp(own + 1, theirs + 1, size_t(length - 1)) == 0;
 }
 
+// com::Atom::compare's order (the null name first) of a listed model's name against a new one's,
+// compared in place: a load places each of its tables and fields by walking those placed before,
+// and most names differ in their first letter.
+inline int compareNames(com::Atom const* listed, com::Atom const* name)
+{
+    if (listed == name)
+        return 0;
+    if (!listed || !name)
+        return int(listed != nullptr) - int(name != nullptr);
+    const char* listedText = com::Atom::text(listed);
+    const char* text = com::Atom::text(name);
+    if (*listedText != *text)
+        return int(static_cast<unsigned char>(*listedText)) - int(static_cast<unsigned char>(*text));
+    return std::strcmp(listedText, text);
+}
+
 // A name's words spaced as a title ("firstName" gives "First Name"), written straight from the
 // atom's text: a load titles every field it reads.
 inline com::String spacedWords(com::Atom const* name)

@@ -73,9 +73,10 @@ TEST(ModelOfTableRead, TableElements)
         {"names of one first letter go by their later letters, a shorter name before its longer ones",
          R"(<table name="T" modified="no"><boolean-field name="beta"/><boolean-field name="b"/>
             <boolean-field name="bet"/><boolean-field name="be2"/><boolean-field name="ab"/><boolean-field name="be"/>
-            </table>)",
+            </table><table name="Tb" modified="no"/><table name="Ta" modified="no"/><table name="Q" modified="no"/>)",
          {},
-         "T 'T'/'T': _ordinal ab b be be2 bet beta"},
+         "Q 'Q'/'Q': _ordinal\nT 'T'/'T': _ordinal ab b be be2 bet beta\nTa 'Ta'/'Ta': _ordinal\nTb 'Tb'/'Tb': "
+         "_ordinal"},
         {"table attributes",
          R"(<table name="A"/><table name="A"/><table name="State"/><table/><table name="lower"/>
             <table name="C" memory="maybe" colour="red" archived="yes"/>)",

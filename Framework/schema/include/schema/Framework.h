@@ -127,7 +127,7 @@ public:
         Classifications::addSorted(classification, &ModelOfClassification::compare);
     }
     void addFunction(ModelOfFunction* function) { Functions::addFirst(function); }
-    void addTable(ModelOfTable* table) { Tables::addSorted(table, &ModelOfTable::compare); }
+    void addTable(ModelOfTable* table);
     void addTableAliased(ModelOfTableAliased* aliased)
     {
         TablesAliased::addSorted(aliased, &ModelOfTableAliased::compare);
