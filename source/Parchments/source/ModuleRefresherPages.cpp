@@ -359,7 +359,7 @@ EditModuleRefresherPage* EditModuleRefresherPage::addWithModule(var::Identity* m
 }
 
 EditModuleRefresherPage::EditModuleRefresherPage(var::Identity* identity)
-    : EditPage(_refresher, moduleRefresherFamily().caption(RowFamily::EditTitle)), _module(*this, _refresher.module),
+    : EditRowPage(moduleRefresherFamily(), _refresher), _module(*this, _refresher.module),
       _shortName(*this, _refresher.shortName), _supersededBy(*this, _refresher.supersededBy),
       _refreshCount(*this, _refresher.refreshCount), _refreshType(*this, _refresher.refreshType),
       _includes(*this, _refresher.includes), _grid(*this)
@@ -370,7 +370,7 @@ EditModuleRefresherPage::EditModuleRefresherPage(var::Identity* identity)
 void EditModuleRefresherPage::dealloc()
 {
     _presetModule.clear();
-    EditPage::dealloc();
+    EditRowPage::dealloc();
 }
 
 void EditModuleRefresherPage::afterLoad()
@@ -410,14 +410,14 @@ qv::Page* EditModuleRefresherPage::pageFor(fabrication::Entry* entry, int action
     if (entry == &_supersededBy)
         return SelectModuleRefresherPage::create(_supersededBy.selectionAnswer(), _supersededBy.text(),
                                                  com::String("Superseded by {}"), false);
-    return EditPage::pageFor(entry, action, argument);
+    return EditRowPage::pageFor(entry, action, argument);
 }
 
 bool EditModuleRefresherPage::allowsNull(fabrication::Entry* entry)
 {
     if (entry == &_shortName)
         return true;
-    return EditPage::allowsNull(entry);
+    return EditRowPage::allowsNull(entry);
 }
 
 void EditModuleRefresherPage::afterStore()
@@ -440,13 +440,7 @@ ModuleRefresherAlter::Include* EditModuleRefresherPage::presentSelfInclude()
 
 // An include of the refresher itself (from an import or an older database) would stop every
 // letter run: the save waits until it is deleted.
-void EditModuleRefresherPage::beforeStore()
-{
-    const PermissionEntry& rights = moduleRefresherFamily().rights();
-    moduleRefresherFamily().refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit");
-}
-
-bool EditModuleRefresherPage::canSave() { return presentSelfInclude() == nullptr; }
+bool EditModuleRefresherPage::canSave() { return presentSelfInclude() == nullptr && EditRowPage::canSave(); }
 
 // ---- The view -----------------------------------------------------------------------------------
 
@@ -538,7 +532,7 @@ DeleteModuleRefresherPage* DeleteModuleRefresherPage::create(var::Identity* iden
 }
 
 DeleteModuleRefresherPage::DeleteModuleRefresherPage(var::Identity* identity)
-    : DeletePage(_refresher, moduleRefresherFamily().caption(RowFamily::DeleteTitle))
+    : DeleteRowPage(moduleRefresherFamily(), _refresher)
 {
     setIdentity(orNewRow(identity));
 }
@@ -564,11 +558,6 @@ void DeleteModuleRefresherPage::writeInUse(fabrication::SectWriter& section, fab
     section.heading(com::String::formatted(
         "Unable to delete while included in %d {ModuleRefresher|s} exist.",
         refresherCountOf(t::ModuleRefresherInclude, c::ModuleRefresherInclude_include, refresher)));
-}
-
-void DeleteModuleRefresherPage::beforeDelete(odbc::Transaction&)
-{
-    moduleRefresherFamily().refuseUnlessAllowed(moduleRefresherFamily().rights().drop, "Delete");
 }
 
 // ---- The names ----------------------------------------------------------------------------------

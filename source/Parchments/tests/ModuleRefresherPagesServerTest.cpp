@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "FailureText.h"
 #include "Modules/SelectModulePage.h"
 #include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/ParchmentsPages.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
-#include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvLink.h"
 
@@ -194,7 +194,7 @@ TEST_P(ModuleRefresherPagesServer, TheListIsNamedAndAModuleHasOneRefresher)
 }
 
 // Without the module rights the grid's add, edit and delete refuse, and the editor and the delete
-// page write nothing.
+// page grey their links, refuse and write nothing.
 TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
 {
     const int named = refresher(first, "'First Aid'");
@@ -208,18 +208,20 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     EXPECT_THROW(list.grid().editRecord(row), e::AccessDenied);
     EXPECT_THROW(list.grid().deleteRecord(row), e::AccessDenied);
 
+    // The editor and the delete page grey their links and refuse a save or delete driven past them.
     auto& editor = showPage(EditModuleRefresherPage::create(var::Identity::create(named)));
     editor.shortNameEntry().buffer().setString(com::String("Changed"));
-    EXPECT_THROW(editor.save(), e::AccessDenied);
+    EXPECT_EQ(nullptr, findLink("Save Changes")) << ::testing::PrintToString(menuLines());
+    EXPECT_FALSE(editor.canSave());
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit ModuleRefresher",
+              testing_support::failureText([&] { editor.save(); }));
     // The changed page is left without its question.
     editor.discard();
     pump();
-    // The delete page's confirmation is asked again inside the transaction.
     auto& remover = showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
-    {
-        odbc::Transaction transaction(application->alterCommand());
-        EXPECT_THROW(remover.beforeDelete(transaction), e::AccessDenied);
-    }
+    EXPECT_FALSE(remover.canDelete());
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete ModuleRefresher",
+              testing_support::failureText([&] { remover.confirmDelete(); }));
     EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
 }
 

@@ -7,8 +7,7 @@ DeleteRolePage* DeleteRolePage::create(var::Identity* identity)
     return com::autorelease(new DeleteRolePage(identity));
 }
 
-DeleteRolePage::DeleteRolePage(var::Identity* identity)
-    : DeletePage(_role, roleFamily().caption(RowFamily::DeleteTitle))
+DeleteRolePage::DeleteRolePage(var::Identity* identity) : DeleteRowPage(roleFamily(), _role)
 {
     setIdentity(orNewRow(identity));
 }
@@ -18,9 +17,4 @@ DeleteRolePage::~DeleteRolePage() = default;
 void DeleteRolePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeValueWithLabel(_role.name);
-}
-
-void DeleteRolePage::beforeDelete(odbc::Transaction&)
-{
-    roleFamily().refuseUnlessAllowed(roleFamily().rights().drop, "Delete");
 }

@@ -194,8 +194,7 @@ void EditRolePage::InheritGrid::rolesChosen(const adt::Set<unsigned int>& chosen
 EditRolePage* EditRolePage::create(var::Identity* identity) { return com::autorelease(new EditRolePage(identity)); }
 
 EditRolePage::EditRolePage(var::Identity* identity)
-    : EditPage(_role, roleFamily().caption(RowFamily::EditTitle)), _name(*this, _role.name),
-      _inherits(*this, _role.inherits), _grid(*this)
+    : EditRowPage(roleFamily(), _role), _name(*this, _role.name), _inherits(*this, _role.inherits), _grid(*this)
 {
     setIdentity(orNewRow(identity));
 }
@@ -205,7 +204,7 @@ EditRolePage::~EditRolePage() = default;
 void EditRolePage::dealloc()
 {
     _guard.reset();
-    EditPage::dealloc();
+    EditRowPage::dealloc();
 }
 
 void EditRolePage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
@@ -214,12 +213,6 @@ void EditRolePage::writeForm(fabrication::SectWriter& section, fabrication::Form
     form.closeBlock();
     section.subheading(com::String("{RoleInherit|s}"));
     section.writeGridEntry(_grid);
-}
-
-void EditRolePage::beforeStore()
-{
-    const PermissionEntry& rights = roleFamily().rights();
-    roleFamily().refuseUnlessAllowed(isAdding() ? rights.add : rights.edit, isAdding() ? "Add" : "Edit");
 }
 
 void EditRolePage::beforeSave(odbc::Transaction& transaction)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FailureText.h"
 #include "Roles/RolePages.h"
 #include "Roles/SelectRolePage.h"
 #include "RolesTestSupport.h"
@@ -120,22 +121,27 @@ TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
     select->cancel();
     pump();
 
-    // The editor and delete pages reached another way.
+    // The editor and delete pages reached another way: their links greyed, and the save or delete
+    // driven past them refused in the family's words.
     auto* adding = EditRolePage::create(nullptr);
     show(adding);
     adding->nameEntry().buffer().setString(com::String("New"));
-    EXPECT_THROW(adding->save(), e::AccessDenied);
+    EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
+    EXPECT_EQ("Access Denied\n - Access denied to: Add Role", testing_support::failureText([&] { adding->save(); }));
     adding->discard();
     pump();
     auto* editing = EditRolePage::create(var::Identity::create(editor));
     show(editing);
     editing->grid().rolesChosen(*rolestest::setOf({other}));
-    EXPECT_THROW(editing->save(), e::AccessDenied);
+    EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Role", testing_support::failureText([&] { editing->save(); }));
     editing->discard();
     pump();
     auto* remove = DeleteRolePage::create(var::Identity::create(other));
     show(remove);
-    EXPECT_THROW(remove->confirmDelete(), e::AccessDenied);
+    EXPECT_TRUE(menuHas("(Confirm Delete)")) << ::testing::PrintToString(menus());
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Role",
+              testing_support::failureText([&] { remove->confirmDelete(); }));
     EXPECT_EQ("2", roleCount());
     EXPECT_EQ("0", count("RoleInherit"));
 }

@@ -34,8 +34,8 @@ const RowFamily& unitOfStudyFamily() { return unitRows; }
 // ---- The editor -----------------------------------------------------------------------------------
 
 EditUnitOfStudyPage::EditUnitOfStudyPage(var::Identity* identity)
-    : EditPage(row, unitOfStudyFamily().caption(RowFamily::EditTitle)), codeEntry(*this, row.identifier),
-      nameEntry(*this, row.name), eftslEntry(*this, row.eftsl), fullFeeEntry(*this, row.tuitionFee),
+    : EditRowPage(unitOfStudyFamily(), row), codeEntry(*this, row.identifier), nameEntry(*this, row.name),
+      eftslEntry(*this, row.eftsl), fullFeeEntry(*this, row.tuitionFee),
       subsidisedFeeEntry(*this, row.tuitionFeeSubsidised), fieldOfEducationEntry(*this, row.fieldOfEducation)
 {
     setIdentity(identity);

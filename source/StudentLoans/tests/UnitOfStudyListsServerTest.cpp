@@ -360,6 +360,46 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
     EXPECT_EQ("0", count("UnitOfStudyHasModule"));
 }
 
+// The editor drawn without its right, reached so or left open as the right went: "Save Changes"
+// greyed, and the save driven past it refused in the unit's words, nothing written. The changed page
+// is left with its question answered.
+TEST_P(UnitOfStudyListsServer, TheEditorDrawnWithoutItsRightGreysSaveAndRefuses)
+{
+    struct Case {
+        const char* what;
+        int row;
+        bool add, edit;
+        bool deniedWhileOpen;
+        const char* refusal;
+    } const cases[] = {
+        {"an add reached", 0, true, false, false, "Add Unit Of Study"},
+        {"an edit reached", sales, false, true, false, "Edit Unit Of Study"},
+        {"an edit left open", sales, false, true, true, "Edit Unit Of Study"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (!each.deniedWhileOpen)
+            denyRights(schema::item::Entry_unitOfStudy, each.add, false, each.edit, false);
+        EditUnitOfStudyPage& editor = showPage(EditUnitOfStudyPage::create(var::Identity::create(each.row)));
+        fill(editor, "UOS301", "Marketing");
+        if (each.deniedWhileOpen) {
+            denyRights(schema::item::Entry_unitOfStudy, each.add, false, each.edit, false);
+            editor.refresh();
+            pump();
+        }
+        EXPECT_EQ("greyed", linkState("Save Changes")) << ::testing::PrintToString(menuLines());
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
+                  testing_support::failureText([&] { editor.save(); }));
+        editor.discard();
+        pump();
+        if (findLink("Discard Changes") != nullptr)
+            click("Discard Changes");
+        denyRights(schema::item::Entry_unitOfStudy, false, false, false, false);
+        EXPECT_EQ("0", count("UnitOfStudy", "[identifier] = 'UOS301'"));
+        EXPECT_EQ("Sales", single("select [name] from [UnitOfStudy] where [_identity] = " + id(sales)));
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(UnitOfStudyListsServer);
 
 }  // namespace unitofstudyliststest

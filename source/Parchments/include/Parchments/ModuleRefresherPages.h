@@ -137,10 +137,9 @@ private:
     ModuleRefresherGrid _grid;
 };
 
-// On `EditPage` itself, not `EditRowPage` (which greys "Save Changes" without the right and refuses
-// before the form's checks): the right is asked in beforeStore, when the save runs and before
-// anything is stored; the right does not grey "Save Changes", and a save without it is refused.
-class EditModuleRefresherPage : public fabrication::EditPage {
+// The family's editor: "Save Changes" greyed while the user may not add (or edit) modules, and the
+// save refused when the user may not now.
+class EditModuleRefresherPage : public EditRowPage {
 public:
     // One row of the include grid: the child it stands for, with its optional tick.
     class Include : public fabrication::EntryRecord<EditModuleRefresherPage> {
@@ -196,12 +195,10 @@ public:
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
-    // The module rights asked again.
-    void beforeStore() override;
     // A null short name becomes the empty text.
     void afterStore() override;
-    // Not while a present include names the refresher itself: the save is greyed and the form
-    // names the include.
+    // Not while a present include names the refresher itself (the save is greyed and the form
+    // names the include), nor without the right.
     bool canSave() override;
     ModuleRefresherAlter::Include* presentSelfInclude();
 
@@ -276,10 +273,9 @@ private:
     IncludedGrid _grid;
 };
 
-// On `DeletePage` itself, not `DeleteRowPage` (which greys "Confirm Delete" without the right): the
-// right is asked in beforeDelete, inside the transaction before anything is deleted; the right does
-// not grey "Confirm Delete", and a delete without it is refused.
-class DeleteModuleRefresherPage : public fabrication::DeletePage {
+// The family's delete page: "Confirm Delete" greyed while the user may not delete modules, and the
+// delete refused when the user may not now.
+class DeleteModuleRefresherPage : public DeleteRowPage {
 public:
     static DeleteModuleRefresherPage* create(var::Identity* identity);
 
@@ -287,7 +283,6 @@ public:
     // The three counts of the rows that still name the refresher, each written even when 0.
     void writeInUse(fabrication::SectWriter& section, fabrication::FormWriter& form,
                     const com::String& constraint) override;
-    void beforeDelete(odbc::Transaction& transaction) override;
 
     ModuleRefresherAlter& refresher() { return _refresher; }
 

@@ -37,10 +37,9 @@ class Link;
 // The roles as a family: the "role" entry's rights and the pages below.
 const RowFamily& roleFamily();
 
-// On `EditPage` itself, not `EditRowPage` (which greys "Save Changes" without the right and refuses
-// before the form's checks): the right is asked in beforeStore, when the save runs and before
-// anything is stored; the right does not grey "Save Changes", and a save without it is refused.
-class EditRolePage : public fabrication::EditPage {
+// The family's editor: "Save Changes" greyed while the user may not add (or edit), and the save
+// refused when the user may not now.
+class EditRolePage : public EditRowPage {
 public:
     // One row of the inheritance grid: the page and the child it stands for (which the role's
     // child list owns).
@@ -98,8 +97,6 @@ public:
     ~EditRolePage() override;
     void dealloc() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    // The add right for a new role, the edit right otherwise.
-    void beforeStore() override;
     // The guard opened, then asked again once the role and its rows are written.
     void beforeSave(odbc::Transaction& transaction) override;
     void afterSave(odbc::Transaction& transaction) override;
@@ -147,17 +144,15 @@ private:
     explicit ViewRolePage(std::int32_t identity);
 };
 
-// On `DeletePage` itself, not `DeleteRowPage` (which greys "Confirm Delete" without the right): the
-// right is asked in beforeDelete, inside the transaction before anything is deleted; the right does
-// not grey "Confirm Delete", and a delete without it is refused.
-class DeleteRolePage : public fabrication::DeletePage {
+// The family's delete page: "Confirm Delete" greyed while the user may not delete, and the delete
+// refused when the user may not now.
+class DeleteRolePage : public DeleteRowPage {
 public:
     // Autoreleased; the identity is retained.
     static DeleteRolePage* create(var::Identity* identity);
 
     ~DeleteRolePage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
-    void beforeDelete(odbc::Transaction& transaction) override;
 
     RoleAlter& role() { return _role; }
 

@@ -37,9 +37,9 @@ class Link;
 // The units of study as a family: the "unitOfStudy" entry's rights and the pages below.
 const RowFamily& unitOfStudyFamily();
 
-// Not on `EditRowPage`, whose refusals were in canSave: that is also asked while the menu is
-// written, so a page shown to a user without the right would fail as it is drawn.
-class EditUnitOfStudyPage : public fabrication::EditPage {
+// The family's editor: "Save Changes" greyed while the user may not add (or edit), and the save
+// refused in the unit's words when the user may not now.
+class EditUnitOfStudyPage : public EditRowPage {
 public:
     // By name: the number is the unit's identity (0 adds).
     static constexpr const char* FactoryName = "EditUnitOfStudyPage";
