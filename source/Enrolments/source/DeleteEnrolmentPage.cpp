@@ -10,6 +10,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcTransaction.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 
 // ---- The event grid -------------------------------------------------------------------------------
@@ -61,7 +62,7 @@ void DeleteEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
 void DeleteEnrolmentPage::EventGrid::viewRecord(var::Identity* identity)
 {
     if (linkRights().view != 0)
-        throw e::AccessDenied(com::String("View {Event}"));
+        throw e::AccessDenied(framework::localize(com::String("View {Event}")));
     if (identity != nullptr && identity->identity() != 0)
         ViewEventPage::open(*this, identity, dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
@@ -69,7 +70,7 @@ void DeleteEnrolmentPage::EventGrid::viewRecord(var::Identity* identity)
 void DeleteEnrolmentPage::EventGrid::deleteRecord(var::Identity* identity)
 {
     if (linkRights().remove != 0)
-        throw e::AccessDenied(com::String("Delete {Event}"));
+        throw e::AccessDenied(framework::localize(com::String("Delete {Event}")));
     if (identity != nullptr && identity->identity() != 0)
         DeleteEventPage::open(*this, identity);
 }

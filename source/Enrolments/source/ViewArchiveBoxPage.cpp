@@ -14,6 +14,7 @@
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "schema/Localize.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void ViewArchiveBoxPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter&
 void ViewArchiveBoxPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
     if (linkRights().view != 0)
-        throw e::AccessDenied(com::String("View {Enrolment}"));
+        throw e::AccessDenied(framework::localize(com::String("View {Enrolment}")));
     if (identity != nullptr && identity->identity() != 0)
         ViewEnrolmentPage::open(*this, identity, nullptr);
 }
@@ -129,7 +130,7 @@ std::int32_t ViewArchiveBoxPage::EnrolmentGrid::selectedEvent()
 void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 {
     if (archiveEventRights().add != 0)
-        throw e::AccessDenied(com::String("Add {Enrolment|s}"));
+        throw e::AccessDenied(framework::localize(com::String("Add {Enrolment|s}")));
     PageArguments arguments;
     arguments.number = _page.box();
     if (qv::Page* archive = PageFactories::makePage("ArchiveEnrolmentsPage", arguments))
@@ -139,7 +140,7 @@ void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 void ViewArchiveBoxPage::EnrolmentGrid::viewEventClicked(qv::Link*)
 {
     if (archiveEventRights().view != 0)
-        throw e::AccessDenied(com::String("View {Event}"));
+        throw e::AccessDenied(framework::localize(com::String("View {Event}")));
     if (const std::int32_t event = selectedEvent(); event != 0)
         ViewEventPage::open(*this, var::Identity::create(event), nullptr);
 }
@@ -147,7 +148,7 @@ void ViewArchiveBoxPage::EnrolmentGrid::viewEventClicked(qv::Link*)
 void ViewArchiveBoxPage::EnrolmentGrid::deleteEventClicked(qv::Link*)
 {
     if (archiveEventRights().drop != 0)
-        throw e::AccessDenied(com::String("Delete {Event}"));
+        throw e::AccessDenied(framework::localize(com::String("Delete {Event}")));
     if (const std::int32_t event = selectedEvent(); event != 0)
         DeleteEventPage::open(*this, var::Identity::create(event));
 }
@@ -227,14 +228,14 @@ void ViewArchiveBoxPage::startNamed(const char* name, bool stepBack)
 void ViewArchiveBoxPage::editClicked(qv::Link*)
 {
     if (boxRights().edit != 0)
-        throw e::AccessDenied(com::String("Edit {ArchiveBox}"));
+        throw e::AccessDenied(framework::localize(com::String("Edit {ArchiveBox}")));
     startNamed("EditArchiveBoxPage", false);
 }
 
 void ViewArchiveBoxPage::deleteClicked(qv::Link*)
 {
     if (boxRights().drop != 0)
-        throw e::AccessDenied(com::String("Delete {ArchiveBox}"));
+        throw e::AccessDenied(framework::localize(com::String("Delete {ArchiveBox}")));
     startNamed("DeleteArchiveBoxPage", true);
 }
 

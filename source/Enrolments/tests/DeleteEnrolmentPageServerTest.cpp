@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Application/Permissions.h"
 #include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/DeleteEnrolmentPage.h"
+#include "FailureText.h"
 #include "SentStatements.h"
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
@@ -154,6 +156,29 @@ TEST_P(DeleteEnrolmentPageServer, ModuleEnrolmentsRefuseAndAreListedWithTheEvent
     page.refresh();
     pump();
     EXPECT_FALSE(mentions(menuLines(), "Confirm Delete"));
+}
+
+// A listed event's links follow the rights on its type; one driven past its greyed link is refused
+// in the name the user reads, the table's placeholder filled, and deletes nothing.
+TEST_P(DeleteEnrolmentPageServer, AListedEventsLinkWithoutItsRightIsRefusedInTheTablesName)
+{
+    blockingRows();
+    PermissionTables::Rows rows;
+    rows.event.push_back(
+        {CHOICE(EventType, training), 1, Permission::Skip, Permission::Deny, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    DeleteEnrolmentPage& page = open();
+    page.confirmDelete();
+    pump();
+    highlightRows(page, page.eventGrid, {1});
+    const int induction = std::stoi(single("select min([_identity]) from [Event]"));
+    EXPECT_EQ("Access Denied\n - Access denied to: View Event",
+              testing_support::failureText([&] { page.eventGrid.viewRecord(var::Identity::create(induction)); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event",
+              testing_support::failureText([&] { page.eventGrid.deleteRecord(var::Identity::create(induction)); }));
+    pump();
+    EXPECT_EQ(fore(), &page);
+    EXPECT_EQ("2", count("Event"));
 }
 
 TEST_P(DeleteEnrolmentPageServer, AnyOtherFailureNamesTheEnrolment)

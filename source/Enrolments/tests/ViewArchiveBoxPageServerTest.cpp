@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/ArchiveEnrolmentsPage.h"
 #include "Enrolments/ViewArchiveBoxPage.h"
 #include "Events/ViewEventPage.h"
+#include "FailureText.h"
 #include "Lookups/ArchiveBoxPages.h"
 #include "Lookups/LookupsPages.h"
 #include "definition/schemaHandles.h"
@@ -226,6 +228,35 @@ TEST_P(ViewArchiveBoxPageServer, FromTheListTheViewEditsAndDeletesThroughTheBoxP
     pump();
     EXPECT_EQ("0", single("select count(*) from [ArchiveBox] where [_identity] = " + std::to_string(empty)));
     EXPECT_EQ(list.get(), fore()) << joinedDocument();
+}
+
+// An action driven past its greyed link is refused in the names the user reads, the tables'
+// placeholders filled, and opens nothing.
+TEST_P(ViewArchiveBoxPageServer, AnActionWithoutItsRightIsRefusedInTheTablesNames)
+{
+    const auto skip = Permission::Skip, deny = Permission::Deny;
+    struct Case {
+        Permission add, drop, view;
+        void (*action)(ViewArchiveBoxPage::EnrolmentGrid&);
+        const char* refused;
+    } const cases[] = {
+        {deny, skip, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.addClicked(); }, "Add Enrolments"},
+        {skip, skip, deny, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.viewEventClicked(); }, "View Event"},
+        {skip, deny, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.deleteEventClicked(); }, "Delete Event"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.refused);
+        PermissionTables::Rows rows;
+        rows.event.push_back({CHOICE(EventType, archiveBox), 1, each.add, each.drop, skip, each.view});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+        ViewArchiveBoxPage& page = open(1);
+        historical(page, true);
+        highlightRows(page, page.grid, {1});
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refused,
+                  testing_support::failureText([&] { each.action(page.grid); }));
+        pump();
+        EXPECT_EQ(fore(), &page);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ViewArchiveBoxPageServer);
