@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/CourseModulePages.h"
 #include "Events/EditEventTrain.h"
@@ -346,6 +347,22 @@ void BulkEventEditPage::dealloc()
 {
     _loader.reset(BulkEventEditLoader::Scope());
     EntryPage::dealloc();
+}
+
+int BulkEventEditPage::changeRight()
+{
+    const PermissionEntry& rights = eventTypeRights(_eventType);
+    return isAdding() ? rights.add : rights.edit;
+}
+
+// Without the right "Save Changes" is greyed; a save that reaches here anyway (the page opened by
+// name, or the right gone while it was open) writes neither the bulk row nor any student's event.
+bool BulkEventEditPage::canSave() { return changeRight() == 0; }
+
+void BulkEventEditPage::refuseSave()
+{
+    refuseUnlessAllowed(changeRight(), isAdding() ? "Add" : "Edit", "BulkEvent");
+    EditPage::refuseSave();
 }
 
 void BulkEventEditPage::afterLoad()

@@ -15,6 +15,7 @@
 #include "Courses/CourseModulePages.h"
 #include "Events/BulkEventEditPage.h"
 #include "Events/EventsPages.h"
+#include "FailureText.h"
 #include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
@@ -288,6 +289,63 @@ TEST_P(BulkEventEditServer, EditingKeepsStoredEventsAndDeletesUntickedOnes)
     EXPECT_EQ(rows("select e.[enrolment], me.[moduleEnrolment] from [Event] e join [ModuleEvent] me on me.[event] = "
                    "e.[_identity] where e.[bulk] = 7"),
               std::vector<std::string>{"2|22"});
+}
+
+// "Save Changes" follows the training type's add right when adding and its edit right when
+// editing; a save driven past it, the right missing as the page opened or gone while it was open,
+// is refused in the right's words and writes neither the bulk row nor any student's event.
+TEST_P(BulkEventEditServer, SaveFollowsTheTypesAddOrEditRight)
+{
+    const std::string trained = item(CHOICE(ModuleEventType, trained));
+    storedBulkEvent(7);
+    const int event = addEvent(CHOICE(EventType, training), {{"bulk", "7"}}, 1);
+    insert(schema::table::ModuleEvent,
+           {{"event", std::to_string(event)}, {"moduleEnrolment", "21"}, {"type", trained}});
+    const std::string stored = "select (select count(*) from [BulkEvent]), (select count(*) from [Event]), (select "
+                               "count(*) from [ModuleEvent])";
+    const std::vector<std::string> before = rows(stored);
+    struct Case {
+        bool adding, add, edit, deniedWhileOpen;
+        const char* save;
+    } const cases[] = {
+        {true, true, false, false, "(Save Changes)"}, {true, true, false, true, "(Save Changes)"},
+        {true, false, true, false, "Save Changes"},   {false, false, true, false, "(Save Changes)"},
+        {false, false, true, true, "(Save Changes)"}, {false, true, false, false, "Save Changes"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message() << "adding " << each.adding << " add " << each.add << " edit " << each.edit
+                                          << " while open " << each.deniedWhileOpen);
+        viewtest::grantRights(*application);
+        if (!each.deniedWhileOpen)
+            denyEvent(CHOICE(EventType, training), each.add, false, each.edit, false);
+        identity = var::Identity::create(0);
+        BulkEventEditPage& edited = each.adding ? adding(false, CHOICE(ModuleEventType, trained)) : editing(7);
+        ASSERT_TRUE(edited.loaded());
+        if (each.adding) {
+            bool keep = true;
+            edited.moduleGrid().moduleReturned(nullptr, var::Identity::create(1), keep);
+            pump();
+            dateAndSubject();
+        } else {
+            ASSERT_NE(row(21), nullptr);
+            row(21)->child().record().setPresent(false);
+        }
+        if (each.deniedWhileOpen) {
+            denyEvent(CHOICE(EventType, training), each.add, false, each.edit, false);
+            rebuild();
+        }
+        EXPECT_EQ(each.save, fieldState(edited.makeActionMenu(), "Save Changes"));
+        if (each.save[0] == '(') {
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") +
+                          (each.adding ? "Add BulkEvent" : "Edit BulkEvent"),
+                      testing_support::failureText([&] { edited.save(); }));
+            pump();
+            EXPECT_EQ(before, rows(stored));
+        }
+        edited.discard();
+        pump();
+    }
+    viewtest::grantRights(*application);
 }
 
 // A stored event holding two module events of one module (the module enrolled twice, one since

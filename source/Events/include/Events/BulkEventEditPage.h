@@ -205,6 +205,12 @@ public:
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool check() override;
+    bool canSave() override;
+    void refuseSave() override;
+
+    // The signed-in user's right on events of the bulk event's type for what the page does (add
+    // the bulk event, edit it), 0 when allowed.
+    int changeRight();
 
     // The module's item, made when at least one module enrolment of it matches; none otherwise.
     // The pickers' additions query on the application's commands, on the GUI thread.
