@@ -233,6 +233,23 @@ void DeleteVetFeeHelpUcPage::startFromView(qv::Page& view, var::Identity* identi
 void DeleteVetFeeHelpUcPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeValueWithLabel(record.date);
+    if (!isLatest())
+        form.writeText(framework::localize(com::String(NotLatest)));
+}
+
+bool DeleteVetFeeHelpUcPage::canDelete() { return DeleteRowPage::canDelete() && isLatest(); }
+
+void DeleteVetFeeHelpUcPage::refuseDelete()
+{
+    DeleteRowPage::refuseDelete();
+    if (!isLatest())
+        throw e::Failure(framework::localize(com::String(NotLatest)));
+}
+
+bool DeleteVetFeeHelpUcPage::isLatest()
+{
+    LatestVetFeeHelpUc latest;
+    return latest.find(nullptr) && latest.identity() == record.identity();
 }
 
 // ---- The view -----------------------------------------------------------------------------------

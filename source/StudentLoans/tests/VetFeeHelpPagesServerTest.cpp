@@ -15,6 +15,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "ExportTestSupport.h"
+#include "FailureText.h"
 #include "HepcatServerFixture.h"
 #include "PageTextSupport.h"
 #include "StudentLoans/NoticePages.h"
@@ -22,6 +23,7 @@
 #include "StudentLoans/VetFeeHelpPage.h"
 #include "StudentLoans/VetFeeHelpUcPages.h"
 #include "core/comException.h"
+#include "schema/Localize.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageController.h"
 #include "values/comCalendar.h"
@@ -317,15 +319,23 @@ TEST_P(VetFeeHelpPagesServer, OnlyTheLatestIsCheckedAgainOrDeleted)
     EXPECT_EQ("0", count("[VetFeeHelpUcUnitOfStudy] where [submission] = " + id(april)));
     EXPECT_NE(&latest, fore());
 
-    // The next one names it: the earlier submission is in use.
+    // The next one names it: the earlier submission's delete page says why it may not go and
+    // greys "Confirm Delete", and a delete driven past it is refused in the same words.
     const int may = submission("2019-05-31", march);
     EXPECT_NE(0, may);
-    auto& inUse = showPage(DeleteVetFeeHelpUcPage::create(var::Identity::create(march)));
-    click("Confirm Delete");
+    auto& earlierDelete = showPage(DeleteVetFeeHelpUcPage::create(var::Identity::create(march)));
+    const std::string notLatest = framework::localize(com::String(DeleteVetFeeHelpUcPage::NotLatest)).text();
+    EXPECT_TRUE(lineHas(document(), notLatest)) << ::testing::PrintToString(document());
+    EXPECT_EQ("greyed", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
+    EXPECT_EQ(notLatest, testing_support::failureText([&] { earlierDelete.confirmDelete(); }));
     pump();
-    EXPECT_TRUE(lineHas(document(), "Record in use by")) << ::testing::PrintToString(document());
     EXPECT_EQ("1", count("[VetFeeHelpUc] where [_identity] = " + id(march)));
-    EXPECT_EQ(&inUse, fore());
+    EXPECT_EQ(&earlierDelete, fore());
+
+    // The latest's own page neither says it nor greys the link.
+    showPage(DeleteVetFeeHelpUcPage::create(var::Identity::create(may)));
+    EXPECT_FALSE(lineHas(document(), notLatest)) << ::testing::PrintToString(document());
+    EXPECT_EQ("on", linkState("Confirm Delete")) << ::testing::PrintToString(menuLines());
 }
 
 // Without the "vetFeeHelp" rights, each action of the list and the view is refused when it runs,

@@ -146,7 +146,15 @@ public:
     // From the submission's own view: the view steps back once the delete completes.
     static void startFromView(qv::Page& view, var::Identity* identity);
 
+    // Only the latest submission may go: one before it is named by the next as its previous, and
+    // the chain would lose its link. Any other shows why and greys "Confirm Delete"; a delete
+    // driven past it is refused with the same words, nothing deleted.
+    static constexpr const char* NotLatest = "Only the latest {VetFeeHelpUc} may be deleted.";
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    bool canDelete() override;
+    void refuseDelete() override;
+    // Whether the submission is the latest, read from the database.
+    bool isLatest();
 
     VetFeeHelpUcAlter record;
     VetFeeHelpUcUnitOfStudyAlter row;
