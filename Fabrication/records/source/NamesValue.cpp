@@ -224,23 +224,61 @@ int leadingWord(const Names& names)
     return lead;
 }
 
-// " and " a test, for each word but the leading one, that the person of the PersonNames row named
-// by the owner has a word beginning with it. Scalar sub-selects rather than "exists" or a join:
-// both servers would turn an "exists" into a join that first reads every person of the word, and
-// PostgreSQL joins a person's few word rows to every word its pattern matches, read whole, where
-// each word row's own word is one look-up by its identity.
-void appendOtherWords(com::String& text, const Names& names, int lead, std::int32_t dbmsKind, const char* owner)
+// Whether the names a PersonNames row keeps beside its word can be tested in the statement: the
+// products whose functions the test uses.
+bool testsNames(std::int32_t dbmsKind) { return dbmsKind == odbc::MySql || dbmsKind == odbc::PostgreSql; }
+
+// " and " the names the PersonNames row keeps hold the word somewhere. A word is a run of letters
+// of the names (Names), so a person whose names do not contain it cannot have it: the test drops
+// most persons on the row already read, before the look-ups of their words, and decides nothing
+// alone.
+void appendNamesContain(com::String& text, const com::String& word, std::int32_t dbmsKind)
+{
+    text.appendText(" and ");
+    appendLikeIgnoringCase(text, dbmsKind,
+                           "concat_ws(' ', [PersonNames].[surname], [PersonNames].[givenName], "
+                           "[PersonNames].[middleNames])",
+                           com::String::formatted("'%%%s%%'", word.text()).cString());
+}
+
+// " and " a test, for each word but the leading one, that the person of the PersonNames row has a
+// word beginning with it, after the test that its names contain the word. Scalar sub-selects
+// rather than "exists" or a join: both servers would turn an "exists" into a join that first reads
+// every person of the word, and PostgreSQL joins a person's few word rows to every word its
+// pattern matches, read whole, where each word row's own word is one look-up by its identity.
+void appendOtherWords(com::String& text, const Names& names, int lead, std::int32_t dbmsKind)
 {
     for (int index = 0; index < names.count(); ++index) {
         if (index == lead)
             continue;
-        text.appendFormat(" and (select 1 from [PersonNames] [_n%d] where [_n%d].[person] = %s and (select 1 from "
-                          "[Word] [_w%d] where [_w%d].[_identity] = [_n%d].[word] and ",
-                          index, index, owner, index, index, index);
+        if (testsNames(dbmsKind))
+            appendNamesContain(text, names.word(index), dbmsKind);
+        text.appendFormat(" and (select 1 from [PersonNames] [_n%d] where [_n%d].[person] = [PersonNames].[person] "
+                          "and (select 1 from [Word] [_w%d] where [_w%d].[_identity] = [_n%d].[word] and ",
+                          index, index, index, index, index);
         appendLikeIgnoringCase(text, dbmsKind, com::String::formatted("[_w%d].[word]", index).cString(),
                                com::String::formatted("'%s%%'", names.word(index).text()).cString());
         text.appendText(") is not null limit 1) is not null");
     }
+}
+
+// "select [PersonNames].[person]" and the given columns "from [PersonNames]" of the rows of one
+// head whose word begins with the leading word and whose person has every other word.
+void appendRowsOfHead(com::String& text, const Names& names, int lead, const com::String& head, std::int32_t dbmsKind,
+                      const char* columns)
+{
+    // A head holds letters alone (Names::head), as the words do.
+    text.appendFormat("select [PersonNames].[person]%s from [PersonNames] where [PersonNames].[head] = '%s'", columns,
+                      head.text());
+    const com::String& word = names.word(lead);
+    if (word.length() > Names::HeadLength) {
+        appendNamesContain(text, word, dbmsKind);
+        text.appendText(" and (select 1 from [Word] where [Word].[_identity] = [PersonNames].[word] and ");
+        appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]",
+                               com::String::formatted("'%s%%'", word.text()).cString());
+        text.appendText(") is not null");
+    }
+    appendOtherWords(text, names, lead, dbmsKind);
 }
 
 }  // namespace
@@ -255,9 +293,11 @@ void NamesValue::writePersonsOfWords(com::String& text, const Names& names, cons
     // table; an array's elements it takes for few, and looks each row up by its key.
     const bool array = dbmsKind == odbc::PostgreSql;
     text.appendFormat(array ? "%s = any(array(" : "%s in (", person);
+    // The word index reads the rows of the word alone, where its head's range would read those of
+    // every word that begins like it (twenty times as many for "smith" among the bench's names).
     appendOwnersOfWord(text, dbmsKind, PersonNameWords,
                        com::String::formatted("'%s%%'", names.word(lead).text()).text());
-    appendOtherWords(text, names, lead, dbmsKind, "[PersonNames].[person]");
+    appendOtherWords(text, names, lead, dbmsKind);
     text.appendText(array ? "))" : ")");
 }
 
@@ -272,19 +312,9 @@ namespace {
 void appendHeadRows(com::String& text, const Names& names, int lead, const com::String& head, std::int32_t dbmsKind,
                     bool withNames)
 {
-    text.appendText("select [PersonNames].[person]");
-    if (withNames)
-        text.appendText(", [PersonNames].[surname], [PersonNames].[givenName], [PersonNames].[middleNames]");
-    // A head holds letters alone (Names::head), as the words do.
-    text.appendFormat(" from [PersonNames] where [PersonNames].[head] = '%s'", head.text());
-    const com::String& word = names.word(lead);
-    if (word.length() > Names::HeadLength) {
-        text.appendText(" and (select 1 from [Word] where [Word].[_identity] = [PersonNames].[word] and ");
-        appendLikeIgnoringCase(text, dbmsKind, "[Word].[word]",
-                               com::String::formatted("'%s%%'", word.text()).cString());
-        text.appendText(") is not null");
-    }
-    appendOtherWords(text, names, lead, dbmsKind, "[PersonNames].[person]");
+    appendRowsOfHead(text, names, lead, head, dbmsKind,
+                     withNames ? ", [PersonNames].[surname], [PersonNames].[givenName], [PersonNames].[middleNames]"
+                               : "");
     text.appendText(" order by [PersonNames].[surname], [PersonNames].[givenName], [PersonNames].[middleNames], "
                     "[PersonNames].[person]");
 }

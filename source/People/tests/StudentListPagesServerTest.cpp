@@ -137,6 +137,9 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
     const int smithers = student("S001", "Smithers", "Mary", "Ann");
     const int coded = student("ASMI2", "Jones", "Ann");
     const int brown = student("S004", "Brown", "Paul", "Annan");
+    // Names that hold "smith" or "john" inside a word and begin none with it.
+    const int smiley = student("T1", "Goldsmith", "Smiley");
+    const int littlejohn = student("T2", "Smith", "Littlejohn");
     archive(brown);
     SearchStudentsPage& search = showPage(SearchStudentsPage::create());
     struct Case {
@@ -145,14 +148,21 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
         std::vector<int> expected;
     };
     for (const Case& each : {
-             Case{"", "1 = 1", {coded, smithers, smith, brown}},
-             Case{"smi", "lower([Student].[identifier]) like '%smi%' or " + hasWord("smi"), {coded, smithers, smith}},
+             Case{"", "1 = 1", {coded, smithers, smith, brown, smiley, littlejohn}},
+             Case{"smi",
+                  "lower([Student].[identifier]) like '%smi%' or " + hasWord("smi"),
+                  {coded, smithers, smith, smiley, littlejohn}},
              Case{"ann", "lower([Student].[identifier]) like '%ann%' or " + hasWord("ann"), {coded, smithers, brown}},
              Case{"ann smi", hasWord("ann") + " and " + hasWord("smi"), {smithers}},
              Case{"John Smith", hasWord("john") + " and " + hasWord("smith"), {smith}},
              // An identifier's trigrams find it wherever the text stands in it.
              Case{"mI2", "lower([Student].[identifier]) like '%mi2%' or " + hasWord("mi"), {coded}},
-             Case{"S00", "lower([Student].[identifier]) like '%s00%' or " + hasWord("s"), {smithers, smith, brown}},
+             Case{"S00",
+                  "lower([Student].[identifier]) like '%s00%' or " + hasWord("s"),
+                  {smithers, smith, brown, smiley, littlejohn}},
+             Case{"smith",
+                  "lower([Student].[identifier]) like '%smith%' or " + hasWord("smith"),
+                  {smithers, smith, littlejohn}},
          }) {
         SCOPED_TRACE(each.typed);
         // Enter on typed text refreshes the page: the grid shows the matches.
@@ -163,11 +173,11 @@ TEST_P(StudentListServer, TheSearchFindsWhatAHandWrittenSelectFinds)
     }
     // The grid counts what it found; archived students are listed until the tick is taken off.
     enter(search, search.studentEntry(), "");
-    EXPECT_TRUE(mentions(document(), ", 4 records.")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(), ", 6 records.")) << ::testing::PrintToString(document());
     search.grid().archivedTick().setTicked(false);
     search.refresh();
     pump();
-    EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(mentions(document(), ", 5 records.")) << ::testing::PrintToString(document());
 
     // A picked student opens its view on top, with no context.
     pickAndEnter(search, search.studentEntry(), smithers);

@@ -671,15 +671,17 @@ TEST_P(PersonServer, TheFirstPageOfASearchHoldsThePlainConditionsRowsInItsOrder)
         };
         const std::string m = mark.substr(0, 2);
         auto expectTheSame = [&](const char* when) {
-            const std::vector<std::string> searches = {
-                "vq",      "VQA",      "vqab" + m, "vqa" + mark,        "vq jo", "jo" + m + " vqm",
-                "vqa joh", "vq ja jx", "vqz",      "zy" + mark + " ja", "j v",   "vqm nothing" + mark};
+            const std::vector<std::string> searches = {"vq", "VQA", "vqab" + m, "vqa" + mark, "vq jo",
+                                                       "jo" + m + " vqm", "vqa joh", "vq ja jx", "vqz",
+                                                       "zy" + mark + " ja", "j v", "vqm nothing" + mark,
+                                                       // Inside every "Vqa" and "Ja" name, and at the start of none.
+                                                       "vqa a" + m};
             for (const std::string& typed : searches) {
                 for (int rows : {10, 100}) {
                     SCOPED_TRACE(std::string(when) + ": " + typed + ", " + std::to_string(rows) + " rows");
                     const std::vector<std::string> plain = page(typed, rows, false);
                     EXPECT_EQ(plain, page(typed, rows, true));
-                    if (typed.rfind("vqm nothing", 0) != 0) {
+                    if (typed.rfind("vqm nothing", 0) != 0 && typed != "vqa a" + m) {
                         EXPECT_FALSE(plain.empty());
                     }
                 }

@@ -81,7 +81,8 @@ public:
     // ...))" on PostgreSQL, whose planner then expects few rows): the rows whose
     // person (the column given, qualified) has every word. The persons of the longest word, the one
     // likely to have fewest, are read from the word index and each is tested for the others in
-    // turn, so that a common word's persons are never all read.
+    // turn, first by the names its row keeps, so that a common word's persons are never all read
+    // and a person whose names cannot hold a word costs no look-up of its words.
     static void writePersonsOfWords(com::String& text, const Names& names, const char* person, std::int32_t dbmsKind);
 
     // The Value face: null with the family name; the three equalities in turn.
