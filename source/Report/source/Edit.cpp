@@ -407,9 +407,16 @@ void DeleteReportPage::writeQuestion(fabrication::SectWriter&, fabrication::Form
     form.writeValueWithLabel(_report.name);
 }
 
-void DeleteReportPage::beforeDelete(odbc::Transaction& transaction)
+bool DeleteReportPage::canDelete() { return reportRights().drop == 0; }
+
+void DeleteReportPage::refuseDelete()
 {
     refuseUnless(reportRights().drop, "Delete");
+    DeletePage::refuseDelete();
+}
+
+void DeleteReportPage::beforeDelete(odbc::Transaction& transaction)
+{
     // The catalogue keeps a built-in report and its versions current: deleting them from a picker
     // would only lose them until the next download.
     if (_report.builtin.isPresent())

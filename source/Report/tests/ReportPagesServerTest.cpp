@@ -627,6 +627,41 @@ TEST_P(ReportPagesServer, DeleteTakesEveryVersionAndRefusesABuiltInReport)
     EXPECT_EQ(stored("select [name] from [Report]"), (Lines{"Certificate"}));
 }
 
+// Without the delete right on reports, a report's delete page reached so or left open as the
+// right went is drawn with "Confirm Delete" greyed, and a delete driven past it is refused, the
+// report and its versions kept.
+TEST_P(ReportPagesServer, AReportsDeleteDrawnWithoutTheDeleteRightGreysItsLinkAndRefuses)
+{
+    const int letter = report("Letter", 1);
+    ask(version(letter, "2021-01-01 09:00:00", "Current", true), "Note");
+    auto denyDelete = [&] {
+        PermissionTables::Rows rows;
+        rows.entry.push_back(
+            {schema::item::Entry_report, 1, Permission::Skip, Permission::Deny, Permission::Skip, Permission::Skip});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    };
+    for (const bool deniedWhileOpen : {false, true}) {
+        SCOPED_TRACE(deniedWhileOpen ? "left open" : "reached");
+        viewtest::grantRights(*application);
+        if (!deniedWhileOpen)
+            denyDelete();
+        com::Retained<DeleteReportPage> remove = DeleteReportPage::create(var::Identity::create(letter));
+        show(remove);
+        if (deniedWhileOpen) {
+            EXPECT_EQ("Confirm Delete", link("Confirm Delete"));
+            denyDelete();
+            remove->refresh();
+            pump();
+        }
+        EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
+        EXPECT_EQ("Access Denied\n - Access denied to: Delete Report",
+                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        pump();
+        EXPECT_EQ(counts(), "1/1/1");
+    }
+    viewtest::grantRights(*application);
+}
+
 // A version's delete asks the edit right on reports, as the versions grid does. Without it, the
 // page reached so or left open as the right went is drawn with "Confirm Delete" greyed, and a
 // delete driven past the link is refused, the version kept.

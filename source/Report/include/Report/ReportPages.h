@@ -204,7 +204,11 @@ public:
 
     ~DeleteReportPage() override;
     void dealloc() override;
-    // Refuses a built-in report and a user without the delete right; no version stays current.
+    // Without the delete right on reports "Confirm Delete" is greyed, and a delete driven past it
+    // is refused before anything runs.
+    bool canDelete() override;
+    void refuseDelete() override;
+    // Refuses a built-in report; no version stays current.
     void beforeDelete(odbc::Transaction& transaction) override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 
