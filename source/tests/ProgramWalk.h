@@ -343,7 +343,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (visibleWindows() != std::vector<std::string>{last} && std::chrono::steady_clock::now() < end)
             pause(100);
-        if (visibleWindows() != std::vector<std::string>{last} || !platform::system::kill(programs[program], 0))
+        if (visibleWindows() != std::vector<std::string>{last} || !platform::processRuns(programs[program]))
             return -2;
         return exitThroughFileMenu(program, last);
     }
