@@ -4,7 +4,9 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -14,18 +16,32 @@
 #include "archives/archiveName.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
+#include "io/comMemoryStream.h"
 
 using namespace zip;
 
-// A piece of an entry as a worker deflated it (out of the anonymous namespace: the entry's sink,
-// a friend of the writer, holds them).
+// A piece of an entry on its way through a worker (out of the anonymous namespace: the entry's
+// sink, a friend of the writer, holds them). The worker is handed the piece's address, never the
+// piece: a task that std::async cannot start on a thread of its own has already been moved from
+// when it is run on the writer's thread instead, and a moved-from piece would be deflated empty.
 namespace zip {
 struct DeflatedPiece {
+    // The bytes deflated and the 32 KiB of input before them: views into `input` and `before`
+    // where the piece was copied in, or into the caller's bytes where they stay in place.
+    std::string_view data;
+    std::string_view window;
+    bool last = false;
+    std::string input;
+    std::string before;
+    // The output, of which the first `size` bytes are the piece's; never shrunk, so that a piece
+    // that reuses it writes into memory already there.
     std::string bytes;
+    size_t size = 0;
+    uint32_t crc = 0;
     int status = Z_OK;
     int dataType = Z_UNKNOWN;
-    // The piece's input, handed back with it for the next piece to fill.
-    std::string input;
+    // Last, so that it is destroyed first: destroying it waits for the worker.
+    std::future<void> done;
 };
 }  // namespace zip
 
@@ -53,6 +69,8 @@ void putZip64Extra(uint8_t* extra, uint64_t uncompressed, uint64_t compressed)
     put64(extra + 12, compressed);
 }
 
+const Bytef* zlibBytes(std::string_view bytes) { return reinterpret_cast<const Bytef*>(bytes.data()); }
+
 // An entry of more than a piece is deflated a piece at a time on worker threads: each piece is
 // a raw deflate stream of its own, primed with the 32 KiB of input before it and, but for the
 // last, ended on a byte boundary by a sync flush, so that the pieces joined are one deflate stream
@@ -62,34 +80,38 @@ void putZip64Extra(uint8_t* extra, uint64_t uncompressed, uint64_t compressed)
 // state of its own would make it.
 constexpr size_t PieceSize = size_t(1) << 20;
 constexpr size_t WindowSize = size_t(1) << 15;
+// Level 9 with gzip's hash of 15 bits (zlib's memory level 8): on the fixed-width lines of the
+// statutory files a hash of 16 bits (memory level 9) took an eighth longer to search and saved
+// less than a thousandth of the output.
+constexpr int DeflateLevel = 9;
+constexpr int MemoryLevel = 8;
 
-// Touches nothing but its arguments and zlib: it runs on a worker, and its failure is told as a
-// status for the writer's thread to raise. The output goes into `room`, a piece's bytes already
-// written out.
-DeflatedPiece deflatePiece(const std::string& input, const std::string& window, bool last, std::string room)
+// Touches nothing but the piece and zlib: it runs on a worker, and its failure is told as a
+// status for the writer's thread to raise. The piece's CRC is taken here too, off the writer's
+// thread.
+void deflatePiece(DeflatedPiece& piece)
 {
-    DeflatedPiece piece;
-    piece.bytes = std::move(room);
-    piece.bytes.clear();
+    piece.crc = uint32_t(crc32_z(0, zlibBytes(piece.data), piece.data.size()));
     z_stream record;
     std::memset(&record, 0, sizeof record);
     record.data_type = Z_UNKNOWN;
-    piece.status = deflateInit2(&record, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    piece.status = deflateInit2(&record, DeflateLevel, Z_DEFLATED, -15, MemoryLevel, Z_DEFAULT_STRATEGY);
     if (piece.status != Z_OK)
-        return piece;
-    if (!window.empty())
-        piece.status =
-            deflateSetDictionary(&record, reinterpret_cast<const Bytef*>(window.data()), uInt(window.size()));
+        return;
+    if (!piece.window.empty())
+        piece.status = deflateSetDictionary(&record, zlibBytes(piece.window), uInt(piece.window.size()));
     if (piece.status == Z_OK) {
-        piece.bytes.resize(deflateBound(&record, uLong(input.size())) + 64);
-        record.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-        record.avail_in = uInt(input.size());
+        const size_t bound = deflateBound(&record, uLong(piece.data.size())) + 64;
+        if (piece.bytes.size() < bound)
+            piece.bytes.resize(bound);
+        record.next_in = const_cast<Bytef*>(zlibBytes(piece.data));
+        record.avail_in = uInt(piece.data.size());
         record.next_out = reinterpret_cast<Bytef*>(piece.bytes.data());
         record.avail_out = uInt(piece.bytes.size());
-        const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+        const int flush = piece.last ? Z_FINISH : Z_SYNC_FLUSH;
         for (;;) {
             const int status = deflate(&record, flush);
-            if (status == Z_STREAM_END || (!last && status == Z_OK && record.avail_out != 0))
+            if (status == Z_STREAM_END || (!piece.last && status == Z_OK && record.avail_out != 0))
                 break;
             if (status != Z_OK && status != Z_BUF_ERROR) {
                 piece.status = status;
@@ -101,15 +123,14 @@ DeflatedPiece deflatePiece(const std::string& input, const std::string& window, 
             record.next_out = reinterpret_cast<Bytef*>(piece.bytes.data() + used);
             record.avail_out = uInt(piece.bytes.size() - used);
         }
-        piece.bytes.resize(piece.bytes.size() - record.avail_out);
+        piece.size = piece.bytes.size() - record.avail_out;
         piece.dataType = record.data_type;
     }
     // A stream left after a sync flush ends as "discarded" (Z_DATA_ERROR): only the last must end
     // cleanly.
     const int ended = deflateEnd(&record);
-    if (piece.status == Z_OK && last && ended != Z_OK)
+    if (piece.status == Z_OK && piece.last && ended != Z_OK)
         piece.status = ended;
-    return piece;
 }
 
 // As many pieces in hand at once as the machine has cores to deflate them, at least two so that
@@ -130,7 +151,6 @@ public:
     {
         if (_notStarted)
             begin();
-        _crc = uint32_t(crc32_z(_crc, static_cast<const Bytef*>(data), size_t(count)));
         const char* bytes = static_cast<const char*>(data);
         size_t left = size_t(count);
         while (left > 0) {
@@ -146,6 +166,34 @@ public:
         taken = count;
     }
 
+    // The entry's whole data, which stays where it is until the entry is finished: its pieces are
+    // deflated where they lie, with no copy. Progress is told as a stream's copy tells it.
+    void writeHeld(std::string_view data, com::Progress* progress)
+    {
+        const int32_t total = int32_t(std::min<size_t>(data.size(), INT32_MAX));
+        if (progress)
+            progress->setPercent(0, total);
+        if (data.empty())
+            return;
+        begin();
+        _entry->_uncompressedSize = data.size();
+        _held = data;
+        _whole = true;
+        if (data.size() > PieceSize) {
+            for (size_t at = 0; at < data.size(); at += PieceSize) {
+                DeflatedPiece& piece = nextPiece();
+                piece.data = data.substr(at, PieceSize);
+                piece.window = data.substr(at - std::min(at, WindowSize), std::min(at, WindowSize));
+                piece.last = at + PieceSize >= data.size();
+                hand();
+                if (progress)
+                    progress->setPercent(int32_t(std::min<size_t>(at + piece.data.size(), INT32_MAX)), total);
+            }
+        } else if (progress) {
+            progress->setPercent(total, total);
+        }
+    }
+
     void finish()
     {
         if (_notStarted) {
@@ -153,11 +201,14 @@ public:
             return;
         }
         if (!_pieces.empty()) {
-            sendPiece(true);
+            if (!_whole)
+                sendPiece(true);
             while (!_pieces.empty())
                 deliverPiece();
         } else {
-            _stream.setInput(_piece.data(), _piece.size());
+            const std::string_view input = _whole ? _held : std::string_view(_piece);
+            _crc = uint32_t(crc32_z(0, zlibBytes(input), input.size()));
+            _stream.setInput(input.data(), input.size());
             bool finished;
             do
                 deliver(_stream.deflateInto(_buffer, Z_FINISH, finished));
@@ -216,7 +267,7 @@ private:
         if (_stream.initialised())
             zlib::check(deflateReset(&_stream.record));
         else
-            _stream.initDeflate(9, -15);
+            _stream.initDeflate(DeflateLevel, -15, MemoryLevel);
         if (_zip64) {
             _extraPosition = _writer.position();
             putZip64Extra(_extra, 0, 0);
@@ -244,56 +295,66 @@ private:
         _entry->_compressedSize += uint64_t(count);
     }
 
-    // Hands the piece filled so far to a worker, once the oldest piece in hand has gone out when
-    // there are enough of them.
-    void sendPiece(bool last)
+    // A piece to fill, at the end of those in hand, once the oldest has gone out when there are
+    // enough of them: one gone out, or a new one. A large entry so takes its memory once, not a
+    // megabyte and more a piece, which the system must map and clear each time.
+    DeflatedPiece& nextPiece()
     {
         if (_pieces.size() >= _inHand)
             deliverPiece();
-        std::string window = std::move(_window);
-        _window.assign(_piece, _piece.size() - std::min(_piece.size(), WindowSize), std::string::npos);
-        auto work = [input = std::move(_piece), window = std::move(window), room = spare(_spareOutputs),
-                     last]() mutable {
-            DeflatedPiece piece = deflatePiece(input, window, last, std::move(room));
-            piece.input = std::move(input);
-            return piece;
-        };
-        _piece = spare(_spareInputs);
-        _piece.clear();
-        _piece.reserve(PieceSize);
+        if (_spares.empty()) {
+            _pieces.push_back(std::make_unique<DeflatedPiece>());
+        } else {
+            _pieces.push_back(std::move(_spares.back()));
+            _spares.pop_back();
+        }
+        return *_pieces.back();
+    }
+
+    // Starts a worker on the piece last filled.
+    void hand()
+    {
+        auto work = [piece = _pieces.back().get()] { deflatePiece(*piece); };
         try {
-            _pieces.push_back(std::async(std::launch::async, std::move(work)));
+            _pieces.back()->done = std::async(std::launch::async, work);
         } catch (const std::system_error&) {
             // No thread to be had: the piece is deflated here when its turn comes.
-            _pieces.push_back(std::async(std::launch::deferred, std::move(work)));
+            _pieces.back()->done = std::async(std::launch::deferred, work);
         }
+    }
+
+    // Hands the piece copied in so far to a worker; the next is copied into the input of a piece
+    // gone out.
+    void sendPiece(bool last)
+    {
+        DeflatedPiece& piece = nextPiece();
+        std::swap(piece.input, _piece);
+        piece.before.swap(_window);
+        piece.data = piece.input;
+        piece.window = piece.before;
+        piece.last = last;
+        _window.assign(piece.input, piece.input.size() - std::min(piece.input.size(), WindowSize), std::string::npos);
+        _piece.clear();
+        _piece.reserve(PieceSize);
+        hand();
     }
 
     // Writes out the oldest piece in hand, waiting for its worker. Its writes keep to the size of
     // the buffer, which the splitting write counts on.
     void deliverPiece()
     {
-        DeflatedPiece piece = _pieces.front().get();
+        std::unique_ptr<DeflatedPiece> piece = std::move(_pieces.front());
         _pieces.pop_front();
-        if (piece.status != Z_OK)
-            throwZlibError(piece.status);
+        piece->done.get();
+        if (piece->status != Z_OK)
+            throwZlibError(piece->status);
         if (_dataType == Z_UNKNOWN)
-            _dataType = piece.dataType;
-        for (size_t at = 0; at < piece.bytes.size(); at += zlib::BufferSize)
-            deliver(piece.bytes.data() + at, int32_t(std::min(piece.bytes.size() - at, size_t(zlib::BufferSize))));
-        _spareInputs.push_back(std::move(piece.input));
-        _spareOutputs.push_back(std::move(piece.bytes));
-    }
-
-    // A buffer of a piece gone out, or a new one: a large entry so takes its memory once, not a
-    // megabyte and more a piece, which the system must map and clear each time.
-    static std::string spare(std::vector<std::string>& spares)
-    {
-        if (spares.empty())
-            return {};
-        std::string taken = std::move(spares.back());
-        spares.pop_back();
-        return taken;
+            _dataType = piece->dataType;
+        // The CRC of no bytes is 0, so the first piece's is its own.
+        _crc = uint32_t(crc32_combine(_crc, piece->crc, z_off_t(piece->data.size())));
+        for (size_t at = 0; at < piece->size; at += zlib::BufferSize)
+            deliver(piece->bytes.data() + at, int32_t(std::min(piece->size - at, size_t(zlib::BufferSize))));
+        _spares.push_back(std::move(piece));
     }
 
     zlib::Buffer _buffer;
@@ -307,15 +368,17 @@ private:
     zlib::Stream& _stream;
     bool _zip64;
     uint32_t _crc = 0;
-    // The input of the piece being filled, and the 32 KiB of input before it.
+    // The input of the piece being copied in, and the 32 KiB of input before it.
     std::string _piece;
     std::string _window;
-    // The pieces with the workers, oldest first; destroying a future waits for its worker, so no
+    // The entry's whole data where it was given in place (writeHeld): every piece is in hand.
+    std::string_view _held;
+    bool _whole = false;
+    // The pieces gone out, for the next pieces' input and output.
+    std::vector<std::unique_ptr<DeflatedPiece>> _spares;
+    // The pieces with the workers, oldest first; destroying one waits for its worker, so no
     // worker outlives the entry, also when a write fails.
-    std::deque<std::future<DeflatedPiece>> _pieces;
-    // The buffers of the pieces written out, for the next pieces' input and output.
-    std::vector<std::string> _spareInputs;
-    std::vector<std::string> _spareOutputs;
+    std::deque<std::unique_ptr<DeflatedPiece>> _pieces;
     size_t _inHand = piecesInHand();
     int _dataType = Z_UNKNOWN;
 };
@@ -394,6 +457,12 @@ void ZipWriter::addStream(com::Stream* stream, const com::String& name, const co
                           com::Progress* progress)
 {
     com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
+    // A memory stream's bytes stay where they are while the entry is written: deflated there.
+    if (auto* memory = dynamic_cast<com::MemoryStream*>(stream)) {
+        const std::string_view bytes(memory->bytes() ? memory->bytes() : "", size_t(memory->size()));
+        addEntry(name, time, attributes, false, [&](ZipWriterMethod& method) { method.writeHeld(bytes, progress); });
+        return;
+    }
     if (stream->streamCanSeek())
         stream->seekFromBeginning(0);
     addEntry(name, time, attributes, false, [&](com::Sink& sink) { stream->writeTo(sink, progress); });

@@ -36,9 +36,9 @@ public:
     Stream& operator=(const Stream&) = delete;
 
     // Raw deflate or inflate for negative window bits, the gzip wrapper for 31.
-    void initDeflate(int level, int windowBits)
+    void initDeflate(int level, int windowBits, int memoryLevel = 9)
     {
-        check(deflateInit2(&record, level, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY));
+        check(deflateInit2(&record, level, Z_DEFLATED, windowBits, memoryLevel, Z_DEFAULT_STRATEGY));
         _state = Deflating;
     }
     void initInflate(int windowBits)

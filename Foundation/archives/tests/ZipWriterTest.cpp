@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <zlib.h>
@@ -180,7 +181,7 @@ TEST(ZipWriter, EachEntryIsDeflatedAsIfAlone)
                      "    at = i.header_offset + 30 + names + extra\n"
                      "    stored = data[at:at + i.compress_size]\n"
                      "    plain = zipfile.ZipFile(sys.argv[1]).read(i.filename)\n"
-                     "    alone = zlib.compressobj(9, zlib.DEFLATED, -15, 9)\n"
+                     "    alone = zlib.compressobj(9, zlib.DEFLATED, -15, 8)\n"
                      "    fresh = alone.compress(plain) + alone.flush()\n"
                      "    print(i.filename, i.compress_type == 0 or stored == fresh, i.internal_attr)\n",
                      {path.native()}),
@@ -192,7 +193,8 @@ TEST(ZipWriter, EachEntryIsDeflatedAsIfAlone)
 // it and all but the last ended by a sync flush, and the pieces joined are one deflate stream:
 // python makes the same bytes piece by piece with no threads, so the bytes do not depend on the
 // machine's cores. An entry of exactly 1 MiB is still one stream. Every entry inflates back whole,
-// and the kind of data is the first piece's.
+// and the kind of data is the first piece's. A memory stream is deflated where its bytes lie and a
+// file is copied in a piece at a time: both make the same bytes, with the CRC of the whole.
 TEST(ZipWriter, AnEntryOfMoreThanAMebibyteIsDeflatedInPiecesThatJoin)
 {
     com::AutoreleaseScope scope;
@@ -201,8 +203,11 @@ TEST(ZipWriter, AnEntryOfMoreThanAMebibyteIsDeflatedInPiecesThatJoin)
     const size_t mebibyte = size_t(1) << 20;
     const std::string text = archivetest::textBytes(3 * mebibyte + 12345);
     const std::string binary = archivetest::randomBytes(2 * mebibyte + 1, 3);
+    const file::Path copied = folder.file("copied.txt");
+    std::ofstream(copied.native(), std::ios::binary) << text;
     ZipWriter* zip = ZipWriter::createFile(path);
     zip->addStream(archivetest::memoryStream(text), "NAT00120.txt", fixedTime(), 0, nullptr);
+    zip->addFile(copied, "copied.txt", fixedTime(), 0, nullptr);
     zip->addStream(archivetest::memoryStream(binary), "random.bin", fixedTime(), 0, nullptr);
     zip->addStream(archivetest::memoryStream(text.substr(0, mebibyte)), "one.txt", fixedTime(), 0, nullptr);
     zip->close();
@@ -223,25 +228,33 @@ TEST(ZipWriter, AnEntryOfMoreThanAMebibyteIsDeflatedInPiecesThatJoin)
                "    made = b''\n"
                "    for n, piece in enumerate(pieces):\n"
                "        window = plain[max(0, n * size - 32768):n * size]\n"
-               "        state = zlib.compressobj(9, zlib.DEFLATED, -15, 9, zdict=window) if window else "
-               "zlib.compressobj(9, zlib.DEFLATED, -15, 9)\n"
+               "        state = zlib.compressobj(9, zlib.DEFLATED, -15, 8, zdict=window) if window else "
+               "zlib.compressobj(9, zlib.DEFLATED, -15, 8)\n"
                "        last = n == len(pieces) - 1\n"
                "        made += state.compress(piece) + state.flush(zlib.Z_FINISH if last else zlib.Z_SYNC_FLUSH)\n"
                "    print(i.filename, len(pieces), stored == made, i.internal_attr, i.CRC == zlib.crc32(plain))\n",
                {path.native()}),
-        "NAT00120.txt 4 True 1 True\nrandom.bin 3 True 0 True\none.txt 1 True 1 True\n");
+        "NAT00120.txt 4 True 1 True\ncopied.txt 4 True 1 True\nrandom.bin 3 True 0 True\none.txt 1 True 1 True\n");
     auto back = archivetest::extractAll(ZipReader::open(path));
     EXPECT_TRUE(back["NAT00120.txt"] == text);
+    EXPECT_TRUE(back["copied.txt"] == text);
     EXPECT_TRUE(back["random.bin"] == binary);
 
-    // A failing output during an entry in pieces reaches the caller once its workers are done.
-    com::Retained<FullStream> full;
-    full.adopt(new FullStream(100000));
-    ZipWriter* failing = ZipWriter::create(full);
-    EXPECT_EQ(failureText([&] {
-                  failing->addStream(archivetest::memoryStream(binary), "random.bin", fixedTime(), 0, nullptr);
-              }).rfind("Only partial data written to stream", 0),
-              0u);
+    // A failing output during an entry in pieces reaches the caller once its workers are done,
+    // both while the workers deflate the caller's bytes and while they deflate copies.
+    const file::Path random = folder.file("random.bin");
+    std::ofstream(random.native(), std::ios::binary) << binary;
+    const std::function<void(ZipWriter*)> adds[] = {
+        [&](ZipWriter* writer) {
+            writer->addStream(archivetest::memoryStream(binary), "random.bin", fixedTime(), 0, nullptr);
+        },
+        [&](ZipWriter* writer) { writer->addFile(random, "random.bin", fixedTime(), 0, nullptr); }};
+    for (const auto& add : adds) {
+        com::Retained<FullStream> full;
+        full.adopt(new FullStream(100000));
+        ZipWriter* failing = ZipWriter::create(full);
+        EXPECT_EQ(failureText([&] { add(failing); }).rfind("Only partial data written to stream", 0), 0u);
+    }
 }
 
 TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
