@@ -120,7 +120,13 @@ String::Ref* String::Ref::create(int n)
 {
     if (n <= 0)
         throw e::Assertion("capacity>0", __FILE__, __LINE__);
-    int capacity = grantedCapacity(n);
+    return createExact(grantedCapacity(n));
+}
+
+String::Ref* String::Ref::createExact(int capacity)
+{
+    if (capacity <= 0)
+        throw e::Assertion("capacity>0", __FILE__, __LINE__);
     void* memory = allocateBuffer(bufferSize(capacity));
     Ref* ref = new (memory) Ref(capacity);
     ref->characters()[0] = 0;

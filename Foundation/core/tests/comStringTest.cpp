@@ -33,6 +33,15 @@ TEST(ComString, CapacityPolicy)
     for (Case c : {Case{1, 1}, Case{83, 83}, Case{84, 211}, Case{211, 339}, Case{4051, 4179}, Case{4052, 8147}})
         EXPECT_EQ(String::Ref::grantedCapacity(c.request), c.granted) << c.request;
     EXPECT_EQ(assertionExpression([] { String::Ref::create(0); }), "capacity>0");
+    EXPECT_EQ(assertionExpression([] { String::Ref::createExact(0); }), "capacity>0");
+
+    // An exact buffer is not widened, and a text in one still grows as any other.
+    String exact(String::Ref::createExact(211));
+    EXPECT_EQ(exact.capacity(), 211);
+    exact.setText(std::string(211, 'x').c_str());
+    EXPECT_EQ(exact.capacity(), 211);
+    exact.appendCharacter('y');
+    EXPECT_EQ(str(exact), std::string(211, 'x') + "y");
 
     String s;
     s.setText("abc");

@@ -10,22 +10,22 @@ constexpr int longest = 32;
 constexpr size_t fewest = 1 << 10;
 constexpr size_t most = 1 << 16;
 
-// The text in a buffer no larger than one made for its length.
-String fitted(const String& text)
-{
-    if (String::Ref::grantedCapacity(text.length()) >= text.ref()->capacity())
-        return text;
-    return String(text.cString(), text.length());
-}
-
-// The characters in a buffer of their own length, copied whole: the caller knows they hold no
-// zero byte, which a string's own copy would look for.
+// The characters in a buffer of their own length, copied whole (a string's own copy would stop
+// at a zero byte, which a leniently read value may hold).
 String made(const char* characters, int length)
 {
-    String::Ref* ref = String::Ref::create(length);
+    String::Ref* ref = String::Ref::createExact(length);
     std::memcpy(ref->characters(), characters, size_t(length));
     ref->setLength(length);
     return String(ref);
+}
+
+// The text in a buffer of its own length.
+String fitted(const String& text)
+{
+    if (text.ref()->capacity() == text.length())
+        return text;
+    return made(text.cString(), text.length());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ uint32_t numberOfFile(com::Atom* file)
 
 }  // namespace
 
-static_assert(sizeof(Item) <= 72, "an item takes 72 bytes");
+static_assert(sizeof(Item) <= 64, "an item takes 64 bytes");
 
 com::Atom* Item::file() const
 {
@@ -106,7 +106,7 @@ const char* Item::kindName(int kind)
 Item::Item(int kind) : _kindBit(static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(kind))))
 {
     if (holdsChildren())
-        _first = nullptr;
+        _last = nullptr;
     else
         new (&_value) com::String();
 }
@@ -143,7 +143,7 @@ Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const 
     Item* item = make(kind, name);
     if (!item->holdsChildren())
         item->_value = value;
-    item->linkBetween(this, last(), nullptr);
+    item->linkInto(this, last());
     return com::autorelease(item);
 }
 
@@ -213,7 +213,7 @@ Item* Item::addElementAtHead(com::Atom* name)
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
-    item->linkBetween(this, nullptr, firstItem());
+    item->linkInto(this, nullptr);
     return com::autorelease(item);
 }
 
@@ -228,7 +228,7 @@ Item* Item::addElementAfter(com::Atom* name)
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
-    item->linkBetween(_parent, this, _next);
+    item->linkInto(_parent, this);
     return com::autorelease(item);
 }
 
@@ -243,7 +243,7 @@ Item* Item::addElementBefore(com::Atom* name)
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
-    item->linkBetween(_parent, previous(), this);
+    item->linkInto(_parent, previous());
     return com::autorelease(item);
 }
 
@@ -283,12 +283,12 @@ inline bool passes(const Item* item, int mask, com::Atom* name, bool byMask, boo
 bool Item::parent(Item*& out) const { return answer(_parent, out); }
 bool Item::firstChild(Item*& out) const { return answer(firstItem(), out); }
 bool Item::lastChild(Item*& out) const { return answer(last(), out); }
-bool Item::nextSibling(Item*& out) const { return answer(_next, out); }
+bool Item::nextSibling(Item*& out) const { return answer(next(), out); }
 bool Item::previousSibling(Item*& out) const { return answer(previous(), out); }
 
 bool Item::firstSibling(Item*& out) const
 {
-    out = _parent ? _parent->_first : const_cast<Item*>(this);
+    out = _parent ? _parent->firstItem() : const_cast<Item*>(this);
     return true;
 }
 
@@ -299,16 +299,18 @@ bool Item::lastSibling(Item*& out) const
 }
 
 #define XML_FIND_FORWARD(start, byMask, byName)                                                                        \
-    for (Item* item = (start); item; item = item->_next)                                                               \
+    for (Item* item = (start); item; item = item->next())                                                              \
         if (passes(item, mask, name, byMask, byName))                                                                  \
             return answer(item, out);                                                                                  \
     return false
 
+// Without links back, the last match is the one a walk from the first meets last.
 #define XML_FIND_BACKWARD(byMask, byName)                                                                              \
-    for (Item* item = last(); item; item = item->previous())                                                           \
+    Item* found = nullptr;                                                                                             \
+    for (Item* item = firstItem(); item; item = item->next())                                                          \
         if (passes(item, mask, name, byMask, byName))                                                                  \
-            return answer(item, out);                                                                                  \
-    return false
+            found = item;                                                                                              \
+    return answer(found, out)
 
 bool Item::findChild(com::Atom* name, Item*& out) const
 {
@@ -345,16 +347,16 @@ bool Item::findLastChild(int mask, com::Atom* name, Item*& out) const { XML_FIND
 bool Item::findNextSibling(com::Atom* name, Item*& out) const
 {
     const int mask = 0;
-    XML_FIND_FORWARD(_next, false, true);
+    XML_FIND_FORWARD(next(), false, true);
 }
 
 bool Item::findNextSibling(int mask, Item*& out) const
 {
     com::Atom* name = nullptr;
-    XML_FIND_FORWARD(_next, true, false);
+    XML_FIND_FORWARD(next(), true, false);
 }
 
-bool Item::findNextSibling(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(_next, true, true); }
+bool Item::findNextSibling(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(next(), true, true); }
 
 #undef XML_FIND_FORWARD
 #undef XML_FIND_BACKWARD
@@ -376,7 +378,7 @@ bool Item::findRoot(Item*& out) const
 
 Item* Item::findAttribute(com::Atom* name) const
 {
-    for (Item* item = firstItem(); item; item = item->_next)
+    for (Item* item = firstItem(); item; item = item->next())
         if (item->type() == Attribute && item->_name == name)
             return item;
     return nullptr;
@@ -412,7 +414,7 @@ bool Item::getText(com::String& out) const
         out = com::String();
         return true;
     }
-    if (first->type() == Text && !first->_next) {
+    if (first->type() == Text && !first->next()) {
         out = first->_value;
         return true;
     }
@@ -506,7 +508,7 @@ void Item::setPosition(int line, int column, com::Atom* file)
 void Item::setMark(int mark)
 {
     _mark = mark != 0;
-    for (Item* item = firstItem(); item; item = item->_next)
+    for (Item* item = firstItem(); item; item = item->next())
         item->setMark(mark);
 }
 
@@ -527,21 +529,36 @@ void Item::checkParent(const Item* parent) const
         raise(permanent("xml::%s cannot be part of xml::%s!", kindName(type()), kindName(parent->type())), __LINE__);
 }
 
-void Item::linkBetween(Item* parent, Item* previous, Item* next)
+Item* Item::previous() const
 {
-    Item* last = parent->_first ? parent->_first->_before : nullptr;
+    if (!_parent)
+        return nullptr;
+    Item* first = _parent->firstItem();
+    if (first == this)
+        return nullptr;
+    Item* walk = first;
+    while (walk->successor() != this)
+        walk = walk->successor();
+    return walk;
+}
+
+void Item::linkInto(Item* parent, Item* previous)
+{
+    // Into the ring after `previous`, or at its head (after the last) when there is none.
     _parent = parent;
-    _before = previous;
-    _next = next;
-    if (previous)
-        previous->_next = this;
-    else
-        parent->_first = this;
-    if (next)
-        next->_before = this;
-    else
-        last = this;
-    parent->_first->_before = last;
+    Item* last = parent->_last;
+    if (!last) {
+        _link = reinterpret_cast<uintptr_t>(this) | LastLink;
+        parent->_last = this;
+    } else if (!previous) {
+        _link = last->_link & ~LastLink;
+        last->_link = reinterpret_cast<uintptr_t>(this) | LastLink;
+    } else {
+        _link = previous->_link;
+        previous->_link = reinterpret_cast<uintptr_t>(this);
+        if (previous == last)
+            parent->_last = this;
+    }
     retain();
 }
 
@@ -552,7 +569,7 @@ void Item::linkAfter(Item* after)
     if (!after->_parent)
         raise("xml::Item cannot be attached after an item with no parent", __LINE__);
     checkLink();
-    linkBetween(after->_parent, after, after->_next);
+    linkInto(after->_parent, after);
 }
 
 void Item::linkBefore(Item* before)
@@ -562,7 +579,7 @@ void Item::linkBefore(Item* before)
     if (!before->_parent)
         raise("xml::Item cannot be attached before an item with no parent", __LINE__);
     checkLink();
-    linkBetween(before->_parent, before->previous(), before);
+    linkInto(before->_parent, before->previous());
 }
 
 void Item::linkAsHead(Item* parent)
@@ -571,7 +588,7 @@ void Item::linkAsHead(Item* parent)
         raise("parent!=0", __LINE__);
     checkLink();
     checkParent(parent);
-    linkBetween(parent, nullptr, parent->_first);
+    linkInto(parent, nullptr);
 }
 
 void Item::linkAsTail(Item* parent)
@@ -580,7 +597,7 @@ void Item::linkAsTail(Item* parent)
         raise("parent!=0", __LINE__);
     checkLink();
     checkParent(parent);
-    linkBetween(parent, parent->last(), nullptr);
+    linkInto(parent, parent->_last);
 }
 
 namespace {
@@ -606,7 +623,7 @@ void Item::attachAfter(Item* after)
         raise("xml::Item cannot be attached inside itself", __LINE__);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(after->_parent, after, after->_next);
+    linkInto(after->_parent, after);
 }
 
 void Item::attachBefore(Item* before)
@@ -619,7 +636,7 @@ void Item::attachBefore(Item* before)
         raise("xml::Item cannot be attached inside itself", __LINE__);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(before->_parent, before->previous(), before);
+    linkInto(before->_parent, before->previous());
 }
 
 void Item::attachAsHead(Item* parent)
@@ -631,7 +648,7 @@ void Item::attachAsHead(Item* parent)
     checkParent(parent);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(parent, nullptr, parent->_first);
+    linkInto(parent, nullptr);
 }
 
 void Item::attachAsTail(Item* parent)
@@ -643,7 +660,7 @@ void Item::attachAsTail(Item* parent)
     checkParent(parent);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(parent, parent->last(), nullptr);
+    linkInto(parent, parent->_last);
 }
 
 void Item::detach()
@@ -651,19 +668,20 @@ void Item::detach()
     Item* parent = _parent;
     if (!parent)
         return;
-    Item* previous = parent->_first == this ? nullptr : _before;
-    Item* last = parent->_first->_before;
-    if (previous)
-        previous->_next = _next;
-    else
-        parent->_first = _next;
-    if (_next && previous)
-        _next->_before = previous;
-    if (last == this)
-        last = previous;
-    if (parent->_first)
-        parent->_first->_before = last;
-    _parent = _before = _next = nullptr;
+    // The sibling before in the ring: the last one before the first, so that emptying a list from
+    // its head walks nothing.
+    Item* before = parent->_last;
+    while (before->successor() != this)
+        before = before->successor();
+    if (before == this) {
+        parent->_last = nullptr;
+    } else {
+        before->_link = (_link & ~LastLink) | ((before->_link | _link) & LastLink);
+        if (parent->_last == this)
+            parent->_last = before;
+    }
+    _parent = nullptr;
+    _link = 0;
     release();
 }
 
@@ -796,11 +814,11 @@ Item* Item::body(com::Atom* expected) const
             throw e::Assertion("findRoot(item)", __FILE__, __LINE__);
         Item* item = root->firstItem();
         if (item && item->type() == Prolog)
-            item = item->_next;
+            item = item->next();
         if (!item)
             throw e::Failure("Xml document is empty");
         Item* found = nullptr;
-        for (; item; item = item->_next) {
+        for (; item; item = item->next()) {
             if (item->type() == Comment)
                 continue;
             if (item->type() != Element)
@@ -832,10 +850,10 @@ Item* Item::body(const char* expected) const { return body(expected ? atomOf(exp
 void Item::normaliseWhitespace(bool trim)
 {
     bool seenText = false;
-    for (Item* child = firstItem(); child; child = child->_next) {
+    for (Item* child = firstItem(); child; child = child->next()) {
         if (child->type() == Text) {
             const bool dropLeading = trim && child == firstItem();
-            const bool dropTrailing = trim && !child->_next;
+            const bool dropTrailing = trim && !child->next();
             com::String result;
             const char* text = child->_value.cString();
             const int length = child->_value.length();
@@ -865,7 +883,7 @@ void Item::normaliseWhitespace(bool trim)
 int Item::countItems() const
 {
     int count = 1;
-    for (Item* child = firstItem(); child; child = child->_next)
+    for (Item* child = firstItem(); child; child = child->next())
         count += child->countItems();
     return count;
 }
@@ -880,7 +898,7 @@ void Item::computeProgress()
     struct Walk {
         static void run(Item* item, int& next, int total)
         {
-            for (Item* child = item->firstItem(); child; child = child->_next)
+            for (Item* child = item->firstItem(); child; child = child->next())
                 run(child, next, total);
             item->_progress = static_cast<uint32_t>(static_cast<int64_t>(next) * 100 / total);
             ++next;
@@ -925,7 +943,7 @@ void Item::Iterate::seek(Item* from)
 {
     Item* found = from;
     while (found && !matches(found))
-        found = found->_next;
+        found = found->next();
     _current = com::retain(found);
 }
 
@@ -936,7 +954,7 @@ bool Item::Iterate::next(Item*& out)
         return false;
     out = held;
     _current = nullptr;
-    seek(held->_next);
+    seek(held->next());
     held->autorelease();
     return true;
 }

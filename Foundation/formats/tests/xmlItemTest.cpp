@@ -194,6 +194,12 @@ TEST(XmlItem, LinksStayWholeBothWays)
         ASSERT_EQ(model, backward) << step;
         xml::Item* out = nullptr;
         ASSERT_EQ(!model.empty(), root->lastChild(out)) << step;
+        ASSERT_EQ(!model.empty(), root->findLastChild(xml::Element, out)) << step;
+        if (!model.empty()) {
+            ASSERT_EQ(model.back(), out) << step;
+            ASSERT_TRUE(model.front()->firstSibling(out));
+            ASSERT_EQ(model.front(), out) << step;
+        }
         for (xml::Item* each : pool) {
             auto at = std::find(model.begin(), model.end(), each);
             xml::Item* previous = nullptr;

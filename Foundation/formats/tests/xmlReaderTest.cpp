@@ -240,6 +240,19 @@ TEST(XmlReader, PositionsCountLinesAndColumns)
     EXPECT_STREQ("f.xml", com::Atom::text(b->file()));
 }
 
+// A tree keeps every value it read for its life: a buffer widened for growth would carry its slack
+// into each of them.
+TEST(XmlReader, LongValuesTakeBuffersOfTheirOwnLength)
+{
+    com::AutoreleaseScope scope;
+    const std::string attribute(100, 'a'), text(300, 't');
+    xml::Item* e = parse("<e a=\"" + attribute + "\">" + text + "</e>")->body();
+    EXPECT_EQ(attribute, value(e->first()->value()));
+    EXPECT_EQ(100, e->first()->value().capacity());
+    EXPECT_EQ(text, value(e->first()->next()->value()));
+    EXPECT_EQ(300, e->first()->next()->value().capacity());
+}
+
 // Every item's kind, position and value (all its characters, zeros too), depth first.
 void describeTree(const xml::Item* item, std::string& out)
 {

@@ -41,6 +41,9 @@ public:
         // A new buffer (retain count 1, length 0) for at least n characters (n >= 1, else
         // e::Assertion "capacity>0"); requests of 1 to 83 are exact, larger ones are widened.
         static Ref* create(int n);
+        // The same with room for n characters and not one more, for a text that is kept rather
+        // than grown: a tree's millions of values would otherwise carry the widening's slack.
+        static Ref* createExact(int n);
         // The capacity granted for a request of n.
         static int grantedCapacity(int n);
 

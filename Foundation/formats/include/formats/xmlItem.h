@@ -143,12 +143,13 @@ public:
     com::Atom* file() const;
     int mark() const { return _mark; }
     int progress() const { return _progress; }
-    // Raw links (null at the ends), for walks that need no flag.
+    // Raw links (null at the ends), for walks that need no flag. An item keeps no link to its
+    // previous sibling: previous() walks from the first.
     Item* parentItem() const { return _parent; }
     Item* first() const { return firstItem(); }
-    Item* last() const { return firstItem() ? _first->_before : nullptr; }
-    Item* next() const { return _next; }
-    Item* previous() const { return _parent && _parent->_first != this ? _before : nullptr; }
+    Item* last() const { return holdsChildren() ? _last : nullptr; }
+    Item* next() const { return _link & LastLink ? nullptr : reinterpret_cast<Item*>(_link); }
+    Item* previous() const;
 
     // Linking a free item, and moving an item that may sit in a tree.
     void linkAfter(Item* after);
@@ -234,19 +235,24 @@ private:
     Item* findAttribute(com::Atom* name) const;
     void checkLink() const;
     void checkParent(const Item* parent) const;
-    void linkBetween(Item* parent, Item* previous, Item* next);
+    void linkInto(Item* parent, Item* previous);
     void describeWith(com::String& out, const com::String& path, const com::String* values) const;
 
     // The kinds that hold children (a Prolog its attributes) have no value, and those with a value
     // hold no children: the two share one place.
     bool holdsChildren() const { return _kindBit <= 1 || _kindBit == 5; }
-    Item* firstItem() const { return holdsChildren() ? _first : nullptr; }
+    Item* firstItem() const { return holdsChildren() && _last ? _last->successor() : nullptr; }
+    // The sibling after this one in the ring of its parent's children: the first after the last.
+    Item* successor() const { return reinterpret_cast<Item*>(_link & ~LastLink); }
 
-    // A large document is millions of items, and an item of 72 bytes takes 16 fewer than one of 88,
-    // the size before. So the kind (the number of its bit), the mark, the progress (0 to 100) and
-    // the file (its number in the table of item files) fill the tail of com::Object together; the
-    // first child shares its place with the value; and the first child's `_before` is the last
-    // child (every other item's is its previous sibling).
+    // A large document is millions of items (a 50 MB export two million), so that each 8 bytes of
+    // an item are 16 MB of its tree. So the kind (the number of its bit), the mark, the progress
+    // (0 to 100) and the file (its number in the table of item files) fill the tail of com::Object
+    // together. The children are a ring of next links, the last child's marked in its low bit and
+    // leading to the first; a parent keeps only its last child, in the place a value takes in the
+    // kinds that hold no children, and no item links back. Every walk in use goes forwards, and
+    // adding at the tail, as a reader does, takes the last child straight from the parent.
+    static constexpr uintptr_t LastLink = 1;
     uint32_t _kindBit : 3;
     uint32_t _mark : 1 = 0;
     uint32_t _progress : 7 = 0;
@@ -254,11 +260,10 @@ private:
     int _column = 0;
     int _line = 0;
     Item* _parent = nullptr;
-    Item* _next = nullptr;
-    Item* _before = nullptr;
+    uintptr_t _link = 0;
     com::Atom* _name = nullptr;
     union {
-        Item* _first;
+        Item* _last;
         com::String _value;
     };
 };
