@@ -508,8 +508,18 @@ void Item::setPosition(int line, int column, com::Atom* file)
 void Item::setMark(int mark)
 {
     _mark = mark != 0;
-    for (Item* item = firstItem(); item; item = item->next())
-        item->setMark(mark);
+    // Round the ring from the last child, which a parent holds, back to it.
+    Item* last = holdsChildren() ? _last : nullptr;
+    if (!last)
+        return;
+    Item* item = last;
+    do {
+        item = item->successor();
+        if (item->holdsChildren())
+            item->setMark(mark);
+        else
+            item->_mark = mark != 0;
+    } while (item != last);
 }
 
 // Linking -------------------------------------------------------------------------------------
@@ -687,8 +697,18 @@ void Item::detach()
 
 void Item::dealloc()
 {
-    while (firstItem())
-        firstItem()->detach();
+    // The children go first to last, each unlinked as detach() would (the first follows the
+    // last), the list whole between them.
+    while (Item* last = holdsChildren() ? _last : nullptr) {
+        Item* first = last->successor();
+        if (first == last)
+            _last = nullptr;
+        else
+            last->_link = first->_link | LastLink;
+        first->_parent = nullptr;
+        first->_link = 0;
+        first->release();
+    }
     com::Object::dealloc();
 }
 
