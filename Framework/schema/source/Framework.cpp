@@ -75,11 +75,43 @@ void Framework::addTable(ModelOfTable* table)
     Tables::addSorted(table, [](ModelOfTable const* each, ModelOfTable const* added) {
         return schemacommon::compareNames(each->name(), added->name());
     });
+    if (!_tablesByNameKnown)
+        return;
+    // A table goes behind those of its name, so the first of a name stays the first.
+    auto [entry, added] = _tablesByName.try_emplace(table->name(), table);
+    if (!added && (entry->second->Tables::Item::parent() != this || entry->second->name() != table->name()))
+        _tablesByNameKnown = false;
+}
+
+ModelOfTable* Framework::indexedTable(com::Atom const* name) const
+{
+    if (_tablesByNameKnown) {
+        auto found = _tablesByName.find(name);
+        if (found == _tablesByName.end())
+            return nullptr;
+        ModelOfTable* table = found->second;
+        if (table->Tables::Item::parent() == this && table->name() == name)
+            return table;
+    }
+    _tablesByName.clear();
+    Tables::Iterate walk(this);
+    while (ModelOfTable* each = walk.next())
+        _tablesByName.try_emplace(each->name(), each);
+    _tablesByNameKnown = true;
+    auto found = _tablesByName.find(name);
+    return found == _tablesByName.end() ? nullptr : found->second.get();
 }
 
 bool Framework::findTableByName(ModelOfTable*& table, com::Atom const* name) const
 {
-    return findTableOrAlias(this, table, [&](auto* each) { return each->name() == name; });
+    if (found(table, indexedTable(name)))
+        return true;
+    ModelOfTableAliased* alias =
+        firstMatch<ModelOfTableAliased>(this, [&](ModelOfTableAliased* each) { return each->name() == name; });
+    if (!alias)
+        return false;
+    table = alias->table();
+    return true;
 }
 
 com::Success* Framework::refuseTakenTableName(ModelOfObject const* reader, com::Atom const* name) const
@@ -133,6 +165,7 @@ void Framework::addBuiltInChoices()
 void Framework::dealloc()
 {
     _avetmissRelease = _avetmissState = _avetmissSystem = _state = nullptr;
+    _tablesByName.clear();
     FrameworkErrorContainer::removeAll();
     Choices::removeAll();
     // Joins retain the tables they reach, so tables that join each other would keep each other

@@ -75,6 +75,13 @@ ModelOfTable::ModelOfTable(FrameworkSource* source)
     : ModelOfObject(source), _alterType(this), _queryType(this), _type(this)
 {}
 
+void ModelOfTable::setName(com::Atom* name)
+{
+    _name = name;
+    if (Framework* framework = com::Contains<Framework, ModelOfTable>::Item::parent())
+        framework->tableRenamed();
+}
+
 bool ModelOfTable::asTable(ModelOfTable*& table)
 {
     table = this;

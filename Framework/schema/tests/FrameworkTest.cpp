@@ -166,6 +166,46 @@ TEST(Framework, LookUpsByName)
     EXPECT_FALSE(framework->findClassificationByName(classification, atom("Gender")));
 }
 
+// Tables are found by name through an index of the first of each name: a table renamed in the list
+// is found by its new name only, the first of two of one name is the first in the list, and a
+// table another hand took from the list is found no more (its memory gone with it, under ASan).
+TEST(Framework, TheTableLookUpFollowsRenamesAndRemovals)
+{
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    std::vector<std::string> tags;
+    ModelOfTable* course = nullptr;
+    ModelOfTable* unit = nullptr;
+    {
+        // Only the list holds the tables once this scope ends.
+        com::AutoreleaseScope made;
+        course = make<ModelOfTable>("Course", tags, "");
+        unit = make<ModelOfTable>("Unit", tags, "");
+        framework->addTable(course);
+        framework->addTable(unit);
+    }
+    auto find = [&](const char* name) {
+        ModelOfTable* table = nullptr;
+        return framework->findTableByName(table, atom(name)) ? table : nullptr;
+    };
+    EXPECT_EQ(unit, find("Unit"));
+    unit->setName(atom("Module"));
+    EXPECT_EQ(nullptr, find("Unit"));
+    EXPECT_EQ(unit, find("Module"));
+    course->setName(atom("Module"));
+    EXPECT_EQ(course, find("Module")) << "the first in the list of two of one name";
+    EXPECT_EQ(nullptr, find("Course"));
+
+    framework->Framework::Tables::removeAll();
+    EXPECT_EQ(nullptr, find("Module"));
+    ModelOfTable* again = make<ModelOfTable>("Module", tags, "");
+    framework->addTable(again);
+    EXPECT_EQ(again, find("Module"));
+    ModelOfTable* later = make<ModelOfTable>("Module", tags, "");
+    framework->addTable(later);
+    EXPECT_EQ(again, find("Module")) << "a table of a name listed goes behind it";
+}
+
 TEST(Framework, FunctionsAreFoundInReverseOrderOfRegistration)
 {
     com::AutoreleaseScope scope;

@@ -11,10 +11,15 @@
 // The lists of choices, classifications, tables and aliased tables are kept in byte order of the
 // names (a null name first); a new child goes before the first that compares greater, so children
 // of equal names keep their order of arrival and the look-ups find the first. Functions are kept
-// in the reverse order of their registration. Look-ups walk the lists (no index) and compare atoms
-// by identity. The framework is made and completed during start-up and only read afterwards, from
+// in the reverse order of their registration. Look-ups compare atoms by identity and walk the
+// lists, but for tables, whose first of each name an index answers (a load looks a table up for
+// every table and reference it reads): tables enter the list through addTable, which keeps the
+// index, and a table renamed in the list or gone from it has the index rebuilt at the next
+// look-up. The framework is made and completed during start-up and only read afterwards, from
 // any thread; nothing here takes a lock.
 #pragma once
+
+#include <unordered_map>
 
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
@@ -189,7 +194,15 @@ public:
     void dealloc() override;
 
 private:
+    friend class ModelOfTable;
+
     static BuiltIns _builtIns;
+
+    // The first table of the name, by the index, which a table missing from it or gone from the
+    // list makes rebuilt from the list.
+    ModelOfTable* indexedTable(com::Atom const* name) const;
+    // A table of the list changed its name: the index is rebuilt at the next look-up.
+    void tableRenamed() { _tablesByNameKnown = false; }
 
     // The passes after the root's children are read.
     void resolve();
@@ -208,6 +221,10 @@ private:
     com::String _declaredHash;
     com::Clock _stamp;
     int _version = 0;
+    // The first table of each name. It retains them, so that an entry for a table another hand
+    // removed from the list is only ever found stale, never freed under the index.
+    mutable std::unordered_map<com::Atom const*, com::Retained<ModelOfTable>> _tablesByName;
+    mutable bool _tablesByNameKnown = true;
 };
 
 // The look-ups of the current framework, which must exist.

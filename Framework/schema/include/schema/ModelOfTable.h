@@ -164,7 +164,8 @@ public:
     void releaseChildren();
 
     com::Atom* name() const { return _name; }
-    void setName(com::Atom* name) { _name = name; }
+    // A table of a framework's list tells the framework, which finds its tables by name.
+    void setName(com::Atom* name);
     com::Atomi::Chain* naturalName() const { return _naturalName; }
     void setNaturalName(com::Atomi::Chain* naturalName) { _naturalName = naturalName; }
     com::String const& title() const { return _title; }
