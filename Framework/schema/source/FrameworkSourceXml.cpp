@@ -19,19 +19,35 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Values come from attributes and element text, where a file may wrap a value on its own lines:
-// the blanks trimmed are XML's (space, tab, line ends), not the space alone.
-com::String trimmed(com::String const& value)
+// the blanks trimmed are XML's (space, tab, line ends), not the space alone. The value trimmed as
+// a range of its own characters.
+void trimmedRange(com::String const& value, char const*& characters, int& length)
 {
-    char const* text = value.cString();
+    char const* text = value.text();
     int first = 0, end = value.length();
     while (first < end && xml::isWhitespace(static_cast<unsigned char>(text[first])))
         ++first;
     while (end > first && xml::isWhitespace(static_cast<unsigned char>(text[end - 1])))
         --end;
+    characters = text + first;
+    length = end - first;
+}
+
+com::String trimmed(com::String const& value)
+{
+    char const* characters = nullptr;
+    int length = 0;
+    trimmedRange(value, characters, length);
     // Most values have no blanks around them: they keep their buffer.
-    if (first == 0 && end == value.length())
+    if (length == value.length())
         return value;
-    return com::String(first < end ? text + first : "", end - first);
+    return com::String(characters, length);
+}
+
+bool rangeIs(char const* characters, int length, char const* word)
+{
+    const size_t size = std::strlen(word);
+    return size_t(length) == size && std::memcmp(characters, word, size) == 0;
 }
 
 }  // namespace
@@ -69,12 +85,20 @@ com::Atom* internName(char const* characters, int length)
 }  // namespace
 
 FrameworkSourceXml::FrameworkSourceXml(xml::Item* item)
-    : FrameworkSource(item->type() == xml::Attribute ? item->value() : noText, '"'), _xml(item)
+    : FrameworkSource(item->type() == xml::Attribute ? item->value() : noText, '"'), _holdsItem(true), _xml(item)
+{
+    com::retain(item);
+}
+
+FrameworkSourceXml::FrameworkSourceXml(xml::Item* item, Lent)
+    : FrameworkSource(item->type() == xml::Attribute ? item->value() : noText, '"'), _holdsItem(false), _xml(item)
 {}
 
 FrameworkSourceXml::FrameworkSourceXml(FrameworkSourceXml const* other, int start, int end)
-    : FrameworkSource(other, start, end), _fileName(other->_fileName), _xml(other->_xml)
-{}
+    : FrameworkSource(other, start, end), _holdsItem(true), _fileName(other->_fileName), _xml(other->_xml)
+{
+    com::retain(_xml);
+}
 
 FrameworkSourceXml* FrameworkSourceXml::forDocumentElement(xml::Item* item)
 {
@@ -155,20 +179,36 @@ com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& 
         return failed();
     text = trimmed(supplier->value());
     // Later errors on this source point at the attribute or text that gave the value.
-    _xml = supplier;
+    standOn(supplier);
     return succeeded();
+}
+
+bool FrameworkSourceXml::ownValue(com::Atom* attribute, char const*& characters, int& length) const
+{
+    const int kind = _xml->type();
+    if (attribute || (kind != xml::Attribute && kind != xml::Text))
+        return false;
+    trimmedRange(_xml->value(), characters, length);
+    return true;
 }
 
 com::Success* FrameworkSourceXml::readBoolean(com::Atom* attribute, bool& flag)
 {
+    // An attribute read at its own source, as most are, is read in place.
+    char const* characters = nullptr;
+    int length = 0;
     com::String text;
-    if (readString(attribute, text) != succeeded())
-        return failed();
-    if (text.equalsText("yes") || text.equalsText("true")) {
+    if (!ownValue(attribute, characters, length)) {
+        if (readString(attribute, text) != succeeded())
+            return failed();
+        characters = text.text();
+        length = text.length();
+    }
+    if (rangeIs(characters, length, "yes") || rangeIs(characters, length, "true")) {
         flag = true;
         return succeeded();
     }
-    if (text.equalsText("no") || text.equalsText("false")) {
+    if (rangeIs(characters, length, "no") || rangeIs(characters, length, "false")) {
         flag = false;
         return succeeded();
     }
@@ -192,6 +232,10 @@ com::Success* FrameworkSourceXml::readInteger(com::Atom* attribute, int& value)
 
 com::Success* FrameworkSourceXml::readName(com::Atom* attribute, com::Atom*& name, bool capital)
 {
+    char const* characters = nullptr;
+    int length = 0;
+    if (ownValue(attribute, characters, length))
+        return validateName(name, characters, length, capital);
     com::String text;
     if (readString(attribute, text) != succeeded())
         return failed();
@@ -200,19 +244,23 @@ com::Success* FrameworkSourceXml::readName(com::Atom* attribute, com::Atom*& nam
 
 com::Success* FrameworkSourceXml::validateName(com::Atom*& name, com::String const& text, bool capital)
 {
-    if (text.isEmpty())
+    return validateName(name, text.text(), text.length(), capital);
+}
+
+com::Success* FrameworkSourceXml::validateName(com::Atom*& name, char const* characters, int length, bool capital)
+{
+    if (length == 0)
         return error("Name is empty");
-    char const* characters = text.cString();
     if (!isLetter(characters[0]))
         return error("Name must start with an A..Z or a..z");
-    for (int i = 1; i < text.length(); ++i)
+    for (int i = 1; i < length; ++i)
         if (!isLetter(characters[i]) && !isDigit(characters[i]))
             return error("Name can only contain A..Z, a..z or 0..9");
     if (capital && !(characters[0] >= 'A' && characters[0] <= 'Z'))
         return error("Name must start with A..Z");
     if (!capital && !(characters[0] >= 'a' && characters[0] <= 'z'))
         return error("Name must start with a..z");
-    name = internName(characters, text.length());
+    name = internName(characters, length);
     return succeeded();
 }
 
@@ -340,14 +388,34 @@ void FrameworkSourceXml::reportChildItems()
 
 void FrameworkSourceXml::dealloc()
 {
-    _xml.clear();
+    if (_holdsItem)
+        com::release(_xml);
+    _xml = nullptr;
     FrameworkSource::dealloc();
+}
+
+void FrameworkSourceXml::standOn(xml::Item* item)
+{
+    if (_holdsItem) {
+        com::retain(item);
+        com::release(_xml);
+    }
+    _xml = item;
+}
+
+void FrameworkSourceXml::keepItem()
+{
+    if (_holdsItem)
+        return;
+    com::retain(_xml);
+    _holdsItem = true;
 }
 
 void FrameworkSourceXml::park()
 {
-    // The item may hold a subtree; the text is a value's buffer, which the next At replaces.
-    _xml.clear();
+    // A parked source was only ever lent its item; the text is a value's buffer, which the next
+    // At replaces.
+    _xml = nullptr;
     if (!_fileName.isEmpty())
         _fileName.clear();
 }
@@ -378,14 +446,19 @@ FrameworkSourceXml::At::At(xml::Item* item)
         kept->restartAt(item);
         _source = kept;
     } else {
-        _source = new FrameworkSourceXml(item);
+        _source = new FrameworkSourceXml(item, Lent());
     }
 }
 
 FrameworkSourceXml::At::~At()
 {
-    // A source that a model object, an error or a pool holds is theirs from now on.
-    if (spare.source || !_source->isUnique()) {
+    // A source that a model object, an error or a pool holds is theirs from now on, with its item.
+    if (!_source->isUnique()) {
+        _source->keepItem();
+        _source->release();
+        return;
+    }
+    if (spare.source) {
         _source->release();
         return;
     }

@@ -202,6 +202,25 @@ TEST(FrameworkSourceXml, ReadingOperations)
         {"<f null='Yes'/>", "", readBoolean("null"), false, "true", {{"Invalid boolean value", "@null"}}},
         {"<f null=''/>", "", readBoolean("null"), false, "true", {{"Invalid boolean value", "@null"}}},
         {"<f/>", "", readBoolean("null"), false, "true", {}},
+        // An attribute or text read at its own source, in place.
+        {"<f null=' yes\t'/>", "@null", readBoolean(nullptr, false), true, "true", {}},
+        {"<f>\n false </f>", "#0", readBoolean(nullptr), true, "false", {}},
+        {"<f null='yess'/>", "@null", readBoolean(nullptr), false, "true", {{"Invalid boolean value", "@null"}}},
+        {"<t name=' surname '/>", "@name", readName(nullptr, false), true, "surname", {}},
+        {"<t name='Student'/>", "@name", readName(nullptr, true), true, "Student", {}},
+        {"<t name='sur name'/>",
+         "@name",
+         readName(nullptr, false),
+         false,
+         "unchanged",
+         {{"Name can only contain A..Z, a..z or 0..9", "@name"}}},
+        {"<t name='student'/>",
+         "@name",
+         readName(nullptr, true),
+         false,
+         "unchanged",
+         {{"Name must start with A..Z", "@name"}}},
+        {"<t name='  '/>", "@name", readName(nullptr, false), false, "unchanged", {{"Name is empty", "@name"}}},
         // readInteger.
         {"<f size='42'/>", "", readInteger("size"), true, "42", {}},
         {"<f size=' -7 '/>", "", readInteger("size"), true, "-7", {}},
@@ -403,6 +422,32 @@ TEST(FrameworkSourceXml, TheItemThatGaveTheValueTakesTheLaterErrors)
     EXPECT_EQ(element->last(), source->xml());
     source->error("Later");
     EXPECT_EQ("Test.xml @ 3:3: Later", framework.errors().back());
+}
+
+// An At lends its source the item for the visit; a source something kept past the visit holds the
+// item, which outlives its document (under ASan a freed item would show).
+TEST(FrameworkSourceXml, ASourceKeptPastItsVisitHoldsItsItem)
+{
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    com::Retained<FrameworkSourceXml> kept;
+    {
+        com::AutoreleaseScope visit;
+        xml::Item* element = schematest::readXml("<table\n  name='Student'/>")->first();
+        FrameworkSourceXml::At at(element->first());
+        kept = at.source();
+        FrameworkSourceXml::At other(element);
+        EXPECT_NE(kept.get(), other.source()) << "a kept source is no spare";
+    }
+    int line = 0, column = 0;
+    ASSERT_TRUE(kept->lineAndColumn(line, column));
+    EXPECT_EQ(2, line);
+    EXPECT_EQ(3, column);
+    com::Atom* name = nullptr;
+    ASSERT_EQ(&com::Success::succeeded, kept->readName(nullptr, name, true));
+    EXPECT_EQ(atom("Student"), name);
+    kept->error("Later");
+    EXPECT_EQ("Test.xml @ 2:3: Later", framework.errors().back());
 }
 
 TEST(FrameworkSourceXml, ErrorsNeedTheCurrentFrameworkAndTextNeedsAnElement)

@@ -13,7 +13,9 @@
 // Readers walk the children of an element with one At per child: the At owns a source made for
 // that child and releases it when it ends, so a child's source survives only if a model object
 // retained it. A source that nobody retained is kept for the thread's next At, its item let go,
-// since a load visits tens of thousands of children and keeps few of their sources.
+// since a load visits tens of thousands of children and keeps few of their sources. While its At
+// lasts, a source only borrows its item, which the document holds for the visit; a source that
+// outlives its At retains the item from then on.
 #pragma once
 
 #include "containers/comAtom.h"
@@ -90,12 +92,26 @@ public:
 
 private:
     friend class At;
+    // The trimmed value of the source's own attribute or text, in place, when no attribute is
+    // named: the common read, which then makes no string.
+    bool ownValue(com::Atom* attribute, char const*& characters, int& length) const;
+    com::Success* validateName(com::Atom*& name, char const* characters, int length, bool capital);
+    struct Lent {};
+    // A source that borrows its item, for an At.
+    FrameworkSourceXml(::xml::Item* item, Lent);
     // Clears a source nobody else holds for a later At, or stands it on that At's item.
     void park();
     void restartAt(::xml::Item* item);
+    // Moves the source to another item, retained when the source holds its item.
+    void standOn(::xml::Item* item);
+    // A source that outlives its At retains its item.
+    void keepItem();
 
+    // Whether _xml is retained (else an At lends it); first, so that it takes the spare end of
+    // the base and a source keeps its size.
+    bool _holdsItem;
     com::String _fileName;
-    com::Retained<::xml::Item> _xml;
+    ::xml::Item* _xml;
 };
 
 // Owns the source of one child item for the time a reader visits it.
