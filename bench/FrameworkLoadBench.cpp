@@ -4,9 +4,10 @@
 // A framework file of 200 tables of 20 fields each (4,000 fields: strings, numbers, dates,
 // booleans, money, choices and references to the table before, with a unique key a table) is
 // written to a temporary folder. Parsing it and loading it (every pass of the reader, the
-// framework made and released each time) are timed in turns, eleven times each, and the best
+// framework made and released each time) are timed in turns, 51 times each, and the best
 // processor time of each counts (on a shared machine wall time mostly measures the wait for a
-// processor, and turns give both the same machine); the target is a load within three times the
+// processor, and turns give both the same machine; a load takes some 10 ms, so eleven turns left
+// a run's figure to whatever else ran in its second); the target is a load within three times the
 // parse. Build it in an optimised build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //   cmake --build build/bench -j4 --target framework_load_bench
@@ -65,7 +66,7 @@ template <class First, class Second>
 std::pair<double, double> best(First first, Second second)
 {
     double fastest[2] = {1e9, 1e9};
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < 51; ++round) {
         double start = processorSeconds();
         first();
         fastest[0] = std::min(fastest[0], processorSeconds() - start);
