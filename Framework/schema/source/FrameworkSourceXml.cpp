@@ -217,12 +217,18 @@ com::Success* FrameworkSourceXml::readBoolean(com::Atom* attribute, bool& flag)
 
 com::Success* FrameworkSourceXml::readInteger(com::Atom* attribute, int& value)
 {
+    // In place where no blank trails the number, so that the value's own end ends it.
+    char const* characters = nullptr;
+    int length = 0;
     com::String text;
-    if (readString(attribute, text) != succeeded())
-        return failed();
+    if (!ownValue(attribute, characters, length) || characters[length] != '\0') {
+        if (readString(attribute, text) != succeeded())
+            return failed();
+        characters = text.cString();
+    }
     int number = 0;
     bool empty = false;
-    if (!com::parseInteger(text.cString(), number, empty))
+    if (!com::parseInteger(characters, number, empty))
         return error("Invalid integer value");
     if (empty)
         return error("Expecing value");

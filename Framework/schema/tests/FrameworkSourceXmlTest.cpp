@@ -221,6 +221,10 @@ TEST(FrameworkSourceXml, ReadingOperations)
          "unchanged",
          {{"Name must start with A..Z", "@name"}}},
         {"<t name='  '/>", "@name", readName(nullptr, false), false, "unchanged", {{"Name is empty", "@name"}}},
+        {"<f size=' 42'/>", "@size", readInteger(nullptr), true, "42", {}},
+        {"<f size='-7 '/>", "@size", readInteger(nullptr), true, "-7", {}},
+        {"<f size='4x'/>", "@size", readInteger(nullptr), false, "77", {{"Invalid integer value", "@size"}}},
+        {"<f size='  '/>", "@size", readInteger(nullptr), false, "77", {{"Expecing value", "@size"}}},
         // readInteger.
         {"<f size='42'/>", "", readInteger("size"), true, "42", {}},
         {"<f size=' -7 '/>", "", readInteger("size"), true, "-7", {}},
