@@ -543,7 +543,9 @@ bool NatField::isReadableByte(unsigned char byte)
     return byte >= 0x80 && byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
 }
 
-// Fixed-width writers
+// Fixed-width writers: each field is made whole and appended to the line once. A file of a million
+// lines takes tens of millions of fields, and an append of the line costs more than the few bytes
+// of a field.
 
 void NatField::writeText(com::String& line, const com::String& text, int width)
 {
@@ -551,8 +553,14 @@ void NatField::writeText(com::String& line, const com::String& text, int width)
     checkTextBytes(text);
     // The text holds no NUL (checked), so the string's own append copies it whole.
     const int n = text.length() < width ? text.length() : width;
-    line.appendCharacters(text.text(), n);
-    appendBlanks(line, width - n);
+    if (n == 0 || n == width) {
+        line.appendCharacters(n ? text.text() : blanks(), width);
+        return;
+    }
+    char field[MaximumWidth];
+    std::memcpy(field, text.text(), size_t(n));
+    std::memset(field + n, ' ', size_t(width - n));
+    line.appendCharacters(field, width);
 }
 
 void NatField::writeNumber(com::String& line, int32_t value, bool isNull, int width)
@@ -574,12 +582,15 @@ void NatField::writeNumber(com::String& line, int32_t value, bool isNull, int wi
     // Written in full it would make the line longer and move every later field.
     if (length > width)
         throw e::Failure(com::String::formatted("Number %d wider than %d digits", value, width));
+    char field[MaximumWidth];
+    int at = 0;
     if (value < 0)
-        line.appendCharacter('-');
-    for (int pad = length; pad < width; ++pad)
-        line.appendCharacter('0');
+        field[at++] = '-';
+    std::memset(field + at, '0', size_t(width - length));
+    at += width - length;
     while (n > 0)
-        line.appendCharacter(digits[--n]);
+        field[at++] = digits[--n];
+    line.appendCharacters(field, at);
 }
 
 void NatField::writeDate(com::String& line, const com::Clock& date)
@@ -595,8 +606,10 @@ void NatField::writeDate(com::String& line, const com::Clock& date)
         throw e::Failure(com::String::formatted("Year %d wider than 4 digits", calendar.year));
     const int parts[] = {calendar.day / 10,    calendar.day % 10,        calendar.month / 10,     calendar.month % 10,
                          calendar.year / 1000, calendar.year / 100 % 10, calendar.year / 10 % 10, calendar.year % 10};
-    for (int digit : parts)
-        line.appendCharacter(char('0' + digit));
+    char field[8];
+    for (int at = 0; at < 8; ++at)
+        field[at] = char('0' + parts[at]);
+    line.appendCharacters(field, 8);
 }
 
 void NatField::writeState(com::String& line, const com::State& state)
