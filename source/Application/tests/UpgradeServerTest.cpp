@@ -1471,7 +1471,7 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
               "drop column \"middleNames\"; drop table \"StudentIdentifierTrigrams\"");
     setStoredVersion(221);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("222", storedVersion().substr(0, 3));
+    EXPECT_EQ("223", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     EXPECT_EQ("jo" + separator + "Smith" + separator + "Jo" + separator + "\nsmi" + separator + "Smith" + separator +

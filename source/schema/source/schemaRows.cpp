@@ -2242,7 +2242,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 222;
+const int version = 223;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -5829,6 +5829,7 @@ const char* const indexColumns_ModuleEnrolment_fundingHours[] = {"funding", "enr
 const char* const indexColumns_ModuleEnrolment_statusEnrolment[] = {"status", "enrolment", "actualEndDate", nullptr};
 const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
 const char* const indexColumns_PersonNames_head[] = {"head", "surname", "givenName", "middleNames", "person", nullptr};
+const char* const indexColumns_PersonNames_wordNames[] = {"word", "surname", "givenName", "middleNames", "person", nullptr};
 const char* const indexColumns_ReceivePaymentInstallment_invoiceAmount[] = {"invoice", "amount", nullptr};
 const char* const indexColumns_StudentIdentifierTrigrams_trigram[] = {"trigram", "student", nullptr};
 const char* const indexColumns_StudentIdentifierTrigrams_student[] = {"student", nullptr};
@@ -5840,6 +5841,7 @@ const IndexRow indexes[] = {
     {&table::ModuleEnrolment, "statusEnrolment", indexColumns_ModuleEnrolment_statusEnrolment},
     {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
     {&table::PersonNames, "head", indexColumns_PersonNames_head},
+    {&table::PersonNames, "wordNames", indexColumns_PersonNames_wordNames},
     {&table::ReceivePaymentInstallment, "invoiceAmount", indexColumns_ReceivePaymentInstallment_invoiceAmount},
     {&table::StudentIdentifierTrigrams, "trigram", indexColumns_StudentIdentifierTrigrams_trigram},
     {&table::StudentIdentifierTrigrams, "student", indexColumns_StudentIdentifierTrigrams_student},
@@ -7864,6 +7866,7 @@ const char* const names[] = {
     "withdrawnOfficial",
     "withdrawnSuperseded",
     "word",
+    "wordNames",
     "workPhone",
     "workplace",
     "wrong-password",

@@ -222,7 +222,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +610,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -643,7 +643,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -679,7 +679,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -719,7 +719,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -757,7 +757,7 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 219 lacks the module events' plain index on the module enrolment and the
@@ -793,7 +793,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEventsEnrolmentEventIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEvent")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 220 lacks the events' plain index on the date and the instalments' on the
@@ -841,7 +841,48 @@ TEST_P(SchemaDatabase, AddsTheEventsDateAndTheInstalmentsInvoiceIndexesOnUpgrade
     EXPECT_EQ(events, indexes("Event"));
     EXPECT_EQ(instalments, indexes("ReceivePaymentInstallment"));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ReceivePaymentInstallment")));
-    EXPECT_EQ("222\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// A database of version 222 lacks the word rows' plain index on the word and the names; its upgrade
+// makes it over the rows already stored (two persons of one word), and on MariaDB the word's key
+// gets an index of its own, as in a new database, so that the table's indexes are a new database's.
+TEST_P(SchemaDatabase, AddsTheWordRowsNamesIndexOnUpgrade)
+{
+    prepare(database);
+    const std::string indexes = isMariaDB()
+        ? "select index_name, non_unique, group_concat(column_name order by seq_in_index) from "
+          "information_schema.statistics where " +
+            schemaCondition() + " and table_name = 'PersonNames' group by index_name, non_unique order by index_name"
+        : "select indexname, indexdef from pg_indexes where schemaname = 'public' and tablename = 'PersonNames' "
+          "order by indexname";
+    const std::vector<std::string> made = rows(indexes);
+    const std::string index = isMariaDB() ? "PersonNames_wordNames\t1\tword,surname,givenName,middleNames,person"
+                                          : "PersonNames_wordNames\tCREATE INDEX \"PersonNames_wordNames\" ON "
+                                            "public.\"PersonNames\" USING btree (word, surname, \"givenName\", "
+                                            "\"middleNames\", person)";
+    EXPECT_NE(made.end(), std::find(made.begin(), made.end(), index));
+    if (isMariaDB()) {
+        EXPECT_NE(made.end(), std::find(made.begin(), made.end(), "PersonNames__word\t1\tword"));
+    }
+    for (const std::string person : {"1", "2"})
+        other(insertion("PersonNames",
+                        {{"person", person},
+                         {"word", "1"},
+                         {"head", "'smi'"},
+                         {"surname", "'Smith'"},
+                         {"givenName", "'Jo'"},
+                         {"middleNames", "''"}}));
+    other(isMariaDB() ? "drop index `PersonNames_wordNames` on `PersonNames`" : "drop index \"PersonNames_wordNames\"");
+    if (isMariaDB())
+        other("drop index `PersonNames__word` on `PersonNames`");
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 222");
+    const std::vector<std::string> before = rows(indexes);
+    EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), index));
+    prepare(database);
+    EXPECT_EQ(made, rows(indexes));
+    EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("PersonNames")));
+    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -1084,7 +1125,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(10, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(11, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))
