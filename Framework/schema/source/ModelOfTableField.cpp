@@ -73,13 +73,22 @@ com::Success* ModelOfTableField::readAttribute(ModelOfTable* table, FrameworkSou
 
 com::Success* ModelOfTableField::finishAttributes(ModelOfTable* table)
 {
-    FrameworkSourceXml::Children walk(xml(), xml::Attribute);
-    xml::Item* attribute;
-    while (walk.next(attribute)) {
-        FrameworkSourceXml::At at(attribute);
-        if (readAttribute(table, at.source(), attribute->name()) != succeeded())
+    // The walk passes every child: it notes whether any waits for readItems, which then skips the
+    // elements that hold attributes alone, as most fields' do, without visiting them again.
+    bool items = false;
+    FrameworkSourceXml::Children walk(xml());
+    xml::Item* child;
+    while (walk.next(child)) {
+        const int kind = child->type();
+        if (kind != xml::Attribute) {
+            items = items || kind != xml::Comment;
+            continue;
+        }
+        FrameworkSourceXml::At at(child);
+        if (readAttribute(table, at.source(), child->name()) != succeeded())
             return failed();
     }
+    _itemsToRead = items;
     if (!_name)
         return error("Name is missing");
     return succeeded();
@@ -133,7 +142,7 @@ void ModelOfTableField::readItems(ModelOfTable* table)
     ModelOfTableSpecial* special = nullptr;
     if (asSpecial(special))
         return;
-    FrameworkSourceXml::Children walk(xml());
+    FrameworkSourceXml::Children walk(_itemsToRead ? xml() : nullptr);
     xml::Item* item;
     while (walk.next(item)) {
         const int kind = item->type();

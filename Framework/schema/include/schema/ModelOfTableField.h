@@ -146,6 +146,9 @@ private:
     bool _immutable = false;
     bool _memory = false;
     bool _secret = false;
+    // Whether the element holds more than attributes and comments, for readItems to walk; a field
+    // that finishAttributes did not see walks it.
+    bool _itemsToRead = true;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _naturalName;
     bool _nullable = false;
