@@ -52,6 +52,23 @@ void eachField(Framework* framework, Action action)
     });
 }
 
+// Whether any pass after the fields' items are read acts on the field: those passes concern
+// choices, references, aliases, identifiers, sequences, contents and formulas, a field's kind is
+// its class, and the plain columns, most of a file, do nothing in any of them.
+bool actedOnLater(ModelOfTableField* field)
+{
+    ModelOfTableChoice* choice = nullptr;
+    ModelOfTableRefer* refer = nullptr;
+    ModelOfTableAlias* alias = nullptr;
+    ModelOfTableIdentifier* identifier = nullptr;
+    ModelOfTableSequence* sequence = nullptr;
+    ModelOfTableContent* content = nullptr;
+    ModelOfTableFormula* formula = nullptr;
+    return field->asChoice(choice) || field->asRefer(refer) || field->asAlias(alias) ||
+        field->asIdentifier(identifier) || field->asSequence(sequence) || field->asContent(content) ||
+        field->asFormula(formula);
+}
+
 }  // namespace
 
 Framework::BuiltIns Framework::_builtIns = nullptr;
@@ -183,8 +200,19 @@ void Framework::resolve()
             TablesAliased::remove(aliased);
     }
     eachTable(this, [](ModelOfTable* table) { table->readElements(); });
-    eachField(this, [](ModelOfTableField* field) { field->readItems(field->table()); });
-    eachField(this, [](ModelOfTableField* field) {
+    // The later passes visit only the fields they act on, in the order of the lists: their
+    // objects are seldom in the cache by then, and a file has thousands of fields.
+    std::vector<ModelOfTableField*> actedOn;
+    eachField(this, [&actedOn](ModelOfTableField* field) {
+        field->readItems(field->table());
+        if (actedOnLater(field))
+            actedOn.push_back(field);
+    });
+    auto eachActedOn = [&actedOn](auto action) {
+        for (ModelOfTableField* field : actedOn)
+            action(field);
+    };
+    eachActedOn([](ModelOfTableField* field) {
         ModelOfTableChoice* choice = nullptr;
         if (!field->table()->isMemory() && !field->memory() && field->asChoice(choice) && choice->choice() &&
             choice->choice()->isMemory())
@@ -202,9 +230,11 @@ void Framework::resolve()
             index->readItems();
     });
     bool stop = false;
-    eachTable(this, [&stop](ModelOfTable* table) {
-        ModelOfTable::Fields::Iterate fields(table);
-        while (ModelOfTableField* field = fields.next()) {
+    // The fields acted on stand in table order, each table's in a run.
+    size_t next = 0;
+    eachTable(this, [&stop, &next, &actedOn](ModelOfTable* table) {
+        for (; next < actedOn.size() && actedOn[next]->table() == table; ++next) {
+            ModelOfTableField* field = actedOn[next];
             ModelOfTableAlias* alias = nullptr;
             ModelOfTableIdentifier* identifier = nullptr;
             ModelOfTableRefer* refer = nullptr;
@@ -220,7 +250,7 @@ void Framework::resolve()
         if (ModelOfTableSuggest* suggest = table->suggest())
             suggest->readItems(table);
     });
-    eachField(this, [](ModelOfTableField* field) {
+    eachActedOn([](ModelOfTableField* field) {
         ModelOfTableRefer* refer = nullptr;
         if (field->asRefer(refer) && refer->strength() == ModelOfTableRefer::Extend)
             refer->findExtendUnique();
@@ -230,7 +260,7 @@ void Framework::resolve()
     if (stop)
         return;
     if (_compiler) {
-        eachField(this, [&stop, this](ModelOfTableField* field) {
+        eachActedOn([&stop](ModelOfTableField* field) {
             ModelOfTableContent* content = nullptr;
             ModelOfTableFormula* formula = nullptr;
             // A content's faults are listed and the load goes on; a formula's stop it. Either may
@@ -243,7 +273,7 @@ void Framework::resolve()
     }
     if (stop)
         return;
-    eachField(this, [](ModelOfTableField* field) {
+    eachActedOn([](ModelOfTableField* field) {
         ModelOfTableSequence* sequence = nullptr;
         if (field->asSequence(sequence))
             sequence->findUnique();
