@@ -108,5 +108,7 @@ int main()
                 count, tables * fieldsPerTable, parse * 1000, load * 1000, load / parse,
                 errors ? " -- the file has errors" : "");
     std::printf("seconds %.6f peer %.6f\n", load, parse);  // for tools/bench: the load beside the parse
+    // The private folder goes at exit only when it is empty.
+    file.deleteFile();
     return errors;
 }
