@@ -1,9 +1,13 @@
 // The field checks the collectors share, the comparisons with the national training register,
 // and the pass over the finished collection before its files are written.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Avetmiss/AvetmissLayout.h"
@@ -460,10 +464,19 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
     format.system = collection.system;
     auto checkKind = [&](auto* kindTag) {
         using Kind = std::remove_pointer_t<decltype(kindTag)>;
-        // The published rule's key text to the records that hold it, in collection order.
+        // The published rule's key texts, each key hashed as one text of its texts (each after its
+        // length, so that no two keys meet): the first record of each key in the order met, and
+        // the later ones, which are few.
         const std::vector<int> unique = avetmisslayout::uniqueKey(Kind::File, format);
-        std::map<std::vector<std::string>, std::vector<Kind*>> keys;
-        std::vector<std::vector<std::string>> order;
+        auto keyTexts = [&](Kind* record) {
+            avetmisslayout::KeyTexts texts(unique);
+            record->visitFields(format, texts);
+            return std::move(texts.texts);
+        };
+        std::unordered_map<std::string, size_t> keys;
+        std::vector<Kind*> firsts;
+        std::vector<std::pair<size_t, Kind*>> laters;
+        std::string joined;
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(&collection);
         while (Kind* record = walk.next()) {
             // A program without a code is never written.
@@ -471,29 +484,36 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             ValueCheck check(std::is_same_v<Kind, AvetmissCourse>,
                              std::is_same_v<Kind, AvetmissRAPTStudent> || std::is_same_v<Kind, AvetmissRAPTEnrolment>);
             record->visitFields(format, check);
-            const Origin origin = originOf(record);
-            for (const ValueCheck::Fault& fault : check.faults)
-                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, fault.field}, fault.message.c_str(),
-                         AvetmissCollection::field(Kind::File, fault.field));
-            for (const ValueCheck::Change& change : check.changes)
-                addWarning(origin.type, origin.identity, AvetmissTarget{Kind::File, change.field},
-                           "The %s \"%s\" is written as \"%s\"", AvetmissCollection::field(Kind::File, change.field),
-                           change.stored.text(), change.written.text());
+            if (!check.faults.empty() || !check.changes.empty()) {
+                const Origin origin = originOf(record);
+                for (const ValueCheck::Fault& fault : check.faults)
+                    addError(origin.type, origin.identity, AvetmissTarget{Kind::File, fault.field},
+                             fault.message.c_str(), AvetmissCollection::field(Kind::File, fault.field));
+                for (const ValueCheck::Change& change : check.changes)
+                    addWarning(origin.type, origin.identity, AvetmissTarget{Kind::File, change.field},
+                               "The %s \"%s\" is written as \"%s\"",
+                               AvetmissCollection::field(Kind::File, change.field), change.stored.text(),
+                               change.written.text());
+            }
             // A keyed record without its key is not written (or refused above); the texts are
             // read after the check gave each its ASCII form, as the line holds it.
             if (unique.empty() || (check.keyTitle >= 0 && check.keyText.isEmpty()))
                 continue;
-            avetmisslayout::KeyTexts texts(unique);
-            record->visitFields(format, texts);
-            std::vector<std::string> key;
-            for (const com::String& text : texts.texts)
-                key.emplace_back(text.text());
-            auto& holders = keys[key];
-            if (holders.empty())
-                order.push_back(key);
-            holders.push_back(record);
+            joined.clear();
+            for (const com::String& text : keyTexts(record)) {
+                const char* bytes = text.text();
+                const size_t length = std::strlen(bytes);
+                joined += std::to_string(length);
+                joined += ':';
+                joined.append(bytes, length);
+            }
+            auto [found, added] = keys.try_emplace(joined, firsts.size());
+            if (added)
+                firsts.push_back(record);
+            else
+                laters.emplace_back(found->second, record);
         }
-        if (unique.empty())
+        if (laters.empty())
             return;
         com::String file = collection.fileName(Kind::File);
         if (file.hasSuffix(".txt"))
@@ -505,13 +525,17 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
                 fields += at + 1 == unique.size() ? " and " : ", ";
             fields += AvetmissCollection::field(Kind::File, unique[at]);
         }
-        for (const std::vector<std::string>& key : order) {
-            const auto& holders = keys[key];
-            if (holders.size() < 2)
-                continue;
+        // Each key held twice or more, in the order first met, its records in collection order.
+        std::stable_sort(laters.begin(), laters.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
+        for (auto later = laters.begin(); later != laters.end();) {
+            const size_t key = later->first;
+            std::vector<Kind*> holders{firsts[key]};
+            for (; later != laters.end() && later->first == key; ++later)
+                holders.push_back(later->second);
             std::string values;
-            for (const std::string& text : key)
-                values += (values.empty() ? "\"" : ", \"") + text + "\"";
+            for (const com::String& text : keyTexts(firsts[key]))
+                values += (values.empty() ? "\"" : ", \"") + std::string(text.text()) + "\"";
             for (Kind* record : holders) {
                 const Origin origin = originOf(record);
                 addError(origin.type, origin.identity, AvetmissTarget{Kind::File, unique.back()},

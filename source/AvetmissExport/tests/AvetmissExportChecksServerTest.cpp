@@ -472,10 +472,11 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
     };
     // The small collection's activity again, starting on the day, of the enrolment's program
     // completed record when one is given.
-    auto twin = [&](TestExportThread& thread, int startsOn, AvetmissQualification* program = nullptr) {
+    auto twin = [&](TestExportThread& thread, int startsOn, AvetmissQualification* program = nullptr,
+                    int identity = 77) {
         AvetmissActivity* first = firstOf<AvetmissActivity>(thread.collection());
         first->startDate = day(1);
-        auto* again = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), 77);
+        auto* again = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), identity);
         again->setLocation(first->parentOf<AvetmissLocation>());
         again->setStudent(first->parentOf<AvetmissStudent>());
         again->setModule(first->parentOf<AvetmissModule>());
@@ -498,6 +499,8 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
     const std::string activities = "NAT00120/Start Date: Each NAT00120 record must be unique on Location, Student, "
                                    "Module, Course and Start Date: 2 records hold \"MAIN\", \"S11\", \"SIRXSLS001\", "
                                    "\"SIR30212\", \"01032019\"";
+    const std::string thrice = std::string(activities).replace(activities.find("2 records"), 1, "3");
+    const std::string twiceLater = std::string(activities).replace(activities.find("01032019"), 8, "02032019");
     struct Case {
         const char* what;
         int system, release;
@@ -507,6 +510,15 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
     const std::vector<Case> cases = {
         {"one activity twice", 5, 2, [&](TestExportThread& thread) { twin(thread, 1); }, {activities, activities}},
         {"the activity a day later", 5, 2, [&](TestExportThread& thread) { twin(thread, 2); }, {}},
+        // Each key's records together, the keys in the order first met.
+        {"two keys held three and two times, met in turn",
+         5,
+         2,
+         [&](TestExportThread& thread) {
+             for (const auto& [startsOn, identity] : {std::pair{2, 77}, {1, 104}, {2, 104}, {1, 77}})
+                 twin(thread, startsOn, nullptr, identity);
+         },
+         {thrice, thrice, thrice, twiceLater, twiceLater}},
         {"one activity twice, release 8.0",
          9,
          3,
@@ -577,7 +589,9 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
         EXPECT_EQ(status, each.expected.empty() ? 0 : 1) << read;
         if (!each.expected.empty()) {
             const std::string file = each.expected.front().substr(0, 8);
-            EXPECT_NE(read.find("natfiles: " + file + ".txt lines 1 and 2: each record must be unique on"),
+            // The script names the first two lines of the first key held twice.
+            const std::string lines = each.expected.front() == each.expected.back() ? "1 and 2" : "1 and 3";
+            EXPECT_NE(read.find("natfiles: " + file + ".txt lines " + lines + ": each record must be unique on"),
                       std::string::npos)
                 << read;
         }
