@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "AvetmissExportText.h"
 
@@ -335,19 +337,29 @@ bool AvetmissExportThread::passesModuleEnrolmentBy(AvetmissModuleEnrolmentSelect
 void AvetmissExportThread::planModuleEnrolmentStudents(const std::set<int32_t>& storedEnrolments,
                                                        const std::set<int32_t>& storedFundings)
 {
+    // The plan only tells the look-ups which students to read together, so it need not be the
+    // rows' own order: the rows grouped by what the report-to rule reads of them (an enrolment's
+    // few groups, not its every module enrolment) in the order of their enrolments, which is
+    // nearly the order the collector meets their students in.
     AvetmissModuleEnrolmentSelection rows;
     selectModuleEnrolments(rows);
-    std::vector<int32_t> students;
-    std::set<int32_t> planned;
-    rows.selectUsing(_command.get(), &rows.byIdentity, nullptr, 0, 0);
+    for (fabrication::Value* value : std::initializer_list<fabrication::Value*>{
+             &rows.enrolment, &rows.student, &rows.reportTo, &rows.commitmentId, &rows.type, &rows.type.bookingId,
+             &rows.type.codeNational, &rows.type.courseSiteId, &rows.type.purchasingContract})
+        rows.selectValue(*value);
+    std::vector<std::pair<int32_t, int32_t>> met;
+    rows.selectUsing(_command.get(), nullptr, nullptr, 0, 0);
     while (rows.fetch()) {
         // The rows the collector passes by meet no student.
-        if (passesModuleEnrolmentBy(rows, storedEnrolments, storedFundings))
-            continue;
-        const int32_t student = rows.student.identity();
+        if (!passesModuleEnrolmentBy(rows, storedEnrolments, storedFundings))
+            met.emplace_back(rows.enrolment.identity(), rows.student.identity());
+    }
+    std::sort(met.begin(), met.end());
+    std::vector<int32_t> students;
+    std::set<int32_t> planned;
+    for (const auto& [enrolment, student] : met)
         if (planned.insert(student).second)
             students.push_back(student);
-    }
     planStudents(std::move(students));
 }
 

@@ -12,6 +12,7 @@
 #include "Application/Policy.h"
 #include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
+#include "RecordServerSupport.h"
 #include "definition/schemaHandles.h"
 #include "formats/Json.h"
 #include "values/comCalendar.h"
@@ -136,6 +137,33 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, ClaimSystemsTakeTheirStoredRows)
     // APL's identifiers ten characters long with leading zeros.
     EXPECT_EQ(std::string(activities()["OTHER"]->bookingId.text()), "0000001234");
     EXPECT_EQ(std::string(activities()["OTHER"]->courseSiteId.text()), "0000000056");
+}
+
+// The collector reads the students of the rows it reports together, in one select when it meets
+// the first, and not the student of a row it passes by (CSQ reports the stored funding types' rows).
+TEST_P(AvetmissExportModuleEnrolmentsServer, TheStudentsOfTheRowsAreReadTogether)
+{
+    const int claimed = fundingType();
+    const int unclaimed = fundingType({{"bookingId", "1234"}, {"courseSiteId", "56"}});
+    const int qualification = course({});
+    const int first = enrolment(student({}), qualification, claimed);
+    const int passedBy = enrolment(student({}), qualification, unclaimed);
+    const int later = enrolment(student({}), qualification, claimed);
+    moduleEnrolment(first, unit("FIRST1"));
+    moduleEnrolment(passedBy, unit("PASSED"));
+    moduleEnrolment(first, unit("FIRST2"));
+    moduleEnrolment(later, unit("LAST"));
+    const int history = historyRow(2019, 2, true);
+    other("update [Avetmiss] set [system] = 11 where [_identity] = " + std::to_string(history));
+    insert(schema::table::AvetmissFunding, {{"avetmiss", std::to_string(history)}, {"type", std::to_string(claimed)}});
+    AvetmissExportDetail* made = exportOf(11, 2);
+    made->setAvetmiss(history);
+    recordclassestest::Statements statements;
+    EXPECT_EQ(runOwn(made), "");
+    EXPECT_EQ(reported(), (Lines{"FIRST1", "FIRST2", "LAST"}));
+    const Lines reads = statements.holding("select [Student].[_identity]");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_NE(reads[0].find("[Student].[_identity] in (?, ?)"), std::string::npos) << reads[0];
 }
 
 TEST_P(AvetmissExportModuleEnrolmentsServer, WesternAustralianSchoolRollAndDeliveryStrategy)
