@@ -14,10 +14,9 @@ FrameworkSource::FrameworkSource(FrameworkSource const* parent, int start, int e
     : _start(start), _text(parent->_text), _end(end), _delimiter(parent->_delimiter), _hasRange(true)
 {}
 
-void FrameworkSource::restart(com::String const& text, char delimiter)
+void FrameworkSource::restart(char delimiter)
 {
     _start = 0;
-    _text = text;
     _end = 0;
     _delimiter = delimiter;
     _hasRange = false;

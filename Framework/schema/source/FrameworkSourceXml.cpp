@@ -91,13 +91,16 @@ FrameworkSourceXml::FrameworkSourceXml(xml::Item* item)
 }
 
 FrameworkSourceXml::FrameworkSourceXml(xml::Item* item, Lent)
-    : FrameworkSource(item->type() == xml::Attribute ? item->value() : noText, '"'), _holdsItem(false), _xml(item)
+    : FrameworkSource(noText, '"'), _holdsItem(false), _textPending(item->type() == xml::Attribute), _xml(item)
 {}
 
 FrameworkSourceXml::FrameworkSourceXml(FrameworkSourceXml const* other, int start, int end)
     : FrameworkSource(other, start, end), _holdsItem(true), _fileName(other->_fileName), _xml(other->_xml)
 {
     com::retain(_xml);
+    // A range of an At's source that has not taken its text yet.
+    if (other->_textPending)
+        setText(_xml->value());
 }
 
 FrameworkSourceXml* FrameworkSourceXml::forDocumentElement(xml::Item* item)
@@ -137,12 +140,14 @@ xml::Item* FrameworkSourceXml::xml() const { return _xml; }
 
 com::Success* FrameworkSourceXml::report(bool hasRange, int start, int end, com::String const& message)
 {
+    takeText();
     Framework::singleton()->addError(this, message, hasRange, start, end, delimiter());
     return failed();
 }
 
 com::Success* FrameworkSourceXml::errorWithLines(FrameworkError*& recorded, com::String const& message)
 {
+    takeText();
     recorded = Framework::singleton()->addError(this, message, hasRange(), start(), end(), delimiter());
     return failed();
 }
@@ -178,7 +183,9 @@ com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& 
     if (!supplier)
         return failed();
     text = trimmed(supplier->value());
-    // Later errors on this source point at the attribute or text that gave the value.
+    // Later errors on this source point at the attribute or text that gave the value; the text
+    // stays the one of the item the source stood on.
+    takeText();
     standOn(supplier);
     return succeeded();
 }
@@ -411,24 +418,35 @@ void FrameworkSourceXml::standOn(xml::Item* item)
 
 void FrameworkSourceXml::keepItem()
 {
+    takeText();
     if (_holdsItem)
         return;
     com::retain(_xml);
     _holdsItem = true;
 }
 
+void FrameworkSourceXml::takeItemText()
+{
+    setText(_xml->value());
+    _textPending = false;
+}
+
 void FrameworkSourceXml::park()
 {
-    // A parked source was only ever lent its item; the text is a value's buffer, which the next
-    // At replaces.
+    // A parked source was only ever lent its item; a text it took goes, so that the next At
+    // starts from none.
     _xml = nullptr;
+    if (!text().isEmpty())
+        setText(noText);
     if (!_fileName.isEmpty())
         _fileName.clear();
 }
 
 void FrameworkSourceXml::restartAt(xml::Item* item)
 {
-    restart(item->type() == xml::Attribute ? item->value() : noText, '"');
+    // The text is none already, and the item's value is taken when it is needed.
+    restart('"');
+    _textPending = item->type() == xml::Attribute;
     _xml = item;
 }
 

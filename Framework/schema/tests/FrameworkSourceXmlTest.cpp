@@ -428,8 +428,9 @@ TEST(FrameworkSourceXml, TheItemThatGaveTheValueTakesTheLaterErrors)
     EXPECT_EQ("Test.xml @ 3:3: Later", framework.errors().back());
 }
 
-// An At lends its source the item for the visit; a source something kept past the visit holds the
-// item, which outlives its document (under ASan a freed item would show).
+// An At lends its source the item for the visit and the attribute's value as its text when an
+// error or a range needs it; a source something kept past the visit holds the item, which
+// outlives its document (under ASan a freed item would show), and has the value as its text.
 TEST(FrameworkSourceXml, ASourceKeptPastItsVisitHoldsItsItem)
 {
     com::AutoreleaseScope scope;
@@ -437,7 +438,16 @@ TEST(FrameworkSourceXml, ASourceKeptPastItsVisitHoldsItsItem)
     com::Retained<FrameworkSourceXml> kept;
     {
         com::AutoreleaseScope visit;
-        xml::Item* element = schematest::readXml("<table\n  name='Student'/>")->first();
+        xml::Item* element = schematest::readXml("<table\n  name='Student' title='Pupils'/>")->first();
+        {
+            FrameworkSourceXml::At title(element->last());
+            EXPECT_STREQ("Pupils", title->range(1, 3)->text().cString());
+            title->errorAt(2, "At a place");
+            FrameworkError* placed = static_cast<FrameworkErrorContainer*>(framework.get())->last();
+            ASSERT_NE(nullptr, placed);
+            EXPECT_STREQ("Pupils", placed->sourceText().cString());
+            EXPECT_EQ(2, placed->stretchStart());
+        }
         FrameworkSourceXml::At at(element->first());
         kept = at.source();
         FrameworkSourceXml::At other(element);
@@ -452,6 +462,7 @@ TEST(FrameworkSourceXml, ASourceKeptPastItsVisitHoldsItsItem)
     EXPECT_EQ(atom("Student"), name);
     kept->error("Later");
     EXPECT_EQ("Test.xml @ 2:3: Later", framework.errors().back());
+    EXPECT_STREQ("Student", kept->text().cString());
 }
 
 TEST(FrameworkSourceXml, ErrorsNeedTheCurrentFrameworkAndTextNeedsAnElement)

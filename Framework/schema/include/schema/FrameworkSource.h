@@ -78,8 +78,10 @@ public:
     static void operator delete(void* piece, size_t size) { com::Arena::releaseApart(piece, size); }
 
 protected:
-    // Makes a source nobody else holds stand for another whole text, as one made for it would.
-    void restart(com::String const& text, char delimiter);
+    // Makes a source nobody else holds stand for a whole text again, as one made for it would;
+    // the text is set apart (setText), by the time anything reads it.
+    void restart(char delimiter);
+    void setText(com::String const& text) { _text = text; }
 
 private:
     // The start fills the tail of com::Object: a formula has a range a node, and 40 bytes take a

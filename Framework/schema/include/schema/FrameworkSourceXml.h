@@ -14,8 +14,9 @@
 // that child and releases it when it ends, so a child's source survives only if a model object
 // retained it. A source that nobody retained is kept for the thread's next At, its item let go,
 // since a load visits tens of thousands of children and keeps few of their sources. While its At
-// lasts, a source only borrows its item, which the document holds for the visit; a source that
-// outlives its At retains the item from then on.
+// lasts, a source only borrows its item, which the document holds for the visit, and takes an
+// attribute's value as its text only when an error, a range or a holder needs it; a source that
+// outlives its At retains the item and has its text from then on.
 #pragma once
 
 #include "containers/comAtom.h"
@@ -104,12 +105,21 @@ private:
     void restartAt(::xml::Item* item);
     // Moves the source to another item, retained when the source holds its item.
     void standOn(::xml::Item* item);
-    // A source that outlives its At retains its item.
+    // A source that outlives its At retains its item and has its text.
     void keepItem();
+    // The attribute's value as the text, for a source of an At that has not taken it yet.
+    void takeText()
+    {
+        if (_textPending)
+            takeItemText();
+    }
+    void takeItemText();
 
-    // Whether _xml is retained (else an At lends it); first, so that it takes the spare end of
-    // the base and a source keeps its size.
+    // Whether _xml is retained (else an At lends it), and whether the text is still the item's
+    // value to take; first, so that they take the spare end of the base and a source keeps its
+    // size.
     bool _holdsItem;
+    bool _textPending = false;
     com::String _fileName;
     ::xml::Item* _xml;
 };
