@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/comText.h"
 #include "core/comUnicode.h"
@@ -425,6 +428,7 @@ struct Machine {
     int tail, space, textStart, text, valueBad;
     int tagSpace, nameNext, tagName, quotedValue, afterValue;
     int textOpen, openTag, endTag, endTagName, endTagClosed;
+    int textRef;
 };
 
 // The texts a run of plain characters adds to.
@@ -505,6 +509,7 @@ void buildMachine()
     machine.endTag = stateNumber("</");
     machine.endTagName = stateNumber("</name");
     machine.endTagClosed = stateNumber("</name>");
+    machine.textRef = stateNumber("textRef");
     // Line ends and carriage returns are left to the machine, which counts the lines, and so are
     // zero bytes: a text takes its characters up to the first zero in any one append.
     for (int s = 0; s < StateCount; ++s) {
@@ -534,6 +539,39 @@ const Machine& theMachine()
 {
     std::call_once(machineBuilt, buildMachine);
     return machine;
+}
+
+// The length of the run at `bytes` that keeps a text or a quoted value in its state: every
+// character but line ends, zeros, bytes above 127 and the three stops given (`stays` holds the
+// same set). Sixteen bytes at a time where the processor compares them at once.
+int plainLength(const unsigned char* bytes, int length, const bool* stays, char a, char b, char c)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    const __m128i third = _mm_set1_epi8(c);
+    const __m128i lineEnd = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, first), _mm_cmpeq_epi8(v, second)),
+                         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, third), _mm_cmpeq_epi8(v, zero)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, lineEnd), _mm_cmpeq_epi8(v, carriageReturn))));
+        // The high bit of a byte above 127 is its own stop.
+        if (const int mask = _mm_movemask_epi8(_mm_or_si128(stops, v)))
+            return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#else
+    (void)a;
+    (void)b;
+    (void)c;
+#endif
+    while (i < length && stays[bytes[i]])
+        ++i;
+    return i;
 }
 
 // Names that the lenient end-tag repair compares with.
@@ -939,14 +977,9 @@ int Reader::plainRun(const unsigned char* bytes, int length)
             return used;
     if (_state == machine.textStart && _whitespace == 1 && bytes[0] == '\n')
         return indentRun(bytes, length);
-    if (_state == machine.textStart && machine.stays[machine.text][bytes[0]] && !isWhitespace(bytes[0])) {
-        // The first character of a text moves the machine into the text state, which then goes
-        // on below.
-        ++_column;
-        _text.appendCharacters(reinterpret_cast<const char*>(bytes), 1);
-        _state = machine.text;
-        return 1 + plainRun(bytes + 1, length - 1);
-    }
+    if (_state == machine.text || _state == machine.textRef ||
+        (_state == machine.textStart && bytes[0] != '\n' && bytes[0] != '\r'))
+        return textRun(bytes, length);
     com::String* gathered;
     switch (machine.gather[_state]) {
     case NoRun: return 0;
@@ -966,17 +999,125 @@ int Reader::plainRun(const unsigned char* bytes, int length)
             gather(*gathered, bytes, run);
         _column += run;
     }
-    if (_state == machine.text && run < length && bytes[run] == '<') {
-        // The "<" that ends a text, as the machine takes it.
-        ++_column;
-        if (!_text.isEmpty())
-            add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
-        _tokenLine = _line;
-        _tokenColumn = _column;
-        _state = machine.textOpen;
-        return run + 1;
-    }
     return run;
+}
+
+int Reader::textRun(const unsigned char* bytes, int length)
+{
+    // A text's characters, its non-ASCII characters and references among them, up to the "<"
+    // that ends it, the machine taking whatever else comes. The first character of a text moves
+    // the machine from text-start into the text state (a reference into textRef, as after any).
+    const Machine& m = machine;
+    const bool* stays = m.stays[m.text];
+    int used = 0;
+    while (used < length) {
+        const int run = plainLength(bytes + used, length - used, stays, '<', '&', '<');
+        if (run > 0) {
+            gather(_text, bytes + used, run);
+            _column += run;
+            used += run;
+            _state = m.text;
+            if (used >= length)
+                break;
+        }
+        const unsigned char c = bytes[used];
+        if (c == '<') {
+            endText();
+            return used + 1;
+        }
+        const int taken = characterRun(bytes + used, length - used, _text);
+        if (taken == 0)
+            break;
+        _column += c == '&' ? taken : 1;
+        _state = c == '&' ? m.textRef : m.text;
+        used += taken;
+    }
+    return used;
+}
+
+int Reader::characterRun(const unsigned char* bytes, int length, com::String& target)
+{
+    // A UTF-8 character of more than one byte, or a reference ended by its ";", lying whole in
+    // this piece, appended as the machine's steps would append it; 0 for anything else (a
+    // malformed sequence, a reference cut short or without its ";", a stack too deep for the
+    // reference's states), which the machine then takes and reports on.
+    const unsigned char lead = bytes[0];
+    if (lead >= 0x80) {
+        if (_charset != UTF8)
+            return 0;
+        int size;
+        unsigned code;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            size = 2;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            size = 3;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            size = 4;
+            code = lead & 0x07u;
+        } else {
+            return 0;
+        }
+        if (size > length)
+            return 0;
+        for (int k = 1; k < size; ++k) {
+            if ((bytes[k] & 0xC0) != 0x80)
+                return 0;
+            code = code << 6 | (bytes[k] & 0x3Fu);
+        }
+        if ((size == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (size == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return 0;
+        const int ansi = com::unicodeToWindows1252(static_cast<char32_t>(code));
+        if (ansi >= 0) {
+            const char byte = static_cast<char>(ansi);
+            target.appendCharacters(&byte, 1);
+        } else {
+            // Windows-1252 lacks the character: its reference keeps it for the writer.
+            char reference[16];
+            target.appendCharacters(reference, std::snprintf(reference, sizeof reference, "&#%u;", code));
+        }
+        return size;
+    }
+    // The reference's own states go three deep at most below a quoted value.
+    if (lead != '&' || length < 3 || _depth > 125)
+        return 0;
+    const char* text = reinterpret_cast<const char*>(bytes);
+    if (bytes[1] == '#') {
+        const bool hex = bytes[2] == 'x';
+        const int first = hex ? 3 : 2;
+        int end = first;
+        int number = 0;
+        for (; end < length && (hex ? com::isHexDigit(bytes[end]) : bytes[end] >= '0' && bytes[end] <= '9'); ++end)
+            // Beyond the last code point the number stays out of range instead of overflowing.
+            if (number <= 0x10FFFF)
+                number = number * (hex ? 16 : 10) + (hex ? com::hexValue(bytes[end]) : bytes[end] - '0');
+        if (end == first || end >= length || bytes[end] != ';')
+            return 0;
+        // Decoded when Windows-1252 has the character; any other stays literal, which the writer
+        // passes on as the same reference.
+        const int ansi =
+            number >= 1 && number <= 0x10FFFF ? com::unicodeToWindows1252(static_cast<char32_t>(number)) : -1;
+        if (ansi > 0) {
+            const char byte = static_cast<char>(ansi);
+            target.appendCharacters(&byte, 1);
+        } else {
+            target.appendCharacters(text, end + 1);
+        }
+        _nameAtom = nullptr;
+        return end + 1;
+    }
+    const int end = 1 + nameLength(bytes + 1, length - 1);
+    if (end == 1 || end >= length || bytes[end] != ';')
+        return 0;
+    _nameAtom = internName(text + 1, end - 1);
+    char character;
+    if (entityCharacter(_nameAtom, character))
+        target.appendCharacter(character);
+    else
+        target.appendCharacters(text, end + 1);
+    return end + 1;
 }
 
 void Reader::gather(com::String& gathered, const unsigned char* bytes, int run)
@@ -1044,13 +1185,19 @@ int Reader::indentRun(const unsigned char* bytes, int length)
         _state = m.space;
         return end;
     }
+    endText();
+    return end + 1;
+}
+
+void Reader::endText()
+{
+    // The "<" that ends a text, as the machine takes it.
     ++_column;
     if (!_text.isEmpty())
         add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
     _tokenLine = _line;
     _tokenColumn = _column;
-    _state = m.textOpen;
-    return end + 1;
+    _state = machine.textOpen;
 }
 
 int Reader::tagRun(const unsigned char* bytes, int length)
@@ -1103,25 +1250,34 @@ int Reader::attributeRun(const unsigned char* bytes, int length)
     const int equals = nameLength(bytes, length);
     if (equals == 0 || equals + 1 >= length || bytes[equals] != '=' || bytes[equals + 1] != '"')
         return 0;
-    const int value = equals + 2;
-    int quote = value;
-    while (quote < length && m.stays[m.quotedValue][bytes[quote]])
-        ++quote;
-    if (quote >= length || bytes[quote] != '"')
-        return 0;
-    const char* text = reinterpret_cast<const char*>(bytes);
+    // The value is gathered first: should the machine have to take the attribute after all,
+    // it starts the value afresh.
+    const bool* stays = m.stays[m.quotedValue];
+    int quote = equals + 2;
+    int characters = 0;
+    _value.clear();
+    for (;;) {
+        const int run = plainLength(bytes + quote, length - quote, stays, '"', '&', '<');
+        if (run > 0) {
+            gather(_value, bytes + quote, run);
+            quote += run;
+            characters += run;
+        }
+        if (quote >= length)
+            return 0;
+        if (bytes[quote] == '"')
+            break;
+        const int taken = characterRun(bytes + quote, length - quote, _value);
+        if (taken == 0)
+            return 0;
+        characters += bytes[quote] == '&' ? taken : 1;
+        quote += taken;
+    }
     takeName(bytes, equals);
     Item* attribute = _current->addAttribute(_nameAtom, com::String());
     add(attribute, _attributeLine, _attributeColumn);
     _current = attribute;
-    _column += 2;
-    _value.clear();
-    if (quote > value) {
-        _value.appendCharacters(text + value, 1);
-        if (quote > value + 1)
-            gather(_value, bytes + value + 1, quote - value - 1);
-    }
-    _column += quote - value + 1;
+    _column += 2 + characters + 1;
     _current->setValue(_values.shared(_value));
     close(m.afterValue);
     _state = m.afterValue;

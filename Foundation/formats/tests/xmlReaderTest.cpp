@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "OutsideTool.h"
 #include "StreamTestSupport.h"
@@ -263,6 +264,19 @@ void describeTree(const xml::Item* item, std::string& out)
         describeTree(child, out);
 }
 
+// The tree read from pieces of `block` bytes, described, or the failure's whole text.
+std::string describedOrFailure(const std::string& text, int whitespace, bool lenient, int block)
+{
+    com::AutoreleaseScope scope;
+    std::string out;
+    try {
+        describeTree(parse(text, whitespace, lenient, block), out);
+    } catch (com::Exception& ex) {
+        out = ex.traceText().cString();
+    }
+    return out;
+}
+
 // Long runs of plain characters in values, texts, names and comments are taken in one piece:
 // however the input is cut, with line ends of either kind between them, every item has the value
 // and the position it has when the reader takes one byte at a time.
@@ -326,22 +340,58 @@ TEST(XmlReader, TagsTakenWholeMatchTagsTakenByTheByte)
     };
     for (const Case& c : cases)
         for (int whitespace : {0, 1}) {
-            auto read = [&](int block) {
-                com::AutoreleaseScope scope;
-                std::string out;
-                try {
-                    describeTree(parse(c.text, whitespace, c.lenient, block), out);
-                } catch (com::Exception& ex) {
-                    out = ex.traceText().cString();
-                }
-                return out;
-            };
-            const std::string byByte = read(1);
-            EXPECT_EQ(byByte, read(16384)) << c.text << " " << whitespace;
-            EXPECT_EQ(byByte, read(5)) << c.text << " " << whitespace;
+            const std::string byByte = describedOrFailure(c.text, whitespace, c.lenient, 1);
+            EXPECT_EQ(byByte, describedOrFailure(c.text, whitespace, c.lenient, 16384)) << c.text << " " << whitespace;
+            EXPECT_EQ(byByte, describedOrFailure(c.text, whitespace, c.lenient, 5)) << c.text << " " << whitespace;
         }
     com::AutoreleaseScope scope;
     EXPECT_NE(std::string::npos, parseFailure(cases[2].text).find("Missmatched tags <b></a>."));
+}
+
+// Characters of more than one byte and references in texts and values are taken whole when a
+// piece holds them: every text, value, place and failure (of a malformed sequence or reference,
+// of a document that ends just after one, of a stack too deep for a reference) is that of reading
+// one byte at a time, where the machine takes each of their bytes.
+TEST(XmlReader, CharactersAndReferencesTakenWholeMatchThoseTakenByTheByte)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string references = "&amp;&lt;&foo;&a.b-1;&#65;&#x41;&#0;&#1114112;&#99999999999;&#128;&#x81;&#x4e2d;";
+    const std::string characters = "\xC3\xA9\xE2\x80\x9C\xE7\x8E\x8B\xF0\x9F\x98\x80\xC2\x81";
+    std::vector<std::string> cases = {
+        head + "<a v=\"" + references + characters + "\" w=\"x&amp;\">" + references + characters + "</a>",
+        head + "<a>t &; &a b; &#; &#x; &#12a; &#X41; &#65 </a>",
+        head + "<a v=\"&a b;\"/>",
+        head + "<a>\xC0\x80</a>",  // too long a form
+        head + "<a>\xED\xA0\x80</a>",  // a surrogate
+        head + "<a>\xF4\x90\x80\x80</a>",  // past the last code point
+        head + "<a>\xC3\xC3\xA9</a>",  // a lead byte without its continuation
+        head + "<a v=\"\xE2\x80\">x</a>",
+        head + "<a>\x80</a>",
+        head + "<a>x&amp;",  // ends after a reference
+        "<a>\xC3\xA9</a>",  // not declared UTF-8
+        "<a v=\"&amp;\">&#233;&amp;</a>",
+    };
+    for (int depth = 123; depth <= 127; ++depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<a>";
+            close += "</a>";
+        }
+        cases.push_back(head + open + "&amp;<b v=\"&amp;&#65;\xC3\xA9\"/>&#65;" + close);
+    }
+    for (const std::string& text : cases)
+        for (bool lenient : {false, true}) {
+            const std::string byByte = describedOrFailure(text, 1, lenient, 1);
+            EXPECT_EQ(byByte, describedOrFailure(text, 1, lenient, 16384)) << text << " " << lenient;
+            EXPECT_EQ(byByte, describedOrFailure(text, 1, lenient, 7)) << text << " " << lenient;
+        }
+    com::AutoreleaseScope scope;
+    const std::string decoded =
+        "&<&foo;&a.b-1;AA&#0;&#1114112;&#99999999999;&#128;\x81&#x4e2d;\xE9\x93&#29579;&#128512;\x81";
+    xml::Item* a = parse(cases[0])->body();
+    EXPECT_EQ(decoded, value(a->first()->value()));
+    EXPECT_EQ(decoded, value(a->last()->value()));
+    EXPECT_NE(std::string::npos, parseFailure(cases[9]).find("Document ends in state textRef."));
 }
 
 TEST(XmlReader, ErrorTexts)

@@ -64,7 +64,10 @@ private:
     int plainRun(const unsigned char* bytes, int length);
     int attributeRun(const unsigned char* bytes, int length);
     int tagRun(const unsigned char* bytes, int length);
+    int textRun(const unsigned char* bytes, int length);
+    int characterRun(const unsigned char* bytes, int length, com::String& target);
     int indentRun(const unsigned char* bytes, int length);
+    void endText();
     int nameLength(const unsigned char* bytes, int length) const;
     void takeName(const unsigned char* bytes, int length);
     com::Atom* internName(const char* text, int length);
