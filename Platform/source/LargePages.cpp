@@ -6,7 +6,9 @@
 
 namespace platform::system {
 
-Result<void*> mapLargePages(std::size_t length)
+namespace {
+
+Result<void*> mapAligned(std::size_t length, bool large)
 {
     if (length == 0 || length % LargePageSize != 0)
         return Error(EINVAL, "mmap");
@@ -22,9 +24,16 @@ Result<void*> mapLargePages(std::size_t length)
     if (head != LargePageSize)
         ::munmap(aligned + length, LargePageSize - head);
     // Advice: a failure leaves small pages, which the kernel still fills on first use.
-    ::madvise(aligned, length, MADV_HUGEPAGE);
+    if (large)
+        ::madvise(aligned, length, MADV_HUGEPAGE);
     ::madvise(aligned, length, MADV_POPULATE_WRITE);
     return static_cast<void*>(aligned);
 }
+
+}  // namespace
+
+Result<void*> mapLargePages(std::size_t length) { return mapAligned(length, true); }
+
+Result<void*> mapFilledPages(std::size_t length) { return mapAligned(length, false); }
 
 }  // namespace platform::system

@@ -3,6 +3,7 @@
 #include "platform/LargePages.h"
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,28 +49,28 @@ ArenaState& apartState()
 
 class ArenaLock {
 public:
-    explicit ArenaLock(ArenaState& state) : _state(state)
+    explicit ArenaLock(std::atomic_flag& busy) : _busy(busy)
     {
-        while (_state.busy.test_and_set(std::memory_order_acquire))
-            _state.busy.wait(true, std::memory_order_relaxed);
+        while (_busy.test_and_set(std::memory_order_acquire))
+            _busy.wait(true, std::memory_order_relaxed);
     }
     ~ArenaLock()
     {
-        _state.busy.clear(std::memory_order_release);
-        _state.busy.notify_one();
+        _busy.clear(std::memory_order_release);
+        _busy.notify_one();
     }
     ArenaLock(const ArenaLock&) = delete;
     ArenaLock& operator=(const ArenaLock&) = delete;
 
 private:
-    ArenaState& _state;
+    std::atomic_flag& _busy;
 };
 
 size_t classOf(size_t size) { return (size + SizeStep - 1) / SizeStep - 1; }
 
-char* newChunk()
+char* newChunk(platform::Result<void*> (*map)(size_t) = platform::system::mapLargePages)
 {
-    platform::Result<void*> chunk = platform::system::mapLargePages(ChunkSize);
+    platform::Result<void*> chunk = map(ChunkSize);
     if (!chunk)
         throw std::bad_alloc();
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,12 +82,21 @@ char* newChunk()
     return static_cast<char*>(*chunk);
 }
 
+void dropChunk(void* chunk)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_unregister_root_region(chunk, ChunkSize);
+    ARENA_UNPOISON(chunk, ChunkSize);
+#endif
+    (void)platform::system::munmap(chunk, ChunkSize);
+}
+
 void* allocateFrom(ArenaState& arena, size_t size)
 {
     if (size == 0 || size > Arena::Largest)
         return ::operator new(size);
     size_t const kind = classOf(size), rounded = (kind + 1) * SizeStep;
-    ArenaLock lock(arena);
+    ArenaLock lock(arena.busy);
     if (FreePiece* piece = arena.free[kind]) {
         ARENA_UNPOISON(piece, rounded);
         arena.free[kind] = piece->next;
@@ -122,7 +132,7 @@ void releaseTo(ArenaState& arena, void* piece, size_t size)
         return;
     }
     size_t const kind = classOf(size);
-    ArenaLock lock(arena);
+    ArenaLock lock(arena.busy);
     auto* freed = static_cast<FreePiece*>(piece);
     freed->next = arena.free[kind];
     ARENA_POISON(freed, (kind + 1) * SizeStep);
@@ -138,5 +148,91 @@ void Arena::release(void* piece, size_t size) { releaseTo(arenaState(), piece, s
 void* Arena::allocateApart(size_t size) { return allocateFrom(apartState(), size); }
 
 void Arena::releaseApart(void* piece, size_t size) { releaseTo(apartState(), piece, size); }
+
+namespace {
+
+// A batch chunk starts with the count of its pieces not yet released; the pieces follow.
+struct BatchChunk {
+    size_t live;
+};
+constexpr size_t BatchStep = 16;
+constexpr size_t BatchStart = (sizeof(BatchChunk) + BatchStep - 1) / BatchStep * BatchStep;
+static_assert(BatchArena::Largest <= ChunkSize - BatchStart);
+
+struct BatchState {
+    std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    BatchChunk* newest = nullptr;
+    char* next = nullptr;
+    size_t chunks = 0;
+};
+
+BatchState& batchState()
+{
+    static BatchState made;
+    return made;
+}
+
+size_t batchLength(size_t size) { return (size + BatchStep - 1) / BatchStep * BatchStep; }
+
+BatchChunk* chunkOf(void* piece)
+{
+    return reinterpret_cast<BatchChunk*>(reinterpret_cast<uintptr_t>(piece) / ChunkSize * ChunkSize);
+}
+
+}  // namespace
+
+void* BatchArena::allocate(size_t size)
+{
+    if (size == 0 || size > Largest)
+        return ::operator new(size);
+    const size_t length = batchLength(size);
+    BatchState& batch = batchState();
+    ArenaLock lock(batch.busy);
+    if (!batch.newest || size_t(reinterpret_cast<char*>(batch.newest) + ChunkSize - batch.next) < length) {
+        // Small pages: a batch of hundreds of megabytes in huge ones costs what the kernel's search
+        // for free 2 MiB blocks costs, which varies from run to run (platform/LargePages.h).
+        char* made = newChunk(platform::system::mapFilledPages);
+        ARENA_UNPOISON(made, sizeof(BatchChunk));
+        // The chunk it follows is dropped by the release of its last piece.
+        batch.newest = new (made) BatchChunk{0};
+        batch.next = made + BatchStart;
+        ++batch.chunks;
+    }
+    void* piece = batch.next;
+    batch.next += length;
+    ++batch.newest->live;
+    ARENA_UNPOISON(piece, size);
+    return piece;
+}
+
+void BatchArena::release(void* piece, size_t size)
+{
+    if (!piece)
+        return;
+    if (size == 0 || size > Largest) {
+        ::operator delete(piece);
+        return;
+    }
+    BatchChunk* chunk = chunkOf(piece);
+    BatchState& batch = batchState();
+    ArenaLock lock(batch.busy);
+    ARENA_POISON(piece, batchLength(size));
+    if (--chunk->live != 0)
+        return;
+    if (chunk == batch.newest) {
+        // Filled again from its start: its pages are in place already.
+        batch.next = reinterpret_cast<char*>(chunk) + BatchStart;
+        return;
+    }
+    --batch.chunks;
+    dropChunk(chunk);
+}
+
+size_t BatchArena::chunks()
+{
+    BatchState& batch = batchState();
+    ArenaLock lock(batch.busy);
+    return batch.chunks;
+}
 
 }  // namespace com

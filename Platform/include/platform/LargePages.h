@@ -20,6 +20,11 @@ constexpr std::size_t LargePageSize = std::size_t(2) << 20;
 // before it is handed out. Both are advice: on a kernel that declines them the mapping is the same
 // in small pages. Released with munmap like any mapping.
 Result<void*> mapLargePages(std::size_t length);
+// The same mapping in small pages, filled in one call rather than one fault a page. Huge pages
+// cost little only while the kernel has 2 MiB blocks free: on a machine whose memory is full of
+// file cache it compacts memory to find each one, and a mapping of hundreds of megabytes then costs
+// several times what its small pages would, by an amount that changes from one run to the next.
+Result<void*> mapFilledPages(std::size_t length);
 
 // The length of whole large pages that holds `bytes`.
 constexpr std::size_t largePagesLength(std::size_t bytes)

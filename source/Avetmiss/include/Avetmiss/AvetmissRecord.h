@@ -18,6 +18,7 @@
 
 #include "containers/adtSortedSet.h"
 #include "containers/comContains.h"
+#include "core/comArena.h"
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -70,6 +71,11 @@ public:
     int32_t lineRead = 0;
     // Made by a line of another file that named its key, which its own file lacked.
     bool placeholder = false;
+
+    // A set read from its files makes a million records and drops them together: they come from
+    // the batch arena's large pages (core/comArena.h), which gives the memory back with the set.
+    static void* operator new(size_t size) { return com::BatchArena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::BatchArena::release(piece, size); }
 
     virtual AvetmissCollection* collection() const = 0;
     // References that stay valid while the record lives; the base gives one shared empty text.
