@@ -382,7 +382,9 @@ std::string summaryKey(const AvetmissRAPTFunding*, const AvetmissRAPTEnrolment* 
 // Whether the record has the summary's keys, byte for byte (a NUL included).
 bool sameBytes(const com::String& a, const com::String& b)
 {
-    return a.length() == b.length() && std::memcmp(a.text(), b.text(), size_t(a.length())) == 0;
+    // The readers share one text among the records of each short code.
+    return a.length() == b.length() &&
+        (a.text() == b.text() || std::memcmp(a.text(), b.text(), size_t(a.length())) == 0);
 }
 bool hasKeys(const AvetmissFunding* summary, const AvetmissActivity* activity)
 {
@@ -426,10 +428,18 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
     const int32_t total = _counts[Child::File].records;
     int32_t done = 0;
     typename com::Contains<AvetmissCollection, Child>::Iterate walk(this);
-    // Records of one summary tend to follow each other: the last one found is tried first.
+    // Records of one summary tend to follow each other: the last one found is tried first, then
+    // the first few made (a set has a handful of outcomes and fundings, and nearly every record
+    // one of them), and only then the map, whose key is a text made for the record.
     Summary* last = nullptr;
+    constexpr int Tried = 8;
+    Summary* firstMade[Tried];
+    int made = 0;
     while (Child* record = walk.next()) {
         Summary* found = last && hasKeys(last, record) ? last : nullptr;
+        for (int at = 0; !found && at < made; ++at)
+            if (firstMade[at] != last && hasKeys(firstMade[at], record))
+                found = firstMade[at];
         if (!found) {
             Summary*& byKey = byKeys[summaryKey(static_cast<Summary*>(nullptr), record)];
             if (!byKey) {
@@ -445,6 +455,8 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
                 summary->release();
                 ++count;
                 byKey = summary;
+                if (made < Tried)
+                    firstMade[made++] = summary;
             }
             found = byKey;
         }
