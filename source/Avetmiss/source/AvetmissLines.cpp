@@ -426,7 +426,7 @@ Kind* AvetmissCollection::readLine(const com::String& given, int lineNumber)
 {
     const avetmiss::AvetmissRelease lineRelease = release;
     const avetmiss::AvetmissSystem lineSystem = system;
-    Kind* record = add<Kind>();
+    Kind* record = addToList<Kind>();
     record->lineRead = lineNumber > 0 ? lineNumber : record->sequence;
     NatReadContext context(_problems, fileName(Kind::File), Kind::File, record->lineRead, given);
     const com::String& line = context.line();

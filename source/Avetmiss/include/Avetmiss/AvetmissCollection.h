@@ -240,7 +240,8 @@ public:
     // leaves out untouched. `lineNumber` is the line's physical number in its file (from 1) for
     // the problems; 0 takes the new record's sequence. A line shorter or longer than the layout, a
     // parent key the collection lacks and a key read before are reported as read problems; the
-    // record is added and linked all the same.
+    // record is added and linked all the same. The record returned is the collection's (not
+    // autoreleased): it lives while the collection or another holder keeps it.
     AvetmissOrganisation* readOrganisationLine(const com::String& line, int lineNumber = 0);
     AvetmissLocation* readLocationLine(const com::String& line, int lineNumber = 0);
     AvetmissCourse* readCourseLine(const com::String& line, int lineNumber = 0);
@@ -389,6 +390,10 @@ private:
 
     template <class Kind>
     Kind* readLine(const com::String& line, int lineNumber);
+    // As add, the record held by its list alone: a file of a million lines would otherwise put a
+    // million records in the pool of the thread reading it.
+    template <class Kind>
+    Kind* addToList();
 
     // What detach does beyond the count, per kind.
     void detachLinks(AvetmissOrganisation* item);
@@ -548,6 +553,12 @@ void AvetmissCollection::keyChanged(Kind* record, const com::String& from, const
 template <class Kind>
 Kind* AvetmissCollection::add()
 {
+    return com::autorelease(com::retain(addToList<Kind>()));
+}
+
+template <class Kind>
+Kind* AvetmissCollection::addToList()
+{
     FileCounts& tally = _counts[Kind::File];
     Kind* record = new Kind();
     record->sequence = tally.lastSequence + 1;
@@ -555,7 +566,7 @@ Kind* AvetmissCollection::add()
     record->release();
     ++tally.records;
     ++tally.lastSequence;
-    return com::autorelease(com::retain(record));
+    return record;
 }
 
 template <class Parent>
