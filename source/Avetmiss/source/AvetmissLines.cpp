@@ -144,7 +144,7 @@ private:
     {
         if (width < 0 || width > NatField::MaximumWidth || (_context && _context->hasLetters()))
             return nullptr;
-        const int end = NatField::plainTextLength(_line, width);
+        const int end = NatField::plainTextLength(_line, width, _context);
         if (end <= 0)
             return nullptr;
         Parent* parent = owner->template findKeyBytes<Parent>(std::string_view(_line.data(), size_t(end)));

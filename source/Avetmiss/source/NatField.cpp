@@ -155,12 +155,14 @@ constexpr std::uint64_t HighBits = 0x8080808080808080u;
 
 // Whether each of the eight bytes of the word is printable ASCII (0x20-0x7E): one byte below 0x20
 // borrows into its high bit, one above 0x7E carries into it or has it.
-bool allTextBytes(std::uint64_t word)
+std::uint64_t textFaults(std::uint64_t word)
 {
     const std::uint64_t below = (word - EachByte * 0x20) & ~word & HighBits;
     const std::uint64_t above = ((word + EachByte) | word) & HighBits;
-    return (below | above) == 0;
+    return below | above;
 }
+
+bool allTextBytes(std::uint64_t word) { return textFaults(word) == 0; }
 
 // How many of the first n bytes, whole words of eight, are printable ASCII before the first word
 // that is not.
@@ -344,14 +346,27 @@ NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file,
     const int length = line.length();
     // Sixteen bytes at a time: every line of a file of a million lines passes here.
     int first = 0;
+    std::uint64_t faults = 0;
     for (std::uint64_t low, high; first + 16 <= length; first += 16) {
         std::memcpy(&low, bytes + first, 8);
         std::memcpy(&high, bytes + first + 8, 8);
         if ((low | high) & HighBits)
             break;
+        faults |= textFaults(low) | textFaults(high);
     }
-    while (first < length && bytes[first] < 0x80)
-        ++first;
+    if (first < length && first + 16 > length && length >= 16) {
+        // The rest within the last sixteen bytes of the line, some of them seen already.
+        std::uint64_t low, high;
+        std::memcpy(&low, bytes + length - 16, 8);
+        std::memcpy(&high, bytes + length - 8, 8);
+        if (((low | high) & HighBits) == 0) {
+            faults |= textFaults(low) | textFaults(high);
+            first = length;
+        }
+    }
+    for (; first < length && bytes[first] < 0x80; ++first)
+        faults |= bytes[first] < 0x20 || bytes[first] == 0x7F;
+    _plain = first == length && faults == 0;
     if (first < length) {
         // The ASCII front as it is, then each byte or sequence read as one character.
         std::string read(line.text(), size_t(first));
@@ -659,8 +674,10 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
     checkWidth(width);
     const int n = width < line.length() ? width : line.length();
     const char* data = line.data();
-    // Printable ASCII, nearly every byte of a file, is readable eight bytes at a time.
-    for (int i = textWordsLength(data, n); i < n; ++i) {
+    // Printable ASCII, nearly every byte of a file, is readable eight bytes at a time; a line the
+    // context found plain needs no look.
+    const bool plain = !context || context->isPlainAt(data, n);
+    for (int i = plain ? n : textWordsLength(data, n); i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
         if ((byte < 0x20 || byte > 0x7E) && !isReadableByte(byte)) {
             if (context) {
@@ -679,6 +696,14 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
         place.reportLetters(place.column, n, text.text(), text.length());
     }
     line.dropFront(n);
+}
+
+int NatField::plainTextLength(const NatLine& line, int width, const NatReadContext* context)
+{
+    const int n = width < line.length() ? width : line.length();
+    if (context && context->isPlainAt(line.data(), n))
+        return trimmedLength(line.data(), n);
+    return plainTextLength(line, width);
 }
 
 int NatField::plainTextLength(const NatLine& line, int width)

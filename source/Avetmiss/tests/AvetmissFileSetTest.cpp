@@ -962,6 +962,13 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
          },
          1, 2, 0, 5, "\"Carlton\"",
          "NAT00020.txt line 1, Name (columns 21-120): byte 0x81 outside the character set\n"},
+        // The last bytes of a line are looked at apart from its blocks of sixteen (180 = 11 * 16 + 4).
+        {"0x7F in the last text of a line", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 179, "\x7F"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Country (columns 177-180): byte 0x7F outside the character set\n"},
         {"NUL in a text", 9, "NAT00020.txt",
          [&](const Lines& l) {
              return crLfJoined({at(l[0], 21, std::string(1, '\0')), l[1]});

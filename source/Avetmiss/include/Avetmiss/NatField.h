@@ -78,6 +78,12 @@ public:
     const com::String& line() const { return _line; }
     // Whether the line held a byte above 0x7F.
     bool hasLetters() const { return !_readAs.empty(); }
+    // Whether the n bytes at `data` lie in line() and every byte of line() is printable ASCII
+    // (0x20-0x7E), as nearly every line of a file is: no field read there has a byte to report.
+    bool isPlainAt(const char* data, int n) const
+    {
+        return _plain && data >= _line.text() && n <= _length - int(data - _line.text());
+    }
     // The Letters of the `count` characters from column `start` of line() (from 1), with the first
     // character Windows-1252 lacks in `lacking`.
     int lettersAt(int start, int count, char32_t& lacking) const;
@@ -115,6 +121,7 @@ private:
     // sequence that Windows-1252 lacks (read as "?"). Empty for a line of ASCII only.
     std::vector<char32_t> _readAs;
     int _length;
+    bool _plain = false;
     int _field = AvetmissReadProblem::NoField;
     int _tabFields = 0;
 };
@@ -151,6 +158,8 @@ public:
     // every byte of it is printable ASCII (so that reading it on a line without letters reports
     // nothing), else -1.
     static int plainTextLength(const NatLine& line, int width);
+    // The same, told that the line is the context's own line (which may be null).
+    static int plainTextLength(const NatLine& line, int width, const NatReadContext* context);
 
     // Tab-separated fields.
     static void writeTabText(com::String& line, const com::String& text, int maximumWidth);
