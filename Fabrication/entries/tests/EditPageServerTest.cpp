@@ -173,6 +173,39 @@ TEST_P(EditPageServerTest, DiscardingOnCloseClosesTheWindow)
     EXPECT_EQ("old", agentColumn("note", "Jones"));
 }
 
+// The end of a test's window with a changed page's question open lets the pages go, the test's
+// reference the last: the page left for the home page (the question then retains the home page,
+// which holds it through the chain) and the page whose window's close the question refused.
+TEST_P(EditPageServerTest, AWindowGoneWithTheQuestionOpenLetsItsPagesGo)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "its window closed" : "left for the home page");
+        com::Retained<qv::Process> question;
+        {
+            com::AutoreleaseScope scope;
+            open(jones);
+            typeInto(page->note, "changed");
+            if (closing)
+                window()->sendClose();
+            else
+                home->becomeFore();
+            pump();
+            ASSERT_EQ("Save Changes?", title());
+            question = page->childProcess();
+            ASSERT_NE(nullptr, question.get());
+            endWindow();
+        }
+        EXPECT_EQ(1, question->retainCount());
+        EXPECT_EQ(1, page->retainCount());
+        question.clear();
+        page.clear();
+        EXPECT_EQ("old", agentColumn("note", "Jones"));
+        home->startToInteract();
+        pump();
+    }
+}
+
 TEST_P(EditPageServerTest, SavingInvalidContentOnLeavingKeepsThePage)
 {
     open(0);

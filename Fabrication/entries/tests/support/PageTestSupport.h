@@ -244,14 +244,21 @@ protected:
     }
     void TearDown() override
     {
-        if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
-            shown->destroy();
-        pump();
+        endWindow();
         home.clear();
         pump();
         platform::WindowSystem::install(nullptr);
         theme->end();
         OdbcServerTest::TearDown();
+    }
+
+    // The window gone as the test ends, and with it the pages it showed.
+    void endWindow()
+    {
+        if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
+            shown->destroy();
+        pump();
+        shelltest::unwindChain(home);
     }
 
     // The window's loop, then the process's (where the toolkit's posted work lands), until the

@@ -192,6 +192,27 @@ inline qv::Body* sideMenu(qv::PageWindow* window, const std::string& heading)
     return nullptr;
 }
 
+// What a window destroyed by a test leaves of its home page's chain, unwound as if each page had
+// agreed to go and each question had been answered "Discard Changes". A user's close asks every
+// page first and goes only when the chain is gone, but a destroyed window leaves it as it was, and
+// a process that runs in it may retain the page it is to give fore to, one above it that holds the
+// process through the chain: an edit page's save-or-discard question does. That chain would
+// outlive the test.
+inline void unwindChain(qv::Page* home)
+{
+    if (home == nullptr)
+        return;
+    com::AutoreleaseScope scope;
+    std::vector<std::unique_ptr<qv::Page::WillRevokeForeTemporarily>> agreeing;
+    for (qv::Process* process = home->childProcess(); process != nullptr;) {
+        for (int index = 0; qv::Page* step = process->stepAtIndex(index); ++index)
+            agreeing.push_back(std::make_unique<qv::Page::WillRevokeForeTemporarily>(step));
+        qv::Page* current = nullptr;
+        process = process->currentStep(current) ? current->childProcess() : nullptr;
+    }
+    home->revokeChildProcess(qv::PageToBecomeFore::create(nullptr));
+}
+
 // A page window started on a home page, destroyed at the end of the test.
 class PageDesk : public testing_support::ToolkitDesk {
 protected:
@@ -207,6 +228,7 @@ protected:
         if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
             shown->destroy();
         pump();
+        unwindChain(home);
         home.clear();
         ToolkitDesk::TearDown();
     }
