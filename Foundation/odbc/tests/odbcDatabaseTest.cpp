@@ -380,8 +380,9 @@ TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
 // order. Elsewhere the plain connection serves.
 TEST_P(OdbcPoolServer, ManyRowsComeInBlocksOnTheirOwnConnection)
 {
+    // More rows than two blocks hold.
     run("create table [B] ([Id] int primary key)");
-    for (int from = 1; from <= 25000; from += 1000) {
+    for (int from = 1; from <= 85000; from += 1000) {
         std::string values;
         for (int id = from; id < from + 1000; ++id)
             values += (values.empty() ? "(" : ", (") + std::to_string(id) + ")";
@@ -391,7 +392,7 @@ TEST_P(OdbcPoolServer, ManyRowsComeInBlocksOnTheirOwnConnection)
     com::String text, display;
     database->connectionStrings(odbc::ConnectionKind::InBlocks, text, display);
     const bool postgreSql = !isMariaDB();
-    EXPECT_EQ(postgreSql, std::strstr(display.cString(), ";UseDeclareFetch=1;Fetch=10000;") != nullptr)
+    EXPECT_EQ(postgreSql, std::strstr(display.cString(), ";UseDeclareFetch=1;Fetch=40000;") != nullptr)
         << display.cString();
     odbc::Connection* used = nullptr;
     {
@@ -425,7 +426,7 @@ TEST_P(OdbcPoolServer, ManyRowsComeInBlocksOnTheirOwnConnection)
             }
         }
         bulk->reset();
-        EXPECT_EQ(25000, expected);
+        EXPECT_EQ(85000, expected);
         EXPECT_TRUE(listed);
     }
     // Free again, the connection serves the next select of many rows.

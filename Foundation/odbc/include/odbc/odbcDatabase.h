@@ -65,8 +65,11 @@ public:
     static constexpr const char* TransactionRollbackOption = "Protocol=7.4-0;";
     // The attributes a PostgreSQL connection for selects of many rows gets: without them psqlODBC
     // holds a whole result twice over (libpq's and its own copy) until its last row is read, some
-    // 600 MB for the 200,000 module enrolments of a national export.
-    static constexpr const char* BlockFetchOption = "UseDeclareFetch=1;Fetch=10000;";
+    // 600 MB for the 200,000 module enrolments of a national export. Each block costs the driver
+    // far more than its rows do: that export read in blocks of 1,000 rows took some 7 s longer
+    // than in blocks of 10,000, and those took 2 s longer than blocks of 40,000, which hold some
+    // 60 MB more; blocks of 100,000 saved nothing more.
+    static constexpr const char* BlockFetchOption = "UseDeclareFetch=1;Fetch=40000;";
 
     // Commands, autoreleased.
     Command* alterCommand();
