@@ -109,6 +109,7 @@ protected:
         if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
             shown->destroy();
         pump();
+        shelltest::unwindChain(home);
         home.clear();
         pump();
         // A page's thread still running (a print's selection, say) reads the schema the
