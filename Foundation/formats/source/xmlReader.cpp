@@ -1013,6 +1013,12 @@ int Reader::textRun(const unsigned char* bytes, int length)
     while (used < length) {
         const int run = plainLength(bytes + used, length - used, stays, '<', '&', '<');
         if (run > 0) {
+            if (_text.isEmpty() && used + run < length && bytes[used + run] == '<') {
+                // A text that lies whole in one run goes from the piece into its own buffer.
+                _column += run;
+                endText(_values.shared(reinterpret_cast<const char*>(bytes + used), run));
+                return used + run + 1;
+            }
             gather(_text, bytes + used, run);
             _column += run;
             used += run;
@@ -1189,12 +1195,14 @@ int Reader::indentRun(const unsigned char* bytes, int length)
     return end + 1;
 }
 
-void Reader::endText()
+void Reader::endText() { endText(_values.shared(_text)); }
+
+void Reader::endText(const com::String& text)
 {
     // The "<" that ends a text, as the machine takes it.
     ++_column;
-    if (!_text.isEmpty())
-        add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
+    if (!text.isEmpty())
+        add(_current->addText(text), _tokenLine, _tokenColumn);
     _tokenLine = _line;
     _tokenColumn = _column;
     _state = machine.textOpen;
@@ -1252,33 +1260,38 @@ int Reader::attributeRun(const unsigned char* bytes, int length)
         return 0;
     // The value is gathered first: should the machine have to take the attribute after all,
     // it starts the value afresh.
+    // A value of plain characters alone goes from the piece into its own buffer.
     const bool* stays = m.stays[m.quotedValue];
-    int quote = equals + 2;
-    int characters = 0;
-    _value.clear();
-    for (;;) {
-        const int run = plainLength(bytes + quote, length - quote, stays, '"', '&', '<');
-        if (run > 0) {
+    const int value = equals + 2;
+    int quote = value + plainLength(bytes + value, length - value, stays, '"', '&', '<');
+    int characters = quote - value;
+    const bool plain = quote < length && bytes[quote] == '"';
+    if (!plain) {
+        _value.clear();
+        gather(_value, bytes + value, quote - value);
+        for (;;) {
+            if (quote >= length)
+                return 0;
+            if (bytes[quote] == '"')
+                break;
+            const int taken = characterRun(bytes + quote, length - quote, _value);
+            if (taken == 0)
+                return 0;
+            characters += bytes[quote] == '&' ? taken : 1;
+            quote += taken;
+            const int run = plainLength(bytes + quote, length - quote, stays, '"', '&', '<');
             gather(_value, bytes + quote, run);
             quote += run;
             characters += run;
         }
-        if (quote >= length)
-            return 0;
-        if (bytes[quote] == '"')
-            break;
-        const int taken = characterRun(bytes + quote, length - quote, _value);
-        if (taken == 0)
-            return 0;
-        characters += bytes[quote] == '&' ? taken : 1;
-        quote += taken;
     }
     takeName(bytes, equals);
     Item* attribute = _current->addAttribute(_nameAtom, com::String());
     add(attribute, _attributeLine, _attributeColumn);
     _current = attribute;
     _column += 2 + characters + 1;
-    _current->setValue(_values.shared(_value));
+    _current->setValue(plain ? _values.shared(reinterpret_cast<const char*>(bytes + value), characters)
+                             : _values.shared(_value));
     close(m.afterValue);
     _state = m.afterValue;
     return quote + 1;

@@ -68,6 +68,7 @@ private:
     int characterRun(const unsigned char* bytes, int length, com::String& target);
     int indentRun(const unsigned char* bytes, int length);
     void endText();
+    void endText(const com::String& text);
     int nameLength(const unsigned char* bytes, int length) const;
     void takeName(const unsigned char* bytes, int length);
     com::Atom* internName(const char* text, int length);
