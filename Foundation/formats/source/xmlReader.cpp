@@ -1007,19 +1007,22 @@ int Reader::textRun(const unsigned char* bytes, int length)
     // A text's characters, its non-ASCII characters and references among them, up to the "<"
     // that ends it, the machine taking whatever else comes. The first character of a text moves
     // the machine from text-start into the text state (a reference into textRef, as after any).
+    // What this piece adds to the text is decoded into _pieceText, which keeps its room from text
+    // to text, and reaches the text the machine gathers only where the text goes on past the run.
     const Machine& m = machine;
     const bool* stays = m.stays[m.text];
+    _pieceText.clear();
     int used = 0;
     while (used < length) {
         const int run = plainLength(bytes + used, length - used, stays, '<', '&', '<');
         if (run > 0) {
-            if (_text.isEmpty() && used + run < length && bytes[used + run] == '<') {
+            if (_text.isEmpty() && _pieceText.empty() && used + run < length && bytes[used + run] == '<') {
                 // A text that lies whole in one run goes from the piece into its own buffer.
                 _column += run;
                 endText(_values.shared(reinterpret_cast<const char*>(bytes + used), run));
                 return used + run + 1;
             }
-            gather(_text, bytes + used, run);
+            _pieceText.append(reinterpret_cast<const char*>(bytes + used), size_t(run));
             _column += run;
             used += run;
             _state = m.text;
@@ -1028,20 +1031,26 @@ int Reader::textRun(const unsigned char* bytes, int length)
         }
         const unsigned char c = bytes[used];
         if (c == '<') {
-            endText();
+            if (_text.isEmpty()) {
+                endText(_values.shared(_pieceText.data(), int(_pieceText.size())));
+            } else {
+                gather(_text, reinterpret_cast<const unsigned char*>(_pieceText.data()), int(_pieceText.size()));
+                endText();
+            }
             return used + 1;
         }
-        const int taken = characterRun(bytes + used, length - used, _text);
+        const int taken = characterRun(bytes + used, length - used, _pieceText);
         if (taken == 0)
             break;
         _column += c == '&' ? taken : 1;
         _state = c == '&' ? m.textRef : m.text;
         used += taken;
     }
+    gather(_text, reinterpret_cast<const unsigned char*>(_pieceText.data()), int(_pieceText.size()));
     return used;
 }
 
-int Reader::characterRun(const unsigned char* bytes, int length, com::String& target)
+int Reader::characterRun(const unsigned char* bytes, int length, std::string& target)
 {
     // A UTF-8 character of more than one byte, or a reference ended by its ";", lying whole in
     // this piece, appended as the machine's steps would append it; 0 for anything else (a
@@ -1077,12 +1086,11 @@ int Reader::characterRun(const unsigned char* bytes, int length, com::String& ta
             return 0;
         const int ansi = com::unicodeToWindows1252(static_cast<char32_t>(code));
         if (ansi >= 0) {
-            const char byte = static_cast<char>(ansi);
-            target.appendCharacters(&byte, 1);
+            target.push_back(static_cast<char>(ansi));
         } else {
             // Windows-1252 lacks the character: its reference keeps it for the writer.
             char reference[16];
-            target.appendCharacters(reference, std::snprintf(reference, sizeof reference, "&#%u;", code));
+            target.append(reference, size_t(std::snprintf(reference, sizeof reference, "&#%u;", code)));
         }
         return size;
     }
@@ -1106,10 +1114,9 @@ int Reader::characterRun(const unsigned char* bytes, int length, com::String& ta
         const int ansi =
             number >= 1 && number <= 0x10FFFF ? com::unicodeToWindows1252(static_cast<char32_t>(number)) : -1;
         if (ansi > 0) {
-            const char byte = static_cast<char>(ansi);
-            target.appendCharacters(&byte, 1);
+            target.push_back(static_cast<char>(ansi));
         } else {
-            target.appendCharacters(text, end + 1);
+            target.append(text, size_t(end + 1));
         }
         _nameAtom = nullptr;
         return end + 1;
@@ -1120,9 +1127,9 @@ int Reader::characterRun(const unsigned char* bytes, int length, com::String& ta
     _nameAtom = internName(text + 1, end - 1);
     char character;
     if (entityCharacter(_nameAtom, character))
-        target.appendCharacter(character);
+        target.push_back(character);
     else
-        target.appendCharacters(text, end + 1);
+        target.append(text, size_t(end + 1));
     return end + 1;
 }
 
@@ -1258,29 +1265,28 @@ int Reader::attributeRun(const unsigned char* bytes, int length)
     const int equals = nameLength(bytes, length);
     if (equals == 0 || equals + 1 >= length || bytes[equals] != '=' || bytes[equals + 1] != '"')
         return 0;
-    // The value is gathered first: should the machine have to take the attribute after all,
-    // it starts the value afresh.
-    // A value of plain characters alone goes from the piece into its own buffer.
+    // A value of plain characters alone goes from the piece into its own buffer; any other is
+    // decoded first, so that the machine, should it have to take the attribute after all, starts
+    // afresh.
     const bool* stays = m.stays[m.quotedValue];
     const int value = equals + 2;
     int quote = value + plainLength(bytes + value, length - value, stays, '"', '&', '<');
     int characters = quote - value;
     const bool plain = quote < length && bytes[quote] == '"';
     if (!plain) {
-        _value.clear();
-        gather(_value, bytes + value, quote - value);
+        _pieceText.assign(reinterpret_cast<const char*>(bytes + value), size_t(quote - value));
         for (;;) {
             if (quote >= length)
                 return 0;
             if (bytes[quote] == '"')
                 break;
-            const int taken = characterRun(bytes + quote, length - quote, _value);
+            const int taken = characterRun(bytes + quote, length - quote, _pieceText);
             if (taken == 0)
                 return 0;
             characters += bytes[quote] == '&' ? taken : 1;
             quote += taken;
             const int run = plainLength(bytes + quote, length - quote, stays, '"', '&', '<');
-            gather(_value, bytes + quote, run);
+            _pieceText.append(reinterpret_cast<const char*>(bytes + quote), size_t(run));
             quote += run;
             characters += run;
         }
@@ -1291,7 +1297,7 @@ int Reader::attributeRun(const unsigned char* bytes, int length)
     _current = attribute;
     _column += 2 + characters + 1;
     _current->setValue(plain ? _values.shared(reinterpret_cast<const char*>(bytes + value), characters)
-                             : _values.shared(_value));
+                             : _values.shared(_pieceText.data(), int(_pieceText.size())));
     close(m.afterValue);
     _state = m.afterValue;
     return quote + 1;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "containers/comAtom.h"
 #include "core/comException.h"
@@ -65,7 +66,7 @@ private:
     int attributeRun(const unsigned char* bytes, int length);
     int tagRun(const unsigned char* bytes, int length);
     int textRun(const unsigned char* bytes, int length);
-    int characterRun(const unsigned char* bytes, int length, com::String& target);
+    int characterRun(const unsigned char* bytes, int length, std::string& target);
     int indentRun(const unsigned char* bytes, int length);
     void endText();
     void endText(const com::String& text);
@@ -115,6 +116,7 @@ private:
     int _line = 1;
     com::String _text;
     com::String _value;
+    std::string _pieceText;
     bool _lenient;
     com::Retained<Item> _document;
     unsigned char _prefix[3] = {};
