@@ -67,6 +67,7 @@ protected:
             if (start && start->controller() && start->controller()->window())
                 start->controller()->window()->destroy();
             pump();
+            shelltest::unwindChain(start);
             dropPages();
             start.clear();
             pump();
