@@ -43,17 +43,22 @@ bool found(Model*& out, Model* model)
     return true;
 }
 
-// A table by a test of the tables, then of the aliases, where a match gives the aliased table.
+// The table of the first alias that passes the test.
 template <class Test>
-bool findTableOrAlias(Framework const* framework, ModelOfTable*& table, Test test)
+bool findAliasedTable(Framework const* framework, ModelOfTable*& table, Test test)
 {
-    if (found(table, firstMatch<ModelOfTable>(framework, test)))
-        return true;
     ModelOfTableAliased* alias = firstMatch<ModelOfTableAliased>(framework, test);
     if (!alias)
         return false;
     table = alias->table();
     return true;
+}
+
+// A table by a test of the tables, then of the aliases, where a match gives the aliased table.
+template <class Test>
+bool findTableOrAlias(Framework const* framework, ModelOfTable*& table, Test test)
+{
+    return found(table, firstMatch<ModelOfTable>(framework, test)) || findAliasedTable(framework, table, test);
 }
 
 }  // namespace
@@ -104,14 +109,8 @@ ModelOfTable* Framework::indexedTable(com::Atom const* name) const
 
 bool Framework::findTableByName(ModelOfTable*& table, com::Atom const* name) const
 {
-    if (found(table, indexedTable(name)))
-        return true;
-    ModelOfTableAliased* alias =
-        firstMatch<ModelOfTableAliased>(this, [&](ModelOfTableAliased* each) { return each->name() == name; });
-    if (!alias)
-        return false;
-    table = alias->table();
-    return true;
+    return found(table, indexedTable(name)) ||
+        findAliasedTable(this, table, [&](ModelOfTableAliased* each) { return each->name() == name; });
 }
 
 com::Success* Framework::refuseTakenTableName(ModelOfObject const* reader, com::Atom const* name) const

@@ -29,13 +29,13 @@ public:
 
 // Memory for larger objects made by the hundred thousand that go together (the records of an
 // AVETMISS set read from its files: a million of 600 bytes). Pieces of any size up to a quarter of
-// a chunk are packed one after another into chunks of one 2 MiB huge page each, with no free
-// lists; a chunk goes back to the system when the last of its pieces is released, so a set that is
-// dropped gives its memory back, where the free lists of the small arena would keep it for pieces
-// of its sizes only. The newest chunk is filled again from its start instead, so that small sets
-// made and dropped one after another map nothing. A piece released before the others of its chunk
-// waits for them. Larger pieces go to the heap; whoever releases a piece says its size. Any thread
-// may allocate and release.
+// a chunk are packed one after another, with no free lists, into chunks of 2 MiB in small pages
+// filled in one call (platform/LargePages.h says why not huge ones); a chunk goes back to the
+// system when the last of its pieces is released, so a set that is dropped gives its memory back,
+// where the small arena's free lists would keep it for pieces of its sizes only. The newest chunk
+// is filled again from its start instead, so that small sets made and dropped one after another
+// map nothing. A piece released before the others of its chunk waits for them. Larger pieces go to
+// the heap; whoever releases a piece says its size. Any thread may allocate and release.
 class BatchArena {
 public:
     static constexpr size_t Largest = (size_t(2) << 20) / 4;

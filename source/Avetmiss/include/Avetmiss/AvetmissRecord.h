@@ -73,7 +73,7 @@ public:
     bool placeholder = false;
 
     // A set read from its files makes a million records and drops them together: they come from
-    // the batch arena's large pages (core/comArena.h), which gives the memory back with the set.
+    // the batch arena's chunks (core/comArena.h), which gives the memory back with the set.
     static void* operator new(size_t size) { return com::BatchArena::allocate(size); }
     static void operator delete(void* piece, size_t size) { com::BatchArena::release(piece, size); }
 
