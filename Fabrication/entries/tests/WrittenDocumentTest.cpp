@@ -101,7 +101,7 @@ TEST_F(DocumentOpenedWithoutProgram, ItsErrorPageNamesTheFileAndOffersTheFolder)
     pump();
     ASSERT_NE(nullptr, dynamic_cast<qv::Error*>(fore()));
     const std::string holder = folder.native().substr(0, folder.native().size() - 1);
-    const std::vector<std::string> expected = {"Error",
+    const std::vector<std::string> expected = {"Document Written",
                                                "Could not open document",
                                                " - File: " + letter.native(),
                                                " - Reason: no program is set to open this kind of file",

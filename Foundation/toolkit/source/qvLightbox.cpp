@@ -100,7 +100,19 @@ Error* Error::createFromException(const com::Exception& exception)
     return create(trace);
 }
 
-Error::Error(e::Trace* trace) : Page(com::String("Error")), _trace(trace)
+namespace {
+
+// A document the desktop could not open was written all the same: its page says so in its title,
+// not "Error".
+com::String titleOf(const e::Trace* trace)
+{
+    file::Path folder;
+    return com::String(file::Path::folderOfDocumentNotOpened(trace, folder) ? "Document Written" : "Error");
+}
+
+}  // namespace
+
+Error::Error(e::Trace* trace) : Page(titleOf(trace)), _trace(trace)
 {
     if (!file::Path::folderOfDocumentNotOpened(trace, _documentFolder))
         _documentFolder = file::Path();
@@ -114,11 +126,11 @@ void Error::dealloc()
 
 Document* Error::makeDocument(Glyph*& focus)
 {
-    Document* document = makeTitleDocument(com::String("Error"));
+    Document* page = makeTitleDocument(title());
     if (!_trace)
-        return document;
+        return page;
     com::Retained<Write> write = Write::create();
-    write->newPara(document, false);
+    write->newPara(page, false);
     write->setSpacingBefore(20);
     write->boldFont(1500);
     for (e::Trace* line = _trace; line != nullptr; line = line->next()) {
@@ -127,7 +139,7 @@ Document* Error::makeDocument(Glyph*& focus)
             write->plainFont(1000);
     }
     if (!_documentFolder.isEmpty()) {
-        write->newPara(document, false);
+        write->newPara(page, false);
         write->setSpacingBefore(20);
         write->plainFont(1000);
         Link* link = write->link();
@@ -144,7 +156,7 @@ Document* Error::makeDocument(Glyph*& focus)
         focus = link;
     }
     write->close();
-    return document;
+    return page;
 }
 
 void Error::openFolder(Link*)

@@ -694,7 +694,10 @@ std::int32_t ExecuteReportThread::run(com::Progress* progress)
         }
         _iterator->finish(progress);
     } catch (com::Exception& failure) {
-        failure.add("Error whilst executing report");
+        // A document the desktop could not open was executed and written: its lines say so alone.
+        file::Path folder;
+        if (!file::Path::folderOfDocumentNotOpened(failure.trace(), folder))
+            failure.add("Error whilst executing report");
         throw;
     }
     return 0;

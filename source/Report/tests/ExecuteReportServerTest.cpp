@@ -671,6 +671,9 @@ TEST_P(ExecuteReportServer, AnRtfLetterWithNoProgramForItOffersItsFolder)
         << text;
     EXPECT_TRUE(has(text, "[Open the folder]")) << text;
     EXPECT_FALSE(has(text, "Win32")) << text;
+    // The letter was written: its page says so, not that the run failed.
+    EXPECT_EQ(0u, text.find("Document Written\n")) << text;
+    EXPECT_FALSE(has(text, "Error whilst executing report")) << text;
 }
 
 TEST_P(ExecuteReportServer, AMessageForAnEventIsRecordedAsASentEvent)

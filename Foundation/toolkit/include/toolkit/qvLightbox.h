@@ -62,7 +62,8 @@ private:
     com::Retained<Page> _page;
 };
 
-// The page of an error: "Error" and the trace's lines, the first in bold 15 point.
+// The page of an error: "Error" and the trace's lines, the first in bold 15 point. A document the
+// desktop could not open was written: its page is "Document Written" with the lines naming it.
 class Error : public Page {
 public:
     static Error* create(e::Trace* trace);
