@@ -459,7 +459,11 @@ void EditEventPage::writeForm(fabrication::SectWriter& section, fabrication::For
     com::Retained<EditEventDelegate> delegate = _delegate;
     if (isAdding() && delegate && !delegate->checkForm(form))
         return;
-    if (type != nullptr)
+    // A new event from a template is headed with the template's name: "Assessment" makes an event
+    // of the type Training, and the person chose "Assessment".
+    if (isAdding() && _eventTemplate && !_eventTemplate->name.isEmpty())
+        form.writeHeading(_eventTemplate->name);
+    else if (type != nullptr)
         form.writeHeading(type->title());
     if (delegate)
         delegate->writeForm(section, form);

@@ -116,7 +116,7 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
     form.writeHeading(framework::localize(com::String::formatted("{%s} cannot be issued!", documentName)));
     form.writeSubheading(com::String(_identifierMissing ? "{UniqueStudentIdentifier} does not exist!"
                                                         : "{UniqueStudentIdentifier} must be verified!"));
-    form.writeText(com::String("Adjust this policy from Management, "));
+    form.writeWideText(com::String("Adjust this policy from Management, "));
     form.writeTextLink(entryPermission(CHOICE(Entry, user)).view != 0, com::String("Manage Policy"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &EditEventDelegate_referenced::openPolicy);

@@ -179,6 +179,8 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
     editor->refresh();
     pump();
     EXPECT_TRUE(formHas("USI does not exist!")) << form();
+    // The notice and the sentence under it are lines of their own.
+    EXPECT_FALSE(formHas("exist!Adjust")) << form();
     EXPECT_FALSE(editor->save());
     other("delete from [UniqueStudentIdentifier]");
     policy(R"(,"usiToIssue":"no")");
