@@ -122,6 +122,22 @@ void EditMarkPage::entryChanged(fabrication::Entry* entry, bool empty, bool vali
     EditRowPage::entryChanged(entry, empty, valid);
     if (entry == &typeEntry)
         applyTypeRules();
+    else if (entry == &outcomeEntry)
+        applyOutcomeRule();
+}
+
+void EditMarkPage::applyOutcomeRule()
+{
+    if (!row.type.is(CHOICE(MarkType, finalAssessment)))
+        return;
+    // The national outcome says whether the unit was attained: competency achieved, RPL granted and
+    // credit transfer are; not achieved, withdrawn and RPL not granted are not. A mark that says
+    // otherwise is still ticked by hand; the other outcomes leave the tick as it is.
+    const com::String code = outcomeEntry.text();
+    if (code == "20" || code == "51" || code == "60")
+        successEntry.setValue(true);
+    else if (code == "30" || code == "40" || code == "52")
+        successEntry.setValue(false);
 }
 
 void EditMarkPage::applyTypeRules()

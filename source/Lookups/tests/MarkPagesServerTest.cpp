@@ -41,8 +41,8 @@ protected:
     }
 };
 
-// The type's rules, one change after another on a final mark that was successful, then on a loaded
-// interim mark.
+// The type's rules, one change after another on a final mark that was successful, and the outcome's
+// on the final type; then a loaded interim mark.
 TEST_P(MarkPagesServer, TheTypeRulesTheOutcomeAndTheSuccessfulTick)
 {
     const int competent = mark("Competent", CHOICE(MarkType, finalAssessment), "20", true);
@@ -70,6 +70,20 @@ TEST_P(MarkPagesServer, TheTypeRulesTheOutcomeAndTheSuccessfulTick)
         EXPECT_EQ(step.outcomeEnabled, enabled(editor.outcomeEntry));
         EXPECT_EQ(step.ticked, editor.successEntry.booleanValue());
         EXPECT_EQ(step.tickEnabled, enabled(editor.successEntry));
+    }
+    // On the final assessment, an outcome that says whether the unit was attained sets the tick;
+    // one that does not say leaves it.
+    struct Outcome {
+        const char* code;
+        bool ticked;
+    } const outcomes[] = {{"20", true}, {"30", false}, {"60", true}, {"70", true}, {"40", false}, {"51", true}};
+    for (const Outcome& outcome : outcomes) {
+        // As a person chooses it: from the menu of the short national list.
+        ASSERT_TRUE(editor.outcomeEntry.usesOptions());
+        editor.outcomeEntry.options().selectByCode(com::String(outcome.code));
+        editor.outcomeEntry.optionChanged();
+        pump();
+        EXPECT_EQ(outcome.ticked, editor.successEntry.booleanValue()) << outcome.code;
     }
     choose(editor, CHOICE(MarkType, rplAssessmentUnderway));
     control('S');

@@ -112,6 +112,8 @@ private:
     // A final assessment: outcome and tick open. An RPL assessment underway: outcome "52" and the
     // tick clear, both greyed. Any other type, or none: the tick clear and greyed.
     void applyTypeRules();
+    // On a final assessment, an outcome that says whether the unit was attained sets the tick.
+    void applyOutcomeRule();
 };
 
 class DeleteMarkPage : public DeleteRowPage {
