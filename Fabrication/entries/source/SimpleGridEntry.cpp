@@ -412,7 +412,7 @@ void SimpleGridEntry::writeLinks(MenuWriter& writer, const GridLinkRights& right
 
 void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabled)
 {
-    writer.writeLink(disabled, true, true, addText(itemName()));
+    writer.writeLink(disabled, true, true, _addText.isEmpty() ? addText(itemName()) : _addText);
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);

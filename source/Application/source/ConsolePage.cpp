@@ -183,7 +183,8 @@ void ConsolePage::writeConsoleInformation(fabrication::SectWriter& writer)
     writeConnection(form);
     writeDatabase(form);
 
-    form.writeHeading(com::String("Windows"));
+    // The session is the operating system's, and here that system is Linux.
+    form.writeHeading(com::String("Linux"));
     auto session = platform::system::sessionId();
     if (!session)
         throw e::Failure(com::String::formatted("getsid: %s", session.error().message().c_str()));

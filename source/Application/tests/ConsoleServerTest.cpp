@@ -317,7 +317,7 @@ TEST_P(ConsoleServerTest, TheConsoleInformation)
     char session[32];
     platform::Result<pid_t> id = platform::system::sessionId();
     ASSERT_TRUE(id);
-    std::snprintf(session, sizeof session, "|Windows|Session ID:|%08x", static_cast<unsigned>(*id));
+    std::snprintf(session, sizeof session, "|Linux|Session ID:|%08x", static_cast<unsigned>(*id));
     EXPECT_NE(std::string::npos, form.find(session)) << form;
 }
 

@@ -245,6 +245,7 @@ ViewEnrolment_invoices::PaymentsGrid::PaymentsGrid(ViewEnrolmentPage& page, View
     addCustomColumnAligned(totalColumn, 2);
     // Ctrl+A adds an invoice; a payment is mostly received against one.
     setAddShortcut(false);
+    setAddText(com::String("{ReceivePayment}"));
 }
 
 void ViewEnrolment_invoices::PaymentsGrid::willWriteRows() { totals = 0; }

@@ -2625,7 +2625,8 @@ TEST_P(ViewEnrolmentMoneyServer, TheInvoiceLinksFollowTheAddRight)
         // One short cut per key on the page: Ctrl+A adds an invoice, and the payments' add has none.
         if (&each == &cases[0]) {
             EXPECT_EQ(16384 + 'A', shortCutOf(tab.invoices, "Add an Invoice"));
-            EXPECT_EQ(0, shortCutOf(tab.payments, "Add a Receive Payment"));
+            EXPECT_EQ(0, shortCutOf(tab.payments, "Receive Payment"));
+            EXPECT_EQ(-1, shortCutOf(tab.payments, "Add a Receive Payment"));
         }
         fore()->previousStep();
         pump();
@@ -3061,7 +3062,7 @@ TEST_P(ViewEnrolmentNewDatabaseServer, AddOtherEventOffersTheTypes)
     expectEditor(CHOICE(EventType, training), "Add Other Event");
 }
 
-// "Add an Invoice" of the module enrolments not invoiced and "Add a Receive Payment" open their
+// "Add an Invoice" of the module enrolments not invoiced and the payments' "Receive Payment" open their
 // editors with the fee forms.
 TEST_P(ViewEnrolmentNewDatabaseServer, TheInvoicesTabOpensTheFeeEditors)
 {

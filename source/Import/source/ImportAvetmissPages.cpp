@@ -102,7 +102,7 @@ qv::Menu* ImportStepPage::makeActionMenu()
     if (!_finished)
         return shared::cancelMenu(this, &ImportStepPage::cancelClicked);
     qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
+    menu->setTitle(com::String("I would like to"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
     write->link()->action().bind(this, &ImportStepPage::doneClicked);

@@ -96,6 +96,9 @@ public:
     // A page shows one short cut per key: the second grid of a page that adds gives its add link
     // none, so that Ctrl+A is not shown twice and beeps.
     void setAddShortcut(bool on) { _addShortcut = on; }
+    // The add link's words where "Add a" and the item's caption do not read as English (the item
+    // "Receive Payment" is added by "Receive Payment"); empty: "Add a" and the caption.
+    void setAddText(const com::String& text) { _addText = text; }
     void setArchivedTicked(bool ticked) { _archived.setTicked(ticked); }
     bool isQueryTable(const framework::ModelOfTable* table) const;
     // The chosen Sort, or none.
@@ -243,6 +246,7 @@ private:
     bool _showRecordCount = false;
     bool _rowNotifications = false;
     bool _addShortcut = true;
+    com::String _addText;
     qv::OptionValue _sortOption;
     int _recordCount = 0;
 };
