@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
@@ -19,6 +20,12 @@ namespace odbc {
 namespace {
 
 std::atomic<TickSource> tickSource{nullptr};
+
+thread_local CommitLoss injectedCommitLoss = CommitLoss::None;
+
+// What a link that broke during the commit answers, in the words of MariaDB's driver; the rules of
+// PostgreSQL and SQL Server take its SQLSTATE alone.
+const Error::Diagnostic lostAnswer = {"08S01", 2013, "Lost connection to server during query"};
 
 std::uint32_t steadyTicks()
 {
@@ -35,6 +42,8 @@ std::uint32_t tickCount()
 }
 
 void setTickSource(TickSource source) { tickSource.store(source); }
+
+void injectCommitLoss(CommitLoss loss) { injectedCommitLoss = loss; }
 
 Connection::Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind)
     : _critical(critical), _database(database), _isAlter(isAlter), _kind(kind)
@@ -263,8 +272,27 @@ void Connection::commit(Transaction* transaction)
     if (_headOfTransactionList != transaction)
         throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
     if (!transaction->_outer && _isAlter) {
-        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
-            throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
+        Error* failure = nullptr;
+        const CommitLoss loss = std::exchange(injectedCommitLoss, CommitLoss::None);
+        if (loss != CommitLoss::None) {
+            SQLEndTran(SQL_HANDLE_DBC, _handle, loss == CommitLoss::Committed ? SQL_COMMIT : SQL_ROLLBACK);
+            failure = Error::create(&lostAnswer, 1);
+        } else if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT))) {
+            failure = Error::read(SQL_HANDLE_DBC, _handle);
+        }
+        if (failure) {
+            e::Odbc error("SQLEndTran(connection, commit)", failure);
+            com::String constraint;
+            if (translateErrors(_dbmsKind, failure, constraint) != ErrorRule::LostConnection)
+                throw error;
+            // The server's transaction went with the link, committed or not: there is nothing left
+            // to roll back, and the transaction leaves the connection now.
+            com::Retained<Connection> self(this);
+            _headOfTransactionList = transaction->_outer;
+            transaction->_connection.clear();
+            markLost();
+            throw e::CommitOutcomeUnknown(error);
+        }
     }
     _headOfTransactionList = transaction->_outer;
     transaction->_outer = nullptr;

@@ -8,6 +8,7 @@
 #include <sqlext.h>
 
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
 
 namespace odbc {
 
@@ -417,6 +418,25 @@ void LostConnection::describe(com::Retained<Trace>& list) const
     writeLine(list, "Lost ODBC connection");
     Odbc::describe(list);
 }
+
+CommitOutcomeUnknown::CommitOutcomeUnknown(const Odbc& other) : LostConnection(other) {}
+
+CommitOutcomeUnknown::CommitOutcomeUnknown(const CommitOutcomeUnknown& other)
+    : LostConnection(other), _commit(other._commit)
+{}
+
+CommitOutcomeUnknown::~CommitOutcomeUnknown() = default;
+
+void CommitOutcomeUnknown::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Lost ODBC connection during commit");
+    writeLine(list, " - The changes may have been stored: read them again before making them again");
+    Odbc::describe(list);
+}
+
+odbc::UnsettledCommit* CommitOutcomeUnknown::commit() const { return _commit.get(); }
+
+void CommitOutcomeUnknown::setCommit(odbc::UnsettledCommit* commit) { _commit = commit; }
 
 void ConstraintFailure::describeWith(com::Retained<Trace>& list, const char* first) const
 {

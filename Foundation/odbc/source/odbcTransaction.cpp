@@ -3,6 +3,7 @@
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
 
 namespace odbc {
 
@@ -11,6 +12,55 @@ InTransaction::~InTransaction()
     if (_transaction) {
         try {
             _transaction->remove(this);
+        } catch (...) {
+        }
+    }
+    if (_unsettled)
+        _unsettled->leave(this);
+}
+
+void UnsettledCommit::join(InTransaction* participant)
+{
+    _participants.push_back(participant);
+    participant->_unsettled = this;
+}
+
+void UnsettledCommit::leave(InTransaction* participant)
+{
+    // The participant's reference may be the last one.
+    com::Retained<UnsettledCommit> self(this);
+    std::erase(_participants, participant);
+    participant->_unsettled.clear();
+}
+
+bool UnsettledCommit::settle(Command& command)
+{
+    if (_settled)
+        return _stored;
+    com::Retained<UnsettledCommit> self(this);
+    CommitOutcome outcome = CommitOutcome::Unknown;
+    for (std::size_t i = 0; i < _participants.size() && outcome == CommitOutcome::Unknown; ++i)
+        outcome = _participants[i]->commitOutcome(command);
+    settleAs(outcome != CommitOutcome::NotStored);
+    return _stored;
+}
+
+void UnsettledCommit::settleAs(bool stored)
+{
+    if (_settled)
+        return;
+    com::Retained<UnsettledCommit> self(this);
+    _settled = true;
+    _stored = stored;
+    // One at a time from the list, which a participant going during another's call leaves.
+    while (!_participants.empty()) {
+        InTransaction* participant = _participants.back();
+        _participants.pop_back();
+        participant->_unsettled.clear();
+        if (stored)
+            continue;
+        try {
+            participant->commitNotStored();
         } catch (...) {
         }
     }
@@ -41,6 +91,9 @@ bool Transaction::add(InTransaction* participant)
         return false;
     if (participant->_transaction)
         throw e::Assertion("rollback->_transaction==0", __FILE__, __LINE__);
+    // What it wrote in the unsettled commit stands until this transaction ends.
+    if (participant->_unsettled)
+        participant->_unsettled->leave(participant);
     participant->_next = _headOfParticipantList;
     participant->_previous = nullptr;
     if (_headOfParticipantList)
@@ -78,22 +131,43 @@ void Transaction::commit()
         return;
     Transaction* outer = _outer;
     com::Retained<Connection> connection(_connection);
-    connection->commit(this);
+    try {
+        connection->commit(this);
+    } catch (e::CommitOutcomeUnknown& unknown) {
+        leaveUnsettled(unknown);
+        throw;
+    }
     if (outer) {
         // The server work of an inner transaction stays part of the outer one, so its
         // participants must still be called back should the outer transaction roll back.
         // They move oldest first, so that the outer list stays newest first.
-        InTransaction* oldest = _headOfParticipantList;
-        while (oldest && oldest->_next)
-            oldest = oldest->_next;
-        while (InTransaction* participant = oldest) {
-            oldest = participant->_previous;
-            dropParticipant(participant);
-            outer->add(participant);
-        }
+        handOverParticipants([outer](InTransaction* participant) { outer->add(participant); });
         return;
     }
     releaseParticipants();
+}
+
+void Transaction::handOverParticipants(const std::function<void(InTransaction*)>& take)
+{
+    InTransaction* oldest = _headOfParticipantList;
+    while (oldest && oldest->_next)
+        oldest = oldest->_next;
+    while (InTransaction* participant = oldest) {
+        oldest = participant->_previous;
+        dropParticipant(participant);
+        take(participant);
+    }
+}
+
+void Transaction::leaveUnsettled(e::CommitOutcomeUnknown& unknown)
+{
+    com::Retained<UnsettledCommit> unsettled;
+    unsettled.adopt(new UnsettledCommit());
+    handOverParticipants([&unsettled](InTransaction* participant) {
+        unsettled->join(participant);
+        participant->commitUnsettled();
+    });
+    unknown.setCommit(unsettled);
 }
 
 void Transaction::releaseParticipants()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,25 @@ struct Record : odbc::InTransaction {
     std::vector<std::string>& log;
     std::string name;
     bool throws;
+};
+
+// A participant that tells what its rows say of a commit whose answer was lost, and logs what it
+// is told and asked.
+struct Waiting : odbc::InTransaction {
+    Waiting(std::vector<std::string>& callLog, std::string participant,
+            odbc::CommitOutcome tells = odbc::CommitOutcome::Unknown)
+        : log(callLog), name(std::move(participant)), outcome(tells)
+    {}
+    void rollback() override { log.push_back(name); }
+    void commitUnsettled() override { log.push_back("unsettled " + name); }
+    odbc::CommitOutcome commitOutcome(odbc::Command&) override
+    {
+        log.push_back("asked " + name);
+        return outcome;
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    odbc::CommitOutcome outcome;
 };
 
 using OdbcTransactionServer = OdbcServerTest;
@@ -214,6 +234,112 @@ TEST_P(OdbcTransactionServer, RestartOpensACommittedTransactionAgain)
     // The first part was committed; the restarted one rolled back with its participant.
     EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
     EXPECT_EQ((std::vector<std::string>{"a"}), log);
+}
+
+// The session ends while the server commits: the client cannot tell whether the row went in. The
+// commit fails as a lost connection whose outcome is unknown; nobody is called back, and the
+// participants wait for a read to settle it.
+TEST_P(OdbcTransactionServer, ACommitThatLosesItsLinkLeavesItsParticipantsUnsettled)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Waiting a(log, "a"), b(log, "b", odbc::CommitOutcome::NotStored), c(log, "c", odbc::CommitOutcome::Stored);
+    com::Retained<odbc::UnsettledCommit> unsettled;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&a);
+        transaction.add(&b);
+        transaction.add(&c);
+        command->execute("insert into [T] values (1)");
+        killSession(command);
+        try {
+            transaction.commit();
+            FAIL() << "committed";
+        } catch (const e::LostConnection& lost) {
+            auto* unknown = dynamic_cast<const e::CommitOutcomeUnknown*>(&lost);
+            ASSERT_NE(nullptr, unknown);
+            const std::string text = lost.traceText().cString();
+            EXPECT_EQ(0u,
+                      text.find("Lost ODBC connection during commit\n - The changes may have been stored: read "
+                                "them again before making them again\nError accessing ODBC database\n"
+                                " - Function: SQLEndTran(connection, commit)\n"))
+                << text;
+            unsettled = unknown->commit();
+        }
+        EXPECT_FALSE(transaction.isOpen());
+        EXPECT_TRUE(command->connection()->isLost());
+    }
+    ASSERT_NE(nullptr, unsettled.get());
+    EXPECT_EQ((std::vector<std::string>{"unsettled a", "unsettled b", "unsettled c"}), log);
+    EXPECT_EQ(3u, unsettled->waiting());
+    EXPECT_EQ(unsettled.get(), b.unsettledCommit());
+    EXPECT_EQ(nullptr, b.transaction());
+    log.clear();
+
+    // The first participant whose rows tell decides, and the rest are not asked; not stored, each
+    // undoes its changes, the last to join first.
+    com::AutoreleaseScope scope;
+    EXPECT_FALSE(unsettled->settle(*database->queryCommand()));
+    EXPECT_EQ((std::vector<std::string>{"asked a", "asked b", "c", "b", "a"}), log);
+    EXPECT_TRUE(unsettled->isSettled());
+    EXPECT_EQ(0u, unsettled->waiting());
+    EXPECT_EQ(nullptr, a.unsettledCommit());
+    EXPECT_EQ("", other("select " + quoted("Id") + " from " + quoted("T")));
+    // The lost connection is made again for the next command.
+    database->alterCommand()->execute("insert into [T] values (2)");
+}
+
+// A commit whose answer was lost after the server committed, or after it rolled back: the row is
+// there or not, as the server left it; participants that join another transaction or go leave the
+// commit, and a commit none of whose participants can tell counts as stored.
+TEST_P(OdbcTransactionServer, AnAnswerLostAtTheCommitKeepsWhatTheServerDid)
+{
+    run("create table [T] ([Id] int primary key)");
+    for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
+        const bool committed = loss == odbc::CommitLoss::Committed;
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        other("delete from " + quoted("T"));
+        std::vector<std::string> log;
+        Waiting a(log, "a"), b(log, "b");
+        auto gone = std::make_unique<Waiting>(log, "gone");
+        com::Retained<odbc::UnsettledCommit> unsettled;
+        {
+            com::AutoreleaseScope scope;
+            odbc::Command* command = database->alterCommand();
+            odbc::Transaction transaction(command);
+            for (Waiting* each : {&a, gone.get(), &b})
+                transaction.add(each);
+            command->execute("insert into [T] values (1)");
+            odbc::injectCommitLoss(loss);
+            try {
+                transaction.commit();
+                FAIL() << "committed";
+            } catch (const e::CommitOutcomeUnknown& unknown) {
+                unsettled = unknown.commit();
+            }
+        }
+        EXPECT_EQ(committed ? "1\n" : "", other("select " + quoted("Id") + " from " + quoted("T")));
+        ASSERT_NE(nullptr, unsettled.get());
+        gone.reset();
+        {
+            com::AutoreleaseScope scope;
+            odbc::Command* command = database->alterCommand();
+            odbc::Transaction again(command);
+            again.add(&b);
+            EXPECT_EQ(nullptr, b.unsettledCommit());
+            command->execute("insert into [T] values (2)");
+            again.commit();
+        }
+        EXPECT_EQ(1u, unsettled->waiting());
+        log.clear();
+        com::AutoreleaseScope scope;
+        EXPECT_TRUE(unsettled->settle(*database->queryCommand()));
+        EXPECT_EQ((std::vector<std::string>{"asked a"}), log);
+        EXPECT_EQ(committed ? "1\n2\n" : "2\n",
+                  other("select " + quoted("Id") + " from " + quoted("T") + " order by " + quoted("Id")));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(OdbcTransactionServer);

@@ -34,6 +34,12 @@ std::uint32_t tickCount();
 using TickSource = std::uint32_t (*)();
 void setTickSource(TickSource source);
 
+// Tests: the next commit of this thread that reaches the server loses its answer as a link that
+// breaks at that moment does, after the server committed the work (Committed) or rolled it back
+// (RolledBack). It fails as a lost one (e::CommitOutcomeUnknown) and the connection is lost.
+enum class CommitLoss { None, Committed, RolledBack };
+void injectCommitLoss(CommitLoss loss);
+
 class Connection : public com::Object {
 public:
     // kind: the connection is made with the driver's option for several statements in one text

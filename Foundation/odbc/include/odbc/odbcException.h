@@ -5,7 +5,8 @@
 // translated through the rule table of the connection's database product into e::Duplicate,
 // e::StillReferenced, e::ReferenceMissing or e::LostConnection, so callers react by type
 // instead of parsing message texts. The three constraint exceptions are not e::Odbc: they
-// carry the whole e::Odbc message as their detail lines.
+// carry the whole e::Odbc message as their detail lines. A commit that loses its link raises
+// e::CommitOutcomeUnknown, a lost connection whose work may have been stored.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 namespace odbc {
 
 class Command;
+class UnsettledCommit;
 
 // Database products by the DBMS name their driver reports (SQL_DBMS_NAME).
 enum DbmsKind : int32_t {
@@ -155,6 +157,25 @@ public:
     explicit LostConnection(const Odbc& other) : Odbc(other) {}
     LostConnection(const LostConnection&) = default;
     void describe(com::Retained<Trace>& list) const override;
+};
+
+// The link went while the server committed: the client never heard whether the work was stored.
+// It is a lost connection (the connection is re-established before its next command), but its
+// work must not simply be done again: the participants of the transaction keep what they wrote
+// until a read of their rows settles the commit (odbc::UnsettledCommit, held here and by them).
+class CommitOutcomeUnknown : public LostConnection {
+public:
+    explicit CommitOutcomeUnknown(const Odbc& other);
+    CommitOutcomeUnknown(const CommitOutcomeUnknown& other);
+    ~CommitOutcomeUnknown() override;
+    void describe(com::Retained<Trace>& list) const override;
+
+    // Null until the transaction has handed its participants over.
+    odbc::UnsettledCommit* commit() const;
+    void setCommit(odbc::UnsettledCommit* commit);
+
+private:
+    com::Retained<odbc::UnsettledCommit> _commit;
 };
 
 // Base of the three constraint failures (not an e::Odbc).
