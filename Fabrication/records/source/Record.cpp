@@ -145,8 +145,54 @@ bool Record::isSingleton() const { return _model->isSingleton(); }
 
 bool Record::inMemoryOnly() const { return _model->isMemory(); }
 
+void Record::commitUnsettled()
+{
+    _writtenPresent = _present;
+    _writtenIdentity.assign(_identity);
+    _writtenRowVersion.assign(_rowVersion);
+}
+
+bool Record::asWritten() const
+{
+    return _present == _writtenPresent && _identity.equals(_writtenIdentity) && _rowVersion.equals(_writtenRowVersion);
+}
+
+odbc::CommitOutcome Record::commitOutcome(odbc::Command& command)
+{
+    using odbc::CommitOutcome;
+    if (inMemoryOnly() || !asWritten())
+        return CommitOutcome::Unknown;
+    odbc::Integer version;
+    if (!_identity.isNull() && !_identity.equals(_savedIdentity))
+        return readCurrentVersion(command, _identity, version) ? CommitOutcome::Stored : CommitOutcome::NotStored;
+    if (_identity.isNull()) {
+        if (_savedIdentity.isNull())
+            return CommitOutcome::Unknown;
+        return readCurrentVersion(command, _savedIdentity, version) ? CommitOutcome::NotStored : CommitOutcome::Stored;
+    }
+    // A row another writer changed or deleted since tells nothing of this one's update.
+    if (_rowVersion.equals(_savedRowVersion) || !readCurrentVersion(command, _identity, version))
+        return CommitOutcome::Unknown;
+    if (version.equals(_rowVersion))
+        return CommitOutcome::Stored;
+    return version.equals(_savedRowVersion) ? CommitOutcome::NotStored : CommitOutcome::Unknown;
+}
+
+void Record::commitNotStored()
+{
+    // Read again or blanked since, it holds what the database told it.
+    if (asWritten())
+        rollback();
+}
+
 void Record::join(odbc::Transaction& transaction)
 {
+    // What a commit whose answer was lost left decides where this save starts from: repeating its
+    // insert could write the row twice.
+    if (odbc::UnsettledCommit* unsettled = unsettledCommit(); unsettled && asWritten()) {
+        com::AutoreleaseScope scope;
+        unsettled->settle(*transaction.newCommand());
+    }
     if (!transaction.add(this))
         return;
     _savedPresent = _present;
@@ -633,10 +679,10 @@ void Record::writeInsert(com::String& sql, odbc::Command& command, std::uint16_t
     sql.appendText(")");
 }
 
-bool Record::readCurrentVersion(odbc::Command& command, odbc::Integer& version)
+bool Record::readCurrentVersion(odbc::Command& command, odbc::Integer& identity, odbc::Integer& version)
 {
     std::uint16_t parameter = 0;
-    command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, identity);
     command.execute(com::String::formatted("select [_ordinal] from [%s] where [_identity] = ?", text(table())));
     bool found = command.fetch();
     if (found)
@@ -744,7 +790,7 @@ void Record::runVersionedUpdate(odbc::Command& command, const com::String& sql)
     command.resetParameters();
     if (nothingChanged) {
         odbc::Integer current;
-        if (readCurrentVersion(command, current))
+        if (readCurrentVersion(command, _identity, current))
             throw e::RecordHasChanged();
         throw e::RecordNotFound();
     }

@@ -8,6 +8,8 @@
 
 #include "OdbcServerFixture.h"
 #include "RecordTestSupport.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
 
@@ -312,6 +314,81 @@ TEST_P(RecordServerTest, SavesTheSuperRowFirst)
     EXPECT_EQ(2, again.person.record().rowVersion().value());
     EXPECT_EQ(2, again.rowVersion().value());
     EXPECT_EQ("20", single("select [age] from [Person]"));
+}
+
+// A commit whose answer is lost after the server committed or rolled back: the records stay as they
+// wrote their rows, a read settles the commit, and saving them again writes each row once from
+// where the database stands, a new student and its person as well as an update.
+TEST_P(RecordServerTest, ASaveAfterALostCommitWritesEachRowOnce)
+{
+    for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
+        const bool committed = loss == odbc::CommitLoss::Committed;
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        other("delete from " + quoted("Student"));
+        other("delete from " + quoted("Person"));
+        auto saveLosing = [&](fabrication::Record& record) {
+            com::AutoreleaseScope scope;
+            odbc::Transaction transaction(database->alterCommand());
+            record.save(transaction);
+            odbc::injectCommitLoss(loss);
+            EXPECT_THROW(transaction.commit(), e::CommitOutcomeUnknown);
+        };
+        auto save = [&](fabrication::Record& record) {
+            com::AutoreleaseScope scope;
+            odbc::Transaction transaction(database->alterCommand());
+            record.save(transaction);
+            transaction.commit();
+        };
+        Student student(schema);
+        Person& person = student.person.superRecord();
+        person.name.storage.set("Dee");
+        saveLosing(student);
+        // As written, whatever the server did.
+        EXPECT_FALSE(student.isNew());
+        EXPECT_FALSE(person.isNew());
+        EXPECT_EQ(1, student.rowVersion().value());
+        ASSERT_NE(nullptr, student.unsettledCommit());
+        EXPECT_EQ(student.unsettledCommit(), person.unsettledCommit());
+        const std::int32_t inserted = student.identity();
+        save(student);
+        EXPECT_EQ(nullptr, person.unsettledCommit());
+        EXPECT_EQ("1", single("select count(*) from [Person]"));
+        EXPECT_EQ("1", single("select count(*) from [Student]"));
+        EXPECT_EQ(committed ? 2 : 1, student.rowVersion().value());
+        EXPECT_EQ(committed, inserted == student.identity());
+
+        // An update whose commit was lost, read again by the settling alone.
+        person.age.storage.set(30);
+        const int before = person.rowVersion().value();
+        saveLosing(person);
+        EXPECT_EQ(before + 1, person.rowVersion().value());
+        {
+            com::AutoreleaseScope scope;
+            EXPECT_EQ(committed, person.unsettledCommit()->settle(*database->queryCommand()));
+        }
+        EXPECT_EQ(committed ? before + 1 : before, person.rowVersion().value());
+        EXPECT_EQ(committed ? "30" : "NULL", single("select [age] from [Person]"));
+        save(person);
+        EXPECT_EQ("30", single("select [age] from [Person]"));
+        EXPECT_EQ(std::to_string(person.rowVersion().value()), single("select [_ordinal] from [Person]"));
+
+        // A delete whose commit was lost; a record read again meanwhile keeps what it read.
+        Person gone(schema);
+        load(gone, person.identity());
+        {
+            com::AutoreleaseScope scope;
+            odbc::Transaction transaction(database->alterCommand());
+            gone.remove(transaction);
+            odbc::injectCommitLoss(loss);
+            EXPECT_THROW(transaction.commit(), e::CommitOutcomeUnknown);
+        }
+        EXPECT_TRUE(gone.isNew());
+        com::Retained<odbc::UnsettledCommit> unsettled = gone.unsettledCommit();
+        com::AutoreleaseScope scope;
+        EXPECT_EQ(committed, unsettled->settle(*database->queryCommand()));
+        EXPECT_EQ(committed, gone.isNew());
+        EXPECT_EQ(committed ? "0" : "1", single("select count(*) from [Person]"));
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(RecordServerTest);

@@ -11,7 +11,10 @@
 // and takes no locks. Saves and removes run inside an odbc::Transaction, which the record joins:
 // when the transaction ends without commit the record puts back the identity, row version and
 // present flag it had when it joined, so a failed save of a new record can simply be repeated.
-// Its values stay as they were set.
+// Its values stay as they were set. A commit whose answer was lost (e::CommitOutcomeUnknown)
+// leaves it as it wrote the row, which an update can repeat but never an insert: its next save
+// first reads whether the row holds what it wrote, and starts again from what it had when it
+// joined if not.
 //
 // A record over a table kept in memory (a page's or a thread's settings and options) holds its
 // values in memory only: its saves, deletes and loads run no statement, and a load leaves the
@@ -117,6 +120,14 @@ public:
     void removeSubQuery(SubQuery& subQuery) override;
     // Puts back the present flag, identity and row version saved when the record joined.
     void rollback() override;
+    // A commit whose answer was lost: the record keeps what it wrote, and what it had when it
+    // joined, until the commit is settled. Its row tells, while the record is as it wrote it: an
+    // inserted row there or not, a changed one at the version written or at the one before, a
+    // deleted one gone or not; anything else tells nothing. Not stored, a record still as it wrote
+    // its row rolls back.
+    void commitUnsettled() override;
+    odbc::CommitOutcome commitOutcome(odbc::Command& command) override;
+    void commitNotStored() override;
 
     // Saves the row: inserts a new record, else updates it. save leaves immutable columns out of
     // the update, saveAll writes them; both touch _modified. The super rows go first; then the
@@ -340,9 +351,12 @@ private:
     bool isSingleton() const;
     // A table kept in memory has no table in the database: its records' statements are not run.
     bool inMemoryOnly() const;
-    // After an update or delete that changed nothing: the row's current version, false when the
-    // row is gone. The command is reset.
-    bool readCurrentVersion(odbc::Command& command, odbc::Integer& version);
+    // The current version of the row of that identity, false when the row is gone (after an update
+    // or delete that changed nothing). The command is reset.
+    bool readCurrentVersion(odbc::Command& command, odbc::Integer& identity, odbc::Integer& version);
+    // Identity, row version and present flag as the record wrote its row in a commit whose answer
+    // was lost.
+    bool asWritten() const;
     // "select [T].[_identity], [T].[_ordinal]", the columns and " from [T]".
     void writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
     // A load of the first row that a select text (with its parameters bound) returns, with its
@@ -383,6 +397,9 @@ private:
     bool _savedPresent = false;
     odbc::Integer _savedIdentity;
     odbc::Integer _savedRowVersion;
+    bool _writtenPresent = false;
+    odbc::Integer _writtenIdentity;
+    odbc::Integer _writtenRowVersion;
     SuperValue* _owner = nullptr;
     TableAlias _alias;
     // The image of the row as read (rememberRead), and what rollback puts back of it.
