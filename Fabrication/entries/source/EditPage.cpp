@@ -8,6 +8,7 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
@@ -36,6 +37,7 @@ EditPage::EditPage(Record& record, const com::String& title) : EntryPage(title),
 
 void EditPage::dealloc()
 {
+    _unsettled.clear();
     _identity.clear();
     _refer = nullptr;
     _referIdentity.clear();
@@ -207,13 +209,60 @@ bool EditPage::save()
         failure.add("Could not save %s!", tableCaption(_record).text());
         pushPage(DuplicatePage::create(failure.trace()));
         return false;
+    } catch (e::CommitOutcomeUnknown& unknown) {
+        // Not a failed save: typing it again could store it twice.
+        _unsettled = unknown.commit();
+        const com::String caption = tableCaption(_record);
+        unknown.beginContext();
+        unknown.add("Could not confirm the save of %s!", caption.text());
+        pushPage(SaveNotConfirmedPage::create(caption, unknown.trace()));
+        return false;
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not save %s!", tableCaption(_record).text());
         throw;
     }
+    _unsettled.clear();
     _saved = true;
     return true;
+}
+
+void EditPage::didBecomeFore()
+{
+    if (_unsettled && !_saved) {
+        readAgainAfterLostCommit();
+        if (_saved)
+            return;
+    }
+    EntryPage::didBecomeFore();
+}
+
+void EditPage::readAgainAfterLostCommit()
+{
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr)
+        throw e::Assertion("application", __FILE__, __LINE__);
+    const com::String caption = tableCaption(_record);
+    bool stored = false;
+    try {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = application->queryCommand();
+        odbc::retryAfterLostConnection(command, [&] { stored = _unsettled->settle(*command); });
+    } catch (com::Exception&) {
+        showAttentionFormat("The connection to the database is not back yet, so the %s may have been stored: it is "
+                            "read again before it is saved.",
+                            caption.text());
+        return;
+    }
+    _unsettled.clear();
+    if (!stored) {
+        showAttentionFormat("The %s was not stored before the connection was lost: save it again.", caption.text());
+        return;
+    }
+    if (_identity)
+        _identity->setIdentity(_record.identity());
+    _saved = true;
+    finish();
 }
 
 void EditPage::saveInTransaction()
@@ -260,6 +309,38 @@ void EditPage::saveOrDiscardAnswered(qv::Page*, com::Object* answer, bool& ok)
         forgetFocusEntry();
         setPendingAction();
     }
+}
+
+// ---- SaveNotConfirmedPage -----------------------------------------------------------------------
+
+SaveNotConfirmedPage::SaveNotConfirmedPage(const com::String& caption, e::Trace* trace)
+    : EntryPage(com::String("Save Not Confirmed")), _caption(caption), _trace(trace)
+{}
+
+SaveNotConfirmedPage* SaveNotConfirmedPage::create(const com::String& caption, e::Trace* trace)
+{
+    if (trace == nullptr)
+        throw e::Assertion("trace", __FILE__, __LINE__);
+    return com::autorelease(new SaveNotConfirmedPage(caption, trace));
+}
+
+void SaveNotConfirmedPage::dealloc()
+{
+    _trace.clear();
+    EntryPage::dealloc();
+}
+
+void SaveNotConfirmedPage::writeBody(SectWriter& writer)
+{
+    writer.writeFormat("The connection to the database was lost while the %s was saved, so it may have been stored. "
+                       "It is read again when the connection is back, so that nothing is saved twice.",
+                       _caption.text());
+}
+
+void SaveNotConfirmedPage::writeActionMenu(MenuWriter& writer)
+{
+    writer.link(false, com::String("View Error Detail"));
+    writer.linkAction().bind(this, &SaveNotConfirmedPage::viewError);
 }
 
 }  // namespace fabrication

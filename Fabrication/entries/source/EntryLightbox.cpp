@@ -169,6 +169,11 @@ bool EditLightbox::save()
         _record.save(transaction);
         afterSaveInTransaction(transaction);
         transaction.commit();
+    } catch (e::CommitOutcomeUnknown& unknown) {
+        // The record may be stored: its next save reads first whether it was.
+        unknown.beginContext();
+        unknown.add("Could not confirm the save of %s!", tableCaption(_record).text());
+        throw;
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not save %s!", tableCaption(_record).text());

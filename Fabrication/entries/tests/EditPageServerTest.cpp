@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PageTestSupport.h"
+#include "odbc/odbcConnection.h"
 
 namespace {
 
@@ -121,6 +122,76 @@ TEST_P(EditPageServerTest, ARowChangedUnderneathFailsAndUndoesTheRecord)
     EXPECT_EQ(0, home->completions);
     const std::string shown = shownError();
     EXPECT_NE(std::string::npos, shown.find("Could not save Agent!")) << shown;
+}
+
+// The connection is lost while the save commits: the page says the Agent may have been stored,
+// and reads it again when it is fore once more. Stored, it finishes as saved with the row's
+// identity; not stored, it keeps what was typed and the next save adds the one row. While the
+// row cannot be read the page says so, and the save that follows writes the stored row once more
+// rather than a second one.
+TEST_P(EditPageServerTest, ASaveWhoseCommitLostItsConnectionIsReadAgain)
+{
+    const std::string agent = quoted("Agent"), hidden = quoted("AgentAway");
+    struct Case {
+        odbc::CommitLoss loss;
+        bool readable;
+        const char* attention;
+        const char* ordinal;
+    } cases[] = {
+        {odbc::CommitLoss::Committed, true, nullptr, "1"},
+        {odbc::CommitLoss::RolledBack, true, "The Agent was not stored before the connection was lost: save it again.",
+         "1"},
+        {odbc::CommitLoss::Committed, false,
+         "The connection to the database is not back yet, so the Agent may have been stored: it is read again "
+         "before it is saved.",
+         "2"},
+    };
+    for (const Case& c : cases) {
+        const bool committed = c.loss == odbc::CommitLoss::Committed;
+        SCOPED_TRACE(std::string(committed ? "committed" : "rolled back") + (c.readable ? "" : ", unreadable"));
+        other("delete from " + agent);
+        home->completions = 0;
+        open(0);
+        typeInto(page->name, "Smith");
+        odbc::injectCommitLoss(c.loss);
+        control('S');
+        ASSERT_NE(nullptr, dynamic_cast<fabrication::SaveNotConfirmedPage*>(fore()));
+        EXPECT_EQ(std::vector<std::string>(
+                      {"Save Not Confirmed",
+                       "The connection to the database was lost while the Agent was saved, so it may have been "
+                       "stored. It is read again when the connection is back, so that nothing is saved twice."}),
+                  document());
+        EXPECT_EQ(committed ? "1" : "0", count("Agent"));
+        EXPECT_FALSE(page->isSaved());
+        click("View Error Detail");
+        const std::string shown = shownError();
+        EXPECT_NE(std::string::npos,
+                  shown.find("Could not confirm the save of Agent!\nLost ODBC connection during commit\n"
+                             " - The changes may have been stored: read them again before making them again\n"))
+            << shown;
+        if (!c.readable)
+            other((isMariaDB() ? "rename table " + agent + " to " : "alter table " + agent + " rename to ") + hidden);
+        fore()->previousStep();
+        pump();
+        fore()->previousStep();
+        pump();
+        if (c.attention) {
+            ASSERT_EQ(fore(), page.get());
+            ASSERT_NE(nullptr, menu("Attention"));
+            EXPECT_EQ(std::vector<std::string>({c.attention}), shelltest::textLines(menu("Attention")));
+            EXPECT_EQ(committed, !page->agent.isNew());
+            EXPECT_EQ("Smith", text(page->name.text().text()));
+            if (!c.readable)
+                other((isMariaDB() ? "rename table " + hidden + " to " : "alter table " + hidden + " rename to ") +
+                      agent);
+            control('S');
+        }
+        EXPECT_EQ(1, home->completions);
+        EXPECT_EQ(fore(), home.get());
+        EXPECT_EQ("1", count("Agent"));
+        EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", "Smith"));
+        EXPECT_EQ(c.ordinal, agentColumn("_ordinal", "Smith"));
+    }
 }
 
 // Leaving an unsaved page asks "Save Changes?"; each answer does what it says, and saving invalid

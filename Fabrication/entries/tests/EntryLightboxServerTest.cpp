@@ -6,6 +6,7 @@
 
 #include "PageTestSupport.h"
 #include "entries/EntryLightbox.h"
+#include "odbc/odbcConnection.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPageManager.h"
 
@@ -169,6 +170,40 @@ TEST_P(EntryLightboxServerTest, SavingLeavesTheSuperRowOffTheFormUnchanged)
     EXPECT_EQ(std::to_string(geelong), agentColumn("headOffice", "Brown"));
     EXPECT_EQ("Geelong", single("select [name] from [Office]"));
     EXPECT_EQ("1", count("Office"));
+}
+
+// A save whose commit lost its connection is not called failed, and saving the box again writes
+// the one row, as an update when the lost commit had stored it.
+TEST_P(EntryLightboxServerTest, SavingAgainAfterALostCommitWritesOneRow)
+{
+    for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
+        const bool committed = loss == odbc::CommitLoss::Committed;
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        other("delete from " + quoted("Agent"));
+        accepts = 0;
+        com::Retained<AgentLightbox> box;
+        box.adopt(new AgentLightbox(schema));
+        box->setIdentity(var::Identity::create(0));
+        showBox(box);
+        typeInto(box->name, "Smith");
+        odbc::injectCommitLoss(loss);
+        control('S');
+        EXPECT_EQ(committed ? "1" : "0", count("Agent"));
+        EXPECT_EQ(0, accepts);
+        const std::string shown = shownError();
+        EXPECT_NE(std::string::npos,
+                  shown.find("Could not confirm the save of Agent!\nLost ODBC connection during "
+                             "commit\n"))
+            << shown;
+        // The error closed the box; shown again, it saves from what the lost commit left.
+        fore()->previousStep();
+        pump();
+        showBox(box);
+        clickInBox("Save Changes");
+        EXPECT_EQ(1, accepts);
+        EXPECT_EQ("1", count("Agent"));
+        EXPECT_EQ(committed ? "2" : "1", agentColumn("_ordinal", "Smith"));
+    }
 }
 
 TEST_P(EntryLightboxServerTest, AFailingCheckWritesNothingAndStaysOpen)

@@ -4,7 +4,11 @@
 // one transaction on the application's alter command and then completes its step. Leaving it with
 // unsaved changes asks "Save Changes?"; a save that would duplicate a unique key shows
 // DuplicatePage; any other failure gets "Could not save %s!" and goes to the toolkit, after the
-// transaction has rolled back and the records have undone their changes.
+// transaction has rolled back and the records have undone their changes. A save whose commit lost
+// its connection may have been stored: SaveNotConfirmedPage says so, and when the page is fore
+// again it reads what the database holds (the records' rows, found by their identities): stored,
+// the page finishes as saved; not stored, it keeps what was typed for the next save. Until the
+// connection is back the read is tried again, at the latest by the next save.
 //
 // The record belongs to the subclass (normally a member of it); the page retains its identity
 // objects. GUI thread only.
@@ -13,11 +17,8 @@
 #include <cstdint>
 
 #include "entries/EntryPage.h"
+#include "odbc/odbcTransaction.h"
 #include "values/varVariable.h"
-
-namespace odbc {
-class Transaction;
-}
 
 namespace fabrication {
 
@@ -32,6 +33,7 @@ public:
     void dealloc() override;
 
     qv::Document* makeDocument(qv::Glyph*& focus) override;
+    void didBecomeFore() override;
     void getTitle(com::String& title, com::String& detail) override;
     bool canBeRevisited() override { return !_saved; }
     void mayRevokeFore(bool& allow, qv::PageToBecomeFore* target) override;
@@ -88,6 +90,9 @@ private:
     void discardLink(qv::Link*) { discard(); }
     void saveOrDiscardAnswered(qv::Page* page, com::Object* answer, bool& ok);
     void saveInTransaction();
+    // Reads whether the commit whose connection was lost stored the record, and finishes as saved
+    // when it did; while the database cannot be reached it says so and the commit stays unsettled.
+    void readAgainAfterLostCommit();
     std::int32_t givenNumber() const;
 
     bool _inMemory = false;
@@ -100,6 +105,27 @@ private:
     bool _saved = false;
     SuperValue* _copySource = nullptr;
     std::int32_t _copySourceIdentity = 0;
+    // The commit of the last save, when its connection was lost before it answered.
+    com::Retained<odbc::UnsettledCommit> _unsettled;
+};
+
+// Shown when a save's commit lost its connection: the changes may have been stored, and the page
+// reads them again before anything is saved twice. "View Error Detail" shows the failure.
+class SaveNotConfirmedPage : public EntryPage {
+public:
+    // Assertion "trace" without one.
+    static SaveNotConfirmedPage* create(const com::String& caption, e::Trace* trace);
+    void dealloc() override;
+
+    void writeBody(SectWriter& writer) override;
+    void writeActionMenu(MenuWriter& writer) override;
+
+private:
+    SaveNotConfirmedPage(const com::String& caption, e::Trace* trace);
+    void viewError(qv::Link*) { showErrorObject(_trace); }
+
+    com::String _caption;
+    com::Retained<e::Trace> _trace;
 };
 
 // The localized caption of a record's table, for the context lines of failures.
