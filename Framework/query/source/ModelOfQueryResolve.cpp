@@ -79,7 +79,7 @@ com::Success* ModelOfQuery::findFieldByPath(ModelOfQueryFields* fields, ModelOfQ
         while (ModelOfTableField* field = walk.next()) {
             if (field->name() != head)
                 continue;
-            if (field->secret())
+            if (reachesSecret(field))
                 return refuseSecret(source, head);
             ModelOfQueryFields* redirected = nullptr;
             if (fields->redirect(redirected, field)) {
@@ -253,7 +253,7 @@ com::Success* ModelOfQuery::resolveCaption(ModelOfQueryFields* fields, ModelOfVa
     // One field of the table as a value of this list: null when it is passed over.
     auto valueOf = [&](ModelOfTableField* field, ModelOfValue*& value) -> com::Success* {
         value = nullptr;
-        if (field->secret())
+        if (reachesSecret(field))
             return refuseSecret(source, field->naturalName());
         if (field->memory())
             return succeeded();

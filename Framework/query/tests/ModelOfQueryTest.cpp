@@ -486,6 +486,12 @@ TEST_F(QueryResolution, SecretsAreRefusedAtEveryName)
         {"Enrolment", false, "Student Password", false, "0:0: Password is not available to reports"},
         {"Enrolment", true, "Vault.code", false, "0:0: Vault is not available to reports"},
         {"Enrolment", false, "Enrolment : Vault 's Code", true, "0:0: Vault is not available to reports"},
+        // Names that are no secrets themselves but stand for one or lead to one.
+        {"Student", true, "pw", false, "0:0: pw is not available to reports"},
+        {"Enrolment", false, "Student 's Pw", true, "0:0: Pw is not available to reports"},
+        {"Enrolment", true, "student.vault.code", false, "0:0: vault is not available to reports"},
+        {"Student", true, "vault", false, "0:0: vault is not available to reports"},
+        {"Enrolment", false, "Student Vault Code", false, "0:0: Vault is not available to reports"},
     };
     for (Case const& each : cases) {
         ModelOfQuery* query = queryOver(each.table);

@@ -419,6 +419,28 @@ TEST_F(ReportInterpretNames, SecretsAreNotAvailableToReports)
     EXPECT_TEMPLATE_CASES(cases);
 }
 
+// A name that is no secret itself is refused as well when it reaches one: an alias standing for a
+// secret field, a reference to a secret table, and a path through such a reference.
+TEST_F(ReportInterpretNames, WhatANameReachesIsRefusedAsTheNameItself)
+{
+    std::vector<Case> const cases = {
+        {"alias", {"Ask For Student", "Surname", "Pw"}, {"3: Pw is not available to reports [0,2]"}},
+        {"alias in a formula", {"Ask For Student", "Upper(Pw)"}, {"2: Pw is not available to reports [6,8]"}},
+        {"alias sorted",
+         {"Include Student Globally", "Sort By Pw", "End Include"},
+         {"2: Pw is not available to reports [8,10]"}},
+        {"alias on a path", {"Ask For Enrolment", "Student's Pw"}, {"2: Pw is not available to reports [0,12]"}},
+        {"reference", {"Ask For Student", "Vault"}, {"2: Vault is not available to reports [0,5]"}},
+        {"through a reference",
+         {"Ask For Enrolment", "Student's Vault's Code"},
+         {"2: Vault is not available to reports [0,22]"}},
+        {"condition through a reference",
+         {"Include Enrolment Globally", "Student's Vault's Code == 'x'", "End Include"},
+         {"2: Vault is not available to reports [0,22]"}},
+    };
+    EXPECT_TEMPLATE_CASES(cases);
+}
+
 using ReportInterpretBulk = ReportTemplate;
 
 TEST_F(ReportInterpretBulk, OneQuestionBecomesTheBulkInclude)

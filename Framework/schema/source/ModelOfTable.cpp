@@ -5,7 +5,9 @@
 #include "schema/Framework.h"
 #include "schema/FrameworkAtoms.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -431,6 +433,30 @@ com::Success* refuseSecret(FrameworkSource* source, com::Atomi::Chain const* nam
 com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named)
 {
     return source->errorf("%s is not available to reports", com::Atom::text(named));
+}
+
+bool reachesSecret(ModelOfTableField* field)
+{
+    if (field->secret())
+        return true;
+    ModelOfTableRefer* refer = nullptr;
+    if (field->asRefer(refer) && refer->refer() && refer->refer()->isSecret())
+        return true;
+    ModelOfTableAlias* alias = nullptr;
+    if (!field->asAlias(alias))
+        return false;
+    // The alias's variable is the end of its path; each step back is the join it was reached by.
+    ModelOfTableVariable* step = alias->aliasVariable();
+    while (step) {
+        ModelOfTableField* reached = step->field();
+        if (reached->table() && reached->table()->isSecret())
+            return true;
+        if (reached != field && reachesSecret(reached))
+            return true;
+        ModelOfTableVariableJoin* join = nullptr;
+        step = step->parentVariable(join) ? join : nullptr;
+    }
+    return false;
 }
 
 }  // namespace framework

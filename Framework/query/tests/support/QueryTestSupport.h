@@ -85,12 +85,13 @@ protected:
 
 // The schema:
 //   Person (email, notes); Student extends Person (super field person) with identifier, email
-//   (hiding the person's), names, mentor and buddy (Students), secret (memory), familyName (an
-//   alias of names' surname) and label (the formula identifier + surname);
+//   (hiding the person's), names, mentor and buddy (Students), secret (memory), password (a
+//   secret), familyName (an alias of names' surname), label (the formula identifier + surname),
+//   pw (an alias of the password) and vault (a reference to Vault);
 //   Course (code, title); Enrolment (student, course, agent and witness, both Persons captioned
 //   "Contact", title, startDate, status, type); Transcript, a cousin of Enrolment through its
 //   first unique key (enrolment, number), with heading, the formula enrolment.title; Note, whose only key starts with its text, so it is no
-//   cousin.
+//   cousin; Vault, a secret cousin of Enrolment (enrolment, code).
 class QuerySchema : public BuiltSchema {
 protected:
     void SetUp() override
@@ -119,7 +120,9 @@ protected:
         build.addReferField(student, atom("mentor"), student, 0);
         build.addReferField(student, atom("buddy"), student, 0);
         build.setMemory(build.addStringField(student, atom("secret"), frameworkType::string, 10, "X", 1));
-        build.setSecret(build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1));
+        ModelOfTableField* password =
+            build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1);
+        build.setSecret(password);
         ModelOfTableAlias* familyName = build.addAliasField(student, atom("familyName"));
         ModelOfTableVariable* surname = nullptr;
         build.joinVariable(surname, names->surname());
@@ -183,6 +186,11 @@ protected:
         build.addStringField(vault, atom("code"), frameworkType::string, 40, "X", 1);
         ModelOfTableUnique* byVaultEnrolment = build.addUnique(vault, atom("byEnrolment"), false);
         build.addUniqueField(byVaultEnrolment, vaultEnrolment);
+        // Two fields of the student that are no secrets but reach one.
+        ModelOfTableVariable* reached = nullptr;
+        build.joinVariable(reached, password);
+        build.setAliasVariable(build.addAliasField(student, atom("pw")), reached);
+        build.addReferField(student, atom("vault"), vault, 0);
 
         framework->completeNames();
     }

@@ -41,9 +41,9 @@ protected:
 };
 
 // The schema: StudentType (local, overseas; no identifiers) and EnrolmentStatus (active,
-// withdrawn; one-character identifiers); Student (surname, birth date, type, a secret password),
-// Enrolment (student, fee, status, start, done, count), ModuleEnrolment (enrolment, result) and
-// the secret table Vault (code).
+// withdrawn; one-character identifiers); the secret table Vault (code); Student (surname, birth
+// date, type, a secret password, pw (an alias of the password) and vault (a reference to Vault)),
+// Enrolment (student, fee, status, start, done, count) and ModuleEnrolment (enrolment, result).
 class ReportTemplate : public querytest::BuiltSchema {
 protected:
     void SetUp() override
@@ -58,11 +58,21 @@ protected:
         ModelOfChoice* status = build.addChoice(atom("EnrolmentStatus"), true, 1);
         build.addChoiceItem(status, atom("active"));
         build.addChoiceItem(status, atom("withdrawn"));
+        ModelOfTable* vault = build.addTable(atom("Vault"), false, false, false, false);
+        build.setTableSecret(vault);
+        build.addStringField(vault, atom("code"), frameworkType::string, 40, "X", 1);
         ModelOfTable* student = build.addTable(atom("Student"), false, false, false, false);
         build.addStringField(student, atom("surname"), frameworkType::string, 40, "Citizen", 1);
         build.addDateField(student, atom("birthDate"));
         build.addChoiceField(student, atom("type"), studentType);
-        build.setSecret(build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1));
+        ModelOfTableField* password =
+            build.addStringField(student, atom("password"), frameworkType::string, 40, "X", 1);
+        build.setSecret(password);
+        // Neither is secret itself: what they reach is.
+        ModelOfTableVariable* reached = nullptr;
+        build.joinVariable(reached, password);
+        build.setAliasVariable(build.addAliasField(student, atom("pw")), reached);
+        build.addReferField(student, atom("vault"), vault, 0);
         ModelOfTable* enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
         build.addReferField(enrolment, atom("student"), student, 0);
         build.addMoneyField(enrolment, atom("fee"));
@@ -73,9 +83,6 @@ protected:
         ModelOfTable* moduleEnrolment = build.addTable(atom("ModuleEnrolment"), false, false, false, false);
         build.addReferField(moduleEnrolment, atom("enrolment"), enrolment, 0);
         build.addStringField(moduleEnrolment, atom("result"), frameworkType::string, 10, "C", 1);
-        ModelOfTable* vault = build.addTable(atom("Vault"), false, false, false, false);
-        build.setTableSecret(vault);
-        build.addStringField(vault, atom("code"), frameworkType::string, 40, "X", 1);
         framework->completeNames();
     }
     void TearDown() override

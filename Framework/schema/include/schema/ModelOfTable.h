@@ -249,5 +249,9 @@ private:
 // it was named by, at the source. The error says nothing of what it holds.
 com::Success* refuseSecret(FrameworkSource* source, com::Atomi::Chain const* named);
 com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named);
+// Whether naming the field reaches a secret: it is secret itself, refers to a secret table, or is
+// an alias whose path passes through either or through a field of a secret table. The name is
+// refused then, as a secret's own would be.
+bool reachesSecret(ModelOfTableField* field);
 
 }  // namespace framework
