@@ -77,6 +77,24 @@ Result<std::vector<std::string>> folderNames(const std::string& path)
 
 Result<void> makePrivateFolder(const std::string& path) { return system::mkdir(path, 0700); }
 
+Result<void> closeFolderToOthers(const std::string& path)
+{
+    // Opened, not named twice: what is looked at is what is changed, and a link is never followed.
+    Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!opened) {
+        const int code = opened.error().code();
+        if (code == ENOENT || code == ENOTDIR || code == ELOOP)
+            return {};
+        return opened.error();
+    }
+    Result<struct stat> info = system::fstat(opened->get());
+    if (!info)
+        return info.error();
+    if ((info->st_mode & 077) == 0)
+        return {};
+    return system::fchmod(opened->get(), 0700);
+}
+
 Result<std::string> makeUniqueFolder(const std::string& pattern) { return system::mkdtemp(pattern); }
 
 void removeFolderTree(const std::string& path)
@@ -94,6 +112,8 @@ Result<void> removeFile(const std::string& path) { return system::unlink(path); 
 
 Result<void> makeExecutable(const std::string& path) { return system::chmod(path, 0700); }
 
+Result<void> makeFilePrivate(const std::string& path) { return system::chmod(path, 0600); }
+
 Result<void> syncFolder(const std::string& path) { return system::fsyncFolder(path); }
 
 Result<void> syncFile(const std::string& path)
@@ -108,7 +128,7 @@ Result<void> syncFile(const std::string& path)
 
 Result<void> writeNewFileSynced(const std::string& path, std::string_view bytes)
 {
-    Result<FileDescriptor> opened = system::open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    Result<FileDescriptor> opened = openPrivateFile(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!opened)
         return opened.error();
     if (Result<void> written = system::writeAll(opened->get(), bytes); !written)

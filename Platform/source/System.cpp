@@ -589,6 +589,27 @@ std::string folderOf(const std::string& path)
 
 }  // namespace
 
+Result<FileDescriptor> openPrivateFile(const std::string& path, int flags)
+{
+    Result<FileDescriptor> opened = system::open(path, flags, 0600);
+    if (!opened)
+        return opened.error();
+    // 0600 exactly, whatever the umask took away or an older file allowed: truncating a file keeps
+    // its mode. A pipe or a device keeps nothing at rest, and is not ours to change.
+    Result<void> narrowed;
+    if (Result<struct stat> info = system::fstat(opened->get()); !info)
+        narrowed = info.error();
+    else if (S_ISREG(info->st_mode))
+        narrowed = system::fchmod(opened->get(), 0600);
+    if (narrowed)
+        return opened;
+    opened->reset();
+    // Only a file this call made is ours to take away again.
+    if ((flags & O_EXCL) != 0)
+        (void)system::unlink(path);
+    return narrowed.error();
+}
+
 Result<void> writePrivateFile(const std::string& path, std::string_view bytes, Existing existing)
 {
     std::string temporary;
@@ -597,7 +618,7 @@ Result<void> writePrivateFile(const std::string& path, std::string_view bytes, E
     for (int attempt = 0; !fd; ++attempt) {
         temporary = prefix + std::to_string(++temporaryNumber);
         // Exclusive and not through a link: the name may be one that another process planted.
-        Result<FileDescriptor> opened = system::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        Result<FileDescriptor> opened = openPrivateFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (opened)
             fd = std::move(*opened);
         else if (opened.error().code() != EEXIST || attempt >= 100)
@@ -608,9 +629,6 @@ Result<void> writePrivateFile(const std::string& path, std::string_view bytes, E
         (void)system::unlink(temporary);
         return error;
     };
-    // 0600 exactly, whatever the umask took away.
-    if (Result<void> r = system::fchmod(fd.get(), 0600); !r)
-        return fail(r.error());
     if (Result<void> r = system::writeAll(fd.get(), bytes); !r)
         return fail(r.error());
     if (Result<void> r = system::fsync(fd.get()); !r)

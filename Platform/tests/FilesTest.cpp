@@ -59,6 +59,7 @@ TEST_F(FilesTest, KindsNamesAndNewFiles)
     ASSERT_FALSE(twice);
     EXPECT_EQ(EEXIST, twice.error().code());
     EXPECT_EQ(5u, fileSize(file).value());
+    EXPECT_EQ(0600u, filePermissions(file).value());
     EXPECT_TRUE(syncFile(file));
     ASSERT_TRUE(writePrivateFile(folder + "/private", "secret"));
     EXPECT_EQ(0600u, filePermissions(folder + "/private").value());
@@ -113,6 +114,38 @@ TEST_F(FilesTest, MovesRemovalsAndWholeFolders)
     removeFolderTree(unique);
     EXPECT_FALSE(pathExists(unique));
     removeFolderTree(unique);  // nothing there: nothing to do
+}
+
+// An existing folder that lets others in is closed to them; one that does not keeps its mode, and
+// what is no folder (a link to one too) is left as it is. A file another program wrote is made
+// the user's alone.
+TEST_F(FilesTest, FoldersAndFilesClosedToOthers)
+{
+    struct Case {
+        const char* name;
+        mode_t before, after;
+    } const cases[] = {
+        {"open", 0755, 0700}, {"searchable", 0711, 0700}, {"private", 0700, 0700}, {"read only", 0500, 0500}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string path = folder + "/" + each.name;
+        ASSERT_TRUE(system::mkdir(path, 0700));
+        ASSERT_TRUE(system::chmod(path, each.before));
+        EXPECT_TRUE(closeFolderToOthers(path));
+        EXPECT_EQ(each.after, filePermissions(path).value());
+    }
+    const std::string open = folder + "/open", file = folder + "/file", link = folder + "/link";
+    ASSERT_TRUE(system::chmod(open, 0755));
+    ASSERT_TRUE(system::symlink(open, link));
+    ASSERT_TRUE(writeNewFileSynced(file, "x"));
+    ASSERT_TRUE(system::chmod(file, 0644));
+    for (const std::string& left : {link, file, folder + "/nowhere"})
+        EXPECT_TRUE(closeFolderToOthers(left)) << left;
+    EXPECT_EQ(0755u, filePermissions(open).value());
+    EXPECT_EQ(0644u, filePermissions(file).value());
+
+    ASSERT_TRUE(makeFilePrivate(file));
+    EXPECT_EQ(0600u, filePermissions(file).value());
 }
 
 // A staged set moves in whole: the names given are set aside and the staged files take their

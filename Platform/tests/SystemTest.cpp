@@ -221,6 +221,43 @@ TEST_F(SystemTest, APrivateFileIsTheUsersAloneWhateverTheUmask)
     }
 }
 
+// Opened for a stream of its own, the file is the user's alone too: when it is made, whatever the
+// umask, and when it stood there with a wider mode (a truncated file keeps its mode); a device is
+// opened as it is.
+TEST_F(SystemTest, AnOpenedPrivateFileIsTheUsersAloneHoweverItStood)
+{
+    struct Case {
+        const char* what;
+        mode_t mask;
+        int before;  // the mode of a file there first; -1 for none
+        int flags;
+    } const cases[] = {
+        {"new, nothing masked", 0, -1, O_WRONLY | O_CREAT | O_EXCL},
+        {"new, all but the owner's reading masked", 0277, -1, O_WRONLY | O_CREAT | O_TRUNC},
+        {"truncated, readable by all", 022, 0644, O_WRONLY | O_CREAT | O_TRUNC},
+        {"opened, writable by all", 0, 0666, O_RDWR},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (each.before >= 0) {
+            ASSERT_TRUE(writePrivateFile(path, "old"));
+            ASSERT_TRUE(system::chmod(path, mode_t(each.before)));
+        }
+        mode_t before = ::umask(each.mask);
+        Result<FileDescriptor> opened = openPrivateFile(path, each.flags);
+        ::umask(before);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(system::fstat(opened->get()).value().st_mode & 07777, 0600u);
+        ASSERT_TRUE(system::unlink(path));
+    }
+    Result<FileDescriptor> device = openPrivateFile("/dev/null", O_WRONLY);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(system::stat("/dev/null").value().st_mode & 0777, 0666u);
+    Result<FileDescriptor> nowhere = openPrivateFile(folder + "/missing/file", O_WRONLY | O_CREAT);
+    ASSERT_FALSE(nowhere);
+    EXPECT_EQ(nowhere.error().code(), ENOENT);
+}
+
 TEST_F(SystemTest, APrivateFileReplacesTheOldOneOrKeepsIt)
 {
     ASSERT_TRUE(writePrivateFile(path, "old"));

@@ -593,7 +593,7 @@ void ZipReaderFile::extractThroughTemporary(const file::Path& path, bool replace
 {
     com::AutoreleaseScope scope;
     if (!replace)
-        com::FileStream::createNew(path)->close();
+        com::FileStream::createNewPrivate(path)->close();
     file::Path temporary;
     com::FileStream* stream = nullptr;
     try {
@@ -601,7 +601,8 @@ void ZipReaderFile::extractThroughTemporary(const file::Path& path, bool replace
             temporary = path;
             temporary.appendFormat(".%08x.part", com::randomInteger(0xFFFFFFFFu));
             try {
-                stream = com::FileStream::open(temporary, com::FileStream::Write, 0, com::FileStream::CreateNew, 0);
+                stream = com::FileStream::open(temporary, com::FileStream::Write, 0, com::FileStream::CreateNew,
+                                               com::FileStream::Private);
             } catch (e::Win32& failure) {
                 if (failure.code() != platform::win32::FileExists || attempt >= 100)
                     throw;

@@ -401,14 +401,14 @@ ZipWriter* ZipWriter::create(com::Stream* stream)
 
 ZipWriter* ZipWriter::createNewFile(const file::Path& path)
 {
-    ZipWriter* writer = create(com::FileStream::createNew(path));
+    ZipWriter* writer = create(com::FileStream::createNewPrivate(path));
     writer->_ownsFile = true;
     return writer;
 }
 
 ZipWriter* ZipWriter::createFile(const file::Path& path)
 {
-    ZipWriter* writer = create(com::FileStream::createAlways(path));
+    ZipWriter* writer = create(com::FileStream::createPrivate(path));
     writer->_ownsFile = true;
     return writer;
 }
@@ -424,7 +424,7 @@ ZipWriter* ZipWriter::createSplit(const file::Path& path, int32_t partSize)
         writer->_partSizeLimit = MaximumPartSize;
     else
         writer->_partSizeLimit = std::max(partSize, MinimumPartSize);
-    writer->_stream = com::FileStream::createAlways(writer->_partPath);
+    writer->_stream = com::FileStream::createPrivate(writer->_partPath);
     writer->_ownsFile = true;
     return com::autorelease(writer.take());
 }
@@ -637,7 +637,7 @@ void ZipWriter::beginPart()
     ++_partNumber;
     file::Path full(com::String::formatted("%s.z%02d", _basePath.cString(), _partNumber));
     _partPath.moveTo(full);
-    _stream = com::FileStream::createAlways(_partPath);
+    _stream = com::FileStream::createPrivate(_partPath);
     if (_headerPatchPending) {
         _previousPart = com::FileStream::openForWrite(full);
         _headerPatchPending = false;

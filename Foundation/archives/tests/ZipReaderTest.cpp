@@ -9,7 +9,9 @@
 
 #include "ArchiveTestSupport.h"
 #include "FailureText.h"
+#include "FolderTestSupport.h"
 #include "io/comFileStream.h"
+#include "platform/Files.h"
 
 using archivetest::exitCode;
 using archivetest::extractAll;
@@ -193,11 +195,13 @@ TEST(ZipReader, ReadsALargeArchiveThroughViews)
 }
 
 // A file is written under its name only once the entry has been checked whole: a failure leaves
-// an existing file as it was and no new one.
+// an existing file as it was and no new one. What is extracted is the user's alone, whatever the
+// umask or the mode of the file it replaced.
 TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
 {
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
     std::string source = makeSource(folder);
     std::string output;
     ASSERT_EQ(exitCode({"zip", "-q", "-9", "../good.zip", "text.txt"}, &output, source), 0) << output;
@@ -223,6 +227,8 @@ TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
     file::Path fresh = folder.file("fresh.txt");
     entry->extractToNewFile(fresh, nullptr);
     EXPECT_TRUE(streamtest::readFile(fresh.native()) == sourceFiles()["text.txt"]);
+    for (const file::Path& extracted : {target, fresh})
+        EXPECT_EQ(0600u, platform::filePermissions(extracted.native()).value()) << extracted.cString();
     // Nothing else is left in the folder: no temporary file of any extraction.
     std::vector<std::string> names;
     for (const auto& listed : std::filesystem::directory_iterator(folder.native()))

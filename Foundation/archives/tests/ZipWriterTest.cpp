@@ -10,8 +10,10 @@
 #include <zlib.h>
 
 #include "ArchiveTestSupport.h"
+#include "FolderTestSupport.h"
 #include "archives/ZipReader.h"
 #include "io/comFileStream.h"
+#include "platform/Files.h"
 
 using archivetest::exitCode;
 using archivetest::python;
@@ -145,6 +147,21 @@ TEST(ZipWriter, ArchivePassesUnzipZipinfoAndPythonAndReadsBack)
     EXPECT_LT(std::abs(empty->time().value() - com::localNow()), 120 * com::Clock::Second);
 }
 
+// An archive holds students' records: its file is the user's alone whatever the umask, also where
+// it replaces one readable by all.
+TEST(ZipWriter, TheArchiveFileIsTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
+    file::Path replaced = folder.file("replaced.zip"), made = folder.file("made.zip");
+    streamtest::writeFile(replaced.native(), "old");
+    ZipWriter::createFile(replaced)->close();
+    ZipWriter::createNewFile(made)->close();
+    for (const file::Path& path : {replaced, made})
+        EXPECT_EQ(0600u, platform::filePermissions(path.native()).value()) << path.cString();
+}
+
 TEST(ZipWriter, AnArchiveWithoutEntriesIsTheEndRecordAndOpens)
 {
     com::AutoreleaseScope scope;
@@ -261,6 +278,7 @@ TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
 {
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
     std::map<std::string, std::string> written;
     // 1,000 bytes asks for less than the smallest part, 4 MiB.
     ZipWriter* zip = ZipWriter::createSplit(folder.file("base.zip"), 1000);
@@ -281,6 +299,8 @@ TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
     std::string end = last.substr(last.size() - 22);
     EXPECT_EQ(end[4], 2);  // number of this disk
     EXPECT_EQ(end[6], 2);  // disk where the directory starts
+    for (const char* part : {"base.z01", "base.z02", "base.zip"})
+        EXPECT_EQ(0600u, platform::filePermissions(folder.file(part).native()).value()) << part;
 
     // Every local header, also one whose data goes on in the next part, was completed in place.
     EXPECT_EQ(python("import sys, struct\n"

@@ -12,6 +12,7 @@
 #include "core/comException.h"
 #include "formats/COMException.h"
 #include "io/filePath.h"
+#include "platform/Files.h"
 #include "platform/KnownFolders.h"
 #include "platform/System.h"
 #include "platform/TimedProcess.h"
@@ -140,8 +141,12 @@ void convert(const file::Path& source, const file::Path& target)
         throw failure;
     }
 
+    // The converter makes the document under the umask, as any program does; it holds what the
+    // report printed, so it is the user's alone before it takes its place.
+    platform::Result<void> moved = platform::makeFilePrivate(produced.string());
     std::string targetNative = target.native();
-    platform::Result<void> moved = platform::system::rename(produced.string(), targetNative);
+    if (moved)
+        moved = platform::system::rename(produced.string(), targetNative);
     int failed = moved ? 0 : moved.error().code();
     if (failed == EXDEV) {
         fs::copy_file(produced, targetNative, fs::copy_options::overwrite_existing, error);

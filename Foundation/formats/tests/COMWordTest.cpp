@@ -98,6 +98,22 @@ TEST(COMWordApplication, HangingConverterIsStoppedAtTheLimit)
     EXPECT_FALSE(std::filesystem::exists(converter.target()));
 }
 
+// The document the converter wrote takes the target's place as the user's alone, whatever mode
+// the converter gave it: it holds what the report printed.
+TEST(COMWordApplication, TheConvertedDocumentIsTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    FakeConverter converter("while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+                            "pdf=\"$out/$(basename \"$1\" .rtf).pdf\"\n"
+                            "printf '%%PDF-1.4' > \"$pdf\" && chmod 0644 \"$pdf\"\n");
+    COMWordApplication::convertToPdf(converter.source.c_str(), converter.target().c_str());
+    struct stat info {};
+    ASSERT_EQ(0, ::stat(converter.target().c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 07777);
+    std::ifstream converted(converter.target());
+    EXPECT_EQ("%PDF-1.4", std::string(std::istreambuf_iterator<char>(converted), {}));
+}
+
 TEST(COMWordApplication, FailingConverterReportsItsOutput)
 {
     com::AutoreleaseScope scope;

@@ -148,7 +148,9 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     stream.adopt(new FileStream());
     stream->_access = access & (Read | Write);
     stream->_path = path;
-    platform::Result<platform::FileDescriptor> opened = sys::open(name, mode, (flags & DeleteOnClose) ? 0600 : 0666);
+    platform::Result<platform::FileDescriptor> opened = (flags & Private) != 0
+        ? platform::openPrivateFile(name, mode)
+        : sys::open(name, mode, (flags & DeleteOnClose) ? 0600 : 0666);
     if (!opened)
         throw e::Win32(file::win32ErrorForPath(opened.error().code(), name, platform::win32::FileExists), "CreateFile");
     stream->_handle = std::move(*opened);
@@ -193,6 +195,14 @@ FileStream* FileStream::openForWrite(const file::Path& path)
 FileStream* FileStream::createAlways(const file::Path& path)
 {
     return openWithContext("Create/Truncate file for write", path, Write, 0, CreateAlways, 0);
+}
+FileStream* FileStream::createPrivate(const file::Path& path)
+{
+    return openWithContext("Create/Truncate file for write", path, Write, 0, CreateAlways, Private);
+}
+FileStream* FileStream::createNewPrivate(const file::Path& path)
+{
+    return openWithContext("Create new file for write", path, Write, 0, CreateNew, Private);
 }
 FileStream* FileStream::createTemporary(const file::Path& path)
 {

@@ -17,6 +17,7 @@
 
 #include "ChildTests.h"
 #include "EnvironmentScope.h"
+#include "FolderTestSupport.h"
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
@@ -55,6 +56,8 @@ TEST(FileStreamOpen, EachModeFailsWithItsContextLines)
         {com::FileStream::openAlwaysReadWrite, missingFolder, "Open file always for read/write", 3},
         {com::FileStream::openForAppend, readOnly, "Open file for write (append)", 5},
         {com::FileStream::createAlways, readOnly, "Create/Truncate file for write", 5},
+        {com::FileStream::createPrivate, readOnly, "Create/Truncate file for write", 5},
+        {com::FileStream::createNewPrivate, existing, "Create new file for write", 80},
         {com::FileStream::openForRead, folder.path(), "Open existing file for read", 5},
     };
     for (const Case& c : cases) {
@@ -102,6 +105,24 @@ TEST(FileStreamOpen, ModesCreateTruncateAndAllowWhatTheySay)
         EXPECT_TRUE(temporary.fileExists());
     }
     EXPECT_FALSE(temporary.exists());
+}
+
+// A file of personal data is the user's alone whatever the umask, also one that stood there
+// readable by all; the other creators leave the mode to the umask.
+TEST(FileStreamOpen, APrivateFileIsTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
+    file::Path replaced = folder.file("replaced.txt");
+    streamtest::writeFile(replaced.native(), "old");
+    ASSERT_TRUE(platform::system::chmod(replaced.native(), 0644));
+    com::FileStream::createPrivate(replaced)->close();
+    com::FileStream::createNewPrivate(folder.file("new.txt"))->close();
+    com::FileStream::createAlways(folder.file("plain.txt"))->close();
+    EXPECT_EQ(0600u, platform::filePermissions(replaced.native()).value());
+    EXPECT_EQ(0600u, platform::filePermissions(folder.file("new.txt").native()).value());
+    EXPECT_EQ(0666u, platform::filePermissions(folder.file("plain.txt").native()).value());
 }
 
 TEST(FileStreamPosition, SetSizeReadAndSeek)

@@ -268,7 +268,7 @@ Drive* Drive::create(const file::Path& path, bool replace)
         for (int attempt = 0; !drive->_file; ++attempt) {
             std::string name = prefix + std::to_string(++temporaryNumber);
             platform::Result<platform::FileDescriptor> opened =
-                sys::open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+                platform::openPrivateFile(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
             if (opened) {
                 drive->_file = std::move(*opened);
                 drive->_temporary = name;

@@ -14,6 +14,7 @@
 
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "spreadsheets/excelBook.h"
@@ -314,6 +315,23 @@ for r in range(sheet.ncols):
 
 // An infinity or a NaN has no form in a workbook: saving refuses it, naming the sheet and the
 // cell, and leaves no file.
+// A workbook lists students: its file is the user's alone whatever the umask, also where it
+// replaces one readable by all.
+TEST(ExcelBook, TheSavedFileIsTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
+    Book* book = Book::create();
+    book->newSheetBefore(nullptr)->cell(0, 0)->setInteger(1);
+    const file::Path path = folder.file("book.xls");
+    book->saveAs(path);
+    EXPECT_EQ(0600u, platform::filePermissions(path.native()).value());
+    ASSERT_TRUE(platform::system::chmod(path.native(), 0644));
+    book->saveReplacing(path);
+    EXPECT_EQ(0600u, platform::filePermissions(path.native()).value());
+}
+
 TEST(ExcelBook, NumbersThatAreNotFiniteAreRefused)
 {
     const double infinity = std::numeric_limits<double>::infinity();

@@ -220,10 +220,10 @@ bool ReportExecutor::save(file::Path const& path, bool onlyNew)
         com::AutoreleaseScope scope;
         com::FileStream* file = nullptr;
         if (!onlyNew) {
-            file = com::FileStream::createAlways(path);
+            file = com::FileStream::createPrivate(path);
         } else {
             try {
-                file = com::FileStream::createNew(path);
+                file = com::FileStream::createNewPrivate(path);
             } catch (e::Win32& failure) {
                 if (failure.code() == platform::win32::FileExists || failure.code() == platform::win32::AlreadyExists)
                     return false;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "ReportRunSupport.h"
 #include "ReportTemplateSupport.h"
 #include "StreamTestSupport.h"
 #include "io/comStream.h"
+#include "platform/Files.h"
 #include "query/ModelOfVariable.h"
 #include "report/ReportExecute.h"
 #include "shell/ErrorPage.h"
@@ -281,15 +283,23 @@ TEST_F(TxtReportRun, ErrorsOfTheReport)
               lines);
 }
 
+// A saved report is the user's alone whatever the umask, also where it replaces a file readable by
+// all, and so is a new one.
 TEST_F(TxtReportRun, SavingTheMemory)
 {
     streamtest::TemporaryFolder folder;
+    testing_support::UmaskScope open;
     TxtReport* report = compile("saved");
     RecordingExecutor* executor = RecordingExecutor::create(report);
     EXPECT_EQ("_memory!=0", reporttest::assertionOf([&] { executor->memoryText(); }));
     executor->openMemory()->writeAll("saved text", 10);
+    streamtest::writeFile(folder.file("out.txt").native(), "old");
     executor->saveAs(folder.file("out.txt"));
     EXPECT_EQ("saved text", std::string(com::MemoryStream::readFile(folder.file("out.txt"))->toString().text()));
+    EXPECT_TRUE(executor->saveAsNew(folder.file("new.txt")));
+    EXPECT_FALSE(executor->saveAsNew(folder.file("new.txt")));
+    for (const char* name : {"out.txt", "new.txt"})
+        EXPECT_EQ(0600u, platform::filePermissions(folder.file(name).native()).value()) << name;
 
     file::Path missing = folder.file("no/such/folder/out.txt");
     std::string text = reporttest::failureOf([&] { executor->saveAs(missing); });

@@ -391,7 +391,7 @@ com::FileStream* FrameworkApplication::createTemporaryFile(file::Path& path, con
     for (int number = 0; number < 100; ++number) {
         numberedPath(path, number, fileName);
         try {
-            com::FileStream* made = com::FileStream::createNew(path);
+            com::FileStream* made = com::FileStream::createNewPrivate(path);
             noteTemporaryWrite(path);
             return made;
         } catch (e::Win32& failure) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ClassificationCatalogue.h"
+#include "FolderTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ProcessTestSupport.h"
@@ -16,6 +17,7 @@
 #include "io/comFileStream.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
+#include "platform/Files.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfClassification.h"
@@ -163,9 +165,10 @@ TEST_F(StartUpTest, StatementsNeedAConnection)
 }
 
 // Temporary files go into the first numbered folder where the name is free; an existing file is
-// never truncated.
+// never truncated. Each is the user's alone whatever the umask: reports and letters go there.
 TEST_F(StartUpTest, TemporaryFilesTakeTheNextFreeFolder)
 {
+    testing_support::UmaskScope open;
     TestApplication application;
     file::Path first, second, planned;
     application.temporaryFilePath(planned, "report.txt");
@@ -179,6 +182,8 @@ TEST_F(StartUpTest, TemporaryFilesTakeTheNextFreeFolder)
     com::Retained<com::FileStream> two(application.createTemporaryFile(second, "report.txt"));
     ASSERT_TRUE(two);
     EXPECT_NE(std::string::npos, std::string(second.text()).find("/01/report.txt"));
+    for (const file::Path& made : {first, second})
+        EXPECT_EQ(0600u, platform::filePermissions(made.native()).value()) << made.cString();
     std::ifstream kept(first.text());
     EXPECT_EQ("kept", std::string(std::istreambuf_iterator<char>(kept), {}));
     application.temporaryFilePath(planned, "report.txt");

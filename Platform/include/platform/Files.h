@@ -35,6 +35,9 @@ Result<std::vector<std::string>> folderNames(const std::string& path);
 
 // A new folder private to the user (its parent must exist).
 Result<void> makePrivateFolder(const std::string& path);
+// An existing folder made private to the user (0700) when its mode lets anyone else in, as one an
+// older version made readable by all; a link, a file or nothing at the path is left as it is.
+Result<void> closeFolderToOthers(const std::string& path);
 // A new folder private to the user named by the pattern, whose last six characters ("XXXXXX")
 // are made unique; answers its path.
 Result<std::string> makeUniqueFolder(const std::string& pattern);
@@ -48,14 +51,17 @@ Result<void> moveFile(const std::string& from, const std::string& to);
 Result<void> removeFile(const std::string& path);
 // Makes the file a program its owner alone may run, read and write.
 Result<void> makeExecutable(const std::string& path);
+// Makes a file another program wrote its owner's alone to read and write (0600), as the program's
+// own files of personal data are made (openPrivateFile).
+Result<void> makeFilePrivate(const std::string& path);
 // Writes a folder's names to the disk, so that a file made, moved or removed in it survives a
 // crash.
 Result<void> syncFolder(const std::string& path);
 
 // Writes the file's data to the disk, so that it survives a crash once the call returns.
 Result<void> syncFile(const std::string& path);
-// A new file (none may stand at the path) holding the bytes, readable by all and written to the
-// disk before the call returns.
+// A new file (none may stand at the path) holding the bytes, private to the user (0600 whatever
+// the umask) and written to the disk before the call returns.
 Result<void> writeNewFileSynced(const std::string& path, std::string_view bytes);
 
 // Bytes straight to the descriptor of standard output, past every stream's buffer.

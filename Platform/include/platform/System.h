@@ -296,6 +296,13 @@ int checkedClose(int fd);
 
 }  // namespace system
 
+// Opens the file at `path` with open(2)'s `flags` as one the user alone may read and write: a file
+// it makes (O_CREAT) is 0600 and an existing one is set so, whatever the umask takes away or the
+// mode it had (truncating keeps a file's mode); a pipe or a device is opened as it is. When the
+// mode cannot be set the file is closed, and removed when this call made it (O_EXCL). Every file
+// of personal data is made through this or writePrivateFile.
+Result<FileDescriptor> openPrivateFile(const std::string& path, int flags);
+
 // Whether the existing file is replaced or kept.
 enum class Existing { Replace, Keep };
 

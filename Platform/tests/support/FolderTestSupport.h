@@ -5,9 +5,23 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace testing_support {
+
+// The process's file mode mask for a scope, the one before it put back after. A test of the modes
+// the program gives its files opens it wide (0), so that only the program narrows them.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask = 0) : _before(::umask(mask)) {}
+    ~UmaskScope() { ::umask(_before); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t _before;
+};
 
 namespace detail {
 

@@ -18,6 +18,7 @@
 #include "formats/Json.h"
 #include "http/httpConnection.h"
 #include "odbc/odbcSignOn.h"
+#include "platform/Files.h"
 #include "platform/KnownFolders.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
@@ -59,6 +60,33 @@ bool wholeNumber(const com::String& text, long& value)
     errno = 0;
     value = std::strtol(start, &end, 10);
     return *end == '\0' && errno == 0;
+}
+
+// A failure of the call on the folder, as a located failure of the start.
+void checkFolder(const platform::Result<void>& result, const file::Path& folder)
+{
+    if (result.ok())
+        return;
+    e::Win32 failure = e::Win32::fromErrno(result.error().code(), com::String(result.error().call()));
+    failure.beginContext();
+    failure.add("Could not make the folder private");
+    failure.add(" - Folder: %s", folder.text());
+    throw failure;
+}
+
+// The root and the folders in it closed to others, where an older version made them readable by
+// all: each holds exports, reports or messages of students.
+void closeDocumentsFolders(const file::Path& root)
+{
+    const std::string native = root.native();
+    checkFolder(platform::closeFolderToOthers(native), root);
+    platform::Result<std::vector<std::string>> names = platform::folderNames(native);
+    if (!names)
+        checkFolder(names.error(), root);
+    for (const std::string& name : *names) {
+        const std::string folder = native + "/" + name;
+        checkFolder(platform::closeFolderToOthers(folder), file::Path::fromNative(folder));
+    }
 }
 
 }  // namespace
@@ -421,6 +449,8 @@ bool Application::checkExportFolder(qv::Page*)
                                                     exportRootName().text()));
         if (!root.folderExists())
             root.createPrivateFolders();
+        else
+            closeDocumentsFolders(root);
         _exportFolderReady = true;
     }
     if (!_reportsFolderReady) {

@@ -197,6 +197,32 @@ TEST(ApplicationExportFolders, TheRootFollowsTheMachineValue)
     }
 }
 
+// The root and the folders in it that an older version made readable by all are closed to others
+// at the start; a file in the root, and a folder a link there leads to, are left as they are.
+TEST(ApplicationExportFolders, AnOpenRootAndItsFoldersAreClosedAtTheStart)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    const std::string root = home.desktop() + "/Vanto Files";
+    const std::string elsewhere = home.folder + "/elsewhere";
+    for (const std::string& folder : {root + "/Reports/00", root + "/AVETMISS Export", elsewhere}) {
+        ASSERT_TRUE(platform::makeFolders(folder)) << folder;
+        ASSERT_TRUE(platform::system::chmod(folder, 0755)) << folder;
+    }
+    for (const std::string& folder : {root, root + "/Reports"})
+        ASSERT_TRUE(platform::system::chmod(folder, 0755)) << folder;
+    writeFile(root + "/notes.txt", "mine");
+    ASSERT_TRUE(platform::system::chmod(root + "/notes.txt", 0644));
+    ASSERT_TRUE(platform::system::symlink(elsewhere, root + "/Shared"));
+
+    TestApplication application;
+    EXPECT_FALSE(application.checkExportFolder(nullptr));
+    for (const std::string& closed : {root, root + "/Reports", root + "/AVETMISS Export"})
+        EXPECT_EQ(0700u, platform::filePermissions(closed).value()) << closed;
+    EXPECT_EQ(0644u, platform::filePermissions(root + "/notes.txt").value());
+    EXPECT_EQ(0755u, platform::filePermissions(elsewhere).value());
+}
+
 TEST(ApplicationExportFolders, AFileInThePlaceOfTheRootStopsTheStart)
 {
     com::AutoreleaseScope scope;

@@ -629,7 +629,7 @@ void AvetmissCollection::exportFolder(const file::Path& folder, com::Progress* p
             [&](const com::String& name) -> com::Stream* {
                 file::Path path;
                 path.setFolderAndName(folder, name);
-                return com::FileStream::createAlways(path);
+                return com::FileStream::createPrivate(path);
             },
             // Closed here, where a write the buffer held back can still fail the export: the
             // release of the stream would only note the failure.

@@ -15,6 +15,7 @@
 #include "archives/ZipReader.h"
 #include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 #include "support/AvetmissFixture.h"
@@ -155,6 +156,27 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
             expectSameRecords(fixture, AvetmissCollection::createFromFolder(r, s, theirs.path(), nullptr));
         }
     }
+}
+
+// A set holds students' records: every file of it is the user's alone whatever the umask, written
+// into a folder (also over a file readable by all), from a stored zip, or as a zip.
+TEST(AvetmissFileSet, EveryFileWrittenIsTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    testing_support::UmaskScope open;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder, stored, zips;
+    testing_support::writeFile(folder.native() + "NAT00080.txt", "old");
+    fixture->exportFolder(folder.path(), nullptr);
+    const file::Path zip = zips.file("set.zip");
+    fixture->exportZipFile(zip, nullptr);
+    fixture->exportStoredFolder(ZipReader::open(zip), stored.path(), nullptr);
+    for (const streamtest::TemporaryFolder* written : {&folder, &stored})
+        for (int file : filesOf(fixture)) {
+            const std::string path = written->native() + fixture->fileName(file).text();
+            EXPECT_EQ(0600u, platform::filePermissions(path).value()) << path;
+        }
+    EXPECT_EQ(0600u, platform::filePermissions(zip.native()).value());
 }
 
 // The shorter factories: what is not given is Release 8.0 and NCVER, and a zip read without a

@@ -396,7 +396,8 @@ TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFile
     for (char& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(lower, hex);
-    // The folder holds the collection's files and the zip, whose members equal them byte for byte.
+    // The folder holds the collection's files and the zip, whose members equal them byte for byte,
+    // each the user's alone.
     const Lines names = namesIn(folder());
     EXPECT_NE(std::find(names.begin(), names.end(), "NAT00120.txt"), names.end());
     std::string script = "import zipfile, sys, os\n"
@@ -408,6 +409,8 @@ TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFile
                          "assert members == files, (members, files)\n"
                          "for n in members:\n"
                          "    assert z.read(n) == open(os.path.join(folder, n), 'rb').read(), n\n"
+                         "for n in os.listdir(folder):\n"
+                         "    assert os.stat(os.path.join(folder, n)).st_mode & 0o777 == 0o600, n\n"
                          "print('ok')\n";
     EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", "-c", script, folder()}).output, "ok\n");
     EXPECT_EQ(testing_support::runTool({"unzip", "-tq", folder() + "/AVETMISS Files.zip"}).exitCode, 0);

@@ -98,7 +98,9 @@ for member in members:
     ok = ok and zipfile.ZipFile(stored).read(member) == open(os.path.join(folder, member), 'rb').read()
 saved = zipfile.ZipFile(os.path.join(folder, 'AVETMISS Files.zip'))
 ok = ok and sorted(saved.namelist()) == sorted(members) and saved.testzip() is None
-print('ok' if ok else 'differs: %s against %s' % (names, members))
+modes = set(oct(os.stat(os.path.join(folder, name)).st_mode & 0o777) for name in names)
+ok = ok and modes == {'0o600'}
+print('ok' if ok else 'differs: %s against %s, modes %s' % (names, members, sorted(modes)))
 )";
         return testing_support::runTool({"/usr/bin/python3", "-c", script, stored, folder()}).output;
     }

@@ -27,7 +27,7 @@ public:
         _path.appendName(com::String(name));
         _temporary = _path;
         _temporary.appendFormat(".part");
-        _stream = com::FileStream::createAlways(_temporary);
+        _stream = com::FileStream::createPrivate(_temporary);
         _writer = com::WriteToStream::create(_stream.get());
     }
     ~CompetencyCompletionFile() override

@@ -19,6 +19,7 @@
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 #include "io/filePath.h"
+#include "platform/Files.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvWrite.h"
@@ -173,6 +174,9 @@ TEST_P(CompetencyCompletionFilesServer, TheFilesHoldTheCountsByteForByte)
         (std::vector<std::string>{CompetencyCompletionThread::OrganisationFile,
                                   CompetencyCompletionThread::QualificationFile, CompetencyCompletionThread::UnitFile}),
         names());
+    // They count the students of each course: the user's alone, however the process was started.
+    for (const std::string& name : names())
+        EXPECT_EQ(0600u, platform::filePermissions(folder + "/" + name).value()) << name;
 }
 
 // A write that fails part-way through the second file: the first is the new one, the second and

@@ -273,7 +273,7 @@ qv::Menu* ImportErrorsPage::makeActionMenu()
 
 void ImportErrorsPage::writeErrors(adt::List<e::Trace>* errors, const file::Path& path)
 {
-    com::Retained<com::FileStream> file = com::FileStream::createAlways(path);
+    com::Retained<com::FileStream> file = com::FileStream::createPrivate(path);
     com::Retained<com::WriteToStream> out = com::WriteToStream::create(file);
     adt::List<e::Trace>::Iterate each(errors);
     e::Trace* trace = nullptr;

@@ -204,7 +204,7 @@ void ImportPellamActivityJob::saveCache(const file::Path& path, com::MemoryStrea
     // leaves no part of a report to be taken for the day's whole report.
     const file::Path partial(com::String::formatted("%s.part", path.cString()));
     {
-        com::FileStream* file = com::FileStream::createAlways(partial);
+        com::FileStream* file = com::FileStream::createPrivate(partial);
         std::int32_t written = 0;
         // An empty answer has no bytes to hand over (and is refused when it is opened).
         if (stream->size() > 0)

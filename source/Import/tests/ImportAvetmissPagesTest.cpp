@@ -10,6 +10,7 @@
 #include "Import/ImportAvetmissPages.h"
 #include "PageTextSupport.h"
 #include "ViewServerSupport.h"
+#include "platform/Files.h"
 
 using namespace avetmissimporttest;
 
@@ -66,6 +67,8 @@ TEST(ImportAvetmissRun, SavedErrorsAreLinesEndedByCrLfBehindSeparators)
     const std::string expected = hyphens + "\r\nUnable to import Mark\r\n - Outcome: 3\r\n" + hyphens +
         "\r\nUnable to import Delivery Location\r\n - Identifier: L1\r\n - Name: Hall\r\n";
     EXPECT_EQ(testing_support::readFile(saved.native()), expected);
+    // The errors quote the students' values: the file is the user's alone.
+    EXPECT_EQ(0600u, platform::filePermissions(saved.native()).value());
     // od shows what a reader gets: seven lines, each ended by \r \n.
     platform::CapturedRun od = platform::runAndCapture({"/usr/bin/od", "-An", "-c", saved.native()}, {});
     ASSERT_EQ(od.exitCode, 0);

@@ -22,6 +22,7 @@
 #include "core/comException.h"
 #include "formats/Json.h"
 #include "http/httpConnection.h"
+#include "platform/Files.h"
 #include "spreadsheets/excelSheet.h"
 #include "spreadsheets/excelText.h"
 #include "system/comProgress.h"
@@ -201,6 +202,8 @@ TEST_P(ImportPellamActivityServer, TheDaysReportBecomesOneEventForEachStudentAnd
         EXPECT_NE(stored.find("2024-03-06"), std::string::npos) << stored;
         EXPECT_NE(stored.find("kept"), std::string::npos) << stored;
         EXPECT_TRUE(std::filesystem::exists(cacheFile()));
+        // The report lists the students' activity: the user's alone.
+        EXPECT_EQ(0600u, platform::filePermissions(cacheFile()).value());
         EXPECT_EQ(std::filesystem::directory_iterator(monthFolder())->path().filename(),
                   "2024-03-05 Student Activity Log (Moodle).ods");
     }

@@ -38,6 +38,7 @@
 #include "entries/TextEntries.h"
 #include "formula/FrameworkVariable.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "query/ModelOfVariable.h"
 #include "recordclasses/alter/ReportAlter.h"
@@ -235,6 +236,14 @@ protected:
                 entry.path().filename().string().find(" to ") != std::string::npos)
                 names.insert(entry.path().filename().string());
         return names;
+    }
+    // The permissions of each saved message of the folder, the user's alone when all are 0600.
+    std::set<unsigned> modes(const char* sub)
+    {
+        std::set<unsigned> found;
+        for (const std::string& name : files(sub))
+            found.insert(platform::filePermissions(folderOf(sub) + "/" + name).value());
+        return found;
     }
     std::vector<std::string> opened()
     {
@@ -527,6 +536,7 @@ TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)
         "2026-12-19 10-00-00#2 SMS sent to 0412 345 678.txt", "2026-12-19 10-00-00#3 SMS sent to 0412 345 678.txt",
         "2026-12-19 10-00-00#4 SMS sent to 0412 345 678.txt"};
     EXPECT_EQ(expected, files("SMS"));
+    EXPECT_EQ(std::set<unsigned>{0600u}, modes("SMS"));
     EXPECT_EQ(4u, opened().size());
     EXPECT_EQ(0, gateway.requestCount());
     EXPECT_EQ("", sentEvents());
@@ -624,6 +634,7 @@ TEST_P(ExecuteReportServer, AnEmailGoesToTheServiceOrIsSavedWithItsReason)
                                             "2026-12-19 10-00-00#1 Email to jo@example.org.xml",
                                             "2026-12-19 10-00-00#2 Email to jo@example.org.xml"};
     EXPECT_EQ(expected, files("Email"));
+    EXPECT_EQ(std::set<unsigned>{0600u}, modes("Email"));
 
     // The service refusing: the client's lines and the run's.
     storeEmail(true);
@@ -649,6 +660,7 @@ TEST_P(ExecuteReportServer, AnRtfLetterOpensItsFileInsideTheTemporaryFolder)
     file::Path temporary;
     application->temporaryFolder(temporary);
     EXPECT_EQ(0u, lines[0].find(temporary.native())) << lines[0];
+    EXPECT_EQ(0600u, platform::filePermissions(lines[0]).value());
     std::ifstream in(file);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(has(written, "Dear reader")) << written;

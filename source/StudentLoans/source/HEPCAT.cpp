@@ -223,18 +223,15 @@ void HEPCAT::File::open(int year, int half, bool truncate)
         platform::pathExists(finalPath);
     com::Retained<com::FileStream> stream;
     try {
-        stream =
-            com::FileStream::open(file::Path::fromNative(staged), com::FileStream::Write, com::FileStream::ShareRead,
-                                  truncate ? com::FileStream::CreateAlways : com::FileStream::OpenAlways, 0);
+        stream = com::FileStream::open(
+            file::Path::fromNative(staged), com::FileStream::Write, com::FileStream::ShareRead,
+            truncate ? com::FileStream::CreateAlways : com::FileStream::OpenAlways, com::FileStream::Private);
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("%s", truncate ? "Create/Truncate file for write" : "Open file for write (append)");
         failure.add(" - File: %s", finalPath.c_str());
         throw;
     }
-    // The staging folder is the user's alone; the file stays so once it is moved in.
-    if (platform::Result<void> mode = platform::system::fchmod(stream->descriptor(), 0600); !mode)
-        failHepcatFile("Cannot write HEPCAT file", staged, mode.error());
     stream->seekFromEnd(0);
     if (fromEarlier) {
         com::Retained<com::FileStream> before = com::FileStream::openForRead(file::Path::fromNative(finalPath));

@@ -77,6 +77,8 @@ class ZipReaderFile : public com::Object, public com::Contains<ZipReader, ZipRea
 public:
     // Extracts the entry into the sink.
     void extractTo(com::Sink& sink, com::Progress* progress);
+    // The files of these three are the user's alone (0600, FileStream::Private), as the records
+    // the program's archives hold.
     // Extracts the entry into a file that must not exist yet ("Create new file for write").
     void extractToNewFile(const file::Path& path, com::Progress* progress);
     // Extracts the entry into a file, replacing one that exists.

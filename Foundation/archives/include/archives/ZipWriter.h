@@ -47,6 +47,8 @@ public:
     // A writer over a stream that reports its position, seeks and resizes (autoreleased); the
     // stream is emptied first.
     static ZipWriter* create(com::Stream* stream);
+    // The files of these three are the user's alone (0600, FileStream::Private): the program's
+    // archives hold students' records.
     // A writer over a new file, which must not exist ("Create new file for write").
     static ZipWriter* createNewFile(const file::Path& path);
     // A writer over a file, created or truncated.

@@ -45,6 +45,9 @@ public:
     static constexpr uint32_t CreateNew = 1, CreateAlways = 2, OpenExisting = 3, OpenAlways = 4, TruncateExisting = 5;
     // Flags.
     static constexpr uint32_t DeleteOnClose = 0x04000000u;
+    // Ours, no Windows flag: the file is the user's alone (0600 whatever the umask or its old
+    // mode), as every file of personal data is.
+    static constexpr uint32_t Private = 0x00004000u;
 
     static FileStream* openForRead(const file::Path& path);
     static FileStream* openForReadShared(const file::Path& path);
@@ -55,6 +58,9 @@ public:
     static FileStream* openForWrite(const file::Path& path);
     static FileStream* createAlways(const file::Path& path);
     static FileStream* createTemporary(const file::Path& path);
+    // As createAlways and createNew, for a file of personal data (Private).
+    static FileStream* createPrivate(const file::Path& path);
+    static FileStream* createNewPrivate(const file::Path& path);
     static FileStream* open(const file::Path& path, uint32_t access, uint32_t share, uint32_t disposition,
                             uint32_t flags);
 

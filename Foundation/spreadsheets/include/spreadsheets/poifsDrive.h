@@ -82,7 +82,8 @@ public:
     // A read-only drive over a block of bytes, which it retains (autoreleased).
     static Drive* openBlock(com::MemoryBlock* block);
     // A new writable drive to be saved at the path (autoreleased). createNew fails when a file of
-    // that name exists, at once and again at close(); createAlways replaces one at close().
+    // that name exists, at once and again at close(); createAlways replaces one at close(). The
+    // file is the user's alone (0600 whatever the umask): workbooks list students.
     static Drive* createNew(const file::Path& path);
     static Drive* createAlways(const file::Path& path);
 

@@ -113,8 +113,8 @@ public:
     // The memory's bytes; e::Assertion "_memory!=0" without one, as copyMemoryTo and saveAs.
     com::String memoryText() const;
     void copyMemoryTo(com::Stream* stream);
-    // The memory into a file at the path, created or truncated; failures gain "Saving report",
-    // " - Name: %s" and " - As: %s".
+    // The memory into a file at the path, created or truncated and the user's alone (a report
+    // holds students' data); failures gain "Saving report", " - Name: %s" and " - As: %s".
     void saveAs(file::Path const& path);
     // The same into a new file: false, with nothing written, when a file has the name already,
     // so that callers picking free names cannot overwrite what another run saved meanwhile.

@@ -117,8 +117,8 @@ public:
     // replacement of the file that failed, or succeeded); nothing when one is open.
     void reopenCatalogue();
     // A new file in the first numbered sub-folder ("00/" to "99/") of the temporary folder where
-    // the name is free, created exclusively (an existing file is never truncated); null when
-    // every folder already has one.
+    // the name is free, created exclusively (an existing file is never truncated) and the user's
+    // alone, as the reports and letters written there are; null when every folder already has one.
     com::FileStream* createTemporaryFile(file::Path& path, const com::String& fileName);
     // The path of the name in the first numbered sub-folder where it does not exist yet (the one
     // in "99/" when every folder has it).
