@@ -15,6 +15,7 @@
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -95,7 +96,7 @@ void setNamesFromEncryption(fabrication::NamesValue& name, const AvetmissStudent
     const std::string start = family + ", " + postal.givenNames.text();
     if (!beginsIgnoringCase(encrypted, start) || (encrypted.size() > start.size() && encrypted[start.size()] != ' '))
         refuse("Name for Encryption does not start with Surname, Given Name");
-    name.middle.set(trimmed(com::String(encrypted.substr(start.size()).c_str())));
+    whole(name.middle).set(trimmed(com::String(encrypted.substr(start.size()).c_str())));
 }
 
 void setBirth(fabrication::DateValue& dob, const com::Clock& birth)
@@ -138,7 +139,7 @@ void loadAvetmissOf(RawStudentAvetmiss& avetmiss, odbc::Command* command, int32_
 // The student of the identifier, loaded when the database has it.
 void loadStudent(StudentAlter& student, const com::String& identifier, odbc::Command* command, bool knownNew = false)
 {
-    student.identifier.set(identifier);
+    whole(student.identifier).set(identifier);
     if (!knownNew)
         student.loadByValueUsing(command, student.identifier);
 }
@@ -247,7 +248,7 @@ void setUnverifiedUsi(StudentAlter& student, const com::String& usi)
 {
     StudentAlter::UniqueStudentIdentifier& part = student.uniqueStudentIdentifier;
     part.setPresent(true);
-    part.usi.set(usi);
+    whole(part.usi).set(usi);
     part.verifiedGivenName.set(com::String(""));
     part.verifiedSurname.set(com::String(""));
 }
@@ -336,14 +337,14 @@ void ImportAvetmissThread::readPostalAddress(StudentAlter& student, const Avetmi
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().postalAddress;
     if (_option->avetmissRelease.identity() == ReleaseSixPointOne) {
-        address.street1.set(postal.address1);
-        address.street2.setOrNull(postal.address2);
+        whole(address.street1).set(postal.address1);
+        whole(address.street2).setOrNull(postal.address2);
     } else {
         setStreetLines(address, postal.building, postal.flat, postal.streetNumber, postal.streetName,
                        &postal.deliveryBox);
     }
-    address.suburb.set(postal.suburb);
-    address.postcode.set(postal.postcode);
+    whole(address.suburb).set(postal.suburb);
+    whole(address.postcode).set(postal.postcode);
     finishPostalForm(address, postal.state, _option->avetmissSystem.stateValue());
 }
 
@@ -365,8 +366,8 @@ void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const A
     } else {
         setStreetLines(address, client.building, client.flat, client.streetNumber, client.streetName, nullptr);
     }
-    address.suburb.set(client.suburb);
-    address.postcode.set(client.postcode);
+    whole(address.suburb).set(client.suburb);
+    whole(address.postcode).set(client.postcode);
     address.country.set(com::String(Australia));
     try {
         com::Locadex* cursor = com::autorelease(new com::Locadex(_listing.get()));
@@ -394,7 +395,7 @@ void ImportAvetmissThread::readResidentialAddress(StudentAlter& student, const A
             address.state.set(com::State(_option->avetmissSystem.stateValue()));
         } else {
             // Not an Australian postcode: kept as the files gave it, unchecked.
-            address.suburb.set(com::String::formatted("%s %s", client.suburb.text(), client.postcode.text()));
+            whole(address.suburb).set(com::String::formatted("%s %s", client.suburb.text(), client.postcode.text()));
             address.state.set(com::State(com::State::Overseas));
             address.country.set(com::String(Overseas));
         }
@@ -405,10 +406,10 @@ void ImportAvetmissThread::readRaptPostalAddress(StudentAlter& student, const Av
 {
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().postalAddress;
-    address.street1.set(line.postalLine1);
-    address.street2.setOrNull(line.postalLine2);
-    address.suburb.set(line.postalSuburb);
-    address.postcode.set(line.postalPostcode);
+    whole(address.street1).set(line.postalLine1);
+    whole(address.street2).setOrNull(line.postalLine2);
+    whole(address.suburb).set(line.postalSuburb);
+    whole(address.postcode).set(line.postalPostcode);
     finishPostalForm(address, line.postalState, _option->avetmissSystem.stateValue());
 }
 
@@ -416,10 +417,10 @@ void ImportAvetmissThread::readRaptResidentialAddress(StudentAlter& student, con
 {
     using namespace avetmissstudents;
     fabrication::AddressValue& address = student.person.superRecord().residentialAddress;
-    address.street1.set(line.residentialLine1);
-    address.street2.setOrNull(line.residentialLine2);
-    address.suburb.set(line.residentialSuburb);
-    address.postcode.set(line.residentialPostcode);
+    whole(address.street1).set(line.residentialLine1);
+    whole(address.street2).setOrNull(line.residentialLine2);
+    whole(address.suburb).set(line.residentialSuburb);
+    whole(address.postcode).set(line.residentialPostcode);
     finishPostalForm(address, line.residentialState, _option->avetmissSystem.stateValue());
 }
 
@@ -533,50 +534,50 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     loadStudent(student, client.identifier(), command(), knownNew);
     const bool inserted = student.isNew();
     PersonAlter& person = student.person.superRecord();
-    person.title.set(postal.title);
-    person.name.family.set(postal.surname);
-    person.name.given.set(postal.givenNames);
+    whole(person.title).set(postal.title);
+    whole(person.name.family).set(postal.surname);
+    whole(person.name.given).set(postal.givenNames);
     setNamesFromEncryption(person.name, client, postal);
     setBirth(person.dob, client.dateOfBirth);
     setGender(person.gender, client.gender);
     readPostalAddress(student, postal);
     readResidentialAddress(student, client, postal);
-    person.homePhone.set(trimmed(postal.phoneHome));
-    person.workPhone.set(trimmed(postal.phoneWork));
-    person.mobile.set(trimmed(postal.mobile));
-    person.email.set(postal.email);
+    whole(person.homePhone).set(trimmed(postal.phoneHome));
+    whole(person.workPhone).set(trimmed(postal.phoneWork));
+    whole(person.mobile).set(trimmed(postal.mobile));
+    whole(person.email).set(postal.email);
     if (!client.uniqueStudentIdentifier.isEmpty())
         setUnverifiedUsi(student, client.uniqueStudentIdentifier);
     student.save(transaction);
 
     RawStudentAvetmiss avetmiss;
     loadAvetmissOf(avetmiss, command(), student.identity(), inserted);
-    avetmiss.highestSchoolLevel.set(client.highestSchoolLevel);
-    avetmiss.yearOfHighestSchoolLevel.set(client.yearHighestSchoolLevel);
-    avetmiss.indigenousStatus.set(client.indigenousStatus);
-    avetmiss.proficiencyInEnglish.set(client.proficiencyInSpokenEnglish);
-    avetmiss.language.set(client.language);
-    avetmiss.employmentStatus.set(client.employmentStatus);
-    avetmiss.country.set(client.countryIdentifier);
-    avetmiss.hasDisability.set(client.disabilityFlag);
-    avetmiss.hasPriorEducation.set(client.priorEducationFlag);
-    avetmiss.atSchool.set(client.atSchoolFlag);
+    whole(avetmiss.highestSchoolLevel).set(client.highestSchoolLevel);
+    whole(avetmiss.yearOfHighestSchoolLevel).set(client.yearHighestSchoolLevel);
+    whole(avetmiss.indigenousStatus).set(client.indigenousStatus);
+    whole(avetmiss.proficiencyInEnglish).set(client.proficiencyInSpokenEnglish);
+    whole(avetmiss.language).set(client.language);
+    whole(avetmiss.employmentStatus).set(client.employmentStatus);
+    whole(avetmiss.country).set(client.countryIdentifier);
+    whole(avetmiss.hasDisability).set(client.disabilityFlag);
+    whole(avetmiss.hasPriorEducation).set(client.priorEducationFlag);
+    whole(avetmiss.atSchool).set(client.atSchoolFlag);
     RawVictorianStudentNumber number;
     bool numbered = false;
     switch (_option->avetmissSystem.identity()) {
-    case SystemQueensland: avetmiss.queenslandStudentNumber.set(client.learnerUniqueIdentifier); break;
+    case SystemQueensland: whole(avetmiss.queenslandStudentNumber).set(client.learnerUniqueIdentifier); break;
     case SystemVictoria:
         if (!client.victorianStudentNumber.isEmpty()) {
             loadRowOf(number, number.student, command(), student.identity(), inserted);
             number.is.setItem(CHOICE(VictorianStudentNumberIs, supplied));
-            number.vsn.set(client.victorianStudentNumber);
+            whole(number.vsn).set(client.victorianStudentNumber);
             // A number the register supplied is unique as it stands, as the register's download
             // stores it: the column takes no null.
             number.unique.storage().set(0);
             numbered = true;
         }
-        avetmiss.industryOfEmployment.set(client.industryOfEmployment);
-        avetmiss.occupation.set(client.occupation);
+        whole(avetmiss.industryOfEmployment).set(client.industryOfEmployment);
+        whole(avetmiss.occupation).set(client.occupation);
         break;
     default: break;
     }
@@ -590,8 +591,9 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
          AvetmissPriorEducation* prior = each.next();)
         ticked = studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition) || ticked;
     settleFlag(avetmiss.hasPriorEducation, ticked);
-    avetmiss.surveyContactStatus.set(
-        _option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A") : client.surveyContactStatus);
+    whole(avetmiss.surveyContactStatus)
+        .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
+                                                                         : client.surveyContactStatus);
     avetmiss.save(transaction);
     if (numbered)
         number.save(transaction);
@@ -651,25 +653,25 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
         // A student the database lacks cannot be saved without a name and a gender: it takes
         // those its enrolments give.
         if (student.isNew()) {
-            person.name.family.set(line.surname);
-            person.name.given.set(line.givenNames);
+            whole(person.name.family).set(line.surname);
+            whole(person.name.given).set(line.givenNames);
             person.name.middle.set(com::String(""));
             setBirth(person.dob, line.dateOfBirth);
             setGender(person.gender, com::String(""));
         }
     } else {
-        person.name.family.set(line.surname);
-        person.name.given.set(line.givenNames);
+        whole(person.name.family).set(line.surname);
+        whole(person.name.given).set(line.givenNames);
         if (person.name.middle.isNull())
             person.name.middle.set(com::String(""));
         setBirth(person.dob, line.dateOfBirth);
         setGender(person.gender, line.gender);
         readRaptPostalAddress(student, line);
         readRaptResidentialAddress(student, line);
-        person.homePhone.set(line.homePhone);
-        person.workPhone.set(line.workPhone);
-        person.mobile.set(line.mobile);
-        person.email.set(line.email);
+        whole(person.homePhone).set(line.homePhone);
+        whole(person.workPhone).set(line.workPhone);
+        whole(person.mobile).set(line.mobile);
+        whole(person.email).set(line.email);
     }
     // A student with an identifier keeps it; one without takes the first its enrolments give.
     if (!student.uniqueStudentIdentifier.isPresent())
@@ -684,14 +686,14 @@ void ImportAvetmissThread::importRaptStudent(AvetmissRAPTStudent& line)
     if (!line.surname.isEmpty() || !line.givenNames.isEmpty() || !line.dateOfBirth.isNull()) {
         RawStudentAvetmiss avetmiss;
         loadAvetmissOf(avetmiss, command(), student.identity(), inserted);
-        avetmiss.highestSchoolLevel.set(line.highestSchoolLevel);
-        avetmiss.yearOfHighestSchoolLevel.set(line.yearHighestSchoolLevel);
-        avetmiss.indigenousStatus.set(line.indigenousStatus);
-        avetmiss.proficiencyInEnglish.set(line.proficiencyInSpokenEnglish);
-        avetmiss.language.set(line.language);
-        avetmiss.employmentStatus.set(line.employmentStatus);
-        avetmiss.country.set(line.country);
-        avetmiss.atSchool.set(line.atSchool);
+        whole(avetmiss.highestSchoolLevel).set(line.highestSchoolLevel);
+        whole(avetmiss.yearOfHighestSchoolLevel).set(line.yearHighestSchoolLevel);
+        whole(avetmiss.indigenousStatus).set(line.indigenousStatus);
+        whole(avetmiss.proficiencyInEnglish).set(line.proficiencyInSpokenEnglish);
+        whole(avetmiss.language).set(line.language);
+        whole(avetmiss.employmentStatus).set(line.employmentStatus);
+        whole(avetmiss.country).set(line.country);
+        whole(avetmiss.atSchool).set(line.atSchool);
         // The line has no survey contact status and the row needs one: a new row takes the one
         // of the releases that had none.
         if (avetmiss.surveyContactStatus.isNull())

@@ -11,6 +11,7 @@
 #include "Avetmiss/AvetmissRecord.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -313,19 +314,19 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
         odbc::Transaction transaction(command());
         RawTrainingOrganisation row;
         if (!row.selectSingleton(command()))
-            row.identifier.set(organisation->identifier());
-        row.name.set(organisation->name());
-        row.address.street1.set(organisation->address1);
-        row.address.street2.setOrNull(organisation->address2);
-        row.address.suburb.set(organisation->suburb);
-        row.address.postcode.set(organisation->postcode);
+            whole(row.identifier).set(organisation->identifier());
+        whole(row.name).set(organisation->name());
+        whole(row.address.street1).set(organisation->address1);
+        whole(row.address.street2).setOrNull(organisation->address2);
+        whole(row.address.suburb).set(organisation->suburb);
+        whole(row.address.postcode).set(organisation->postcode);
         row.address.state.set(organisation->state);
         row.address.country.setAustralia();
-        row.contact.set(organisation->contactName);
-        row.phone.set(organisation->telephone);
-        row.facsimile.setOrNull(organisation->facsimile);
-        row.email.set(organisation->email);
-        row.type.set(organisation->typeIdentifier);
+        whole(row.contact).set(organisation->contactName);
+        whole(row.phone).set(organisation->telephone);
+        whole(row.facsimile).setOrNull(organisation->facsimile);
+        whole(row.email).set(organisation->email);
+        whole(row.type).set(organisation->typeIdentifier);
         row.save(transaction);
         transaction.commit();
         organisationIdentity = static_cast<unsigned int>(row.identity());
@@ -357,7 +358,7 @@ void ImportAvetmissThread::importReportTo(com::Progress* progress)
         reported.setValue(state);
         row.state.set(reported);
         if (!row.loadByValues2Using(command(), row.trainingOrganisation, row.state)) {
-            row.identifier.set(organisationIdentifier);
+            whole(row.identifier).set(organisationIdentifier);
             row.save(transaction);
         }
         transaction.commit();
@@ -384,10 +385,10 @@ ImportMark* ImportAvetmissThread::importMark(const com::String& national, const 
         return _marks->add(0, national, organisation, 0);
     odbc::Transaction transaction(command());
     RawMark row;
-    row.name.set(com::String::formatted("Imported %s (%s)", organisation.text(), national.text()));
+    whole(row.name).set(com::String::formatted("Imported %s (%s)", organisation.text(), national.text()));
     row.loadByValueUsing(command(), row.name);
-    row.code.set(organisation);
-    row.outcome.set(national);
+    whole(row.code).set(organisation);
+    whole(row.outcome).set(national);
     row.type.setItem(kind == 4 ? CHOICE(MarkType, finalAssessment) : CHOICE(MarkType, interimAssessment));
     row.isSuccess.storage().setBoolean(ImportMark::isPassed(national));
     row.save(transaction);
@@ -551,9 +552,9 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawDeliveryLocation row;
-                    row.identifier.set(location.identifier());
+                    whole(row.identifier).set(location.identifier());
                     const bool existing = row.loadByValueUsing(command(), row.identifier);
-                    row.name.set(location.name());
+                    whole(row.name).set(location.name());
                     fabrication::AddressValue& address = row.address;
                     // Only Victoria's files carry a location's street: a row keeps its own
                     // where the record states none, and keeps its suburb, postcode, state and
@@ -569,16 +570,16 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     }
                     const bool stated = !location.suburb.isEmpty();
                     if (stated || !existing)
-                        address.suburb.set(stated ? location.suburb : com::String("NORTH POLE"));
+                        whole(address.suburb).set(stated ? location.suburb : com::String("NORTH POLE"));
                     const bool postcodeStated = !location.postcode.equalsText("@@@@");
                     if (postcodeStated || !existing)
-                        address.postcode.set(postcodeStated ? location.postcode : com::String("9999"));
+                        whole(address.postcode).set(postcodeStated ? location.postcode : com::String("9999"));
                     const bool stateStated = location.state.value() != 0;
                     if (stateStated || !existing)
                         address.state.set(stateStated ? location.state : com::State(StateVictoria));
                     const bool countryStated = !location.countryIdentifier.isEmpty();
                     if (countryStated)
-                        address.country.set(location.countryIdentifier);
+                        whole(address.country).set(location.countryIdentifier);
                     else if (!existing)
                         address.country.set(location.state.value() == StateOverseas ? "0001" : "1101");
                     row.save(transaction);
@@ -610,13 +611,13 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawDeliveryLocation row;
-                    row.identifier.set(enrolment.locationPostcode);
+                    whole(row.identifier).set(enrolment.locationPostcode);
                     if (!row.loadByValueUsing(command(), row.identifier)) {
-                        row.name.set(enrolment.locationSuburb);
+                        whole(row.name).set(enrolment.locationSuburb);
                         row.address.street1.set(com::String("Not specified"));
                         row.address.street2.setNull();
-                        row.address.suburb.set(enrolment.locationSuburb);
-                        row.address.postcode.set(enrolment.locationPostcode);
+                        whole(row.address.suburb).set(enrolment.locationSuburb);
+                        whole(row.address.postcode).set(enrolment.locationPostcode);
                         row.address.state.set(com::State(StateWesternAustralia));
                         row.address.country.setAustralia();
                         row.save(transaction);
@@ -678,7 +679,7 @@ namespace {
 bool loadByIdentifier(fabrication::Record& row, fabrication::IdentifierValue& identifier, const com::String& code,
                       odbc::Command* command)
 {
-    identifier.set(code);
+    whole(identifier).set(code);
     return row.loadByValueUsing(command, identifier);
 }
 
@@ -740,10 +741,10 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     const bool existing = loadByIdentifier(row, row.identifier, subject.identifier(), command());
                     if (!existing)
                         setModulePackage(transaction, row);
-                    row.name.set(subject.name());
+                    whole(row.name).set(subject.name());
                     row.isVet.storage().setBoolean(subject.vetFlag.equalsText("Y"));
-                    row.type.set(subject.subjectFlag);
-                    row.fieldOfEducation.set(subject.fieldOfEducation);
+                    whole(row.type).set(subject.subjectFlag);
+                    whole(row.fieldOfEducation).set(subject.fieldOfEducation);
                     setHours(row.nominalHours, subject.nominalHoursNull, subject.nominalHours);
                     // How an existing module is counted and reported is the user's.
                     if (!existing) {
@@ -783,7 +784,7 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     RawModule row;
                     if (!loadByIdentifier(row, row.identifier, enrolment.unitCode, command())) {
                         setModulePackage(transaction, row);
-                        row.name.set(enrolment.unitName);
+                        whole(row.name).set(enrolment.unitName);
                         row.isVet.storage().setBoolean(true);
                         row.type.set(com::String("C"));
                         row.fieldOfEducation.set(com::String("120199"));
@@ -844,12 +845,12 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
     const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
     if (!existing)
         setCoursePackage(transaction, row);
-    row.name.set(program.name());
+    whole(row.name).set(program.name());
     row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
-    row.fieldOfEducation.set(program.fieldOfEducation);
-    row.recognition.set(program.recognitionIdentifier);
-    row.levelOfEducation.set(program.levelOfEducation);
-    row.anzsco.set(program.anzsco);
+    whole(row.fieldOfEducation).set(program.fieldOfEducation);
+    whole(row.recognition).set(program.recognitionIdentifier);
+    whole(row.levelOfEducation).set(program.levelOfEducation);
+    whole(row.anzsco).set(program.anzsco);
     setHours(row.nominalHours, program.nominalHoursNull, program.nominalHours);
     // How an existing course is counted and reported, and its loans, are the user's.
     if (!existing) {

@@ -7,6 +7,7 @@
 
 #include "Import/ImportBaseThread.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportWhole.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -36,7 +37,7 @@ unsigned int insertFolder(odbc::Transaction& transaction, unsigned int course, c
 {
     RawCourseFolder folder;
     folder.course.setIdentity(static_cast<int32_t>(course));
-    folder.name.set(name);
+    whole(folder.name).set(name);
     folder.save(transaction);
     return static_cast<unsigned int>(folder.identity());
 }
@@ -45,9 +46,9 @@ unsigned int insertFolder(odbc::Transaction& transaction, unsigned int course, c
 int32_t packageOf(odbc::Transaction& transaction, const fabrication::TgaTrainingPackage& registered)
 {
     RawPackage package;
-    package.identifier.set(registered.code);
+    whole(package.identifier).set(registered.code);
     if (!package.loadByValueUsing(transaction.command(), package.identifier)) {
-        package.name.set(registered.name);
+        whole(package.name).set(registered.name);
         package.save(transaction);
     }
     return package.identity();

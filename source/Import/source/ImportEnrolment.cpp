@@ -4,6 +4,7 @@
 #include "Application/Installation.h"
 #include "Application/Permissions.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportWhole.h"
 #include "core/comException.h"
 #include "shell/FrameworkApplication.h"
 
@@ -301,15 +302,15 @@ void ImportEnrolment::findOrAddFunding(ImportModuleEnrolment& module)
         _record.funding.addNew(found);
         found->record().setPresent(true);
         found->type.setIdentity(static_cast<int32_t>(module.fundingTypeIdentity));
-        found->commitmentId.setOrNull(module.commitmentId);
-        found->apprenticeshipContract.set(contract);
-        found->apprenticeshipStudent.setOrNull(studentText);
+        whole(found->commitmentId).setOrNull(module.commitmentId);
+        whole(found->apprenticeshipContract).set(contract);
+        whole(found->apprenticeshipStudent).setOrNull(studentText);
         found->apprenticeshipCommencementDate.storage().assign(apprenticeshipCommencementDate);
         found->apprenticeshipCompletionDate.storage().assign(apprenticeshipCompletionDate);
         if (module.usesBookingIdentifier)
-            found->bookingId.setOrNull(booking);
+            whole(found->bookingId).setOrNull(booking);
         if (module.usesIndustryCode && !industry.isEmpty())
-            found->industryCode.set(industry);
+            whole(found->industryCode).set(industry);
         if (uniqueSupervisedHours > 0)
             found->uniqueSupervisedHours.storage().set(uniqueSupervisedHours);
         if (module.hasStudentContributionFee && tuitionFee.value() > 0)

@@ -7,6 +7,7 @@
 #include "Fees/ContributionFee.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportWhole.h"
 #include "ImportDates.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -100,7 +101,7 @@ void startEvent(RawEvent& event, const RawEnrolment& enrolment, framework::Model
     event.enrolment.setIdentity(enrolment.identity());
     event.type.setItem(type);
     importdates::setDate(event.date, date);
-    event.subject.set(subject);
+    whole(event.subject).set(subject);
 }
 
 RawEvent::Module& appendItem(RawEvent& event, const ImportModuleEnrolment& module, framework::ModelOfChoiceItem* type)
@@ -447,11 +448,11 @@ void ImportEnrolment::addParchmentEvent(framework::ModelOfChoiceItem* type, cons
     if (!parchmentNumber.isNull()) {
         if (type == CHOICE(EventType, certificate)) {
             event.certificate.setPresent(true);
-            event.certificate.number.set(parchmentNumber.toString());
+            whole(event.certificate.number).set(parchmentNumber.toString());
         } else if (type == CHOICE(EventType, statementOfAttainment)) {
             event.statement.setPresent(true);
             event.statement.isInterim.storage().setBoolean(false);
-            event.statement.number.set(parchmentNumber.toString());
+            whole(event.statement.number).set(parchmentNumber.toString());
         }
     }
     Iterate each(this);

@@ -6,6 +6,7 @@
 #include "Application/FundingRules.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportWhole.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
@@ -312,13 +313,13 @@ ImportDeliveryMethod* ImportDeliveryMethods::findOrCreate(ImportModuleEnrolment*
             if (entry->key.name.isEmpty())
                 entry->key.name = nameOf(key);
             RawDeliveryMethod record;
-            record.name.set(entry->key.name);
-            record.avetmiss7.set(key.avetmiss7);
-            record.predominant.set(key.predominant);
+            whole(record.name).set(entry->key.name);
+            whole(record.avetmiss7).set(key.avetmiss7);
+            whole(record.predominant).set(key.predominant);
             record.internal.storage().setBoolean(key.internal);
             record.external.storage().setBoolean(key.external);
             record.workplace.storage().setBoolean(key.workplace);
-            record.help.set(key.help);
+            whole(record.help).set(key.help);
             for (fabrication::ClassificationValue* empty :
                  {&record.rapt7, &record.raptPredominant, &record.raptSupplementary1, &record.raptSupplementary2})
                 empty->set(com::String(""));
@@ -442,7 +443,7 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
     for (int attempt = 0; attempt < 2; ++attempt) {
         RawFundingType named;
         named.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
-        named.name.set(name);
+        whole(named.name).set(name);
         if (!named.loadByValues2Using(command, named.reportTo, named.name))
             break;
         const FundingCodes stored = {named.code.code(), named.codeNational.code()};
@@ -454,10 +455,10 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
 
     RawFundingType record;
     record.reportTo.setIdentity(static_cast<int32_t>(_reportTo->identity));
-    record.name.set(name);
+    whole(record.name).set(name);
     // The two codes apart, as the files gave them, whichever body the files were reported to: a
     // state code is no national one.
-    record.code.set(codes.state);
+    whole(record.code).set(codes.state);
     com::String national = codes.national;
     if (national.isEmpty()) {
         // Files without the national code beside a state code: the state's listing gives it; with
@@ -468,7 +469,7 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
             throw e::Failure(com::String::formatted("Funding code %s has no national code in %s",
                                                     key.fundingCode.text(), _reportTo->state.name()));
     }
-    record.codeNational.set(national);
+    whole(record.codeNational).set(national);
     record.isAcquitted.storage().setBoolean(false);
     record.isDisclosed.storage().setBoolean(false);
     record.vetFeeHelp.storage().setBoolean(false);
@@ -476,11 +477,11 @@ ImportFundingType* ImportFundingTypes::makeRow(const ImportBaseThread::FundingTy
     record.isApprenticeship.storage().setBoolean(key.apprenticeship);
     // A blank text is stored as no value: a stored course site identifier, even an empty one, makes
     // a New South Wales type one whose enrolments carry a booking identifier.
-    record.purchasingContract.setOrNull(key.purchasingContract);
-    record.purchasingSchedule.setOrNull(key.purchasingSchedule);
-    record.courseSiteId.setOrNull(key.courseSiteId);
-    record.bookingId.setOrNull(key.bookingId);
-    record.intakeNumber.setOrNull(key.intakeNumber);
+    whole(record.purchasingContract).setOrNull(key.purchasingContract);
+    whole(record.purchasingSchedule).setOrNull(key.purchasingSchedule);
+    whole(record.courseSiteId).setOrNull(key.courseSiteId);
+    whole(record.bookingId).setOrNull(key.bookingId);
+    whole(record.intakeNumber).setOrNull(key.intakeNumber);
     record.reportToAvetmiss.storage().setBoolean(true);
     odbc::Transaction transaction(command);
     record.save(transaction);

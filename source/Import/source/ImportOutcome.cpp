@@ -4,6 +4,7 @@
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "ImportDates.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
@@ -50,7 +51,7 @@ void ImportEnrolment::prepareModule(ImportModuleEnrolment& module)
             generated.generate();
             text = generated.asString();
         }
-        record.uuid.set(text);
+        whole(record.uuid).set(text);
     }
     module._status = record.isNew() ? CHOICE(ModuleEnrolmentStatus, proposed) : record.status.item();
     record.proposedStartDate.storage().assign(module.proposedStartDate);

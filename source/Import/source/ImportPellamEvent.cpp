@@ -5,6 +5,7 @@
 #include "Application/Application.h"
 #include "Import/ImportPellamJob.h"
 #include "Import/ImportPellamLog.h"
+#include "Import/ImportWhole.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcTransaction.h"
@@ -190,7 +191,7 @@ void ImportPellamEvent::create(Kind kind)
     EventAlter event;
     event.date.storage().setClock(_log->date);
     event.enrolment.storeIdentity(enrolment);
-    event.subject.set(_subject);
+    whole(event.subject).set(_subject);
     if (_log->trainer != nullptr)
         event.trainer.storeIdentity(_log->trainer->identity);
     event.type.setItem(const_cast<Item*>(eventTypeOf(kind)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Import/ImportBaseThread.h"
+#include "Import/ImportWhole.h"
 #include "VSR/VSRSettingsFiles.h"
 #include "VSR/VSRThread.h"
 #include "core/comException.h"
@@ -122,7 +123,7 @@ public:
 int32_t registerStudentOf(const com::String& identifier)
 {
     RegisterStudentQuery query;
-    query.identifier.set(identifier);
+    whole(query.identifier).set(identifier);
     query.addEquals(query.identifier);
     fabrication::QueryClosing closing(query);
     query.select();
@@ -212,10 +213,10 @@ void ImportBaseThread::importRegisterSettings(const file::Path& path, com::Progr
         const bool existing = row.loadSingleton();
         if (!existing)
             row.reset();
-        row.user.set(user);
+        whole(row.user).set(user);
         // Kept as the settings page keeps it: sealed, never as the file's plain text.
         if (pass.isEmpty())
-            row.pass.set(pass);
+            whole(row.pass).set(pass);
         else if (row.pass.set(VSRThread::sealPassword(pass)))
             throw e::Failure(framework::localize(com::String("{VSRSettings.pass} is too long")));
         // Without a day in the file a row keeps its own, and a new one the usual 18th.

@@ -7,6 +7,7 @@
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "ImportDates.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -105,7 +106,7 @@ void ImportEnrolment::saveRecords(odbc::Command* command, ImportReportTo* chosen
     } else {
         _record.defaultDeliveryMethod.setIdentity(referOf(_deliveryMethodIdentity));
         _record.defaultAssessmentMethod.setIdentity(0);
-        _record.defaultConcessionType.set(_concessionType);
+        whole(_record.defaultConcessionType).set(_concessionType);
         _record.ecafId.set(com::String(""));
         _status = CHOICE(EnrolmentStatus, enrolled);
     }
@@ -165,7 +166,7 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
     if (withdrawalType != nullptr &&
         (_status == CHOICE(EnrolmentStatus, cancelled) || _status == CHOICE(EnrolmentStatus, completedUnsuccessfully)))
         _record.completionType.setItem(withdrawalType);
-    _record.studyReason.set(textOfChars(studyReason));
+    whole(_record.studyReason).set(textOfChars(studyReason));
     _record.tuitionFee.storage().set(reportState == Victoria ? 0
                                                              : (tuitionFee.isNull() ? 0 : tuitionFee.value()) * 100);
     _record.vetInSchools.storage().setBoolean(!vetInSchools.isNull() && vetInSchools.value() != 0);
@@ -192,7 +193,7 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
     com::String exemption = reportState == Victoria ? textOfChars(eligibilityExemption) : com::String("");
     if (reportState == Victoria && exemption.isEmpty())
         exemption = com::String("N");
-    _record.eligibilityExemption.set(exemption);
+    whole(_record.eligibilityExemption).set(exemption);
     _record.trainingType.set(reportState == WesternAustralia ? textOfChars(trainingType) : com::String(""));
     _record.enrolmentCategory.set(com::String(""));
     if (!proposedCommencementDate.isNull())
@@ -206,7 +207,7 @@ void ImportEnrolment::fillEnrolmentRecord(ImportReportTo* chosen)
             generated.generate();
             text = generated.asString();
         }
-        _record.uuid.set(text);
+        whole(_record.uuid).set(text);
     }
 }
 
@@ -222,7 +223,7 @@ void ImportEnrolment::fillModule(ImportModuleEnrolment& module)
     record.assessmentMethod.setIdentity(0);
     record.assessmentMethodIsDefault.storage().setBoolean(true);
     const com::String concession = module.concessionType.isNull() ? com::String() : module.concessionType.toString();
-    record.concessionType.set(module.concessionType.isNull() ? com::String("") : concession);
+    whole(record.concessionType).set(module.concessionType.isNull() ? com::String("") : concession);
     record.concessionTypeIsDefault.storage().setBoolean(!module.concessionType.isNull() &&
                                                         concession.equals(_concessionType));
     record.enrolment.setIdentity(_record.identity());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Import/ImportWhole.h"
 #include "core/comString.h"
 #include "records/NamesValue.h"
 
@@ -46,8 +47,8 @@ inline void setStreetLines(fabrication::AddressValue& address, const com::String
         else if (statesNotSpecified(number))
             one = number.text();
     }
-    address.street1.set(com::String(one.c_str()));
-    address.street2.setOrNull(com::String(two.c_str()));
+    whole(address.street1).set(com::String(one.c_str()));
+    whole(address.street2).setOrNull(com::String(two.c_str()));
 }
 
 }  // namespace importstreets

@@ -9,6 +9,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "creation/IdentifierCounter.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
@@ -94,9 +95,9 @@ void setTovikState(fabrication::StateValue& value, const odbc::CharT& code)
 void setPersonAddress(fabrication::AddressValue& address, const odbc::CharT& street, const odbc::CharT& suburb,
                       const odbc::CharT& postcode, const odbc::CharT& stateCode)
 {
-    address.street1.setCharsCapitalisedIfCaps(street);
-    address.suburb.set(suburb);
-    address.postcode.setChars(postcode);
+    whole(address.street1).setCharsCapitalisedIfCaps(street);
+    whole(address.suburb).set(suburb);
+    whole(address.postcode).setChars(postcode);
     const int state = com::State::fromAvetmissCode(textOf(stateCode));
     if (state == 0) {
         address.state.setNull();
@@ -312,23 +313,23 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
             reportTo.state.set(state);
             reportTo.loadByValues2Using(command(), reportTo.trainingOrganisation, reportTo.state);
         } else {
-            organisation.identifier.setChars(ident);
+            whole(organisation.identifier).setChars(ident);
         }
-        organisation.name.setChars(name);
-        organisation.address.street1.setChars(providerAddress.address1);
-        organisation.address.street2.setChars(providerAddress.address2);
-        organisation.address.suburb.set(textOf(providerAddress.address3));
-        organisation.address.postcode.setChars(providerAddress.postcode);
+        whole(organisation.name).setChars(name);
+        whole(organisation.address.street1).setChars(providerAddress.address1);
+        whole(organisation.address.street2).setChars(providerAddress.address2);
+        whole(organisation.address.suburb).set(textOf(providerAddress.address3));
+        whole(organisation.address.postcode).setChars(providerAddress.postcode);
         setTovikState(organisation.address.state, providerAddress.state);
         organisation.address.country.setAustralia();
-        organisation.contact.setChars(contact);
-        organisation.phone.setCharsPhone(phone);
-        organisation.facsimile.setCharsPhone(facsimile);
-        organisation.email.setCharsLowerIfCaps(email);
-        organisation.type.set(textOf(type));
+        whole(organisation.contact).setChars(contact);
+        whole(organisation.phone).setCharsPhone(phone);
+        whole(organisation.facsimile).setCharsPhone(facsimile);
+        whole(organisation.email).setCharsLowerIfCaps(email);
+        whole(organisation.type).set(textOf(type));
         organisation.save(transaction);
         reportTo.trainingOrganisation.setIdentity(organisation.identity());
-        reportTo.identifier.setChars(ident);
+        whole(reportTo.identifier).setChars(ident);
         reportTo.state.set(state);
         reportTo.save(transaction);
         transaction.commit();
@@ -364,12 +365,12 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
-                location.identifier.set(textOf(ident));
+                whole(location.identifier).set(textOf(ident));
                 location.loadByValueUsing(command(), location.identifier);
-                location.name.setCapitalisedIfCaps(textOf(name));
+                whole(location.name).setCapitalisedIfCaps(textOf(name));
                 location.address.street1.set(com::String("Not specified"));
-                location.address.suburb.set(textOf(suburb));
-                location.address.postcode.set(textOf(postcode));
+                whole(location.address.suburb).set(textOf(suburb));
+                whole(location.address.postcode).set(textOf(postcode));
                 setTovikState(location.address.state, state);
                 location.address.country.set(com::String("1100"));
                 location.save(transaction);
@@ -436,10 +437,10 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                     try {
                         odbc::Transaction transaction(command());
                         RawMark mark;
-                        mark.name.setChars(name);
+                        whole(mark.name).setChars(name);
                         mark.loadByValueUsing(command(), mark.name);
-                        mark.code.setChars(local);
-                        mark.outcome.set(outcome);
+                        whole(mark.code).setChars(local);
+                        whole(mark.outcome).set(outcome);
                         mark.type.setItem(kind == 3 ? CHOICE(MarkType, interimAssessment)
                                                     : CHOICE(MarkType, finalAssessment));
                         mark.isSuccess.storage().setBoolean(ImportMark::isPassed(outcome));
@@ -547,17 +548,17 @@ void ImportTovikThread::importModules(com::Progress* progress)
                 items->nextItemNamed(textOf(ident));
                 odbc::Transaction transaction(command());
                 RawModule module;
-                module.identifier.setChars(ident);
+                whole(module.identifier).setChars(ident);
                 const bool existing = module.loadByValueUsing(command(), module.identifier);
                 if (!existing) {
                     if (!isActive.isNull() && isActive.value() == 0)
                         module.archived.archive();
                     setModulePackage(transaction, module);
                 }
-                module.name.setCharsCapitalisedIfCaps(name);
+                whole(module.name).setCharsCapitalisedIfCaps(name);
                 module.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
                 module.type.set(com::String(!isUnit.isNull() && isUnit.value() != 0 ? "C" : "M"));
-                module.fieldOfEducation.set(textOf(foe));
+                whole(module.fieldOfEducation).set(textOf(foe));
                 if (supervised.isNull())
                     module.nominalHours.setNull();
                 else
@@ -610,19 +611,19 @@ void ImportTovikThread::importCourses(com::Progress* progress)
                 // fail is rolled back whole and stays unknown to the enrolments.
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                course.identifier.setChars(ident);
+                whole(course.identifier).setChars(ident);
                 const bool existing = course.loadByValueUsing(command(), course.identifier);
                 if (!existing) {
                     if (!isActive.isNull() && isActive.value() == 0)
                         course.archived.archive();
                     setCoursePackage(transaction, course);
                 }
-                course.name.setCharsCapitalisedIfCaps(name);
+                whole(course.name).setCharsCapitalisedIfCaps(name);
                 course.isVet.storage().setBoolean(!isVet.isNull() && isVet.value() != 0);
-                course.fieldOfEducation.set(textOf(foe));
-                course.recognition.set(textOf(recognition));
-                course.levelOfEducation.set(textOf(qualification));
-                course.anzsco.set(textOf(anzsco));
+                whole(course.fieldOfEducation).set(textOf(foe));
+                whole(course.recognition).set(textOf(recognition));
+                whole(course.levelOfEducation).set(textOf(qualification));
+                whole(course.anzsco).set(textOf(anzsco));
                 // The course's hours take no null: a course without them has none.
                 course.nominalHours.storage().set(supervised.isNull() ? 0 : supervised.value());
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
@@ -726,12 +727,12 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
             [&] {
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
-                employer.name.setChars(name);
+                whole(employer.name).setChars(name);
                 if (!employer.loadByValueUsing(command(), employer.name)) {
-                    employer.address.street1.setChars(providerAddress.address1);
-                    employer.address.street2.setChars(providerAddress.address2);
-                    employer.address.suburb.set(textOf(providerAddress.address3));
-                    employer.address.postcode.setChars(providerAddress.postcode);
+                    whole(employer.address.street1).setChars(providerAddress.address1);
+                    whole(employer.address.street2).setChars(providerAddress.address2);
+                    whole(employer.address.suburb).set(textOf(providerAddress.address3));
+                    whole(employer.address.postcode).setChars(providerAddress.postcode);
                     setTovikState(employer.address.state, providerAddress.state);
                     employer.address.country.setAustralia();
                     employer.mailingAddress.assign(employer.address);
@@ -875,12 +876,12 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
     const com::String name = com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text());
     odbc::Transaction transaction(command());
     StudentAlter student;
-    student.identifier.setChars(row.ident);
+    whole(student.identifier).setChars(row.ident);
     const bool existing = student.loadByValueUsing(command(), student.identifier);
     if (!existing && !row.isActive.isNull() && row.isActive.value() == 0)
         student.archived.archive();
     PersonAlter& person = student.person.superRecord();
-    person.name.family.setCharsCapitalisedIfCaps(row.surname);
+    whole(person.name.family).setCharsCapitalisedIfCaps(row.surname);
     com::String given = textOf(row.firstname);
     given.trimRight();
     person.name.setGivenAndMiddleCapitalised(given);
@@ -893,17 +894,17 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
     } else {
         person.dob.storage().assign(row.dob);
     }
-    person.title.setCharsCapitalisedIfCaps(row.title);
+    whole(person.title).setCharsCapitalisedIfCaps(row.title);
     // A code that names no gender changes none; a new student without one is not stated, since
     // the column takes no null.
     if (!person.gender.setByIdentifier(textOf(row.gender)) && person.gender.isNull())
         person.gender.setItem(CHOICE(Gender, notSpecified));
     setPersonAddress(person.postalAddress, row.bestStreet, row.bestSuburb, row.bestPostcode, row.bestState);
     setPersonAddress(person.residentialAddress, row.street, row.suburb, row.postCode, row.state);
-    person.homePhone.setPhone(trimmed(row.homePhone));
-    person.workPhone.setPhone(trimmed(row.workPhone));
-    person.mobile.setPhone(trimmed(row.mobile));
-    person.email.setLowerIfCaps(trimmed(row.email));
+    whole(person.homePhone).setPhone(trimmed(row.homePhone));
+    whole(person.workPhone).setPhone(trimmed(row.workPhone));
+    whole(person.mobile).setPhone(trimmed(row.mobile));
+    whole(person.email).setLowerIfCaps(trimmed(row.email));
     if (row.vetProgram.isNull())
         student.comment.setNull();
     else
@@ -916,7 +917,7 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
         StudentAlter::UniqueStudentIdentifier& identifier = student.uniqueStudentIdentifier;
         if (!identifier.isPresent() || !identifier.usi.string().equals(usi)) {
             identifier.setPresent(true);
-            identifier.usi.set(usi);
+            whole(identifier.usi).set(usi);
             identifier.verified.setNull();
             identifier.verifiedBy.setNull();
             identifier.verifiedDob.setNull();
@@ -933,18 +934,18 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
         avetmiss.student.setIdentity(student.identity());
     }
     avetmiss.surveyContactStatus.set(com::String("A"));
-    avetmiss.highestSchoolLevel.set(textOf(row.highSchool));
+    whole(avetmiss.highestSchoolLevel).set(textOf(row.highSchool));
     const com::String year = trimmed(row.yearSchool);
-    avetmiss.yearOfHighestSchoolLevel.set(year.isEmpty() ? com::String("@@@@") : year);
-    avetmiss.language.set(textOf(row.language));
+    whole(avetmiss.yearOfHighestSchoolLevel).set(year.isEmpty() ? com::String("@@@@") : year);
+    whole(avetmiss.language).set(textOf(row.language));
     if (textOf(row.proficiency).equalsText("-"))
         avetmiss.proficiencyInEnglish.setEmpty();
     else
-        avetmiss.proficiencyInEnglish.set(textOf(row.proficiency));
-    avetmiss.indigenousStatus.set(textOf(row.indigenous));
-    avetmiss.employmentStatus.set(textOf(row.employment));
-    avetmiss.country.set(textOf(row.country));
-    avetmiss.atSchool.set(textOf(row.atSchool));
+        whole(avetmiss.proficiencyInEnglish).set(textOf(row.proficiency));
+    whole(avetmiss.indigenousStatus).set(textOf(row.indigenous));
+    whole(avetmiss.employmentStatus).set(textOf(row.employment));
+    whole(avetmiss.country).set(textOf(row.country));
+    whole(avetmiss.atSchool).set(textOf(row.atSchool));
     selectCodes(avetmiss.disability, avetmiss.hasDisability, row.disability,
                 &RawStudentAvetmiss::Disability::disability);
     selectCodes(avetmiss.priorEducation, avetmiss.hasPriorEducation, row.priorEd,
@@ -966,11 +967,11 @@ void ImportTovikThread::importStudent(const Trainee& row, int reportState)
             // The column takes no null: a supplied number is unique by itself, as the register's
             // download stores it.
             number.unique.storage().set(0);
-            number.vsn.set(learner);
+            whole(number.vsn).set(learner);
         }
         number.save(transaction);
     } else if (reportState == avetmiss::AvetmissState::Qld) {
-        avetmiss.queenslandStudentNumber.setChars(row.learnerUniqueIdentifier);
+        whole(avetmiss.queenslandStudentNumber).setChars(row.learnerUniqueIdentifier);
     }
     avetmiss.save(transaction);
     transaction.commit();
@@ -1394,7 +1395,7 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                     event.type.setItem(CHOICE(EventType, comment));
                     event.enrolment.setIdentity(identity);
                     event.date.storage().assign(date);
-                    event.subject.setChars(subject);
+                    whole(event.subject).setChars(subject);
                     if (!event.loadByValues4Using(command(), event.type, event.enrolment, event.date, event.subject)) {
                         event.comment.storage().setString(text);
                         event.save(transaction);

@@ -3,6 +3,7 @@
 #include "Application/Installation.h"
 #include "Import/ImportEnrolment.h"
 #include "Import/ImportMaps.h"
+#include "Import/ImportWhole.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcCommandResetting.h"
@@ -227,7 +228,7 @@ void ImportVantoZorva::importZorvaSchool(const odbc::Integer& identity, odbc::Ch
         throw sourceFault("The Zorva school has no name", "t8", identity.value(), "f29t");
     odbc::Transaction transaction(command());
     SchoolAlter school;
-    school.name.setChars(name);
+    whole(school.name).setChars(name);
     // A school of the name is updated; as it stands it is not written again.
     if (school.loadByValueUsing(transaction.command(), school.name))
         school.rememberRead(*transaction.command());
@@ -235,9 +236,9 @@ void ImportVantoZorva::importZorvaSchool(const odbc::Integer& identity, odbc::Ch
     if (school.type.isNull())
         school.type.setEmpty();
     fabrication::AddressValue& address = school.address;
-    address.street1.setChars(street);
-    address.suburb.set(suburb);
-    address.postcode.setChars(postcode);
+    whole(address.street1).setChars(street);
+    whole(address.suburb).set(suburb);
+    whole(address.postcode).setChars(postcode);
     try {
         address.suburb.completeFromPostcode(postcodes());
         address.country.setAustralia();
@@ -253,7 +254,7 @@ void ImportVantoZorva::importZorvaSchool(const odbc::Integer& identity, odbc::Ch
         keepAddressUnchecked(address, failure);
     }
     school.mailingAddress.assign(address);
-    school.email.setChars(email);
+    whole(school.email).setChars(email);
     school.save(transaction);
     transaction.commit();
     _schools->add(identity, static_cast<unsigned int>(school.identity()));
@@ -531,7 +532,7 @@ void ImportVantoZorva::checkEmployeeNumber(ImportEnrolment& enrolment)
             changed = true;
         }
         employee.setPresent(true);
-        employee.number.setChars(_employeeNumber);
+        whole(employee.number).setChars(_employeeNumber);
         employee.startDate.storage().assign(_employeeDate);
         employee.save(transaction);
         transaction.commit();

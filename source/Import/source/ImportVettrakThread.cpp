@@ -7,6 +7,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportMatching.h"
 #include "Import/ImportOptions.h"
+#include "Import/ImportWhole.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcCommandResetting.h"
@@ -262,20 +263,20 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         RawTrainingOrganisation organisation;
         const bool existed = organisation.selectSingleton(command());
         if (!existed)
-            organisation.identifier.setChars(code);
-        organisation.name.setCharsCapitalisedIfCaps(name);
-        organisation.address.street1.setCharsCapitalisedIfCaps(address1);
-        organisation.address.street2.setCharsCapitalisedIfCaps(address2);
-        organisation.address.suburb.set(vt::textOf(address3));
-        organisation.address.postcode.setChars(postcode);
+            whole(organisation.identifier).setChars(code);
+        whole(organisation.name).setCharsCapitalisedIfCaps(name);
+        whole(organisation.address.street1).setCharsCapitalisedIfCaps(address1);
+        whole(organisation.address.street2).setCharsCapitalisedIfCaps(address2);
+        whole(organisation.address.suburb).set(vt::textOf(address3));
+        whole(organisation.address.postcode).setChars(postcode);
         vt::setRequiredState(organisation.address.state, state.value(), "organisation", stateIdentity);
         organisation.address.country.set(com::String(state.value() == vt::Overseas ? "0001" : "1101"));
-        organisation.contact.setCharsCapitalisedIfCaps(contact);
-        organisation.phone.setCharsPhone(phone);
-        organisation.facsimile.setCharsPhone(facsimile);
-        organisation.email.setCharsLowerIfCaps(email);
-        organisation.type.set(vt::textOf(type));
-        organisation.abn.setChars(abn);
+        whole(organisation.contact).setCharsCapitalisedIfCaps(contact);
+        whole(organisation.phone).setCharsPhone(phone);
+        whole(organisation.facsimile).setCharsPhone(facsimile);
+        whole(organisation.email).setCharsLowerIfCaps(email);
+        whole(organisation.type).set(vt::textOf(type));
+        whole(organisation.abn).setChars(abn);
         organisation.save(transaction);
         // A report-to names an AVETMISS state: an organisation of no state or overseas reports
         // to NCVER.
@@ -288,7 +289,7 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         if (existed)
             reportTo.loadByValues2Using(command(), reportTo.trainingOrganisation, reportTo.state);
         reportTo.trainingOrganisation.setIdentity(organisation.identity());
-        reportTo.identifier.setChars(reportToCode);
+        whole(reportTo.identifier).setChars(reportToCode);
         reportTo.state.set(reported);
         reportTo.save(transaction);
         transaction.commit();
@@ -325,12 +326,12 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
-                location.identifier.setChars(code);
+                whole(location.identifier).setChars(code);
                 location.loadByValueUsing(command(), location.identifier);
-                location.name.setChars(name);
+                whole(location.name).setChars(name);
                 location.address.street1.set(com::String("Not specified"));
-                location.address.suburb.set(vt::textOf(city));
-                location.address.postcode.setChars(postcode);
+                whole(location.address.suburb).set(vt::textOf(city));
+                whole(location.address.postcode).setChars(postcode);
                 vt::setRequiredState(location.address.state, vt::knownState(stateNumber), "location", stateNumber);
                 location.address.country.set(com::String("1101"));
                 location.save(transaction);
@@ -369,9 +370,9 @@ void ImportVettrakThread::importEmployers(com::Progress*)
             source->bindChar(static_cast<std::uint16_t>(i + 2), *columns[i]);
         auto fillAddress = [&](fabrication::AddressValue& address, const odbc::CharT& line, const odbc::CharT& city,
                                const odbc::CharT& postcode) {
-            address.street1.setChars(line);
-            address.suburb.set(vt::textOf(city));
-            address.postcode.setChars(postcode);
+            whole(address.street1).setChars(line);
+            whole(address.suburb).set(vt::textOf(city));
+            whole(address.postcode).setChars(postcode);
             address.country.set(com::String("1101"));
             try {
                 address.suburb.completeFromPostcode(*postcodes());
@@ -390,16 +391,16 @@ void ImportVettrakThread::importEmployers(com::Progress*)
             [&] {
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
-                employer.name.setChars(name);
+                whole(employer.name).setChars(name);
                 employer.loadByValueUsing(command(), employer.name);
                 fillAddress(employer.address, street, streetCity, streetPostcode);
                 if (mailing.isNull())
                     employer.mailingAddress.assign(employer.address);
                 else
                     fillAddress(employer.mailingAddress, mailing, mailingCity, mailingPostcode);
-                employer.phone.setCharsPhone(phone);
-                employer.facsimile.setCharsPhone(facsimile);
-                employer.email.setCharsLowerIfCaps(email);
+                whole(employer.phone).setCharsPhone(phone);
+                whole(employer.facsimile).setCharsPhone(facsimile);
+                whole(employer.email).setCharsLowerIfCaps(email);
                 employer.save(transaction);
                 transaction.commit();
                 _employers->add(identity, static_cast<unsigned int>(employer.identity()));
@@ -442,10 +443,10 @@ void ImportVettrakThread::importMarks(com::Progress*)
                 if (kind == 3 || kind == 4) {
                     odbc::Transaction transaction(command());
                     RawMark record;
-                    record.name.setChars(name);
+                    whole(record.name).setChars(name);
                     record.loadByValueUsing(command(), record.name);
-                    record.code.set(markCode);
-                    record.outcome.set(outcomeCode);
+                    whole(record.code).set(markCode);
+                    whole(record.outcome).set(outcomeCode);
                     record.type.setItem(CHOICE(MarkType, finalAssessment));
                     record.isSuccess.storage().setBoolean(ImportMark::isPassed(outcomeCode));
                     record.save(transaction);
@@ -495,17 +496,17 @@ void ImportVettrakThread::importModules(com::Progress* progress)
                 items->nextItemNamed(vt::textOf(code));
                 odbc::Transaction transaction(command());
                 RawModule module;
-                module.identifier.setChars(code);
+                whole(module.identifier).setChars(code);
                 if (!module.loadByValueUsing(command(), module.identifier))
                     setModulePackage(transaction, module);
                 // As VETtrak's own export takes them: only units whose three flags are 0.
                 vt::refuseUnlessZero("unit", "UNIT_ACTIVE", active);
-                module.name.setChars(name);
+                whole(module.name).setChars(name);
                 vt::refuseUnlessZero("unit", "UNIT_TYPE", type);
                 module.type.set(com::String("C"));
                 vt::refuseUnlessZero("unit", "UNIT_VETFLAG", vet);
                 module.isVet.storage().setBoolean(true);
-                module.fieldOfEducation.set(vt::textOf(field));
+                whole(module.fieldOfEducation).set(vt::textOf(field));
                 vt::setHours(module.nominalHours, hours);
                 module.countAs.setItem(CHOICE(ModuleCountAs, self));
                 module.reportAs.setItem(CHOICE(ModuleReportAs, self));
@@ -601,17 +602,17 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
                 items->nextItemNamed(vt::textOf(row.code));
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                course.identifier.setChars(row.code);
+                whole(course.identifier).setChars(row.code);
                 if (!course.loadByValueUsing(command(), course.identifier))
                     setCoursePackage(transaction, course);
                 vt::refuseUnlessZero("qualification", "QUAL_ACTIVE", row.active);
-                course.name.setChars(row.name);
+                whole(course.name).setChars(row.name);
                 vt::refuseUnlessZero("qualification", "QUAL_VETFLAG", row.vet);
                 course.isVet.storage().setBoolean(true);
-                course.fieldOfEducation.set(vt::textOf(row.field));
-                course.recognition.set(vt::textOf(row.recognition));
-                course.levelOfEducation.set(vt::textOf(row.level));
-                course.anzsco.set(vt::textOf(row.anzsco));
+                whole(course.fieldOfEducation).set(vt::textOf(row.field));
+                whole(course.recognition).set(vt::textOf(row.recognition));
+                whole(course.levelOfEducation).set(vt::textOf(row.level));
+                whole(course.anzsco).set(vt::textOf(row.anzsco));
                 vt::setHours(course.nominalHours, row.hours);
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
                 course.reportAs.setItem(CHOICE(CourseReportAs, self));
@@ -659,7 +660,7 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 ImportCourse* base = _courses->findAvailable(row.identity);
                 odbc::Transaction transaction(command());
                 RawCourse course;
-                course.identifier.set(identifier);
+                whole(course.identifier).set(identifier);
                 if (course.loadByValueUsing(command(), course.identifier)) {
                     // A course of ours under that code is not VETtrak's to take over.
                     if (!course.recognition.code().equals(com::String("14")))
@@ -674,10 +675,10 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                 course.name.set(com::String::formatted("Units from %s", vt::textOf(row.name).text()));
                 vt::refuseUnlessZero("qualification", "QUAL_VETFLAG", row.vet);
                 course.isVet.storage().setBoolean(true);
-                course.fieldOfEducation.set(vt::textOf(row.field));
+                whole(course.fieldOfEducation).set(vt::textOf(row.field));
                 course.recognition.set(com::String("14"));
                 course.levelOfEducation.set(com::String("991"));
-                course.anzsco.set(vt::textOf(row.anzsco));
+                whole(course.anzsco).set(vt::textOf(row.anzsco));
                 vt::setHours(course.nominalHours, row.hours);
                 course.countAs.setItem(CHOICE(CourseCountAs, self));
                 course.reportAs.setItem(CHOICE(CourseReportAs, basedOnNoCompletion));
@@ -795,13 +796,13 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 items->nextItemNamed(name());
                 odbc::Transaction transaction(command());
                 StudentAlter student;
-                student.identifier.setChars(code);
+                whole(student.identifier).setChars(code);
                 student.loadByValueUsing(command(), student.identifier);
                 PersonAlter& person = student.person.superRecord();
                 // A name part VETtrak leaves NULL is an empty part of ours.
-                person.name.family.set(vt::textOf(surname));
-                person.name.given.set(vt::textOf(given));
-                person.name.middle.set(vt::textOf(other));
+                whole(person.name.family).set(vt::textOf(surname));
+                whole(person.name.given).set(vt::textOf(given));
+                whole(person.name.middle).set(vt::textOf(other));
                 e::Failure dateFailure;
                 if (checkDate(dateFailure, dob, "Date of Birth")) {
                     dateFailure.add(" - Identifier: %s", vt::textOf(code).text());
@@ -813,7 +814,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 } else {
                     person.dob.storage().assign(dob);
                 }
-                person.title.setCharsCapitalisedIfCaps(title);
+                whole(person.title).setCharsCapitalisedIfCaps(title);
                 const int genderNumber = gender.isNull() ? 0 : gender.value();
                 if (genderNumber == 1)
                     person.gender.setItem(CHOICE(Gender, male));
@@ -828,18 +829,18 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                 }
                 auto address = [&](fabrication::AddressValue& value, const odbc::CharT& line, const odbc::CharT& city,
                                    const odbc::CharT& postcode, const odbc::Integer& number) {
-                    value.street1.setCharsCapitalisedIfCaps(line);
-                    value.suburb.set(vt::textOf(city));
-                    value.postcode.setChars(postcode);
+                    whole(value.street1).setCharsCapitalisedIfCaps(line);
+                    whole(value.suburb).set(vt::textOf(city));
+                    whole(value.postcode).setChars(postcode);
                     value.state.set(com::State(number.isNull() ? 0 : number.value()));
                     value.country.set(com::String("1101"));
                 };
                 address(person.postalAddress, postal, postalCity, postalPostcode, postalState);
                 address(person.residentialAddress, residential, residentialCity, residentialPostcode, residentialState);
-                person.homePhone.setCharsPhone(homePhone);
-                person.workPhone.setCharsPhone(workPhone);
-                person.mobile.setCharsPhone(mobile);
-                person.email.setCharsLowerIfCaps(email);
+                whole(person.homePhone).setCharsPhone(homePhone);
+                whole(person.workPhone).setCharsPhone(workPhone);
+                whole(person.mobile).setCharsPhone(mobile);
+                whole(person.email).setCharsLowerIfCaps(email);
                 if (usi.hasText()) {
                     StudentAlter::UniqueStudentIdentifier& identifier = student.uniqueStudentIdentifier;
                     if (!identifier.isPresent()) {
@@ -847,7 +848,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                         identifier.verifiedSurname.set(com::String(""));
                         identifier.verifiedGivenName.set(com::String(""));
                     }
-                    identifier.usi.setChars(usi);
+                    whole(identifier.usi).setChars(usi);
                 }
                 student.save(transaction);
 
@@ -865,19 +866,19 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                     avetmiss.disability.preload();
                     avetmiss.priorEducation.preload();
                 }
-                avetmiss.highestSchoolLevel.set(vt::charsOrNotStated(schoolLevel, "@@"));
-                avetmiss.yearOfHighestSchoolLevel.set(vt::codeOrNotStated(yearCompleted, "@@@@"));
-                avetmiss.indigenousStatus.set(vt::codeOrNotStated(aboriginal, "@"));
-                avetmiss.proficiencyInEnglish.set(vt::codeOrNotStated(english, "@"));
-                avetmiss.language.set(vt::charsOrNotStated(language, "@@@@"));
-                avetmiss.employmentStatus.set(vt::charsOrNotStated(employment, "@@"));
-                avetmiss.country.set(vt::charsOrNotStated(country, "@@@@"));
+                whole(avetmiss.highestSchoolLevel).set(vt::charsOrNotStated(schoolLevel, "@@"));
+                whole(avetmiss.yearOfHighestSchoolLevel).set(vt::codeOrNotStated(yearCompleted, "@@@@"));
+                whole(avetmiss.indigenousStatus).set(vt::codeOrNotStated(aboriginal, "@"));
+                whole(avetmiss.proficiencyInEnglish).set(vt::codeOrNotStated(english, "@"));
+                whole(avetmiss.language).set(vt::charsOrNotStated(language, "@@@@"));
+                whole(avetmiss.employmentStatus).set(vt::charsOrNotStated(employment, "@@"));
+                whole(avetmiss.country).set(vt::charsOrNotStated(country, "@@@@"));
                 avetmiss.hasDisability.set(vt::flagCode(disability, "Invalid disability flag", " - flag: %d"));
                 avetmiss.hasPriorEducation.set(vt::flagCode(priorEducation, "Invalid prior ed flag", " - flag: %d"));
                 avetmiss.atSchool.set(vt::flagCode(atSchool, "Invalid at school flag", " - flag: %d"));
                 avetmiss.industryOfEmployment.setEmpty();
                 avetmiss.occupation.setEmpty();
-                avetmiss.surveyContactStatus.set(vt::charsOrNotStated(survey, "@"));
+                whole(avetmiss.surveyContactStatus).set(vt::charsOrNotStated(survey, "@"));
 
                 odbc::Command* nested = _database.secondCommand();
                 {
@@ -908,7 +909,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
                         while (RawStudentAvetmiss::PriorEducation* child = each.next())
                             if (child->priorEducation.code().equals(vt::textOf(priorCode))) {
                                 child->record().setPresent(true);
-                                child->recognition.set(vt::textOf(recognition));
+                                whole(child->recognition).set(vt::textOf(recognition));
                             }
                     }
                 }

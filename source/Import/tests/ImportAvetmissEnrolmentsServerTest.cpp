@@ -3,6 +3,7 @@
 // RAPT enrolments of a student, and the records that fail: one error each, the others imported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -553,6 +554,59 @@ TEST_P(ImportAvetmissEnrolmentsServer, CompletionsOfTheClientsCompletedPrograms)
         EXPECT_EQ(enrolment.completionType, nullptr);
         if (!recorded.empty() && !warned) {
             EXPECT_EQ(recorded[0][0], "Unable to import Enrolment");
+        }
+    }
+}
+
+// The parchment number of a program completed (25 characters in the files) is its award's number
+// whole: one as long as the award's number (20) is kept as it is; a longer one fails its
+// enrolment, naming the award's field and the number, and the other enrolments are imported.
+TEST_P(ImportAvetmissEnrolmentsServer, AParchmentNumberIsItsAwardsNumberWholeOrItsEnrolmentFails)
+{
+    const std::string twenty = "P2345678901234567890";
+    const char* const awards =
+        "select [Student].[identifier], [Certificate].[number] from [Certificate] join [Event] on [Event].[_identity] "
+        "= [Certificate].[_identity] join [Enrolment] on [Enrolment].[_identity] = [Event].[enrolment] join "
+        "[Student] on [Student].[_identity] = [Enrolment].[student] order by 1";
+    struct Case {
+        std::string number;
+        Lines awards;
+        Lines enrolments;
+    };
+    const Case cases[] = {
+        {twenty, {"S1|" + twenty}, {"S1|P1|-|2", "S2|P1|-|1", "S2|SINGLE0001|-|1"}},
+        {twenty + "12345", {}, {"S2|P1|-|1", "S2|SINGLE0001|-|1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.number);
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
+              "delete from [Certificate]; delete from [Event]; delete from [ModuleEnrolment]; delete from "
+              "[Enrolment];");
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-enrolments.json", "8.0", 9, set.native()), "");
+        const std::string completions = set.native() + "NAT00130.txt";
+        std::string bytes = testing_support::readFile(completions);
+        const std::string given = "PARCH1" + std::string(19, ' ');
+        const size_t at = bytes.find(given);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, given.size(), each.number + std::string(25 - each.number.size(), ' '));
+        testing_support::writeFile(completions, bytes);
+        errors.adopt(new adt::List<e::Trace>());
+        runImport(set.native(), 3, 9, errors);
+        EXPECT_EQ(rows(awards), each.awards);
+        EXPECT_EQ(rows(EnrolmentRows), each.enrolments);
+        std::vector<Lines> cut;
+        for (const Lines& lines : enrolmentErrors())
+            if (std::find(lines.begin(), lines.end(), "The value is longer than the field it goes into") != lines.end())
+                cut.push_back(lines);
+        if (each.awards.empty()) {
+            ASSERT_EQ(cut.size(), 1u) << ::testing::PrintToString(importtest::errorLines(errors));
+            EXPECT_EQ(cut[0].at(2), " - Student Identifier: S1");
+            EXPECT_EQ(Lines(cut[0].end() - 5, cut[0].end()),
+                      (Lines{"The value is longer than the field it goes into", " - Table: Certificate",
+                             " - Field: number", " - Length: 25, at most 20", " - Value: " + each.number}));
+        } else {
+            EXPECT_EQ(cut, std::vector<Lines>{});
         }
     }
 }

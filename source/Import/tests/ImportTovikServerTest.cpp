@@ -580,6 +580,25 @@ TEST_P(ImportTovikServer, ATextWiderThanItsBufferArrivesWholeOrFailsItsRow)
               (Lines{"T1|" + std::string(1, 'W') + std::string(39, 'w'), "T3|Lee"}));
 }
 
+// A trainee's identifier longer than the student's (10) is never cut to find a student by: the
+// trainee fails, naming the field, its length and the identifier, and the student whose
+// identifier is its first ten characters keeps its own name.
+TEST_P(ImportTovikServer, AnIdentifierLongerThanTheStudentsFailsItsTraineeAndMergesWithNoStudent)
+{
+    const std::string file = tovikFile("long-ident",
+                                       "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) "
+                                       "VALUES (1, 1, 'ABCDEFGHIJ', 'F', 'Lee', 'Ann'), "
+                                       "(2, 1, 'ABCDEFGHIJK', 'M', 'Wong', 'Bo'), (3, 1, 'T3', 'F', 'Kim', 'Di');");
+    runImport({file});
+    EXPECT_EQ(listed(),
+              (std::vector<Lines>{{"Unable to import student", " - Identifier: ABCDEFGHIJK", " - Name: Wong, Bo",
+                                   "The value is longer than the field it goes into", " - Table: Student",
+                                   " - Field: identifier", " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}}));
+    EXPECT_EQ(rows("select [Student].[identifier], [surname] from [Student] join [Person] on [Person].[_identity] = "
+                   "[Student].[person] order by [Student].[identifier]"),
+              (Lines{"ABCDEFGHIJ|Lee", "T3|Kim"}));
+}
+
 // Each column of the students' select against the column it lands in: every case is a trainee of
 // its own, the base row with that one column changed, read back by the student's identifier.
 // The reporting state decides where the learner identifier goes.

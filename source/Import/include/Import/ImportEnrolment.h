@@ -157,7 +157,9 @@ public:
     odbc::Date endDate;
     odbc::Char<255> stateSpecific;
     odbc::Date parchmentIssuedDate;
-    odbc::Char<16> parchmentNumber;
+    // As wide as the widest source gives it (the AVETMISS files' 25), so that a number longer
+    // than the award's own reaches the award whole and is refused there.
+    odbc::Char<25> parchmentNumber;
     odbc::Integer contractNumber;
     odbc::Char<10> bookingIdentifier;
     odbc::Char<10> apprenticeshipContract;
