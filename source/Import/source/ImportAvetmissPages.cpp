@@ -121,17 +121,24 @@ qv::Menu* ImportStepPage::makeActionMenu()
 std::vector<ImportStepPage::SummaryLine> ImportStepPage::summaryLines(const ImportTally& tally, size_t listed)
 {
     std::vector<SummaryLine> lines;
-    const auto section = [&](const char* heading, const char* none, int ImportTally::Kind::*number) {
-        lines.push_back({com::String(heading), true});
-        const size_t before = lines.size();
-        for (const ImportTally::Kind& kind : tally.kinds())
-            if (kind.*number > 0)
-                lines.push_back({com::String::formatted("%s: %d", kind.name.c_str(), kind.*number)});
-        if (lines.size() == before)
-            lines.push_back({com::String(none)});
-    };
-    section("Imported", "Nothing was imported.", &ImportTally::Kind::imported);
-    section("Not imported", "Nothing was refused or skipped.", &ImportTally::Kind::notImported);
+    // An import that counted nothing says nothing of what it did: its errors say it.
+    if (!tally.isEmpty()) {
+        const auto section = [&](const char* heading, const char* none, int ImportTally::Kind::*number,
+                                 const std::vector<com::String>& whole) {
+            lines.push_back({com::String(heading), true});
+            const size_t before = lines.size();
+            for (const ImportTally::Kind& kind : tally.kinds())
+                if (kind.*number > 0)
+                    lines.push_back({com::String::formatted("%s: %d", kind.name.c_str(), kind.*number)});
+            for (const com::String& what : whole)
+                lines.push_back({com::String::formatted("%s.", what.text())});
+            if (lines.size() == before)
+                lines.push_back({com::String(none)});
+        };
+        section("Imported", "Nothing was imported.", &ImportTally::Kind::imported, {});
+        section("Not imported", "Nothing was refused or skipped.", &ImportTally::Kind::notImported,
+                tally.refusedWhole());
+    }
     if (listed > 0)
         lines.push_back({com::String::formatted(
             "The import listed %zu %s on the page \"Import Errors\", with the reason of each record it did not "

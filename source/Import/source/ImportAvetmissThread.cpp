@@ -111,14 +111,6 @@ com::Progress* itemsOf(com::Progress* progress, const char* caption, int total)
     return progress;
 }
 
-// Counts one record of the kind when it leaves, imported or not as the flag then says.
-struct CountAtEnd {
-    ImportAvetmissThread& thread;
-    const char* kind;
-    const bool& imported;
-    ~CountAtEnd() { thread.count(kind, imported); }
-};
-
 // Each record of the kind in its own handler and autorelease scope, an item of the step each; a
 // record that fails is recorded under the record line and its identifying lines.
 template <class Kind, class Body, class Identify>
@@ -221,6 +213,7 @@ bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection
         e::Failure failure("Nothing was imported: the AVETMISS files hold values that could not be read");
         failure.add(" - AVETMISS: %s", _path.text());
         addError(failure);
+        refuseWhole(com::String("The AVETMISS files, whole: they hold values that could not be read"));
     }
     return importable;
 }
@@ -255,6 +248,7 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
         failure.add("Unable to import from AVETMISS files");
         failure.add(" - AVETMISS: %s", _path.text());
         addError(failure);
+        refuseWhole(com::String("The rest of the AVETMISS files: the import ended early"));
     }
     return 0;
 }

@@ -81,6 +81,15 @@ void ImportTally::count(const char* kind, bool imported, int records)
     (imported ? found->imported : found->notImported) += records;
 }
 
+void ImportTally::refuseWhole(const com::String& what)
+{
+    // Two steps that fail alike are one line.
+    for (const com::String& refused : _refusedWhole)
+        if (refused.equals(what))
+            return;
+    _refusedWhole.push_back(what);
+}
+
 ImportTally::Kind ImportTally::of(const char* kind) const
 {
     for (const Kind& each : _kinds)
@@ -138,6 +147,18 @@ bool ImportBaseThread::count(const char* kind, bool imported, int records)
     if (_tally && records > 0)
         _tally->count(kind, imported, records);
     return imported;
+}
+
+void ImportBaseThread::refuseWhole(const com::String& what)
+{
+    if (_tally)
+        _tally->refuseWhole(what);
+}
+
+void ImportBaseThread::countEnrolment(const ImportEnrolment& enrolment, bool saved)
+{
+    count(importkind::Enrolments, saved);
+    count(importkind::ModuleEnrolments, saved, enrolment.count());
 }
 
 void ImportBaseThread::eachRow(odbc::Command* command, const std::function<void()>& body,

@@ -181,7 +181,7 @@ void ImportBaseThread::importRegisterHistory(const file::Path& folder, com::Prog
     if (!findRegisterEntry(folder, "VSR", true, history) ||
         !findRegisterEntry(history, "Settings.txt", false, settings))
         return;
-    carryOn(
+    const bool imported = carryOn(
         [&] {
             for (const char* step : {"Settings", "Submissions", "Outstanding", "Notifications"})
                 addRegisterStep(progress, step);
@@ -194,6 +194,8 @@ void ImportBaseThread::importRegisterHistory(const file::Path& folder, com::Prog
             failure.add("Unable to import VSR details");
             failure.add(" - Folder: %s", history.cString());
         });
+    if (!imported)
+        refuseWhole(com::String("Unable to import VSR details"));
 }
 
 void ImportBaseThread::importRegisterSettings(const file::Path& path, com::Progress*)
@@ -350,17 +352,19 @@ void ImportBaseThread::importRegisterSubmission(const file::Path& monthFolder, i
         while (reader.optionalSection("Student")) {
             com::String identifier;
             reader.getText("Identifier", identifier);
-            carryOn([&] { importRegisterSubmissionStudent(record, identifier, students); },
-                    [&](com::Exception& failure) {
-                        failure.add("In VSR submission");
-                        failure.add(" - Year: %d", year);
-                        failure.add(" - Month: %d", month);
-                    });
+            ImportBaseThread::count(importkind::RegisterStudents,
+                                    carryOn([&] { importRegisterSubmissionStudent(record, identifier, students); },
+                                            [&](com::Exception& failure) {
+                                                failure.add("In VSR submission");
+                                                failure.add(" - Year: %d", year);
+                                                failure.add(" - Month: %d", month);
+                                            }));
         }
         reader.section("End");
         odbc::Transaction transaction(command());
         record.save(transaction);
         transaction.commit();
+        ImportBaseThread::count(importkind::RegisterSubmissions, true);
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
@@ -434,7 +438,8 @@ void ImportBaseThread::importRegisterOutstanding(const file::Path& history, com:
             while (reader.optionalSection("Student")) {
                 com::String identifier;
                 reader.getText("Identifier", identifier);
-                carryOn(
+                bool written = false;
+                const bool read = carryOn(
                     [&] {
                         const int32_t student = registerStudentOf(identifier);
                         if (newer.isNull() || handled.count(student) != 0) {
@@ -448,12 +453,16 @@ void ImportBaseThread::importRegisterOutstanding(const file::Path& history, com:
                         row.save(transaction);
                         transaction.commit();
                         handled.insert(student);
+                        written = true;
                     },
                     [&](com::Exception& failure) {
                         failure.add("Unable to import VSR outstanding");
                         failure.add(" - Outstanding: %d", number);
                         failure.add(" - Student: %s", identifier.cString());
                     });
+                // A student a newer list holds already, or one still outstanding, changes no row.
+                if (written || !read)
+                    count(importkind::RegisterNumbers, written);
             }
             newer = updated;
         }
@@ -486,22 +495,23 @@ void ImportBaseThread::importRegisterNotifications(const file::Path& history, co
             reader.getText("Identifier", identifier);
             reader.getTime("Notified", notified);
             reader.getTime("Uploaded", uploaded);
-            carryOn(
-                [&] {
-                    const int32_t student = registerStudentOf(identifier);
-                    VictorianStudentNumberAlter row;
-                    loadRegisterNumber(row, student, identifier);
-                    if (row.allocated.isNull())
-                        setRegisterTime(row.allocated, uploaded);
-                    setRegisterTime(row.printed, notified);
-                    odbc::Transaction transaction(command());
-                    row.save(transaction);
-                    transaction.commit();
-                },
-                [&](com::Exception& failure) {
-                    failure.add("Unable to import VSR notifications");
-                    failure.add(" - Student: %s", identifier.cString());
-                });
+            count(importkind::RegisterNumbers,
+                  carryOn(
+                      [&] {
+                          const int32_t student = registerStudentOf(identifier);
+                          VictorianStudentNumberAlter row;
+                          loadRegisterNumber(row, student, identifier);
+                          if (row.allocated.isNull())
+                              setRegisterTime(row.allocated, uploaded);
+                          setRegisterTime(row.printed, notified);
+                          odbc::Transaction transaction(command());
+                          row.save(transaction);
+                          transaction.commit();
+                      },
+                      [&](com::Exception& failure) {
+                          failure.add("Unable to import VSR notifications");
+                          failure.add(" - Student: %s", identifier.cString());
+                      }));
         }
     } catch (e::ThreadTerminated&) {
         throw;

@@ -214,6 +214,7 @@ int32_t ImportTovikThread::run(com::Progress* given)
             failure.add("Unable to import from Tovik database");
             failure.add(" - File: %s", file.text());
             addError(failure);
+            refuseWhole(com::String::formatted("The rest of the Tovik file %s: its import ended early", file.text()));
             _database.close();
             // A stop ends the import, not only its file.
             if (dynamic_cast<e::ThreadTerminated*>(&failure) != nullptr)
@@ -304,6 +305,8 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
         source->reset();
         if (!found)
             throw e::Failure("Tovik's provider record is empty!");
+        bool imported = false;
+        const CountAtEnd counting{*this, importkind::TrainingOrganisation, imported};
 
         odbc::Transaction transaction(command());
         RawTrainingOrganisation organisation;
@@ -333,6 +336,7 @@ void ImportTovikThread::importTrainingOrganisation(com::Progress* progress)
         reportTo.state.set(state);
         reportTo.save(transaction);
         transaction.commit();
+        imported = true;
         _reportTo.assign(
             ImportReportTo::create(static_cast<unsigned int>(reportTo.identity()), state.value(), command()));
     });
@@ -361,7 +365,7 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         source->bindChar(6, postcode);
         source->bindChar(7, state);
         eachRow(
-            source,
+            source, importkind::DeliveryLocations,
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
@@ -394,7 +398,7 @@ void ImportTovikThread::importDeliveryMethods(com::Progress* progress)
         source->execute(com::String("select [SelModule].[delivery] from [SelModule] group by [SelModule].[delivery]"));
         source->bindChar(1, delivery);
         eachRow(
-            source,
+            source, importkind::DeliveryMethods,
             [&] {
                 ImportBaseThread::DeliveryMethod key;
                 key.avetmiss7 = textOf(delivery);
@@ -447,7 +451,9 @@ void ImportTovikThread::importMarks(com::Progress* progress)
                         mark.save(transaction);
                         transaction.commit();
                         identity = static_cast<unsigned int>(mark.identity());
+                        count(importkind::Marks, true);
                     } catch (com::Exception& failure) {
+                        count(importkind::Marks, false);
                         failure.beginContext();
                         failure.add("Unable to import mark");
                         failure.add(" - Name: %s", textOf(name).text());
@@ -513,6 +519,7 @@ void ImportTovikThread::importFundings(com::Progress* progress)
                     key.purchasingSchedule = scheduled;
             }
             _reportTo->fundingTypes()->ensure(key, command());
+            count(importkind::FundingTypes, true);
         }
     });
 }
@@ -543,7 +550,7 @@ void ImportTovikThread::importModules(com::Progress* progress)
         source->bindChar(7, foe);
         source->bindInteger(8, supervised);
         eachRow(
-            source,
+            source, importkind::Modules,
             [&] {
                 items->nextItemNamed(textOf(ident));
                 odbc::Transaction transaction(command());
@@ -605,7 +612,7 @@ void ImportTovikThread::importCourses(com::Progress* progress)
         source->bindChar(9, anzsco);
         source->bindInteger(10, supervised);
         eachRow(
-            source,
+            source, importkind::Courses,
             [&] {
                 // The course is recorded only once its folders are in: a course whose folders
                 // fail is rolled back whole and stays unknown to the enrolments.
@@ -696,7 +703,7 @@ void ImportTovikThread::importShortCourses(com::Progress* progress)
         source->bindChar(3, name);
         source->bindInteger(4, supervised);
         eachRow(
-            source,
+            source, importkind::ShortCourses,
             [&] {
                 items->nextItemNamed(textOf(ident));
                 makeSingleModuleCourse(_singleModuleCourses, textOf(ident), textOf(name),
@@ -723,7 +730,7 @@ void ImportTovikThread::importEmployers(com::Progress* progress)
         source->bindInteger(1, iClient);
         source->bindChar(2, name);
         eachRow(
-            source,
+            source, importkind::Employers,
             [&] {
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
@@ -811,7 +818,7 @@ void ImportTovikThread::importStudents(com::Progress* progress)
             "[vetProgram], [learnerUniqueIdentifier], [usi] from [Trainee] order by [surname], [firstName]"));
         row.bind(*source);
         eachRow(
-            source,
+            source, importkind::Students,
             [&] {
                 items->nextItemNamed(
                     com::String::formatted("%s, %s", textOf(row.surname).text(), textOf(row.firstname).text()));
@@ -1077,6 +1084,7 @@ bool ImportTovikThread::loadModuleEnrolment(ImportEnrolment& enrolment, ImportMo
         printEnrolmentContext(invalid, enrolment, module);
         invalid.add("Unable to import Module Enrolment");
         addError(invalid);
+        count(importkind::ModuleEnrolments, false);
         return false;
     }
     if (checkDate(invalid, module->proposedEndDate, "End Date")) {
@@ -1244,7 +1252,7 @@ void ImportTovikThread::importEnrolments(com::Progress* progress)
             if (!source->fetch())
                 break;
             items->nextItemNamed(com::String::formatted("Reference # %d", enrolment.enrolmentNumber.value()));
-            carryOn(
+            const bool saved = carryOn(
                 [&] {
                     mapCoreEnrolment(enrolment);
                     loadModuleEnrolments(enrolment);
@@ -1258,6 +1266,7 @@ void ImportTovikThread::importEnrolments(com::Progress* progress)
                     failure.add("Unable to import enrolment");
                     printEnrolmentContext(failure, enrolment, nullptr);
                 });
+            countEnrolment(enrolment, saved);
         }
     });
 }
@@ -1317,9 +1326,11 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
             items->nextItemNamed(com::String::formatted("Reference # %d", module->moduleEnrolmentNumber.value()));
             // A module enrolment dropped for its start date is listed already: its row has
             // nothing more to import.
-            if (!loadModuleEnrolment(enrolment, module))
+            if (!loadModuleEnrolment(enrolment, module)) {
+                count(importkind::Enrolments, false);
                 continue;
-            carryOn(
+            }
+            const bool saved = carryOn(
                 [&] {
                     mapCoreEnrolment(enrolment);
                     enrolment.studyReason.set("@@");
@@ -1343,6 +1354,7 @@ void ImportTovikThread::importEnrolmentsOutsideOfCourse(com::Progress* progress)
                     failure.add("Unable to import enrolment outside of course");
                     printEnrolmentContext(failure, enrolment, module);
                 });
+            countEnrolment(enrolment, saved);
         }
     });
 }
@@ -1373,8 +1385,10 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                 items->nextItemNamed(date.isNull() ? com::String("") : date.toText());
                 ImportStudent* student = _students->findAvailable(iTrainee);
                 // A note without a date has no event to become.
-                if (date.isNull())
+                if (date.isNull()) {
+                    count(importkind::HistoryNotes, false);
                     return;
+                }
                 std::vector<int32_t> enrolments;
                 odbc::Command* query = command();
                 odbc::Integer owner(static_cast<int32_t>(student->identity)), found;
@@ -1402,8 +1416,10 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                     }
                     transaction.commit();
                 }
+                count(importkind::HistoryNotes, true);
             },
             [&](com::Exception& failure) {
+                count(importkind::HistoryNotes, false);
                 failure.add("Unable to import General History");
                 failure.add(" - Identity: #%d", iGeneralHistory.value());
                 failure.add(" - Student: #%d", iTrainee.value());

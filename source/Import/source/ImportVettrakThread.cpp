@@ -204,6 +204,7 @@ int32_t ImportVettrakThread::run(com::Progress* given)
         failure.beginContext();
         failure.add("Unable to import from VETtrak database");
         addError(failure);
+        refuseWhole(com::String("The rest of the VETtrak database: the import ended early"));
     }
     _database.close();
     return 0;
@@ -257,6 +258,8 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         source->reset();
         if (!found)
             throw e::Failure("VETtrak's RTO record is empty!");
+        bool imported = false;
+        const CountAtEnd counting{*this, importkind::TrainingOrganisation, imported};
         state.setValue(vt::knownState(stateIdentity));
 
         odbc::Transaction transaction(command());
@@ -293,6 +296,7 @@ void ImportVettrakThread::importTrainingOrganisation(com::Progress*)
         reportTo.state.set(reported);
         reportTo.save(transaction);
         transaction.commit();
+        imported = true;
         _trainingOrganisation = organisation.identity();
         _trainingOrganisationIdentifier = organisation.identifier.string();
         _reportTo.assign(
@@ -322,7 +326,7 @@ void ImportVettrakThread::importDeliveryLocations(com::Progress*)
         source->bindChar(5, postcode);
         source->bindInteger(6, stateNumber);
         eachRow(
-            source,
+            source, importkind::DeliveryLocations,
             [&] {
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
@@ -387,7 +391,7 @@ void ImportVettrakThread::importEmployers(com::Progress*)
             }
         };
         eachRow(
-            source,
+            source, importkind::Employers,
             [&] {
                 odbc::Transaction transaction(command());
                 RawEmployer employer;
@@ -452,10 +456,12 @@ void ImportVettrakThread::importMarks(com::Progress*)
                     record.save(transaction);
                     transaction.commit();
                     mark = static_cast<unsigned int>(record.identity());
+                    count(importkind::Marks, true);
                 }
                 _marks->add(static_cast<unsigned int>(identity.value()), outcomeCode, markCode, mark);
             },
             [&](com::Exception& failure) {
+                count(importkind::Marks, false);
                 failure.add("Unable to import mark");
                 failure.add(" - Name: %s", vt::textOf(name).text());
             });
@@ -491,7 +497,7 @@ void ImportVettrakThread::importModules(com::Progress* progress)
         source->bindChar(7, field);
         source->bindInteger(8, hours);
         eachRow(
-            source,
+            source, importkind::Modules,
             [&] {
                 items->nextItemNamed(vt::textOf(code));
                 odbc::Transaction transaction(command());
@@ -597,7 +603,7 @@ void ImportVettrakThread::importCourses(com::Progress* progress)
         source->execute(com::String(vt::QualificationQuery));
         row.bind(source);
         eachRow(
-            source,
+            source, importkind::Courses,
             [&] {
                 items->nextItemNamed(vt::textOf(row.code));
                 odbc::Transaction transaction(command());
@@ -653,7 +659,7 @@ void ImportVettrakThread::importUnitsFromCourses(com::Progress* progress)
                                                vt::QualificationQuery));
         row.bind(source);
         eachRow(
-            source,
+            source, importkind::Courses,
             [&] {
                 items->nextItemNamed(vt::textOf(row.code));
                 identifier = com::String::formatted("%sU", vt::textOf(row.code).text());
@@ -734,6 +740,7 @@ void ImportVettrakThread::importNotSpecifiedCourse(com::Progress*)
         name.set("Units");
         placeModuleInFolder(transaction, made, key, name, nullptr);
         transaction.commit();
+        ImportBaseThread::count(importkind::Courses, true);
         _notSpecifiedCourse = made;
     });
 }
@@ -791,7 +798,7 @@ void ImportVettrakThread::importStudents(com::Progress* progress)
             return com::String::formatted("%s, %s", vt::textOf(surname).text(), vt::textOf(given).text());
         };
         eachRow(
-            source,
+            source, importkind::Students,
             [&] {
                 items->nextItemNamed(name());
                 odbc::Transaction transaction(command());
@@ -1004,7 +1011,7 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                     com::String::formatted("Reference # %d", static_cast<int>(enrolment.enrolmentNumber.value())));
                 enrolment.commencementDate.assign(enrolment.startDate);
                 enrolment.isCommencementDateGiven = true;
-                carryOn(
+                const bool saved = carryOn(
                     [&] {
                         if (_deliveryLocations)
                             enrolment.defaultDeliveryLocationIdentity = _deliveryLocations->findAvailable(location);
@@ -1018,12 +1025,19 @@ void ImportVettrakThread::importEnrolments(com::Progress* progress)
                         loadModuleEnrolments(enrolment);
                         mapEnrolmentDetails(enrolment);
                         enrolment.save(command());
-                        addStatusComment(enrolment);
                     },
                     [&](com::Exception& failure) {
                         failure.add("Unable to import enrolment");
                         printEnrolmentContext(failure, enrolment, nullptr);
                     });
+                countEnrolment(enrolment, saved);
+                // The enrolment stands without its comment, whose failure is its own.
+                if (saved)
+                    carryOn([&] { addStatusComment(enrolment); },
+                            [&](com::Exception& failure) {
+                                failure.add("Unable to add the status comment of enrolment");
+                                printEnrolmentContext(failure, enrolment, nullptr);
+                            });
             }
         } catch (e::ThreadTerminated&) {
             return;
@@ -1120,6 +1134,7 @@ void ImportVettrakThread::loadModuleEnrolments(ImportEnrolment& enrolment)
                 failure.add("Unable to import Module Enrolment");
                 printEnrolmentContext(failure, enrolment, module);
                 addError(failure);
+                count(importkind::ModuleEnrolments, false);
                 continue;
             }
             module->uuid = moduleEnrolmentUuid(module->moduleEnrolmentNumber.value(), difference);

@@ -8,6 +8,7 @@
 
 #include "AvetmissImportSupport.h"
 #include "Import/ImportAvetmissPages.h"
+#include "Import/ImportBaseThread.h"
 #include "PageTextSupport.h"
 #include "ViewServerSupport.h"
 #include "platform/Files.h"
@@ -80,6 +81,43 @@ TEST(ImportAvetmissRun, SavedErrorsAreLinesEndedByCrLfBehindSeparators)
     for (size_t at = 0; (at = shown.find("\\r\\n", at)) != std::string::npos; at += 4)
         ++endings;
     EXPECT_EQ(endings, 7u) << od.output;
+}
+
+// The end page's lines, a heading in brackets: what was refused whole goes beside the counts of
+// what was not imported, and a run that counted nothing at all claims no "Nothing".
+TEST(ImportAvetmissRun, TheEndPageListsWhatWasRefusedWholeAndClaimsNothingUncounted)
+{
+    const std::string listedOne =
+        "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each record it did "
+        "not import: \"Show Errors\" opens it again.";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> counts;  // a kind, and 1 imported or 0 not
+        const char* refused;
+        size_t listed;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"counted nothing", {}, nullptr, 1, {listedOne}},
+        {"counted and refused whole",
+         {{"Students", 1}, {"Students", 1}, {"Students", 0}, {"Marks", 0}},
+         "Unable to import courses",
+         1,
+         {"[Imported]", "Students: 2", "[Not imported]", "Students: 1", "Marks: 1", "Unable to import courses.",
+          listedOne}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        com::Retained<ImportTally> tally = ImportTally::create();
+        for (const auto& [kind, imported] : each.counts)
+            tally->count(kind, imported != 0);
+        if (each.refused != nullptr)
+            tally->refuseWhole(com::String(each.refused));
+        Lines lines;
+        for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*tally, each.listed))
+            lines.push_back(line.heading ? "[" + std::string(line.text.text()) + "]" : std::string(line.text.text()));
+        EXPECT_EQ(lines, each.lines);
+    }
 }
 
 TEST(ImportAvetmissRun, OwnMistakesAreAssertions)

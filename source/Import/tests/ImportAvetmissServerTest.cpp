@@ -318,20 +318,11 @@ public:
     std::string noted = "(not built)";
 };
 
-// The end page's lines as text, a heading in brackets.
-Lines summaryOf(const ImportStepPage& page)
-{
-    Lines lines;
-    const size_t listed = page.errors() ? static_cast<size_t>(page.errors()->count()) : 0;
-    for (const ImportStepPage::SummaryLine& line : ImportStepPage::summaryLines(*page.tally(), listed))
-        lines.push_back(line.heading ? "[" + std::string(line.text.text()) + "]" : std::string(line.text.text()));
-    return lines;
-}
-
 // From the console's link to the end: the options page, then the import's step. The run ends on
-// the import's end page, which counts what it imported and what not, with the errors page over it
-// when the run listed any (a row each); "Done" completes the process. The session has read the
-// organisation and its report-to again: a page opened before the import shows them.
+// the import's end page, which counts what it imported and what not (a set refused whole says so),
+// with the errors page over it when the run listed any (a row each); "Done" completes the process.
+// The session has read the organisation and its report-to again: a page opened before the import
+// shows them.
 TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 {
     registerImportPages();
@@ -345,12 +336,13 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         {"avetmiss-organisation.json",
          0,
          0,
-         {"[Imported]", "Training Organisation: 1", "Delivery Locations: 3", "[Not imported]",
+         {"Imported", "Training Organisation: 1", "Delivery Locations: 3", "Not imported",
           "Nothing was refused or skipped."}},
         {"avetmiss-ncver-7.json",
          2,
          3,
-         {"[Imported]", "Nothing was imported.", "[Not imported]", "Nothing was refused or skipped.",
+         {"Imported", "Nothing was imported.", "Not imported",
+          "The AVETMISS files, whole: they hold values that could not be read.",
           "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason of each record it "
           "did not import: \"Show Errors\" opens it again."}},
     };
@@ -397,7 +389,10 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         auto* end = dynamic_cast<ImportStepPage*>(fore());
         ASSERT_NE(end, nullptr) << (fore() ? fore()->className().text() : "");
         EXPECT_TRUE(end->finished());
-        EXPECT_EQ(summaryOf(*end), each.summary);
+        // Read back from the window, below the page's title.
+        const Lines shown = document();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(Lines(shown.begin() + 1, shown.end()), each.summary);
         EXPECT_EQ(findLink("Show Errors") != nullptr, each.rows > 0);
         if (each.rows > 0) {
             findLink("Show Errors")->click();

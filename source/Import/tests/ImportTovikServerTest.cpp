@@ -21,6 +21,7 @@
 #include "Import/ImportOptions.h"
 #include "Import/ImportPages.h"
 #include "Import/ImportTovikThread.h"
+#include "ImportEndPageSupport.h"
 #include "ImportThreadSupport.h"
 #include "MdbToolsStandIns.h"
 #include "PageTextSupport.h"
@@ -82,11 +83,11 @@ const char* const ModuleEnrolments =
     "INSERT INTO `SelModule` (iSelModule, iTrainee, attempt, iCourse, iModule, delivery, fundingSource, "
     "iLocation, startDate, endDate, iMark, isParticipated) VALUES ";
 
-class ImportTovikServer : public viewtest::ViewServerTest {
+class ImportTovikServer : public importtest::ImportEndPageTest {
 protected:
     void SetUp() override
     {
-        ViewServerTest::SetUp();
+        ImportEndPageTest::SetUp();
         if (HasFatalFailure())
             return;
         errors.adopt(new adt::List<e::Trace>());
@@ -106,8 +107,9 @@ protected:
         for (auto& [file, database] : sources)
             testsupport::dropDatabase(Server::MariaDB, database);
         errors.clear();
+        tally.clear();
         Application::singleton()->brands().clear();
-        ViewServerTest::TearDown();
+        ImportEndPageTest::TearDown();
     }
     // A Tovik "file" standing for a database of the usual tables and the rows given.
     std::string tovikFile(const std::string& name, const std::string& sql = "")
@@ -132,6 +134,8 @@ protected:
         ImportOptions* options = ImportOptions::create();
         options->mergeEnrolments = mergeEnrolments;
         com::Retained<ImportTovikThread> thread = ImportTovikThread::create(nullptr, nullptr, options, errors, given);
+        tally = ImportTally::create();
+        thread->setTally(tally);
         running = thread.get();
         try {
             thread->run(nullptr);
@@ -149,6 +153,16 @@ protected:
         Application::singleton()->brands().add(brand, com::String("Main"), false);
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
+    // What the last run counted: "kind imported/not imported" a kind, then what it refused whole.
+    Lines counted() const
+    {
+        Lines found;
+        for (const ImportTally::Kind& kind : tally->kinds())
+            found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.notImported));
+        for (const com::String& whole : tally->refusedWhole())
+            found.push_back(whole.text());
+        return found;
+    }
     // The entries of the steps before the enrolments, for a test of those steps over enrolment
     // rows that name no student.
     std::vector<Lines> listedBeforeEnrolments()
@@ -167,6 +181,7 @@ protected:
         return found;
     }
     com::Retained<adt::List<e::Trace>> errors;
+    com::Retained<ImportTally> tally;
     std::map<std::string, std::string> sources;
     ImportTovikThread* running = nullptr;
     bool stopWhenOpening = false;  // a stop is asked for as a file is opened
@@ -812,6 +827,12 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
     EXPECT_NE(std::find(found[5].begin(), found[5].end(), " - Mark: # 99"), found[5].end());
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
     EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
+    // Counted for the end page: each record refused above once, with the module enrolments of the
+    // enrolments refused, and the note without a date skipped.
+    EXPECT_EQ(counted(),
+              (Lines{"Training Organisation 1/0", "Delivery Locations 1/1", "Delivery Methods 1/0", "Marks 1/0",
+                     "Funding Types 1/0", "Modules 2/0", "Courses 1/0", "Single-Module Courses 2/0", "Students 1/0",
+                     "Module Enrolments 3/4", "Enrolments 2/3", "History Notes 1/1"}));
 
     const char* const enrolments =
         "select [Course].[identifier], [Enrolment].[status] from [Enrolment] join [Course] on "
@@ -1412,33 +1433,52 @@ TEST_P(ImportTovikServer, AStopEndsTheImportAtTheNextStep)
     EXPECT_EQ(counts({"TrainingOrganisation", "Mark"}), (Lines{"TrainingOrganisation 0", "Mark 0"}));
 }
 
-// The console's "ImportTovikPage": the options page, then the import, which closes over a clean file
-// and shows its errors otherwise.
-TEST_P(ImportTovikServer, TheImportStepCompletesOrShowsItsErrors)
+// The console's "ImportTovikPage": the options page, then the import, which ends on its page of
+// counts, read back from the window, with the errors page over it when anything was listed: a
+// clean file brings its organisation; a file of three trainees, one of whose surnames is longer
+// than a student's, two students and not the third; a file without its provider nothing, which
+// the page says. "Done" ends the import.
+TEST_P(ImportTovikServer, TheImportEndsOnItsCountsAndShowsItsErrors)
 {
     registerImportPages();
-    const std::string clean = tovikFile("clean");
+    const std::string listed =
+        "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each record it did "
+        "not import: \"Show Errors\" opens it again.";
     const std::string empty = tovikFile("noprovider", "DELETE FROM `Provider`;");
-    for (const std::string& file : {clean, empty}) {
-        SCOPED_TRACE(file);
-        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
-        show(console);
-        fore()->startProcess(PageFactories::makeProcess("ImportTovikPage", {0, {file::Path(file.c_str())}}));
-        pump();
-        ASSERT_NE(findLink("Start Import"), nullptr);
-        findLink("Start Import")->click();
-        pump();
-        waitForForeThread();
-        if (file == clean) {
-            EXPECT_EQ(fore(), console);
-            continue;
+    struct Case {
+        std::string file;
+        std::string error;  // a line of the errors page; empty when none is shown
+        Lines summary;
+    };
+    const Case cases[] = {
+        {tovikFile("clean"),
+         "",
+         {"Imported", "Training Organisation: 1", "Not imported", "Nothing was refused or skipped."}},
+        {tovikFile("trainees",
+                   "ALTER TABLE `Trainee` MODIFY surname VARCHAR(60);"
+                   "INSERT INTO `Trainee` (iTrainee, isActive, ident, gender, surname, firstname) VALUES "
+                   "(1, 1, 'T1', 'F', 'Lee', 'Ann'), (2, 1, 'T2', 'M', '" +
+                       std::string(41, 'W') + "', 'Bo'), (3, 1, 'T3', 'F', 'Kim', 'Di');"),
+         "A value read from the database is longer than its buffer",
+         {"Imported", "Training Organisation: 1", "Students: 2", "Not imported", "Students: 1", listed}},
+        {empty,
+         "Tovik's provider record is empty!",
+         {"Imported", "Nothing was imported.", "Not imported",
+          "The rest of the Tovik file " + empty + ": its import ended early.", listed}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        other("delete from [ReportTo]");
+        other("delete from [TrainingOrganisation]");
+        const End end = importToItsEnd("ImportTovikPage", {0, {file::Path(each.file.c_str())}});
+        if (each.error.empty()) {
+            EXPECT_EQ(end.errors, std::vector<Lines>{});
+        } else {
+            ASSERT_EQ(end.errors.size(), 1u);
+            EXPECT_NE(std::find(end.errors[0].begin(), end.errors[0].end(), each.error), end.errors[0].end())
+                << ::testing::PrintToString(end.errors);
         }
-        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
-        ASSERT_NE(shown, nullptr);
-        std::string shownText;
-        for (const std::string& row : viewtest::gridRows(shown->grid()))
-            shownText += row + "\n";
-        EXPECT_NE(shownText.find("Tovik's provider record is empty!"), std::string::npos) << shownText;
+        EXPECT_EQ(end.summary, each.summary);
     }
 }
 
@@ -1487,6 +1527,13 @@ TEST_P(ImportTovikServer, TheScratchCopyOfAFileReadThroughMdbToolsIsGoneAfterThe
         if (one.lines.empty()) {
             for (const Lines& entry : found)
                 EXPECT_NE(entry.at(0), "Unable to import from Tovik database");
+            // Each step whose table the file lacks is not imported as a whole, two alike one line.
+            EXPECT_EQ(counted(),
+                      (Lines{"Training Organisation 1/0", "Unable to import delivery locations",
+                             "Unable to import delivery methods", "Unable to import marks", "Unable to import fundings",
+                             "Unable to import modules", "Unable to import courses", "Unable to import short courses",
+                             "Unable to import employers", "Unable to import students", "Unable to import enrolments",
+                             "Unable to import General Histories"}));
         } else {
             Lines lines = {"Unable to import from Tovik database", " - File: " + file};
             lines.insert(lines.end(), one.lines.begin(), one.lines.end());

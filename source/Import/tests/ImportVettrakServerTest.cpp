@@ -23,6 +23,7 @@
 #include "Import/ImportOptions.h"
 #include "Import/ImportPages.h"
 #include "Import/ImportVettrakThread.h"
+#include "ImportEndPageSupport.h"
 #include "ImportThreadSupport.h"
 #include "LocadexFixture.h"
 #include "TestDatabase.h"
@@ -71,13 +72,13 @@ const char* const UsualRows =
     "NULL), (1235, 2, 1, 1, '2024-03-01', '2024-04-30', NULL, 'I', 1, 20, NULL, NULL, NULL, 2, NULL),"
     " (1236, 6, 1, 1, '2024-04-01', NULL, NULL, 'I', 1, 20, NULL, NULL, NULL, NULL, NULL);";
 
-class ImportVettrakServerChild : public viewtest::ViewServerTest {
+class ImportVettrakServerChild : public importtest::ImportEndPageTest {
 protected:
     void SetUp() override
     {
         if (std::getenv("VANTO_VETTRAK_CHILD") == nullptr)
             GTEST_SKIP() << "runs inside ImportVettrakServer only";
-        ViewServerTest::SetUp();
+        ImportEndPageTest::SetUp();
         if (HasFatalFailure())
             return;
         errors.adopt(new adt::List<e::Trace>());
@@ -93,8 +94,9 @@ protected:
         if (!source.empty())
             testsupport::dropDatabase(Server::MariaDB, source);
         errors.clear();
+        tally.clear();
         if (std::getenv("VANTO_VETTRAK_CHILD") != nullptr)
-            ViewServerTest::TearDown();
+            ImportEndPageTest::TearDown();
     }
     // The VETtrak database of the usual tables and the rows given, defined as the data source.
     void vettrak(const std::string& sql)
@@ -113,7 +115,17 @@ protected:
         ImportOptions* options = ImportOptions::create();
         options->mergeEnrolments = merge;
         com::Retained<ImportVettrakThread> thread = ImportVettrakThread::create(nullptr, nullptr, options, errors);
+        tally = ImportTally::create();
+        thread->setTally(tally);
         thread->run(nullptr);
+    }
+    // What the last run counted: "kind imported/not imported" a kind.
+    Lines counted() const
+    {
+        Lines found;
+        for (const ImportTally::Kind& kind : tally->kinds())
+            found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.notImported));
+        return found;
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     // The errors whose lines hold the text.
@@ -128,6 +140,7 @@ protected:
     std::string count(const std::string& table) { return single("select count(*) from [" + table + "]"); }
 
     com::Retained<adt::List<e::Trace>> errors;
+    com::Retained<ImportTally> tally;
     std::string source;
 };
 
@@ -144,7 +157,8 @@ TEST_P(ImportVettrakServer, EachCaseRunsInAProcessOfItsOwn)
          {"AMissingDataSourceListsOneErrorAndWritesNothing",
           "AnOrganisationWithoutItsStateRowStopsTheRunAfterTheFirstStep",
           "TheWholeDatabaseIsTakenOverRowByRowAndASecondRunChangesNothing",
-          "RowsOfASecondDatabaseUpdateThoseOfTheFirst", "AStateNumberOfNoStateRefusesTheOrganisation"}) {
+          "RowsOfASecondDatabaseUpdateThoseOfTheFirst", "AStateNumberOfNoStateRefusesTheOrganisation",
+          "TheConsolesImportEndsOnItsCountsAndShowsItsErrors"}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "odbc.ini") << "";
@@ -254,6 +268,11 @@ TEST_P(ImportVettrakServerChild, TheWholeDatabaseIsTakenOverRowByRowAndASecondRu
     EXPECT_EQ(rows("select [subject] from [Event] where [subject] like 'VETtrak%'"), Lines{"VETtrak = Withdrawn"});
     EXPECT_EQ(rows("select [name], [internal], [workplace], [external] from [DeliveryMethod] where [name] = 'IW (10)'"),
               Lines{"IW (10)|1|1|0"});
+    // Counted for the end page, a source row each: the employers' two rows, the qualifications and
+    // the "Units from" and "UNITS" courses, each refused row above once.
+    EXPECT_EQ(counted(),
+              (Lines{"Training Organisation 1/0", "Delivery Locations 1/0", "Employers 2/0", "Marks 1/0", "Modules 1/1",
+                     "Courses 4/2", "Students 2/1", "Enrolments 3/3", "Module Enrolments 3/0"}));
 
     // Again, merging: the same rows and uuids, no new error.
     const size_t firstErrors = listed().size();
@@ -357,35 +376,69 @@ TEST_P(ImportVettrakServerChild, AStateNumberOfNoStateRefusesTheOrganisation)
     EXPECT_EQ(count("TrainingOrganisation"), "0");
 }
 
-// The console's "ImportVettrakPage": the options page, then the import, which closes after a clean
-// run and shows its errors otherwise.
-TEST_P(ImportVettrakServerChild, TheConsolesImportClosesOrShowsItsErrors)
+// The console's "ImportVettrakPage": the options page, then the import, which ends on its page of
+// counts, read back from the window, with the errors page over it when anything was listed. A
+// database of the organisation alone brings it; then three clients, one of whose codes is longer
+// than a student's identifier, bring two students: the third fails naming the field and its code,
+// and is not taken for the student of its first ten characters; a result type whose name is
+// longer than a mark's fails the same way. Without its state row the organisation, and with it
+// the rest, is not imported, which the page says.
+TEST_P(ImportVettrakServerChild, TheConsolesImportEndsOnItsCountsAndShowsItsErrors)
 {
     registerImportPages();
     vettrak("");
-    for (const bool clean : {true, false}) {
-        SCOPED_TRACE(clean ? "clean" : "without ORGASTAT");
-        if (!clean)
-            runSource("DELETE FROM ORGASTAT;");
-        qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
-        show(console);
-        fore()->startProcess(PageFactories::makeProcess("ImportVettrakPage", {}));
-        pump();
-        ASSERT_NE(findLink("Start Import"), nullptr);
-        findLink("Start Import")->click();
-        pump();
-        waitForForeThread();
-        if (clean) {
-            EXPECT_EQ(fore(), console);
-            continue;
-        }
-        auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
-        ASSERT_NE(shown, nullptr);
-        std::string shownText;
-        for (const std::string& row : viewtest::gridRows(shown->grid()))
-            shownText += row + "\n";
-        EXPECT_NE(shownText.find("VETtrak's RTO record is empty!"), std::string::npos) << shownText;
+    const std::string mark(41, 'M');
+    const auto listed = [](int entries) -> std::string {
+        return com::String::formatted("The import listed %d %s on the page \"Import Errors\", with the reason of "
+                                      "each record it did not import: \"Show Errors\" opens it again.",
+                                      entries, entries == 1 ? "error or warning" : "errors and warnings")
+            .cString();
+    };
+    struct Case {
+        const char* what;
+        std::string sql;  // run on the VETtrak database before the import
+        std::vector<Lines> errors;
+        Lines summary;
+    };
+    const Case cases[] = {
+        {"the organisation alone",
+         "",
+         {},
+         {"Imported", "Training Organisation: 1", "Not imported", "Nothing was refused or skipped."}},
+        {"three clients, one refused",
+         "INSERT INTO CLIENT (CLIE_ID, CLIE_CODE, CLIE_GENDER, CLIE_SURNAME, CLIE_GIVEN, CLIE_RSTAT_ID, CLIE_PSTAT_ID) "
+         "VALUES (1, 'ABCDEFGHIJ', 2, 'Lee', 'Ann', 2, 2), (2, 'ABCDEFGHIJK', 1, 'Wong', 'Bo', 2, 2), "
+         "(3, 'T3', 2, 'Kim', 'Di', 2, 2);"
+         "INSERT INTO OUTCOME VALUES (1, '20');"
+         "INSERT INTO RESULTTYPE VALUES (1, '" +
+             mark +
+             "', 'C', NULL, 1, 1, 1);"
+             "INSERT INTO ENROUNIT (ENUN_ID, ENRO_ID, UNIT_ID, RETY_ID) VALUES (1, 99, 1, 1);",
+         {{"Unable to import mark", " - Name: " + mark, "The value is longer than the field it goes into",
+           " - Table: Mark", " - Field: name", " - Length: 41, at most 40", " - Value: " + mark.substr(0, 40) + "..."},
+          {"Unable to import student", " - Identifier: ABCDEFGHIJK", " - Name: Wong, Bo",
+           "The value is longer than the field it goes into", " - Table: Student", " - Field: identifier",
+           " - Length: 11, at most 10", " - Value: ABCDEFGHIJK"}},
+         {"Imported", "Training Organisation: 1", "Students: 2", "Not imported", "Marks: 1", "Students: 1", listed(2)}},
+        {"without ORGASTAT",
+         "DELETE FROM ORGASTAT;",
+         {{"Unable to import from VETtrak database", "Unable to import training organisation",
+           "VETtrak's RTO record is empty!"}},
+         {"Imported", "Nothing was imported.", "Not imported",
+          "The rest of the VETtrak database: the import ended early.", listed(1)}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (!each.sql.empty())
+            runSource(each.sql);
+        const End end = importToItsEnd("ImportVettrakPage", {});
+        EXPECT_EQ(end.errors, each.errors);
+        EXPECT_EQ(end.summary, each.summary);
     }
+    EXPECT_EQ(rows("select [Student].[identifier], [surname] from [Student] join [Person] on [Person].[_identity] = "
+                   "[Student].[person] order by [Student].[identifier]"),
+              (Lines{"ABCDEFGHIJ|Lee", "T3|Kim"}));
+    EXPECT_EQ(count("Mark"), "0");
 }
 
 ODBC_ON_BOTH_SERVERS(ImportVettrakServerChild);

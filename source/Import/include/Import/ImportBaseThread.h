@@ -62,8 +62,10 @@ class VSRSubmissionAlter;
 class ImportModuleEnrolment;
 
 // What a run brought in and what it did not, per kind of record ("Students", "Enrolments"), in
-// the order the kinds were first counted: the import's end page shows it. Like the error list it
-// is made by the page, filled by the thread while the page waits and read once the thread ended.
+// the order the kinds were first counted, and what it did not import as a whole (a step that
+// failed before its records could be told, a set refused whole): the import's end page shows it.
+// Like the error list it is made by the page, filled by the thread while the page waits and read
+// once the thread ended.
 class ImportTally : public com::Object {
 public:
     struct Kind {
@@ -74,14 +76,38 @@ public:
     // Empty; autoreleased.
     static ImportTally* create();
     void count(const char* kind, bool imported, int records = 1);
+    // Once for each text.
+    void refuseWhole(const com::String& what);
     const std::vector<Kind>& kinds() const { return _kinds; }
-    bool isEmpty() const { return _kinds.empty(); }
+    const std::vector<com::String>& refusedWhole() const { return _refusedWhole; }
+    bool isEmpty() const { return _kinds.empty() && _refusedWhole.empty(); }
     // The kind's two numbers; zeros for a kind never counted.
     Kind of(const char* kind) const;
 
 private:
     std::vector<Kind> _kinds;
+    std::vector<com::String> _refusedWhole;
 };
+
+// The kinds of record the imports count, as the end page names them.
+namespace importkind {
+inline constexpr const char* TrainingOrganisation = "Training Organisation";
+inline constexpr const char* DeliveryLocations = "Delivery Locations";
+inline constexpr const char* DeliveryMethods = "Delivery Methods";
+inline constexpr const char* Marks = "Marks";
+inline constexpr const char* FundingTypes = "Funding Types";
+inline constexpr const char* Modules = "Modules";
+inline constexpr const char* Courses = "Courses";
+inline constexpr const char* ShortCourses = "Single-Module Courses";
+inline constexpr const char* Employers = "Employers";
+inline constexpr const char* Students = "Students";
+inline constexpr const char* Enrolments = "Enrolments";
+inline constexpr const char* ModuleEnrolments = "Module Enrolments";
+inline constexpr const char* HistoryNotes = "History Notes";
+inline constexpr const char* RegisterSubmissions = "VSR Submissions";
+inline constexpr const char* RegisterStudents = "VSR Students";
+inline constexpr const char* RegisterNumbers = "VSR Numbers";
+}  // namespace importkind
 
 class ImportBaseThread : public qv::Thread {
 public:
@@ -107,6 +133,18 @@ public:
     // Records of the kind imported or not (refused or skipped, their reasons in the error list);
     // nothing without a tally. Answers `imported`.
     bool count(const char* kind, bool imported, int records = 1);
+    // What the run did not import as a whole, in the words of its error's line; nothing without
+    // a tally.
+    void refuseWhole(const com::String& what);
+    // A staged enrolment saved or not, and with it the module enrolments it holds.
+    void countEnrolment(const ImportEnrolment& enrolment, bool saved);
+    // Counts one record of the kind when it leaves its scope: imported once `imported` is set.
+    struct CountAtEnd {
+        ImportBaseThread& thread;
+        const char* kind;
+        const bool& imported;
+        ~CountAtEnd() { thread.count(kind, imported); }
+    };
 
     // Runs `body`; any failure but a stop gets the lines `describe` adds (it is handed the
     // exception in context mode) and is recorded. Answers whether the body went through.
@@ -127,8 +165,9 @@ public:
     }
 
     // A step of a run over a source, in its own autorelease scope: its own failure gets its line,
-    // and is passed on (ending the run or file) or listed and the next step runs. A stop is listed
-    // like any failure here: the next step's progress raises it again.
+    // and is passed on (ending the run or file) or listed, with the line among what was not
+    // imported, and the next step runs. A stop is listed like any failure here: the next step's
+    // progress raises it again.
     template <class Body>
     void runSourceStep(const char* line, bool passOn, Body&& body)
     {
@@ -154,6 +193,7 @@ public:
             if (passOn)
                 throw;
             addError(failure);
+            refuseWhole(com::String(line));
         }
     }
     // Each row the command fetches in its own autorelease scope and handler (`carryOn`); the
@@ -161,6 +201,21 @@ public:
     // buffer (e::Truncated) fails as the row, without the body.
     void eachRow(odbc::Command* command, const std::function<void()>& body,
                  const std::function<void(com::Exception&)>& describe);
+    // The same, each row counted as a record of the kind: imported when its body went through.
+    void eachRow(odbc::Command* command, const char* kind, const std::function<void()>& body,
+                 const std::function<void(com::Exception&)>& describe)
+    {
+        eachRow(
+            command,
+            [&] {
+                body();
+                count(kind, true);
+            },
+            [&](com::Exception& failure) {
+                count(kind, false);
+                describe(failure);
+            });
+    }
     // Runs the reads of `body` on the command; a failure leaves the command reset and gets the line.
     static void readOn(odbc::Command* command, const char* line, const std::function<void()>& body);
     // The one number a count select answers; a select that answers no row fails "The %s answered
