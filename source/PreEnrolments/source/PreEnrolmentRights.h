@@ -15,4 +15,9 @@ inline const PermissionEntry& preEnrolmentRights() { return entryPermission(CHOI
 // The right a save asks: to add, or to edit (0 when allowed).
 inline int saveRight(bool adding) { return adding ? preEnrolmentRights().add : preEnrolmentRights().edit; }
 
+// The right a pre-event's delete asks, wherever it is reached from: the edit right, as for adding
+// and editing one, since a pre-event is part of its pre-enrolment's history and deleting one is
+// no delete of the pre-enrolment (0 when allowed).
+inline int preEventDeleteRight() { return preEnrolmentRights().edit; }
+
 }  // namespace preenrolments

@@ -19,6 +19,7 @@
 
 using preenrolments::holds;
 using preenrolments::preEnrolmentRights;
+using preenrolments::preEventDeleteRight;
 using preenrolments::saveRight;
 
 namespace {
@@ -228,10 +229,9 @@ void ViewPreEventPage::writeActionMenu(fabrication::MenuWriter& menu)
     // Opened from a pre-enrolment page that has a context of its own, that page acts.
     if (pageContext() != nullptr)
         return;
-    const bool denied = preEnrolmentRights().edit != 0;
-    menu.link(denied, com::String("Edit {PreEvent}"));
+    menu.link(preEnrolmentRights().edit != 0, com::String("Edit {PreEvent}"));
     menu.linkAction().bind(this, &ViewPreEventPage::editClicked);
-    menu.link(denied, com::String("Delete {PreEvent}"));
+    menu.link(preEventDeleteRight() != 0, com::String("Delete {PreEvent}"));
     menu.linkAction().bind(this, &ViewPreEventPage::deleteClicked);
     writePrintMenu(menu, "PreEvent", _type, _identity->identity());
 }
@@ -244,7 +244,7 @@ void ViewPreEventPage::editClicked(qv::Link*)
 
 void ViewPreEventPage::deleteClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Delete", "PreEvent");
+    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
     startPage(DeletePreEventPage::create(var::Identity::create(_identity->identity())));
 }
 
@@ -273,10 +273,10 @@ void DeletePreEventPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(record.subject);
 }
 
-bool DeletePreEventPage::canDelete() { return preEnrolmentRights().drop == 0 && DeletePage::canDelete(); }
+bool DeletePreEventPage::canDelete() { return preEventDeleteRight() == 0 && DeletePage::canDelete(); }
 
 void DeletePreEventPage::refuseDelete()
 {
-    refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEvent");
+    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
     DeletePage::refuseDelete();
 }

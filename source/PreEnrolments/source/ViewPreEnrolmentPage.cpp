@@ -36,6 +36,7 @@
 
 using preenrolments::holds;
 using preenrolments::preEnrolmentRights;
+using preenrolments::preEventDeleteRight;
 
 namespace preenrolmentview {
 
@@ -143,6 +144,7 @@ ViewPreEnrolmentPage::PreEventGrid::PreEventGrid(ViewPreEnrolmentPage& page)
 const fabrication::GridLinkRights& ViewPreEnrolmentPage::PreEventGrid::linkRights()
 {
     _rights = entryLinkRights(CHOICE(Entry, preEnrolment));
+    _rights.remove = preEventDeleteRight();
     return _rights;
 }
 
@@ -189,7 +191,7 @@ void ViewPreEnrolmentPage::PreEventGrid::typeChosen(int value, com::Object*)
 
 void ViewPreEnrolmentPage::PreEventGrid::deleteRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEvent");
+    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
     if (holds(identity))
         DeletePreEventPage::open(*this, identity);
 }

@@ -512,8 +512,8 @@ TEST_P(PreEnrolmentPagesServer, AnEditorOrDeletePageDrawnWithoutTheRightGreysIts
         {"a pre-event add reached", PreEventEditor, Add, false, "Add PreEvent"},
         {"a pre-event edit reached", PreEventEditor, Edit, false, "Edit PreEvent"},
         {"a pre-event edit left open", PreEventEditor, Edit, true, "Edit PreEvent"},
-        {"a pre-event delete reached", PreEventDelete, Delete, false, "Delete PreEvent"},
-        {"a pre-event delete left open", PreEventDelete, Delete, true, "Delete PreEvent"},
+        {"a pre-event delete reached", PreEventDelete, Edit, false, "Delete PreEvent"},
+        {"a pre-event delete left open", PreEventDelete, Edit, true, "Delete PreEvent"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

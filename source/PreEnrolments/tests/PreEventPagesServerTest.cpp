@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "LookupsTestSupport.h"
 #include "PreEnrolments/PreEventPages.h"
 #include "PreEnrolments/TaskPages.h"
+#include "PreEnrolments/ViewPreEnrolmentPage.h"
 #include "Shared/AddEnrolmentDetail.h"
 #include "entries/DeletePage.h"
 #include "odbc/odbcTransaction.h"
@@ -251,8 +253,8 @@ TEST_P(PreEventPagesServer, TheViewsLinksFollowItsContext)
     EXPECT_EQ(single("select [student] from [PreEnrolment] where [_identity] = " + id(pre)), std::to_string(askedFor));
 }
 
-// Without the "preEnrolment" right the editor and the delete page write nothing.
-TEST_P(PreEventPagesServer, TheEditorAndTheDeleteAskThePreEnrolmentRight)
+// Without the "preEnrolment" right the editor writes nothing.
+TEST_P(PreEventPagesServer, TheEditorAsksThePreEnrolmentRight)
 {
     const int comment = saved(CHOICE(PreEventType, comment), "2025-03-01");
     fabrication::EntryPage& from = opener();
@@ -269,11 +271,48 @@ TEST_P(PreEventPagesServer, TheEditorAndTheDeleteAskThePreEnrolmentRight)
     if (qv::Link* discard = findLink("Discard Changes"))
         discard->click();
     pump();
-    DeletePreEventPage& remove = showPage(DeletePreEventPage::create(var::Identity::create(comment)));
-    deny(schema::item::Entry_preEnrolment, false, Delete);
-    EXPECT_THROW(remove.confirmDelete(), e::AccessDenied);
-    allowEverything();
     EXPECT_EQ("Event", single("select [subject] from [PreEvent] where [_identity] = " + id(comment)));
+}
+
+// A pre-event's delete asks the "preEnrolment" edit right on every way to it and on its page, so
+// that a link and the page it leads to agree: the edit right alone denied greys the view's link,
+// the pre-enrolment grid's link and "Confirm Delete", and each refuses when driven past; the
+// delete right alone denied keeps them all live, and the delete goes through.
+TEST_P(PreEventPagesServer, TheDeleteAndItsLinksAskTheEditRight)
+{
+    struct Case {
+        const char* what;
+        Right denied;
+        bool refused;
+    } const cases[] = {
+        {"edit denied, delete allowed", Edit, true},
+        {"delete denied, edit allowed", Delete, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int comment = saved(CHOICE(PreEventType, comment), "2025-03-01");
+        deny(schema::item::Entry_preEnrolment, false, each.denied);
+        showPage(ViewPreEventPage::create(var::Identity::create(comment), nullptr));
+        EXPECT_EQ(each.refused ? "off" : "on", menu("Delete Pre-Enrolment Event"));
+        ViewPreEnrolmentPage& owner = showPage(ViewPreEnrolmentPage::create(var::Identity::create(pre), nullptr));
+        owner.preEvents.select(comment, 0);
+        pump();
+        EXPECT_EQ(each.refused ? "greyed" : "on", linkState("Delete Event")) << ::testing::PrintToString(menuLines());
+        DeletePreEventPage& remove = showPage(DeletePreEventPage::create(var::Identity::create(comment)));
+        EXPECT_EQ(each.refused ? "off" : "on", menu("Confirm Delete"));
+        EXPECT_EQ(!each.refused, remove.canDelete());
+        if (each.refused) {
+            for (const auto& act : std::vector<std::function<void()>>{
+                     [&] { owner.preEvents.deleteRecord(var::Identity::create(comment)); },
+                     [&] { remove.confirmDelete(); }})
+                EXPECT_EQ("Access Denied\n - Access denied to: Delete PreEvent", testing_support::failureText(act));
+            EXPECT_EQ("1", count("PreEvent", "[_identity] = " + id(comment)));
+        } else {
+            click("Confirm Delete");
+            EXPECT_EQ("0", count("PreEvent", "[_identity] = " + id(comment)));
+        }
+        allowEverything();
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(PreEventPagesServer);

@@ -285,7 +285,7 @@ TEST_P(ViewPreEnrolmentServer, AContextLeavesOnlyTheViewLinks)
     EXPECT_TRUE(mentions(menuLines(), "View Event")) << ::testing::PrintToString(menuLines());
 }
 
-// Without the edit or delete right every action refuses, past its greyed link.
+// Without the edit right every action refuses, past its greyed link.
 TEST_P(ViewPreEnrolmentServer, TheActionsAskThePreEnrolmentRight)
 {
     const int task = preTask("Form Received");
@@ -297,7 +297,7 @@ TEST_P(ViewPreEnrolmentServer, TheActionsAskThePreEnrolmentRight)
     EXPECT_THROW(viewed.preEvents.typeChosen(0, nullptr), e::AccessDenied);
     EXPECT_THROW(viewed.outstandingTasks.completeTask(task), e::AccessDenied);
     EXPECT_THROW(viewed.preEvents.editRecord(var::Identity::create(event)), e::AccessDenied);
-    deny(schema::item::Entry_preEnrolment, false, Delete);
+    // A pre-event's delete, too: a pre-event has no right of its own.
     EXPECT_THROW(viewed.preEvents.deleteRecord(var::Identity::create(event)), e::AccessDenied);
     allowEverything();
     EXPECT_EQ(id(course), single("select [course] from [PreEnrolment] where [_identity] = " + id(pre)));

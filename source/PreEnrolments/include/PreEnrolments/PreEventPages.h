@@ -7,8 +7,11 @@
 //
 // The editor and the delete page grey "Save Changes" and "Confirm Delete" by the signed-in user's
 // "preEnrolment" right and ask it again when they save or delete, refusing with e::AccessDenied
-// before anything is written; the view greys its links by it. Pages are made autoreleased and own their records and entries; holders are retained. GUI
-// thread only.
+// before anything is written; the view greys its links by it. A delete asks the edit right, as
+// the view's "Delete {PreEvent}" and the pre-enrolment's event grid do: a pre-event has no right
+// of its own, and deleting one changes its pre-enrolment's history, not the pre-enrolment's
+// existence. Pages are made autoreleased and own their records and entries; holders are retained.
+// GUI thread only.
 #pragma once
 
 #include "PreEnrolments/PreEnrolmentLinks.h"
