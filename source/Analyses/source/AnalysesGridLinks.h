@@ -47,7 +47,7 @@ void writeLinksWithStudent(Grid& grid, fabrication::MenuWriter& writer, const fa
 inline void viewStudent(fabrication::SimpleGridEntry& grid)
 {
     if (var::Identity* student = shared::selectedStudent(grid))
-        startByName(grid, "ViewStudentPage", student->identity());
+        shared::openStudent(grid, student->identity());
 }
 
 }  // namespace analysesgrid

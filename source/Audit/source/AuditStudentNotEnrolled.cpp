@@ -62,6 +62,7 @@ void AuditStudentNotEnrolledPage::StudentGrid::writeLinks(fabrication::MenuWrite
 
 void AuditStudentNotEnrolledPage::StudentGrid::viewRecord(var::Identity* identity)
 {
+    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
     PageArguments arguments;
     arguments.number = identity->identity();
     startPageForIdentity(identity, PageFactories::makePage("ViewStudentPage", arguments));

@@ -5,6 +5,7 @@
 #include "Application/Policy.h"
 #include "Events/ViewEventPage.h"
 #include "FeesExports.h"
+#include "Shared/StudentLink.h"
 #include "Shared/WorkbookTableWriter.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -435,8 +436,8 @@ void SearchInvoicesPage::Grid::viewEnrolmentClicked(qv::Link*)
 
 void SearchInvoicesPage::Grid::viewStudentClicked(qv::Link*)
 {
-    if (SearchInvoicesItem* item = selectedItem())
-        fees::startByName(*this, "ViewStudentPage", item->student);
+    SearchInvoicesItem* item = selectedItem();
+    shared::openStudent(*this, item != nullptr ? item->student : 0);
 }
 
 void SearchInvoicesPage::Grid::receivePaymentClicked(qv::Link*)

@@ -15,6 +15,7 @@
 #include "../source/FeesExports.h"
 #include "Application/PageFactories.h"
 #include "DialectText.h"
+#include "FailureText.h"
 #include "Fees/DueToInvoicePage.h"
 #include "Fees/SearchInvoicesPage.h"
 #include "FeesServerSupport.h"
@@ -398,6 +399,28 @@ TEST_P(SearchInvoicesServer, TheRowOpensThePaymentOrTheEnrolmentByDue)
         opened,
         (std::vector<std::string>{"ViewEnrolmentPage 2", "EditEventPage.openReceivePayment 2 " + std::to_string(twice),
                                   "ViewStudentPage 1"}));
+}
+
+// "View {Student}" asks the right to view students at the click: withdrawn after the page was
+// drawn with the link live, the student's view is refused and nothing opens.
+TEST_P(SearchInvoicesServer, TheStudentsViewIsRefusedOnceTheRightIsWithdrawn)
+{
+    writeFixture();
+    SearchInvoicesPage& list = showPage();
+    com::Retained<adt::Set<unsigned int>> set;
+    set.adopt(new adt::Set<unsigned int>);
+    set->insert(unsigned(twice));
+    list.grid.selectSet(set, 0);
+    list.grid.focusGrid();
+    pump();
+    ASSERT_NE(nullptr, findLink("View Student")) << ::testing::PrintToString(menuLines());
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+              testing_support::failureText([&] { list.grid.viewStudentClicked(); }));
+    EXPECT_EQ(opened, std::vector<std::string>());
 }
 
 // The subject column by its tick, kept for the next visit; the number column by the policy.

@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/BuiltinReports.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Audit/Audit.h"
 #include "Audit/AuditCertificateAndNotCompleted.h"
@@ -303,6 +304,8 @@ void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid
 
 void HomePage::openStudent(qv::Link*)
 {
+    // "Go" is greyed without the right; a page drawn before it went still has the search.
+    refuseUnlessAllowed(home::entryRight("student", home::Rights::View), "View", "Student");
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();

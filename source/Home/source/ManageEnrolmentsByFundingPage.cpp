@@ -7,6 +7,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -370,14 +371,8 @@ bool ManageEnrolmentsByFundingPage::EnrolmentGrid::rowObject(com::Object*& out)
 void ManageEnrolmentsByFundingPage::EnrolmentGrid::viewStudent(qv::Link*)
 {
     com::Object* object = nullptr;
-    if (!selectedObject(object))
-        return;
-    auto* student = dynamic_cast<var::Identity*>(object);
-    if (student == nullptr || student->identity() == 0)
-        return;
-    PageArguments arguments;
-    arguments.number = student->identity();
-    startPage(PageFactories::makePage("ViewStudentPage", arguments));
+    auto* student = selectedObject(object) ? dynamic_cast<var::Identity*>(object) : nullptr;
+    shared::openStudent(*this, student != nullptr ? student->identity() : 0);
 }
 
 // ---- The page -------------------------------------------------------------------------------

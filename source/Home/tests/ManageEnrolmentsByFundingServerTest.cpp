@@ -16,6 +16,7 @@
 #include "Application/Policy.h"
 #include "ApplicationTestSupport.h"
 #include "EnrolmentWorld.h"
+#include "FailureText.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "HomeTestSupport.h"
 #include "RawCatalogue.h"
@@ -486,7 +487,8 @@ TEST_P(EnrolmentsByFundingTest, TicksAreStoredAtOnceAndColumnsFollow)
 
 // The grid's links open their pages through the page factories: the enrolment of the row, and the
 // student of the row (the row's object). Each link follows its own right: a user who may edit
-// enrolments but not add them has the add link greyed.
+// enrolments but not add them has the add link greyed, and the student's view asks its right at
+// the click.
 TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
 {
     hometest::deny(*application, {{"Entry", "enrolment", "a"}});
@@ -515,6 +517,13 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
         page->becomeFore();
         pump();
     }
+    // The right to view students withdrawn with the menu drawn: its link still clicks, and the
+    // click refuses the student's view.
+    hometest::deny(*application, {{"Entry", "enrolment", "a"}, {"Entry", "student", "v"}});
+    qv::Link* viewStudent = shelltest::findLink(gridMenu, "View Student");
+    ASSERT_NE(nullptr, viewStudent);
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+              testing_support::failureText([&] { viewStudent->click(); }));
     PageFactories::remove("ViewEnrolmentPage");
     PageFactories::remove("ViewStudentPage");
     EXPECT_EQ(std::vector<std::string>(

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Application/PageFactories.h"
+#include "Shared/StudentLink.h"
 #include "entries/Entry.h"
 #include "entries/GridEntry.h"
 #include "entries/ReferEntries.h"
@@ -40,15 +41,13 @@ inline void startByName(fabrication::EntryStart& start, const char* name, std::i
     start.startPageInProcess(PageFactories::makePage(name, arguments));
 }
 
-// The view page of the student of the grid's selected row (its row object, an identity); nothing
-// when no row or several rows are selected.
+// The view page of the student of the grid's selected row (its row object, an identity), refused
+// without the right to view students; nothing when no row or several rows are selected.
 inline void viewSelectedStudent(fabrication::GridEntry& grid)
 {
     com::Object* selected = nullptr;
-    if (!grid.selectedObject(selected))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(selected))
-        startByName(grid, "ViewStudentPage", student->identity());
+    auto* student = grid.selectedObject(selected) ? dynamic_cast<var::Identity*>(selected) : nullptr;
+    shared::openStudent(grid, student != nullptr ? student->identity() : 0);
 }
 
 }  // namespace modules

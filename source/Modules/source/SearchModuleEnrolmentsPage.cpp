@@ -247,14 +247,7 @@ void SearchModuleEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWrit
     writer.tick(com::String("Export {FundingType}"), exportFundingType);
 }
 
-void SearchModuleEnrolmentsPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
-{
-    com::Object* object = nullptr;
-    if (!maySeeStudents() || !selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        modules::startByName(*this, "ViewStudentPage", student->identity());
-}
+void SearchModuleEnrolmentsPage::EnrolmentGrid::viewStudentClicked(qv::Link*) { modules::viewSelectedStudent(*this); }
 
 void SearchModuleEnrolmentsPage::EnrolmentGrid::showEmployerChanged(qv::Tick*)
 {

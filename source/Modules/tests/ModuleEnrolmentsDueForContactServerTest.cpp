@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "Modules/ModuleEnrolmentsDueForContactPage.h"
 #include "ModulesTestSupport.h"
 #include "OutsideTool.h"
@@ -191,8 +192,8 @@ TEST_P(DueForContactServer, TheListAndItsFilters)
     EXPECT_EQ(listed().size(), 5u) << ::testing::PrintToString(grid());
 }
 
-// "View Module Enrolment" opens the row's enrolment and "View Student" its student; with no row
-// listed "View Student" opens nothing.
+// "View Module Enrolment" opens the row's enrolment and "View Student" its student, but not once
+// the right to view students is withdrawn; with no row listed "View Student" opens nothing.
 TEST_P(DueForContactServer, TheGridLinks)
 {
     fill();
@@ -216,6 +217,16 @@ TEST_P(DueForContactServer, TheGridLinks)
     EXPECT_EQ(pages.opened[1].name, "ViewStudentPage");
     EXPECT_EQ(std::to_string(pages.opened[1].number),
               single("select [student] from [Enrolment] where [_identity] = " + id(ableEnrolment)));
+    // The right to view students withdrawn with the menu drawn: the click refuses the student's
+    // view (the module enrolment lists share the handler).
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+              testing_support::failureText([&] { shelltest::findLink(menu, "View Student")->click(); }));
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
+    EXPECT_EQ(pages.opened.size(), 2u);
 
     const int nobody = insert(schema::table::Employer, {{"name", "'Nobody'"}});
     ASSERT_TRUE(due.search.employer.loadReferred(nobody));

@@ -295,18 +295,21 @@ void ExistingPersonPage::viewPerson(qv::Link*)
 void ExistingPersonPage::viewStudent(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_student).view, "View", "Student");
     openView("ViewStudentPage", person ? person->student : 0, person);
 }
 
 void ExistingPersonPage::viewTrainer(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_trainer).view, "View", "Trainer");
     openView("ViewTrainerPage", person ? person->trainer : 0, person);
 }
 
 void ExistingPersonPage::viewUser(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_user).view, "View", "User");
     openView("ViewUserPage", person ? person->user : 0, person);
 }
 
@@ -339,6 +342,7 @@ void ExistingPersonPage::viewContacts(qv::Link* link)
 
 void ExistingPersonPage::contactChosen(int contact, com::Object* object)
 {
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Contact");
     openView("ViewContactPage", contact, dynamic_cast<ExistingPerson*>(object));
 }
 

@@ -352,13 +352,30 @@ void ViewPersonBasePage::writeContactRoles(fabrication::FormWriter& writer, cons
     }
 }
 
-void ViewPersonBasePage::contactClicked(qv::Link* link)
+void ViewPersonBasePage::studentClicked(qv::Link*)
 {
-    openRoleView("ViewContactPage", fabrication::linkNumber(link));
+    openRoleView("ViewStudentPage", studentIdentity, schema::item::Entry_student, "Student");
 }
 
-void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row)
+void ViewPersonBasePage::trainerClicked(qv::Link*)
 {
+    openRoleView("ViewTrainerPage", trainerIdentity, schema::item::Entry_trainer, "Trainer");
+}
+
+void ViewPersonBasePage::userClicked(qv::Link*)
+{
+    openRoleView("ViewUserPage", userIdentity, schema::item::Entry_user, "User");
+}
+
+void ViewPersonBasePage::contactClicked(qv::Link* link)
+{
+    openRoleView("ViewContactPage", fabrication::linkNumber(link), schema::item::Entry_employer, "Contact");
+}
+
+void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row, framework::ModelOfChoiceItem* entry,
+                                      const char* what)
+{
+    refuseUnlessAllowed(entryPermission(entry).view, "View", what);
     if (row == 0)
         return;
     PageArguments arguments;

@@ -329,6 +329,9 @@ void ViewStudentPage::writeBody(fabrication::SectWriter& section)
         pushPage(enrolment);
         return;
     }
+    // Every way here asks the right at its click, but a page made before the right went (a step
+    // not shown yet, a view built again) still shows no student without it.
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "Student");
 
     StudentQuery query;
     query.load(shownIdentity());

@@ -22,6 +22,7 @@
 #include "ExportTestSupport.h"
 #include "People/MoodleExport.h"
 #include "People/PeoplePages.h"
+#include "People/PersonPages.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "People/ViewStudentPage.h"
 #include "StudentViewSupport.h"
@@ -280,6 +281,45 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
     showView(student);
     menus = menuLines();
     EXPECT_TRUE(holdsLine(menus, "Refresher Letters")) << joined(menus);
+}
+
+// Without the right to view students the view shows nothing of the student, however it was
+// made: one made while the right was there and shown after it went, or drawn again after it went,
+// fails its build on "View Student"; a person's "Other roles" link to the student, drawn live,
+// asks the right at its click.
+TEST_P(StudentViewServer, WithoutTheRightTheViewShowsNoStudent)
+{
+    const int student = storedStudent("Smith", "John", "S1");
+    const std::vector<std::string> refused = {"Error", "Access Denied", " - Access denied to: View Student"};
+    auto withdraw = [&] {
+        PermissionTables::Rows rows;
+        rows.entry.push_back(
+            {schema::item::Entry_student, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    };
+    auto allow = [&] { application->permissions().resolve({1}, PermissionTables::schemaItems(), {}); };
+
+    com::Retained<ViewStudentPage> made = ViewStudentPage::create(var::Identity::create(student), nullptr);
+    withdraw();
+    showView(made.get());
+    EXPECT_EQ(refused, document());
+    EXPECT_FALSE(holdsText(menuLines(), "Edit Student")) << joined(menuLines());
+
+    allow();
+    ViewStudentPage& drawn = showView(student);
+    EXPECT_TRUE(holdsText(document(), "Smith, John")) << joined(document());
+    withdraw();
+    drawn.refresh();
+    pump();
+    EXPECT_EQ(refused, document());
+
+    allow();
+    show(ViewPersonPage::create(var::Identity::create(personOf(student)), nullptr));
+    com::Retained<qv::Link> role = findLink("Smith, John");
+    ASSERT_NE(nullptr, role.get()) << joined(document());
+    withdraw();
+    EXPECT_THROW(role->action().call(role.get()), e::AccessDenied);
+    EXPECT_EQ(nullptr, dynamic_cast<ViewStudentPage*>(fore()));
 }
 
 TEST_P(StudentViewServer, TheViewWithBothGridsAgainstItsImage)

@@ -13,6 +13,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "FailureText.h"
 #include "LookupsTestSupport.h"
 #include "PreEnrolments/PreEventPages.h"
 #include "PreEnrolments/TaskPages.h"

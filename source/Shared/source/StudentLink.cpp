@@ -1,6 +1,7 @@
 #include "Shared/StudentLink.h"
 
 #include "Application/LinkRights.h"
+#include "Application/PageFactories.h"
 #include "definition/schemaHandles.h"
 #include "entries/SimpleGridEntry.h"
 #include "values/varVariable.h"
@@ -20,6 +21,16 @@ var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
         return nullptr;
     auto* student = dynamic_cast<var::Identity*>(object);
     return student != nullptr && student->identity() != 0 ? student : nullptr;
+}
+
+void openStudent(fabrication::EntryStart& start, std::int32_t student)
+{
+    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    if (student == 0)
+        return;
+    PageArguments arguments;
+    arguments.number = student;
+    start.startPageInProcess(PageFactories::makePage("ViewStudentPage", arguments));
 }
 
 }  // namespace shared

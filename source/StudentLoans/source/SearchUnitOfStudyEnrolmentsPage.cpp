@@ -3,6 +3,7 @@
 #include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/UnitOfStudyOpeners.h"
+#include "Shared/StudentLink.h"
 #include "StudentLoans/UnitOfStudyPages.h"
 #include "StudentLoansSchema.h"
 #include "UnitOfStudyEnrolmentColumns.h"
@@ -78,10 +79,8 @@ void SearchUnitOfStudyEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::Men
 void SearchUnitOfStudyEnrolmentsPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
 {
     com::Object* object = nullptr;
-    if (entryPermission(CHOICE(Entry, student)).view != 0 || !selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        searchunits::startByName(*this, "ViewStudentPage", student->identity());
+    auto* student = selectedObject(object) ? dynamic_cast<var::Identity*>(object) : nullptr;
+    shared::openStudent(*this, student != nullptr ? student->identity() : 0);
 }
 
 // ---- Making the page ----------------------------------------------------------------------------

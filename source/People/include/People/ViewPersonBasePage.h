@@ -35,6 +35,10 @@ class FormWriter;
 class MenuWriter;
 }  // namespace fabrication
 
+namespace framework {
+class ModelOfChoiceItem;
+}
+
 namespace odbc {
 class Command;
 }
@@ -191,11 +195,13 @@ public:
 
 private:
     void writeOtherRolesHeading(fabrication::FormWriter& writer);
-    // Pushes the view of that name for the row, with this page's context.
-    void openRoleView(const char* name, std::int32_t row);
-    void studentClicked(qv::Link*) { openRoleView("ViewStudentPage", studentIdentity); }
-    void trainerClicked(qv::Link*) { openRoleView("ViewTrainerPage", trainerIdentity); }
-    void userClicked(qv::Link*) { openRoleView("ViewUserPage", userIdentity); }
+    // Pushes the view of that name for the row, with this page's context; refused first
+    // (e::AccessDenied "View <what>") without the right to view the entry that greys the role's
+    // link, since a link drawn before the right went can still be clicked.
+    void openRoleView(const char* name, std::int32_t row, framework::ModelOfChoiceItem* entry, const char* what);
+    void studentClicked(qv::Link*);
+    void trainerClicked(qv::Link*);
+    void userClicked(qv::Link*);
     void contactClicked(qv::Link* link);
     void mergeStudentClicked(qv::Link*) { startMerge(MergeStudent); }
     void mergeTrainerClicked(qv::Link*) { startMerge(MergeTrainer); }

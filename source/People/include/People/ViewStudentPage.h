@@ -10,7 +10,10 @@
 // pre-enrolment pages and sequences, the refresher letters) are opened by name through
 // PageFactories, with the student's or the row's identity as the number.
 //
-// Opened with a page context the page offers only "View {StudentAvetmiss}" and its grids only View.
+// Without the right to view students the page shows nothing of the student: its build fails with
+// e::AccessDenied ("View Student"), however it was opened, after a pending enrolment's view is
+// pushed. Opened with a page context the page offers only "View {StudentAvetmiss}" and its grids
+// only View.
 // A page made to show a new enrolment first pushes that enrolment's view on its first build and
 // is itself shown when the user comes back. The page owns its grids, retains its identities and
 // contexts, and rebuilds everything it shows on every build. GUI thread only.

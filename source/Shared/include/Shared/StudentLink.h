@@ -1,13 +1,16 @@
 // "View {Student}" on a grid whose row object is its row's student (a var::Identity, 0 for none):
-// the grids of enrolments and pre-enrolments that the searches and the analyses list. GUI thread
-// only.
+// the grids of enrolments and pre-enrolments that the searches and the analyses list; and the one
+// way a page of any area opens a student's view by its name. GUI thread only.
 #pragma once
+
+#include <cstdint>
 
 #include "entries/MenuWriter.h"
 
 namespace fabrication {
+class EntryStart;
 class SimpleGridEntry;
-}
+}  // namespace fabrication
 namespace qv {
 class Link;
 }
@@ -34,5 +37,10 @@ void writeStudentLink(fabrication::MenuWriter& writer, Grid& grid, void (Grid::*
 // Student") without the right to view students, which a greyed link does not keep from being
 // reached; null without one selected row or when the row has no student.
 var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid);
+
+// The student's view ("ViewStudentPage", by name) for the student's row in a new page process from
+// the starter: e::AccessDenied ("View Student") first without the right to view students, since a
+// link drawn while the user had it can still be clicked; nothing for no student (0).
+void openStudent(fabrication::EntryStart& start, std::int32_t student);
 
 }  // namespace shared
