@@ -440,8 +440,11 @@ void ViewEnrolmentPage::deleteEnrolment(qv::Link*)
     pushPageThenPreviousStep(PageFactories::makePage("DeleteEnrolmentPage", arguments));
 }
 
+// The summary's links to the rows it names are greyed by the right to view each; the click asks
+// again, since a link drawn before the right went can still be clicked.
 void ViewEnrolmentPage::viewStudent(qv::Link*)
 {
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_student).view, "View", "Student");
     if (common.student == 0)
         return;
     PageArguments arguments;
@@ -449,7 +452,11 @@ void ViewEnrolmentPage::viewStudent(qv::Link*)
     pushPage(PageFactories::makePage("ViewStudentPage", arguments));
 }
 
-void ViewEnrolmentPage::viewCourse(qv::Link*) { startNamed("ViewCoursePage", common.course); }
+void ViewEnrolmentPage::viewCourse(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    startNamed("ViewCoursePage", common.course);
+}
 
 void ViewEnrolmentPage::viewRecommenceEnrolment(qv::Link*)
 {
@@ -463,23 +470,41 @@ void ViewEnrolmentPage::viewSupersedeEnrolment(qv::Link*)
         push(*this, var::Identity::create(common.supersede), nullptr);
 }
 
-void ViewEnrolmentPage::viewBasedOnCourse(qv::Link*) { startNamed("ViewCoursePage", common.basedOnCourse); }
+void ViewEnrolmentPage::viewBasedOnCourse(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    startNamed("ViewCoursePage", common.basedOnCourse);
+}
 
-void ViewEnrolmentPage::viewArchiveBox(qv::Link*) { startNamed("ViewArchiveBoxPage", common.archiveBox); }
+void ViewEnrolmentPage::viewArchiveBox(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_archiveBox).view, "View", "ArchiveBox");
+    startNamed("ViewArchiveBoxPage", common.archiveBox);
+}
 
 void ViewEnrolmentPage::viewApprenticeshipCentre(qv::Link* sender)
 {
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_apprenticeshipCentre).view, "View", "ApprenticeshipCentre");
     auto* centre = dynamic_cast<var::Identity*>(sender != nullptr ? sender->parameterObject() : nullptr);
     if (centre != nullptr)
         startNamed("ViewApprenticeshipCentrePage", centre->identity());
 }
 
-void ViewEnrolmentPage::viewEmployer(qv::Link*) { startNamed("ViewEmployerPage", common.employer); }
+void ViewEnrolmentPage::viewEmployer(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Employer");
+    startNamed("ViewEmployerPage", common.employer);
+}
 
-void ViewEnrolmentPage::viewEmployerGroup(qv::Link*) { startNamed("ViewEmployerGroupPage", common.employerGroup); }
+void ViewEnrolmentPage::viewEmployerGroup(qv::Link*)
+{
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "EmployerGroup");
+    startNamed("ViewEmployerGroupPage", common.employerGroup);
+}
 
 void ViewEnrolmentPage::viewSchool(qv::Link*)
 {
+    refuseUnlessAllowed(entryPermission(schema::item::Entry_school).view, "View", "School");
     if (common.school == 0)
         return;
     PageArguments arguments;

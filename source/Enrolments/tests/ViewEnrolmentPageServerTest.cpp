@@ -477,7 +477,7 @@ TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
 
 // Each link of the summary and the action menu opens its page: by name for the other modules'
 // pages, the editor, the course picker of "Change", the view of the recommenced enrolment, and the
-// detail tab for "History".
+// detail tab for "History"; each link to a row asks the right to view it again at its click.
 TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
 {
     policy(R"({"enrolmentBasedOn":true})");
@@ -548,6 +548,28 @@ TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
     history->action().call(history);
     pump();
     EXPECT_EQ(shown.detailTab, shown.currentTab());
+    // A row's right to view withdrawn with its link drawn live: the click asks it again and opens
+    // nothing.
+    struct Withdrawn {
+        const char* link;
+        framework::ModelOfChoiceItem* entry;
+    } const withdrawn[] = {
+        {"Citizen, Jane", schema::item::Entry_student},      {"Diploma part", schema::item::Entry_course},
+        {"Diploma of Business", schema::item::Entry_course}, {"Shelf 7", schema::item::Entry_archiveBox},
+        {"Acme Pty Ltd", schema::item::Entry_employer},      {"Acme Group", schema::item::Entry_employer},
+        {"High School", schema::item::Entry_school},
+    };
+    for (const Withdrawn& each : withdrawn) {
+        com::Retained<qv::Link> link = findLink(each.link);
+        ASSERT_NE(nullptr, link.get()) << each.link;
+        PermissionTables::Rows rows;
+        rows.entry.push_back({each.entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+        asked.clear();
+        EXPECT_THROW(link->action().call(link.get()), e::AccessDenied) << each.link;
+        EXPECT_EQ(std::vector<std::string>(), asked) << each.link;
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
+    }
     for (const char* name : names)
         PageFactories::remove(name);
 }
