@@ -193,6 +193,7 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
             home::LinkTarget* target = home::LinkTarget::create("ManageUsersPage", 0);
             target->caption = com::String("Enforce logins using Vanto users");
+            target->rights = home::edit("user");
             link->setParameterObject(target);
             link->action().bind(this, &HomePage::follow);
         }
@@ -244,9 +245,8 @@ void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWrit
     if (!home::holds(parchment.shown))
         return;
     const home::Rights view = home::eventView(parchment.eventType);
-    const int rights = home::rightsValue(view);
     auto write = [&](const com::String& caption, const char* target, const char* title = nullptr) {
-        links.writeTargetLink(caption, rights, target, kind, nullptr, whyGreyed(view, target), title);
+        links.writeTargetLink(caption, view, target, kind, nullptr, whyGreyed(view, target), title);
     };
     writer.openParagraph();
     write(com::String::formatted("{%s} Register", parchment.table),
@@ -271,17 +271,16 @@ void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWrit
 {
     constexpr const char* Target = "AnalyseMonthlyTrainerReportPage";
     const home::Rights view = home::view("trainer");
-    const int rights = home::rightsValue(view);
     const com::String why = whyGreyed(view, Target);
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
     const char* const title = "Monthly {Trainer} Report";
     writer.writeCText("Monthly {Trainer} Report - ");
-    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why, title);
+    links.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
     writer.writeCText(" - ");
     month.addMonths(1);
-    links.writeTargetLink(com::String(month.monthName()), rights, Target, month.dayNumber(), nullptr, why, title);
+    links.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)

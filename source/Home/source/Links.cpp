@@ -7,6 +7,7 @@
 #include "Application/Application.h"
 #include "Application/Installation.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
 #include "schema/Framework.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
@@ -207,13 +208,14 @@ void LinkWriter::writeLink(const Link& link)
         caption = table->title();
     const int rights = rightsValue(link.rights);
     qv::Link* written =
-        writeTargetLink(caption, rights, link.target, number, link.fileFilter, whyGreyed(link), link.title);
+        writeTargetLink(caption, link.rights, link.target, number, link.fileFilter, whyGreyed(link), link.title);
     if (written != nullptr && link.fileTitle != nullptr)
         if (auto* carried = dynamic_cast<LinkTarget*>(written->parameterObject()))
             carried->fileTitle = link.fileTitle;
     if (written != nullptr && link.argument == Argument::PerMonth) {
         LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
         carried->caption = framework::localize(link.title != nullptr ? com::String(link.title) : caption);
+        carried->rights = link.rights;
         written->setParameterObject(carried);
     }
     if (written != nullptr && link.enabledBy >= 0 && rights == 0)
@@ -222,9 +224,10 @@ void LinkWriter::writeLink(const Link& link)
         _writer.writeCText(link.after);
 }
 
-qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
+qv::Link* LinkWriter::writeTargetLink(const com::String& caption, const Rights& right, const char* target, int number,
                                       const char* fileFilter, const com::String& whyGreyed, const char* title)
 {
+    const int rights = rightsValue(right);
     // Closed, so that the connecting text follows without a gap. A denied link that can say why
     // says it as its tip.
     if (rights != 0 && !whyGreyed.isEmpty()) {
@@ -239,6 +242,7 @@ qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, co
         link->setTip(framework::localize(whyGreyed));
     LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
     carried->caption = framework::localize(title != nullptr ? com::String(title) : caption);
+    carried->rights = right;
     link->setParameterObject(carried);
     link->action() = _action;
     return link;
@@ -254,6 +258,11 @@ void follow(qv::Page* page, qv::Link* link)
     auto* carried = dynamic_cast<LinkTarget*>(link != nullptr ? link->parameterObject() : nullptr);
     if (carried == nullptr || carried->target == nullptr)
         return;
+    if (rightsValue(carried->rights) != 0) {
+        e::AccessDenied refused(carried->caption);
+        refused.addText(framework::localize(deniedRight(carried->rights)));
+        throw refused;
+    }
     PageArguments arguments;
     arguments.number = carried->perMonth ? carried->number >> 8 : carried->number;
     arguments.caption = carried->caption.text() ? carried->caption.text() : "";

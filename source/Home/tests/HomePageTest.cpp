@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "FailureText.h"
 #include "Home/Links.h"
 #include "HomeTestSupport.h"
 #include "LocalizedCaption.h"
@@ -193,6 +194,32 @@ TEST_F(HomePages, DeniedRightsGreyCaptionsAndNeverHideThem)
     for (const char* caption : {"Add {a PreEnrolment}", "Go", "Bulk"})
         EXPECT_EQ(Shown::Denied, hometest::shownAs(denied, localized(caption))) << caption;
     EXPECT_EQ(Shown::Live, hometest::shownAs(denied, localized("Search {PreEnrolment|s}")));
+}
+
+// A link drawn live asks its right again when it is followed: withdrawn after the page was drawn,
+// the link refuses in its own name and the right the roles do not give, and opens nothing; the
+// links the page writes itself (the student search's "Go", a register, a month) do the same.
+TEST_F(HomePages, ALinkDrawnLiveAsksItsRightAgainWhenFollowed)
+{
+    HomePage* page = show(HomePage::create());
+    const std::pair<const char*, std::string> cases[] = {
+        {"Add {a Enrolment}", "Add an Enrolment\nYour Roles do not give the right to add Enrolments."},
+        {"Certificate Register", "Certificate Register\nYour Roles do not give the right to view Certificate events."},
+        {"Go", "View Student"},
+    };
+    std::vector<com::Retained<qv::Link>> drawn;
+    for (const auto& [caption, refusal] : cases) {
+        drawn.emplace_back(shelltest::findLink(page->findWindow()->document(), localized(caption).c_str()));
+        ASSERT_NE(nullptr, drawn.back().get()) << caption;
+    }
+    deny({{"Entry", "enrolment", "a"}, {"EventType", "certificate", "v"}, {"Entry", "student", "v"}});
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        EXPECT_EQ("Access Denied\n - Access denied to: " + cases[at].second,
+                  testing_support::failureText([&] { drawn[at]->click(); }))
+            << cases[at].first;
+        pump();
+        EXPECT_EQ("", childTitle(page)) << cases[at].first;
+    }
 }
 
 // A denied link says which right it lacks, also the registers and months the page writes itself.

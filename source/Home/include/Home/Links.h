@@ -164,6 +164,9 @@ public:
     // The title of the page as the link promises it (its caption, or the row's own title where the
     // caption is a part of a line), which a page not built yet takes.
     com::String caption;
+    // The right the link was written live by, asked again as it is followed: a page drawn before
+    // the right went still shows the link live.
+    Rights rights;
 };
 
 // Writes the sections of a page. Live links run the page's follow action, which opens what the
@@ -180,7 +183,7 @@ public:
     // A link with a caption of its own, on the writer's current line; the live one carries the
     // target and number and is answered.
     // A link greyed with a reason carries it as its tip; denied, it is a greyed caption.
-    qv::Link* writeTargetLink(const com::String& caption, int rights, const char* target, int number,
+    qv::Link* writeTargetLink(const com::String& caption, const Rights& rights, const char* target, int number,
                               const char* fileFilter = nullptr, const com::String& whyGreyed = com::String(),
                               const char* title = nullptr);
 
@@ -190,7 +193,8 @@ private:
 };
 
 // Opens what the link carries as a new child process of the page; nothing for a link without,
-// nor when the user cancels the file dialog of an import.
+// nor when the user cancels the file dialog of an import. Refused (e::AccessDenied naming the
+// link, with the right the user's roles do not give) when the link's right is denied now.
 void follow(qv::Page* page, qv::Link* link);
 // The target as the single step (or the steps) of a new child process of the page.
 void open(qv::Page* page, const char* target, const PageArguments& arguments = PageArguments());
