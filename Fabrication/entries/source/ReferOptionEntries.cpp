@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "query/ApplicationDatabase.h"
 #include "records/ChoiceValues.h"
 #include "records/Numbering.h"
@@ -264,22 +265,18 @@ void ReferEntryWithChoice::prepare(bool adding)
                                                      atomText(table->name()), column);
             odbc::Integer identity;
             odbc::Integer number;
+            // Made after the buffers, so that it unbinds them before they go.
+            odbc::CommandResetting resetting(*command);
             std::uint16_t at = 0;
             command->bindInteger(nextNumber(at), identity);
             command->bindInteger(nextNumber(at), number);
             command->execute(sql);
-            try {
-                while (command->fetch()) {
-                    framework::ModelOfChoiceItem* item = nullptr;
-                    if (!_choice.choice()->findItemByIdentity(item, number.value()) || item == nullptr)
-                        throw e::Assertion("choice->findItemByIdentity(item, value.asIdentity())", __FILE__, __LINE__);
-                    options().addItem(identity.value(), item->title());
-                }
-            } catch (...) {
-                command->reset();
-                throw;
+            while (command->fetch()) {
+                framework::ModelOfChoiceItem* item = nullptr;
+                if (!_choice.choice()->findItemByIdentity(item, number.value()) || item == nullptr)
+                    throw e::Assertion("choice->findItemByIdentity(item, value.asIdentity())", __FILE__, __LINE__);
+                options().addItem(identity.value(), item->title());
             }
-            command->reset();
         }
     }
     selectReference();

@@ -1542,7 +1542,7 @@ void Record::moveInSequence(odbc::Transaction& transaction, SequenceValue& value
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
     command.execute(select.text());
     if (!command.fetch()) {
-        command.reset();
+        command.resetQuietly();
         throw e::RecordNotFound();
     }
     std::uint16_t column = 0;
@@ -1562,7 +1562,7 @@ void Record::moveInSequence(odbc::Transaction& transaction, SequenceValue& value
     command.execute(com::String::formatted("select [%s], [_ordinal] from [%s] where [_identity] = ?%s", sequence, name,
                                            command.dbmsKind() == odbc::MySql ? " for update" : ""));
     if (!command.fetch()) {
-        command.reset();
+        command.resetQuietly();
         throw e::RecordNotFound();
     }
     command.getInteger(1, current);

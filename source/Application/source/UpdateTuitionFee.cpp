@@ -250,7 +250,8 @@ void UpdateTuitionFee::renameEvents(com::Progress* progress)
                 _alter->resetParameters();
                 transaction.commit();
             } catch (com::Exception& failure) {
-                _alter->resetParameters();
+                // Quietly: a second failure must not take the place of this one.
+                _alter->resetParametersQuietly();
                 failure.add("Could not change subject");
                 failure.add(" - Identity: %d", identity);
                 failure.add(" - From: %s", before.c_str());

@@ -16,6 +16,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "records/Query.h"
 #include "records/SequenceValue.h"
 #include "schema/Localize.h"
@@ -1315,33 +1316,27 @@ void EditCourseTemplatePage::loadNominalHours()
     odbc::Integer reportTo(_template.reportTo.isNull() ? 0 : _template.reportTo.identity());
     for (size_t first = 0; first < modules.size(); first += NominalHoursBatch) {
         const size_t count = std::min(modules.size() - first, size_t(NominalHoursBatch));
-        // The bound parameters stay where they are while the select runs.
+        // The bound parameters stay where they are while the select runs; the guard, made after
+        // them, unbinds them before they go.
         std::deque<odbc::Integer> identities;
+        odbc::CommandResetting resetting(command);
         std::uint16_t parameter = 0;
         command.bindIntegerParameter(++parameter, fabrication::InputParameter, reportTo);
         for (size_t each = 0; each < count; ++each) {
             identities.emplace_back(modules[first + each]);
             command.bindIntegerParameter(++parameter, fabrication::InputParameter, identities.back());
         }
-        try {
-            command.execute(nominalHoursQuery(int(count)));
-            while (command.fetch()) {
-                odbc::Integer module, own, variation;
-                command.getInteger(1, module);
-                command.getInteger(2, own);
-                command.getInteger(3, variation);
-                const odbc::Integer& hours = variation.isNull() ? own : variation;
-                for (ModuleEntry* row : rows)
-                    if (!module.isNull() && row->child().module.identity() == module.value())
-                        row->nominalHours = hours.isNull() ? 0 : hours.value();
-            }
-        } catch (...) {
-            command.reset();
-            command.resetParameters();
-            throw;
+        command.execute(nominalHoursQuery(int(count)));
+        while (command.fetch()) {
+            odbc::Integer module, own, variation;
+            command.getInteger(1, module);
+            command.getInteger(2, own);
+            command.getInteger(3, variation);
+            const odbc::Integer& hours = variation.isNull() ? own : variation;
+            for (ModuleEntry* row : rows)
+                if (!module.isNull() && row->child().module.identity() == module.value())
+                    row->nominalHours = hours.isNull() ? 0 : hours.value();
         }
-        command.reset();
-        command.resetParameters();
     }
 }
 

@@ -206,7 +206,7 @@ int32_t ImportBaseThread::countRows(odbc::Command* command, const char* sql, con
     command->execute(com::String(sql));
     command->bindInteger(1, count);
     if (!command->fetch()) {
-        command->reset();
+        command->resetQuietly();
         throw e::Failure(com::String::formatted("The %s answered no count for %s", source, table).cString());
     }
     command->reset();
