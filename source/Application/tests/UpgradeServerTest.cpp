@@ -1478,8 +1478,9 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
                   "Jo" + separator + "\n",
               other("select " + quoted("head") + ", " + quoted("surname") + ", " + quoted("givenName") + ", " +
                     quoted("middleNames") + " from " + quoted("PersonNames") + " order by " + quoted("head")));
-    EXPECT_EQ(student + separator + "001\n" + student + separator + "012\n" + student + separator + "s00\n",
-              other("select " + quoted("student") + ", " + quoted("trigram") + " from " +
+    EXPECT_EQ(student + separator + "001" + separator + "1\n" + student + separator + "012" + separator + "1\n" +
+                  student + separator + "s00" + separator + "1\n",
+              other("select " + quoted("student") + ", " + quoted("trigram") + ", " + quoted("_ordinal") + " from " +
                     quoted("StudentIdentifierTrigrams") + " order by " + quoted("trigram")));
 }
 

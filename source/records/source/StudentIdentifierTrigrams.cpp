@@ -49,13 +49,14 @@ void StudentIdentifierTrigrams::store(odbc::Transaction& transaction, std::int32
         identifier.isNull() ? std::vector<com::String>() : fabrication::trigramsOf(identifier);
     if (trigrams.empty())
         return;
+    // A new row's version is 1, as every record's.
     com::String sql = com::String::formatted("insert into [%s] ([_ordinal], [%s], [trigram]) values ",
                                              TrigramsOfStudentIdentifiers.trigrams, TrigramsOfStudentIdentifiers.owner);
     // The trigrams come from the identifier a person typed: bound, never written into the text.
     std::vector<std::unique_ptr<odbc::CharN>> bound;
     std::uint16_t parameter = 0;
     for (const com::String& trigram : trigrams) {
-        sql.appendFormat("%s(0, %d, ?)", bound.empty() ? "" : ", ", int(student));
+        sql.appendFormat("%s(1, %d, ?)", bound.empty() ? "" : ", ", int(student));
         bound.push_back(std::make_unique<odbc::CharN>(trigram.length() + 1));
         bound.back()->setString(trigram);
         command.bindCharParameter(fabrication::nextNumber(parameter), fabrication::InputParameter, *bound.back());
@@ -74,7 +75,7 @@ com::String StudentIdentifierTrigrams::fillEvery()
     if (starts.isEmpty())
         return starts;
     return com::String::formatted(
-        "insert into [%s] ([_ordinal], [%s], [trigram]) select distinct 0, [Student].[_identity], "
+        "insert into [%s] ([_ordinal], [%s], [trigram]) select distinct 1, [Student].[_identity], "
         "lower(substring([Student].[identifier], [_starts].[start], %d)) from [Student] inner join (%s) [_starts] on "
         "[_starts].[start] + %d <= char_length([Student].[identifier])",
         TrigramsOfStudentIdentifiers.trigrams, TrigramsOfStudentIdentifiers.owner, fabrication::TrigramLength,

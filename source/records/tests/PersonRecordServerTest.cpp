@@ -701,8 +701,9 @@ TEST_P(PersonServer, TheFirstPageOfASearchHoldsThePlainConditionsRowsInItsOrder)
     });
 }
 
-// A student's identifier trigrams follow its identifier: written with a new student, written again
-// when the identifier changes, and left alone by a save that keeps it.
+// A student's identifier trigrams follow its identifier: written with a new student (each row at
+// row version 1), written again when the identifier changes, and left alone by a save that keeps
+// it.
 TEST_P(PersonServer, AStudentsIdentifierTrigramsFollowItsIdentifier)
 {
     reported([&] {
@@ -724,6 +725,10 @@ TEST_P(PersonServer, AStudentsIdentifierTrigramsFollowItsIdentifier)
             expected.insert(trigram.cString());
         EXPECT_EQ(expected, trigrams(student.identity()));
         EXPECT_EQ(1u, expected.count("ab" + number.substr(2, 1)));
+        // Each row starts at row version 1, as every row does.
+        EXPECT_EQ(std::vector<std::vector<std::string>>{{"1"}},
+                  rows(clientSql("select distinct [_ordinal] from [StudentIdentifierTrigrams] where [student] = " +
+                                 std::to_string(student.identity()))));
 
         StudentAlter read;
         read.loadUsing(database->queryCommand(), student.identity());
