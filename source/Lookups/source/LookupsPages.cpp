@@ -196,11 +196,8 @@ void registerLookupsPages()
 
     PageFactories::addPage("ManageHearAboutUssPage",
                            [](const PageArguments&) { return ManageHearAboutUssPage::create(); });
-    // The asking entry's answer is the holder; the page asserts one.
-    PageFactories::addPage("SelectHearAboutUsPage", [](const PageArguments& given) {
-        return SelectHearAboutUsPage::create(dynamic_cast<var::Identity*>(given.object),
-                                             com::String(given.text.c_str()));
-    });
+    // No page asks for the sources' picker by name: the enrolment survey chooses its source from an
+    // option list.
     PageFactories::addPage("ViewHearAboutUsPage",
                            [](const PageArguments& given) { return ViewHearAboutUsPage::create(rowHolder(given)); });
     PageFactories::addPage("EditHearAboutUsPage",

@@ -28,7 +28,7 @@ protected:
 };
 
 // The list's columns, the picker, the view and the delete as the family writes them for the sources,
-// with no archived tick anywhere; the pages by their registered names.
+// with no archived tick anywhere; the pages by their registered names, the picker under none.
 TEST_P(HearAboutUsPagesServer, ThePagesShowNameAndPleaseSpecifyWithoutArchiving)
 {
     const int radio = source("Radio", true);
@@ -49,12 +49,7 @@ TEST_P(HearAboutUsPagesServer, ThePagesShowNameAndPleaseSpecifyWithoutArchiving)
     leave(editor);
 
     registerLookupsPages();
-    PageArguments asked;
-    asked.object = holder;
-    asked.text = "adi";
-    auto* picker = dynamic_cast<SelectHearAboutUsPage*>(PageFactories::makePage("SelectHearAboutUsPage", asked));
-    ASSERT_NE(nullptr, picker);
-    SelectHearAboutUsPage& shownPicker = showPage(picker);
+    SelectHearAboutUsPage& shownPicker = showPage(SelectHearAboutUsPage::create(holder, com::String("adi")));
     EXPECT_EQ((std::vector<int>{radio}), listed(shownPicker.grid().query));
     EXPECT_EQ(radio, take(shownPicker, false, radio));
     EXPECT_EQ(radio, holder->identity());
@@ -63,6 +58,8 @@ TEST_P(HearAboutUsPagesServer, ThePagesShowNameAndPleaseSpecifyWithoutArchiving)
         SCOPED_TRACE(name);
         EXPECT_TRUE(PageFactories::has(name));
     }
+    // Nothing opens the picker by name.
+    EXPECT_FALSE(PageFactories::has("SelectHearAboutUsPage"));
 }
 
 // A second source of a name gets the duplicate page; deleting from the view returns to the page

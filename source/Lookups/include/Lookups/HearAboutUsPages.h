@@ -1,5 +1,6 @@
-// The hear-about-us sources' pages: the list searching by name, the picker that the enrolment survey
-// asks for, the view, the editor and the delete. They are the reference family of `RowFamily.h` over
+// The hear-about-us sources' pages: the list searching by name, the picker, the view, the editor and
+// the delete. The enrolment survey chooses its source from an option list, so no page opens the
+// picker, and it is not registered by name. They are the reference family of `RowFamily.h` over
 // the table `HearAboutUs` (`hearAboutUsFamily`). The sources have no entry item of their own: their
 // rights are the user's on the "apprenticeshipCentre" entry, on the list as on the picker, so that a
 // user kept from adding a source by the picker is kept from it by the list as well.
