@@ -10,6 +10,8 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
@@ -53,25 +55,57 @@ bool asksUserName()
     return source == nullptr || source->loginNameSource() == odbc::SignOn::Typed;
 }
 
-bool asksPassword()
+com::String passwordNeverGiven()
 {
     odbc::SignOn* source = currentSource();
-    return source == nullptr || source->hasLoginPassword();
+    if (source == nullptr || source->hasLoginPassword())
+        return com::String();
+    if (source->prompt() == odbc::SignOn::Nothing)
+        return com::String("This data source asks for nothing at sign-in (\"Prompt for:\" is \"Nothing\"), so no "
+                           "password could be given there.");
+    return com::String("The password this data source asks for at sign-in is the database server's own (\"Mode:\" "
+                       "is \"Server Authentication\"), so no Vanto password could be given there.");
 }
 
-void requireSignInPossible(bool firstOrSelf, const com::String& login, const com::String& hash)
+bool addsFirstUser()
 {
-    if (!firstOrSelf)
-        return;
+    if (Application::singleton()->loginIdentity() != 0)
+        return false;
+    com::AutoreleaseScope scope;
+    odbc::Command* command = Application::singleton()->queryCommand();
+    command->execute(com::String("select count(*) from [User]"));
+    odbc::Integer users;
+    if (command->fetch())
+        command->getInteger(1, users);
+    command->reset();
+    return users.value() == 0;
+}
+
+com::String loginRefusal(bool firstOrSelf, const com::String& login)
+{
     const com::String& current = Application::singleton()->loginName();
-    if (!asksUserName() && !login.equals(current))
-        throw e::Failure(com::String::formatted(
-            "The login must be \"%s\": this data source does not ask for a user name. For logins of their own, "
-            "set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit Data Source on the "
-            "login page, then sign in again.",
-            current.text()));
-    if (!asksPassword() && !hash.equals(NoPasswordHash))
-        throw e::Failure(com::String("This data source does not ask for a password: untick \"Required?\"."));
+    if (!firstOrSelf || asksUserName() || login.equals(current))
+        return com::String();
+    return com::String::formatted(
+        "The login must be \"%s\": this data source does not ask for a user name. For logins of their own, set "
+        "\"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit Data Source on the login page, "
+        "then sign in again.",
+        current.text());
+}
+
+com::String passwordRefusal(bool firstOrSelf, bool hasPassword)
+{
+    const com::String never = passwordNeverGiven();
+    if (!firstOrSelf || !hasPassword || never.isEmpty())
+        return com::String();
+    // What would hand the typed password over: a prompt for it, or (where the server checks the
+    // one asked) the server's login kept in the data source.
+    const char* setting = currentSource()->prompt() == odbc::SignOn::Nothing
+        ? "\"Prompt for:\" to \"User name and password\""
+        : "\"Mode:\" to \"Shared Authentication\", with the server's login as its shared one,";
+    return com::String::formatted("%s Untick \"Required?\" to sign in without one or, for a password, set %s in Manage "
+                                  "Data Sources > Edit Data Source on the login page, then sign in again.",
+                                  never.text(), setting);
 }
 
 bool mayEditRoles() { return entryPermission(schema::item::Entry_role).edit == 0; }
@@ -104,6 +138,7 @@ SetPassword* SetPassword::forUser(std::int32_t identity)
     request->name = row.person.superRecord().name.surnameFirst();
     request->hash = row.pass.displayText();
     request->askOld = !request->hash.equals(NoPasswordHash);
+    request->signsInHere = identity == Application::singleton()->loginIdentity();
     return request;
 }
 
@@ -128,7 +163,8 @@ SetPasswordPage::SetPasswordPage(SetPassword* request)
     : EntryPage(com::String("Set Password")), _request(request), _confirm(*this, _form.confirm),
       _required(*this, _form.isRequired), _change(*this, _form.change), _verify(*this, _form.verify)
 {
-    _form.isRequired.storage().setBoolean(true);
+    // Where no password could be given at sign-in, a password would only keep its user out.
+    _form.isRequired.storage().setBoolean(userlogin::passwordNeverGiven().isEmpty());
     // The page asks a yes-or-no question that greys the two fields below it: a tick, not a
     // choice between the field's two long display texts.
     _required.setForceTick(true);
@@ -168,6 +204,15 @@ void SetPasswordPage::writeBody(fabrication::SectWriter& section)
     form.writeEntryAutoLabel(_required);
     form.writeEntry(_change);
     form.writeEntry(_verify);
+    const com::String never = userlogin::passwordNeverGiven();
+    if (!never.isEmpty()) {
+        form.closeBlock();
+        section.openParagraph();
+        section.writeText(com::String::formatted("%s A user with a password cannot sign in through it (\"Password not "
+                                                 "supplied\"), so \"Required?\" starts unticked.",
+                                                 never.text()));
+        section.endParagraph();
+    }
     _confirm.setEnabled(_request->askOld);
     enableNew();
 }
@@ -205,18 +250,18 @@ bool SetPasswordPage::allowsNull(fabrication::Entry* entry)
     return EntryPage::allowsNull(entry);
 }
 
-void SetPasswordPage::refuse(fabrication::PasswordEntry& entry, const char* message)
+void SetPasswordPage::refuse(fabrication::EntryWithFocus& entry, const com::String& message)
 {
     setFocusEntry(&entry, false);
     entry.focus();
-    showAttention(com::String(message));
+    showAttention(message);
 }
 
 bool SetPasswordPage::newPasswordMatches()
 {
     if (!_form.verify.isNull() && _form.verify.displayText().equals(_form.change.displayText()))
         return true;
-    refuse(_change, "New Password does not match!");
+    refuse(_change, com::String("New Password does not match!"));
     return false;
 }
 
@@ -228,6 +273,12 @@ bool SetPasswordPage::save()
     const bool required = _form.isRequired.storage().isTrue();
     const com::String typedOld = _form.confirm.isNull() ? com::String("") : _form.confirm.displayText();
     const com::String typedNew = _form.change.isNull() ? com::String("") : _form.change.displayText();
+    // Refused here, where "Required?" can be unticked, rather than by the user editor's save.
+    const com::String refusal = userlogin::passwordRefusal(_request->signsInHere, required);
+    if (!refusal.isEmpty()) {
+        refuse(_required, refusal);
+        return false;
+    }
     if (required && !newPasswordMatches())
         return false;
     if (_request->identity == 0) {
@@ -260,20 +311,18 @@ bool SetPasswordPage::writeStored(const com::String& typedOld, bool required, co
     Application* application = Application::singleton();
     odbc::Transaction transaction(application->alterCommand());
     fabrication::Record user(schema::table::User);
-    fabrication::StringValue login(user, schema::column::User_login);
     fabrication::StringValue pass(user, schema::column::User_pass);
     user.loadInTransaction(transaction, _request->identity);
     // The hash as it is now, not as it was when the page opened: a password set meanwhile is
     // never replaced without it.
     const com::String stored = pass.displayText();
     if (!_request->reset && !stored.equals(NoPasswordHash) && !com::Pass::check(stored, typedOld)) {
-        refuse(_confirm, "Permission denied!");
+        refuse(_confirm, com::String("Permission denied!"));
         return false;
     }
     com::String hash(NoPasswordHash);
     if (required)
         com::Pass::hash(hash, typedNew);
-    userlogin::requireSignInPossible(_request->identity == application->loginIdentity(), login.displayText(), hash);
     pass.set(hash);
     user.save(transaction);
     transaction.commit();

@@ -299,7 +299,19 @@ bool EditUserPage::check()
 {
     if (!EditPersonBasePage::check())
         return false;
-    if (searchMode() || !row.pass.isNull())
+    if (searchMode())
+        return true;
+    // The login is refused here, where it is typed, before the password page is asked.
+    const bool first = row.isNew() && userlogin::addsFirstUser();
+    const bool firstOrSelf = first || (!row.isNew() && row.identity() == Application::singleton()->loginIdentity());
+    const com::String refusal = userlogin::loginRefusal(firstOrSelf, loginEntry.text());
+    if (!refusal.isEmpty()) {
+        setFocusEntry(&loginEntry, false);
+        loginEntry.focus();
+        showAttention(refusal);
+        return false;
+    }
+    if (!row.pass.isNull())
         return true;
     // A user row is never stored without a hash: the password is asked for first.
     com::String names = persons.surname.text();
@@ -308,6 +320,7 @@ bool EditUserPage::check()
     if (!persons.middleNames.text().isEmpty())
         names = com::String::formatted("%s %s", names.text(), persons.middleNames.text().text());
     SetPassword* request = SetPassword::forNewUser(loginEntry.text(), names);
+    request->signsInHere = firstOrSelf;
     pushPageForAnswer(SetPasswordPage::create(request), qv::Page::Completion(this, &EditUserPage::passwordAnswered),
                       request);
     return false;
@@ -350,7 +363,17 @@ void EditUserPage::afterSave(odbc::Transaction&)
     guard->check();
     const std::int32_t me = Application::singleton()->loginIdentity();
     const bool first = me == 0 && guard->before().users == 0;
-    userlogin::requireSignInPossible(first || row.identity() == me, row.login.displayText(), row.pass.displayText());
+    const com::String login = userlogin::loginRefusal(first || row.identity() == me, row.login.displayText());
+    if (!login.isEmpty())
+        throw e::Failure(login);
+    const com::String password =
+        userlogin::passwordRefusal(first || row.identity() == me, !row.pass.displayText().equals(NoPasswordHash));
+    if (!password.isEmpty()) {
+        // The password page is asked again at the next save, where it can be mended.
+        row.pass.setNull();
+        throw e::Failure(
+            com::String::formatted("%s The password is asked for again at the next save.", password.text()));
+    }
 }
 
 // ---- The delete page ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "Users/SetPasswordPage.h"
 #include "UsersTestSupport.h"
 #include "crypto/comPass.h"
+#include "odbc/odbcSignOn.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ protected:
     {
         entry.buffer().setString(com::String(text.c_str()));
         pump();
-    }
-    std::string attention() const
-    {
-        std::string text;
-        if (qv::Body* panel = shelltest::sideMenu(window(), "Attention"))
-            for (const std::string& line : shelltest::textLines(panel))
-                text += line;
-        return text;
     }
     static std::string hashOf(const char* password)
     {
@@ -41,6 +34,18 @@ protected:
         if (page.focusedEntry(entry) && entry != nullptr)
             return entry;
         return page.focusEntry();
+    }
+    // The page's save, a failure reported, and what it showed drawn.
+    bool trySave(SetPasswordPage& page)
+    {
+        bool saved = false;
+        try {
+            saved = page.save();
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+        pump();
+        return saved;
     }
     static std::string enabled(SetPasswordPage& page)
     {
@@ -101,13 +106,7 @@ TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
         type(page->oldEntry(), each.old);
         type(page->newEntry(), each.change);
         type(page->verifyEntry(), each.verify);
-        bool saved = false;
-        try {
-            saved = page->save();
-        } catch (com::Exception& failure) {
-            ADD_FAILURE() << failure.traceText().text();
-        }
-        pump();
+        const bool saved = trySave(*page);
         EXPECT_EQ(each.saved, saved);
         EXPECT_EQ(each.message, attention());
         if (*each.message != 0) {
@@ -128,6 +127,84 @@ TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
         EXPECT_TRUE(page->form().change.isNull());
         EXPECT_EQ(0, page->newEntry().buffer().length());
     }
+}
+
+// The password is the Vanto user's only where the data source hands over what its login page
+// typed. Where it asks for nothing, or the password it asks for is the server's, "Required?"
+// starts unticked and the page says why; a password for whoever signs in next through it is
+// refused on this page, naming the setting that would ask for it, and unticking mends it. Someone
+// else may still be given one (another data source of the database may ask for it).
+TEST_P(PasswordPageServer, WhereNoPasswordCanBeGivenRequiredStartsUntickedAndSaysWhy)
+{
+    odbc::SignOn* source = application->dataSource();
+    ASSERT_NE(nullptr, source);
+    const odbc::SignOn::Mode mode = source->mode();
+    const odbc::SignOn::Prompt prompt = source->prompt();
+    const struct {
+        const char* what;
+        odbc::SignOn::Prompt prompt;
+        odbc::SignOn::Mode mode;
+        bool signsInHere;
+        const char* note;  // in the page's text; "" for none, and "Required?" then starts ticked
+        const char* refusal;  // the refusal of a typed password, in the attention panel; "" when saved
+    } cases[] = {
+        {"the Vanto user's password", odbc::SignOn::UserNameAndPassword, odbc::SignOn::SharedAuthentication, true, "",
+         ""},
+        {"a prompt for nothing", odbc::SignOn::Nothing, odbc::SignOn::SingleSignOn, true,
+         "This data source asks for nothing at sign-in (\"Prompt for:\" is \"Nothing\"), so no password could be "
+         "given there. A user with a password cannot sign in through it (\"Password not supplied\"), so "
+         "\"Required?\" starts unticked.",
+         "This data source asks for nothing at sign-in (\"Prompt for:\" is \"Nothing\"), so no password could be "
+         "given there. Untick \"Required?\" to sign in without one or, for a password, set \"Prompt for:\" to \"User "
+         "name and password\" in Manage Data Sources > Edit Data Source on the login page, then sign in again."},
+        {"the server's password", odbc::SignOn::UserNameAndPassword, odbc::SignOn::ServerAuthentication, true,
+         "The password this data source asks for at sign-in is the database server's own (\"Mode:\" is \"Server "
+         "Authentication\"), so no Vanto password could be given there.",
+         "Untick \"Required?\" to sign in without one or, for a password, set \"Mode:\" to \"Shared "
+         "Authentication\", with the server's login as its shared one, in Manage Data Sources > Edit Data Source on "
+         "the login page, then sign in again."},
+        {"someone else through a prompt for nothing", odbc::SignOn::Nothing, odbc::SignOn::SingleSignOn, false,
+         "A user with a password cannot sign in through it", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        source->setPrompt(each.prompt);
+        source->setMode(each.mode);
+        SetPassword* request = SetPassword::forNewUser(com::String("carol"), com::String("Smith, Carol"));
+        request->signsInHere = each.signsInHere;
+        SetPasswordPage* page = SetPasswordPage::create(request);
+        open(page);
+        const std::string text = document();
+        if (*each.note == 0) {
+            EXPECT_EQ(std::string::npos, text.find("could be given there")) << text;
+        } else {
+            EXPECT_NE(std::string::npos, text.find(each.note)) << text;
+        }
+        EXPECT_EQ(*each.note == 0, page->requiredEntry().booleanValue());
+        EXPECT_EQ(*each.note == 0 ? "- new verify" : "- - -", enabled(*page));
+        page->requiredEntry().setValue(true);
+        pump();
+        type(page->newEntry(), "secret-8");
+        type(page->verifyEntry(), "secret-8");
+        const bool saved = trySave(*page);
+        EXPECT_EQ(*each.refusal == 0, saved);
+        if (*each.refusal == 0) {
+            EXPECT_TRUE(userstest::opensslAgrees(request->hash.text(), "secret-8")) << request->hash.text();
+        } else {
+            EXPECT_NE(std::string::npos, attention().find(each.refusal)) << attention();
+            EXPECT_EQ(static_cast<fabrication::Entry*>(&page->requiredEntry()), focused(*page));
+            EXPECT_STREQ("$0$", request->hash.text());
+            // Unticked, the same page saves.
+            page->requiredEntry().setValue(false);
+            pump();
+            EXPECT_TRUE(page->save());
+            EXPECT_STREQ("$0$", request->hash.text());
+        }
+        page->previousStep();
+        pump();
+    }
+    source->setPrompt(prompt);
+    source->setMode(mode);
 }
 
 TEST_P(PasswordPageServer, AnEmptyVerifyIsTheEntryChecksBeforeTheSave)

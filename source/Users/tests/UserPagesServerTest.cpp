@@ -93,7 +93,8 @@ protected:
             page.row.role.loadReferred(role);
             page.roleEntry.refresh();
         }
-        page.row.pass.set(com::String(hash));
+        if (hash != nullptr)
+            page.row.pass.set(com::String(hash));
         pump();
         try {
             return page.save() ? "" : "not saved";
@@ -449,24 +450,39 @@ void UserPagesServer::guardCases()
     // In guest mode a first user who could not manage users is refused, an administrator saved.
     EXPECT_NE(std::string::npos, saveUser(*editor(0), "admin", office).find(Guard));
     EXPECT_EQ("0", count("User"));
-    // Through a data source that asks for no user name the first login must be the current one;
-    // through one that asks for none a password is refused.
+    // Through a data source that asks for no user name the first login must be the current one,
+    // refused where it is typed, before the password page is asked; through one that could never
+    // hand a password over, a password is refused and asked for again at the next save.
     odbc::SignOn* source = application->dataSource();
     ASSERT_NE(nullptr, source);
     source->setPrompt(odbc::SignOn::Nothing);
-    // It says what to change, and where.
-    EXPECT_NE(std::string::npos,
-              saveUser(*editor(0), "root", admins)
-                  .find("The login must be \"admin\": this data source does not ask for a user name. For logins of "
-                        "their own, set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
-                        "Data Source on the login page, then sign in again."));
+    {
+        EditUserPage* page = editor(0);
+        EXPECT_EQ("not saved", trySave(*page, "root", admins, nullptr));
+        // It says what to change, and where.
+        EXPECT_EQ("The login must be \"admin\": this data source does not ask for a user name. For logins of "
+                  "their own, set \"Prompt for:\" to \"User name and password\" in Manage Data Sources > Edit "
+                  "Data Source on the login page, then sign in again.",
+                  attention());
+        EXPECT_EQ(page, fore()) << "the password page was asked";
+        page->discard();
+        pump();
+    }
     source->setMode(odbc::SignOn::ServerAuthentication);
     source->setPrompt(odbc::SignOn::UserNameAndPassword);
     com::String hash;
     com::Pass::hash(hash, com::String("pw"));
-    EXPECT_NE(std::string::npos,
-              saveUser(*editor(0), "admin", admins, hash.text())
-                  .find("This data source does not ask for a password: untick \"Required?\"."));
+    {
+        EditUserPage* page = editor(0);
+        EXPECT_NE(std::string::npos,
+                  trySave(*page, "admin", admins, hash.text())
+                      .find("The password this data source asks for at sign-in is the database server's own "
+                            "(\"Mode:\" is \"Server Authentication\"), so no Vanto password could be given there. "
+                            "Untick \"Required?\""));
+        EXPECT_TRUE(page->row.pass.isNull());
+        page->discard();
+        pump();
+    }
     EXPECT_EQ("0", count("User"));
     source->setMode(odbc::SignOn::SharedAuthentication);
     EXPECT_EQ("", saveUser(*editor(0), "admin", admins, hash.text()));

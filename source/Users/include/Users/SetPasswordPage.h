@@ -11,9 +11,15 @@
 // whenever that hash is not "$0$" (so a password set meanwhile by someone else is never replaced
 // without it), unless the request is a reset; a reset needs the edit and delete rights on users
 // and the edit right on roles, asked again when it saves. For a new user the hash only goes back
-// to the user editor, which stores it with the user. A password given to the first user of a
-// guest-mode database, or to the signed-in user's own row, through a data source that asks for
-// none would lock that person out at the next start, and is refused.
+// to the user editor, which stores it with the user.
+//
+// The password is the Vanto user's, checked at sign-in against the hash only where the data
+// source hands over what was typed on the login page: not where it asks for nothing, nor where
+// the password it asks for is the database server's own (server authentication). There a user
+// with a password cannot sign in ("Password not supplied"), so "Required?" starts unticked and the
+// page says why; a password for the person who signs in next through it (the first user of a
+// guest-mode database, or the signed-in user's own row) is refused on the page, naming the
+// data source's setting that would ask for it.
 //
 // The request is a counted object the page retains and hands back as its answer. GUI thread only.
 #pragma once
@@ -45,6 +51,9 @@ public:
     com::String hash{NoPasswordHash};
     bool askOld = false;
     bool reset = false;
+    // The user signs in next through this session's data source: the first of a guest-mode
+    // database, or the signed-in user.
+    bool signsInHere = false;
 
 private:
     SetPassword() = default;
@@ -83,7 +92,7 @@ private:
     void enableNew();
     // The new password typed twice alike, or the focus on "New Password" and its message.
     bool newPasswordMatches();
-    void refuse(fabrication::PasswordEntry& entry, const char* message);
+    void refuse(fabrication::EntryWithFocus& entry, const com::String& message);
     bool writeStored(const com::String& typedOld, bool required, const com::String& typedNew);
     void forgetTyped();
 
@@ -108,15 +117,21 @@ com::String trialEmailBody(const com::String& given);
 namespace userlogin {
 
 // Whether the data source this session signed in through makes the next sign-in seek a typed
-// login, and whether it asks for a password. A session without one (a headless test) counts as
-// asking for both.
+// login. A session without one (a headless test) counts as doing so.
 bool asksUserName();
-bool asksPassword();
-// Refuses (e::Failure) a change that would lock its user out at the next start: the user is the
-// first of a guest-mode database or the signed-in user's own row, and either the login is not the
-// current login where the data source asks for no user name, or it gets a password where the data
-// source asks for none.
-void requireSignInPossible(bool firstOrSelf, const com::String& login, const com::String& hash);
+// Why no user's password could be given at sign-in through that data source (it asks for nothing,
+// or the password it asks for is the server's), as one sentence; empty where one can, and for a
+// session without a data source.
+com::String passwordNeverGiven();
+// Whether the user being added is the first of a guest-mode database: the session signed in as
+// nobody and the database holds no user.
+bool addsFirstUser();
+// The refusals of a change that would lock its user out at the next start, for the first user of
+// a guest-mode database or the signed-in user's own row (firstOrSelf); each is the text of the
+// refusal, empty where the change may pass: a login that is not the current one where the data
+// source asks for no user name, and a password where none could be given.
+com::String loginRefusal(bool firstOrSelf, const com::String& login);
+com::String passwordRefusal(bool firstOrSelf, bool hasPassword);
 // The signed-in user's rights allow edit of roles, and edit and delete of users.
 bool mayEditRoles();
 bool mayReset();

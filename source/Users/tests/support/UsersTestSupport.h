@@ -10,6 +10,7 @@
 
 #include "OutsidePagesFixture.h"
 #include "OutsideTool.h"
+#include "ShellPageSupport.h"
 #include "definition/schemaHandles.h"
 #include "recordclasses/raw/RawDefaultEntryPermission.h"
 #include "recordclasses/raw/RawEntryPermission.h"
@@ -52,6 +53,16 @@ protected:
         std::string trace = signIn(login, password);
         showStart();
         return trace;
+    }
+
+    // The text of the window's attention panel, its lines joined.
+    std::string attention() const
+    {
+        std::string text;
+        if (qv::Body* panel = shelltest::sideMenu(window(), "Attention"))
+            for (const std::string& line : shelltest::textLines(panel))
+                text += line;
+        return text;
     }
 
     int role(const char* name)
