@@ -205,10 +205,15 @@ void HomePage::writeStudentSearch(fabrication::SectWriter& writer)
     writer.heading(com::String("{Student|s}"));
     fabrication::FormWriter form(writer, false);
     form.writeFieldLabel(com::String("Search"), true);
-    if (_picker)
+    // The picker suggests students by name as it is typed: it follows the right to view them, as
+    // "Go" does.
+    const bool mayView = mayViewStudents();
+    if (_picker) {
         form.makeDocument(*_picker);
+        _picker->setEnabled(mayView);
+    }
     form.writeText(com::String(" "));
-    form.writeTextLink(home::entryRight("student", home::Rights::View) != 0, com::String("Go"));
+    form.writeTextLink(!mayView, com::String("Go"));
     if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
         link->action().bind(this, &HomePage::openStudent);
 }
@@ -301,9 +306,11 @@ void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid
     EntryPage::entryChangedOwn(entry, empty, valid);
 }
 
+bool HomePage::mayViewStudents() { return home::entryRight("student", home::Rights::View) == 0; }
+
 void HomePage::openStudent(qv::Link*)
 {
-    // "Go" is greyed without the right; a page drawn before it went still has the search.
+    // "Go" and the picker are greyed without the right; a page drawn before it went still has them.
     refuseUnlessAllowed(home::entryRight("student", home::Rights::View), "View", "Student");
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {

@@ -13,6 +13,7 @@
 #include "Home/Links.h"
 #include "HomeTestSupport.h"
 #include "LocalizedCaption.h"
+#include "definition/schemaHandles.h"
 #include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
 #include "formats/xmlItem.h"
@@ -324,6 +325,51 @@ TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
     }
     PageFactories::remove("SearchStudentsPage");
     PageFactories::remove("ViewStudentPage");
+}
+
+// The guest (no user signed in, no user in the database) has every right on users and roles and
+// no other: on the home and management pages only the links of those rights and the links that
+// follow no right are live. The student search follows the right to view students, its picker
+// too: it neither suggests students nor opens their search.
+TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
+{
+    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    // The sign-in's tables, then its step for a session without a user.
+    deny({});
+    application->permissions().denyWithoutUser(schema::item::Entry_user, schema::item::Entry_role);
+    int opened = 0;
+    PageFactories::addPage("SearchStudentsPage", [&](const PageArguments&) {
+        ++opened;
+        return PageFactories::placeholder("SearchStudentsPage");
+    });
+    auto live = [](const std::string& document) {
+        std::set<std::string> found;
+        for (const std::string& caption : captions(document))
+            if (hometest::shownAs(document, caption) == Shown::Live)
+                found.insert(caption);
+        return found;
+    };
+    HomePage* page = show(HomePage::create());
+    EXPECT_EQ((std::set<std::string>{"ASQA Audit Activity Request", "Enforce logins using Vanto users", "Management",
+                                     "VRQA Audit Activity Request"}),
+              live(documentOf(page)));
+    ASSERT_NE(nullptr, page->studentPicker());
+    EXPECT_FALSE(page->studentPicker()->fieldCanTakeFocus());
+    page->advanceFrom(page->studentPicker());
+    page->openStudent();
+    pump();
+    EXPECT_EQ(0, opened);
+    EXPECT_EQ("", childTitle(page));
+    PageFactories::remove("SearchStudentsPage");
+
+    const std::string management = documentOf(show(ManagementPage::create()));
+    EXPECT_EQ((std::set<std::string>{"Australian suburb and postcode data", localized("Manage {Program|s}"),
+                                     localized("Manage {User} {Role|s}"), localized("Manage {User|s}"), "Manage Email",
+                                     "Manage Policy", "Manage SMS", localized("{UniqueStudentIdentifier} Settings"),
+                                     "Xero Integration"}),
+              live(management));
+    // Its own switch greys the one other link of no right.
+    EXPECT_EQ(Shown::Greyed, hometest::shownAs(management, localized("Manage {HearAboutUs|s}")));
 }
 
 // Built-in reports waiting for their download push their page on the first write only; later

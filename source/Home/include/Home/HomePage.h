@@ -40,7 +40,8 @@ public:
     // The data audits in the order they run, each only while the policy asks for it: at most
     // thirteen of the writer's twenty.
     void addAudits(AuditWriter& writer);
-    // The chosen student's view page, else the student search with the typed text.
+    // The chosen student's view page, else the student search with the typed text; nothing
+    // without the right to view students, whose picker is then disabled with "Go".
     void openStudent(qv::Link* link = nullptr);
     // One line of the Registers section: the kind's register, its not-sent list and its deferred
     // parchments (the kind's number, 0 certificate to 5 letter).
@@ -57,6 +58,7 @@ private:
     HomePage();
     void writeStatus(fabrication::SectWriter& writer);
     void writeStudentSearch(fabrication::SectWriter& writer);
+    static bool mayViewStudents();
     void writeColumns(fabrication::SectWriter& writer);
     void follow(qv::Link* link);
     void backup(qv::Link* link);
