@@ -316,8 +316,9 @@ qv::Document* ReplaceDataSourcePage::makeDocument(qv::Glyph*& focus)
 
 // ---- The view -----------------------------------------------------------------------------------
 
+// Titled as the link that opens it and the LocalDB view are: the page changes nothing.
 ViewDataSourcePage::ViewDataSourcePage(odbc::SignOn* dataSource)
-    : qv::Page("Edit Data Source"), _dataSource(dataSource), _type(dataSource->type())
+    : qv::Page("View Data Source"), _dataSource(dataSource), _type(dataSource->type())
 {}
 
 ViewDataSourcePage* ViewDataSourcePage::create(odbc::SignOn* dataSource)

@@ -101,7 +101,7 @@ protected:
 TEST_F(DataSourcePages, TheViewShowsTheDefinitionButNotThePassword)
 {
     show(ViewDataSourcePage::create(add(odbc::SignOn::MySQL, "Office")));
-    EXPECT_EQ((Lines{"Edit Data Source", "Type:|MySQL", "Name:|Office", "Server:|db.example", "Database:|vanto",
+    EXPECT_EQ((Lines{"View Data Source", "Type:|MySQL", "Name:|Office", "Server:|db.example", "Database:|vanto",
                      "SSL Key:|No", "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
                      "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
               document());
@@ -109,7 +109,7 @@ TEST_F(DataSourcePages, TheViewShowsTheDefinitionButNotThePassword)
     ASSERT_TRUE(home->becomeFore());
     pump();
     show(ViewDataSourcePage::create(add(odbc::SignOn::ODBC, "Plain")));
-    EXPECT_EQ((Lines{"Edit Data Source", "Type:|ODBC", "Name:|Plain", "ODBC Data Source:|VantoDSN",
+    EXPECT_EQ((Lines{"View Data Source", "Type:|ODBC", "Name:|Plain", "ODBC Data Source:|VantoDSN",
                      "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
                      "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
               document());

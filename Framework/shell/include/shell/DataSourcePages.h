@@ -97,6 +97,8 @@ private:
     com::Retained<Detail> _detail;
 };
 
+// A definition of a server's data source shown read-only ("View Data Source"), with no actions of
+// its own: its database is made on the server, and the first sign-in writes the schema into it.
 class ViewDataSourcePage : public qv::Page {
 public:
     // Asserts "dataSource"; a stored certificate or key that cannot be read fails here.
