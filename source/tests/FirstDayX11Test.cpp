@@ -1,12 +1,14 @@
 // A new RTO's first day as a person walks it in the program, on a new database of each server:
-// the guest makes a role and the first user, who signs in and sets up the RTO with its report to
-// NCVER, a course with a module and a student; enrols her with a module enrolment, records her
-// training, her assessed result, an invoice and its payment; exports to NCVER, whose files hold a
-// line for each; completes the enrolment and prints its certificate from the shipped template,
-// through a report, a certificate rule and the policy of a college without the USI service; then a
-// second, empty database takes the exported files over through the console's import, whose end
-// page counts what it imported. Each step is taken on the pages with keys and clicks, but for the
-// lookups that have no pages yet; what the database holds is read with the server's own client.
+// the guest makes a role and the first user (on LocalDB through the default data source, which
+// asks for nothing at sign-in, so the user has no password), who signs in and sets up the RTO with
+// its report to NCVER, a course with a module and a student; enrols her with a module enrolment,
+// records her training, her assessed result, an invoice and its payment; exports to NCVER, whose
+// files hold a line for each; completes the enrolment and prints its certificate from the shipped
+// template, through a report, a certificate rule and the policy of a college without the USI
+// service; then a second database, made and signed into from the pages, takes the exported files
+// over through the console's import, whose end page counts what it imported. Each step is taken
+// on the pages with keys and clicks, but for the lookups that have no pages yet; what the database
+// holds is read with the server's own client.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -38,8 +40,25 @@ protected:
             testsupport::dropDatabase(testsupport::Server::PostgreSQL, exportedDatabase);
     }
     // From the guest's home page to alice signed in on her own home page, whose window it answers
-    // (the console's into `console`, when given); the guest's program has ended.
-    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* console = nullptr);
+    // (the console's into `console`, when given); the guest's program has ended. The log-in page
+    // of the next start is compared with the picture `loginPicture`, when named.
+    std::string guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* console = nullptr,
+                               const char* loginPicture = nullptr);
+    // "Add a User" of the users page on LocalDB's default data source, which asks for nothing at
+    // sign-in: the login must be the account's, refused where it is typed ("alice" first); the
+    // password page starts with "Required?" unticked and says why, a password typed anyway is
+    // refused there, and unticking it saves the user.
+    void addAliceWithoutAPassword(const std::string& window);
+    // Alice's login: the account's on LocalDB's default data source, "alice" where the data source
+    // asks for it.
+    std::string aliceLogin() const
+    {
+        return postgresDatabase.empty() ? platform::LocalDbServer::userName() : std::string("alice");
+    }
+    // From the log-in page's Manage Data Sources: a second data source of the walk's kind, LocalDB
+    // with its database made on the view page, or an ODBC one naming the DSN "VantoSecond", and
+    // back on the log-in page, where the new one is chosen in the list.
+    void addSecondDataSource(const std::string& login);
     // From alice's home page through Management and its link at x, y to the list page `list`, then
     // its add link at addX, addY to the page `adding`, ready for typing.
     void openAddPage(const std::string& homeWindow, int x, int y, const char* list, int addX, int addY,
@@ -127,7 +146,8 @@ protected:
     std::string exportedDatabase;
 };
 
-std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* consoleOut)
+std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* consoleOut,
+                                     const char* loginPicture)
 {
     // Management > "Manage User Roles": a role that no rule limits may do everything.
     EXPECT_EQ("Vanto - Management", clickForTitle(guestHome, 683, 347 - homeRise, "Management", 20));
@@ -145,12 +165,15 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
     click(guestHome, 351, 245);
     EXPECT_EQ("Vanto - Users", waitForTitle(guestHome, "Users", 20));
     pause(500);
-    addUserThroughPages(guestHome, 288, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
+    if (postgresDatabase.empty())
+        addAliceWithoutAPassword(guestHome);
+    else
+        addUserThroughPages(guestHome, 288, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
     if (HasFatalFailure())
         return {};
-    EXPECT_EQ("alice Administrators\n",
-              walkSql("select concat_ws(' ', login, \"Role\".name) from \"User\" join \"Role\" on \"Role\"._identity = "
-                      "\"User\".role"));
+    EXPECT_EQ(aliceLogin() + " Administrators " + (postgresDatabase.empty() ? "$0$" : "$1$") + "\n",
+              walkSql("select concat_ws(' ', login, \"Role\".name, substr(pass, 1, 3)) from \"User\" join \"Role\" on "
+                      "\"Role\"._identity = \"User\".role"));
     // The day's organisation takes no employers: its enrolments are the student's own. (Written
     // while the program runs: LocalDB's server ends with it.)
     walkSql("insert into \"Setting\" (_ordinal, name, json) values (1, 'Policy', '{\"employer\": false}')");
@@ -162,11 +185,96 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
     EXPECT_FALSE(console.empty());
     if (console.empty())
         return {};
-    const std::string homeWindow = signIn(console, "alice", "Wonder-1");
+    // The data source last signed in to is chosen; where it asks for nothing, Return signs in.
+    if (loginPicture != nullptr) {
+        // The page settles before it is drawn as its picture.
+        pause(1000);
+        EXPECT_EQ("ok\n", matchesGolden(console, loginPicture));
+    }
+    const std::string homeWindow =
+        postgresDatabase.empty() ? signInWithEnter(console) : signIn(console, "alice", "Wonder-1");
     EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
     if (consoleOut != nullptr)
         *consoleOut = console;
     return homeWindow;
+}
+
+void FirstDay::addAliceWithoutAPassword(const std::string& window)
+{
+    UserSteps steps;
+    steps.beforePasswordPage = [&] {
+        // Refused on the editor, which keeps what was typed and gives the login the focus.
+        key({"ctrl+s"});
+        pause(1500);
+        EXPECT_EQ(0u, titleOf(window).rfind("Vanto - Add User", 0)) << titleOf(window);
+        EXPECT_EQ("0\n", walkSql("select count(*) from \"User\""));
+        key({"ctrl+a", "BackSpace"});
+        type(aliceLogin());
+    };
+    steps.onPasswordPage = [&] {
+        // The login shown is the account's.
+        const Mask login = {416, 95, 300, 18};
+        EXPECT_EQ("ok\n", matchesGolden(window, "first-day-password-unticked", {login}));
+        click(window, 426, 170);
+        fill(window, 590, 193, "Wonder-1");
+        fill(window, 590, 218, "Wonder-1");
+        key({"ctrl+s"});
+        pause(1500);
+        EXPECT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 5));
+        EXPECT_EQ("ok\n", matchesGolden(window, "first-day-password-refused", {login}));
+        EXPECT_EQ("0\n", walkSql("select count(*) from \"User\""));
+        click(window, 426, 170);
+    };
+    addUserThroughPages(window, 288, "Smith", "Alice", "alice", "Administrators", nullptr, steps);
+}
+
+void FirstDay::addSecondDataSource(const std::string& login)
+{
+    click(login, 88, 208);
+    ASSERT_EQ("Vanto - Manage Data Sources", waitForTitle(login, "Manage Data Sources", 20));
+    pause(500);
+    EXPECT_EQ("ok\n",
+              matchesGolden(
+                  login, postgresDatabase.empty() ? "first-day-data-sources-localdb" : "first-day-data-sources-odbc"));
+    click(login, 70, 222);
+    ASSERT_EQ("Vanto - Add Data Source", waitForTitle(login, "Add Data Source", 20));
+    pause(500);
+    if (postgresDatabase.empty()) {
+        click(login, 430, 146);
+        type("Second");
+        key({"Tab"});
+        type("SecondDb");
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - View Data Source", waitForTitle(login, "View Data Source", 20));
+        // "Create Database" makes it and shows the view again, "Backup Database" live now.
+        click(login, 414, 244);
+        const std::string dataFile = home + "/data/Tessaveron/Vanto/SecondDb_data.mdf";
+        for (int i = 0; i < 300 && !std::filesystem::exists(dataFile); ++i)
+            pause(100);
+        ASSERT_TRUE(std::filesystem::exists(dataFile));
+        ASSERT_EQ("Vanto - View Data Source", waitForTitle(login, "View Data Source", 60));
+        EXPECT_EQ("ok\n", matchesGolden(login, "first-day-second-localdb-view", {{360, 175, 640, 36}}));
+        localDatabase = "SecondDb";
+    } else {
+        click(login, 400, 410);
+        type("Postgres 2");
+        key({"Tab"});
+        type("VantoSecond");
+        EXPECT_TRUE(choose(login, 515, 170, 189));
+        fill(login, 600, 216, "postgres");
+        fill(login, 600, 239, sharedPassword);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Manage Data Sources", waitForTitle(login, "Manage Data Sources", 20));
+    }
+    // "Log in" of "Where am I": the data source last signed in to stays chosen, the new one is
+    // chosen in the list.
+    click(login, 41, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(login, "Log in", 20));
+    pause(500);
+    const char* kind = postgresDatabase.empty() ? "localdb" : "odbc";
+    EXPECT_EQ("ok\n", matchesGolden(login, std::string("first-day-login-two-") + kind));
+    ASSERT_TRUE(choose(login, 420, 105, 124));
+    EXPECT_EQ("ok\n", matchesGolden(login, std::string("first-day-login-second-") + kind));
 }
 
 void FirstDay::setUpTheRto(const std::string& homeWindow)
@@ -359,25 +467,33 @@ void FirstDay::exportToNcver(const std::string& homeWindow)
 void FirstDay::importIntoAnEmptyDatabase()
 {
     const std::string exported = home + "/Desktop/Vanto Files/AVETMISS Export/";
-    // LocalDB's data source names its one database, which is emptied; on PostgreSQL the data
-    // source's DSN names a new database.
-    if (postgresDatabase.empty()) {
-        onLocalServer([&] { localSql("mysql", "drop database FirstDb; create database FirstDb"); });
-    } else {
+    // The second database is made on the pages: LocalDB's on its view page; PostgreSQL's is made
+    // on the server, as the college's own tools do, and named in a DSN of its own, whose data
+    // source the pages add and whose first sign-in writes the schema.
+    if (!postgresDatabase.empty()) {
         exportedDatabase = std::exchange(postgresDatabase, testsupport::uniqueDatabaseName("day2"));
         testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
-        writeDsn(postgresDatabase, "");
+        writeDsn(postgresDatabase, "", "VantoSecond");
     }
-    ASSERT_FALSE(HasFatalFailure());
     const std::size_t guest = start();
     const std::string login = waitForWindow("Log in", 60);
     ASSERT_FALSE(login.empty());
-    const std::string guestHome = signIn(login, "alice", "anything", 180);
+    addSecondDataSource(login);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string guestHome =
+        postgresDatabase.empty() ? signInWithEnter(login, 180) : signIn(login, "alice", "anything", 180);
     ASSERT_FALSE(guestHome.empty()) << titleOf(login);
     std::string console;
-    const std::string homeWindow = guestAddsAlice(guest, guestHome, &console);
+    const std::string homeWindow =
+        guestAddsAlice(guest, guestHome, &console,
+                       postgresDatabase.empty() ? "first-day-login-second-localdb" : "first-day-login-recent-odbc");
     ASSERT_FALSE(homeWindow.empty());
     EXPECT_EQ("0\n", walkSql("select count(*) from \"TrainingOrganisation\""));
+    // The first database keeps its RTO.
+    EXPECT_EQ("1\n",
+              postgresDatabase.empty() ? localSql("FirstDb", "select count(*) from TrainingOrganisation")
+                                       : testsupport::runSql(testsupport::Server::PostgreSQL, exportedDatabase,
+                                                             "select count(*) from \"TrainingOrganisation\""));
 
     // "Import from AVETMISS 8.0 files", the export's NAT00010.txt typed into the drawn dialog, and
     // "Start Import" with the options as they come (NCVER).
@@ -691,7 +807,7 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
 TEST_F(FirstDay, OnLocalDB)
 {
     std::size_t guest = 0;
-    const std::string guestHome = guestOnNewLocalDB(guest);
+    const std::string guestHome = guestOnNewLocalDB(guest, false);
     ASSERT_FALSE(guestHome.empty());
     walkTheDay(guest, guestHome);
 }

@@ -454,7 +454,7 @@ protected:
     std::string walkSql(const std::string& sql)
     {
         if (postgresDatabase.empty())
-            return localSql("FirstDb", "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
+            return localSql(localDatabase, "set sql_mode = concat(@@sql_mode, ',ANSI_QUOTES'); " + sql);
         return testsupport::runSql(testsupport::Server::PostgreSQL, postgresDatabase, sql);
     }
     // Whether the walk's SQL answers `expected` within `seconds`.
@@ -502,11 +502,12 @@ protected:
     }
 
     // The user's odbc.ini with the psqlODBC DSN "VantoFirst" for a database of the PostgreSQL test
-    // server; `more`: further lines of its section.
-    void writeDsn(const std::string& database, const std::string& more)
+    // server; `more`: further lines of its section. Another DSN is added after it (a section of
+    // its own) when `section` names another.
+    void writeDsn(const std::string& database, const std::string& more, const std::string& section = "VantoFirst")
     {
-        std::ofstream(home + "/.odbc.ini")
-            << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
+        std::ofstream(home + "/.odbc.ini", section == "VantoFirst" ? std::ios::trunc : std::ios::app)
+            << "[" << section << "]\nDriver=PostgreSQL Unicode\nServername="
             << testsupport::serverAddress(testsupport::Server::PostgreSQL) << "\nDatabase=" << database << "\n"
             << more;
     }
@@ -522,19 +523,21 @@ protected:
     // The password of the shared PostgreSQL user that guestOnNewPostgreSQL keeps in its data source.
     const std::string sharedPassword = "Shared-7";
     // The program started (its index in `program`) for its first start: a LocalDB data source that
-    // asks for user name and password and its new database, signed in as the guest (no user yet:
-    // any login name does). The guest's home window, or empty.
-    std::string guestOnNewLocalDB(std::size_t& program)
+    // asks for user name and password (or, not `prompting`, the default one, which asks for
+    // nothing) and its new database, signed in as the guest (no user yet: any login name does). The
+    // guest's home window, or empty.
+    std::string guestOnNewLocalDB(std::size_t& program, bool prompting = true)
     {
         program = start();
         const std::string console = reachKindPage();
         EXPECT_FALSE(console.empty()) << "no data source kind page";
         if (console.empty())
             return {};
-        addLocalDB(console, true);
+        addLocalDB(console, prompting);
         if (::testing::Test::HasFatalFailure())
             return {};
-        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        const std::string guestHome =
+            prompting ? signIn(console, "alice", "anything", 180) : signInWithEnter(console, 180);
         EXPECT_FALSE(guestHome.empty()) << titleOf(console);
         return guestHome;
     }
@@ -581,6 +584,14 @@ protected:
         typeLogin(console, login, password);
         return waitForWindow("Home", seconds, {console});
     }
+    // Return on the log-in page as it comes, whose data source list has the focus: a data source
+    // that asks for nothing signs in at once. The home window once it went through, or empty.
+    std::string signInWithEnter(const std::string& console, int seconds = 120)
+    {
+        tool({"xdotool", "windowfocus", "--sync", console});
+        key({"Return"});
+        return waitForWindow("Home", seconds, {console});
+    }
     // The program started again on the database made before and signed in as the login with the
     // password "secret": the home window, or empty; `console` is the log-in page's window.
     std::string signInAgain(std::size_t& program, std::string& console, const char* login)
@@ -621,15 +632,17 @@ protected:
         }
         return console;
     }
-    // What a walk does on the way through "Add a User": after the surname is typed, and on the
-    // password page once both fields are filled.
+    // What a walk does on the way through "Add a User": after the surname is typed, once the form
+    // is filled before the save that asks for the password, and on the password page once both
+    // fields are filled.
     struct UserSteps {
         std::function<void()> afterSurname;
+        std::function<void()> beforePasswordPage;
         std::function<void()> onPasswordPage;
     };
     // "Add a User" of the users page (its place in the menu as the list shows it): the
     // identification step first, then the whole form with the role's name, and the password typed
-    // twice; the list again once saved.
+    // twice (none typed when it is null); the list again once saved.
     void addUserThroughPages(const std::string& window, int addY, const char* surname, const char* given,
                              const char* login, const char* role, const char* password, const UserSteps& steps = {})
     {
@@ -653,10 +666,14 @@ protected:
         fill(window, 690, 176, role);
         key({"Tab"});
         pause(1000);
+        if (steps.beforePasswordPage)
+            steps.beforePasswordPage();
         key({"ctrl+s"});
         ASSERT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 20));
-        fill(window, 590, 193, password);
-        fill(window, 590, 218, password);
+        if (password != nullptr) {
+            fill(window, 590, 193, password);
+            fill(window, 590, 218, password);
+        }
         if (steps.onPasswordPage)
             steps.onPasswordPage();
         key({"ctrl+s"});
@@ -819,9 +836,10 @@ protected:
         runtime = walkRuntime;
     }
 
-    // What the guest's walk runs on: the private LocalDB server's "FirstDb", or (when named) a
-    // database of the PostgreSQL test server reached through an ODBC data source.
+    // What the guest's walk runs on: the private LocalDB server's database (`localDatabase`), or
+    // (when named) a database of the PostgreSQL test server reached through an ODBC data source.
     std::string postgresDatabase;
+    std::string localDatabase = "FirstDb";
     testing_support::XvfbServer xvfb;
     // Whether start() keeps what the program writes in the files "program-output" and
     // "program-errors" of the home folder.
