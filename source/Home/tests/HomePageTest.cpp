@@ -355,8 +355,11 @@ TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
               live(documentOf(page)));
     ASSERT_NE(nullptr, page->studentPicker());
     EXPECT_FALSE(page->studentPicker()->fieldCanTakeFocus());
-    page->advanceFrom(page->studentPicker());
-    page->openStudent();
+    // Driven past the greyed picker and "Go", the search is refused.
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+              testing_support::failureText([&] { page->advanceFrom(page->studentPicker()); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+              testing_support::failureText([&] { page->openStudent(); }));
     pump();
     EXPECT_EQ(0, opened);
     EXPECT_EQ("", childTitle(page));
