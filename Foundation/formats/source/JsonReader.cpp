@@ -398,10 +398,10 @@ com::Atom* JsonReader::key()
 
 void JsonReader::appendCodePoint(uint32_t code)
 {
-    // Text is Windows-1252: a character it cannot hold becomes "?".
-    // U+0080 to U+009F come back as the byte of the same number: earlier versions
-    // wrote the Windows-1252 bytes 0x80-0x9F that way into stored JSON.
-    int byte = code < 0xA0 ? int(code) : com::unicodeToWindows1252(char32_t(code));
+    // Text is Windows-1252: a character it cannot hold becomes "?". Its bytes 0x80-0x9F are other
+    // characters (U+0080 is no euro sign), but for the five it leaves undefined, which keep their
+    // number both ways.
+    int byte = com::unicodeToWindows1252(char32_t(code));
     _text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
 }
 
