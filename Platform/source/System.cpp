@@ -433,6 +433,15 @@ Result<void> bind(int fd, const struct sockaddr* address, socklen_t length)
 
 Result<void> listen(int fd, int backlog) { return done(::listen(fd, backlog), "listen"); }
 
+Result<struct sockaddr_in> socketAddress(int fd)
+{
+    struct sockaddr_in address = {};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<struct sockaddr*>(&address), &length) != 0)
+        return Error(errno, "getsockname");
+    return address;
+}
+
 Result<void> connect(int fd, const struct sockaddr* address, socklen_t length)
 {
     // Not retried: an interrupted connect goes on by itself, and a second one would fail.

@@ -204,13 +204,6 @@ public:
         curl_easy_setopt(curl, CURLOPT_SHARE, _share);
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     }
-    // Before a handle is reset for another request: the list of files to read goes (a reset
-    // would lose it without freeing it), the store's cookies stay in the store.
-    void leave(CURL* curl)
-    {
-        if (_share)
-            curl_easy_setopt(curl, CURLOPT_COOKIEFILE, static_cast<const char*>(nullptr));
-    }
 
 private:
     // The library locks the share itself (CURL_LOCK_DATA_SHARE) as well as the cookies when a
@@ -238,6 +231,20 @@ CURL* newHandle()
         throw e::WinHttp(uint32_t(e::WinHttp::InternalError), "WinHttpOpenRequest()");
     return handle;
 }
+
+// The handle of one send, made for it and gone with it. A handle the library used before keeps
+// what its last answer left: libcurl 7.88 frees an answer's header lines when the next transfer
+// starts and still holds the last of them, so that a first header line of the next answer that
+// continues a line (a space or tab at its start) is joined onto the freed one. Nothing of one
+// answer is so in reach of the next, nor of the same request sent again after a challenge.
+struct Easy {
+    Easy() : handle(newHandle()) {}
+    ~Easy() { curl_easy_cleanup(handle); }
+    Easy(const Easy&) = delete;
+    Easy& operator=(const Easy&) = delete;
+
+    CURL* handle;
+};
 
 // Whether any byte of an answer came on a connection before it closed, which the library does
 // not tell: it sends a request again on a new connection when a reused one closed before a whole
@@ -281,15 +288,42 @@ private:
     bool _refusing = false;
 };
 
-// One transfer handle with the watch of its connections (the library keeps the watch's address
-// with each connection it makes, so the two live and go together).
+// The connection a server's requests take turns on, in the cache of a multi handle of its own,
+// with the watch of its connections (the library keeps the watch's address with each connection
+// it makes, so the two live and go together). Each send runs a handle of its own on it.
 struct Transfer {
-    Transfer() : handle(newHandle()) {}
-    ~Transfer() { curl_easy_cleanup(handle); }
+    Transfer() : multi(curl_multi_init())
+    {
+        if (!multi)
+            throw e::WinHttp(uint32_t(e::WinHttp::InternalError), "WinHttpOpenRequest()");
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 1L);
+    }
+    ~Transfer() { curl_multi_cleanup(multi); }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    CURL* handle;
+    // Runs the handle to its end as curl_easy_perform does, on this connection cache.
+    CURLcode perform(CURL* handle)
+    {
+        CURLMcode state = curl_multi_add_handle(multi, handle);
+        int running = 1;
+        while (state == CURLM_OK && running > 0) {
+            state = curl_multi_perform(multi, &running);
+            if (state == CURLM_OK && running > 0)
+                state = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        CURLcode result = state == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_BAD_FUNCTION_ARGUMENT;
+        if (state == CURLM_OK) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+                    result = message->data.result;
+        }
+        curl_multi_remove_handle(multi, handle);
+        return result;
+    }
+
+    CURLM* multi;
     AnswerWatch watch;
 };
 
@@ -347,14 +381,14 @@ bool keepsConnections(bool secure)
 
 std::atomic<int> keptIdleSeconds{Connection::KeptIdleSeconds};
 
-// Transfer handles kept between requests, each with the connection it left open (at most one), so
-// that the next request to the same server skips the connection and the TLS handshake, which
-// cost far more than the small requests of a long import. The library keeps a connection only
-// after an answer read to its end without "Connection: close" and reuses it only for the same
-// scheme, host, port and TLS settings (trust anchors and verification, checked when it was
-// made); it sends a request again on a new connection when a reused one had been closed, which
-// the watch allows only before any byte of the answer came. A handle serves one request at a
-// time: it leaves the pool for the request and goes back after it.
+// Transfers kept between requests, each with the connection it left open (at most one), so that
+// the next request to the same server skips the connection and the TLS handshake, which cost far
+// more than the small requests of a long import. The library keeps a connection only after an
+// answer read to its end without "Connection: close" and reuses it only for the same scheme,
+// host, port and TLS settings (trust anchors and verification, checked when it was made); it
+// sends a request again on a new connection when a reused one had been closed, which the watch
+// allows only before any byte of the answer came. A transfer serves one request at a time: it
+// leaves the pool for the request and goes back after it.
 class HandlePool {
 public:
     static constexpr size_t MostIdle = 8;
@@ -369,7 +403,7 @@ public:
         return pool;
     }
 
-    // A handle for the server of the key: the one used last for it, reset, or a new one.
+    // A transfer for the server of the key: the one used last for it, or a new one.
     std::unique_ptr<Transfer> take(const std::string& key)
     {
         std::vector<std::unique_ptr<Transfer>> stale;
@@ -385,18 +419,12 @@ public:
                 }
         }
         stale.clear();  // closed outside the lock
-        if (found) {
-            // Options go back to their defaults; the connection and the TLS sessions stay.
-            CookieStore::shared().leave(found->handle);
-            curl_easy_reset(found->handle);
-        } else {
+        if (!found)
             found = std::make_unique<Transfer>();
-        }
-        CookieStore::shared().join(found->handle);
         return found;
     }
 
-    // The handle of a request that ended well, for the next request to the same server.
+    // The transfer of a request that ended well, for the next request to the same server.
     void give(const std::string& key, std::unique_ptr<Transfer> transfer)
     {
         std::vector<std::unique_ptr<Transfer>> stale;
@@ -418,7 +446,7 @@ private:
         std::chrono::steady_clock::time_point since;
     };
 
-    // The stale handles go to the caller, which closes them (a close may write to the socket)
+    // The stale transfers go to the caller, which closes them (a close may write to the socket)
     // once it has let go of the lock.
     void dropStale(std::vector<std::unique_ptr<Transfer>>& stale)
     {
@@ -434,7 +462,7 @@ private:
     std::vector<Idle> _idle;
 };
 
-// The handle of one request: back to the pool when the request ended well, closed with its
+// The transfer of one request: back to the pool when the request ended well, closed with its
 // connection otherwise, so that nothing of a failed or abandoned answer is read as the next one.
 class Lease {
 public:
@@ -575,46 +603,14 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
 
     std::string trust = trustedCertificates();
     Lease lease(std::string(text(_baseUrl)) + "\n" + trust);
-    CURL* curl = lease.transfer().handle;
     AnswerWatch& watch = lease.transfer().watch;
     std::string url = std::string(text(_baseUrl)) + text(path);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
-    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &watch);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
-    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &watch);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onTrace);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &watch);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, long(keptIdleSeconds.load()));
-    if (!keepsConnections(_secure))
-        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     HeaderSink headerSink{response, &watch};
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerSink);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
-    // TLS 1.2 or later; the peer and its name are always verified.
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!trust.empty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, trust.c_str());
-    if (Client* client = Client::registered())
-        if (!client->agent().isEmpty())
-            curl_easy_setopt(curl, CURLOPT_USERAGENT, text(client->agent()));
-
     // Without a time-out of its own a request keeps the waits WinHTTP has by default: 60 seconds to
     // connect, 30 for each wait while sending or receiving. libcurl's own default waits for data
     // for ever, and a page thread stuck on a silent server holds its window open with it.
     const long connectWait = _timeout != 0 ? long(_timeout) : long(DefaultConnectSeconds);
     const long dataWait = _timeout != 0 ? long(_timeout) : long(defaultDataSeconds.load());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectWait);
-    // No byte for that long while sending or receiving ends the transfer as a time-out.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, dataWait);
 
     CurlHeaders headers;
     if (request && request->hasHeaders())
@@ -625,40 +621,75 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
     headers.addLine("Expect:");
     if ((verb == Request::Post || verb == Request::Put) && !headers.hasContentType())
         headers.addLine("Content-Type:");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list());
-
-    if (verb == Request::Head)
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    else if (verb == Request::Post || verb == Request::Put)
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    if (verb == Request::Put || verb == Request::Delete)
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verbText);
 
     int lastStatus = 0, serverScheme = NoScheme, proxyScheme = NoScheme;
     bool proxyRetried = false;
     com::String proxyUser, proxyPassword;
     Upload upload;
     upload.progress = progress;
-    if (verb == Request::Post || verb == Request::Put) {
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, onRead);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-        curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, onSeek);
-        curl_easy_setopt(curl, CURLOPT_SEEKDATA, &upload);
-    }
-    for (;;) {
-        response->resetStatus();
+    const com::String agent = Client::registered() ? Client::registered()->agent() : com::String();
+
+    // Every send of the request, the first and each after a challenge, on a handle of its own.
+    auto setUp = [&](CURL* curl) {
+        CookieStore::shared().join(curl);
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &watch);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &watch);
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onTrace);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &watch);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, long(keptIdleSeconds.load()));
+        if (!keepsConnections(_secure))
+            curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerSink);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
+        // TLS 1.2 or later; the peer and its name are always verified.
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trust.empty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, trust.c_str());
+        if (!agent.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_USERAGENT, text(agent));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectWait);
+        // No byte for that long while sending or receiving ends the transfer as a time-out.
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, dataWait);
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list());
+        if (verb == Request::Head)
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        else if (verb == Request::Post || verb == Request::Put)
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        if (verb == Request::Put || verb == Request::Delete)
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verbText);
+        if (verb == Request::Post || verb == Request::Put) {
+            curl_easy_setopt(curl, CURLOPT_READFUNCTION, onRead);
+            curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+            curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, onSeek);
+            curl_easy_setopt(curl, CURLOPT_SEEKDATA, &upload);
+        }
         if (proxyScheme != NoScheme) {
             curl_easy_setopt(curl, CURLOPT_PROXYAUTH, curlAuth(proxyScheme));
             curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, text(proxyUser));
             curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, text(proxyPassword));
         }
-        if (_scheme != NoScheme && serverScheme == NoScheme)
-            serverScheme = _scheme;
         if (serverScheme != NoScheme) {
             curl_easy_setopt(curl, CURLOPT_HTTPAUTH, curlAuth(serverScheme));
             curl_easy_setopt(curl, CURLOPT_USERNAME, text(_userName));
             curl_easy_setopt(curl, CURLOPT_PASSWORD, text(_password));
         }
+        if (verb == Request::Post || verb == Request::Put)
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload.bytes.size()));
+    };
+    for (;;) {
+        response->resetStatus();
+        if (_scheme != NoScheme && serverScheme == NoScheme)
+            serverScheme = _scheme;
         // The body is written afresh for every send, from the start.
         StringSink bodyBytes;
         if (body) {
@@ -668,14 +699,19 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         }
         upload.bytes.swap(bodyBytes.bytes);
         upload.sent = 0;
-        if (verb == Request::Post || verb == Request::Put)
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload.bytes.size()));
 
+        Easy easy;
+        CURL* curl = easy.handle;
+        setUp(curl);
         watch.start();
-        CURLcode result = curl_easy_perform(curl);
+        CURLcode result = lease.transfer().perform(curl);
         // The request was not sent again after the answer began: it failed as the connection did.
         if (watch.refusing())
             result = CURLE_RECV_ERROR;
+        // A header line that continues none (a space or tab at the start of the first after the
+        // status line) libcurl refuses as a bad argument of the caller's: the answer is at fault.
+        if (result == CURLE_BAD_FUNCTION_ARGUMENT && response->statusCode() != 0)
+            result = CURLE_WEIRD_SERVER_REPLY;
         if (upload.failure)
             std::rethrow_exception(upload.failure);
         // A proxy that refuses the tunnel to an HTTPS server ends the transfer before the server

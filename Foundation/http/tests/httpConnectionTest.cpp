@@ -490,6 +490,54 @@ TEST_F(HttpConnectionTest, ARequestMeetingAClosedConnectionIsSentAgainOnlyBefore
     EXPECT_EQ(body(connection->requestOkNoBody("/echo/4")), "/echo/4");
 }
 
+// What one answer leaves in the transfer library is never read with the next: an answer whose first
+// header line continues a line before it (a space or tab at its start) follows an answer with header
+// lines, on its own connection, on the kept one, or as the second answer of a challenge, and is
+// refused as an answer of its own.
+TEST_F(HttpConnectionTest, AnAnswerContinuingALineIsNeverJoinedToTheAnswerBefore)
+{
+    const std::string continuing = "HTTP/1.1 200 OK\r\n Folded: onto nothing\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string first;
+        bool keepOpen;
+        bool tls;
+        bool challenged;
+        int connections;
+    } cases[] = {
+        {"each on a new connection",
+         "HTTP/1.1 500 Internal Server Error\r\nContent-Type: multipart/related; boundary=\"b\"\r\n"
+         "Connection: close\r\n\r\n--b--\r\n",
+         false, false, false, 2},
+        {"on the kept connection", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, true, false, 1},
+        {"the challenge and its answer",
+         "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"r\"\r\nContent-Length: 0\r\n\r\n", false, false,
+         true, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing_support::RawAnswerServer server({{each.first, each.keepOpen}, {continuing, false}}, each.tls);
+        ASSERT_NE(server.port, 0);
+        if (each.tls)
+            http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str());
+        std::string text;
+        if (each.challenged) {
+            http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+            connection->setCredentials("user", "secret");
+            text = testing_support::failureText([&] { connection->requestNoBody("/soap"); });
+        } else {
+            http::Connection* first = http::Connection::open("127.0.0.1", server.port, each.tls);
+            EXPECT_EQ(first->requestNoBody("/soap")->statusCode(), each.keepOpen ? 200 : 500);
+            http::Connection* second = http::Connection::open("127.0.0.1", server.port, each.tls);
+            text = testing_support::failureText([&] { second->requestNoBody("/soap"); });
+        }
+        http::Connection::setTrustedCertificatesForTesting(nullptr);
+        EXPECT_NE(text.find("Requesting HTTP page"), std::string::npos) << text;
+        EXPECT_NE(text.find("The server returned an invalid or unrecognized response"), std::string::npos) << text;
+        EXPECT_EQ(server.connectionCount(), each.connections);
+    }
+}
+
 // A connection unused for longer than the idle limit is closed, not taken for the next request.
 TEST_F(HttpConnectionTest, AConnectionIdleTooLongIsNotReused)
 {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -240,6 +241,8 @@ Result<FileDescriptor> socket(int domain, int type, int protocol);
 Result<SocketEnds> socketPair();
 Result<void> bind(int fd, const struct sockaddr* address, socklen_t length);
 Result<void> listen(int fd, int backlog);
+// The address a socket is bound to (getsockname): the port the system chose for port 0.
+Result<struct sockaddr_in> socketAddress(int fd);
 Result<void> connect(int fd, const struct sockaddr* address, socklen_t length);
 // One accept; EAGAIN on a non-blocking socket without a waiting client.
 Result<FileDescriptor> accept(int fd, int flags);

@@ -25,6 +25,7 @@
 #include <sys/types.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "FolderTestSupport.h"
 #include "OutsideTool.h"
@@ -72,6 +73,15 @@ public:
             platform::endProcess(_pid);
         if (!folder.empty())
             removeTree(folder);
+    }
+
+    // How many connections the script accepted, as it counts them in the file "connections" of its
+    // folder (over TLS: the handshakes).
+    int connectionCount() const
+    {
+        int n = 0;
+        std::ifstream(folder + "/connections") >> n;
+        return n;
     }
 
     std::string folder;
@@ -153,12 +163,6 @@ public:
         int n = 0;
         while (!request(n + 1).empty())
             ++n;
-        return n;
-    }
-    int connectionCount() const
-    {
-        int n = 0;
-        std::ifstream(folder + "/connections") >> n;
         return n;
     }
 
@@ -281,6 +285,81 @@ with open(os.path.join(folder, 'port.tmp'), 'w') as f:
     f.write(str(server.server_address[1]))
 os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
 server.serve_forever()
+)PY";
+    }
+};
+
+// A server on loopback, run by Debian's python3, that answers each request it reads (header lines
+// and a body of the stated length) with the bytes of the next answer the test gave, as they stand,
+// and closes the connection after it unless the answer was given to be kept open.
+class RawAnswerServer : public LoopbackScript {
+public:
+    struct Answer {
+        std::string bytes;
+        bool keepOpen = false;
+    };
+
+    RawAnswerServer(const std::vector<Answer>& answers, bool tls) : LoopbackScript("/tmp/vanto-answers-XXXXXX")
+    {
+        if (folder.empty())
+            return;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            writeFile(folder + "/answer-" + std::to_string(i + 1), answers[i].bytes);
+            if (answers[i].keepOpen)
+                writeFile(folder + "/keep-" + std::to_string(i + 1), "");
+        }
+        if (tls)
+            writeCertificate("/CN=localhost", "DNS:localhost,IP:127.0.0.1");
+        start(script(), tls ? "tls" : "plain");
+    }
+
+    std::string certificate() const { return folder + "/cert.pem"; }
+
+private:
+    static const char* script()
+    {
+        return R"PY(
+import os, socket, ssl, sys
+folder, mode = sys.argv[1], sys.argv[2]
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(4)
+context = None
+if mode == 'tls':
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
+with open(os.path.join(folder, 'port.tmp'), 'w') as f:
+    f.write(str(listener.getsockname()[1]))
+os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
+answered = 0
+connections = 0
+def request(reader):
+    length = 0
+    while True:
+        line = reader.readline()
+        if not line: return False
+        if line in (b'\r\n', b'\n'): break
+        if line.lower().startswith(b'content-length:'): length = int(line.split(b':', 1)[1])
+    reader.read(length)
+    return True
+while True:
+    client, _ = listener.accept()
+    connections += 1
+    with open(os.path.join(folder, 'connections'), 'w') as f:
+        f.write(str(connections))
+    try:
+        if context: client = context.wrap_socket(client, server_side=True)
+        with client.makefile('rb') as reader:
+            while request(reader):
+                answered += 1
+                name = os.path.join(folder, 'answer-%d' % answered)
+                if not os.path.exists(name): break
+                with open(name, 'rb') as f:
+                    client.sendall(f.read())
+                if not os.path.exists(os.path.join(folder, 'keep-%d' % answered)): break
+    except (OSError, ssl.SSLError):
+        pass
+    client.close()
 )PY";
     }
 };
