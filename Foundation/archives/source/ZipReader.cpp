@@ -9,6 +9,7 @@
 #include "archives/archiveName.h"
 #include "core/comException.h"
 #include "core/comRandom.h"
+#include "core/comUnicode.h"
 #include "io/comFileStream.h"
 #include "platform/FileRename.h"
 #include "platform/Win32Error.h"
@@ -430,8 +431,12 @@ void ZipReader::readDirectory()
         file->_uncompressedSize = get32(at + 24);
         file->_diskNumberStart = get16(at + 34);
         file->_localHeaderOffset = get32(at + 42);
-        file->_name = archive::withSeparators(
-            com::String(reinterpret_cast<const char*>(at + ZipDirectory_Size), int(nameLength)), '/', '\\');
+        // A name flagged as UTF-8 is read into the program's Windows-1252, as it was written.
+        const char* name = reinterpret_cast<const char*>(at + ZipDirectory_Size);
+        const std::string read = (get16(at + 8) & FlagUtf8Name) != 0 ? com::ansiFromUtf8(name, int(nameLength))
+                                                                     : std::string(name, nameLength);
+        const com::String stored(read.data(), int(read.size()));
+        file->_name = archive::withSeparators(stored, '/', '\\');
         file->readZip64Extra(at + ZipDirectory_Size + nameLength, extraLength);
         // Archives without dates (date 0) are common; such an entry has no time.
         const uint16_t dosTime = get16(at + 12), dosDate = get16(at + 14);

@@ -15,6 +15,8 @@ constexpr uint32_t ZipDirectory_Signature = 0x02014B50;
 constexpr uint32_t ZipEndOfDirectory_Signature = 0x06054B50;
 constexpr uint32_t ZipEndOfDirectoryLocator_Signature = 0x07064B50;
 constexpr uint32_t ZipEndOfDirectory64_Signature = 0x06064B50;
+// The first four bytes of the first part of a split archive.
+constexpr uint32_t ZipSplit_Signature = 0x08074B50;
 
 constexpr int ZipFileHeader_Size = 30;
 constexpr int ZipDirectory_Size = 46;
@@ -30,6 +32,11 @@ constexpr int ZipComment_Maximum = 65535;
 constexpr uint16_t VersionStored = 10;
 constexpr uint16_t VersionDeflated = 20;
 constexpr uint16_t VersionZip64 = 45;
+
+// General purpose flag: the name is UTF-8.
+constexpr uint16_t FlagUtf8Name = 0x0800;
+// The host of "version made by" (its upper byte): Windows NTFS, whose attributes are MS-DOS's.
+constexpr uint16_t MadeByWindowsNtfs = 10 << 8;
 
 constexpr uint16_t MethodStored = 0;
 constexpr uint16_t MethodDeflated = 8;

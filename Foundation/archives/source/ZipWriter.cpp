@@ -15,6 +15,7 @@
 #include "ZlibStream.h"
 #include "archives/archiveName.h"
 #include "core/comException.h"
+#include "core/comUnicode.h"
 #include "io/comFileStream.h"
 #include "io/comMemoryStream.h"
 
@@ -238,14 +239,14 @@ private:
     {
         put32(_header, ZipFileHeader_Signature);
         put16(_header + 4, version);
-        put16(_header + 6, 0);
+        put16(_header + 6, _entry->_flags);
         put16(_header + 8, method);
         put16(_header + 10, _entry->_dosTime);
         put16(_header + 12, _entry->_dosDate);
         put32(_header + 14, 0);
         put32(_header + 18, sizes);
         put32(_header + 22, sizes);
-        put16(_header + 26, uint32_t(_entry->_name.length()));
+        put16(_header + 26, uint32_t(_entry->_storedName.size()));
         put16(_header + 28, extraLength);
         _entry->_versionNeeded = version;
         _entry->_compressionMethod = method;
@@ -255,12 +256,12 @@ private:
     {
         _notStarted = false;
         _entry->_zip64 = _zip64;
-        const int32_t nameLength = _entry->_name.length();
+        const int32_t nameLength = int32_t(_entry->_storedName.size());
         const uint16_t extraLength = _zip64 ? Zip64Extra_Size : 0;
         buildHeader(_zip64 ? VersionZip64 : VersionDeflated, MethodDeflated, _zip64 ? Zip64Size : 0, extraLength);
         _headerPosition = _writer.writeHeader(_header, ZipFileHeader_Size, nameLength + extraLength, true);
         _entry->_localHeaderOffset = _headerPosition;
-        _writer.writeSplit(_entry->_name.cString(), nameLength);
+        _writer.writeSplit(_entry->_storedName.data(), nameLength);
         _entry->_diskNumberStart = _writer._partNumber;
         // The writer's state, made for the first entry and reset for each later one (also after an
         // entry abandoned half way).
@@ -279,9 +280,10 @@ private:
     void writeEmptyEntry()
     {
         buildHeader(VersionStored, MethodStored, 0, 0);
-        _headerPosition = _writer.writeHeader(_header, ZipFileHeader_Size, _entry->_name.length(), false);
+        const int32_t nameLength = int32_t(_entry->_storedName.size());
+        _headerPosition = _writer.writeHeader(_header, ZipFileHeader_Size, nameLength, false);
         _entry->_localHeaderOffset = _headerPosition;
-        _writer.writeSplit(_entry->_name.cString(), _entry->_name.length());
+        _writer.writeSplit(_entry->_storedName.data(), nameLength);
         _entry->_diskNumberStart = _writer._partNumber;
         _entry->_crc = 0;
     }
@@ -426,6 +428,12 @@ ZipWriter* ZipWriter::createSplit(const file::Path& path, int32_t partSize)
         writer->_partSizeLimit = std::max(partSize, MinimumPartSize);
     writer->_stream = com::FileStream::createPrivate(writer->_partPath);
     writer->_ownsFile = true;
+    // The split signature goes first, as Info-ZIP and PKZIP write it: without it the archive's
+    // parts are not joined as one.
+    uint8_t signature[4];
+    put32(signature, ZipSplit_Signature);
+    writer->_stream->writeAll(signature, 4);
+    writer->_partWritten = 4;
     return com::autorelease(writer.take());
 }
 
@@ -529,16 +537,19 @@ void ZipWriter::writeDirectory()
         uint8_t record[ZipDirectory_Size];
         const bool zip64 = entry->_zip64;
         put32(record, ZipDirectory_Signature);
-        put16(record + 4, std::max<uint16_t>(entry->_versionNeeded, VersionDeflated));
+        // MS-DOS (0) as host but for a name in UTF-8: Info-ZIP's unzip reads the name of an entry
+        // from MS-DOS in its code page 437, flag or no flag.
+        const uint16_t host = (entry->_flags & FlagUtf8Name) != 0 ? MadeByWindowsNtfs : 0;
+        put16(record + 4, std::max<uint16_t>(entry->_versionNeeded, VersionDeflated) | host);
         put16(record + 6, entry->_versionNeeded);
-        put16(record + 8, 0);
+        put16(record + 8, entry->_flags);
         put16(record + 10, entry->_compressionMethod);
         put16(record + 12, entry->_dosTime);
         put16(record + 14, entry->_dosDate);
         put32(record + 16, entry->_crc);
         put32(record + 20, zip64 ? Zip64Size : uint32_t(entry->_compressedSize));
         put32(record + 24, zip64 ? Zip64Size : uint32_t(entry->_uncompressedSize));
-        put16(record + 28, uint32_t(entry->_name.length()));
+        put16(record + 28, uint32_t(entry->_storedName.size()));
         put16(record + 30, zip64 ? Zip64Extra_Size : 0);
         put16(record + 32, 0);
         put16(record + 34, uint32_t(entry->_diskNumberStart));
@@ -546,7 +557,7 @@ void ZipWriter::writeDirectory()
         put32(record + 38, entry->_externalAttributes);
         put32(record + 42, uint32_t(entry->_localHeaderOffset));
         _stream->writeAll(record, ZipDirectory_Size);
-        _stream->writeAll(entry->_name.cString(), entry->_name.length());
+        _stream->writeAll(entry->_storedName.data(), int32_t(entry->_storedName.size()));
         if (zip64) {
             uint8_t extra[Zip64Extra_Size];
             putZip64Extra(extra, entry->_uncompressedSize, entry->_compressedSize);
@@ -663,7 +674,14 @@ void ZipWriterFile::set(const com::String& name, const com::Clock& time, int att
     // A ".." part would let the archive write outside the folder it is extracted into; a name
     // that still begins with "/" (it had two) is refused for the same reason.
     archive::checkName(_name);
-    writerRequire(_name.length() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
+    // A name beyond ASCII is stored in UTF-8 and says so, as every reader takes it; an ASCII one is
+    // the same bytes either way and keeps its flags clear.
+    const bool ascii = std::all_of(_name.text(), _name.text() + _name.length(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    _storedName =
+        ascii ? std::string(_name.text(), size_t(_name.length())) : com::utf8FromAnsi(_name.text(), _name.length());
+    _flags = ascii ? 0 : FlagUtf8Name;
+    writerRequire(_storedName.size() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
     _time = time;
     if (_time.isNull())
         _time.setNow();

@@ -162,6 +162,43 @@ TEST(ZipWriter, TheArchiveFileIsTheUsersAlone)
         EXPECT_EQ(0600u, platform::filePermissions(path.native()).value()) << path.cString();
 }
 
+// A name beyond ASCII is written in UTF-8 with the flag that says so, which python, unzip and our
+// reader take as its letters; an ASCII name keeps its flags clear.
+TEST(ZipWriter, NamesBeyondAsciiAreUtf8WithTheirFlag)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("names.zip");
+    const char* const names[] = {"Zo\xEB.txt", "Caf\xE9\\\x80 5.txt", "NAT00010.txt"};
+    ZipWriter* zip = ZipWriter::createFile(path);
+    for (const char* name : names)
+        zip->addStream(archivetest::memoryStream(name), name, fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(""), "\xC9mpty", fixedTime(), 0, nullptr);
+    zip->close();
+
+    EXPECT_EQ(python("import sys, zipfile\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.testzip(), ascii([(i.filename, i.flag_bits) for i in z.infolist()]))",
+                     {path.native()}),
+              "None [('Zo\\xeb.txt', 2048), ('Caf\\xe9/\\u20ac 5.txt', 2048), ('NAT00010.txt', 0), "
+              "('\\xc9mpty', 2048)]\n");
+    std::string output;
+    // unzip writes the names in the locale's character set.
+    ASSERT_EQ(
+        exitCode({"env", "LC_ALL=C.UTF-8", "unzip", "-q", path.native(), "-d", folder.file("out").native()}, &output),
+        0)
+        << output;
+    const std::string out = folder.file("out").native() + "/";
+    EXPECT_EQ(archivetest::filesBelow(out),
+              (std::vector<std::string>{out + "Caf\xC3\xA9/\xE2\x82\xAC 5.txt", out + "NAT00010.txt",
+                                        out + "Zo\xC3\xAB.txt", out + "\xC3\x89mpty"}));
+    auto back = archivetest::extractAll(ZipReader::open(path));
+    EXPECT_EQ(back["Zo\xEB.txt"], "Zo\xEB.txt");
+    EXPECT_EQ(back["Caf\xE9\\\x80 5.txt"], "Caf\xE9\\\x80 5.txt");
+    EXPECT_EQ(back["\xC9mpty"], "");
+    EXPECT_EQ(back.size(), 4u);
+}
+
 TEST(ZipWriter, AnArchiveWithoutEntriesIsTheEndRecordAndOpens)
 {
     com::AutoreleaseScope scope;
@@ -320,11 +357,21 @@ TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
                      {folder.file("base").native()}),
               "0 True True\n0 True True\n1 True True\n1 True True\n");
 
+    // The first part begins with the split signature, which Info-ZIP needs to join the parts as
+    // one: its join reads whole, every entry as written.
+    EXPECT_EQ(streamtest::readFile(folder.file("base.z01").native()).substr(0, 8), std::string("PK\x07\x08PK\x03\x04"));
     std::string output;
     std::string whole = folder.file("whole.zip").native();
-    ASSERT_EQ(exitCode({"zip", "-q", "-s", "0", "base.zip", "--out", "whole.zip"}, &output, folder.native()), 0)
-        << output;
+    ASSERT_EQ(exitCode({"zip", "-s", "0", "base.zip", "--out", "whole.zip"}, &output, folder.native()), 0) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
     EXPECT_EQ(exitCode({"unzip", "-t", whole}, &output), 0) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+    EXPECT_EQ(python("import sys, zipfile\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.testzip(), z.namelist())",
+                     {whole}),
+              "None ['part0.bin', 'part1.bin', 'part2.bin', 'part3.bin']\n");
+    EXPECT_TRUE(archivetest::extractAll(ZipReader::open(folder.file("whole.zip"))) == written);
     EXPECT_TRUE(archivetest::extractAll(ZipReader::open(folder.file("base.zip"))) == written);
 }
 

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "containers/comContains.h"
 #include "io/comFileMapping.h"
@@ -53,12 +54,14 @@ public:
     static ZipWriter* createNewFile(const file::Path& path);
     // A writer over a file, created or truncated.
     static ZipWriter* createFile(const file::Path& path);
-    // A writer over parts of about partSize bytes; the path ends with ".zip".
+    // A writer over parts of about partSize bytes; the path ends with ".zip". The first part
+    // begins with the split signature.
     static ZipWriter* createSplit(const file::Path& path, int32_t partSize);
 
     // Adds an entry with the whole content of the stream (from its start when it can seek).
     // Names are written with "/": "\" becomes "/", a drive ("C:") and one leading "/" are dropped,
-    // and a name with a ".." part is refused ("Unsafe name in archive"). A null time stamps the
+    // and a name with a ".." part is refused ("Unsafe name in archive"). A name with characters
+    // beyond ASCII is written in UTF-8 with the flag that says so. A null time stamps the
     // entry with the current local time; attributes keep read-only, hidden, system and archive.
     void addStream(com::Stream* stream, const com::String& name, const com::Clock& time, int attributes,
                    com::Progress* progress);
@@ -146,6 +149,9 @@ private:
     uint16_t _dosDate = 0;
     uint16_t _dosTime = 0;
     com::String _name;
+    // The name's bytes as the archive holds them, and the general purpose flags that say how.
+    std::string _storedName;
+    uint16_t _flags = 0;
     int64_t _localHeaderOffset = 0;
     uint64_t _uncompressedSize = 0;
     uint16_t _versionNeeded = 0;
