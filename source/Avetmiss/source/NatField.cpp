@@ -388,10 +388,15 @@ NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file,
             }
             at += used;
         }
-        com::String::Ref* ref = com::String::Ref::create(int(read.size()));
-        std::memcpy(ref->characters(), read.data(), read.size());
-        ref->setLength(int(read.size()));
-        _line = com::String(ref);
+        // A first line of only the mark is an empty line.
+        if (read.empty()) {
+            _line = com::String();
+        } else {
+            com::String::Ref* ref = com::String::Ref::create(int(read.size()));
+            std::memcpy(ref->characters(), read.data(), read.size());
+            ref->setLength(int(read.size()));
+            _line = com::String(ref);
+        }
     }
     _length = _line.length();
 }

@@ -299,6 +299,44 @@ TEST(AvetmissFileSet, LineEndsEmptyLinesAndNulsReadLikeCrLfLines)
     EXPECT_EQ(avetmisstest::text(expected->identifier()), avetmisstest::text(first->identifier()));
 }
 
+// A UTF-8 byte order mark alone on the first line of a NAT or RAPT file, with or without lines
+// after it: the line is an empty line, with the problem its reader has for one, and the lines
+// after it read as they stand (no parent goes missing).
+TEST(AvetmissFileSet, AByteOrderMarkAloneOnTheFirstLineIsAnEmptyLine)
+{
+    const struct {
+        int release, system;
+        const char* file;
+        const char* problem;
+    } cases[] = {
+        {3, 9, "NAT00080.txt",
+         "NAT00080.txt line 1: 0 characters where the layout has 347; the fields from Identifier on are empty\n"},
+        {2, 12, "RAPT Student.txt", "RAPT Student.txt line 1: 1 fields where the layout has 31\n"},
+    };
+    for (const auto& each : cases) {
+        for (bool linesAfter : {false, true}) {
+            SCOPED_TRACE(std::string(each.file) + (linesAfter ? " before its lines" : " alone"));
+            com::AutoreleaseScope scope;
+            AvetmissCollection* fixture = fixtureOf(each.release, each.system);
+            streamtest::TemporaryFolder folder;
+            fixture->exportFolder(folder.path(), nullptr);
+            const std::string lines = fileOf(folder, com::String(each.file));
+            testing_support::writeFile(folder.native() + each.file,
+                                       std::string("\xEF\xBB\xBF") + (linesAfter ? "\r\n" + lines : ""));
+            AvetmissCollection* back = nullptr;
+            const std::string refused = failureOf([&] {
+                back = AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+            });
+            ASSERT_EQ(refused, "");
+            const std::string problems = problemsOf(back);
+            if (linesAfter)
+                EXPECT_EQ(problems, each.problem);
+            else
+                EXPECT_EQ(problems.rfind(each.problem, 0), 0u) << problems;
+        }
+    }
+}
+
 TEST(AvetmissFileSet, WrittenFilesEndEveryLineWithCrLfAndAnEmptyKindIsZeroBytes)
 {
     com::AutoreleaseScope scope;
