@@ -123,7 +123,6 @@ const std::map<std::string, std::string> NotAsked = {
     {"ManageReportPermissionsPage", "likewise"},
     {"DemoHomePage", "a class name of the toolkit demonstration"},
     {"DemoSignOnsPage", "likewise"},
-    {"ImportErrorsPage", "the file an assertion names"},
 };
 
 // The kinds of simple list, whose generic pages are asked for as "<page>.<Table>".

@@ -121,7 +121,7 @@ Argument* Argument::at(int index)
     for (Argument* argument = head; argument; argument = argument->_next)
         if (argument->_index == index)
             return argument;
-    throw e::Assertion("Invalid com::Argument index", "Foundation/system/source/comArgument", __LINE__);
+    throw e::Assertion("Invalid com::Argument index", __FILE__, __LINE__);
 }
 
 void Argument::appendHelp(std::string& text, std::span<const Help> options)

@@ -245,7 +245,7 @@ void ConsolePage::writeDatabase(fabrication::FormWriter& form)
     }
     command->execute(com::String(sql));
     if (!command->fetch())
-        throw e::Assertion("command->fetch()", "source/Application/ConsolePage", __LINE__);
+        throw e::Assertion("command->fetch()", __FILE__, __LINE__);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         odbc::Char<255> value;
         command->getChar(static_cast<std::uint16_t>(i + 1), value);

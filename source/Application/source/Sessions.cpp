@@ -71,8 +71,7 @@ void deleteSession(std::int32_t identity, std::int32_t notOf)
         if (!found)
             return;
         if (!user.isNull() && user.value() == notOf)
-            throw e::Assertion("session_user.asIdentity()!=application.loginIdentity()",
-                               "source/Application/ConsolePage", __LINE__);
+            throw e::Assertion("session_user.asIdentity()!=application.loginIdentity()", __FILE__, __LINE__);
     }
     command.bindIntegerParameter(1, fabrication::InputParameter, wanted);
     bool nothingChanged = false;

@@ -455,7 +455,7 @@ void AvetmissCollection::importZipFile(const file::Path& path, bool detectSystem
 void AvetmissCollection::importZipStream(com::Stream* stream, bool detectSystem, com::Progress* progress)
 {
     if (!stream)
-        throw e::Assertion("stream", "source/Avetmiss/AvetmissCollection", __LINE__);
+        throw e::Assertion("stream", __FILE__, __LINE__);
     try {
         com::AutoreleaseScope scope;
         // Our own stored exports: copied whole, as the archive reader wants its bytes at hand.
@@ -489,7 +489,7 @@ AvetmissCollection* filledFromZipFile(AvetmissCollection* collection, bool detec
 com::Stream* givenStream(com::Stream* stream)
 {
     if (!stream)
-        throw e::Assertion("stream", "source/Avetmiss/AvetmissCollection", __LINE__);
+        throw e::Assertion("stream", __FILE__, __LINE__);
     return stream;
 }
 

@@ -152,7 +152,7 @@ void checkRange(int32_t as, uint32_t most, const char* text)
 {
     // Taken unsigned, a negative value is above the limit too.
     if (uint32_t(as) > most)
-        throw e::Assertion(text, "source/Avetmiss/AvetmissCollection", __LINE__);
+        throw e::Assertion(text, __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void AvetmissRAPTEnrolment::readStudentKey(com::String& line, NatReadContext* co
 {
     AvetmissCollection* owner = collection();
     if (!owner)
-        throw e::Assertion("collection()", "source/Avetmiss/AvetmissCollection", __LINE__);
+        throw e::Assertion("collection()", __FILE__, __LINE__);
     constexpr int StudentTitle = 13;
     com::String key;
     NatField::readTabText(line, key, 20, context ? context->at(StudentTitle) : nullptr);
@@ -215,7 +215,7 @@ void AvetmissRAPTEnrolment::readStudentKey(com::String& line, NatReadContext* co
 void AvetmissRAPTEnrolment::setStudent(AvetmissRAPTStudent* as)
 {
     if (!as)
-        throw e::Assertion("as", "source/Avetmiss/AvetmissCollection", __LINE__);
+        throw e::Assertion("as", __FILE__, __LINE__);
     moveToParent<AvetmissRAPTStudent>(this, as);
 }
 

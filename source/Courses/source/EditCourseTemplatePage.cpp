@@ -1192,7 +1192,7 @@ void EditCourseTemplatePage::afterLoad()
             source.load(_cloneTemplate->identity());
             cloneRows(source);
         } else {
-            throw e::Assertion("_addIntoCourse || _cloneTemplate", "source/CourseTemplate/Edit", __LINE__);
+            throw e::Assertion("_addIntoCourse || _cloneTemplate", __FILE__, __LINE__);
         }
     }
     bool anyTrainer = false, anyHours = false;

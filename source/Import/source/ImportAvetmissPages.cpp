@@ -237,7 +237,7 @@ ImportErrorsPage::ImportErrorsPage(adt::List<e::Trace>* errors)
 ImportErrorsPage* ImportErrorsPage::create(adt::List<e::Trace>* errors)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportErrorsPage", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     return com::autorelease(new ImportErrorsPage(errors));
 }
 

@@ -138,7 +138,7 @@ ImportAvetmissThread* ImportAvetmissThread::create(qv::Page* page, com::Progress
                                                    adt::List<e::Trace>* errors, const file::Path& path)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportAvetmissThread", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     ImportAvetmissThread* made = com::autorelease(new ImportAvetmissThread(page, path));
     made->setProgress(progress);
     made->setOptions(options);

@@ -130,7 +130,7 @@ void ImportBaseThread::prepare()
 void ImportBaseThread::setErrors(adt::List<e::Trace>* errors)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportBaseThread", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     _errors = errors;
 }
 
@@ -332,7 +332,7 @@ ImportBaseThread::Database::Opener ImportBaseThread::Database::installOpener(Ope
 ImportBaseThread::Database::Database(ImportBaseThread* thread) : _thread(thread)
 {
     if (thread == nullptr)
-        throw e::Assertion("thread", "ImportBaseThread", __LINE__);
+        throw e::Assertion("thread", __FILE__, __LINE__);
 }
 
 ImportBaseThread::Database::~Database() { close(); }

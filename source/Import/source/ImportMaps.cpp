@@ -9,11 +9,12 @@ namespace {
 
 unsigned int importKeyOf(const odbc::Integer& key) { return static_cast<unsigned int>(key.value()); }
 
-// A caller's own mistake; the record handler records it like any failure.
+// A caller's own mistake (the line is the caller's, in this file); the record handler records it
+// like any failure.
 void importAssert(bool holds, const char* expression, int line)
 {
     if (!holds)
-        throw e::Assertion(expression, "ImportBaseThread", line);
+        throw e::Assertion(expression, __FILE__, line);
 }
 
 [[noreturn]] void failImportLookup(const char* line) { throw e::Failure(line); }

@@ -159,7 +159,7 @@ ImportTovikThread* ImportTovikThread::create(qv::Page* page, com::Progress* prog
                                              adt::List<e::Trace>* errors, const std::vector<com::String>& files)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportTovikThread", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     ImportTovikThread* made = com::autorelease(new ImportTovikThread(page));
     made->setProgress(progress);
     made->_options.assign(options);
@@ -784,7 +784,7 @@ void ImportTovikThread::importStudentIdentifierSettings(com::Progress* progress)
             com::Retained<framework::FrameworkIdentifier> identifier;
             schema::column::Student_identifier->makeIdentifier(identifier);
             if (!identifier)
-                throw e::Assertion("Student_identifier->makeIdentifier", "ImportTovikThread", __LINE__);
+                throw e::Assertion("Student_identifier->makeIdentifier", __FILE__, __LINE__);
             _studentIdentifier.adopt(
                 new framework::IdentifierCounter(identifier, schema::column::Student_identifier->length()));
         }

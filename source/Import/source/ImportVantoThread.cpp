@@ -12,7 +12,7 @@ ImportVantoThread* ImportVantoThread::create(qv::Page* page, com::Progress* prog
                                              adt::List<e::Trace>* errors, const file::Path& folder)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportVantoThread", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     ImportVantoThread* made = com::autorelease(new ImportVantoThread(page));
     made->setProgress(progress);
     made->_options.assign(options);

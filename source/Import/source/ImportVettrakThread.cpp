@@ -146,7 +146,7 @@ ImportVettrakThread* ImportVettrakThread::create(qv::Page* page, com::Progress* 
                                                  adt::List<e::Trace>* errors)
 {
     if (errors == nullptr)
-        throw e::Assertion("errors", "ImportVettrakThread", __LINE__);
+        throw e::Assertion("errors", __FILE__, __LINE__);
     ImportVettrakThread* made = com::autorelease(new ImportVettrakThread(page));
     made->setProgress(progress);
     made->_options.assign(options);

@@ -120,12 +120,23 @@ TEST(ImportAvetmissRun, TheEndPageListsWhatWasRefusedWholeAndClaimsNothingUncoun
     }
 }
 
+// Each names the source file it is written in, where a developer finds the check.
 TEST(ImportAvetmissRun, OwnMistakesAreAssertions)
 {
     com::AutoreleaseScope scope;
-    EXPECT_THROW(ImportErrorsPage::create(nullptr), e::Assertion);
-    EXPECT_THROW(ImportAvetmissThread::create(nullptr, nullptr, ImportOptions::create(), nullptr, file::Path("/x/")),
-                 e::Assertion);
+    const auto fileOf = [](const auto& call) -> std::string {
+        try {
+            call();
+        } catch (e::Assertion& assertion) {
+            return assertion.file();
+        }
+        return "(no assertion)";
+    };
+    EXPECT_EQ(fileOf([] { ImportErrorsPage::create(nullptr); }), "source/Import/source/ImportAvetmissPages.cpp");
+    EXPECT_EQ(fileOf([] {
+                  ImportAvetmissThread::create(nullptr, nullptr, ImportOptions::create(), nullptr, file::Path("/x/"));
+              }),
+              "source/Import/source/ImportAvetmissThread.cpp");
 }
 
 class ImportAvetmissDesk : public viewtest::ViewDesk {};

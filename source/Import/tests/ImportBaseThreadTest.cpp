@@ -4,6 +4,7 @@
 // data source missing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,8 +219,15 @@ TEST_F(ImportBaseDesk, WithoutTheVettrakDataSourceNothingOpens)
 
 TEST_F(ImportBaseDesk, OwnMistakesAreAssertions)
 {
-    EXPECT_THROW(thread->setErrors(nullptr), e::Assertion);
-    EXPECT_THROW(ImportBaseThread::Database(nullptr), e::Assertion);
+    for (const std::function<void()>& call : std::vector<std::function<void()>>{
+             [&] { thread->setErrors(nullptr); }, [] { ImportBaseThread::Database(nullptr); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "no assertion";
+        } catch (e::Assertion& assertion) {
+            EXPECT_STREQ(assertion.file(), "source/Import/source/ImportBaseThread.cpp");
+        }
+    }
 }
 
 }  // namespace importbasedesk

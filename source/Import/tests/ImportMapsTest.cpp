@@ -105,9 +105,10 @@ TEST(ImportMaps, StudentsTakeTheirIdentityOnce)
     EXPECT_EQ(failureLines([&] { students->findAvailable(4); }), Lines{"Student not available due to earlier error"});
     EXPECT_EQ(students->add(4, 40)->identity, 40u);
     EXPECT_EQ(students->findAvailable(4)->identity, 40u);
-    EXPECT_EQ(assertionOf([&] { students->add(4, 41); }), "exist->_identity==0 in ImportBaseThread");
+    EXPECT_EQ(assertionOf([&] { students->add(4, 41); }), "exist->_identity==0 in source/Import/source/ImportMaps.cpp");
     students->addEmployer(4, 7, 8);
-    EXPECT_EQ(assertionOf([&] { students->addEmployer(4, 9, 0); }), "exist->_employer==0 in ImportBaseThread");
+    EXPECT_EQ(assertionOf([&] { students->addEmployer(4, 9, 0); }),
+              "exist->_employer==0 in source/Import/source/ImportMaps.cpp");
     EXPECT_EQ(failureLines([&] { students->findAvailable(5); }), Lines{"Student not found!"});
 }
 
@@ -131,9 +132,12 @@ TEST(ImportMaps, ModuleFoldersAndExactCodes)
 
     com::Retained<ImportModulesByCode> modules = ImportModulesByCode::create();
     EXPECT_EQ(modules->addRecord(3, com::String("BSBWHS411"), com::String("Safety"))->identity, 3u);
-    EXPECT_EQ(assertionOf([&] { modules->add(com::String(""), 4); }), "!from.isEmpty() in ImportBaseThread");
-    EXPECT_EQ(assertionOf([&] { ImportCourses::makeCourse(0, com::String("511")); }), "identity>0 in ImportBaseThread");
-    EXPECT_EQ(assertionOf([&] { course->makeDerived(0, com::String("511")); }), "identity>0 in ImportBaseThread");
+    EXPECT_EQ(assertionOf([&] { modules->add(com::String(""), 4); }),
+              "!from.isEmpty() in source/Import/source/ImportMaps.cpp");
+    EXPECT_EQ(assertionOf([&] { ImportCourses::makeCourse(0, com::String("511")); }),
+              "identity>0 in source/Import/source/ImportMaps.cpp");
+    EXPECT_EQ(assertionOf([&] { course->makeDerived(0, com::String("511")); }),
+              "identity>0 in source/Import/source/ImportMaps.cpp");
     EXPECT_EQ(course->makeDerived(13, com::String("992"))->award, 1);
 }
 

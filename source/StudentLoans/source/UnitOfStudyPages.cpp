@@ -180,14 +180,14 @@ void SelectUnitOfStudyPage::UnitOfStudyGrid::recordReturned(var::Identity* ident
 void SelectUnitOfStudyPage::UnitOfStudyGrid::selectRecord(var::Identity* identity)
 {
     if (identity == nullptr)
-        throw e::Assertion("identity", "source/UnitOfStudy/Select", __LINE__);
+        throw e::Assertion("identity", __FILE__, __LINE__);
     _page.chooseOne(identity->identity());
 }
 
 void SelectUnitOfStudyPage::UnitOfStudyGrid::selectRecords(adt::Set<unsigned int>* identities)
 {
     if (identities == nullptr)
-        throw e::Assertion("identities", "source/UnitOfStudy/Select", __LINE__);
+        throw e::Assertion("identities", __FILE__, __LINE__);
     _page.choose(*identities);
 }
 
