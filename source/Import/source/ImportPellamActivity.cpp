@@ -118,19 +118,11 @@ void ImportPellamActivityJob::initialise(com::Progress*)
 
 void ImportPellamActivityJob::loadRestart()
 {
-    json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, ActivityJobName);
-    if (!json->findObject(json, "restart"))
-        throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
+    json::JsonObject* json = _core->jobRestart(ActivityJobName);
     com::String text;
-    if (!json->findString(text, "date"))
-        throw e::Assertion("json->findString(s, atom::date)", __FILE__, __LINE__);
     // An empty date would start the run at the first day there is, or import nothing.
-    if (text.isEmpty()) {
-        e::Failure failure(com::String::formatted("The restart point of the %s job is not set", ActivityJobName));
-        failure.add(" - Setting: ImportPellam");
-        throw failure;
-    }
+    if (!json->findString(text, "date") || text.isEmpty())
+        ImportPellamCore::failRestartNotSet(ActivityJobName, "date");
     _restart.setIsoDate(text.cString());
 }
 
@@ -401,10 +393,7 @@ void ImportPellamActivityJob::writeEvent()
 void ImportPellamActivityJob::saveRestart()
 {
     _restart = _core->dayEnd();
-    json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, ActivityJobName);
-    if (!json->findObject(json, "restart"))
-        throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
+    json::JsonObject* json = _core->jobRestart(ActivityJobName);
     json->replaceString("date", com::String(_restart.isoDateText()));
     _core->saveSetting();
 }

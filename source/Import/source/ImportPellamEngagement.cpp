@@ -118,16 +118,6 @@ int compareClocks(const com::Clock& a, const com::Clock& b)
     return a.isLessThan(b) ? -1 : (a.isGreaterThan(b) ? 1 : 0);
 }
 
-// The restart object of the job's setting.
-json::JsonObject* restartObject(ImportPellamCore* core)
-{
-    json::JsonObject* json = nullptr;
-    core->findJobSetting(json, EngagementJobName);
-    if (!json->findObject(json, "restart"))
-        throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
-    return json;
-}
-
 }  // namespace
 
 // ---- The record ---------------------------------------------------------------------------------
@@ -216,16 +206,11 @@ void ImportPellamEngagementJob::initialise(com::Progress* progress)
 
 void ImportPellamEngagementJob::loadRestart()
 {
-    json::JsonObject* json = restartObject(_core);
+    json::JsonObject* json = _core->jobRestart(EngagementJobName);
     com::String text;
-    if (!json->findString(text, "modified"))
-        throw e::Assertion("json->findString(s, atom::modified)", __FILE__, __LINE__);
     // An empty time would start the run at the first day there is.
-    if (text.isEmpty()) {
-        e::Failure failure(com::String::formatted("The restart point of the %s job is not set", EngagementJobName));
-        failure.add(" - Setting: ImportPellam");
-        throw failure;
-    }
+    if (!json->findString(text, "modified") || text.isEmpty())
+        ImportPellamCore::failRestartNotSet(EngagementJobName, "modified");
     _restart.setIsoDateTime(text.cString());
     // An older setting has no keys: its time is one second after the last record done.
     _done.clear();
@@ -432,7 +417,7 @@ void ImportPellamEngagementJob::advanceRestart(const ImportPellamEngagement* rec
         _done.clear();
     }
     _done.insert(record->doneKey().cString());
-    json::JsonObject* json = restartObject(_core);
+    json::JsonObject* json = _core->jobRestart(EngagementJobName);
     json->replaceString("modified", com::String(_restart.isoDateTimeText()));
     json::JsonArray* done = json::JsonArray::create();
     for (const std::string& key : _done)

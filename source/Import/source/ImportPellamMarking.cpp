@@ -52,32 +52,21 @@ void ImportPellamMarkingJob::initialise(com::Progress*)
 
 void ImportPellamMarkingJob::loadRestart()
 {
-    json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, _family.job);
-    if (!json->findObject(json, "restart"))
-        throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
+    json::JsonObject* json = _core->jobRestart(_family.job);
     com::String text;
-    if (!json->findString(text, "modified"))
-        throw e::Assertion("json->findString(s, atom::modified)", __FILE__, __LINE__);
-    if (!json->findNumber(_restartId, "id"))
-        throw e::Assertion("json->findNumber(_restartId, atom::id)", __FILE__, __LINE__);
     // An empty time would select no row at all, and the run would report success importing
     // nothing.
-    if (text.isEmpty()) {
-        e::Failure failure(com::String::formatted("The restart point of the %s job is not set", _family.job));
-        failure.add(" - Setting: ImportPellam");
-        throw failure;
-    }
+    if (!json->findString(text, "modified") || text.isEmpty())
+        ImportPellamCore::failRestartNotSet(_family.job, "modified");
+    if (!json->findNumber(_restartId, "id"))
+        ImportPellamCore::failRestartNotSet(_family.job, "id");
     _restartModified.setIsoDateTime(text.cString());
     _core->rewindToDay(_restartModified);
 }
 
 void ImportPellamMarkingJob::saveRestart(const com::Clock& modified, std::int32_t id)
 {
-    json::JsonObject* json = nullptr;
-    _core->findJobSetting(json, _family.job);
-    if (!json->findObject(json, "restart"))
-        throw e::Assertion("json->findObject(json, atom::restart)", __FILE__, __LINE__);
+    json::JsonObject* json = _core->jobRestart(_family.job);
     if (!json->replaceString("modified", com::String(modified.isoDateTimeText())))
         throw e::Assertion("json->replaceString(atom::modified, modified.asISOTimeAscii())", __FILE__, __LINE__);
     if (!json->replaceNumber("id", id))

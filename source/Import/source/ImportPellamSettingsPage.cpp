@@ -78,7 +78,7 @@ const std::vector<ImportPellamSettingsPage::Field>& ImportPellamSettingsPage::fi
     return all;
 }
 
-ImportPellamSettingsPage::ImportPellamSettingsPage() : qv::Page(com::String("Pellam Moodle Import Settings")) {}
+ImportPellamSettingsPage::ImportPellamSettingsPage() : qv::Page(com::String(ImportPellamSettings::PageTitle)) {}
 
 ImportPellamSettingsPage* ImportPellamSettingsPage::create()
 {
@@ -233,17 +233,20 @@ void ImportPellamSettingsPage::createStartSettings(Application& application, con
             restart = json::JsonObject::create();
             member->add("restart", restart);
         }
-        // A stored restart point is the job's own progress: never moved by this page.
+        // A stored restart point is the job's own progress: never moved by this page. An older
+        // setting's time without the row id of the jobs that keep one gets the id before all rows.
         const char* key = std::string(job) == "activity" ? "date" : "modified";
         com::String text;
-        if (restart->findString(text, key) && !text.isEmpty())
-            continue;
-        restart->remove(key);
-        restart->addString(key, std::string(job) == "activity" ? date : midnight);
-        std::int32_t id = 0;
-        if (std::string(job) != "activity" && std::string(job) != "engagement" && !restart->findNumber(id, "id"))
+        if (!restart->findString(text, key) || text.isEmpty()) {
+            restart->remove(key);
+            restart->addString(key, std::string(job) == "activity" ? date : midnight);
+            changed = true;
+        }
+        const json::Json* id = nullptr;
+        if (std::string(job) != "activity" && std::string(job) != "engagement" && !restart->find(id, "id")) {
             restart->addNumber("id", 0);
-        changed = true;
+            changed = true;
+        }
     }
     if (!stored)
         application.settingCreate(com::String("ImportPellam"), jobs);

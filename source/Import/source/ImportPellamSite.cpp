@@ -125,14 +125,40 @@ void ImportPellamCore::initialise()
 
 // ---- Stored settings --------------------------------------------------------------------------
 
+namespace {
+
+[[noreturn]] void failQueueNotMade()
+{
+    ImportPellamCore::failSettingNotMade(com::String("The package number of the import is not set"), QueueSetting, "id",
+                                         ImportPellamSettings::FirstPackageEntry);
+}
+
+}  // namespace
+
+void ImportPellamCore::failSettingNotMade(const com::String& what, const char* setting, const char* member,
+                                          const char* entry)
+{
+    e::Failure failure(what);
+    failure.add(" - Setting: %s", setting);
+    if (member != nullptr)
+        failure.add(" - Member: %s", member);
+    failure.add(" - Set by: \"%s\" on the page \"%s\"", entry, ImportPellamSettings::PageTitle);
+    throw failure;
+}
+
+void ImportPellamCore::failRestartNotSet(const char* job, const char* member)
+{
+    const std::string path = std::string(job) + ".restart" + (member != nullptr ? std::string(".") + member : "");
+    failSettingNotMade(com::String::formatted("The restart point of the %s job is not set", job), JobsSetting,
+                       path.c_str(), ImportPellamSettings::FirstDayEntry);
+}
+
 void ImportPellamCore::loadQueueId()
 {
     com::AutoreleaseScope scope;
     json::JsonObject* json = nullptr;
-    if (!application().settingLoad(json, QueueSetting))
-        throw e::Assertion("application.settingLoad(json, \"Quernel-Queue\")", __FILE__, __LINE__);
-    if (!json->findNumber(_queueId, "id"))
-        throw e::Assertion("json->findNumber(_queueId, atom::id)", __FILE__, __LINE__);
+    if (!application().settingLoad(json, QueueSetting) || !json->findNumber(_queueId, "id"))
+        failQueueNotMade();
 }
 
 std::int32_t ImportPellamCore::claimQueueId()
@@ -141,11 +167,9 @@ std::int32_t ImportPellamCore::claimQueueId()
     Application& program = application();
     odbc::Transaction transaction(program.alterCommand());
     json::JsonObject* json = nullptr;
-    if (!program.settingLoadForUpdate(transaction, json, QueueSetting))
-        throw e::Assertion("application.settingLoad(json, \"Quernel-Queue\")", __FILE__, __LINE__);
     std::int32_t claimed = 0;
-    if (!json->findNumber(claimed, "id"))
-        throw e::Assertion("json->findNumber(_queueId, atom::id)", __FILE__, __LINE__);
+    if (!program.settingLoadForUpdate(transaction, json, QueueSetting) || !json->findNumber(claimed, "id"))
+        failQueueNotMade();
     if (!json->replaceNumber("id", claimed + 1))
         throw e::Assertion("json->replaceNumber(atom::id, _queueId+1)", __FILE__, __LINE__);
     program.settingWrite(transaction, QueueSetting, json);
@@ -160,11 +184,21 @@ void ImportPellamCore::findJobSetting(json::JsonObject*& answer, const char* job
         com::AutoreleaseScope scope;
         json::JsonObject* json = nullptr;
         if (!application().settingLoad(json, JobsSetting))
-            throw e::Assertion("application.settingLoad(json, \"ImportPellam\")", __FILE__, __LINE__);
+            failSettingNotMade(com::String("The restart points of the import are not set"), JobsSetting, nullptr,
+                               ImportPellamSettings::FirstDayEntry);
         _setting = json;
     }
     if (!_setting->findObject(answer, job))
-        throw e::Assertion("_setting->findObject(answer, job)", __FILE__, __LINE__);
+        failRestartNotSet(job, nullptr);
+}
+
+json::JsonObject* ImportPellamCore::jobRestart(const char* job)
+{
+    json::JsonObject* json = nullptr;
+    findJobSetting(json, job);
+    if (!json->findObject(json, "restart"))
+        failRestartNotSet(job, nullptr);
+    return json;
 }
 
 void ImportPellamCore::saveSetting()

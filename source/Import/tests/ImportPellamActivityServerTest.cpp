@@ -313,10 +313,17 @@ TEST_P(ImportPellamActivityServer, AReportItCannotReadFailsBeforeTheDayIsWritten
         EXPECT_NE(storedSetting().find("2024-03-05"), std::string::npos) << c.name;
     }
 
-    // A restart point nobody set is refused rather than taken as the first day there is.
-    storeRestart("");
-    ActivityRun run;
-    EXPECT_EQ(failureOf(run), "The restart point of the activity job is not set\n - Setting: ImportPellam");
+    // A restart point nobody set, or a setting without one, is refused rather than taken as the
+    // first day there is, naming what sets it.
+    for (const char* restart : {R"({"date": ""})", "{}"}) {
+        saveJson("ImportPellam", std::string(R"({"activity": {"restart": )") + restart + "}}");
+        ActivityRun run;
+        EXPECT_EQ(failureOf(run),
+                  "The restart point of the activity job is not set\n - Setting: ImportPellam\n - "
+                  "Member: activity.restart.date\n - Set by: \"First day to import\" on the page \"Pellam Moodle "
+                  "Import Settings\"")
+            << restart;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamActivityServer);

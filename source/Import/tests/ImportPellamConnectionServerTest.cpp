@@ -74,20 +74,19 @@ protected:
 TEST_P(ImportPellamConnection, TheSetUpNeedsTheCounterAndMakesItsFolderOnce)
 {
     com::AutoreleaseScope scope;
-    try {
-        core.initialise();
-        ADD_FAILURE() << "a run without its counter was set up";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "application.settingLoad(json, \"Quernel-Queue\")");
-    } catch (com::Exception& failure) {
-        FAIL() << traceOf(failure);
-    }
-    storeQueue(R"({"id": "12"})");
-    try {
-        core.initialise();
-        ADD_FAILURE() << "a counter of text was taken";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "json->findNumber(_queueId, atom::id)");
+    // Without its counter, or with one of text, the run says what to set and where.
+    for (const char* stored : {"", R"({"id": "12"})"}) {
+        if (*stored != 0)
+            storeQueue(stored);
+        try {
+            core.initialise();
+            ADD_FAILURE() << "a run without its counter was set up: " << stored;
+        } catch (com::Exception& failure) {
+            EXPECT_EQ(traceOf(failure),
+                      "The package number of the import is not set\n - Setting: Quernel-Queue\n - Member: id\n - Set "
+                      "by: \"First package number\" on the page \"Pellam Moodle Import Settings\"")
+                << stored;
+        }
     }
     storeQueue(R"({"id": 12})");
     try {

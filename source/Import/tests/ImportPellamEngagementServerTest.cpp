@@ -359,9 +359,15 @@ TEST_P(ImportPellamEngagementServer, RowsItRefusesAndRowsItCannotRead)
     const std::string trace = runDays(run);
     EXPECT_NE(trace.find("initCell(xmlColumn, any, Duration of engagement)"), std::string::npos) << trace;
 
-    storeRestart(R"({"modified": ""})");
-    EngagementRun unset;
-    EXPECT_EQ(runDays(unset), "The restart point of the engagement job is not set\n - Setting: ImportPellam");
+    for (const char* restart : {R"({"modified": ""})", "{}"}) {
+        storeRestart(restart);
+        EngagementRun unset;
+        EXPECT_EQ(runDays(unset),
+                  "The restart point of the engagement job is not set\n - Setting: ImportPellam\n - "
+                  "Member: engagement.restart.modified\n - Set by: \"First day to import\" on the page \"Pellam Moodle "
+                  "Import Settings\"")
+            << restart;
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamEngagementServer);

@@ -198,10 +198,19 @@ TEST_P(ImportPellamMarkingServer, FeedbackRowsAfterTheRestartPointOneDayAtATime)
         EXPECT_EQ(queued(), 3);
     }
 
-    // A restart point nobody set is refused.
-    storeRestarts(R"({"modified": "", "id": 0})");
-    MarkingRun run;
-    EXPECT_EQ(runDays(run, run.feedback), "The restart point of the feedback job is not set\n - Setting: ImportPellam");
+    // A restart point nobody set is refused, and so is an older one without its row id.
+    const std::pair<const char*, const char*> unset[] = {{R"({"modified": "", "id": 0})", "modified"},
+                                                         {R"({"modified": "2024-03-05T00:00:00"})", "id"}};
+    for (const auto& [restart, member] : unset) {
+        storeRestarts(restart);
+        MarkingRun run;
+        EXPECT_EQ(runDays(run, run.feedback),
+                  "The restart point of the feedback job is not set\n - Setting: ImportPellam\n - Member: "
+                  "feedback.restart." +
+                      std::string(member) +
+                      "\n - Set by: \"First day to import\" on the page \"Pellam Moodle Import Settings\"")
+            << restart;
+    }
 }
 
 // The feedback job on a worker thread of its own, as the page's thread runs it, so that a stop

@@ -134,6 +134,23 @@ TEST_P(ImportPellamSettingsPageServer, TheFirstRunsSettingsAreMadeOnceAndNeverOv
     EXPECT_NE(again.find(R"("id":7,"modified":"2024-03-04T10:00:00")"), std::string::npos) << again;
     EXPECT_NE(single("select [json] from [Setting] where [name] = 'Quernel-Queue'").find("1000"), std::string::npos);
 
+    // An older setting whose jobs kept their time without the row id: a save gives them the id
+    // before every row and keeps the time (a run refuses such a setting, naming this page's entry).
+    other("update [Setting] set [json] = replace([json], '\"id\":7,', '') where [name] = 'ImportPellam'");
+    ASSERT_TRUE(page->save());
+    const std::string completed = single("select [json] from [Setting] where [name] = 'ImportPellam'");
+    for (const char* job : {"submission", "feedback", "grade"})
+        EXPECT_NE(
+            completed.find(std::string("\"") + job + R"(":{"restart":{"id":0,"modified":"2024-03-04T10:00:00"}})"),
+            std::string::npos)
+            << completed;
+    for (const char* entry : {ImportPellamSettings::FirstDayEntry, ImportPellamSettings::FirstPackageEntry})
+        EXPECT_TRUE(std::any_of(ImportPellamSettingsPage::fields().begin(), ImportPellamSettingsPage::fields().end(),
+                                [&](const ImportPellamSettingsPage::Field& field) {
+                                    return std::string(field.label) == std::string(entry) + ":";
+                                }))
+            << entry;
+
     page->editOf(ImportPellamSettingsPage::FirstDay)->text().setString("1 March");
     page->editOf("siteHost")->text().setString("typo.example.org");
     EXPECT_THROW(page->save(), com::Exception);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -351,30 +352,29 @@ insert into mdl_files (contextid, component, filearea, itemid, filepath, filenam
 TEST_P(ImportPellamSite, ThePackageCounterAndTheRestartPoints)
 {
     com::AutoreleaseScope scope;
-    // Missing settings are assertions; nothing is written.
-    try {
-        core.claimQueueId();
-        ADD_FAILURE() << "a missing counter was claimed";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "application.settingLoad(json, \"Quernel-Queue\")");
-    }
+    // Settings never made (an older installation's, or a first run's before its page was saved)
+    // say what is not set and where it is set; nothing is written.
+    const auto failureOf = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (com::Exception& failure) {
+            return failure.traceText().text();
+        }
+        return "(no failure)";
+    };
+    const std::string queueNotSet =
+        "The package number of the import is not set\n - Setting: Quernel-Queue\n - Member: id\n - Set by: \"First "
+        "package number\" on the page \"Pellam Moodle Import Settings\"";
+    EXPECT_EQ(failureOf([&] { core.claimQueueId(); }), queueNotSet);
     EXPECT_EQ(single("select count(*) from [Setting] where [name] = 'Quernel-Queue'"), "0");
     json::JsonObject* loaded = nullptr;
-    try {
-        core.findJobSetting(loaded, "grade");
-        ADD_FAILURE() << "a missing setting was found";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "application.settingLoad(json, \"ImportPellam\")");
-    }
+    EXPECT_EQ(failureOf([&] { core.findJobSetting(loaded, "grade"); }),
+              "The restart points of the import are not set\n - Setting: ImportPellam\n - Set by: \"First day to "
+              "import\" on the page \"Pellam Moodle Import Settings\"");
     application->settingSave("Quernel-Queue",
                              json::Json::parse(com::String(R"({"id": "text"})"))->isObject(loaded) ? loaded : nullptr);
-    try {
-        core.loadQueueId();
-        ADD_FAILURE() << "a text was taken as the counter";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "json->findNumber(_queueId, atom::id)");
-    }
-
+    EXPECT_EQ(failureOf([&] { core.loadQueueId(); }), queueNotSet);
+    EXPECT_EQ(failureOf([&] { core.claimQueueId(); }), queueNotSet);
     // Two claims give the stored number and the next, the stored number two higher.
     json::Json::parse(com::String(R"({"id": 1234, "other": "kept"})"))->isObject(loaded);
     application->settingSave("Quernel-Queue", loaded);
@@ -430,12 +430,17 @@ TEST_P(ImportPellamSite, ThePackageCounterAndTheRestartPoints)
         "grade": {"restart": {"modified": "2026-05-01T10:00:00", "id": 8}}, "note": "kept"})"))
         ->isObject(expected);
     EXPECT_TRUE(saved->equals(expected));
-    try {
-        core.findJobSetting(again, "feedback");
-        ADD_FAILURE() << "a missing job was found";
-    } catch (e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "_setting->findObject(answer, job)");
-    }
+    // A setting that lacks a job, or a job that lacks its restart point.
+    EXPECT_EQ(failureOf([&] { core.findJobSetting(again, "feedback"); }),
+              "The restart point of the feedback job is not set\n - Setting: ImportPellam\n - Member: "
+              "feedback.restart\n - Set by: \"First day to import\" on the page \"Pellam Moodle Import Settings\"");
+    json::Json::parse(com::String(R"({"grade": {"other": 1}})"))->isObject(loaded);
+    application->settingSave("ImportPellam", loaded);
+    ImportPellamLog freshLog;
+    ImportPellamCore fresh(nullptr, &freshLog);
+    EXPECT_EQ(failureOf([&] { fresh.jobRestart("grade"); }),
+              "The restart point of the grade job is not set\n - Setting: ImportPellam\n - Member: "
+              "grade.restart\n - Set by: \"First day to import\" on the page \"Pellam Moodle Import Settings\"");
 }
 
 ODBC_ON_BOTH_SERVERS(ImportPellamSite);

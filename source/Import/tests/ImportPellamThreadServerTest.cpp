@@ -92,7 +92,7 @@ TEST_P(ImportPellamThreadServer, ARunImportsFromTheEarliestRestartPointAndSavesI
     var::String* report = nullptr;
     const std::string refused = runThread(report);
     EXPECT_NE(refused.find("Unable to Import Pellam's Moodle"), std::string::npos) << refused;
-    EXPECT_NE(refused.find("application.settingLoad(json, \"Quernel-Queue\")"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("The package number of the import is not set"), std::string::npos) << refused;
     EXPECT_TRUE(report->text().isEmpty());
     report->release();
 

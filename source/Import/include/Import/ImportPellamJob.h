@@ -181,7 +181,8 @@ public:
     void initialise();
 
     // ---- Stored settings ----
-    // "Quernel-Queue" read into _queueId (assertions when it or its "id" is missing).
+    // "Quernel-Queue" read into _queueId (the failure of a setting not made when it or its "id"
+    // is missing).
     void loadQueueId();
     // The next package number, taken in a transaction of its own under the row's lock and stored
     // raised by one, so that no two packages (of this run or another) get one number.
@@ -192,6 +193,15 @@ public:
     void setClaimsQueueIds(bool claims) { _claimsQueueIds = claims; }
     // The job's member object of "ImportPellam" (loaded on first use), a view into _setting.
     void findJobSetting(json::JsonObject*& answer, const char* job);
+    // Its "restart" object, in which the job keeps where it goes on.
+    json::JsonObject* jobRestart(const char* job);
+    // A stored setting a run needs and does not find (made before the import kept it, or never
+    // saved): a failure saying what is not set, naming the setting, its member and the entry of
+    // the settings page that makes it, so that a person can set it there.
+    [[noreturn]] static void failSettingNotMade(const com::String& what, const char* setting, const char* member,
+                                                const char* entry);
+    // The same for a job's restart point (its member "date", "modified" or "id").
+    [[noreturn]] static void failRestartNotSet(const char* job, const char* member);
     // Stores _setting back under "ImportPellam".
     void saveSetting();
 

@@ -31,6 +31,12 @@ public:
     // The site users taken as one trainer, and that trainer, when the setting names none.
     static constexpr std::int32_t DefaultAliasedUsers[] = {2, 3};
     static constexpr std::int32_t DefaultAliasTrainer = 147;
+    // The page that keeps these settings, and its two entries that make the stored settings of a
+    // first run (the jobs' restart points, the package counter): a run that finds one of those
+    // missing names them.
+    static constexpr const char* PageTitle = "Pellam Moodle Import Settings";
+    static constexpr const char* FirstDayEntry = "First day to import";
+    static constexpr const char* FirstPackageEntry = "First package number";
 
     ImportPellamSettings();
     ImportPellamSettings(const ImportPellamSettings& other);
