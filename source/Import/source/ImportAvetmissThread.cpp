@@ -241,8 +241,10 @@ int32_t ImportAvetmissThread::run(com::Progress* given)
         if (listReadProblems(*_collection))
             runSteps(progress);
     } catch (e::ThreadTerminated&) {
-        // A stop asked for by the user: the page shows nothing for it.
-        throw;
+        // A stop asked for by the user: the page shows nothing for it. A lost connection's is the
+        // run's end, listed already.
+        if (!connectionLost())
+            throw;
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Unable to import from AVETMISS files");

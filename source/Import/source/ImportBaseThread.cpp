@@ -137,7 +137,17 @@ void ImportBaseThread::setErrors(adt::List<e::Trace>* errors)
 void ImportBaseThread::addError(const com::Exception& exception)
 {
     COM_ASSERT(_errors);
-    _errors->append(exception.trace());
+    // What fails while the run ends after a lost connection is that loss again (or the stop).
+    if (_connectionLost)
+        return;
+    if (dynamic_cast<const e::LostConnection*>(&exception) == nullptr) {
+        _errors->append(exception.trace());
+        return;
+    }
+    _connectionLost = true;
+    _errors->append(e::Trace::createWithNext(com::String("The import stopped: the connection to the database was lost"),
+                                             exception.trace()));
+    terminate();
 }
 
 void ImportBaseThread::setTally(ImportTally* tally) { _tally = tally; }

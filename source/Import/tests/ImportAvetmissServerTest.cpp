@@ -4,6 +4,7 @@
 // not be read, which writes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportPages.h"
 #include "ViewServerSupport.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
 
 using namespace avetmissimporttest;
 
@@ -412,6 +415,71 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
     }
     note->closeWindow();
     pump();
+}
+
+// A connection its server ends mid-import (as a stopped server's would) ends the import there:
+// its end page lists the one failure, with the student it met, and counts what was committed
+// before as imported; the students after it and the enrolments are not tried.
+TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
+{
+    registerImportPages();
+    ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
+    // The first import makes two of the three students (the third it refuses). The second writes
+    // the second student again (its e-mail changed since), whose row another session holds: there
+    // its server cuts it off.
+    {
+        // The run's commands go with it, before the page's import takes its own.
+        com::AutoreleaseScope scope;
+        runImport(folder.native(), 2, 9, errors);
+    }
+    ASSERT_EQ(single("select count(*) from [Student]"), "2");
+    const std::string secondPerson = "(select [person] from [Student] where [identifier] = 'S2')";
+    other("update [Person] set [email] = 'changed@example.org' where [_identity] = " + secondPerson);
+    std::optional<odbc::Transaction> holding;
+    holding.emplace(application->alterCommand());
+    bool nothingChanged = false;
+    holding->command()->executeDirect(
+        com::String(("update [Person] set [email] = 'held@example.org' where [_identity] = " + secondPerson).c_str()),
+        nothingChanged);
+
+    show(PageFactories::placeholder("ConsoleStandInPage"));
+    fore()->startProcess(PageFactories::makeProcess("ImportAvetmissPage",
+                                                    {2, {file::Path((folder.native() + "NAT00010.txt").c_str())}}));
+    pump();
+    ASSERT_NE(findLink("Start Import"), nullptr);
+    findLink("Start Import")->click();
+    std::string waiting;
+    for (int i = 0; i < 3000 && waiting.empty(); ++i) {
+        pump();
+        process.loop().wait(10);
+        // MariaDB tells a statement waiting for a row by how long it has run.
+        waiting = single(isMariaDB() ? "select id from information_schema.processlist where db = database() and "
+                                       "info like 'update `Person`%' and time >= 1"
+                                     : "select pid from pg_stat_activity where datname = current_database() and "
+                                       "wait_event_type = 'Lock'");
+    }
+    ASSERT_FALSE(waiting.empty()) << "the import never reached the row held";
+    other(isMariaDB() ? "KILL " + waiting : "select pg_terminate_backend(" + waiting + ")");
+    holding.reset();
+    waitForForeThread();
+
+    auto* shown = dynamic_cast<ImportErrorsPage*>(fore());
+    ASSERT_NE(shown, nullptr) << (fore() ? fore()->className().text() : "");
+    const std::vector<std::string> listed = viewtest::gridRows(shown->grid());
+    ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+    for (const char* line : {"The import stopped: the connection to the database was lost", "Unable to import Student",
+                             " - Identifier: S2", "Lost ODBC connection"})
+        EXPECT_NE(listed[0].find(line), std::string::npos) << line << " in " << listed[0];
+    shown->cancelProcess();
+    pump();
+    auto* end = dynamic_cast<ImportStepPage*>(fore());
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->finished());
+    const ImportTally::Kind students = end->tally()->of("Students");
+    EXPECT_EQ(students.imported, 1);
+    EXPECT_EQ(students.notImported, 1);
+    EXPECT_TRUE(end->tally()->of("Enrolments").imported == 0 && end->tally()->of("Enrolments").notImported == 0);
+    EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + secondPerson), "changed@example.org");
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);

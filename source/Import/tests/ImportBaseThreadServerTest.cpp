@@ -80,6 +80,29 @@ TEST_P(ImportBaseServer, IdenticalFailuresAreTwoEntriesAndAStopRecordsNone)
     EXPECT_EQ(written(), (Lines{"8|S8|Kept|(null)"}));
 }
 
+// A connection its server ends (as a server stopped mid-run would) is listed once, with the record
+// it met, and ends the run as a stop does: the records after it are neither tried nor listed, those
+// before stay written.
+TEST_P(ImportBaseServer, ALostConnectionIsListedOnceAndEndsTheRun)
+{
+    for (int key = 1; key <= 5; ++key)
+        thread->records.push_back(probe(key, ("S" + std::to_string(key)).c_str(), "Name"));
+    thread->reached = [&](const ProbeRecord& record) {
+        if (record.key != 3)
+            return;
+        endSessionOf(*thread->command());
+    };
+    EXPECT_THROW(thread->run(nullptr), e::ThreadTerminated);
+    EXPECT_TRUE(thread->connectionLost());
+    const std::vector<Lines> recorded = errorLines(errors);
+    ASSERT_EQ(recorded.size(), 1u) << ::testing::PrintToString(recorded);
+    ASSERT_GE(recorded[0].size(), 5u);
+    EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 5),
+              (Lines{"The import stopped: the connection to the database was lost", "Unable to import probe",
+                     " - Identifier: S3", " - Name: Name", "Lost ODBC connection"}));
+    EXPECT_EQ(written(), (Lines{"1|S1|Name|(null)", "2|S2|Name|(null)"}));
+}
+
 TEST_P(ImportBaseServer, AFailedStepIsRecordedAndTheNextStepRuns)
 {
     thread->coursesTable = "import_course_missing";

@@ -10,6 +10,11 @@
 // (e::ThreadTerminated) passes through, so the run ends with no entry for it. A step that fails
 // as a whole is recorded the same way and the run goes on with the next step.
 //
+// A lost connection (to the program's database or to the source's) is the one failure that ends a
+// run at once: every record after it would fail the same way. It is listed once, with the lines of
+// the record it met, and the run stops as at a stop request; what was committed before it stays,
+// counted as imported. Runs end it without a failure of the thread, so the page shows its end.
+//
 // The error list is made by the page on the GUI thread and handed over before the thread starts;
 // the page reads it on the GUI thread after the thread ended, so it needs no lock.
 //
@@ -125,8 +130,11 @@ public:
     // The list the page made; the thread records into it and nowhere else.
     void setErrors(adt::List<e::Trace>* errors);
     adt::List<e::Trace>* errors() const { return _errors; }
-    // Appends the exception's whole message as one entry.
+    // Appends the exception's whole message as one entry. A lost connection is the last entry: it
+    // says that the import stopped, asks the thread to stop, and what fails after it is not listed.
     void addError(const com::Exception& exception);
+    // Whether the run lost a connection and is ending.
+    bool connectionLost() const { return _connectionLost; }
     // The tally the page made, when it shows one; an import that counts nothing leaves it empty.
     void setTally(ImportTally* tally);
     ImportTally* tally() const { return _tally; }
@@ -316,6 +324,7 @@ private:
     com::Retained<ImportTally> _tally;
     com::Retained<fabrication::TgaQualification> _registerQualification;
     com::Retained<fabrication::TgaUnit> _registerUnit;
+    bool _connectionLost = false;
 };
 
 // A source database of an import, open while the step that reads it runs.

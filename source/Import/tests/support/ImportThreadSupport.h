@@ -5,6 +5,7 @@
 // its row was written, so that its rollback shows; a record may also ask for a stop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     std::vector<ProbeRecord> records;
     std::string coursesTable = "import_course_missing";
     int written = 0;
+    // Called as each record is reached, before it is written (a test cuts the connection there).
+    std::function<void(const ProbeRecord&)> reached;
 
 private:
     void readCourses()
@@ -61,6 +64,8 @@ private:
     void writeProbes()
     {
         for (const ProbeRecord& record : records) {
+            if (reached)
+                reached(record);
             if (record.stop)
                 terminate();
             checkTerminated();

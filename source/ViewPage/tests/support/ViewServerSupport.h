@@ -24,6 +24,8 @@
 #include "WindowTestSupport.h"
 #include "definition/schemaDefinition.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "schema/ModelOfChoice.h"
@@ -216,6 +218,18 @@ protected:
     }
     // SQL through the server's own client, as another user would run it; its output.
     std::string other(const std::string& sql) { return testsupport::runSql(GetParam(), databaseName, clientSql(sql)); }
+    // Ends the session of the command's connection from the server's side, as a server stopped
+    // under it would: the command's next statement meets a lost connection.
+    void endSessionOf(odbc::Command& command)
+    {
+        command.execute(com::String(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()"));
+        ASSERT_TRUE(command.fetch());
+        odbc::Integer session;
+        command.getInteger(1, session);
+        command.reset();
+        const std::string id = std::to_string(session.value());
+        other(isMariaDB() ? "KILL " + id : "select pg_terminate_backend(" + id + ")");
+    }
     // An identity as SQL text.
     static std::string id(int identity) { return std::to_string(identity); }
     // The rows of a select through the server's own client, a line each, the fields joined by "|".
