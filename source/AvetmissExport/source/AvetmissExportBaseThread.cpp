@@ -417,13 +417,18 @@ void AvetmissExportBaseThread::commitRun(avetmissfiles::Staging* staging, com::M
     platform::FolderLock folderLock = lockFolder(native, true);
     {
         odbc::Transaction transaction(_command.get());
+        bool stamped = false;
         try {
             setHistory(zip);
+            stamped = true;
             _history->save(transaction);
         } catch (com::Exception& failure) {
             failure.beginContext();
             failure.add("Unable to save AVETMISS history");
-            failure.add(" - Exported: %s", _history->exported.storage().toText().text());
+            // The row's time only once this save gave it one (a lost connection can fail the
+            // reading of its report-to before): never a date it did not have.
+            if (stamped)
+                failure.add(" - Exported: %s", _history->exported.storage().toText().text());
             throw;
         }
         try {

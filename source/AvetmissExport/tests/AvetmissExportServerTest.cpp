@@ -654,6 +654,31 @@ TEST_P(AvetmissExportServer, AFailureOrAStopAtAnyStepLeavesNothingOfTheRun)
     }
 }
 
+// A connection its server ends during a run ends the run at once with one failure that names no
+// date the row never had, and leaves nothing of the run; so does a save whose report-to cannot be
+// read, before the row has its time.
+TEST_P(AvetmissExportServer, ALostConnectionEndsTheRunWithOneFailureAndNoDateItNeverHad)
+{
+    const std::string cut = runExport(detail(), [&](TestExportThread& thread, com::Progress*) {
+        addRecords(thread);
+        endSessionOf(*thread.command());
+    });
+    EXPECT_EQ(cut.rfind("Failed to complete AVETMISS Test Export", 0), 0u) << cut;
+    EXPECT_NE(cut.find("Lost ODBC connection"), std::string::npos) << cut;
+    EXPECT_EQ(cut.find("00/00/0000"), std::string::npos) << cut;
+
+    const std::string unread = runExport(detail(), [&](TestExportThread& thread, com::Progress*) {
+        addRecords(thread);
+        other("alter table [ReportTo] rename to [ReportToGone]");
+    });
+    other("alter table [ReportToGone] rename to [ReportTo]");
+    EXPECT_NE(unread.find("Unable to save AVETMISS history"), std::string::npos) << unread;
+    EXPECT_EQ(unread.find(" - Exported:"), std::string::npos) << unread;
+
+    EXPECT_EQ(single("select count(*) from [Avetmiss]"), "0");
+    EXPECT_EQ(namesIn(folder()), Lines{});
+}
+
 ODBC_ON_BOTH_SERVERS(AvetmissExportServer);
 
 }  // namespace avetmissexporttest
