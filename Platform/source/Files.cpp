@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -146,23 +147,37 @@ Result<FolderLock> FolderLock::takeIfFree(const std::string& path) { return lock
 
 Result<FolderLock> FolderLock::lock(const std::string& path, bool wait)
 {
-    Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_DIRECTORY);
-    if (!opened)
-        return opened.error();
-    Result<void> locked = system::flock(opened->get(), wait ? LOCK_EX : LOCK_EX | LOCK_NB);
-    FolderLock made;
-    if (locked)
-        made._fd = std::move(*opened);
-    else if (wait || locked.error().code() != EWOULDBLOCK)
-        return locked.error();
-    return made;
+    // A folder swapped away while this waited is no longer the one at the path (a staged set puts
+    // itself in place so): the lock is taken again on the folder there now.
+    for (;;) {
+        Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_DIRECTORY);
+        if (!opened)
+            return opened.error();
+        Result<void> locked = system::flock(opened->get(), wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+        if (!locked) {
+            if (wait || locked.error().code() != EWOULDBLOCK)
+                return locked.error();
+            return FolderLock();
+        }
+        Result<struct stat> held = system::fstat(opened->get());
+        if (!held)
+            return held.error();
+        Result<struct stat> standing = system::stat(path);
+        if (!standing)
+            return standing.error();
+        if (held->st_dev == standing->st_dev && held->st_ino == standing->st_ino) {
+            FolderLock made;
+            made._fd = std::move(*opened);
+            return made;
+        }
+    }
 }
 
 // ---- StagedFileSet ------------------------------------------------------------------------------
 
 namespace {
 
-// The folder inside a staging folder that holds the folder's old set during a move.
+// The folder inside a staging folder that holds the folder's old set during a move file by file.
 const char* const StagedAsideName = ".before";
 
 std::string stagedParentOf(const std::string& path)
@@ -171,12 +186,27 @@ std::string stagedParentOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+bool among(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A swap or a link the file system does not offer: the set is moved file by file instead.
+bool notOffered(const Error& error)
+{
+    return error.code() == EINVAL || error.code() == ENOSYS || error.code() == EOPNOTSUPP || error.code() == EPERM ||
+        error.code() == EMLINK;
+}
+
 }  // namespace
 
 StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
     : _folder(std::move(other._folder)), _path(std::exchange(other._path, std::string())),
       _aside(std::move(other._aside)), _lock(std::move(other._lock)), _movedIn(std::move(other._movedIn)),
-      _setAside(std::move(other._setAside)), _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
+      _setAside(std::move(other._setAside)), _noteName(std::move(other._noteName)),
+      _noteText(std::move(other._noteText)), _swapped(std::exchange(other._swapped, false)),
+      _moved(std::exchange(other._moved, false)), _noteWritten(std::exchange(other._noteWritten, false)),
+      _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
 {}
 
 StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
@@ -189,6 +219,11 @@ StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
         _lock = std::move(other._lock);
         _movedIn = std::move(other._movedIn);
         _setAside = std::move(other._setAside);
+        _noteName = std::move(other._noteName);
+        _noteText = std::move(other._noteText);
+        _swapped = std::exchange(other._swapped, false);
+        _moved = std::exchange(other._moved, false);
+        _noteWritten = std::exchange(other._noteWritten, false);
         _failedStep = other._failedStep;
         _failedPath = std::move(other._failedPath);
     }
@@ -199,10 +234,23 @@ StagedFileSet::~StagedFileSet() { discard(); }
 
 void StagedFileSet::discard() noexcept
 {
+    // The set has stood: its note goes first, then the old set with the staging folder.
+    if (_moved)
+        removeNote();
+    _moved = false;
+    _swapped = false;
     if (!_path.empty())
         removeFolderTree(_path);
     _path.clear();
     _lock = FolderLock();
+}
+
+void StagedFileSet::removeNote() noexcept
+{
+    if (_noteName.empty())
+        return;
+    if (removeFile(_folder + "/" + _noteName))
+        (void)syncFolder(_folder);
 }
 
 Result<void> StagedFileSet::failed(const Error& error, Step step, const std::string& path)
@@ -232,6 +280,28 @@ Result<void> StagedFileSet::make(const std::string& folder, const std::string& p
     return {};
 }
 
+void StagedFileSet::removeAbandoned(const std::string& folder, const std::string& prefix) noexcept
+{
+    const std::string parent = stagedParentOf(folder);
+    Result<std::vector<std::string>> names = folderNames(parent);
+    if (!names)
+        return;
+    for (const std::string& name : *names) {
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const std::string path = parent + "/" + name;
+        Result<FolderLock> lock = FolderLock::takeIfFree(path);
+        if (lock && lock->holds())
+            removeFolderTree(path);
+    }
+}
+
+void StagedFileSet::setNote(const std::string& name, const std::string& text)
+{
+    _noteName = name;
+    _noteText = text;
+}
+
 Result<void> StagedFileSet::sync()
 {
     Result<std::vector<std::string>> names = folderNames(_path);
@@ -249,16 +319,122 @@ Result<void> StagedFileSet::sync()
 
 Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
 {
-    // The staged names, before the folder of the old set is made among them.
+    // The staged names, before anything else is made among them.
     Result<std::vector<std::string>> staged = folderNames(_path);
     if (!staged)
         return failed(staged.error(), Step::Write, _path);
+    std::vector<std::string> aside = setAside;
+    if (!_noteName.empty() && !among(aside, _noteName))
+        aside.push_back(_noteName);
+    Result<bool> whole = swapIn(*staged, aside);
+    if (!whole)
+        return whole.error();
+    if (*whole) {
+        _swapped = true;
+        _moved = true;
+        return {};
+    }
+    Result<void> moved = moveEach(*staged, aside);
+    _moved = moved.ok();
+    return moved;
+}
+
+Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const std::vector<std::string>& setAside)
+{
+    // Only a folder of files can be swapped whole: one standing as a link would be swapped for
+    // the link, a folder inside it would need moving across, which a process killed could leave
+    // half done.
+    Result<struct stat> standing = system::lstat(_folder);
+    if (!standing || !S_ISDIR(standing->st_mode))
+        return false;
+    Result<std::vector<std::string>> present = folderNames(_folder);
+    if (!present)
+        return failed(present.error(), Step::Move, _folder).error();
+    std::vector<std::string> kept;
+    for (const std::string& name : *present) {
+        if (among(setAside, name))
+            continue;
+        if (among(staged, name)) {
+            // A staged file never takes the place of a folder: what the folder holds stays.
+            Result<struct stat> kind = system::lstat(_folder + "/" + name);
+            if (kind && S_ISDIR(kind->st_mode))
+                return failed(Error(EISDIR, "rename"), Step::Move, _folder + "/" + name).error();
+            continue;
+        }
+        Result<struct stat> kind = system::lstat(_folder + "/" + name);
+        if (!kind)
+            return failed(kind.error(), Step::Move, _folder + "/" + name).error();
+        if (!S_ISREG(kind->st_mode) && !S_ISLNK(kind->st_mode))
+            return false;
+        kept.push_back(name);
+    }
+    // What the staging folder takes beside the set goes again when the swap does not happen.
+    std::vector<std::string> added;
+    const auto takeBack = [&] {
+        for (const std::string& name : added)
+            (void)removeFile(_path + "/" + name);
+    };
+    for (const std::string& name : kept) {
+        if (Result<void> linked = system::link(_folder + "/" + name, _path + "/" + name); !linked) {
+            takeBack();
+            if (notOffered(linked.error()))
+                return false;
+            return failed(linked.error(), Step::Move, _folder + "/" + name).error();
+        }
+        added.push_back(name);
+    }
+    if (!_noteName.empty()) {
+        if (Result<void> written = writeNewFileSynced(_path + "/" + _noteName, _noteText); !written) {
+            takeBack();
+            return failed(written.error(), Step::Write, _path + "/" + _noteName).error();
+        }
+        added.push_back(_noteName);
+    }
+    if (Result<void> synced = syncFolder(_path); !synced) {
+        takeBack();
+        return failed(synced.error(), Step::Write, _path).error();
+    }
+    if (Result<void> exchanged = system::renameExchange(_path, _folder); !exchanged) {
+        takeBack();
+        if (notOffered(exchanged.error()))
+            return false;
+        return failed(exchanged.error(), Step::Move, _folder).error();
+    }
+    // The swap is a change of the parent folder: on the disk only once that is synced.
+    if (Result<void> synced = syncFolder(stagedParentOf(_folder)); !synced) {
+        (void)system::renameExchange(_path, _folder);
+        (void)syncFolder(stagedParentOf(_folder));
+        takeBack();
+        return failed(synced.error(), Step::Move, _folder).error();
+    }
+    return true;
+}
+
+Result<void> StagedFileSet::moveEach(const std::vector<std::string>& staged, const std::vector<std::string>& setAside)
+{
+    // The note first, so that it stands from the first file moved until the set has stood.
+    // An earlier set's note says what this one's would, and stays with it should the move fail.
+    _noteWritten = false;
+    if (!_noteName.empty() && !pathExists(_folder + "/" + _noteName)) {
+        const std::string note = _folder + "/" + _noteName;
+        if (Result<void> written = writeNewFileSynced(note, _noteText); !written) {
+            (void)removeFile(note);
+            return failed(written.error(), Step::Move, note);
+        }
+        _noteWritten = true;
+        if (Result<void> synced = syncFolder(_folder); !synced) {
+            undoMoveIn();
+            return failed(synced.error(), Step::Move, _folder);
+        }
+    }
     _aside = _path + "/" + StagedAsideName;
-    if (Result<void> made = makePrivateFolder(_aside); !made)
+    if (Result<void> made = makePrivateFolder(_aside); !made) {
+        undoMoveIn();
         return failed(made.error(), Step::Make, _aside);
+    }
     for (const std::string& name : setAside) {
         const std::string from = _folder + "/" + name;
-        if (!pathExists(from))
+        if (name == _noteName || !pathExists(from))
             continue;
         if (Result<void> moved = moveFile(from, _aside + "/" + name); !moved) {
             undoMoveIn();
@@ -266,7 +442,7 @@ Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
         }
         _setAside.push_back(name);
     }
-    for (const std::string& name : *staged) {
+    for (const std::string& name : staged) {
         const std::string to = _folder + "/" + name;
         if (Result<void> moved = moveFile(_path + "/" + name, to); !moved) {
             undoMoveIn();
@@ -283,6 +459,15 @@ Result<void> StagedFileSet::moveIn(const std::vector<std::string>& setAside)
 
 void StagedFileSet::undoMoveIn() noexcept
 {
+    if (_swapped) {
+        // The folders swap back: the old set, as it was, stands again; the new one goes with the
+        // staging folder.
+        (void)system::renameExchange(_path, _folder);
+        (void)syncFolder(stagedParentOf(_folder));
+        _swapped = false;
+        _moved = false;
+        return;
+    }
     for (const std::string& name : _movedIn)
         (void)removeFile(_folder + "/" + name);
     for (const std::string& name : _setAside)
@@ -291,6 +476,10 @@ void StagedFileSet::undoMoveIn() noexcept
         (void)syncFolder(_folder);
     _movedIn.clear();
     _setAside.clear();
+    if (_noteWritten)
+        removeNote();
+    _noteWritten = false;
+    _moved = false;
 }
 
 }  // namespace platform

@@ -338,6 +338,11 @@ Result<void> renameNoReplace(const std::string& from, const std::string& to)
     return done(call(from.c_str(), to.c_str(), 0), "rename");
 }
 
+Result<void> renameExchange(const std::string& first, const std::string& second)
+{
+    return done(currentRename.load()(first.c_str(), second.c_str(), RENAME_EXCHANGE), "rename");
+}
+
 Result<void> link(const std::string& existing, const std::string& name)
 {
     return done(::link(existing.c_str(), name.c_str()), "link");

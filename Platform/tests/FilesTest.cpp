@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <stdlib.h>
 #include <string>
+#include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -173,11 +179,25 @@ TEST_F(FilesTest, AStagedSetMovesInWholeOrNotAtAll)
         ASSERT_TRUE(writeNewFileSynced(staging + "/NEW1", "new1"));
         ASSERT_TRUE(files.sync());
         ASSERT_TRUE(files.moveIn({"OLD1", "OLD2"}));
+        EXPECT_TRUE(files.swapped());
         EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW1"}), listed(target));
         files.undoMoveIn();
         EXPECT_EQ((std::vector<std::string>{"KEEP", "OLD1"}), listed(target));
     }
     EXPECT_FALSE(pathExists(staging));
+    {
+        // The set stands: the old one goes with the staging folder, a file kept is there still.
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        staging = files.path();
+        ASSERT_TRUE(writeNewFileSynced(staging + "/NEW1", "new1"));
+        ASSERT_TRUE(files.moveIn({"OLD1"}));
+    }
+    EXPECT_FALSE(pathExists(staging));
+    EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW1"}), listed(target));
+    EXPECT_EQ(4u, fileSize(target + "/KEEP").value());
+    ASSERT_TRUE(removeFile(target + "/NEW1"));
+    ASSERT_TRUE(writeNewFileSynced(target + "/OLD1", "old1"));
     {
         // The second staged file cannot take its place (a folder stands there): nothing changes.
         ASSERT_TRUE(makePrivateFolder(target + "/NEW2"));
@@ -197,6 +217,113 @@ TEST_F(FilesTest, AStagedSetMovesInWholeOrNotAtAll)
     Result<void> made = nowhere.make(folder + "/missing/target", ".staged.");
     ASSERT_FALSE(made);
     EXPECT_EQ(StagedFileSet::Step::Make, nowhere.failedStep());
+}
+
+// The taker of a folder's lock that waited while the folder was swapped for another holds the
+// lock of the folder at the path now, not of the one swapped away.
+TEST_F(FilesTest, AFolderLockIsOnTheFolderThatStandsAtThePath)
+{
+    const std::string target = folder + "/target";
+    const std::string other = folder + "/other";
+    ASSERT_TRUE(makePrivateFolder(target));
+    ASSERT_TRUE(makePrivateFolder(other));
+    std::optional<FolderLock> first(FolderLock::take(target).value());
+    std::atomic<bool> taken{false};
+    FolderLock second;
+    std::thread waiter([&] {
+        second = FolderLock::take(target).value();
+        taken = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(system::renameExchange(target, other));
+    first.reset();
+    waiter.join();
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(FolderLock::takeIfFree(target)->holds()) << "the folder there now is the taker's";
+    EXPECT_TRUE(FolderLock::takeIfFree(other)->holds()) << "the one swapped away is nobody's";
+}
+
+// A process killed at any point of a move finds, after it, the old set or the new one whole: the
+// folders swap in one rename, and a set that stood but whose owner died before it went carries its
+// note. Where a folder of its own stands in the folder, the files move one by one, the note there
+// from the first move on; the clean-up of the dead run's staging folder leaves the folder as it is.
+TEST_F(FilesTest, AMoveKilledAnywhereLeavesAWholeSetOrItsNote)
+{
+    const std::string target = folder + "/target";
+    auto listed = [&] {
+        std::vector<std::string> names = folderNames(target).value();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> oldSet = {"A", "B", "KEEP"};
+    const std::vector<std::string> newSet = {"A", "B", "C", "KEEP"};
+    struct Case {
+        const char* what;
+        bool withFolder;  // a folder of the user's stands in the target
+        int killAt;  // the rename the child dies at; 0: after the move, before the set goes
+    };
+    const Case cases[] = {{"at the swap", false, 1},
+                          {"after the swap", false, 0},
+                          {"at the first file set aside", true, 1},
+                          {"at the second", true, 2},
+                          {"at the first file moved in", true, 3},
+                          {"at the last", true, 5},
+                          {"after the moves", true, 0}};
+    static std::atomic<int> renames{0};
+    static int killAt = 0;
+    for (const Case& c : cases) {
+        removeFolderTree(target);
+        ASSERT_TRUE(makePrivateFolder(target));
+        for (const char* name : {"A", "B", "KEEP"}) {
+            ASSERT_TRUE(writeNewFileSynced(target + "/" + name, std::string("old ") + name));
+        }
+        if (c.withFolder) {
+            ASSERT_TRUE(makePrivateFolder(target + "/Mine"));
+        }
+        renames = 0;
+        killAt = c.killAt;
+        const pid_t child = system::fork().value();
+        if (child == 0) {
+            system::replaceCalls({nullptr, nullptr, [](const char* from, const char* to, unsigned flags) -> int {
+                                      if (++renames == killAt)
+                                          ::raise(SIGKILL);
+                                      return system::systemCalls().rename(from, to, flags);
+                                  }});
+            StagedFileSet files;
+            files.setNote("NOTE.txt", "unfinished");
+            if (!files.make(target, ".staged."))
+                std::_Exit(2);
+            for (const char* name : {"A", "B", "C"})
+                if (!writeNewFileSynced(files.path() + "/" + name, std::string("new ") + name))
+                    std::_Exit(3);
+            if (!files.moveIn({"A", "B"}))
+                std::_Exit(4);
+            ::raise(SIGKILL);
+        }
+        const int status = system::waitpid(child).value();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what << ": " << status;
+        StagedFileSet::removeAbandoned(target, ".staged.");
+        std::vector<std::string> names = listed();
+        const bool noted = std::find(names.begin(), names.end(), "NOTE.txt") != names.end();
+        names.erase(std::remove(names.begin(), names.end(), "NOTE.txt"), names.end());
+        names.erase(std::remove(names.begin(), names.end(), "Mine"), names.end());
+        const bool whole = names == oldSet || names == newSet;
+        EXPECT_TRUE(whole || noted) << c.what << ": " << ::testing::PrintToString(names);
+        if (!c.withFolder) {
+            EXPECT_TRUE(whole) << c.what;
+            EXPECT_EQ(noted, c.killAt == 0) << c.what;
+        }
+        if (names == newSet) {
+            EXPECT_EQ(5u, fileSize(target + "/C").value()) << c.what;
+        }
+        if (c.withFolder) {
+            EXPECT_TRUE(pathExists(target + "/Mine")) << c.what;
+        }
+        EXPECT_EQ(8u, fileSize(target + "/KEEP").value()) << c.what;
+        const std::vector<std::string> beside = folderNames(folder).value();
+        for (const std::string& name : beside)
+            EXPECT_NE(name.rfind(".staged.", 0), 0u) << c.what << ": " << name;
+    }
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ Result<void> writeStandardOutputDirectly(std::string_view bytes);
 
 // An exclusive advisory lock on a folder, held while the object lives (the lock goes with the
 // descriptor that holds it, so a process that dies lets it go). Processes that take the lock of
-// one folder are kept apart; nothing else is.
+// one folder are kept apart; nothing else is. The lock is on the folder that stands at the path
+// when it is taken: one that a staged set swapped away while a taker waited is not it, and the
+// taker takes the lock of the folder there now.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -89,12 +91,21 @@ private:
 
 // A set of files written whole into a folder. The caller writes the new files into a hidden
 // staging folder beside the folder (private to the user, locked while the set lives, so that a
-// clean-up of staging folders left by a run that died can tell a live one); moveIn then sets the
-// folder's files of the names the caller gives aside into the staging folder, moves every staged
-// file in and syncs the folder. Until moveIn the folder keeps what it had; a failed move puts the
-// old set back, and so does undoMoveIn after a successful one when what it belonged to failed. The
-// staging folder goes, with what it holds (the old set too, once the move has stood), when the set
-// goes. One thread uses a set.
+// clean-up of staging folders left by a run that died can tell a live one); moveIn then puts the
+// set in place of the folder's files of the names the caller gives, all at once: the staging
+// folder takes a link to every other file the folder holds, and the two folders swap names in one
+// rename. Whoever looks at the folder, and a process killed at any point, finds the old set or the
+// new one whole, never a part. Where that cannot be (a file system without the swap or without
+// links, a folder holding a folder of its own or standing as a link to another), the files are
+// moved one by one, with the note below in the folder until the set stands. Until moveIn the
+// folder keeps what it had; a failed move puts the old set back, and so does undoMoveIn after a
+// successful one when what it belonged to failed. The old set goes, with the staging folder and
+// the note, when the set goes. One thread uses a set.
+//
+// The note is a file the caller names, with a text for a person, that stands in the folder from
+// the move until the set goes: a set whose move stood but whose caller died before its own work
+// (a history row committed) carries the note, which tells a person the files may not be whole
+// and the program to clear them.
 class StagedFileSet {
 public:
     // What the last failure was on: making or locking the staging folder (the folder's path),
@@ -116,14 +127,26 @@ public:
     // Where the caller writes the new files.
     const std::string& path() const { return _path; }
 
+    // The note moveIn leaves in the folder until the set goes (none when the name is empty); a
+    // note an earlier set left there goes with the old set.
+    void setNote(const std::string& name, const std::string& text);
+
     // Every staged file, then the staging folder, written to the disk.
     Result<void> sync();
     // The caller keeps other writers of the folder out. The names of `setAside` that stand in the
-    // folder go aside, every staged file moves in under its name, the folder is synced; a failure
-    // undoes what was done and answers the failure.
+    // folder go with the old set, every staged file takes its place under its name, every other
+    // file stays, and the folder is on the disk so; a failure undoes what was done and answers
+    // the failure.
     Result<void> moveIn(const std::vector<std::string>& setAside);
     // After moveIn: the files moved in go, the old set comes back.
     void undoMoveIn() noexcept;
+    // Whether the last moveIn swapped the folders (rather than moving the files one by one).
+    bool swapped() const { return _swapped; }
+
+    // The staging folders beside `folder` that runs which died left (none holds its lock; a live
+    // set holds its own): removed with what they hold, as far as that goes. They hold the files of
+    // a set not put in, or an old set that one put in replaced: nothing that stands anywhere else.
+    static void removeAbandoned(const std::string& folder, const std::string& prefix) noexcept;
 
     Step failedStep() const { return _failedStep; }
     const std::string& failedPath() const { return _failedPath; }
@@ -131,6 +154,11 @@ public:
 private:
     Result<void> failed(const Error& error, Step step, const std::string& path);
     void discard() noexcept;
+    // The whole swap, or false (with nothing changed) where the folder or its file system cannot
+    // take it; a failure of its own undoes it and answers that.
+    Result<bool> swapIn(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
+    Result<void> moveEach(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
+    void removeNote() noexcept;
 
     std::string _folder;
     std::string _path;
@@ -138,6 +166,11 @@ private:
     FolderLock _lock;
     std::vector<std::string> _movedIn;
     std::vector<std::string> _setAside;
+    std::string _noteName;
+    std::string _noteText;
+    bool _swapped = false;
+    bool _moved = false;
+    bool _noteWritten = false;
     Step _failedStep = Step::Make;
     std::string _failedPath;
 };

@@ -214,6 +214,9 @@ Result<void> rename(const std::string& from, const std::string& to);
 // Renames only when `to` does not exist (EEXIST otherwise), on file systems without renameat2's
 // RENAME_NOREPLACE too.
 Result<void> renameNoReplace(const std::string& from, const std::string& to);
+// Swaps the two names in one step (renameat2's RENAME_EXCHANGE): whoever looks finds each name on
+// the one thing or the other, never on none. A file system that cannot answers EINVAL.
+Result<void> renameExchange(const std::string& first, const std::string& second);
 Result<void> link(const std::string& existing, const std::string& name);
 Result<void> symlink(const std::string& target, const std::string& name);
 Result<std::string> readlink(const std::string& path);
@@ -282,7 +285,8 @@ Result<struct rusage> getrusage(int who);
 
 // The writes, syncs, renames, checked closes (FileDescriptor::close) and reads of this seam, each
 // answering as the system call does (-1 with errno set on failure). `rename` takes renameat2's
-// flags (0 or RENAME_NOREPLACE). A replaced close still has to close the descriptor.
+// flags (0, RENAME_NOREPLACE or RENAME_EXCHANGE). A replaced close still has to close the
+// descriptor.
 struct Calls {
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fsync)(int fd);

@@ -212,18 +212,13 @@ void AvetmissExportBaseThread::clearFiles()
     avetmissExportFolder(folder, zip);
     const std::string native = folder.native();
     platform::FolderLock lock = lockFolder(native, true);
-    AvetmissCollection::clearFolder(folder);
-    zip.deleteFile();
-    // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
-    const std::string parent = parentOf(native);
-    for (const std::string& name : namesIn(parent)) {
-        if (name.rfind(StagingPrefix, 0) != 0)
-            continue;
-        const std::string path = parent + "/" + name;
-        platform::FolderLock owner = lockFolder(path, false);
-        if (owner)
-            platform::removeFolderTree(path);
+    {
+        // The old set goes whole, with the note an unfinished run left.
+        Staging cleared(native);
+        cleared.clearFolder();
     }
+    // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
+    platform::StagedFileSet::removeAbandoned(native, StagingPrefix);
 }
 
 // ---- Errors and warnings ---------------------------------------------------------------------

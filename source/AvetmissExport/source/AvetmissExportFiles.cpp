@@ -1,6 +1,8 @@
 #include "AvetmissExportFiles.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "archives/ZipReader.h"
@@ -12,6 +14,7 @@ namespace avetmissfiles {
 
 const char* const StagingPrefix = ".AVETMISS Export.";
 const char* const ZipName = "AVETMISS Files.zip";
+const char* const NoteName = "AVETMISS Export Unfinished.txt";
 
 namespace {
 
@@ -55,21 +58,30 @@ platform::FolderLock lockFolder(const std::string& path, bool wait)
     return std::move(*locked);
 }
 
-std::vector<std::string> namesIn(const std::string& folder)
+namespace {
+
+const char* const NoteText =
+    "An AVETMISS export put the files of this folder here and stopped before it saved its history:\r\n"
+    "they may not be the files of a finished export. Do not lodge them. Run the export again: it\r\n"
+    "clears this folder first.\r\n";
+
+// The names of a set: the collection's files, the zip and the note.
+std::vector<std::string> setNames()
 {
-    platform::Result<std::vector<std::string>> names = platform::folderNames(folder);
-    if (!names)
-        fail("Cannot read AVETMISS Export folder", folder, names.error());
-    return std::move(*names);
+    std::vector<std::string> names(AvetmissCollection::clearedNames().begin(),
+                                   AvetmissCollection::clearedNames().end());
+    names.emplace_back(ZipName);
+    names.emplace_back(NoteName);
+    return names;
 }
 
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
+}  // namespace
 
-Staging::Staging(const std::string& exportFolder) { checkedStaging(_files.make(exportFolder, StagingPrefix), _files); }
+Staging::Staging(const std::string& exportFolder)
+{
+    checkedStaging(_files.make(exportFolder, StagingPrefix), _files);
+    _files.setNote(NoteName, NoteText);
+}
 
 Staging::~Staging() = default;
 
@@ -95,13 +107,20 @@ void Staging::writeZip(const char* bytes, std::size_t size)
     checked(platform::syncFolder(_files.path()), "Cannot write AVETMISS file", _files.path());
 }
 
-void Staging::moveIn()
-{
-    std::vector<std::string> old(AvetmissCollection::clearedNames().begin(), AvetmissCollection::clearedNames().end());
-    old.emplace_back(ZipName);
-    checkedStaging(_files.moveIn(old), _files);
-}
+void Staging::moveIn() { checkedStaging(_files.moveIn(setNames()), _files); }
 
 void Staging::undoMoveIn() noexcept { _files.undoMoveIn(); }
+
+void Staging::clearFolder()
+{
+    // Nothing staged stands for no set, and no note: a folder cleared has nothing to tell.
+    _files.setNote(std::string(), std::string());
+    if (platform::Result<void> cleared = _files.moveIn(setNames()); !cleared) {
+        e::Failure failure("Cannot clear AVETMISS Files from folder");
+        failure.add(" - Folder: %s", _files.folder().c_str());
+        failure.add(" - %s: %s", cleared.error().call(), cleared.error().message().c_str());
+        throw failure;
+    }
+}
 
 }  // namespace avetmissfiles

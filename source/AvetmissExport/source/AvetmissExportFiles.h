@@ -1,13 +1,15 @@
 // The export folder's file set written whole: the export threads and the view page's save stage
 // the NAT files and "AVETMISS Files.zip" in a hidden folder beside the export folder, sync each,
-// and only then move them in under the folder's lock. Until the move the folder keeps what it
-// had; the move sets the folder's old AVETMISS files and zip aside in the staging folder first, so
-// that a failed move (or a caller's failed commit after it) puts the old set back whole.
+// and only then put them in under the folder's lock, in place of the folder's AVETMISS files and
+// zip, in one swap of the two folders (platform/Files.h): a person or a program looking, or a run
+// killed at any point, finds the old set or the new one, never a part. Until the caller's own
+// work stands (an export's history row committed) the folder also holds a note that says its
+// files may not be an export's; the next export clears it with the set.
 //
-// A Staging is the platform's staged file set (platform/Files.h) with the export's names and
-// messages: it owns its folder and its lock, and removes the folder with what it holds when it
-// goes (the old set too, once the move has stood). One thread uses a Staging; the folder lock
-// keeps runs of the same user apart.
+// A Staging is the platform's staged file set with the export's names and messages: it owns its
+// folder and its lock, and removes the folder with what it holds when it goes (the old set too,
+// once the move has stood). One thread uses a Staging; the folder lock keeps runs of the same user
+// apart.
 #pragma once
 
 #include <cstddef>
@@ -32,14 +34,14 @@ namespace avetmissfiles {
 // The hidden staging folders are named after the export folder, beside it.
 extern const char* const StagingPrefix;
 extern const char* const ZipName;
+// The note that stands in the export folder while a set moved in has not yet stood.
+extern const char* const NoteName;
 
 // A failure of a system call on a path, as the export reports it: the message, " - File: %s" and
 // the call with its system message.
 [[noreturn]] void fail(const char* what, const std::string& path, const platform::Error& error);
 // The folder's lock; with `wait` false a lock that holds nothing when another run holds it.
 platform::FolderLock lockFolder(const std::string& path, bool wait);
-std::vector<std::string> namesIn(const std::string& folder);
-std::string parentOf(const std::string& path);
 
 class Staging {
 public:
@@ -61,6 +63,9 @@ public:
     void moveIn();
     // After moveIn, when what it belonged to failed: the set moved in goes, the old set comes back.
     void undoMoveIn() noexcept;
+    // The caller holds the export folder's lock. The folder's AVETMISS files and zip go, at once,
+    // with nothing in their place.
+    void clearFolder();
 
 private:
     void syncFiles();

@@ -372,6 +372,30 @@ TEST_P(AvetmissExportServer, TheClearStepRemovesTheStagingFolderOfARunThatCrashe
     EXPECT_FALSE(platform::system::stat(crashed).ok());
 }
 
+// What a run killed after its files were put in left (the note with a set no history row covers)
+// goes with the next run's clearing; a person's own file in the folder stays through both swaps,
+// and no note is left once the run's row stands.
+TEST_P(AvetmissExportServer, AnUnfinishedRunsFilesGoAndAPersonsOwnFileStays)
+{
+    std::ofstream(folder() + "/NAT00010.txt") << "left";
+    std::ofstream(folder() + "/AVETMISS Export Unfinished.txt") << "note";
+    std::ofstream(folder() + "/receipt.txt") << "kept";
+    Lines during;
+    ASSERT_EQ(runExport(detail(),
+                        [&](TestExportThread& thread, com::Progress*) {
+                            addRecords(thread);
+                            during = namesIn(folder());
+                        }),
+              "");
+    EXPECT_EQ(during, Lines{"receipt.txt"});
+    const Lines names = namesIn(folder());
+    EXPECT_NE(std::find(names.begin(), names.end(), "NAT00010.txt"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "receipt.txt"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "AVETMISS Export Unfinished.txt"), names.end());
+    EXPECT_EQ(readAll(folder() + "/receipt.txt"), "kept");
+    EXPECT_NE(readAll(folder() + "/NAT00010.txt"), "left");
+}
+
 // ---- History rows -----------------------------------------------------------------------------
 
 TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFilesWhole)

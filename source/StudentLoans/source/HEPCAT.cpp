@@ -24,6 +24,7 @@
 
 const char* const HEPCAT::FolderName = "VET Student Loans";
 const char* const HEPCAT::StagingPrefix = ".VET Student Loans.";
+const char* const HEPCAT::NoteName = "HEPCAT Files Unfinished.txt";
 
 namespace {
 
@@ -122,6 +123,9 @@ std::string HEPCAT::Submission::stagedPath(const std::string& name)
         removeAbandonedStaging();
         if (platform::Result<void> made = _staged.make(_folder, StagingPrefix); !made)
             failHepcatFile("Cannot make HEPCAT staging folder", _staged.failedPath(), made.error());
+        _staged.setNote(NoteName,
+                        "A HEPCAT submission was putting its files in this folder and stopped before they\r\n"
+                        "were all in place. Do not send them: write the files again.\r\n");
     }
     return _staged.path() + "/" + name;
 }
@@ -130,19 +134,7 @@ void HEPCAT::Submission::removeAbandonedStaging()
 {
     // The staging folders of runs that died before they cleaned up hold personal data: they go,
     // unless a live run holds the lock of its own.
-    const size_t slash = _folder.find_last_of('/');
-    const std::string parent = slash == std::string::npos ? std::string(".") : _folder.substr(0, slash);
-    platform::Result<std::vector<std::string>> names = platform::folderNames(parent);
-    if (!names)
-        return;
-    for (const std::string& name : *names) {
-        if (name.rfind(StagingPrefix, 0) != 0)
-            continue;
-        const std::string path = parent + "/" + name;
-        platform::Result<platform::FolderLock> lock = platform::FolderLock::takeIfFree(path);
-        if (lock && lock->holds())
-            platform::removeFolderTree(path);
-    }
+    platform::StagedFileSet::removeAbandoned(_folder, StagingPrefix);
 }
 
 void HEPCAT::Submission::replaceEarlier(const char* fileCode)
@@ -199,6 +191,8 @@ void HEPCAT::Submission::commit()
     if (platform::Result<void> moved = _staged.moveIn(earlier); !moved)
         failHepcatFile("Cannot move HEPCAT file into the VET Student Loans folder", _staged.failedPath(),
                        moved.error());
+    // The set stands: the earlier files and the note go now, under the lock.
+    _staged = platform::StagedFileSet();
 }
 
 // ---- HEPCAT::File -------------------------------------------------------------------------------

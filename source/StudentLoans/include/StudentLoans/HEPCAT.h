@@ -3,9 +3,11 @@
 // (HEPCAT_UC: VCU).
 //
 // A writer's files make one submission, written whole or not at all. HEPCAT::Submission stages
-// the new files under hidden names beside the "VET Student Loans" folder and moves them in only
-// at commit(), setting the earlier files of the kinds it replaces aside in the same step; a writer
-// destroyed without commit (an error, a stop of its thread) leaves the folder exactly as it was.
+// the new files under hidden names beside the "VET Student Loans" folder and puts them in only at
+// commit(), in one swap of the folders that also takes the earlier files of the kinds it replaces
+// away (platform/Files.h): the folder holds the earlier submission or the new one, also after a
+// kill; a writer destroyed without commit (an error, a stop of its thread) leaves the folder
+// exactly as it was.
 // Every file is created for its owner alone (0600): the VDU file holds tax file numbers, all of
 // them names and dates of birth.
 //
@@ -57,9 +59,12 @@ public:
     class File;
     struct Problem;
 
-    // The folder's name under the documents folder, and the prefix of its staging folders.
+    // The folder's name under the documents folder, the prefix of its staging folders, and the
+    // note the folder holds while a submission's files are moved in one by one (where the folder
+    // cannot be swapped whole, platform/Files.h).
     static const char* const FolderName;
     static const char* const StagingPrefix;
+    static const char* const NoteName;
 
     // The reporting period of a date: its year, and half 1 for January to June, else 2.
     static void periodOf(int year, int month, int& reportingYear, int& half);
