@@ -9,7 +9,7 @@
 #include "io/comFileStream.h"
 #include "io/comStream.h"
 #include "io/filePath.h"
-#include "platform/FileRename.h"
+#include "platform/Files.h"
 #include "records/IdentifierValue.h"
 #include "records/Query.h"
 #include "records/StringValue.h"
@@ -17,17 +17,15 @@
 
 namespace {
 
-// One file written whole: its lines go to a temporary file beside it, which replaces the file
-// only on commit. Dropped before that, the temporary file goes and the old file stays.
+// One file of the set, written into the set's staging folder; the set puts it in place with the
+// others (writeFiles).
 class CompetencyCompletionFile : public com::DisableCopying {
 public:
     CompetencyCompletionFile(const file::Path& folder, const char* name)
     {
-        _path = folder;
-        _path.appendName(com::String(name));
-        _temporary = _path;
-        _temporary.appendFormat(".part");
-        _stream = com::FileStream::createPrivate(_temporary);
+        file::Path path = folder;
+        path.appendName(com::String(name));
+        _stream = com::FileStream::createPrivate(path);
         _writer = com::WriteToStream::create(_stream.get());
     }
     ~CompetencyCompletionFile() override
@@ -38,12 +36,7 @@ public:
         try {
             _stream->close();
         } catch (com::Exception&) {
-            // The failure that stopped the writing is the one to report.
-        }
-        try {
-            _temporary.deleteFile();
-        } catch (com::Exception&) {
-            // A temporary file left behind is overwritten by the next run.
+            // The failure that stopped the writing is the one to report; the set is not put in.
         }
     }
     com::StreamWriter& writer() { return *_writer; }
@@ -53,31 +46,28 @@ public:
         _writer->writeChar(' ');
         _writer->newLine();
     }
-    // A failure of the last writes or of the move leaves the old file and no temporary one.
+    // The last writes reach the file: a failure of theirs fails the set.
     void commit()
     {
         _writer.clear();
         _stream->close();
-        try {
-            platform::renameReplacing(_temporary.native(), _path.native());
-        } catch (const std::system_error& failure) {
-            e::Win32 moved = e::Win32::fromErrno(failure.code().value(), "MoveFileEx");
-            moved.beginContext();
-            moved.add("Could not move file");
-            moved.add(" - From: %s", _temporary.cString());
-            moved.add(" - To: %s", _path.cString());
-            throw moved;
-        }
         _done = true;
     }
 
 private:
-    file::Path _path;
-    file::Path _temporary;
     com::Retained<com::FileStream> _stream;
     com::Retained<com::StreamWriter> _writer;
     bool _done = false;
 };
+
+[[noreturn]] void failCompetencyFiles(const char* call, const std::string& path, const platform::Error& error)
+{
+    e::Win32 failure = e::Win32::fromErrno(error.code(), call);
+    failure.beginContext();
+    failure.add("Could not move file");
+    failure.add(" - To: %s", path.c_str());
+    throw failure;
+}
 
 // The training organisation's name, read again as the file is written.
 class CompetencyCompletionOrganisationName : public fabrication::Query {
@@ -199,9 +189,26 @@ void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& de
     progress = competencyProgress(progress);
     file::Path folder;
     competencyCompletionFolder(folder);
-    writeOrganisation(detail, folder, progress->nextStep());
-    writeQualificationActivity(detail, folder, progress->nextStep());
-    writeUnitActivity(detail, folder, progress->nextStep());
+    // The three files are one set: written beside the folder, they are put in together, so that a
+    // failure, a stop or a kill leaves the earlier run's three (platform/Files.h).
+    platform::StagedFileSet::removeAbandoned(folder.native(), StagingPrefix);
+    platform::StagedFileSet staged;
+    if (platform::Result<void> made = staged.make(folder.native(), StagingPrefix); !made)
+        failCompetencyFiles("mkdtemp", staged.failedPath(), made.error());
+    staged.setNote(NoteName,
+                   "A Competency Completion export was putting its files in this folder and stopped before\r\n"
+                   "they were all in place. Do not send them: export again.\r\n");
+    const file::Path staging = file::Path::fromNative(staged.path());
+    writeOrganisation(detail, staging, progress->nextStep());
+    writeQualificationActivity(detail, staging, progress->nextStep());
+    writeUnitActivity(detail, staging, progress->nextStep());
+    if (platform::Result<void> synced = staged.sync(); !synced)
+        failCompetencyFiles("fsync", staged.failedPath(), synced.error());
+    platform::Result<platform::FolderLock> lock = platform::FolderLock::take(folder.native());
+    if (!lock)
+        failCompetencyFiles("flock", folder.native(), lock.error());
+    if (platform::Result<void> moved = staged.moveIn({OrganisationFile, QualificationFile, UnitFile}); !moved)
+        failCompetencyFiles("MoveFileEx", staged.failedPath(), moved.error());
 }
 
 void CompetencyCompletionThread::writeOrganisation(const CompetencyCompletionDetail& detail, const file::Path& folder,

@@ -179,8 +179,9 @@ TEST_P(CompetencyCompletionFilesServer, TheFilesHoldTheCountsByteForByte)
         EXPECT_EQ(0600u, platform::filePermissions(folder + "/" + name).value()) << name;
 }
 
-// A write that fails part-way through the second file: the first is the new one, the second and
-// third stay as the earlier run left them, and no temporary file remains.
+// A write that fails part-way through the second file: the three are one set, so none of the new
+// ones is put in, the earlier run's stay as they were (its organisation file, taken away since,
+// stays away), and nothing of the run remains beside the folder.
 TEST_P(CompetencyCompletionFilesServer, AFailedWriteLeavesTheEarlierFile)
 {
     organisation("RTO12", "Example Training");
@@ -207,15 +208,14 @@ TEST_P(CompetencyCompletionFilesServer, AFailedWriteLeavesTheEarlierFile)
     std::signal(SIGXFSZ, previous);
 
     EXPECT_NE(std::string::npos, failure.find("Failed to complete Competency Completion Export")) << failure;
-    std::string organisationLine = "RTO12     Renamed";
-    organisationLine.resize(110, ' ');
-    EXPECT_EQ(organisationLine + "N2025\r\n", bytesOf(CompetencyCompletionThread::OrganisationFile));
     EXPECT_EQ(earlier, bytesOf(CompetencyCompletionThread::QualificationFile));
     EXPECT_EQ(earlierUnits, bytesOf(CompetencyCompletionThread::UnitFile));
     EXPECT_EQ(
-        (std::vector<std::string>{CompetencyCompletionThread::OrganisationFile,
-                                  CompetencyCompletionThread::QualificationFile, CompetencyCompletionThread::UnitFile}),
+        (std::vector<std::string>{CompetencyCompletionThread::QualificationFile, CompetencyCompletionThread::UnitFile}),
         names());
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder).parent_path()))
+        EXPECT_NE(entry.path().filename().string().rfind(CompetencyCompletionThread::StagingPrefix, 0), 0u)
+            << entry.path();
 }
 
 TEST_P(CompetencyCompletionFilesServer, AFailureCarriesBothContextLines)

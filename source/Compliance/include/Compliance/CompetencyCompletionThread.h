@@ -1,9 +1,10 @@
 // The worker thread of the competency completion export: it counts the year (the detail's
 // calculate) and writes the three fixed-width files the competency completion collection takes in
 // into the export folder "Competency Completion". Every line ends with CR LF; text fields are
-// left-justified, padded and cut to their width, numbers zero-padded to theirs. Each file is
-// written to a temporary file beside it and renamed over the old one only when complete, so a
-// failure or a stop part-way leaves the file of the earlier run as it was.
+// left-justified, padded and cut to their width, numbers zero-padded to theirs. The three are one
+// set: written into a staging folder beside the export folder and put in together only when all
+// are complete (platform/Files.h), so a failure, a stop or a kill part-way leaves the earlier
+// run's three as they were.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ public:
     static constexpr const char* OrganisationFile = "Organisation file.txt";
     static constexpr const char* QualificationFile = "Qualification Activity file.txt";
     static constexpr const char* UnitFile = "Unit of Competency Activity file.txt";
+    // The prefix of the set's staging folders beside the export folder, and the note the folder
+    // holds while the files are moved in one by one (where it cannot be swapped whole).
+    static constexpr const char* StagingPrefix = ".Competency Completion.";
+    static constexpr const char* NoteName = "Competency Completion Unfinished.txt";
 
     // Asserts a valid detail ("detail"); the thread reports on the page's progress.
     static CompetencyCompletionThread* create(qv::Page* page, com::Progress* progress,
