@@ -8,7 +8,7 @@
 // appears only while the `brand` policy is on; a brand stored before it was turned off stays
 // stored. Nothing requires a condition: a rule without any applies to every event of its kind.
 //
-// The kind's rule table is a reference family (`Lookups/RowFamily.h`) whose rights are the user's
+// The kind's rule table is a reference family (`Shared/RowFamily.h`) whose rights are the user's
 // on the kind's `Entry_rule` item: the grid's links are greyed by them, and an add, an edit or a
 // delete asks them again when it runs (e::AccessDenied, nothing written). A rule has no view page:
 // opening a row starts nothing.

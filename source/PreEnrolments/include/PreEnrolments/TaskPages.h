@@ -1,6 +1,6 @@
 // The task templates' pages: the checklists an organisation works through, the enrolment tasks of
 // each process (`Task`) and the pre-enrolment tasks (`PreTask`). Each table has the five pages of
-// the reference family of `Lookups/RowFamily.h` (list, picker, view, editor, delete), written once
+// the reference family of `Shared/RowFamily.h` (list, picker, view, editor, delete), written once
 // over what a `TaskTemplateKind` says of the table: its name and rights item ("task", "preTask"),
 // whether its rows belong to a process, and the grid columns that follow from it.
 //
