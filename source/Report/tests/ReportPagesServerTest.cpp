@@ -716,19 +716,25 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                                   {"proposedCommencementDate", "'2027-02-01'"},
                                   {"tuitionFee", "125000"}});
     const int competent = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
+    const int notYet = insert(schema::table::Mark, {{"name", "'Not Yet Competent'"}, {"isSuccess", "0"}});
     struct Unit {
         const char* code;
         const char* name;
         const char* start;
         framework::ModelOfChoiceItem* status;
+        int mark = 0;
     };
-    // Made in an order that is neither their start's nor their codes', and one already assessed.
+    // Made in an order that is neither their start's nor their codes'; two assessed already, one
+    // of them not attained.
     const Unit units[] = {
         {"BSBWHS311", "Assist with maintaining workplace safety", "'2027-02-15'",
          CHOICE(ModuleEnrolmentStatus, proposed)},
         {"BSBCRT311", "Apply critical thinking skills in a team environment", "'2027-02-01'",
          CHOICE(ModuleEnrolmentStatus, training)},
-        {"BSBTEC301", "Design and produce business documents", "'2027-03-01'", CHOICE(ModuleEnrolmentStatus, assessed)},
+        {"BSBTEC301", "Design and produce business documents", "'2027-03-01'", CHOICE(ModuleEnrolmentStatus, assessed),
+         competent},
+        {"BSBXCM301", "Engage in workplace communication", "'2027-02-08'", CHOICE(ModuleEnrolmentStatus, assessed),
+         notYet},
     };
     for (const Unit& unit : units) {
         const int module =
@@ -740,10 +746,11 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
                 {"uuid", std::string("'") + unit.code + "'"},
                 {"proposedStartDate", unit.start},
                 {"status", id(unit.status->identity())},
-                {"mark", unit.status == CHOICE(ModuleEnrolmentStatus, assessed) ? id(competent) : "null"}});
+                {"mark", unit.mark != 0 ? id(unit.mark) : "null"}});
     }
-    // Later the enrolment is completed: its certificate and a statement of the unit attained, each
-    // an event with its numbered row, as saving them in the program makes them.
+    // Later the enrolment is completed: its certificate and a statement of the unit attained (not
+    // of the one Not Yet Competent), each an event with its numbered row, as saving them in the
+    // program makes them.
     other("update [Enrolment] set [status] = " + id(CHOICE(EnrolmentStatus, completedSuccessfully)->identity()) +
           " where [_identity] = " + id(enrolment));
     auto award = [&](framework::ModelOfChoiceItem* type, framework::ModelOfTable* table, const char* number) {
@@ -769,8 +776,9 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
         {"Welcome letter.rtf", "Add a Report", nullptr, ".rtf",
          "Dear Jo,\n\nWelcome to Certificate III in Business. Your first class is on 1st February, 2027, and your "
          "tuition fee is $1,250.00.\n\nYour units, in the order they start:\nBSBCRT311 Apply critical thinking skills "
-         "in a team environment\nBSBWHS311 Assist with maintaining workplace safety\nBSBTEC301 Design and produce "
-         "business documents\nYours sincerely,\n"},
+         "in a "
+         "team environment\nBSBXCM301 Engage in workplace communication\nBSBWHS311 Assist with maintaining workplace "
+         "safety\nBSBTEC301 Design and produce business documents\nYours sincerely,\n"},
         {"Class reminder.txt", "Add an SMS Report", "Room 4", " SMS sent to 0412 345 678.txt",
          "Hi Jo, class is in Room 4 tomorrow. 2 units to go.\n"},
         {"Certificate.rtf", "Add a Report", nullptr, ".rtf",
