@@ -713,7 +713,7 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
     const int enrolment = insert(schema::table::Enrolment,
                                  {{"student", id(student)},
                                   {"course", id(course)},
-                                  {"proposedCommencementDate", "'2027-02-01'"},
+                                  {"enrolmentDate", "'2027-02-01'"},
                                   {"tuitionFee", "125000"}});
     const int competent = insert(schema::table::Mark, {{"name", "'Competent'"}, {"isSuccess", "1"}});
     const int notYet = insert(schema::table::Mark, {{"name", "'Not Yet Competent'"}, {"isSuccess", "0"}});
@@ -774,9 +774,8 @@ TEST_P(ReportPagesServer, TheReadmeTemplateExamplesRunAsTheReadmeShows)
     };
     const Case cases[] = {
         {"Welcome letter.rtf", "Add a Report", nullptr, ".rtf",
-         "Dear Jo,\n\nWelcome to Certificate III in Business. Your first class is on 1st February, 2027, and your "
-         "tuition fee is $1,250.00.\n\nYour units, in the order they start:\nBSBCRT311 Apply critical thinking skills "
-         "in a "
+         "Dear Jo,\n\nWelcome to Certificate III in Business. You enrolled on 1st February, 2027, and your tuition "
+         "fee is $1,250.00.\n\nYour units, in the order they start:\nBSBCRT311 Apply critical thinking skills in a "
          "team environment\nBSBXCM301 Engage in workplace communication\nBSBWHS311 Assist with maintaining workplace "
          "safety\nBSBTEC301 Design and produce business documents\nYours sincerely,\n"},
         {"Class reminder.txt", "Add an SMS Report", "Room 4", " SMS sent to 0412 345 678.txt",
