@@ -4,6 +4,7 @@
 #include "Events/EventTemplateCache.h"
 #include "core/comException.h"
 #include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
 #include "system/comProgress.h"
 
 // ---- The thread ---------------------------------------------------------------------------------
@@ -77,6 +78,18 @@ void RefresherLetterGeneratePage::writeActionMenu(fabrication::MenuWriter& write
     writer.linkAction().bind(this, &RefresherLetterGeneratePage::cancelClicked);
 }
 
+void RefresherLetterGeneratePage::writeBody(fabrication::SectWriter& writer)
+{
+    if (!_noneGenerated) {
+        ProgressPage::writeBody(writer);
+        return;
+    }
+    writer.openParagraph();
+    writer.writeCText(NoneGenerated);
+    writer.openParagraph();
+    writer.writeCText(WhenGenerated);
+}
+
 qv::Thread* RefresherLetterGeneratePage::makeThread()
 {
     // One run a page: a stopped run is not started again by the next build.
@@ -91,6 +104,11 @@ void RefresherLetterGeneratePage::threadDidFinish(e::Trace* trace)
     // A stop (the user left the page) is no error.
     if (trace != nullptr && trace->isTerminated())
         return;
+    if (trace == nullptr && _thread && _thread->letters().eventsWritten() == 0) {
+        _noneGenerated = true;
+        refresh();
+        return;
+    }
     ProgressPage::threadDidFinish(trace);
 }
 

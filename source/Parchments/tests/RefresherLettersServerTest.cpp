@@ -334,6 +334,48 @@ TEST_P(RefresherLettersServer, TheGenerationPageReportsStepsBackAndStops)
     EXPECT_LT(events().size(), 1501u);
 }
 
+// A run that writes no letter, with none due or with the due one written before, stays on its
+// page and says so, with when a letter is written; "Cancel" goes back to the letters.
+TEST_P(RefresherLettersServer, ARunThatWritesNoLetterSaysSo)
+{
+    refresher("D", 1, CHOICE(DueType, years));
+    const int abbot = enrolment(student("Abbot"));
+    // Due a year after, in January: more than the month that "Generate if missed" allows.
+    completion("D", abbot, "2024-01-15");
+    auto* letters = RefresherLetterHomePage::create(0);
+    shownPage = letters;
+    show(letters);
+    const Lines none = {"Generate Refresher Letters", "No Refresher Letters were generated.",
+                        "A letter is generated for a Module completed successfully whose refresher falls due within "
+                        "the dates of the Settings, once for each Enrolment."};
+    for (const bool dueOnce : {false, true, true}) {
+        SCOPED_TRACE(dueOnce ? "due" : "none due");
+        if (dueOnce && events().empty())
+            completion("D", abbot, "2024-07-15");
+        const std::size_t before = events().size();
+        letters->generateClicked();
+        pump();
+        waitForForeThread();
+        pump();
+        EXPECT_TRUE(errorShown().empty()) << ::testing::PrintToString(errorShown());
+        const bool written = events().size() > before;
+        EXPECT_EQ(dueOnce && before == 0, written);
+        if (written) {
+            EXPECT_EQ(letters, fore());
+            continue;
+        }
+        auto* page = dynamic_cast<RefresherLetterGeneratePage*>(fore());
+        ASSERT_NE(nullptr, page);
+        EXPECT_TRUE(page->noneGenerated());
+        EXPECT_EQ(none, document());
+        EXPECT_TRUE(contains(menuLines(), "Cancel")) << ::testing::PrintToString(menuLines());
+        page->cancelClicked();
+        pump();
+        EXPECT_EQ(letters, fore());
+    }
+    EXPECT_EQ(1u, events().size());
+}
+
 // The grid's rows as the document shows them, the heading first.
 Lines gridRows(const Lines& document)
 {

@@ -4,7 +4,8 @@
 // transaction a letter (Parchments/RefresherLetterGenerate.h). Leaving the page stops the run at
 // the next completion read, quietly, with the letters committed so far kept; a failure shows on the
 // error page under "Could not generate Refresher Letters". A clean end steps back to the letters
-// page, which lists what was written.
+// page, which lists what was written; a run that wrote no letter stays, saying so and why a letter
+// is written, since the letters page alone would look as if nothing had happened.
 //
 // The thread owns its model, settings and working data and touches no page; the user who writes the
 // events is taken when it is made, on the GUI thread. The page is GUI thread only.
@@ -45,6 +46,11 @@ private:
 class RefresherLetterGeneratePage : public fabrication::ProgressPage {
 public:
     static constexpr const char* Title = "Generate {RefresherLetter|s}";
+    // What a run that wrote no letter shows in place of its progress.
+    static constexpr const char* NoneGenerated = "No {RefresherLetter|s} were generated.";
+    static constexpr const char* WhenGenerated =
+        "A letter is generated for a {Module} completed successfully whose refresher falls due within the dates "
+        "of the Settings, once for each {Enrolment}.";
 
     // Autoreleased; 0 for every student.
     static RefresherLetterGeneratePage* create(std::int32_t student);
@@ -54,6 +60,7 @@ public:
 
     // "Cancel" steps back, which ends the run.
     void writeActionMenu(fabrication::MenuWriter& writer) override;
+    void writeBody(fabrication::SectWriter& writer) override;
     qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
     void dealloc() override;
@@ -61,10 +68,13 @@ public:
     void cancelClicked(qv::Link* link = nullptr) { previousStep(); }
     RefresherLetterGenerateThread* thread() const { return _thread; }
     std::int32_t student() const { return _student; }
+    // The run ended without writing a letter.
+    bool noneGenerated() const { return _noneGenerated; }
 
 private:
     explicit RefresherLetterGeneratePage(std::int32_t student);
 
     std::int32_t _student;
     com::Retained<RefresherLetterGenerateThread> _thread;
+    bool _noneGenerated = false;
 };
