@@ -5,10 +5,11 @@
 // records her training, her assessed result, an invoice and its payment; exports to NCVER, whose
 // files hold a line for each; completes the enrolment and prints its certificate from the shipped
 // template, through a report, a certificate rule and the policy of a college without the USI
-// service; then a second database, made and signed into from the pages, takes the exported files
-// over through the console's import, whose end page counts what it imported. Each step is taken
-// on the pages with keys and clicks, but for the lookups that have no pages yet; what the database
-// holds is read with the server's own client.
+// service; prints the shipped welcome letter from the enrolment's page, every field of it filled
+// in; then a second database, made and signed into from the pages, takes the exported files over
+// through the console's import, whose end page counts what it imported. Each step is taken on the
+// pages with keys and clicks, but for the lookups that have no pages yet; what the database holds
+// is read with the server's own client.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -118,6 +119,48 @@ protected:
         std::strftime(text, sizeof text, "%d/%m/%Y", std::localtime(&now));
         return text;
     }
+    // Today as the shipped templates write a date ("# Day Month"): "1st January, 2027".
+    static std::string todayInWords()
+    {
+        const std::time_t now = std::time(nullptr);
+        const std::tm* date = std::localtime(&now);
+        const int day = date->tm_mday;
+        const char* suffix = day / 10 == 1 ? "th"
+            : day % 10 == 1                ? "st"
+            : day % 10 == 2                ? "nd"
+            : day % 10 == 3                ? "rd"
+                                           : "th";
+        char monthYear[32];
+        std::strftime(monthYear, sizeof monthYear, "%B, %Y", date);
+        return std::to_string(day) + suffix + " " + monthYear;
+    }
+    // The text of a document as unrtf reads it, without the lines it heads the text with.
+    static std::string rtfText(const std::string& document)
+    {
+        const std::string read = testing_support::runTool({"unrtf", "--text", "--nopict", document}).output;
+        const std::size_t rule = read.find("-----\n");
+        return rule == std::string::npos ? read : read.substr(rule + 6);
+    }
+    // From a page of alice's window, home, then "Search Enrolments" for the day's course and its one
+    // enrolment's page.
+    void openTheEnrolment(const std::string& homeWindow)
+    {
+        click(homeWindow, 40, 84);
+        ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+        pause(1000);
+        click(homeWindow, 366, 338 - homeRise);
+        ASSERT_EQ("Vanto - Search Enrolments", waitForTitle(homeWindow, "Search Enrolments", 20));
+        pause(500);
+        type("BSB40120");
+        key({"Return"});
+        pause(2000);
+        doubleClick(homeWindow, 400, 380);
+        ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
+        pause(1000);
+    }
+    // From Management, "Manage Reports" and "Add a Report" with the shipped template of the file
+    // name given, named as its file and saved with its first version, up to the report's page.
+    void addTheShippedReport(const std::string& homeWindow, const std::string& file);
     // A classification field given the text typed and the first thing it suggests.
     void classify(const std::string& window, int x, int y, const char* typed)
     {
@@ -136,6 +179,10 @@ protected:
     // From the export's page: the enrolment completed successfully, its certificate event added and
     // printed from the shipped template, read back with unrtf and as LibreOffice's PDF.
     void printTheCertificate(const std::string& homeWindow);
+    // From alice's home page back to it: the shipped welcome letter added as a report, then printed
+    // from the enrolment's "Print Enrolment" and read back with unrtf, every field of it filled in
+    // by what the day entered.
+    void printTheWelcomeLetter(const std::string& homeWindow);
 
     // How far the home page's lines stand above the LocalDB home page's: an ODBC data source's has
     // no "LocalDB:" line.
@@ -674,14 +721,14 @@ void FirstDay::allowAwardsWithoutUsi(const std::string& homeWindow)
     EXPECT_NE(std::string::npos, walkSql("select json from \"Setting\" where name = 'Policy'").find("usiToIssue"));
 }
 
-void FirstDay::addTheCertificateReport(const std::string& homeWindow)
+void FirstDay::addTheShippedReport(const std::string& homeWindow, const std::string& file)
 {
     click(homeWindow, 357, 507);
     ASSERT_EQ("Vanto - Reports", waitForTitle(homeWindow, "Reports", 20));
     // "Add a Report" asks for the template in the drawn open dialog; the report takes its name.
     ASSERT_TRUE(clickForPopup(homeWindow, 62, 288)) << "no file dialog";
     pause(500);
-    type(std::string(VANTO_SOURCE_DIR) + "/docs/templates/Certificate.rtf");
+    type(std::string(VANTO_SOURCE_DIR) + "/docs/templates/" + file);
     key({"Return"});
     ASSERT_EQ("Vanto - Add Report", waitForTitle(homeWindow, "Add Report", 20));
     pause(500);
@@ -691,6 +738,12 @@ void FirstDay::addTheCertificateReport(const std::string& homeWindow)
     type("As shipped");
     key({"ctrl+s"});
     ASSERT_EQ("Vanto - Report", waitForTitle(homeWindow, "Report", 20));
+}
+
+void FirstDay::addTheCertificateReport(const std::string& homeWindow)
+{
+    addTheShippedReport(homeWindow, "Certificate.rtf");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ("Certificate Event certificate\n",
               walkSql("select concat_ws(' ', r.name, a.type, a.typed) from \"Report\" r join \"ReportAsk\" a on "
                       "a.report = r.current"));
@@ -719,18 +772,8 @@ void FirstDay::printTheCertificate(const std::string& homeWindow)
     ASSERT_FALSE(HasFatalFailure());
     addTheCertificateReport(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
-    click(homeWindow, 40, 84);
-    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
-    pause(1000);
-    click(homeWindow, 366, 338 - homeRise);
-    ASSERT_EQ("Vanto - Search Enrolments", waitForTitle(homeWindow, "Search Enrolments", 20));
-    pause(500);
-    type("BSB40120");
-    key({"Return"});
-    pause(2000);
-    doubleClick(homeWindow, 400, 380);
-    ASSERT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
-    pause(1000);
+    openTheEnrolment(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
     // "Complete Successfully", eighth in the list; then "Certificate" stands in its place.
     addEvent(homeWindow, 509);
     ASSERT_FALSE(HasFatalFailure());
@@ -745,23 +788,11 @@ void FirstDay::printTheCertificate(const std::string& homeWindow)
     ASSERT_EQ(1u, linesOf(opened).size()) << opened;
     const std::string number = walkSql("select number from \"Certificate\"");
     ASSERT_EQ(1u, linesOf(number).size()) << number;
-    const std::time_t now = std::time(nullptr);
-    const std::tm* date = std::localtime(&now);
-    const int day = date->tm_mday;
-    const char* suffix = day / 10 == 1 ? "th"
-        : day % 10 == 1                ? "st"
-        : day % 10 == 2                ? "nd"
-        : day % 10 == 3                ? "rd"
-                                       : "th";
-    char monthYear[32];
-    std::strftime(monthYear, sizeof monthYear, "%B, %Y", date);
     const std::string written = "CERTIFICATE\n\nThis is to certify that\nMai Nguyen\nhas fulfilled the requirements "
                                 "for\nBSB40120 Certificate IV in Business\n\nCertificate number " +
-        linesOf(number)[0] + ", issued on " + std::to_string(day) + suffix + " " + monthYear + ".\n";
+        linesOf(number)[0] + ", issued on " + todayInWords() + ".\n";
     const std::string document = home + "/certificate.rtf";
-    // unrtf heads the text with lines of its own, down to a rule of dashes.
-    const std::string read = testing_support::runTool({"unrtf", "--text", "--nopict", document}).output;
-    EXPECT_EQ(written, read.substr(read.find("-----\n") + 6)) << read;
+    EXPECT_EQ(written, rtfText(document));
     // As LibreOffice prints it, compared without white space: the PDF's text breaks lines where the
     // page does, and parts a raised "st" from its number.
     testing_support::runTool({"soffice", "-env:UserInstallation=file://" + home + "/office", "--headless",
@@ -775,6 +806,32 @@ void FirstDay::printTheCertificate(const std::string& homeWindow)
     };
     const std::string printed = words(testing_support::runTool({"pdftotext", home + "/certificate.pdf", "-"}).output);
     EXPECT_NE(std::string::npos, printed.find(words(written))) << printed;
+    click(homeWindow, 40, 84);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
+}
+
+void FirstDay::printTheWelcomeLetter(const std::string& homeWindow)
+{
+    ASSERT_EQ("Vanto - Management", clickForTitle(homeWindow, 683, managementY - homeRise, "Management", 20));
+    addTheShippedReport(homeWindow, "Welcome letter.rtf");
+    ASSERT_FALSE(HasFatalFailure());
+    openTheEnrolment(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    // "Print Enrolment" lists the reports that ask for an enrolment: the letter alone. Chosen, it
+    // runs for this enrolment and hands its document to the desktop.
+    (void)platform::removeFile(home + "/opened");
+    standInOpener("letter.rtf");
+    ASSERT_TRUE(clickForPopup(homeWindow, 70, 262)) << "no report list";
+    pause(500);
+    click(homeWindow, 60, 283);
+    const std::string opened = openedDocuments(60);
+    ASSERT_EQ(1u, linesOf(opened).size()) << opened;
+    // The day's enrolment date, its fee and its one unit: no field of the letter is left empty.
+    EXPECT_EQ("Dear Mai,\n\nWelcome to Certificate IV in Business. You enrolled on " + todayInWords() +
+                  ", and your tuition fee is $1,500.00.\n\nYour units, in the order they start:\nBSBWHS411 "
+                  "Implement WHS\nYours sincerely,\n",
+              rtfText(home + "/letter.rtf"));
+    EXPECT_EQ("Vanto - Enrolment", waitForTitle(homeWindow, "Enrolment", 20));
     click(homeWindow, 40, 84);
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
 }
@@ -799,6 +856,8 @@ void FirstDay::walkTheDay(std::size_t guest, const std::string& guestHome)
     exportToNcver(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     printTheCertificate(homeWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    printTheWelcomeLetter(homeWindow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(0, exitThroughFileMenu(programs.size() - 1, homeWindow));
     importIntoAnEmptyDatabase();
