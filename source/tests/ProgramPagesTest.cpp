@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,8 @@
 #include "ViewServerSupport.h"
 #include "application/ProgramPages.h"
 #include "definition/schemaHandles.h"
+#include "entries/EntryPage.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvGrid.h"
@@ -642,6 +645,118 @@ print('\n'.join(cell_value(sheet.cell(r, 0)) or '' for r in range(sheet.nrows)))
                                                      report->reportThread()->written().cString());
     EXPECT_NE(read.find("BSB1"), std::string::npos) << read;
     EXPECT_EQ(read.find("CHC3"), std::string::npos) << read;
+}
+
+// Every live link of the home page and of Management, the policy's switches on and each state
+// reported to, opens a page titled as the link reads, where the link's page is not titled apart:
+// those pages are listed with the titles they carry (a task with the title of its first step), and
+// a "Manage ..." link opens the list titled with the rest of its words. A link whose caption is a
+// part of its line ("not Sent", "by Course") promises the line's title.
+TEST_P(ProgramPagesServer, EveryHomeAndManagementLinkOpensAPageTitledAsItReads)
+{
+    const std::map<std::string, std::string> titledApart = {
+        {"Add a Pre-Enrolment", "Add Student"},
+        {"Pre-Enrolment Tasks Due To Complete", "Pre-Tasks Due to Complete"},
+        {"Add an Enrolment", "Report To"},
+        {"Bulk", "Bulk Enrolments"},
+        {"Non-AVETMISS", "Report To"},
+        {"Tasks Complete", "Tasks Completed"},
+        {"Tasks Due To Complete", "Tasks Due to Complete"},
+        {"Search Enrolments with/out USI", "Search Enrolments with USI"},
+        {"Enrolments due to Commence", "Enrolments Due to Commence"},
+        {"Enrolments due to Complete", "Enrolments Due to Complete"},
+        {"Enrolments due for Assessment", "Enrolments Due for Assessment"},
+        {"Enrolments due for Contact", "Enrolments Due for Contact"},
+        {"Search Enrolments Under 18", "Search Enrolments under 18"},
+        {"Search Enrolments by Funding", "Enrolments by Funding"},
+        {"Enrolments that have stalled", "Search Enrolments that have stalled"},
+        {"Module Enrolments due to Start", "Module Enrolments Due to Start"},
+        {"Module Enrolments due for Assessment", "Module Enrolments Due for Assessment"},
+        {"Module Enrolments with no Trainer assigned", "Search Module Enrolments"},
+        {"Enforce logins using Vanto users", "Users"},
+        {"AVETMISS Export", "AVETMISS Export History"},
+        {"NCVER AVETMISS Export", "NCVER AVETMISS Export History"},
+        {"Queensland BERT Export", "Queensland BERT History"},
+        {"Queensland CSQ Export", "Queensland CSQ History"},
+        {"New South Wales eReporting Export", "New South Wales eReporting History"},
+        {"New South Wales APL Export", "New South Wales APL History"},
+        {"Western Australia RAPT Export", "Western Australia RAPT History"},
+        {"AQTF Competency Completion Export", "Competency Completion Export Setup"},
+        {"Enrolment Statistics Export (Word)", "Enrolment Statistics"},
+        {"Statistics by Funding Types", "Report To"},
+        {"Module Enrolment Statistics Export (Excel)", "Module Enrolment Statistics (Excel)"},
+        {"Module Enrolment Durations", "Module durations for Course"},
+        {"Module Enrolments Missed by Employer", "Module Enrolments Missed"},
+        {"Module Enrolments Missed by Trainer", "Module Enrolments Missed"},
+        {"Manage User Roles", "Roles"},
+        {"Manage SMS", "SMS Settings"},
+        {"Manage Email", "Email Settings"},
+    };
+    viewtest::grantRights(*application);
+    ReportToTable& bodies = Application::singleton()->reportToBodies();
+    bodies.clear();
+    for (int state : {1, 2, 3, 5, 9})
+        bodies.add(insert(schema::table::ReportTo,
+                          {{"state", std::to_string(state)}, {"identifier", "'B" + std::to_string(state) + "'"}}),
+                   state);
+    // Each switch on but the one that leaves out the NCVER history while NCVER is enrolled to.
+    std::string policy = "{";
+    for (int each = 0; each < Policy::SwitchCount; ++each)
+        policy += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) +
+            "\":" + (each == Policy::reportToNCVER ? "false" : "true");
+    for (int each = 0; each < Policy::DateCount; ++each)
+        policy += std::string(",\"") + Policy::name(static_cast<Policy::Date>(each)) + "\":\"2024-01-01\"";
+    application->takeLoginSettings({{com::String("Policy"), com::String((policy + "}").c_str())}});
+
+    // What each live link carries, page by page, read before any of them is followed.
+    std::vector<com::Retained<home::LinkTarget>> links;
+    for (const char* page : {"HomePage", "ManagementPage"}) {
+        show(PageFactories::makePage(page));
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (auto* link = dynamic_cast<qv::Link*>(each))
+                if (auto* carried = dynamic_cast<home::LinkTarget*>(link->parameterObject()))
+                    links.emplace_back(carried);
+            if (qv::Glyph::Iterate* children = each->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(window()->document());
+    }
+    ASSERT_GT(links.size(), 150u);
+    std::set<std::string> listedAndMet;
+    for (const com::Retained<home::LinkTarget>& carried : links) {
+        // The import links ask for a file first and open pages not built.
+        if (carried->fileFilter != nullptr)
+            continue;
+        const std::string promised = carried->caption.cString();
+        SCOPED_TRACE(promised + " (" + carried->target + ")");
+        PageArguments arguments;
+        arguments.number = carried->perMonth ? carried->number >> 8 : carried->number;
+        arguments.caption = promised;
+        // The title of its first page as the window heads it, without opening it: a page that
+        // writes a document as it opens has its title, not the one of the page it ends on.
+        qv::Process* steps = PageFactories::makeProcess(carried->target, arguments);
+        ASSERT_NE(nullptr, steps);
+        ASSERT_NE(nullptr, steps->first());
+        qv::Page* first = steps->first();
+        std::string title = first->title().cString();
+        if (auto* entries = dynamic_cast<fabrication::EntryPage*>(first)) {
+            com::String heading;
+            entries->documentTitle(heading);
+            title = framework::localizeWithArticle(heading, entries->isAdding()).cString();
+        }
+        std::string expected = promised;
+        if (const auto apart = titledApart.find(promised); apart != titledApart.end()) {
+            expected = apart->second;
+            listedAndMet.insert(promised);
+        } else if (promised.rfind("Manage ", 0) == 0) {
+            expected = promised.substr(7);
+        }
+        EXPECT_EQ(expected, title);
+    }
+    // Each listed link is still there to be met.
+    for (const auto& [caption, title] : titledApart)
+        EXPECT_EQ(1u, listedAndMet.count(caption)) << caption;
 }
 
 ODBC_ON_BOTH_SERVERS(ProgramPagesServer);
