@@ -447,7 +447,8 @@ Kind* AvetmissCollection::readLine(const com::String& given, int lineNumber)
             past.append(com::String("..."));
         context.lineProblem(
             com::String::formatted("%d characters where the layout has %d; \"%s\" past the layout is ignored",
-                                   line.length(), measure.length(), past.text()));
+                                   line.length(), measure.length(), past.text()),
+            AvetmissReadReason::LongLine);
     }
 
     NatLine rest(line);

@@ -48,8 +48,8 @@ com::String AvetmissReadProblem::text() const
 
 bool AvetmissReadProblem::isWarning() const
 {
-    return reason == AvetmissReadReason::ShortLine || reason == AvetmissReadReason::ReadAsUtf8 ||
-        reason == AvetmissReadReason::ReadAsWindows1252;
+    return reason == AvetmissReadReason::ShortLine || reason == AvetmissReadReason::LongLine ||
+        reason == AvetmissReadReason::ReadAsUtf8 || reason == AvetmissReadReason::ReadAsWindows1252;
 }
 
 void AvetmissReadProblems::clear()

@@ -604,9 +604,16 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         return;
     module->deliveryMode.setString(activity.deliveryMode);
 
+    // A line without its mode states none: not a code to look up, nor a recognition of prior
+    // learning.
     ImportBaseThread::DeliveryMethod method;
-    readDeliveryMethod(method, activity);
-    _deliveryMethods->lookup(module, method);
+    if (readDeliveryMethod(method, activity)) {
+        _deliveryMethods->lookup(module, method);
+    } else {
+        if (_unstatedMethod == 0)
+            _unstatedMethod = unstatedDeliveryMethod(command(), "Not specified", "", "");
+        module->deliveryMethodIdentity = _unstatedMethod;
+    }
 
     const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
     com::String organisationOutcome = activity.outcomeOrganisation;

@@ -634,7 +634,7 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
 
 // ---- Delivery methods -------------------------------------------------------------------------
 
-void ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& method,
+bool ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& method,
                                               const AvetmissActivity& activity) const
 {
     method.help = com::String("");
@@ -643,7 +643,7 @@ void ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& 
         method.avetmiss7 = activity.deliveryMode;
         method.internal = method.external = method.workplace = false;
         method.predominant = com::String("");
-        return;
+        return true;
     }
     const std::string modes = activity.deliveryModeCombination.text();
     auto flag = [&modes](size_t place) { return modes.size() > place && modes[place] == 'Y'; };
@@ -652,6 +652,7 @@ void ImportAvetmissThread::readDeliveryMethod(ImportBaseThread::DeliveryMethod& 
     method.external = flag(1);
     method.workplace = flag(2);
     method.predominant = activity.predominantDeliveryMode;
+    return !method.predominant.isEmpty();
 }
 
 void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
@@ -661,8 +662,8 @@ void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Delivery Method for Module Enrolment",
                                       &addActivityLines, [&](AvetmissActivity& activity) {
                                           ImportBaseThread::DeliveryMethod key;
-                                          readDeliveryMethod(key, activity);
-                                          _deliveryMethods->ensure(key, command());
+                                          if (readDeliveryMethod(key, activity))
+                                              _deliveryMethods->ensure(key, command());
                                       });
     });
 }

@@ -396,6 +396,17 @@ std::vector<Lines> warningsOf(adt::List<e::Trace>* errors)
     return found;
 }
 
+// The enrolments of the set of two completions: S1's two, S2's one, each completed on its own day
+// (release 8.0) or no later than its year's end (7.0).
+Lines twoCompletionsEnrolments(const std::string& release)
+{
+    const std::string completed = itemOf(CHOICE(EnrolmentStatus, completedSuccessfully));
+    const bool eight = release == "8.0";
+    return {"S1|-|1|" + completed + (eight ? "|2023-07-01" : "|2023-06-30") + "|0|made",
+            "S1|-|2|" + completed + (eight ? "|2024-07-01" : "|2024-10-30") + "|0|made",
+            "S2|-|1|" + completed + (eight ? "|2024-07-01" : "|2024-06-30") + "|0|made"};
+}
+
 // A client who completes a program twice holds two enrolments of it: each activity goes to the
 // first completion not before its start, those after every completion to the last, and each
 // enrolment is completed on its own day (release 8.0) or in its own year (7.0), no later than
@@ -403,35 +414,79 @@ std::vector<Lines> warningsOf(adt::List<e::Trace>* errors)
 // one completion, as before, takes every activity of the client in the program.
 TEST_P(ImportAvetmissEnrolmentsServer, TwoCompletionsOfAProgramAreTwoEnrolments)
 {
-    const std::string completed = itemOf(CHOICE(EnrolmentStatus, completedSuccessfully));
     struct Case {
         const char* release;
-        Lines enrolments;
         const char* warned;
     };
-    const Case cases[] = {
-        {"8.0",
-         {"S1|-|1|" + completed + "|2023-07-01|0|made", "S1|-|2|" + completed + "|2024-07-01|0|made",
-          "S2|-|1|" + completed + "|2024-07-01|0|made"},
-         " - Completed: 01/07/2021"},
-        {"7.0",
-         {"S1|-|1|" + completed + "|2023-06-30|0|made", "S1|-|2|" + completed + "|2024-10-30|0|made",
-          "S2|-|1|" + completed + "|2024-06-30|0|made"},
-         " - Completed: 2021"},
-    };
+    const Case cases[] = {{"8.0", " - Completed: 01/07/2021"}, {"7.0", " - Completed: 2021"}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.release);
         // The release before's enrolments, their events' rows left behind.
         other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
               "delete from [ModuleEnrolment]; delete from [Enrolment];");
         import("avetmiss-two-completions.json", each.release, 9);
-        EXPECT_EQ(rows(CompletedRows), each.enrolments);
+        EXPECT_EQ(rows(CompletedRows), twoCompletionsEnrolments(each.release));
         EXPECT_EQ(warningsOf(errors),
                   (std::vector<Lines>{{"Warning: A program completed record was not imported: the client's "
                                        "activities in the program fall to the client's other completions of it",
                                        " - Student: S1 Smith, John", " - Course: P1 Certificate III in Testing",
                                        " - Module: UNITA Unit A", each.warned}}));
         EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+    }
+}
+
+// A line of the activities longer than its layout is read with what stands past it ignored, and
+// one short of it with its last fields blank: each a warning naming the file and the line, and the
+// import goes on. The short release 8.0 line has lost its predominant delivery mode: its activity
+// states no delivery method, and its enrolment is imported with the others.
+TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImportedWithAWarning)
+{
+    struct Case {
+        const char* release;
+        bool longer;
+        const char* warned;
+        Lines methods;
+    };
+    const Case cases[] = {
+        {"7.0",
+         true,
+         "Warning: NAT00120.txt line 1: 143 characters where the layout has 142; \" \" past the layout is ignored",
+         {"10 Classroom-based|4"}},
+        {"8.0",
+         false,
+         "Warning: NAT00120.txt line 1: 157 characters where the layout has 158; the fields from Predominant "
+         "Delivery Mode on are empty",
+         {"I-YNN Internal only|3", "Not specified|1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.release);
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
+              "delete from [ModuleEnrolment]; delete from [Enrolment];");
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-two-completions.json", each.release, 9, set.native()), "");
+        const std::string activities = set.native() + "NAT00120.txt";
+        std::string bytes = testing_support::readFile(activities);
+        const size_t end = bytes.find("\r\n");
+        if (each.longer)
+            bytes.insert(end, " ");
+        else
+            bytes.erase(end - 1, 1);
+        testing_support::writeFile(activities, bytes);
+        errors.adopt(new adt::List<e::Trace>());
+        runImport(set.native(), each.release[0] == '8' ? 3 : 2, 9, errors);
+        std::vector<Lines> lineWarnings;
+        for (const Lines& lines : warningsOf(errors))
+            if (lines.front().rfind("Warning: NAT00120.txt", 0) == 0)
+                lineWarnings.push_back(lines);
+        EXPECT_EQ(lineWarnings, (std::vector<Lines>{{each.warned}}));
+        EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
+        EXPECT_EQ(rows(CompletedRows), twoCompletionsEnrolments(each.release));
+        // The activity without its mode states none: its module enrolment and its enrolment of its
+        // own take the method "Not specified", the others theirs.
+        EXPECT_EQ(rows("select [DeliveryMethod].[name], count(*) from [ModuleEnrolment] join [DeliveryMethod] on "
+                       "[DeliveryMethod].[_identity] = [ModuleEnrolment].[deliveryMethod] group by "
+                       "[DeliveryMethod].[name] order by 1"),
+                  each.methods);
     }
 }
 

@@ -31,6 +31,9 @@ enum class AvetmissReadReason {
     // A line shorter than the layout: its missing fields read as blanks, as another producer that
     // drops trailing blanks meant them (an import takes it as a warning).
     ShortLine,
+    // A line longer than the layout: its fields are read as the layout places them and what
+    // stands past it is ignored (a warning too).
+    LongLine,
     // A field whose bytes above 0x7F were read as UTF-8 ("read as UTF-8: "%s"") or as Windows-1252
     // letters ("read as Windows-1252: "%s""): warnings, the letters kept.
     ReadAsUtf8,
@@ -64,8 +67,9 @@ public:
     // "NAT00080.txt line 3, Postcode (columns 58-61): not a number: "12AB"" (a RAPT field reads
     // "(field %d)"); bytes outside the character set are written \xNN.
     com::String text() const;
-    // Whether the value was read all the same, as its producer meant it: a short line, a field's
-    // letters read as UTF-8 or Windows-1252. An import goes on past a warning, not past the others.
+    // Whether the value was read all the same, as its producer meant it: a short or long line, a
+    // field's letters read as UTF-8 or Windows-1252. An import goes on past a warning, not past the
+    // others.
     bool isWarning() const;
 };
 

@@ -101,7 +101,10 @@ public:
     ImportMark* importRaptMark(const com::String& outcome);
 
     // The keys of an activity's delivery method and funding type, and of a RAPT enrolment's funding.
-    void readDeliveryMethod(ImportBaseThread::DeliveryMethod& method, const AvetmissActivity& activity) const;
+    // False when the activity names no delivery method: a Release 8.0 line whose predominant
+    // delivery mode is blank (a line cut short loses it first). Its module enrolment takes the
+    // method "Not specified", which states no mode, as a RAPT unit's enrolment does.
+    bool readDeliveryMethod(ImportBaseThread::DeliveryMethod& method, const AvetmissActivity& activity) const;
     void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
     void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
 
@@ -200,6 +203,8 @@ private:
     com::Retained<ImportIdentities> _deliveryLocations;
     com::Retained<adt::SortedMap<com::String, unsigned int>> _deliveryLocationsByCode;
     com::Retained<ImportDeliveryMethods> _deliveryMethods;
+    // The delivery method "Not specified", found or made for the first activity that names none.
+    uint32_t _unstatedMethod = 0;
     file::Path _path;
     com::Retained<ImportMarks> _marks;
     com::Retained<adt::SortedMap<com::String, ImportMark>> _marksByCode;
