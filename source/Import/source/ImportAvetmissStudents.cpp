@@ -272,6 +272,56 @@ void settleFlag(fabrication::ClassificationValue& flag, bool ticked)
         flag.set(com::String("N"));
 }
 
+// What the client's line and the file of its records of one kind (disabilities, prior
+// educational achievements) say of each other.
+struct ClientRecords {
+    const AvetmissStudent& client;
+    const AvetmissCollection& collection;
+    int file;
+    const char* kind;
+    const char* kinds;
+    std::vector<e::Failure>& warnings;
+
+    e::Failure warning(const com::String& text) const
+    {
+        e::Failure failure(com::String::formatted("Warning: %s", text.text()));
+        failure.add(" - Identifier: %s", client.identifier().text());
+        failure.add(" - Name: %s", client.name().text());
+        return failure;
+    }
+    // A record whose code no row of the list has: the record is not imported.
+    void refuse(const AvetmissRecord& record, const com::String& code) const
+    {
+        e::Failure failure =
+            warning(com::String::formatted("A %s of the client was not imported: its code is none of the list", kind));
+        failure.add(" - File: %s", collection.fileName(file).text());
+        failure.add(" - Line: %d", record.lineRead);
+        failure.add(" - Code: '%s'", code.text());
+        warnings.push_back(failure);
+    }
+    // The flag the client's line states against what its records ticked, the flag as it was
+    // settled: a "Y" without records, or records beside another flag, is imported as the records
+    // have it.
+    void compare(const com::String& stated, int ticked) const
+    {
+        const bool says = stated.equalsText("Y");
+        if (says == (ticked > 0))
+            return;
+        const com::String records = collection.fileName(file);
+        const com::String text = says
+            ? com::String::formatted("The client's %s flag is \"Y\", but %s holds no %s of the client: imported as "
+                                     "\"N\"",
+                                     kind, records.text(), kind)
+            : com::String::formatted("The client's %s flag is \"%s\", but %s holds %d %s of the client: imported "
+                                     "as \"Y\"",
+                                     kind, stated.text(), records.text(), ticked, ticked == 1 ? kind : kinds);
+        e::Failure failure = warning(text);
+        failure.add(" - File: %s", collection.fileName(AvetmissStudent::File).text());
+        failure.add(" - Line: %d", client.lineRead);
+        warnings.push_back(failure);
+    }
+};
+
 }  // namespace
 }  // namespace avetmissstudents
 
@@ -581,16 +631,36 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
         break;
     default: break;
     }
-    bool ticked = false;
+    // Warned of once the student is in: a client that fails is one error, whatever its records.
+    std::vector<e::Failure> warnings;
+    const ClientRecords disabilities{client,       *_collection,   AvetmissDisability::File,
+                                     "disability", "disabilities", warnings};
+    int ticked = 0;
     for (com::Contains<AvetmissStudent, AvetmissDisability>::Iterate each(&client);
-         AvetmissDisability* disability = each.next();)
-        ticked = studentDisabilityAdd(avetmiss, disability->disabilityType) || ticked;
-    settleFlag(avetmiss.hasDisability, ticked);
-    ticked = false;
+         AvetmissDisability* disability = each.next();) {
+        if (studentDisabilityAdd(avetmiss, disability->disabilityType))
+            ++ticked;
+        else
+            disabilities.refuse(*disability, disability->disabilityType);
+    }
+    disabilities.compare(client.disabilityFlag, ticked);
+    settleFlag(avetmiss.hasDisability, ticked > 0);
+    const ClientRecords priors{client,
+                               *_collection,
+                               AvetmissPriorEducation::File,
+                               "prior educational achievement",
+                               "prior educational achievements",
+                               warnings};
+    ticked = 0;
     for (com::Contains<AvetmissStudent, AvetmissPriorEducation>::Iterate each(&client);
-         AvetmissPriorEducation* prior = each.next();)
-        ticked = studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition) || ticked;
-    settleFlag(avetmiss.hasPriorEducation, ticked);
+         AvetmissPriorEducation* prior = each.next();) {
+        if (studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition))
+            ++ticked;
+        else
+            priors.refuse(*prior, prior->priorEducation);
+    }
+    priors.compare(client.priorEducationFlag, ticked);
+    settleFlag(avetmiss.hasPriorEducation, ticked > 0);
     whole(avetmiss.surveyContactStatus)
         .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
                                                                          : client.surveyContactStatus);
@@ -599,6 +669,8 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
         number.save(transaction);
     transaction.commit();
     enterStudent(*_students, client.sequence, student, client.identifier(), client.name());
+    for (const e::Failure& warning : warnings)
+        addError(warning);
 }
 
 // ---- RAPT students ----------------------------------------------------------------------------

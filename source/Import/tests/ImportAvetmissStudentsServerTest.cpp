@@ -133,9 +133,35 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
                             " - Postal Suburb: MELBOURNE",
                             " - Postal Postcode: OSPC",
                             " - Postal State: "};
+    // A flag its client's records do not bear out, and a record whose code the list lacks: imported
+    // as the records have it, each a warning naming the client and where the files said so.
+    auto warned = [](const char* client, const char* name, const std::string& text, const char* file, int line) {
+        return Lines{"Warning: " + text, std::string(" - Identifier: ") + client, std::string(" - Name: ") + name,
+                     std::string(" - File: ") + file, " - Line: " + std::to_string(line)};
+    };
+    const Lines noDisability = warned("S1", "Smith, John Paul",
+                                      "The client's disability flag is \"Y\", but NAT00090.txt holds no disability of "
+                                      "the client: imported as \"N\"",
+                                      "NAT00080.txt", 1);
+    Lines unknownCode = warned("S1", "Smith, John Paul",
+                               "A prior educational achievement of the client was not imported: its code is none of "
+                               "the list",
+                               "NAT00100.txt", 2);
+    unknownCode.push_back(" - Code: '999'");
+    const Lines priorEducation = warned("S1", "Smith, John Paul",
+                                        "The client's prior educational achievement flag is \"N\", but NAT00100.txt "
+                                        "holds 1 prior educational achievement of the client: imported as \"Y\"",
+                                        "NAT00080.txt", 1);
+    const Lines disability = warned("S3", "Smith,",
+                                    "The client's disability flag is \"N\", but NAT00090.txt holds 1 disability of "
+                                    "the client: imported as \"Y\"",
+                                    "NAT00080.txt", 3);
     for (int run = 0; run < 2; ++run) {
         com::Retained<ImportAvetmissThread> thread = import(set.native(), 2, 9);
-        EXPECT_EQ(studentErrors(), (std::vector<Lines>{refusedJohnny, unlisted, refusedNoComma})) << "run " << run;
+        EXPECT_EQ(studentErrors(),
+                  (std::vector<Lines>{noDisability, unknownCode, priorEducation, refusedJohnny, unlisted, disability,
+                                      refusedNoComma}))
+            << "run " << run;
         // The enrolment steps find a refused client failed, an imported one by its row number.
         ImportStudents* students = thread->students();
         ASSERT_NE(students, nullptr);
@@ -224,7 +250,10 @@ TEST_P(ImportAvetmissStudentsServer, NewClientsAreAskedForTogetherAndOthersFound
     // S3 and S5, and on MariaDB S1; the refused S2 and S4 are none of the database's.
     EXPECT_EQ(lookUps().alone, isMariaDB() ? 3 : 2);
     EXPECT_EQ(rows("select [identifier] from [Student] order by [_identity]"), (Lines{"s1", "S3", "S5"}));
-    const std::vector<Lines> recorded = studentErrors();
+    std::vector<Lines> recorded;
+    for (const Lines& lines : studentErrors())
+        if (lines.front().rfind("Warning: ", 0) != 0)
+            recorded.push_back(lines);
     ASSERT_EQ(recorded.size(), isMariaDB() ? 3u : 4u);
     if (!isMariaDB()) {
         EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 2),
@@ -248,9 +277,10 @@ TEST_P(ImportAvetmissStudentsServer, ASurnameWrittenInUtf8IsItsLetterWithAWarnin
         testing_support::writeFile(set.native() + file, bytes);
     }
     import(set.native(), 2, 9);
+    // The read's warnings, beside those of the clients' flags (ClientsBecomeStudents...).
     Lines warnings;
     for (const Lines& lines : studentErrors())
-        if (lines[0].rfind("Warning: ", 0) == 0)
+        if (lines[0].rfind("Warning: NAT", 0) == 0)
             warnings.push_back(lines[0]);
     ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
     EXPECT_NE(warnings[0].find("NAT00080.txt line 5, Name (columns 11-70): read as UTF-8: \"Gre\xEBn, Bo\""),
