@@ -601,22 +601,33 @@ void AvetmissCollection::simplify(std::vector<AvetmissSimplifyNotice>& notices)
     // 1. Activities that lack a link the release and system require.
     simplifyList<AvetmissActivity>(notices, activityReason);
 
-    // 2. Programs completed: the first complete record of each set of duplicates stays; the later
-    // ones go, their activities moved to it. An incomplete record goes, its activities unlinked
-    // (and removed when that leaves them incomplete). Activities are training that happened:
-    // they are never dropped with the record that named them.
-    std::unordered_map<std::string, AvetmissQualification*> firstOfKeys;
+    // 2. Programs completed: of the records the duplicate rule (sameAs) finds alike, a later one
+    // whose line is the first's in every field goes, its activities moved to the first; a later one
+    // whose line differs (a parchment of its own, another issue) stays beside it, for the file's
+    // uniqueness check to refuse with the fields that differ: dropping it would lose what only it
+    // holds. An incomplete record goes, its activities unlinked (and removed when that leaves them
+    // incomplete). Activities are training that happened: they are never dropped with the record
+    // that named them.
+    AvetmissLineFormat format;
+    format.release = passRelease;
+    format.system = passSystem;
+    std::unordered_map<std::string, std::vector<AvetmissQualification*>> alike;
     AvetmissQualification* record = list<AvetmissQualification>().first();
     while (record) {
         com::Retained<AvetmissQualification> keep(record);
         AvetmissQualification* next = record->nextEntry();
         AvetmissQualification* kept = nullptr;
         const std::string keys = duplicateKey(record);
-        auto found = firstOfKeys.find(keys);
-        if (found != firstOfKeys.end())
-            kept = found->second;
+        auto found = alike.find(keys);
+        if (found != alike.end())
+            for (AvetmissQualification* earlier : found->second)
+                if (!kept && avetmisslayout::differingFields(*earlier, *record, format).empty())
+                    kept = earlier;
         if (kept) {
-            notice(notices, record, com::String("Removed by Simplify: same as an earlier program completed"));
+            notice(notices, record,
+                   com::String("Merged by Simplify into an earlier program completed whose line is the same"));
+            notices.back().other = kept;
+            notices.back().field = avetmisslayout::uniqueKeyOf(*record, format).back();
             while (AvetmissActivity* activity = record->children<AvetmissActivity>().first()) {
                 activity->setQualification(kept);
                 notice(notices, activity,
@@ -639,7 +650,7 @@ void AvetmissCollection::simplify(std::vector<AvetmissSimplifyNotice>& notices)
             }
             remove(record);
         } else {
-            firstOfKeys.emplace(keys, record);
+            alike[keys].push_back(record);
         }
         record = next;
     }

@@ -591,3 +591,28 @@ std::vector<int> avetmisslayout::uniqueKey(int file, const AvetmissLineFormat& f
     default: return {};
     }
 }
+
+std::vector<int> avetmisslayout::uniqueKeyOf(const AvetmissQualification& record, const AvetmissLineFormat& format)
+{
+    std::vector<int> key = uniqueKey(AvetmissQualification::File, format);
+    if (format.on(Victoria) && format.is(Release70) && record.year.equalsText("@@@@"))
+        key.push_back(10);  // commencement date
+    return key;
+}
+
+std::vector<int> avetmisslayout::differingFields(AvetmissQualification& one, AvetmissQualification& other,
+                                                 const AvetmissLineFormat& format)
+{
+    std::vector<int> every(size_t(AvetmissCollection::fieldCount(AvetmissQualification::File)));
+    for (size_t title = 0; title < every.size(); ++title)
+        every[title] = int(title);
+    KeyTexts first(every);
+    one.visitFields(format, first);
+    KeyTexts second(every);
+    other.visitFields(format, second);
+    std::vector<int> differing;
+    for (size_t at = 0; at < every.size(); ++at)
+        if (!first.texts[at].equals(second.texts[at]))
+            differing.push_back(every[at]);
+    return differing;
+}

@@ -553,21 +553,25 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
         for (int file = 1; file < AvetmissCollection::FileCount; ++file)
             EXPECT_EQ(0, world.collection->counts(file).records) << file;
     }
-    // A program kept by its complete program completed, and two completions differing only in
-    // their parchment numbers: the first stays with both records' activities.
+    // A program kept by its complete program completed. Of completions the duplicate rule finds
+    // alike, one whose line is the first's goes, its activities moved to the first; one with a
+    // parchment number of its own stays beside it, for the uniqueness check to refuse.
     {
         World world(R80, NCVER);
         AvetmissCourse* completedOnly = keyed<AvetmissCourse>(world.collection, "C2");
         AvetmissQualification* first = world.qualification();
         first->parchmentNumber = com::String("P1");
-        AvetmissQualification* second = world.qualification();
-        second->parchmentNumber = com::String("P2");
+        AvetmissQualification* same = world.qualification();
+        same->parchmentNumber = com::String("P1");
+        AvetmissQualification* ownParchment = world.qualification();
+        ownParchment->parchmentNumber = com::String("P2");
         AvetmissActivity* own = world.activity(first);
-        AvetmissActivity* moved = world.activity(second);
+        AvetmissActivity* moved = world.activity(same);
+        AvetmissActivity* staying = world.activity(ownParchment);
         AvetmissQualification* other = world.qualification();
         other->setCourse(completedOnly);
         // Each differs from the first in one of the fields that count: none is a duplicate.
-        std::vector<AvetmissQualification*> kept{first, other};
+        std::vector<AvetmissQualification*> kept{first, ownParchment, other};
         for (int field = 0; field < 5; ++field) {
             AvetmissQualification* differing = world.qualification(field == 0 ? "E" : "");
             if (field == 1)
@@ -582,13 +586,20 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
         }
         std::vector<AvetmissSimplifyNotice> notices;
         world.collection->simplify(notices);
-        EXPECT_EQ("9||S1|Removed by Simplify: same as an earlier program completed\n"
+        EXPECT_EQ("9||S1|Merged by Simplify into an earlier program completed whose line is the same\n"
                   "8|M1|S1|Moved by Simplify to an earlier program completed that is the same\n",
                   noticesText(notices));
+        ASSERT_EQ(2u, notices.size());
+        // The merged record names the one it went into, at the last field of its file's key.
+        EXPECT_EQ(static_cast<AvetmissRecord*>(first), notices[0].other.get());
+        EXPECT_EQ(4, notices[0].field);
+        EXPECT_EQ(nullptr, notices[1].other.get());
         EXPECT_EQ((std::vector<AvetmissActivity*>{own, moved}),
                   (childrenOf<AvetmissQualification, AvetmissActivity>(first)));
+        EXPECT_EQ((std::vector<AvetmissActivity*>{staying}),
+                  (childrenOf<AvetmissQualification, AvetmissActivity>(ownParchment)));
         EXPECT_EQ(kept, avetmisstest::listOf<AvetmissQualification>(world.collection));
-        EXPECT_EQ(2, world.collection->counts(AvetmissActivity::File).records);
+        EXPECT_EQ(3, world.collection->counts(AvetmissActivity::File).records);
         EXPECT_EQ(completedOnly->collection(), world.collection);
     }
     // An incomplete completion goes; its activities stay unlinked, unless Victorian 8.0 needs the

@@ -17,8 +17,10 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
+#include "odbc/odbcException.h"
 #include "recordclasses/alter/CourseAlter.h"
 #include "recordclasses/alter/ModuleAlter.h"
+#include "recordclasses/raw/RawEnrolment.h"
 #include "records/ClassificationValue.h"
 #include "records/FixedPointValues.h"
 #include "records/IdentifierValue.h"
@@ -455,6 +457,30 @@ private:
 
 }  // namespace avetmissexportchecks
 
+com::String AvetmissExportBaseThread::enrolmentDatesOf(const std::vector<AvetmissRecord*>& records)
+{
+    com::String text("");
+    for (size_t at = 0; at < records.size(); ++at) {
+        if (at > 0)
+            text.appendText(at + 1 == records.size() ? " and " : ", ");
+        const Origin origin = originOf(records[at]);
+        com::String date = com::String::formatted("#%d", int(origin.identity));
+        if (origin.type == CHOICE(AvetmissErrorType, enrolment)) {
+            com::AutoreleaseScope scope;
+            RawEnrolment row;
+            try {
+                row.loadUsing(_command, origin.identity);
+                if (!row.enrolmentDate.storage().isNull())
+                    date = com::String(row.enrolmentDate.storage().clock().dateText());
+            } catch (e::RecordNotFound&) {
+                // A record the run made without a row of its own keeps its number.
+            }
+        }
+        text.append(date);
+    }
+    return text;
+}
+
 void AvetmissExportBaseThread::checkValues(com::Progress* step)
 {
     step->beginStep(com::String("Check Values"));
@@ -464,14 +490,24 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
     format.system = collection.system;
     auto checkKind = [&](auto* kindTag) {
         using Kind = std::remove_pointer_t<decltype(kindTag)>;
-        // The published rule's key texts, each key hashed as one text of its texts (each after its
-        // length, so that no two keys meet): the first record of each key in the order met, and
-        // the later ones, which are few.
-        const std::vector<int> unique = avetmisslayout::uniqueKey(Kind::File, format);
-        auto keyTexts = [&](Kind* record) {
+        // The published rule's key texts, each key hashed as one text of its fields and texts (each
+        // after its length, so that no two keys meet): the first record of each key in the order
+        // met, and the later ones, which are few. A record's key is its file's, or more
+        // (avetmisslayout::uniqueKeyOf).
+        auto keyTexts = [&](Kind* record, const std::vector<int>& unique) {
             avetmisslayout::KeyTexts texts(unique);
             record->visitFields(format, texts);
             return std::move(texts.texts);
+        };
+        // Fields by their titles as the published layout words a rule: "A, B and C".
+        auto titlesText = [](const std::vector<int>& titles) {
+            std::string text;
+            for (size_t at = 0; at < titles.size(); ++at) {
+                if (at > 0)
+                    text += at + 1 == titles.size() ? " and " : ", ";
+                text += AvetmissCollection::field(Kind::File, titles[at]);
+            }
+            return text;
         };
         std::unordered_map<std::string, size_t> keys;
         std::vector<Kind*> firsts;
@@ -497,10 +533,13 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             }
             // A keyed record without its key is not written (or refused above); the texts are
             // read after the check gave each its ASCII form, as the line holds it.
+            const std::vector<int> unique = avetmisslayout::uniqueKeyOf(*record, format);
             if (unique.empty() || (check.keyTitle >= 0 && check.keyText.isEmpty()))
                 continue;
             joined.clear();
-            for (const com::String& text : keyTexts(record)) {
+            for (int title : unique)
+                joined += std::to_string(title) + ',';
+            for (const com::String& text : keyTexts(record, unique)) {
                 const char* bytes = text.text();
                 const size_t length = std::strlen(bytes);
                 joined += std::to_string(length);
@@ -518,13 +557,6 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
         com::String file = collection.fileName(Kind::File);
         if (file.hasSuffix(".txt"))
             file.setLeft(com::String(file), file.length() - 4);
-        // The rule as the published layout words it, by the fields' titles.
-        std::string fields;
-        for (size_t at = 0; at < unique.size(); ++at) {
-            if (at > 0)
-                fields += at + 1 == unique.size() ? " and " : ", ";
-            fields += AvetmissCollection::field(Kind::File, unique[at]);
-        }
         // Each key held twice or more, in the order first met, its records in collection order.
         std::stable_sort(laters.begin(), laters.end(),
                          [](const auto& one, const auto& other) { return one.first < other.first; });
@@ -533,14 +565,43 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             std::vector<Kind*> holders{firsts[key]};
             for (; later != laters.end() && later->first == key; ++later)
                 holders.push_back(later->second);
+            const std::vector<int> unique = avetmisslayout::uniqueKeyOf(*firsts[key], format);
+            const std::string fields = titlesText(unique);
             std::string values;
-            for (const com::String& text : keyTexts(firsts[key]))
+            for (const com::String& text : keyTexts(firsts[key], unique))
                 values += (values.empty() ? "\"" : ", \"") + std::string(text.text()) + "\"";
+            // Completions of one program that the simplify step kept apart: what tells them apart is
+            // held in no field of the key (a parchment of each), and the file can hold one only.
+            std::string differing;
+            int firstDiffering = unique.back();
+            com::String enrolled;
+            if constexpr (std::is_same_v<Kind, AvetmissQualification>) {
+                std::vector<int> titles;
+                for (size_t at = 1; at < holders.size(); ++at)
+                    for (int title : avetmisslayout::differingFields(*holders.front(), *holders[at], format))
+                        if (std::find(titles.begin(), titles.end(), title) == titles.end())
+                            titles.push_back(title);
+                std::sort(titles.begin(), titles.end());
+                if (!titles.empty()) {
+                    firstDiffering = titles.front();
+                    enrolled = enrolmentDatesOf(std::vector<AvetmissRecord*>(holders.begin(), holders.end()));
+                }
+                differing = titlesText(titles);
+            }
             for (Kind* record : holders) {
                 const Origin origin = originOf(record);
-                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, unique.back()},
-                         "Each %s record must be unique on %s: %d records hold %s", file.text(), fields.c_str(),
-                         int(holders.size()), values.c_str());
+                if (differing.empty()) {
+                    addError(origin.type, origin.identity, AvetmissTarget{Kind::File, unique.back()},
+                             "Each %s record must be unique on %s: %d records hold %s", file.text(), fields.c_str(),
+                             int(holders.size()), values.c_str());
+                    continue;
+                }
+                if constexpr (std::is_same_v<Kind, AvetmissQualification>)
+                    addError(origin.type, origin.identity, AvetmissTarget{Kind::File, firstDiffering},
+                             "%d completions of %s by client %s would be one %s record but differ in %s: enrolled %s",
+                             int(holders.size()), record->course() ? record->course()->identifier().text() : "",
+                             record->student() ? record->student()->identifier().text() : "", file.text(),
+                             differing.c_str(), enrolled.text());
             }
         }
     };

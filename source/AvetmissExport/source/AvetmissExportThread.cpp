@@ -228,10 +228,21 @@ void AvetmissExportThread::simplify()
         _collection->chooseCourseFile();
     std::vector<AvetmissSimplifyNotice> notices;
     _collection->simplify(notices);
-    // The user sees on the export what the pass took out or moved, at the row it came from.
+    // The user sees on the export what the pass took out, merged or moved, at the row it came
+    // from; a program completed merged into another names both enrolments.
     for (const AvetmissSimplifyNotice& notice : notices) {
         const Origin origin = originOf(notice.record);
-        addWarning(origin.type, origin.identity, AvetmissTarget{notice.file, -1}, "%s", notice.reason.text());
+        // The merged record has left its program: the one it went into names it.
+        const auto* merged = dynamic_cast<AvetmissQualification*>(notice.other.get());
+        if (merged != nullptr) {
+            addWarning(origin.type, origin.identity, AvetmissTarget{notice.file, notice.field},
+                       "Merged by Simplify: the completions of %s by client %s, enrolled %s, write the same line, "
+                       "which is written once",
+                       merged->course() ? merged->course()->identifier().text() : "", notice.student.text(),
+                       enrolmentDatesOf({notice.other.get(), notice.record.get()}).text());
+            continue;
+        }
+        addWarning(origin.type, origin.identity, AvetmissTarget{notice.file, notice.field}, "%s", notice.reason.text());
     }
 }
 

@@ -549,6 +549,33 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
           "\"0001\", \"SIR30212\", \"S11\", \"2019\"",
           "NAT00130/Year: Each NAT00130 record must be unique on RTO #, Course, Student and Year: 2 records hold "
           "\"0001\", \"SIR30212\", \"S11\", \"2019\""}},
+        // Before Release 8.0 Victoria reports every program enrolment not completed ("@@@@"),
+        // told apart by its commencement date; two of one commencement are one key still.
+        {"Victoria 7.0: two programs under way, commenced on two days",
+         2,
+         2,
+         [&](TestExportThread& thread) {
+             for (int enrolment : {3, 102}) {
+                 AvetmissQualification* underWay = completion(thread, enrolment, nullptr);
+                 underWay->year = com::String("@@@@");
+                 underWay->commencementDate = day(enrolment == 3 ? 1 : 15);
+             }
+         },
+         {}},
+        {"Victoria 7.0: two programs under way of one commencement",
+         2,
+         2,
+         [&](TestExportThread& thread) {
+             for (int enrolment : {3, 102}) {
+                 AvetmissQualification* underWay = completion(thread, enrolment, nullptr);
+                 underWay->year = com::String("@@@@");
+                 underWay->commencementDate = day(1);
+             }
+         },
+         {"NAT00130/Commencement Date: Each NAT00130 record must be unique on RTO #, Course, Student, Year and "
+          "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\"",
+          "NAT00130/Commencement Date: Each NAT00130 record must be unique on RTO #, Course, Student, Year and "
+          "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\""}},
         // Victoria tells a client's two enrolments in one program apart by their program
         // enrolment identifiers.
         {"Victoria 8.0: one activity in each of two program enrolments",

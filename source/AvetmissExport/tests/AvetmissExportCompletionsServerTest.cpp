@@ -157,6 +157,70 @@ TEST_P(AvetmissExportCompletionsServer, TheIssuedFlagAndParchmentOfEachCompletio
     }
 }
 
+// Two enrolments of a client in one program completed on one day: the whole run, its Simplify step
+// included. Where each has a certificate of its own the release 8.0 line holds two parchments: an
+// error at each enrolment naming both, the client, the program and the fields, and nothing written;
+// release 7.0 holds no parchment, nor do two completions without certificates, and the lines are
+// one, merged with a warning naming both enrolments.
+TEST_P(AvetmissExportCompletionsServer, CompletionsOfAProgramTheFileCannotTellApartAreRefusedUnlessTheirLinesAreOne)
+{
+    const int type = fundingType(reportTo, "F1");
+    const int learner = student({}, {}, "BNGH7C75FN");
+    const std::string client =
+        single("select [identifier] from [Student] where [_identity] = " + std::to_string(learner));
+    const int program = course({{"identifier", "TWICE"}, {"levelOfEducation", "514"}});
+    const std::string done = item(CHOICE(EnrolmentStatus, completedSuccessfully));
+    std::vector<int> enrolments;
+    for (const char* enrolled : {"'2019-01-10'", "'2019-01-20'"})
+        enrolments.push_back(enrolment(learner, program, type,
+                                       {{"status", done},
+                                        {"completionDate", "'2019-03-01'"},
+                                        {"enrolmentDate", enrolled},
+                                        {"commencementDate", enrolled}}));
+    struct Case {
+        const char* what;
+        int release;
+        bool certificates;
+        Lines held;
+    };
+    const std::string merged = "(w) NAT00130/%s: Merged by Simplify: the completions of TWICE by client " + client +
+        ", enrolled 10/01/2019 and 20/01/2019, write the same line, which is written once";
+    const std::string refused = "NAT00130/Parchment Issued: 2 completions of TWICE by client " + client +
+        " would be one NAT00130 record but differ in Parchment Issued and Parchment Number: enrolled 10/01/2019 "
+        "and 20/01/2019";
+    auto mergedAt = [&](const char* field) { return std::string(merged).replace(merged.find("%s"), 2, field); };
+    const Case cases[] = {
+        {"release 8.0, no certificates", 3, false, {mergedAt("Completion Date")}},
+        {"release 8.0, a certificate each", 3, true, {refused, refused}},
+        {"release 7.0, a certificate each", 2, true, {mergedAt("Year")}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (each.certificates && single("select count(*) from [Certificate]") == "0")
+            for (size_t index = 0; index < enrolments.size(); ++index)
+                insert(schema::table::Certificate,
+                       {{"event",
+                         std::to_string(event(enrolments[index], CHOICE(EventType, certificate),
+                                              index == 0 ? "2019-03-02" : "2019-03-05"))},
+                        {"number", index == 0 ? "'C1'" : "'C2'"}});
+        EXPECT_EQ(runNational(national(1, each.release), nullptr), "");
+        Lines held;
+        for (const std::string& line : nationaltest::heldLines(*national_))
+            if (line.find("NAT00130") != std::string::npos)
+                held.push_back(line);
+        EXPECT_EQ(held, each.held);
+        // Each refusal stands at its own enrolment; the merge at the enrolment merged.
+        std::vector<int> at;
+        for (const AvetmissHeldError& row : national_->held())
+            if (std::string(row.natFile.text()) == "NAT00130")
+                at.push_back(row.identity);
+        EXPECT_EQ(at, each.held.size() == 2 ? enrolments : std::vector<int>{enrolments[1]});
+        // A refused run writes no files.
+        EXPECT_EQ(exporttest::namesIn(folder()).empty(), each.held.size() == 2);
+        EXPECT_EQ(national_->collection()->counts(9).records, int(each.held.size() == 2 ? 2 : 1));
+    }
+}
+
 TEST_P(AvetmissExportCompletionsServer, QueenslandPaymentsAgainstThePseudoModulesInBothReleases)
 {
     const int type = fundingType(reportTo, "Q1");

@@ -4,12 +4,14 @@
 // whose faults used to cut a fee, fail the collection's range assertion or end the export.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Application/Policy.h"
+#include "Avetmiss/NatField.h"
 #include "ModuleEnrolmentRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "RecordServerSupport.h"
@@ -559,6 +561,73 @@ TEST_P(AvetmissExportModuleEnrolmentsServer, VictorianFieldsDatesFeesAbnAndTheSu
         EXPECT_EQ(found, each.expected) << each.enrolmentDateOrPayment << "\n"
                                         << ::testing::PrintToString(nationaltest::heldLines(*national_));
         EXPECT_EQ(std::string(activities()["PAID"]->enrolmentIdentifier.text()), "M" + std::to_string(paidRow));
+    }
+}
+
+// Victoria's Release 7.0 reports each program enrolment not completed as "@@@@": two of one client
+// in one program, commenced on two days, are two lines the files tell apart, which the layout
+// script reads; two of one commencement and one line are merged with a warning.
+TEST_P(AvetmissExportModuleEnrolmentsServer, TwoVictorianProgramsUnderWayOfOneClientAndProgram)
+{
+    other("update [ReportTo] set [state] = 2 where [_identity] = " + std::to_string(reportTo));
+    application->reportToBodies().clear();
+    application->reportToBodies().add(reportTo, 2);
+    const int type = fundingType({{"codeNational", "11"}});
+    const int program = course({{"identifier", "BSB40120"}});
+    const int one = unit("ONE");
+    const int two = unit("TWO");
+    const Values funded = {{"uniqueSupervisedHours", "120"}};
+    const Values victorian = {{"eligibilityExemption", "'N'"},
+                              {"vetFeeHelp", "1"},
+                              {"status", status(CHOICE(EnrolmentStatus, training))},
+                              {"proposedCompletionDate", "'2019-12-01'"}};
+    const struct {
+        const char* what;
+        const char* secondCommenced;
+        int lines;
+        std::vector<std::string> commenced;
+    } cases[] = {
+        {"commenced on two days", "'2019-04-15'", 2, {"01022019", "15042019"}},
+        {"one commencement", "'2019-02-01'", 1, {"01022019"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // A client of its own each case: the run before's rows stay.
+        const int person = student({}, {}, each.lines == 2 ? "BCDFGHJKLZ" : "BNGH7C75FN");
+        const com::String client(("T" + std::to_string(person)).c_str());
+        Values first = victorian;
+        first.insert({{"commencementDate", "'2019-02-01'"}, {"enrolmentDate", "'2019-02-01'"}});
+        Values second = victorian;
+        second.insert({{"commencementDate", each.secondCommenced}, {"enrolmentDate", "'2019-04-15'"}});
+        moduleEnrolment(enrolment(person, program, type, first, funded), one);
+        moduleEnrolment(enrolment(person, program, type, second, funded), two);
+        EXPECT_EQ(runOwn(exportOf(2, 2)), "");
+        Lines completions;
+        for (const std::string& line : nationaltest::heldLines(*national_))
+            if (line.find("NAT00130") != std::string::npos && line.find(client.text()) != std::string::npos)
+                completions.push_back(line);
+        std::vector<std::string> commenced;
+        com::Contains<AvetmissCollection, AvetmissQualification>::Iterate walk(national_->collection());
+        while (AvetmissQualification* record = walk.next()) {
+            if (record->student() == nullptr || record->student()->identifier() != client)
+                continue;
+            EXPECT_EQ(std::string(record->year.text()), "@@@@");
+            com::String written;
+            NatField::writeDate(written, record->commencementDate);
+            commenced.push_back(written.text());
+        }
+        EXPECT_EQ(commenced, each.commenced);
+        EXPECT_EQ(completions.size(), size_t(2 - each.lines)) << ::testing::PrintToString(completions);
+        for (const std::string& line : completions)
+            EXPECT_EQ(line.find("(w) NAT00130/Commencement Date: Merged by Simplify: the completions of BSB40120"), 0u)
+                << line;
+        const std::string written = folder() + "/../written";
+        std::filesystem::remove_all(written);
+        ASSERT_TRUE(std::filesystem::create_directories(written));
+        national_->collection()->exportFolder(file::Path::fromNative(written), nullptr);
+        int exitStatus = 0;
+        const std::string read = nationaltest::natfiles({"set", "7.0", "2", written}, &exitStatus);
+        EXPECT_EQ(exitStatus, 0) << read;
     }
 }
 

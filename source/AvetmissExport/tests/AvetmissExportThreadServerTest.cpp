@@ -438,13 +438,17 @@ TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecord
     std::vector<std::string> rows;
     for (const AvetmissHeldError& held : national_->held())
         rows.push_back(std::string(held.isWarning ? "w " : "e ") + std::to_string(held.type->identity()) + "/" +
-                       std::to_string(held.identity) + " " + held.natFile.text() + ": " + held.message.text());
+                       std::to_string(held.identity) + " " + held.natFile.text() + "/" + held.natField.text() + ": " +
+                       held.message.text());
     const std::string enrolmentType = std::to_string(enrolment->identity());
     const std::string moduleEnrolmentType = std::to_string(moduleEnrolment->identity());
+    // The merge stands at the key's last field and names both enrolments, by the fixture's dates.
     EXPECT_EQ(rows,
-              (Lines{"w " + enrolmentType + "/102 NAT00130: Removed by Simplify: same as an earlier program completed",
+              (Lines{"w " + enrolmentType +
+                         "/102 NAT00130/Year: Merged by Simplify: the completions of BSB40120 by client S11, enrolled "
+                         "01/01/2020 and 01/01/2020, write the same line, which is written once",
                      "w " + moduleEnrolmentType +
-                         "/77 NAT00120: Moved by Simplify to an earlier program completed that is the same"}));
+                         "/77 NAT00120/: Moved by Simplify to an earlier program completed that is the same"}));
     EXPECT_TRUE(national_->saved);
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [isWarning] = 1"), "2");
     EXPECT_EQ(single("select count(*) from [Avetmiss] where [zipSize] > 0"), "1");

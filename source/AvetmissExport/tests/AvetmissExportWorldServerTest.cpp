@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AvetmissExport/AvetmissExportRAPTThread.h"
@@ -222,11 +224,15 @@ protected:
             type.type.setIdentity(bodyOf(each.state).fundingType);
             save(type);
             // APL reports a claimed enrolment's completion whatever its course, and a blank code
-            // has no program to name: no claim takes one.
+            // has no program to name: no claim takes one. Nor is a client's second enrolment in a
+            // course claimed: the two would end in one year, which one line of the program
+            // completed file holds, and the export refuses them where they differ.
             const size_t blank = world_.courses.size() - 1;
+            std::set<std::pair<size_t, size_t>> claimedCourses;
             for (size_t at = 0; at < world_.enrolments.size(); ++at)
                 if (world_.bodies[size_t(world_.enrolmentBody[at])].state == each.state &&
-                    world_.enrolmentCourse[at] != blank) {
+                    world_.enrolmentCourse[at] != blank &&
+                    claimedCourses.emplace(at % world_.students.size(), world_.enrolmentCourse[at]).second) {
                     RawAvetmissEnrolment claimed;
                     claimed.avetmiss.setIdentity(history);
                     claimed.enrolment.setIdentity(world_.enrolments[at]);

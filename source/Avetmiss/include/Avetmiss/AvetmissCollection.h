@@ -49,6 +49,10 @@ struct AvetmissSimplifyNotice {
     com::String student;
     com::String reason;
     com::Retained<AvetmissRecord> record;
+    // A record merged into another: the one it was merged into, and the field (its file's) the
+    // notice is told at; -1 for the others.
+    com::Retained<AvetmissRecord> other;
+    int field = -1;
 };
 
 // The records of one keyed kind by identifier, each key's records in the order they were added.

@@ -447,6 +447,18 @@ public:
 // enrolments of one client in one program apart, and it joins their keys.
 std::vector<int> uniqueKey(int file, const AvetmissLineFormat& format);
 
+// The key of one record: its file's, and for a program completed of Victoria's Release 7.0 layout
+// still under way ("@@@@", which every program enrolment not completed reports) also its
+// commencement date from the state block. The file tells two such enrolments of one client in one
+// program apart by it, as the program's own duplicate rule does (AvetmissQualification::sameAs);
+// a completed program's year stays the national key.
+template <class Kind>
+std::vector<int> uniqueKeyOf(const Kind&, const AvetmissLineFormat& format)
+{
+    return uniqueKey(Kind::File, format);
+}
+std::vector<int> uniqueKeyOf(const AvetmissQualification& record, const AvetmissLineFormat& format);
+
 // The text of some fields of a record as its line holds them, trailing blanks cut: a field the
 // layout leaves out stays empty.
 class KeyTexts : public KeysAsText<KeyTexts> {
@@ -466,8 +478,22 @@ public:
             set(at, written);
         }
     }
-    void number(int, int32_t, bool, int) {}
-    void state(int, const com::State&) {}
+    void number(int title, int32_t value, bool isNull, int width)
+    {
+        if (const int at = place(title); at >= 0) {
+            com::String written;
+            NatField::writeNumber(written, value, isNull, width);
+            set(at, written);
+        }
+    }
+    void state(int title, const com::State& value)
+    {
+        if (const int at = place(title); at >= 0) {
+            com::String written;
+            NatField::writeState(written, value);
+            set(at, written);
+        }
+    }
     void birthDate(int title, const com::Clock& value) { date(title, value); }
     void date(int title, const com::Clock& value)
     {
@@ -501,5 +527,10 @@ private:
 public:
     std::vector<com::String> texts;
 };
+
+// The titles of the fields that the lines of two programs completed hold differently, in title
+// order: none when the two lines are the same.
+std::vector<int> differingFields(AvetmissQualification& one, AvetmissQualification& other,
+                                 const AvetmissLineFormat& format);
 
 }  // namespace avetmisslayout

@@ -28,7 +28,8 @@ field), no field longer than its longest text, dates "dd/mm/yyyy" and states "NS
 A whole set has every file of its form under a name of the set and, in a zip (one entry a file,
 at its root, nothing else, in writing order), the same lines; and no two records of a NAT file
 hold the same key, the fields on which the published layouts make each record unique (unique_key:
-the training activities' delivery location, client, subject, program and activity start date);
+the training activities' delivery location, client, subject, program and activity start date; a
+Victorian Release 7.0 program still under way also by its commencement date);
 and every year program completed (before Release 8.0) four digits, of the published numeric type,
 or "@@@@" in Victoria's layouts, which report every program enrolment, one not completed among
 them.
@@ -531,33 +532,39 @@ def read_folder(folder, release, system):
     return out
 
 
-def unique_key(file, release, system):
+def unique_key(file, release, system, record=None):
     """The titles of the fields on which the published layouts make each record of a NAT file
     unique. Victoria's layouts of Release 8.0 carry the program enrolment identifier in the
     training activities and programs completed, which tells two enrolments of one client in one
-    program apart, and it joins their keys."""
+    program apart, and it joins their keys. Victoria's Release 7.0 programs completed still under
+    way ("@@@@", every program enrolment not completed) are told apart by their commencement
+    date."""
     victoria80 = system == VIC and release == "8.0"
     if file == 8:
         return [1, 2, 3, 4, 5] + ([42] if victoria80 else [])
     if file == 9:
         if victoria80:
             return [0, 1, 2, 4, 14]
-        return [0, 1, 2, 4] if release == "8.0" else [0, 1, 2, 3]
+        if release == "8.0":
+            return [0, 1, 2, 4]
+        under_way = system == VIC and release == "7.0" and record is not None and record.get("3") == "@@@@"
+        return [0, 1, 2, 3] + ([10] if under_way else [])
     return {0: [0], 1: [0, 1], 2: [0], 3: [1], 4: [0], 5: [0], 6: [0, 1], 7: [0, 1]}.get(file, [])
 
 
 def check_unique(name, records, file, release, system):
-    key = unique_key(file, release, system)
-    if not key:
-        return
     seen = {}
     for number, record in enumerate(records, 1):
+        key = unique_key(file, release, system, record)
+        if not key:
+            return
         values = tuple(record.get(str(title)) or "" for title in key)
-        if values in seen:
+        if (tuple(key), values) in seen:
             raise Fault("%s lines %d and %d: each record must be unique on %s, and both hold %s"
-                        % (name, seen[values], number, ", ".join(TITLES[file][title] for title in key),
+                        % (name, seen[(tuple(key), values)], number,
+                           ", ".join(TITLES[file][title] for title in key),
                            ", ".join(repr(value) for value in values)))
-        seen[values] = number
+        seen[(tuple(key), values)] = number
 
 
 def check_years(name, records, file, release, system):

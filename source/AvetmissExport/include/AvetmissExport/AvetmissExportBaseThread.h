@@ -227,6 +227,10 @@ protected:
     };
     // The row a record was noted as coming from; the training organisation for any other.
     Origin originOf(AvetmissRecord* record) const;
+    // The enrolment dates of the rows the records came from, in their order, for a message that
+    // tells a client's enrolments in one program apart: "01/02/2019 and 15/04/2019"; a record of no
+    // enrolment row that holds a date by the number of its row.
+    com::String enrolmentDatesOf(const std::vector<AvetmissRecord*>& records);
 
     com::Retained<fabrication::TgaAccreditedCourse> _tgaAccreditedCourse;
     com::Retained<fabrication::TgaAccreditedModule> _tgaAccreditedModule;
