@@ -198,11 +198,11 @@ bool EditPage::save()
             saveInTransaction();
     } catch (RequiredValueMissing& missing) {
         // Nothing reached the server: the page asks for the value as its entries ask for theirs.
-        Entry* entry = nullptr;
-        if (findEntryForValue(entry, &missing.value()))
-            if (auto* focusable = dynamic_cast<EntryWithFocus*>(entry))
-                focusable->focus();
-        showAttentionForException(missing);
+        attendTo(missing.value(), missing);
+        return false;
+    } catch (CodeTaken& taken) {
+        // Found before the row went in: the code's entry says so, as for a value left blank.
+        attendTo(taken.value(), taken);
         return false;
     } catch (e::Duplicate& failure) {
         failure.beginContext();
@@ -263,6 +263,15 @@ void EditPage::readAgainAfterLostCommit()
         _identity->setIdentity(_record.identity());
     _saved = true;
     finish();
+}
+
+void EditPage::attendTo(const Value& value, const com::Exception& failure)
+{
+    Entry* entry = nullptr;
+    if (findEntryForValue(entry, &value))
+        if (auto* focusable = dynamic_cast<EntryWithFocus*>(entry))
+            focusable->focus();
+    showAttentionForException(failure);
 }
 
 void EditPage::saveInTransaction()

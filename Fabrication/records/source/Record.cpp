@@ -14,6 +14,8 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "query/ApplicationDatabase.h"
+#include "records/IdentifierValue.h"
+#include "records/LikeIgnoringCase.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/RecordChildren.h"
@@ -22,6 +24,7 @@
 #include "records/ReferValue.h"
 #include "records/SequenceValue.h"
 #include "records/SqlSelect.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 #include "records/SuperValue.h"
 #include "records/SystemValues.h"
@@ -29,6 +32,7 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableString.h"
 #include "schema/ModelOfTableUnique.h"
 
 namespace fabrication {
@@ -220,8 +224,10 @@ void Record::saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer*
     if (_identity.isNull()) {
         insert(command, containerIdentity, containerField);
     } else {
-        if (!inMemoryOnly())
+        if (!inMemoryOnly()) {
             refuseMissingRequired(true);
+            refuseTakenCodes(command, true);
+        }
         if (_readKnown && updateMode == 0)
             updateUnlessAsRead(command, updateMode, touchModified);
         else
@@ -477,6 +483,7 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     while (Value* value = before.next())
         value->beforeInsert(command);
     refuseMissingRequired(false);
+    refuseTakenCodes(command, false);
     com::String tableText;
     tableText.setAtom(table());
     bool issuedBefore = command.nextIdentity(tableText, _identity);
@@ -513,6 +520,84 @@ void Record::refuseMissingRequired(bool updating) const
             throw RequiredValueMissing(*value);
     }
 }
+
+void Record::refuseTakenCodes(odbc::Command& command, bool updating) const
+{
+    Values::Iterate walk(this);
+    while (Value* value = walk.next()) {
+        const framework::ModelOfTableField* model = value->model();
+        if (model == nullptr || !model->comparedAsCode() || model->table() != _model || value->isMemory())
+            continue;
+        const auto* codeValue = dynamic_cast<const StringValue*>(value);
+        if (codeValue == nullptr || codeValue->isNull())
+            continue;
+        if (const auto* identifier = dynamic_cast<const IdentifierValue*>(value);
+            updating && identifier != nullptr && identifier->sameAsRead())
+            continue;
+        const com::String code = codeAsCompared(codeValue->string());
+        if (code.isEmpty())
+            continue;
+        // The server finds the rows that may hold the code, as it compares texts; the program
+        // tells which do. MariaDB's and SQL Server's usual collations compare without case and
+        // trailing blanks already; PostgreSQL compares bytes.
+        com::String trimmed = codeValue->string();
+        trimmed.trimRight();
+        const std::int32_t kind = command.dbmsKind();
+        const char* column = text(model->name());
+        com::String sql = com::String::formatted("select [_identity], [%s] from [%s] where ", column, text(table()));
+        odbc::CharN given(trimmed.length() * 2 + 1);
+        if (kind == odbc::PostgreSql) {
+            sql.appendFormat("rtrim([%s]) ilike ? escape '%c'", column, LikeEscape);
+            given.setString(likeLiteral(trimmed));
+        } else if (kind == odbc::Firebird) {
+            sql.appendFormat("upper([%s]) = upper(?)", column);
+            given.setString(trimmed);
+        } else {
+            sql.appendFormat("[%s] = ?", column);
+            given.setString(trimmed);
+        }
+        std::uint16_t parameter = 0;
+        command.bindCharParameter(nextNumber(parameter), InputParameter, given);
+        command.execute(sql);
+        odbc::Integer identity;
+        odbc::CharN held(static_cast<const framework::ModelOfTableString*>(model)->length() + 1);
+        com::String taken;
+        bool found = false;
+        while (!found && command.fetch()) {
+            command.getInteger(1, identity);
+            command.getChar(2, held);
+            if (!_identity.isNull() && identity.value() == _identity.value())
+                continue;
+            taken = held.toString();
+            found = codeAsCompared(taken).equals(code);
+        }
+        command.reset();
+        command.resetParameters();
+        if (found)
+            throw CodeTaken(*value, taken);
+    }
+}
+
+com::String codeAsCompared(const com::String& text)
+{
+    com::String trimmed = text;
+    trimmed.trimRight();
+    com::String code("");
+    if (!trimmed.isEmpty())
+        code.setCapitals(trimmed);
+    return code;
+}
+
+CodeTaken::CodeTaken(const Value& value, const com::String& held)
+    : _value(&value),
+      _message(com::String::formatted(
+          "%s \"%s\" is already used: another %s holds \"%s\"", framework::localize(value.model()->title()).cString(),
+          static_cast<const StringValue&>(value).string().cString(),
+          framework::localize(com::String::formatted("{%s}", text(value.model()->table()->name()))).cString(),
+          held.cString()))
+{}
+
+void CodeTaken::describe(com::Retained<e::Trace>& list) const { writeLine(list, "%s", _message.cString()); }
 
 RequiredValueMissing::RequiredValueMissing(const Value& value)
     : e::Failure(
@@ -601,6 +686,7 @@ void Record::insertRows(odbc::Transaction& transaction, const std::vector<Record
         row->join(transaction);
         row->beforeSave(transaction);
         row->refuseMissingRequired(false);
+        row->refuseTakenCodes(command, false);
     }
     for (std::size_t first = 0; first < rows.size(); first += PerStatement) {
         const std::size_t end = std::min(rows.size(), first + PerStatement);

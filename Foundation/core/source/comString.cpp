@@ -439,6 +439,8 @@ void String::setLowercase(const String& source) { changeCase(*this, source, lowe
 
 void String::setUppercase(const String& source) { changeCase(*this, source, upperAscii); }
 
+void String::setCapitals(const String& source) { changeCase(*this, source, upperLetter); }
+
 // Appending --------------------------------------------------------------------------------------
 
 void String::appendCharacters(const char* data, int n)

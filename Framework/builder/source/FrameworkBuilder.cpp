@@ -366,6 +366,8 @@ void FrameworkBuilder::setMemory(ModelOfTableField* field) { field->setMemory(tr
 
 void FrameworkBuilder::setSecret(ModelOfTableField* field) { field->setSecret(true); }
 
+void FrameworkBuilder::setComparedAsCode(ModelOfTableField* field) { field->setComparedAsCode(true); }
+
 void FrameworkBuilder::allowNull(ModelOfTableField* field) { field->setNullable(true); }
 
 void FrameworkBuilder::setNullIf(ModelOfTableField* field, ModelOfTableStorage* other) { field->setNullIf(other); }

@@ -61,16 +61,8 @@ inline com::Clock clockOf(const fabrication::DateValue& date)
 inline com::String upperCase(const com::String& text)
 {
     com::String upper("");
-    for (int at = 0; at < text.length(); ++at) {
-        unsigned char byte = static_cast<unsigned char>(text.characterAtIndex(at));
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
-            byte = static_cast<unsigned char>(byte - 0x20);
-        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
-            byte = static_cast<unsigned char>(byte - 0x10);
-        else if (byte == 0xFF)
-            byte = 0x9F;
-        upper.appendCharacter(static_cast<char>(byte));
-    }
+    if (!text.isEmpty())
+        upper.setCapitals(text);
     return upper;
 }
 

@@ -140,22 +140,32 @@ TEST_P(EditCoursePageServer, EveryAddingModeLeavesTwoFoldersAndAnEditNone)
     EXPECT_EQ("0", count("CourseFolder", "[course] = " + std::to_string(source)));
 }
 
-// A save that fails (a code another course has) writes no course, superseded row or folder.
+// A save that fails (a code another course has; the entry types it in capitals without trailing
+// blanks) writes no course, superseded row or folder; the code's entry says why, on every server.
 TEST_P(EditCoursePageServer, AFailingSaveWritesNothing)
 {
     course("TAKEN01");
     const int superseded = course("OLD01");
-    EditCoursePage* page = open(EditCoursePage::create(var::Identity::create(0)));
-    typeCode(*page, "TAKEN01");
-    fillClassification(*page);
-    choose(*page, CHOICE(CourseReportAs, self), CHOICE(CourseCountAs, self));
-    page->supersedeGrid().courseChosen(superseded);
-    pump();
-    EXPECT_FALSE(page->save());
-    pump();
-    EXPECT_EQ("2", count("Course"));
-    EXPECT_EQ("0", count("CourseSupersede"));
-    EXPECT_EQ("0", count("CourseFolder"));
+    for (const char* typed : {"TAKEN01", "taken01 "}) {
+        SCOPED_TRACE(typed);
+        EditCoursePage* page = open(EditCoursePage::create(var::Identity::create(0)));
+        typeCode(*page, typed);
+        fillClassification(*page);
+        choose(*page, CHOICE(CourseReportAs, self), CHOICE(CourseCountAs, self));
+        page->supersedeGrid().courseChosen(superseded);
+        pump();
+        EXPECT_FALSE(page->save());
+        pump();
+        bool said = false;
+        for (const std::string& line : menuLines())
+            said = said || line == "Code \"TAKEN01\" is already used: another Course holds \"TAKEN01\"";
+        EXPECT_TRUE(said) << ::testing::PrintToString(menuLines());
+        EXPECT_EQ("2", count("Course"));
+        EXPECT_EQ("0", count("CourseSupersede"));
+        EXPECT_EQ("0", count("CourseFolder"));
+        page->discard();
+        pump();
+    }
 }
 
 // Choosing the course itself does nothing; a listed course, deleted or not, only selects its row;

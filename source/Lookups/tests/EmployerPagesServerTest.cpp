@@ -170,13 +170,13 @@ TEST_P(EmployerPagesServer, ANewEmployerIsMadeADeliveryLocationInOneTransaction)
     EXPECT_EQ("Bondi Works", text(editor->locationNameEntry));
     identify(*editor, "DL1");
     save(*editor);
-    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore())) << ::testing::PrintToString(document());
+    // Refused before any row goes in, at the identifier's entry.
+    ASSERT_EQ(editor, fore());
+    EXPECT_TRUE(has(menuLines(), "Identifier \"DL1\" is already used: another Delivery Location holds \"DL1\""))
+        << ::testing::PrintToString(menuLines());
     EXPECT_EQ("", employerNamed("Bondi Works"));
     EXPECT_EQ("1", count("DeliveryLocation"));
     EXPECT_EQ("0", count("DeliveryLocationIsEmployer"));
-    fore()->previousStep();
-    pump();
-    ASSERT_EQ(editor, fore());
     identify(*editor, "DL2");
     save(*editor);
     ASSERT_NE(editor, fore()) << ::testing::PrintToString(document());

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "OdbcServerFixture.h"
@@ -463,5 +464,72 @@ void CourseRecordsRoundTrip::roundTrip(const RoundTrip& each)
 }
 
 ODBC_ON_BOTH_SERVERS(CourseRecordsRoundTrip);
+
+// The codes the national files report in capitals without their trailing blanks (a course's, a
+// module's and a delivery location's identifier) are unique as those files compare them, on
+// every server: a code another row holds in another case or with a trailing blank is refused
+// before its row goes in or its change is written, with the field's own message; another code
+// goes in, and a row saved again with its code as read is not asked about.
+class CourseRecordsCodes : public CourseRecordsServer {
+protected:
+    // A save that may be refused; its command goes back with the scope.
+    void store(Record& record)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        record.save(transaction);
+        transaction.commit();
+    }
+    template <class Alter>
+    void checkCodes(const std::string& table, const std::string& title)
+    {
+        SCOPED_TRACE(table);
+        com::AutoreleaseScope scope;
+        const std::string code = "H" + std::to_string(fresh());
+        auto made = [&](const std::string& given) {
+            auto record = std::make_unique<Alter>();
+            record->identifier.set(com::String(given.c_str()));
+            if constexpr (std::is_same_v<Alter, DeliveryLocationAlter>)
+                record->address.suburb.set("MELBOURNE");
+            fillRequired(*record, [this](framework::ModelOfTable* model) { return row(text(model->name()->text())); });
+            return record;
+        };
+        std::unique_ptr<Alter> first = made(code);
+        ASSERT_NO_THROW(save(*first));
+        std::string lower = code;
+        lower[0] = 'h';
+        for (const std::string& given : {lower, code + " ", lower + "  "}) {
+            std::unique_ptr<Alter> again = made(given);
+            try {
+                store(*again);
+                ADD_FAILURE() << "saved " << given;
+            } catch (fabrication::CodeTaken& taken) {
+                EXPECT_EQ(&taken.value(), static_cast<const Value*>(&again->identifier));
+                EXPECT_EQ(text(taken.traceText().text()),
+                          title + " \"" + given + "\" is already used: another " + table + " holds \"" + code + "\"");
+            }
+            EXPECT_TRUE(again->isNew());
+        }
+        EXPECT_EQ(count(table == "Delivery Location" ? "DeliveryLocation" : table, "_identity", first->identity()),
+                  "1");
+        std::unique_ptr<Alter> other = made(code + "X");
+        ASSERT_NO_THROW(save(*other));
+        other->identifier.set(com::String(lower.c_str()));
+        EXPECT_THROW(store(*other), fabrication::CodeTaken);
+        // The row saved again with its code as read: nothing to ask of it.
+        auto read = std::make_unique<Alter>();
+        read->loadUsing(database->queryCommand(), first->identity());
+        EXPECT_NO_THROW(store(*read));
+    }
+};
+
+TEST_P(CourseRecordsCodes, ACodeAnotherRowHoldsAsTheNationalFilesCompareItIsRefusedBeforeItsRow)
+{
+    checkCodes<CourseAlter>("Course", "Code");
+    checkCodes<ModuleAlter>("Module", "Code");
+    checkCodes<DeliveryLocationAlter>("Delivery Location", "Identifier");
+}
+
+ODBC_ON_BOTH_SERVERS(CourseRecordsCodes);
 
 }  // namespace

@@ -231,6 +231,8 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
             builder.setMemory(column);
         if (row->flags & rows::FlagSecret)
             builder.setSecret(column);
+        if (row->flags & rows::FlagCode)
+            builder.setComparedAsCode(column);
     }
     // A column may be bound to one declared after it.
     for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row)

@@ -14,7 +14,14 @@ namespace schema::rows {
 
 enum TableFlag { TableModified = 1, TableArchived = 2, TableMemory = 4, TableSingleton = 8, TableSecret = 16 };
 
-enum ColumnFlag { FlagNull = 1, FlagImmutable = 2, FlagMemory = 4, FlagNotSpecified = 8, FlagSecret = 16 };
+enum ColumnFlag {
+    FlagNull = 1,
+    FlagImmutable = 2,
+    FlagMemory = 4,
+    FlagNotSpecified = 8,
+    FlagSecret = 16,
+    FlagCode = 32,
+};
 
 enum ColumnKind {
     KindString,

@@ -94,6 +94,9 @@ private:
     // when it did; while the database cannot be reached it says so and the commit stays unsettled.
     void readAgainAfterLostCommit();
     std::int32_t givenNumber() const;
+    // A save the record layer stopped at one value: its entry takes the focus and the failure is
+    // shown for it.
+    void attendTo(const Value& value, const com::Exception& failure);
 
     bool _inMemory = false;
     com::Retained<var::Identity> _identity;

@@ -33,6 +33,7 @@
 #include "containers/comContains.h"
 #include "core/comException.h"
 #include "odbc/odbcBuffer.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/Value.h"
 
@@ -64,6 +65,27 @@ public:
 private:
     const Value* _value;
 };
+
+// A save stopped before its row reached the server: the value is a code of a column compared as
+// the national files compare codes (framework::ModelOfTableField::comparedAsCode: in capitals,
+// trailing blanks removed), and another row of the table holds the same code so compared. A
+// duplicate, as the key of a server that compares so refuses it; the text is the field's own
+// message, which an edit page shows on the value's entry.
+class CodeTaken : public e::Duplicate {
+public:
+    CodeTaken(const Value& value, const com::String& held);
+    CodeTaken(const CodeTaken&) = default;
+    const Value& value() const { return *_value; }
+    void describe(com::Retained<e::Trace>& list) const override;
+
+private:
+    const Value* _value;
+    com::String _message;
+};
+
+// The text a code column's value is compared as: trailing blanks removed, every letter in its
+// capital (com::String::setCapitals).
+com::String codeAsCompared(const com::String& text);
 
 // The companions of a row go with it: the rows of its child lists and parts, its extensions, its
 // super rows, the rows its save updates in turn (affects) and the rows that refer to it and go
@@ -166,6 +188,9 @@ public:
     // RequiredValueMissing for the first value that would write null into a column that takes
     // none (lacksRequired); an update leaves out the fields it does not write (immutable ones).
     void refuseMissingRequired(bool updating) const;
+    // CodeTaken for the first code value (comparedAsCode) that another row of the table holds,
+    // compared as codes are, read on the command; an update asks only of a code not as read.
+    void refuseTakenCodes(odbc::Command& command, bool updating) const;
     void update(odbc::Command& command, int updateMode, int touchModified);
     void deleteRow(odbc::Command& command);
     void updateValueRow(odbc::Command& command, Value& value);

@@ -125,6 +125,8 @@ public:
     void trimRight();
     void setLowercase(const String& source);
     void setUppercase(const String& source);
+    // Every letter of Windows-1252 in its capital (upperLetter), where setUppercase takes ASCII's.
+    void setCapitals(const String& source);
 
     // Appending; nothing happens for a null source or a count <= 0.
     void appendCharacters(const char* data, int n);

@@ -61,6 +61,19 @@ int toLower(int c);
 // The same on a char, inline for the loops over texts.
 inline char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 inline char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+// The capital of a small letter of Windows-1252, the accented ones too (\xE0-\xFE but the division
+// sign, \x9A, \x9C, \x9E and \xFF); any other byte as it is. The same on every server.
+inline char upperLetter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+        return static_cast<char>(byte - 0x20);
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+        return static_cast<char>(byte - 0x10);
+    if (byte == 0xFF)
+        return static_cast<char>(0x9F);
+    return c;
+}
 bool equalIgnoringCase(int a, int b);
 int hexValue(int c);
 char hexDigit(int v);

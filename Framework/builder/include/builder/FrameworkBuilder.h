@@ -150,6 +150,7 @@ public:
     void setImmutable(ModelOfTableField* field);
     void setMemory(ModelOfTableField* field);
     void setSecret(ModelOfTableField* field);
+    void setComparedAsCode(ModelOfTableField* field);
     void allowNull(ModelOfTableField* field);
     void setNullIf(ModelOfTableField* field, ModelOfTableStorage* other);
 

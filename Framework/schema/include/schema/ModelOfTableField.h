@@ -124,6 +124,10 @@ public:
     // A secret field (a password hash, a key) is out of reach of outside text, as a secret table.
     bool secret() const { return _secret; }
     void setSecret(bool flag) { _secret = flag; }
+    // A code the national statistical files report in capitals without its trailing blanks: no two
+    // rows of the table may hold texts that are one code so compared, on any server.
+    bool comparedAsCode() const { return _comparedAsCode; }
+    void setComparedAsCode(bool flag) { _comparedAsCode = flag; }
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
     com::Atomi::Chain* naturalName() const { return _naturalName; }
@@ -146,6 +150,7 @@ private:
     bool _immutable = false;
     bool _memory = false;
     bool _secret = false;
+    bool _comparedAsCode = false;
     // Whether the element holds more than attributes and comments, for readItems to walk; a field
     // that finishAttributes did not see walks it.
     bool _itemsToRead = true;
