@@ -562,9 +562,9 @@ TEST_P(HistoryServer, AStateWithoutItsBodyFailsThePage)
     } cases[] = {
         {&ManageAvetmissPage::BERT, "Not setup to report to Queensland!"},
         {&ManageAvetmissPage::CSQ, "Not setup to report to Queensland!"},
-        {&ManageAvetmissPage::EReporting, "Not setup to report to Nsw South Wales!"},
+        {&ManageAvetmissPage::EReporting, "Not setup to report to New South Wales!"},
         {&ManageAvetmissPage::RAPT, "Not setup to report to Western Australia!"},
-        {&ManageAvetmissPage::APL, "Not setup to report to Nsw South Wales!"},
+        {&ManageAvetmissPage::APL, "Not setup to report to New South Wales!"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.kind->factoryName);

@@ -44,7 +44,7 @@ const HistoryPage::Kind HistoryPage::CSQ{"ManageAvetmissCSQPage", 11, 3, false, 
 const HistoryPage::Kind HistoryPage::EReporting{"AvetmissExport_eReporting_ManagePage", 14, 1, false,
     "{AvetmissSystem.eReporting} History", "{AvetmissSystem.eReporting} Exports", Search::none,
     "{AvetmissSystem.eReporting} Export", {Column::year, Column::release, Column::exported},
-    {Term::exportedDescending}, true, false, false, "Not setup to report to Nsw South Wales!",
+    {Term::exportedDescending}, true, false, false, "Not setup to report to New South Wales!",
     makeEReportingExportProcess, nullptr};
 const HistoryPage::Kind HistoryPage::RAPT{"ManageAvetmissRAPTPage", 12, 5, false, "{AvetmissSystem.RAPT} History",
     "{AvetmissSystem.RAPT} Exports", Search::none, "{AvetmissSystem.RAPT} Export",
@@ -56,7 +56,7 @@ const HistoryPage::Kind HistoryPage::RAPT{"ManageAvetmissRAPTPage", 12, 5, false
 const HistoryPage::Kind HistoryPage::APL{"ManageAvetmissAPLPage", 10, 1, false, "{AvetmissSystem.APL} History",
     "{AvetmissSystem.APL} Exports", Search::fundingTypeAndStudent, "{AvetmissSystem.APL}  Export",
     {Column::exported, Column::isDraft}, {Term::isDraftAscending, Term::exportedDescending}, true, true, true,
-    "Not setup to report to Nsw South Wales!", makeAPLExportProcess, makeAPLExportProcessFor};
+    "Not setup to report to New South Wales!", makeAPLExportProcess, makeAPLExportProcessFor};
 // clang-format on
 
 namespace avetmisshistory {
