@@ -1322,6 +1322,12 @@ TEST_P(EditEventPageServer, ASelectionOrATemplateFillsTheModuleRows)
     EXPECT_EQ((std::vector<std::pair<int, int>>{{first, assessed}, {second, assessed}}), rows(byTemplate));
     EXPECT_EQ("Assessment", std::string(byTemplate.record.subject.displayText().text()));
     EXPECT_TRUE(byTemplate.childrenFilled());
+    // The form is headed with the template the person chose, not with its type, Training.
+    std::string form;
+    for (const std::string& line : document())
+        form += line + "|";
+    EXPECT_NE(std::string::npos, form.find("|Assessment|Date*:|")) << form;
+    EXPECT_EQ(std::string::npos, form.find("|Training|")) << form;
 }
 
 // Cases whose text or drawing is the same on every server: run on one.

@@ -408,6 +408,8 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         EXPECT_EQ(application->trainingOrganisationIdentifier(), com::String("90001"))
             << "read again at the import's end";
         EXPECT_EQ(note->noted, "90001") << "the other window's page built again";
+        // Its choices stand under the heading every page of choices has.
+        EXPECT_NE(shelltest::sideMenu(window(), "I would like to"), nullptr);
         ASSERT_NE(findLink("Done"), nullptr);
         findLink("Done")->click();
         pump();
