@@ -63,6 +63,13 @@ bool FabricationApplication::sessionEnded() { return false; }
 
 void FabricationApplication::writeSessionTerminated(SectWriter& writer) {}
 
+void FabricationApplication::readGridRights(GridLinkRights& rights) {}
+
+com::String FabricationApplication::gridRightDenied(const GridLinkRights& rights, GridLinkRights::Link link)
+{
+    return com::String();
+}
+
 void FabricationApplication::pageKey(com::String& out, const char* className)
 {
     const char* name = className != nullptr ? className : "";

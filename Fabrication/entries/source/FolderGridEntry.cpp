@@ -405,6 +405,36 @@ com::String FolderGridEntry::deleteText(const com::String& name, bool several)
     return text;
 }
 
+const GridLinkRights& FolderGridEntry::linkRights()
+{
+    _rights = currentRights(_rights);
+    return _rights;
+}
+
+com::String FolderGridEntry::levelCaption(GridLinkRights::Link link, bool folders) const
+{
+    const com::String& name = folders ? folderName() : _itemName;
+    switch (link) {
+    case GridLinkRights::Add: return addText(name);
+    case GridLinkRights::Delete: {
+        bool several = false;
+        if (folders)
+            folderSelection(several);
+        else
+            itemSelectionOnly(several);
+        return deleteText(name, several);
+    }
+    case GridLinkRights::Edit: return com::String::formatted("Edit %s", name.text());
+    case GridLinkRights::View: break;
+    }
+    return com::String::formatted("View %s", name.text());
+}
+
+void FolderGridEntry::refuseDenied(GridLinkRights::Link link, bool folders)
+{
+    refuseDeniedLink(linkRights(), link, levelCaption(link, folders));
+}
+
 void FolderGridEntry::writeLevelLink(MenuWriter& writer, bool disabled, bool plain, const com::String& text,
                                      int shortcut, void (FolderGridEntry::*action)(qv::Link*), bool enabled)
 {
@@ -418,36 +448,37 @@ void FolderGridEntry::writeLevelLink(MenuWriter& writer, bool disabled, bool pla
 void FolderGridEntry::writeAddItemLink(MenuWriter& writer)
 {
     int folder = 0;
-    writeLevelLink(writer, _rights.add != 0, true, addText(_itemName), 0, &FolderGridEntry::addItemClicked,
-                   itemsNeedNoFolder() || folderOfSelection(folder));
+    writeLevelLink(writer, linkRights().add != 0, true, levelCaption(GridLinkRights::Add, false), 0,
+                   &FolderGridEntry::addItemClicked, itemsNeedNoFolder() || folderOfSelection(folder));
 }
 
 void FolderGridEntry::writeAddFolderLink(MenuWriter& writer)
 {
-    writeLevelLink(writer, _rights.add != 0, true, addText(folderName()), 0, &FolderGridEntry::addFolderClicked, true);
+    writeLevelLink(writer, linkRights().add != 0, true, levelCaption(GridLinkRights::Add, true), 0,
+                   &FolderGridEntry::addFolderClicked, true);
 }
 
 void FolderGridEntry::writeViewLink(MenuWriter& writer, bool focused, bool plain)
 {
-    writeLevelLink(writer, _rights.view != 0, plain, com::String::formatted("View %s", _itemName.text()), 0,
+    writeLevelLink(writer, linkRights().view != 0, plain, levelCaption(GridLinkRights::View, false), 0,
                    &FolderGridEntry::viewItemClicked, focused && isOneItemSelected());
 }
 
 void FolderGridEntry::writeViewFolderLink(MenuWriter& writer, bool focused, bool plain)
 {
-    writeLevelLink(writer, _rights.view != 0, plain, com::String::formatted("View %s", folderName().text()), 0,
+    writeLevelLink(writer, linkRights().view != 0, plain, levelCaption(GridLinkRights::View, true), 0,
                    &FolderGridEntry::viewFolderClicked, focused && isOneFolderSelected());
 }
 
 void FolderGridEntry::writeEditItemLink(MenuWriter& writer, bool focused)
 {
-    writeLevelLink(writer, _rights.edit != 0, true, com::String::formatted("Edit %s", _itemName.text()), CtrlE,
+    writeLevelLink(writer, linkRights().edit != 0, true, levelCaption(GridLinkRights::Edit, false), CtrlE,
                    &FolderGridEntry::editItemClicked, focused && isOneItemSelected());
 }
 
 void FolderGridEntry::writeEditFolderLink(MenuWriter& writer, bool focused)
 {
-    writeLevelLink(writer, _rights.edit != 0, true, com::String::formatted("Edit %s", folderName().text()), CtrlE,
+    writeLevelLink(writer, linkRights().edit != 0, true, levelCaption(GridLinkRights::Edit, true), CtrlE,
                    &FolderGridEntry::editFolderClicked, focused && isOneFolderSelected());
 }
 
@@ -455,7 +486,7 @@ void FolderGridEntry::writeDeleteItemLink(MenuWriter& writer, bool focused)
 {
     bool several = false;
     const bool only = itemSelectionOnly(several);
-    writeLevelLink(writer, _rights.remove != 0, true, deleteText(_itemName, several), DeleteKey,
+    writeLevelLink(writer, linkRights().remove != 0, true, deleteText(_itemName, several), DeleteKey,
                    &FolderGridEntry::deleteItemClicked, focused && only);
 }
 
@@ -463,7 +494,7 @@ void FolderGridEntry::writeDeleteFolderLink(MenuWriter& writer, bool focused)
 {
     bool several = false;
     const bool only = folderSelection(several);
-    writeLevelLink(writer, _rights.remove != 0, true, deleteText(folderName(), several), DeleteKey,
+    writeLevelLink(writer, linkRights().remove != 0, true, deleteText(folderName(), several), DeleteKey,
                    &FolderGridEntry::deleteFolderClicked, focused && only);
 }
 
@@ -604,8 +635,27 @@ void FolderGridEntry::activate()
     }
 }
 
+void FolderGridEntry::openItem(var::Identity* identity)
+{
+    refuseDenied(GridLinkRights::View, false);
+    viewItem(identity);
+}
+
+void FolderGridEntry::openFolder(var::Identity* identity)
+{
+    refuseDenied(GridLinkRights::View, true);
+    viewFolder(identity);
+}
+
+void FolderGridEntry::addFolderClicked(qv::Link*)
+{
+    refuseDenied(GridLinkRights::Add, true);
+    addFolder();
+}
+
 void FolderGridEntry::addItemClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Add, false);
     int folder = 0;
     if (folderOfSelection(folder)) {
         com::Retained<var::Identity> identity = var::Identity::create(folder);
@@ -633,16 +683,19 @@ void FolderGridEntry::actOnSelected(bool (FolderGridEntry::*gather)(adt::Set<uns
 
 void FolderGridEntry::deleteItemClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Delete, false);
     actOnSelected(&FolderGridEntry::selectedItems, &FolderGridEntry::deleteItem, &FolderGridEntry::deleteItems);
 }
 
 void FolderGridEntry::deleteFolderClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Delete, true);
     actOnSelected(&FolderGridEntry::selectedFolders, &FolderGridEntry::deleteFolder, &FolderGridEntry::deleteFolders);
 }
 
 void FolderGridEntry::editItemClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Edit, false);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedItem(identity))
         editItem(identity);
@@ -650,6 +703,7 @@ void FolderGridEntry::editItemClicked(qv::Link*)
 
 void FolderGridEntry::editFolderClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Edit, true);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedFolder(identity))
         editFolder(identity);
@@ -657,6 +711,7 @@ void FolderGridEntry::editFolderClicked(qv::Link*)
 
 void FolderGridEntry::viewItemClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::View, false);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedItem(identity))
         viewItem(identity);
@@ -664,6 +719,7 @@ void FolderGridEntry::viewItemClicked(qv::Link*)
 
 void FolderGridEntry::viewFolderClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::View, true);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedFolder(identity))
         viewFolder(identity);

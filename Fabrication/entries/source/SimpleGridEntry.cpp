@@ -410,9 +410,22 @@ void SimpleGridEntry::writeLinks(MenuWriter& writer, const GridLinkRights& right
     writeStandardLinks(writer, rights, focused, selectionState, false);
 }
 
+com::String SimpleGridEntry::linkCaption(GridLinkRights::Link link) const
+{
+    switch (link) {
+    case GridLinkRights::Add: return _addText.isEmpty() ? addText(itemName()) : _addText;
+    case GridLinkRights::Delete:
+        return com::String::formatted("Delete %s",
+                                      (selectionState() == 1 ? itemName() : pluralName(itemName())).text());
+    case GridLinkRights::Edit: return com::String::formatted("Edit %s", itemName().text());
+    case GridLinkRights::View: return com::String::formatted("View %s", itemName().text());
+    }
+    return itemName();
+}
+
 void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabled)
 {
-    writer.writeLink(disabled, true, true, _addText.isEmpty() ? addText(itemName()) : _addText);
+    writer.writeLink(disabled, true, true, linkCaption(GridLinkRights::Add));
     if (_addShortcut)
         writer.setShortcut(CtrlA);
     writer.linkAction().bind(this, &SimpleGridEntry::addClicked);
@@ -439,14 +452,14 @@ void SimpleGridEntry::writeAddOfKindLink(MenuWriter& writer, bool disabled, cons
 
 void SimpleGridEntry::writeViewLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain)
 {
-    writer.writeLink(disabled, true, plain, com::String::formatted("View %s", itemName().text()));
+    writer.writeLink(disabled, true, plain, linkCaption(GridLinkRights::View));
     writer.linkAction().bind(this, &SimpleGridEntry::viewClicked);
     writer.setLinkEnabled(selectionState == 1 && focused);
 }
 
 void SimpleGridEntry::writeEditLink(MenuWriter& writer, bool disabled, bool focused, int selectionState, bool plain)
 {
-    writer.writeLink(disabled, true, plain, com::String::formatted("Edit %s", itemName().text()));
+    writer.writeLink(disabled, true, plain, linkCaption(GridLinkRights::Edit));
     writer.setShortcut(CtrlE);
     writer.linkAction().bind(this, &SimpleGridEntry::editClicked);
     writer.setLinkEnabled(selectionState == 1 && focused);
@@ -517,6 +530,22 @@ void SimpleGridEntry::writeStandardLinks(MenuWriter& writer, const GridLinkRight
     writeSortMenu(writer);
 }
 
+const GridLinkRights& SimpleGridEntry::linkRights()
+{
+    _rights = currentRights(_rights);
+    return _rights;
+}
+
+void SimpleGridEntry::refuseDenied(GridLinkRights::Link link)
+{
+    refuseDeniedLink(linkRights(), link, linkCaption(link));
+}
+
+void SimpleGridEntry::refuseDenied(GridLinkRights::Link link, const char* caption)
+{
+    refuseDeniedLink(linkRights(), link, com::String(caption));
+}
+
 // ---- Actions -----------------------------------------------------------------------------------
 
 void SimpleGridEntry::refreshPage()
@@ -561,6 +590,18 @@ void SimpleGridEntry::activate()
     }
 }
 
+void SimpleGridEntry::openRecord(var::Identity* identity)
+{
+    refuseDenied(GridLinkRights::View);
+    viewRecord(identity);
+}
+
+void SimpleGridEntry::addClicked(qv::Link*)
+{
+    refuseDenied(GridLinkRights::Add);
+    add();
+}
+
 void SimpleGridEntry::add()
 {
     CurrentFor<var::Identity> current(_currentIdentity, var::Identity::create(0));
@@ -575,6 +616,7 @@ void SimpleGridEntry::addRecords()
 
 void SimpleGridEntry::addOfKindClicked(qv::Link* link)
 {
+    refuseDenied(GridLinkRights::Add);
     CurrentFor<var::Identity> current(_currentIdentity, var::Identity::create(0));
     addRecordOfKind(_currentIdentity, link != nullptr ? link->parameterObject() : nullptr);
 }
@@ -629,6 +671,7 @@ void SimpleGridEntry::pageReturned(qv::Page*, com::Object* answer, bool&)
 
 void SimpleGridEntry::editClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Edit);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedIdentity(identity))
         editRecord(identity);
@@ -636,6 +679,7 @@ void SimpleGridEntry::editClicked(qv::Link*)
 
 void SimpleGridEntry::viewClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::View);
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (selectedIdentity(identity))
         viewRecord(identity);
@@ -643,6 +687,7 @@ void SimpleGridEntry::viewClicked(qv::Link*)
 
 void SimpleGridEntry::deleteClicked(qv::Link*)
 {
+    refuseDenied(GridLinkRights::Delete);
     com::Retained<adt::Set<unsigned int>> identities = newSet();
     if (!selection(identities))
         return;

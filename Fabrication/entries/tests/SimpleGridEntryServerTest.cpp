@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "FailureText.h"
 #include "GridTestSupport.h"
 #include "PageTestSupport.h"
 #include "RecordingTableWriter.h"
@@ -406,6 +407,60 @@ TEST_P(SimpleGridEntryServerTest, RightsGreyTheLinksAndAContextLeavesOnlyView)
     EXPECT_EQ(nullptr, findLink("Add an Agent"));
     EXPECT_EQ(nullptr, findLink("Edit Agent"));
     EXPECT_EQ(nullptr, findLink("Delete Agent"));
+}
+
+// Rights read from the user's are asked again at each build and at each action: withdrawn while
+// the page is open, a link drawn live and Enter are refused in the link's name with the right the
+// user lacks, its hook never running, and the next build greys the links.
+TEST_P(SimpleGridEntryServerTest, ARightWithdrawnWhileThePageIsOpenIsAskedAtTheClick)
+{
+    insertAgents(1, 2);
+    GridLinkRights users;
+    users.readFrom(GridLinkRights::Source::EntryLinks, nullptr);
+    open(0, 1, users);
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    selectRows({1});
+    const std::pair<const char*, const char*> links[] = {
+        {"Add an Agent", "add"}, {"View Agent", "view"}, {"Edit Agent", "edit"}, {"Delete Agent", "delete"}};
+    std::vector<com::Retained<qv::Link>> drawn;
+    for (const auto& [caption, right] : links) {
+        drawn.emplace_back(findLink(caption));
+        ASSERT_NE(nullptr, drawn.back().get()) << caption;
+    }
+    std::fill(std::begin(application.denied), std::end(application.denied), 1);
+    for (std::size_t at = 0; at < std::size(links); ++at)
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + links[at].first + "\nNo right to " +
+                      links[at].second + ".",
+                  testing_support::failureText([&] { drawn[at]->click(); }))
+            << links[at].first;
+    // Enter: the open of a row views it, and is refused as the View link is, on an error page.
+    page->grid.activate();
+    pump();
+    ASSERT_NE(fore(), page.get());
+    const std::vector<std::string> shown = document();
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), " - Access denied to: View Agent"))
+        << ::testing::PrintToString(shown);
+    fore()->previousStep();
+    pump();
+    ASSERT_EQ(fore(), page.get());
+    EXPECT_EQ(0, page->grid.adds);
+    EXPECT_TRUE(page->grid.viewed.empty());
+    EXPECT_TRUE(page->grid.edited.empty());
+    EXPECT_TRUE(page->grid.deleted.empty());
+    page->refresh();
+    pump();
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    for (const auto& [caption, right] : links) {
+        EXPECT_EQ(nullptr, findLink(caption)) << caption;
+        EXPECT_TRUE(hasMenuLine(caption)) << ::testing::PrintToString(menuLines());
+    }
+
+    // Given back, the same links work again at once.
+    std::fill(std::begin(application.denied), std::end(application.denied), 0);
+    drawn[1]->click();
+    EXPECT_EQ((std::vector<int>{agent("Agent 00002")}), page->grid.viewed);
 }
 
 TEST_P(SimpleGridEntryServerTest, ARecordAddedThroughAStartedPageIsSelectedAfterTheRebuild)

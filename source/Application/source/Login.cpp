@@ -10,6 +10,7 @@
 
 #include "Application/BuiltinReports.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/PostcodeCache.h"
 #include "PermissionRows.h"
 #include "TableRows.h"
@@ -96,6 +97,88 @@ int Application::featureRight(const char* name)
 {
     framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("Feature"), name);
     return item != nullptr ? _permissions.featurePermission(item) : _permissions.defaultFeaturePermission();
+}
+
+namespace {
+
+using GridOrigin = fabrication::GridLinkRights::Origin;
+using GridSource = fabrication::GridLinkRights::Source;
+
+// The rights a grid's flag was read from, as they are now: the item's, else the defaults of its
+// kind.
+const PermissionEntry& originRights(const PermissionTables& tables, const GridOrigin& origin)
+{
+    const PermissionEntry* found = nullptr;
+    if (origin.source == GridSource::EventLinks)
+        return origin.item != nullptr && tables.eventPermissionFind(found, origin.item)
+            ? *found
+            : tables.defaultEventPermission();
+    return origin.item != nullptr && tables.entryPermissionFind(found, origin.item) ? *found
+                                                                                    : tables.defaultEntryPermission();
+}
+
+int rightOf(const PermissionEntry& rights, fabrication::GridLinkRights::Link link)
+{
+    switch (link) {
+    case fabrication::GridLinkRights::Add: return rights.add;
+    case fabrication::GridLinkRights::Delete: return rights.drop;
+    case fabrication::GridLinkRights::Edit: return rights.edit;
+    case fabrication::GridLinkRights::View: return rights.view;
+    }
+    return 1;
+}
+
+}  // namespace
+
+fabrication::GridLinkRights entryGridRights(const char* entry)
+{
+    return entryGridRights(itemNamed(choiceNamed("Entry"), entry));
+}
+
+fabrication::GridLinkRights entryLinkRights(const char* entry)
+{
+    framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("Entry"), entry);
+    fabrication::GridLinkRights links;
+    links.readFrom(fabrication::GridLinkRights::Source::EntryLinks, item);
+    return fabrication::currentRights(links);
+}
+
+void Application::readGridRights(fabrication::GridLinkRights& rights)
+{
+    using Link = fabrication::GridLinkRights::Link;
+    for (Link link : {Link::Add, Link::Delete, Link::Edit, Link::View}) {
+        const GridOrigin& origin = rights.origins[link];
+        if (origin.source == GridSource::Fixed)
+            continue;
+        const PermissionEntry& now = originRights(_permissions, origin);
+        if (origin.source == GridSource::EntryGrid) {
+            const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
+            rights.flag(link) = fabrication::GridLinkRights::fromPermission(flags).denies(link) ? 1 : 0;
+        } else {
+            rights.flag(link) = rightOf(now, link);
+        }
+    }
+}
+
+com::String Application::gridRightDenied(const fabrication::GridLinkRights& rights,
+                                         fabrication::GridLinkRights::Link link)
+{
+    using Link = fabrication::GridLinkRights::Link;
+    const GridOrigin& origin = rights.origins[link];
+    if (origin.source == GridSource::Fixed)
+        return com::String();
+    const PermissionEntry& now = originRights(_permissions, origin);
+    static const char* const words[] = {"add", "delete", "edit", "view"};
+    const Link order[] = {link, Link::View, Link::Edit, Link::Add, Link::Delete};
+    for (Link each : order) {
+        if (rightOf(now, each) == 0)
+            continue;
+        const char* item = origin.item != nullptr ? origin.item->name()->text() : nullptr;
+        if (origin.source == GridSource::EventLinks)
+            return eventRightDenied(words[each], item);
+        return item != nullptr ? entryRightDenied(words[each], item) : com::String();
+    }
+    return com::String();
 }
 
 odbc::Database* Application::openDatabase(odbc::SignOn* signOn)

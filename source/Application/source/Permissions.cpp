@@ -399,6 +399,8 @@ com::String entryRightDenied(const char* action, const char* entryItem)
 
 com::String eventRightDenied(const char* action, const char* eventType)
 {
+    if (eventType == nullptr)
+        return com::String::formatted("Your {Role|s} do not give the right to %s events.", action);
     return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", action,
                                   itemTitle("EventType", eventType).cString());
 }

@@ -243,6 +243,7 @@ bool AuditInvoiceNotPaidPage::EnrolmentGrid::rowObject(com::Object*& out)
 
 void AuditInvoiceNotPaidPage::EnrolmentGrid::receivePaymentClicked(qv::Link*)
 {
+    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{EventType.receivePayment}");
     com::Retained<var::Identity> enrolment = var::Identity::create(0);
     com::Object* selected = nullptr;
     if (!selectedIdentity(enrolment) || !selectedObject(selected))

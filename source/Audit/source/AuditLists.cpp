@@ -18,10 +18,7 @@ const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
     return Application::singleton()->permissions().eventPermission(eventType);
 }
 
-fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
-{
-    return gridRights(entryPermission(entry));
-}
+fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return entryGridRights(entry); }
 
 fabrication::GridLinkRights gridRights(const PermissionEntry& rights) { return entryGridRights(rights); }
 
@@ -82,6 +79,7 @@ void AuditEnrolmentGrid::viewRecord(var::Identity* identity)
 
 void AuditEnrolmentGrid::addDeferredClicked(qv::Link*)
 {
+    refuseEventLink(CHOICE(EventType, awardDeferred), fabrication::GridLinkRights::Add, "Add Deferred Event");
     com::Retained<var::Identity> identity = var::Identity::create(0);
     if (!selectedIdentity(identity))
         return;

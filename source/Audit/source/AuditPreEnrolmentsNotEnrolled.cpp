@@ -1,6 +1,7 @@
 #include "Audit/AuditPreEnrolmentsNotEnrolled.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Audit/AuditLists.h"
 #include "containers/comAtom.h"
@@ -30,10 +31,8 @@ const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry)
     return *rights;
 }
 
-fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
-{
-    return audit::gridRights(entryRights(entry));
-}
+// Read again as they are now where the grid keeps them.
+fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return audit::gridRights(entry); }
 
 // The grid's one selected row, opened; nothing when none or several are selected.
 void openSelected(fabrication::SimpleGridEntry& grid)
@@ -134,6 +133,8 @@ void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::viewRecord(var::Identity*
 
 void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::openRecord(var::Identity* identity)
 {
+    // "Fix", Enter and a double click: the right that greys the link, asked at the click.
+    refuseDenied(fabrication::GridLinkRights::Edit, "Fix {PreEnrolment}");
     startPage(FixPreEnrolmentsNotEnrolledPage::create(identity));
 }
 
@@ -204,8 +205,7 @@ void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::viewRecord(var::Identity* i
 
 void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::openRecord(var::Identity* identity)
 {
-    if (preEnrolmentEditRight() != 0)
-        throw e::AccessDenied("Link {PreEnrolment} to {Enrolment}");
+    refuseEntryLink(schema::item::Entry_preEnrolment, fabrication::GridLinkRights::Edit, "Link to {Enrolment}");
     {
         com::AutoreleaseScope scope;
         fabrication::Record record(schema::table::PreEnrolment);

@@ -20,6 +20,7 @@
 #include "Audit/AuditVSRDue.h"
 #include "Audit/AuditVetFeeHelpDoesNotMatchFunding.h"
 #include "AuditTestSupport.h"
+#include "FailureText.h"
 
 namespace {
 
@@ -207,6 +208,36 @@ TEST_P(AuditChecksServer, EachListPageShowsTheRowsItsCheckCounted)
     students->refresh();
     pump();
     EXPECT_EQ(1, rowsHolding(document(), "S21"));
+}
+
+// A list page's grid follows the rights as they are now, not as they were when the page was made:
+// the view right withdrawn while the page is open, its link drawn live is refused in its name with
+// the right the roles do not give, and the next build greys it.
+TEST_P(AuditChecksServer, AListsGridGreysOnceTheRightIsWithdrawn)
+{
+    const int listed = student("S20");
+    com::Retained<AuditStudentNotEnrolledPage> students = AuditStudentNotEnrolledPage::create();
+    show(students);
+    students->grid.select(listed, 0);
+    ASSERT_TRUE(students->grid.focusGrid());
+    pump();
+    com::Retained<qv::Link> drawn = findLink("View Student");
+    ASSERT_NE(nullptr, drawn.get()) << ::testing::PrintToString(menuLines());
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    world->application.grant(rows);
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.",
+              testing_support::failureText([&] { drawn->click(); }));
+    pump();
+    EXPECT_EQ(students.get(), fore());
+    students->refresh();
+    pump();
+    ASSERT_TRUE(students->grid.focusGrid());
+    pump();
+    EXPECT_EQ(nullptr, findLink("View Student"));
+    const std::vector<std::string> menus = menuLines();
+    EXPECT_NE(menus.end(), std::find(menus.begin(), menus.end(), "View Student")) << ::testing::PrintToString(menus);
 }
 
 }  // namespace

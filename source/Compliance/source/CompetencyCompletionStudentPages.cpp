@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "CompetencyCompletionPageParts.h"
 #include "Compliance/CompetencyCompletionQueries.h"
@@ -228,6 +229,9 @@ void CompetencyCompletionViewStudentsPage::StudentGrid::activate()
     if (!selectedIdentityNumber(enrolment) && !onlyGridRow(*this, enrolment))
         return;
     try {
+        // No link opens it: Enter asks the right of the enrolment's view, withdrawn perhaps since the
+        // page was drawn.
+        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
         PageArguments arguments;
         arguments.number = enrolment;
         startPage(PageFactories::makePage("ViewEnrolmentPage", arguments));

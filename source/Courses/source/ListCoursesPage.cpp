@@ -1,6 +1,7 @@
 #include "Courses/ListCoursesPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
@@ -83,14 +84,7 @@ ListCoursesPage::BaseGrid::BaseGrid(ListCoursesPage& page)
 
 void fillCourseLinkRights(fabrication::GridLinkRights& links) { fillEntryLinkRights(links, "course"); }
 
-void fillEntryLinkRights(fabrication::GridLinkRights& links, const char* entry)
-{
-    const PermissionEntry rights = Application::singleton()->entryRights(entry);
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-}
+void fillEntryLinkRights(fabrication::GridLinkRights& links, const char* entry) { links = entryLinkRights(entry); }
 
 void requireCourseRight(CourseRight right, const char* action)
 {

@@ -55,7 +55,7 @@ constexpr int DeleteKey = 46;
 
 // The rights of a course's own rows: all denied when viewing courses is denied, view only when
 // adding and editing courses are both denied, else all.
-const fabrication::GridLinkRights& courseChildRights() { return entryGridRights("course"); }
+fabrication::GridLinkRights courseChildRights() { return entryGridRights("course"); }
 
 // The one column a move rewrites.
 class MovingRow : public fabrication::Record {
@@ -221,21 +221,42 @@ void ViewCoursePage::ModuleGrid::deleteFolder(var::Identity* identity)
         DeleteCourseFolderPage::open(*this, identity);
 }
 
-// The folder actions ask for the selection again: a short cut reaches them whatever the menu shows.
+// The folder actions ask for the selection and the rights again: a short cut reaches them whatever
+// the menu shows, and a link written live stays live after the right went.
+void ViewCoursePage::ModuleGrid::newFolderClicked(qv::Link*)
+{
+    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Add,
+                                  com::String("Add {a CourseFolder-}"));
+    addFolder();
+}
+
 void ViewCoursePage::ModuleGrid::folderEditClicked(qv::Link*)
 {
+    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
+                                  com::String("Edit {CourseFolder-}"));
     if (const std::int32_t folder = oneFolder(); folder != 0)
         editFolder(var::Identity::create(folder));
 }
 
+void ViewCoursePage::ModuleGrid::moveToClicked(qv::Link* link)
+{
+    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
+                                  com::String("Move Common {Module} To"));
+    showMoveToMenu(link);
+}
+
 void ViewCoursePage::ModuleGrid::folderDeleteClicked(qv::Link*)
 {
+    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Delete,
+                                  com::String("Delete {CourseFolder-}"));
     if (const std::int32_t folder = oneFolder(); folder != 0)
         deleteFolder(var::Identity::create(folder));
 }
 
 void ViewCoursePage::ModuleGrid::moveFolder(bool up)
 {
+    fabrication::refuseDeniedLink(courseChildRights(), fabrication::GridLinkRights::Edit,
+                                  com::String(up ? "Move {CourseFolder-} Up" : "Move {CourseFolder-} Down"));
     const std::int32_t folder = oneFolder();
     if (folder == 0)
         return;

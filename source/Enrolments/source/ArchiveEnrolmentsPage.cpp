@@ -96,8 +96,11 @@ void ArchiveEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& w
 
 void ArchiveEnrolmentsPage::EnrolmentGrid::addClicked(qv::Link*)
 {
-    if (archiveRights().add != 0) {
-        showException(e::AccessDenied(framework::localize(com::String("{EventType.archiveBox}"))));
+    try {
+        refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Add,
+                        "Add highlighted {Enrolment|s} to {ArchiveBox}");
+    } catch (const com::Exception& refused) {
+        showException(refused);
         return;
     }
     _page.archiveHighlighted();

@@ -46,7 +46,7 @@ const fabrication::GridLinkRights& DeleteEnrolmentPage::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = gridLinkRights(eventTypeRights(type));
+    _rights = eventLinkRights(type);
     return _rights;
 }
 

@@ -16,13 +16,7 @@
 namespace selectenrolments {
 
 // Each link of the grid follows its own right for enrolments.
-fabrication::GridLinkRights enrolmentRights()
-{
-    const PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    return gridLinkRights(
-        tables.entryPermissionFind(found, schema::item::Entry_enrolment) ? *found : tables.defaultEntryPermission());
-}
+fabrication::GridLinkRights enrolmentRights() { return entryLinkRights("enrolment"); }
 
 }  // namespace selectenrolments
 

@@ -144,20 +144,9 @@ void SelectIntakePage::Grid::selectRecord(var::Identity* identity)
 
 // A greyed link can still be reached through a short cut or a page left standing since the rights
 // changed: every action asks the intake rights again, a group's too.
-void SelectIntakePage::Grid::refuseUnlessAllowed(const char* action)
-{
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_intake);
-    const std::string named = action;
-    const int right = named == "Add" ? rights.add
-        : named == "Edit"            ? rights.edit
-        : named == "Delete"          ? rights.drop
-                                     : rights.view;
-    ::refuseUnlessAllowed(right, action, "Intake");
-}
-
 void SelectIntakePage::Grid::startAdd(const char* name)
 {
-    refuseUnlessAllowed("Add");
+    refuseDenied(fabrication::GridLinkRights::Add, "Add {a Intake}");
     var::Identity* added = var::Identity::create(0);
     PageArguments arguments;
     arguments.object = added;
@@ -168,7 +157,7 @@ void SelectIntakePage::Grid::addIntake(qv::Link*) { startAdd("EditIntakePage"); 
 
 void SelectIntakePage::Grid::addIntakeGroup(qv::Link*)
 {
-    refuseUnlessAllowed("Add");
+    refuseDenied(fabrication::GridLinkRights::Add, "Add {a IntakeGroup}");
     // The group's number comes back, not an intake's: it must not reach selectRecord.
     var::Identity* added = var::Identity::create(0);
     PageArguments arguments;
@@ -198,14 +187,14 @@ void SelectIntakePage::Grid::groupAdded(qv::Page*, com::Object* answer, bool&)
     _page.choose(intake, nullptr);
 }
 
-void SelectIntakePage::Grid::startRowPage(const char* action, const char* intakePage, const char* groupPage,
-                                          var::Identity* identity)
+void SelectIntakePage::Grid::startRowPage(fabrication::GridLinkRights::Link action, const char* intakePage,
+                                          const char* groupPage, var::Identity* identity)
 {
     com::Object* object = nullptr;
     const Detail* row = selectedObject(object) ? dynamic_cast<const Detail*>(object) : nullptr;
     if (row == nullptr || identity == nullptr || identity->identity() == 0)
         return;
-    refuseUnlessAllowed(action);
+    refuseDenied(action);
     qv::Page* page = row->group != 0 ? selectintake::lookupPage(groupPage, var::Identity::create(row->group))
                                      : selectintake::lookupPage(intakePage, identity);
     if (page != nullptr)
@@ -214,17 +203,17 @@ void SelectIntakePage::Grid::startRowPage(const char* action, const char* intake
 
 void SelectIntakePage::Grid::viewRecord(var::Identity* identity)
 {
-    startRowPage("View", "ViewIntakePage", "ViewIntakeGroupPage", identity);
+    startRowPage(fabrication::GridLinkRights::View, "ViewIntakePage", "ViewIntakeGroupPage", identity);
 }
 
 void SelectIntakePage::Grid::editRecord(var::Identity* identity)
 {
-    startRowPage("Edit", "EditIntakePage", "EditIntakeGroupPage", identity);
+    startRowPage(fabrication::GridLinkRights::Edit, "EditIntakePage", "EditIntakeGroupPage", identity);
 }
 
 void SelectIntakePage::Grid::deleteRecord(var::Identity* identity)
 {
-    startRowPage("Delete", "DeleteIntakePage", "DeleteIntakeGroupPage", identity);
+    startRowPage(fabrication::GridLinkRights::Delete, "DeleteIntakePage", "DeleteIntakeGroupPage", identity);
 }
 
 // ---- Page ---------------------------------------------------------------------------------------

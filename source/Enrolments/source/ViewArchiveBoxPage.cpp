@@ -72,7 +72,7 @@ ViewArchiveBoxPage::EnrolmentGrid::EnrolmentGrid(ViewArchiveBoxPage& page)
 
 const fabrication::GridLinkRights& ViewArchiveBoxPage::EnrolmentGrid::linkRights()
 {
-    _rights = gridLinkRights(entryPermission(schema::item::Entry_enrolment));
+    _rights = entryLinkRights(schema::item::Entry_enrolment);
     return _rights;
 }
 
@@ -113,8 +113,7 @@ void ViewArchiveBoxPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter&
 
 void ViewArchiveBoxPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    if (linkRights().view != 0)
-        throw e::AccessDenied(framework::localize(com::String("View {Enrolment}")));
+    refuseDenied(fabrication::GridLinkRights::View);
     if (identity != nullptr && identity->identity() != 0)
         ViewEnrolmentPage::open(*this, identity, nullptr);
 }
@@ -129,8 +128,7 @@ std::int32_t ViewArchiveBoxPage::EnrolmentGrid::selectedEvent()
 
 void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 {
-    if (archiveEventRights().add != 0)
-        throw e::AccessDenied(framework::localize(com::String("Add {Enrolment|s}")));
+    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Add, "Add {Enrolment|s}");
     PageArguments arguments;
     arguments.number = _page.box();
     if (qv::Page* archive = PageFactories::makePage("ArchiveEnrolmentsPage", arguments))
@@ -139,16 +137,14 @@ void ViewArchiveBoxPage::EnrolmentGrid::addClicked(qv::Link*)
 
 void ViewArchiveBoxPage::EnrolmentGrid::viewEventClicked(qv::Link*)
 {
-    if (archiveEventRights().view != 0)
-        throw e::AccessDenied(framework::localize(com::String("View {Event}")));
+    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::View, "View {Event}");
     if (const std::int32_t event = selectedEvent(); event != 0)
         ViewEventPage::open(*this, var::Identity::create(event), nullptr);
 }
 
 void ViewArchiveBoxPage::EnrolmentGrid::deleteEventClicked(qv::Link*)
 {
-    if (archiveEventRights().drop != 0)
-        throw e::AccessDenied(framework::localize(com::String("Delete {Event}")));
+    refuseEventLink(CHOICE(EventType, archiveBox), fabrication::GridLinkRights::Delete, "Delete {Event}");
     if (const std::int32_t event = selectedEvent(); event != 0)
         DeleteEventPage::open(*this, var::Identity::create(event));
 }

@@ -102,7 +102,7 @@ ViewEnrolment_detail::ArchiveBoxGrid::Events::~Events() = default;
 
 ViewEnrolment_detail::ArchiveBoxGrid::ArchiveBoxGrid(ViewEnrolmentPage& page)
     : SimpleGridEntry(page, com::String("{EventType.archiveBox}"), query,
-                      gridLinkRights(eventTypeRights(CHOICE(EventType, archiveBox))), 1, 0),
+                      eventLinkRights(CHOICE(EventType, archiveBox)), 1, 0),
       _page(&page)
 {
     addColumn(query.date);
@@ -115,11 +115,11 @@ void ViewEnrolment_detail::ArchiveBoxGrid::viewRecord(var::Identity* identity)
 }
 
 void ViewEnrolment_detail::ArchiveBoxGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                      const fabrication::GridLinkRights&, bool focused,
+                                                      const fabrication::GridLinkRights& rights, bool focused,
                                                       int selectionState)
 {
-    // The rights of the moment, not those the grid was made with.
-    writeViewLink(writer, eventTypeRights(CHOICE(EventType, archiveBox)).view != 0, focused, selectionState, false);
+    // The rights of the moment, as the grid reads them again.
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

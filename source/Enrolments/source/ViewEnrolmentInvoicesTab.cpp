@@ -41,10 +41,7 @@ com::String money(std::int64_t cents)
                                                                                        : cents)));
 }
 
-fabrication::GridLinkRights eventRights(framework::ModelOfChoiceItem* type)
-{
-    return gridLinkRights(eventTypeRights(type));
-}
+fabrication::GridLinkRights eventRights(framework::ModelOfChoiceItem* type) { return eventLinkRights(type); }
 
 bool held(const var::Identity* identity) { return identity != nullptr && identity->identity() != 0; }
 
@@ -157,7 +154,8 @@ void ViewEnrolment_invoices::InvoicesGrid::receivePaymentClicked(qv::Link*)
 void ViewEnrolment_invoices::InvoicesGrid::receivePayment(std::int32_t invoiceEvent)
 {
     // The right again: the menu may be older than a change of login.
-    if (invoiceEvent == 0 || eventTypeRights(CHOICE(EventType, receivePayment)).add != 0)
+    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{ReceivePayment}");
+    if (invoiceEvent == 0)
         return;
     com::Retained<var::Identity> invoice = var::Identity::create(invoiceEvent);
     PageArguments arguments;
@@ -315,8 +313,9 @@ void ViewEnrolment_invoices::ModuleGrid::writeGridMenu(fabrication::MenuWriter& 
 
 void ViewEnrolment_invoices::ModuleGrid::addInvoiceClicked(qv::Link*)
 {
-    if (pageContext() != nullptr || eventTypeRights(CHOICE(EventType, invoice)).add != 0)
+    if (pageContext() != nullptr)
         return;
+    refuseEventLink(CHOICE(EventType, invoice), fabrication::GridLinkRights::Add, "Add {a Invoice}");
     com::Retained<adt::Set<unsigned int>> selected;
     selected.adopt(new adt::Set<unsigned int>);
     if (!selectedItems(selected.get()))

@@ -195,8 +195,10 @@ void ViewEnrolment_modules::ModuleGrid::addItem(var::Identity*)
     startAdding(process, added);
 }
 
+// The links ask again, at the click, the rights that grey them.
 void ViewEnrolment_modules::ModuleGrid::addFromTemplateClicked(qv::Link*)
 {
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Add, "Add from {CourseTemplate}");
     adt::Set<unsigned int>* added = newIdentitySet();
     com::Retained<var::Identity> chosen = var::Identity::create(0);
     qv::Process* process =
@@ -207,6 +209,7 @@ void ViewEnrolment_modules::ModuleGrid::addFromTemplateClicked(qv::Link*)
 
 void ViewEnrolment_modules::ModuleGrid::applyTemplateClicked(qv::Link*)
 {
+    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Apply {a CourseTemplate}");
     com::Retained<var::Identity> chosen = var::Identity::create(0);
     qv::Process* process = viewenrolment::courseTemplatePicker(_common->course, chosen, "Apply {} to {Enrolment}",
                                                                "Apply {a CourseTemplate}");
@@ -227,8 +230,8 @@ void ViewEnrolment_modules::ModuleGrid::templateToApply(qv::Page*, com::Object* 
 void ViewEnrolment_modules::ModuleGrid::internalTransferClicked(qv::Link*)
 {
     // The right again: the menu may be older than a change of login.
-    if (eventTypeRights(CHOICE(EventType, internalTransfer)).add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, internalTransfer), fabrication::GridLinkRights::Add,
+                    "Apply {ModuleEnrolment.internalTransfer}");
     adt::Set<unsigned int>* selected = newIdentitySet();
     unsigned int only = 0;
     if (!selectedItems(selected) || !selected->single(only))

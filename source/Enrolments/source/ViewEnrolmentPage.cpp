@@ -256,7 +256,7 @@ ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::RowQuery::RowQuery()
 ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::RowQuery::~RowQuery() = default;
 
 ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::Grid(LinkedEnrolmentsPage& page)
-    : SimpleGridEntry(page, com::String("{Enrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0)
+    : SimpleGridEntry(page, com::String("{Enrolment}"), query, entryLinkRights(schema::item::Entry_enrolment), 1, 0)
 {
     addColumn(query.enrolmentDate);
     addColumn(query.commencementDate);
@@ -272,10 +272,9 @@ void ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::viewRecord(var::Identity* id
 }
 
 void ViewEnrolmentPage::LinkedEnrolmentsPage::Grid::writeLinks(fabrication::MenuWriter& writer,
-                                                               const fabrication::GridLinkRights&, bool focused,
+                                                               const fabrication::GridLinkRights& rights, bool focused,
                                                                int selectionState)
 {
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
 }
 

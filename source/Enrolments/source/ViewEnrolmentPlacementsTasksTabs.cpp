@@ -24,6 +24,10 @@ namespace {
 
 bool mayAddEvent(framework::ModelOfChoiceItem* type) { return eventTypeRights(type).add == 0; }
 
+constexpr const char* AddHours = "Add {EventType.placementHours} {Event}";
+constexpr const char* AddComment = "Add {EventType.placementComment} {Event}";
+constexpr const char* AddCompletion = "Add {EventType.placementCompletion} {Event}";
+
 }  // namespace
 
 // ---- Placements -----------------------------------------------------------------------------------
@@ -82,16 +86,15 @@ void ViewEnrolment_placements::PlacementGrid::writeLinks(fabrication::MenuWriter
         writeViewLink(writer, rights.view != 0, focused, selectionState, false);
         return;
     }
-    writeAddLink(writer, !mayAddEvent(CHOICE(EventType, placementCommencement)), true);
+    writeAddLink(writer, rights.add != 0, true);
     struct FollowUp {
         framework::ModelOfChoiceItem* type;
         const char* text;
         void (PlacementGrid::*action)(qv::Link*);
     } const followUps[] = {
-        {CHOICE(EventType, placementHours), "Add {EventType.placementHours} {Event}", &PlacementGrid::addHours},
-        {CHOICE(EventType, placementComment), "Add {EventType.placementComment} {Event}", &PlacementGrid::addComment},
-        {CHOICE(EventType, placementCompletion), "Add {EventType.placementCompletion} {Event}",
-         &PlacementGrid::addCompletion},
+        {CHOICE(EventType, placementHours), AddHours, &PlacementGrid::addHours},
+        {CHOICE(EventType, placementComment), AddComment, &PlacementGrid::addComment},
+        {CHOICE(EventType, placementCompletion), AddCompletion, &PlacementGrid::addCompletion},
     };
     for (const FollowUp& each : followUps) {
         writer.link(!mayAddEvent(each.type), com::String(each.text));
@@ -106,20 +109,36 @@ void ViewEnrolment_placements::PlacementGrid::addRecord(var::Identity* identity)
     EditEventPage::openAddOfType(*this, identity, _common->enrolment, CHOICE(EventType, placementCommencement));
 }
 
-void ViewEnrolment_placements::PlacementGrid::addComment(qv::Link*) { addFor(CHOICE(EventType, placementComment)); }
+const fabrication::GridLinkRights& ViewEnrolment_placements::PlacementGrid::linkRights()
+{
+    _rights = entryLinkRights(CHOICE(Entry, enrolment));
+    _rights.take(fabrication::GridLinkRights::Add, eventLinkRights(CHOICE(EventType, placementCommencement)));
+    return _rights;
+}
+
+void ViewEnrolment_placements::PlacementGrid::addComment(qv::Link*)
+{
+    addFor(CHOICE(EventType, placementComment), AddComment);
+}
 
 void ViewEnrolment_placements::PlacementGrid::addCompletion(qv::Link*)
 {
-    addFor(CHOICE(EventType, placementCompletion));
+    addFor(CHOICE(EventType, placementCompletion), AddCompletion);
 }
 
-void ViewEnrolment_placements::PlacementGrid::addHours(qv::Link*) { addFor(CHOICE(EventType, placementHours)); }
+void ViewEnrolment_placements::PlacementGrid::addHours(qv::Link*)
+{
+    addFor(CHOICE(EventType, placementHours), AddHours);
+}
 
-void ViewEnrolment_placements::PlacementGrid::addFor(framework::ModelOfChoiceItem* type)
+void ViewEnrolment_placements::PlacementGrid::addFor(framework::ModelOfChoiceItem* type, const char* caption)
 {
     // The right again: a greyed link can still be reached.
+    if (hasPageContext())
+        return;
+    refuseEventLink(type, fabrication::GridLinkRights::Add, caption);
     int selected = 0;
-    if (hasPageContext() || !mayAddEvent(type) || !selectedIdentityNumber(selected) || selected == 0)
+    if (!selectedIdentityNumber(selected) || selected == 0)
         return;
     EditEventPage::openForPlacement(*this, _common->enrolment, var::Identity::create(selected), type);
 }
@@ -235,8 +254,9 @@ void ViewEnrolment_tasks::OutstandingTaskGrid::completeClicked(qv::Link*)
 void ViewEnrolment_tasks::OutstandingTaskGrid::complete(std::int32_t task)
 {
     // The right again: a greyed link can still be reached.
-    if (task == 0 || hasPageContext() || entryPermission(CHOICE(Entry, task)).edit != 0)
+    if (task == 0 || hasPageContext())
         return;
+    refuseDenied(fabrication::GridLinkRights::Edit, "Complete Task");
     EditEventPage::openTaskComplete(*this, _common->enrolment, var::Identity::create(task));
 }
 

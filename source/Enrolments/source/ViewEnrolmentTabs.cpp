@@ -90,7 +90,7 @@ const fabrication::GridLinkRights& ViewEnrolment_events::EventGrid::linkRights()
 {
     com::Object* object = nullptr;
     TypeItem* type = selectedObject(object) ? dynamic_cast<TypeItem*>(object) : nullptr;
-    _selected = gridLinkRights(eventTypeRights(type));
+    _selected = eventLinkRights(type);
     return _selected;
 }
 
@@ -175,8 +175,11 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
     return elect;
 }
 
+// Both adds are greyed by the default right to add events, asked again at the click; the types
+// offered then follow each type's own.
 void ViewEnrolment_events::EventGrid::addFromTemplateClicked(qv::Link* link)
 {
+    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Add {Event}");
     _addLink = link;
     _page->showElect(templateList(0), link);
 }
@@ -196,6 +199,7 @@ void ViewEnrolment_events::EventGrid::templateChosen(int, com::Object* object)
 
 void ViewEnrolment_events::EventGrid::addOtherClicked(qv::Link*)
 {
+    refuseEventLink(nullptr, fabrication::GridLinkRights::Add, "Add Other {Event}");
     com::Retained<AddOtherEventLightbox::TypeVariable> variable = AddOtherEventLightbox::TypeVariable::create(nullptr);
     AddOtherEventLightbox* box =
         AddOtherEventLightbox::create(variable.get(), _common->reportToState.value(), _common->vetFeeHelpVisible);

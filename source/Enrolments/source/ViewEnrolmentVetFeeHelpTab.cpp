@@ -138,16 +138,14 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::writeLinks(fabrication::MenuWriter& w
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::addInvoiceNotice(qv::Link*)
 {
-    if (viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpIn)).add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::Add, "Add {a VetFeeHelpIn}");
     addMode = AddInvoiceNotice;
     add();
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::addAssistanceNotice(qv::Link*)
 {
-    if (viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpCan)).add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, vetFeeHelpCan), fabrication::GridLinkRights::Add, "Add {a VetFeeHelpCan}");
     addMode = AddAssistanceNotice;
     add();
 }
@@ -167,22 +165,26 @@ void ViewEnrolment_vetFeeHelp::CensusGrid::addRecord(var::Identity* identity)
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::openRecord(var::Identity* identity)
 {
-    if (viewenrolmentvetfeehelp::held(identity))
-        ViewEventPage::open(*this, identity, nullptr);
+    if (!viewenrolmentvetfeehelp::held(identity))
+        return;
+    // The row's invoice notice, as "View {VetFeeHelpIn}" opens it.
+    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::View, "View {VetFeeHelpIn}");
+    ViewEventPage::open(*this, identity, nullptr);
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::viewInvoiceNotice(qv::Link*)
 {
+    refuseEventLink(CHOICE(EventType, vetFeeHelpIn), fabrication::GridLinkRights::View, "View {VetFeeHelpIn}");
     int invoiceNotice = 0;
-    if (viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpIn)).view == 0 &&
-        selectedIdentityNumber(invoiceNotice) && invoiceNotice != 0)
+    if (selectedIdentityNumber(invoiceNotice) && invoiceNotice != 0)
         ViewEventPage::open(*this, var::Identity::create(invoiceNotice), nullptr);
 }
 
 void ViewEnrolment_vetFeeHelp::CensusGrid::viewAssistanceNotice(qv::Link*)
 {
+    refuseEventLink(CHOICE(EventType, vetFeeHelpCan), fabrication::GridLinkRights::View, "View {VetFeeHelpCan}");
     const std::int32_t charged = selectedAssistanceNotice();
-    if (viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpCan)).view == 0 && charged != 0)
+    if (charged != 0)
         ViewEventPage::open(*this, var::Identity::create(charged), nullptr);
 }
 
@@ -219,8 +221,8 @@ void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::writeGridMenu(fabrication::MenuW
 
 void ViewEnrolment_vetFeeHelp::UnitOfStudyGrid::addMark(qv::Link*)
 {
-    if (viewenrolmentvetfeehelp::rightsOf(CHOICE(EventType, vetFeeHelpMark)).add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, vetFeeHelpMark), fabrication::GridLinkRights::Add,
+                    "Add {a EventType.vetFeeHelpMark}");
     com::Retained<adt::Set<unsigned int>> chosen;
     chosen.adopt(new adt::Set<unsigned int>);
     if (!selectedUnits(chosen.get()))

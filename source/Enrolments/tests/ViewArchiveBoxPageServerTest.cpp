@@ -240,9 +240,12 @@ TEST_P(ViewArchiveBoxPageServer, AnActionWithoutItsRightIsRefusedInTheTablesName
         void (*action)(ViewArchiveBoxPage::EnrolmentGrid&);
         const char* refused;
     } const cases[] = {
-        {deny, skip, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.addClicked(); }, "Add Enrolments"},
-        {skip, skip, deny, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.viewEventClicked(); }, "View Event"},
-        {skip, deny, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.deleteEventClicked(); }, "Delete Event"},
+        {deny, skip, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.addClicked(); },
+         "Add Enrolments\nYour Roles do not give the right to add Archive Box events."},
+        {skip, skip, deny, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.viewEventClicked(); },
+         "View Event\nYour Roles do not give the right to view Archive Box events."},
+        {skip, deny, skip, [](ViewArchiveBoxPage::EnrolmentGrid& grid) { grid.deleteEventClicked(); },
+         "Delete Event\nYour Roles do not give the right to delete Archive Box events."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.refused);

@@ -281,6 +281,8 @@ void AuditEventReferenceBookPage::AnalysisGrid::viewEnrolmentClicked(qv::Link*)
     if (!selectedIdentityNumber(enrolment) || enrolment == 0)
         return;
     try {
+        // Enter comes here too, and a link written live stays live after the right went.
+        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
         PageArguments arguments;
         arguments.number = enrolment;
         startPageInProcess(PageFactories::makePage("ViewEnrolmentPage", arguments));
@@ -292,8 +294,10 @@ void AuditEventReferenceBookPage::AnalysisGrid::viewEnrolmentClicked(qv::Link*)
 void AuditEventReferenceBookPage::AnalysisGrid::archiveClicked(qv::Link*)
 {
     // The archive page changes enrolments: the same right greys the link and refuses here.
-    if (bookaudit::enrolmentRights().edit != 0) {
-        showException(e::AccessDenied(framework::localize(com::String("{Enrolment|s}"))));
+    try {
+        refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Archive {Enrolment|s}");
+    } catch (const com::Exception& refused) {
+        showException(refused);
         return;
     }
     PageArguments arguments;

@@ -150,8 +150,8 @@ BulkEventSearchPage::Events::Events()
 BulkEventSearchPage::Events::~Events() = default;
 
 BulkEventSearchPage::EventGrid::EventGrid(BulkEventSearchPage& page)
-    : SimpleGridEntry(page, com::String("{BulkEvent}"), page.events,
-                      gridLinkRights(eventTypeRights(CHOICE(EventType, training))), 1, 0),
+    : SimpleGridEntry(page, com::String("{BulkEvent}"), page.events, eventLinkRights(CHOICE(EventType, training)), 1,
+                      0),
       _page(page)
 {
     addCustomColumn(typeColumn);
@@ -206,8 +206,9 @@ void BulkEventSearchPage::EventGrid::writeCustomCell(fabrication::GridWriter& wr
 
 void BulkEventSearchPage::EventGrid::addFor(bool assessment)
 {
-    // A right refused greys the link; a click that reaches here anyway opens nothing.
-    if (linkRights().add != 0 || !_page.checkCriteria())
+    // A right refused greys the link; a click that reaches here anyway is refused.
+    refuseDenied(fabrication::GridLinkRights::Add, assessment ? "Add an Assessment {Event}" : "Add a Training {Event}");
+    if (!_page.checkCriteria())
         return;
     SearchAlter& criteria = _page.criteria;
     if (criteria.intakeGroup.isNull()) {

@@ -28,8 +28,8 @@ DeleteEventPage::Modules::Modules()
 {}
 
 DeleteEventPage::ModuleGrid::ModuleGrid(DeleteEventPage& page, Modules& query)
-    : SimpleGridEntry(page, com::String("{ModuleEvent.moduleEnrolment}"), query,
-                      gridLinkRights(entryPermission(CHOICE(Entry, module))), 1, 0)
+    : SimpleGridEntry(page, com::String("{ModuleEvent.moduleEnrolment}"), query, entryLinkRights(CHOICE(Entry, module)),
+                      1, 0)
 {
     addColumn(query.moduleEnrolment.module);
     addColumn(query.mark);

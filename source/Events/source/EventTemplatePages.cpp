@@ -28,7 +28,7 @@ const PermissionEntry& eventTemplateRights() { return entryPermission(CHOICE(Ent
 
 namespace templatepages {
 
-fabrication::GridLinkRights gridRights() { return gridLinkRights(eventTemplateRights()); }
+fabrication::GridLinkRights gridRights() { return entryLinkRights(CHOICE(Entry, eventTemplate)); }
 
 // A blank before each word start of a key, the key's own first letter left as it is:
 // "trainingPlanRevised" reads "training Plan Revised".
@@ -166,9 +166,18 @@ void ManageEventTemplatesPage::EventTemplateGrid::move(bool up)
     _page.refresh();
 }
 
-void ManageEventTemplatesPage::EventTemplateGrid::moveUpClicked(qv::Link*) { move(true); }
+// The moves are greyed by the edit right, asked again at the click.
+void ManageEventTemplatesPage::EventTemplateGrid::moveUpClicked(qv::Link*)
+{
+    refuseDenied(fabrication::GridLinkRights::Edit, "Move Up");
+    move(true);
+}
 
-void ManageEventTemplatesPage::EventTemplateGrid::moveDownClicked(qv::Link*) { move(false); }
+void ManageEventTemplatesPage::EventTemplateGrid::moveDownClicked(qv::Link*)
+{
+    refuseDenied(fabrication::GridLinkRights::Edit, "Move Down");
+    move(false);
+}
 
 ManageEventTemplatesPage::ManageEventTemplatesPage() : EntryPage(com::String("{EventTemplate|s}")), _grid(*this) {}
 

@@ -155,8 +155,6 @@ ManageEventReferenceRegisterPage::Grid::Grid(ManageEventReferenceRegisterPage& p
     setShowRecordCount(true);
 }
 
-void ManageEventReferenceRegisterPage::Grid::openRecord(var::Identity* identity) { viewRecord(identity); }
-
 void ManageEventReferenceRegisterPage::Grid::viewRecord(var::Identity* identity)
 {
     registerpage::startByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
@@ -183,6 +181,7 @@ void ManageEventReferenceRegisterPage::Grid::writeLinks(fabrication::MenuWriter&
 
 void ManageEventReferenceRegisterPage::Grid::viewEnrolmentClicked(qv::Link*)
 {
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;

@@ -72,7 +72,7 @@ UnitOfStudyEnrolmentsGrid::Items::~Items() = default;
 
 UnitOfStudyEnrolmentsGrid::UnitOfStudyEnrolmentsGrid(fabrication::EntryContainer& page, int flags)
     : FolderGridEntry(page, com::String("{UnitOfStudyEnrolment}"), com::String("{ModuleEnrolment}"), folders, items,
-                      gridLinkRights(entryPermission(CHOICE(Entry, moduleEnrolment))), flags)
+                      entryLinkRights(CHOICE(Entry, moduleEnrolment)), flags)
 {
     addColumn(folders.unitOfStudy.identifier, items.module.identifier);
     addColumnWithWrap(folders.unitOfStudy.name, items.module.name, 40);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "Events/EventsPages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "EventsTestSupport.h"
+#include "FailureText.h"
+#include "Modules/ModulePages.h"
 #include "Modules/ModulesPages.h"
+#include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 #include "OutsideTool.h"
 #include "RecordingOpener.h"
@@ -503,6 +507,100 @@ TEST_P(ReferencePagesTest, TheGridOpensTheEventAndTheEnrolment)
     const std::string opened = opener.opened(true);
     EXPECT_NE(std::string::npos, opened.find("1|")) << opened;
     EXPECT_NE(std::string::npos, opened.find("/Event Reference Register.xls")) << opened;
+}
+
+// ---- Rights asked at the click ---------------------------------------------------------------------
+
+// The grids of three areas through their base: each link written live while the user had the
+// right, which is then withdrawn with the page still open, is refused at its click in its own name
+// with the right the roles do not give, and leaves its page fore; the rights the grids were made
+// with do not count.
+TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
+{
+    const int referenced = event("2025-02-12", 2);
+    reference(referenced, 1, "C1");
+    other(insertSql(schema::table::CourseFolder,
+                    {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}}) +
+          insertSql(schema::table::CourseFolderHasModule, {{"course", "1"}, {"module", "1"}, {"courseFolder", "1"}}));
+    registerModulesPages();
+    using Letters = Permission[4];
+    const Permission skip = Permission::Skip;
+    const Permission deny = Permission::Deny;
+    struct Case {
+        const char* name;
+        // Shows the page with the grid's one row selected and focused; the page and its grid menu.
+        std::function<std::pair<qv::Page*, com::Retained<qv::Menu>>()> show;
+        const char* link;
+        framework::ModelOfChoiceItem* entry;
+        Letters denied;  // add, delete, edit, view
+        const char* refusal;
+    };
+    com::Retained<qv::Page> shown;
+    auto gridMenu = [&](qv::Page* opened, fabrication::GridEntry& grid, int row, int level) {
+        show(opened);
+        shown = opened;
+        grid.select(row, level);
+        grid.focusGrid();
+        pump();
+        return std::pair<qv::Page*, com::Retained<qv::Menu>>{opened, opened->makeGridMenu(grid.grid(), true)};
+    };
+    const Case cases[] = {
+        {"the register's row",
+         [&] {
+             auto* opened = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
+             return gridMenu(opened, opened->grid, referenced, 0);
+         },
+         "View Module Enrolment",
+         CHOICE(Entry, moduleEnrolment),
+         {skip, skip, skip, deny},
+         "View Module Enrolment\nYour Roles do not give the right to view Module Enrolments."},
+        {"the register's enrolment",
+         [&] {
+             auto* opened = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
+             return gridMenu(opened, opened->grid, referenced, 0);
+         },
+         "View Enrolment",
+         CHOICE(Entry, enrolment),
+         {skip, skip, skip, deny},
+         "View Enrolment\nYour Roles do not give the right to view Enrolments."},
+        {"a module's courses",
+         [&] {
+             ViewModulePage* opened = ViewModulePage::create(1);
+             opened->selectView(ViewModulePage::Courses);
+             return gridMenu(opened, opened->courseGrid, 1, 0);
+         },
+         "View Course",
+         CHOICE(Entry, course),
+         {skip, skip, skip, deny},
+         "View Course\nYour Roles do not give the right to view Courses."},
+        {"an enrolment's module enrolments",
+         [&] {
+             com::Retained<adt::Set<unsigned int>> answer;
+             answer.adopt(new adt::Set<unsigned int>);
+             auto* opened = SelectModuleEnrolmentsPage::create(1, answer, com::String("Add {}"), false);
+             return gridMenu(opened, opened->grid(), 1, 1);
+         },
+         "View Module Enrolment",
+         CHOICE(Entry, moduleEnrolment),
+         {skip, skip, skip, deny},
+         "View Module Enrolment\nYour Roles do not give the right to view Module Enrolments."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
+        auto [opened, menu] = each.show();
+        ASSERT_NE(nullptr, menu.get()) << ::testing::PrintToString(document());
+        com::Retained<qv::Link> drawn = shelltest::findLink(menu, each.link);
+        ASSERT_NE(nullptr, drawn.get()) << each.link;
+        PermissionTables::Rows rows;
+        rows.entry.push_back({each.entry, 1, each.denied[0], each.denied[1], each.denied[2], each.denied[3]});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
+                  testing_support::failureText([&] { drawn->click(); }));
+        pump();
+        EXPECT_EQ(opened, fore());
+        EXPECT_TRUE(caught.empty());
+    }
 }
 
 // ---- The book audit -----------------------------------------------------------------------------

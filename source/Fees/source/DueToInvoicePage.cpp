@@ -481,7 +481,7 @@ DueToInvoicePage::Grid::Grid(DueToInvoicePage& page, Enrolments& query)
 
 const fabrication::GridLinkRights& DueToInvoicePage::Grid::linkRights()
 {
-    _rights = gridLinkRights(entryPermission(CHOICE(Entry, enrolment)));
+    _rights = entryLinkRights(CHOICE(Entry, enrolment));
     return _rights;
 }
 
@@ -505,8 +505,9 @@ void DueToInvoicePage::Grid::writeLinks(fabrication::MenuWriter& writer, const f
 
 void DueToInvoicePage::Grid::addInvoiceClicked(qv::Link*)
 {
-    // Enter and a double click come here too: the right is checked, not only the link greyed.
-    if (eventTypeRights(CHOICE(EventType, invoice)).add != 0 || selectionState() != 1)
+    // Enter and a double click come here too: the right is asked, not only the link greyed.
+    refuseEventLink(CHOICE(EventType, invoice), fabrication::GridLinkRights::Add, "Add {a Invoice}");
+    if (selectionState() != 1)
         return;
     com::Retained<var::Identity> enrolment = var::Identity::create(0);
     if (!selectedIdentity(enrolment) || enrolment->identity() == 0)

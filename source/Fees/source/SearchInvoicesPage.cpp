@@ -373,7 +373,7 @@ SearchInvoicesPage::Grid::Grid(SearchInvoicesPage& page, Invoices& query)
 
 const fabrication::GridLinkRights& SearchInvoicesPage::Grid::linkRights()
 {
-    _rights = gridLinkRights(eventTypeRights(CHOICE(EventType, invoice)));
+    _rights = eventLinkRights(CHOICE(EventType, invoice));
     return _rights;
 }
 
@@ -430,6 +430,7 @@ SearchInvoicesItem* SearchInvoicesPage::Grid::selectedItem()
 
 void SearchInvoicesPage::Grid::viewEnrolmentClicked(qv::Link*)
 {
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (SearchInvoicesItem* item = selectedItem())
         fees::startByName(*this, "ViewEnrolmentPage", item->enrolment);
 }
@@ -442,6 +443,7 @@ void SearchInvoicesPage::Grid::viewStudentClicked(qv::Link*)
 
 void SearchInvoicesPage::Grid::receivePaymentClicked(qv::Link*)
 {
+    refuseEventLink(CHOICE(EventType, receivePayment), fabrication::GridLinkRights::Add, "{ReceivePayment}");
     SearchInvoicesItem* item = selectedItem();
     if (item == nullptr || item->invoiceEvent == 0)
         return;

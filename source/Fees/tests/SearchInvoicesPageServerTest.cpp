@@ -418,7 +418,7 @@ TEST_P(SearchInvoicesServer, TheStudentsViewIsRefusedOnceTheRightIsWithdrawn)
     rows.entry.push_back(
         {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.",
               testing_support::failureText([&] { list.grid.viewStudentClicked(); }));
     EXPECT_EQ(opened, std::vector<std::string>());
 }

@@ -311,7 +311,8 @@ bool HomePage::mayViewStudents() { return home::entryRight("student", home::Righ
 void HomePage::openStudent(qv::Link*)
 {
     // "Go" and the picker are greyed without the right; a page drawn before it went still has them.
-    refuseUnlessAllowed(home::entryRight("student", home::Rights::View), "View", "Student");
+    fabrication::refuseDeniedLink(entryLinkRights("student"), fabrication::GridLinkRights::View,
+                                  com::String("View {Student}"));
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();

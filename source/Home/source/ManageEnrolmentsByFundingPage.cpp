@@ -268,7 +268,7 @@ constexpr Column Columns[] = {
 
 ManageEnrolmentsByFundingPage::EnrolmentGrid::EnrolmentGrid(ManageEnrolmentsByFundingPage& page, Enrolments& query)
     : ListGrid(page, com::String("{Enrolment}"), query, byfunding::Columns,
-               gridLinkRights(entryRights(schema::item::Entry_enrolment)), 1, 0),
+               entryLinkRights(schema::item::Entry_enrolment), 1, 0),
       _page(page)
 {
     setShowRecordCount(true);

@@ -206,7 +206,7 @@ TEST_F(HomePages, ALinkDrawnLiveAsksItsRightAgainWhenFollowed)
     const std::pair<const char*, std::string> cases[] = {
         {"Add {a Enrolment}", "Add an Enrolment\nYour Roles do not give the right to add Enrolments."},
         {"Certificate Register", "Certificate Register\nYour Roles do not give the right to view Certificate events."},
-        {"Go", "View Student"},
+        {"Go", "View Student\nYour Roles do not give the right to view Students."},
     };
     std::vector<com::Retained<qv::Link>> drawn;
     for (const auto& [caption, refusal] : cases) {

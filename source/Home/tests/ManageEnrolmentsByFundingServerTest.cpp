@@ -522,7 +522,7 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
     hometest::deny(*application, {{"Entry", "enrolment", "a"}, {"Entry", "student", "v"}});
     qv::Link* viewStudent = shelltest::findLink(gridMenu, "View Student");
     ASSERT_NE(nullptr, viewStudent);
-    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.",
               testing_support::failureText([&] { viewStudent->click(); }));
     PageFactories::remove("ViewEnrolmentPage");
     PageFactories::remove("ViewStudentPage");

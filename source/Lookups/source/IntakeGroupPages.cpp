@@ -176,7 +176,7 @@ std::int32_t ViewIntakeGroupPage::CourseGrid::rowIdentity()
 
 const fabrication::GridLinkRights& ViewIntakeGroupPage::CourseGrid::linkRights()
 {
-    _rights = gridLinkRights(entryPermission(schema::item::Entry_course));
+    _rights = entryLinkRights(schema::item::Entry_course);
     return _rights;
 }
 

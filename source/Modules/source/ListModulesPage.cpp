@@ -77,6 +77,7 @@ void ListModulesPage::Grid::viewRecord(var::Identity* identity)
 
 void ListModulesPage::Grid::importUnits()
 {
+    refuseDenied(fabrication::GridLinkRights::Add, "Import Units of Competency");
     com::Retained<adt::Set<unsigned int>> imported;
     imported.adopt(new adt::Set<unsigned int>);
     qv::Process* process = modules::importProcess("ImportUnitsPage", "Import Units of Competency", imported);
@@ -86,6 +87,7 @@ void ListModulesPage::Grid::importUnits()
 
 void ListModulesPage::Grid::importAccreditedModule()
 {
+    refuseDenied(fabrication::GridLinkRights::Add, "Import Accredited Module");
     com::Retained<var::Identity> imported = var::Identity::create(0);
     qv::Process* process = modules::importProcess("ImportAccreditedModulePage", "Import Accredited Module", imported);
     process->setCompletion(qv::Page::Completion(this, &Grid::accreditedModuleImported), imported);

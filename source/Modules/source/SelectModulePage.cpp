@@ -99,6 +99,7 @@ void SelectModulePage::ModuleGrid::selectRecords(adt::Set<unsigned int>* identit
 
 void SelectModulePage::ModuleGrid::importUnits()
 {
+    refuseDenied(fabrication::GridLinkRights::Add, "Import Units of Competency");
     com::Retained<adt::Set<unsigned int>> imported;
     imported.adopt(new adt::Set<unsigned int>);
     qv::Process* process = modules::importProcess("ImportUnitsPage", "Import Units of Competency", imported);
@@ -108,6 +109,7 @@ void SelectModulePage::ModuleGrid::importUnits()
 
 void SelectModulePage::ModuleGrid::importAccreditedModule()
 {
+    refuseDenied(fabrication::GridLinkRights::Add, "Import Accredited Module");
     com::Retained<var::Identity> imported = var::Identity::create(0);
     qv::Process* process = modules::importProcess("ImportAccreditedModulePage", "Import Accredited Module", imported);
     process->setCompletion(qv::Page::Completion(this, &ModuleGrid::accreditedModuleImported), imported);

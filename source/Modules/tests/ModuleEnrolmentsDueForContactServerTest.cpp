@@ -223,7 +223,7 @@ TEST_P(DueForContactServer, TheGridLinks)
     rows.entry.push_back(
         {CHOICE(Entry, student), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
-    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
+    EXPECT_EQ("Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.",
               testing_support::failureText([&] { shelltest::findLink(menu, "View Student")->click(); }));
     application->permissions().resolve({1}, PermissionTables::schemaItems(), {});
     EXPECT_EQ(pages.opened.size(), 2u);

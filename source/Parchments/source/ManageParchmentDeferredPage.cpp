@@ -92,7 +92,7 @@ ManageParchmentDeferredPage::Deferred::~Deferred() = default;
 // The item reads "Deferral": "View Deferral".
 ManageParchmentDeferredPage::Grid::Grid(ManageParchmentDeferredPage& page, Deferred& query)
     : ListGrid(page, com::String("Deferral"), query, parchmentdeferred::Columns,
-               gridLinkRights(eventTypeRights(CHOICE(EventType, awardDeferred))), 1, 0)
+               eventLinkRights(CHOICE(EventType, awardDeferred)), 1, 0)
 {
     setShowRecordCount(true);
 }
@@ -122,7 +122,7 @@ void ManageParchmentDeferredPage::Grid::writeLinks(fabrication::MenuWriter& writ
 
 void ManageParchmentDeferredPage::Grid::viewEnrolment(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "{Enrolment}");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;

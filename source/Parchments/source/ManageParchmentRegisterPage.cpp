@@ -88,7 +88,7 @@ void ManageParchmentRegisterPage0::Grid0<Q>::writeLinks(fabrication::MenuWriter&
 template <class Q>
 void ManageParchmentRegisterPage0::Grid0<Q>::viewEnrolment(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "{Enrolment}");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     this->startByName("ViewEnrolmentPage", this->selectedEnrolment());
 }
 

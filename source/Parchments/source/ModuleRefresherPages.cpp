@@ -472,7 +472,7 @@ ViewModuleRefresherPage::IncludedGrid::IncludedGrid(ViewModuleRefresherPage& pag
 
 const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRights()
 {
-    _rights = gridLinkRights(moduleRefresherFamily().rights());
+    _rights = moduleRefresherFamily().linkRights();
     _rights.add = 1;
     _rights.edit = 1;
     _rights.remove = 1;

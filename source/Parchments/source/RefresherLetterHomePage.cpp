@@ -160,7 +160,7 @@ RefresherLetterHomePage::Suggestions::Suggestions()
 RefresherLetterHomePage::Suggestions::~Suggestions() = default;
 
 RefresherLetterHomePage::LetterGrid::LetterGrid(RefresherLetterHomePage& page, Suggestions& query)
-    : ListGrid(page, com::String("{RefresherLetter}"), query, LetterColumns, gridLinkRights(letterRights()), 1, 0),
+    : ListGrid(page, com::String("{RefresherLetter}"), query, LetterColumns, eventLinkRights(letterType()), 1, 0),
       _page(page)
 {
     onlyPrimary.setTicked(true);
@@ -196,7 +196,7 @@ bool RefresherLetterHomePage::LetterGrid::rowObject(com::Object*& out)
 
 void RefresherLetterHomePage::LetterGrid::viewEnrolmentClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "{Enrolment}");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* selected = nullptr;
     if (!selectedObject(selected))
         return;

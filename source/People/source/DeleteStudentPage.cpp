@@ -42,11 +42,7 @@ DeleteStudentPage::EnrolmentGrid::EnrolmentGrid(DeleteStudentPage& page)
 
 const fabrication::GridLinkRights& DeleteStudentPage::EnrolmentGrid::linkRights()
 {
-    const PermissionEntry& rights = entryPermission(schema::item::Entry_enrolment);
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    _rights = entryLinkRights(schema::item::Entry_enrolment);
     return _rights;
 }
 

@@ -197,11 +197,7 @@ ManagePeoplePage::PersonGrid::PersonGrid(ManagePeoplePage& page)
 
 const fabrication::GridLinkRights& ManagePeoplePage::PersonGrid::linkRights()
 {
-    const PermissionEntry& rights = rightsOn(schema::item::Entry_user);
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    _rights = entryLinkRights(schema::item::Entry_user);
     return _rights;
 }
 

@@ -117,7 +117,8 @@ constexpr Column Columns[] = {
 }  // namespace searchplacements
 
 SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, PlacementQuery& query)
-    : ListGrid(page, com::String("{Placement}"), query, searchplacements::Columns, fabrication::GridLinkRights(), 1, 0)
+    : ListGrid(page, com::String("{Placement}"), query, searchplacements::Columns,
+               entryLinkRights(schema::item::Entry_enrolment), 1, 0)
 {
     setShowRecordCount(true);
 }
@@ -138,12 +139,10 @@ bool SearchPlacementsPage::PlacementGrid::rowObject(com::Object*& out)
 }
 
 void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                     const fabrication::GridLinkRights&, bool focused,
+                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                      int selectionState)
 {
     // The rows are the enrolments' placements: the enrolment's rights decide, as they are now.
-    fabrication::GridLinkRights rights;
-    rights = entryLinkRights(schema::item::Entry_enrolment);
     writeViewLink(writer, rights.view != 0, focused, selectionState, true);
     writer.writeLink(rights.view != 0, true, true, com::String("View {Enrolment}"));
     writer.linkAction().bind(this, &PlacementGrid::viewEnrolment);
@@ -153,7 +152,7 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
 
 void SearchPlacementsPage::PlacementGrid::viewEnrolment(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_enrolment).view, "View", "Enrolment");
+    refuseDenied(fabrication::GridLinkRights::View, "View {Enrolment}");
     com::Object* object = nullptr;
     if (selectionState() != 1 || !selectedObject(object))
         return;

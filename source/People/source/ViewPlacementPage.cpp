@@ -74,11 +74,7 @@ const fabrication::GridLinkRights& ViewPlacementPage::EventGrid::linkRights()
     com::Object* object = nullptr;
     auto* type =
         selectionState() == 1 && selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    const PermissionEntry& rights = eventRights(type);
-    _selected.add = rights.add;
-    _selected.remove = rights.drop;
-    _selected.edit = rights.edit;
-    _selected.view = rights.view;
+    _selected = eventLinkRights(type);
     return _selected;
 }
 

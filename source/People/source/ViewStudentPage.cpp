@@ -114,11 +114,7 @@ ViewStudentPage::RowGrid::RowGrid(ViewStudentPage& page, const char* itemName, f
 
 const fabrication::GridLinkRights& ViewStudentPage::RowGrid::linkRights()
 {
-    const PermissionEntry& allowed = rightsOn(*_pages.entry);
-    _rights.add = allowed.add;
-    _rights.remove = allowed.drop;
-    _rights.edit = allowed.edit;
-    _rights.view = allowed.view;
+    _rights = entryLinkRights(*_pages.entry);
     return _rights;
 }
 

@@ -222,6 +222,8 @@ ViewPreEnrolmentPage::OutstandingTaskGrid::OutstandingTaskGrid(ViewPreEnrolmentP
 const fabrication::GridLinkRights& ViewPreEnrolmentPage::OutstandingTaskGrid::linkRights()
 {
     _rights = entryLinkRights(CHOICE(Entry, preEnrolment));
+    // The pre-task's view: the template the row stands for.
+    _rights.take(fabrication::GridLinkRights::View, entryLinkRights(CHOICE(Entry, preTask)));
     return _rights;
 }
 
@@ -234,8 +236,7 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::writeLinks(fabrication::MenuWrit
         writer.linkAction().bind(this, &OutstandingTaskGrid::completeTaskClicked);
         writer.setLinkEnabled(focused);
     }
-    // The pre-task's view: the template the row stands for.
-    writeViewLink(writer, entryPermission(CHOICE(Entry, preTask)).view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
 }
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTaskClicked(qv::Link*)

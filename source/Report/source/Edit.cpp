@@ -168,7 +168,9 @@ ViewReportPage::VersionGrid::VersionGrid(ViewReportPage& page)
 
 const fabrication::GridLinkRights& ViewReportPage::VersionGrid::linkRights()
 {
-    _rights.setAll(reportRights().edit != 0 ? 1 : 0);
+    // Every link follows the right to edit reports; a refusal names it.
+    _rights = entryLinkRights(schema::item::Entry_report);
+    _rights.setAll(_rights.edit != 0 ? 1 : 0);
     return _rights;
 }
 

@@ -53,11 +53,7 @@ ReportListPage::ReportGridBase::ReportGridBase(fabrication::EntryContainer& page
 
 const fabrication::GridLinkRights& ReportListPage::ReportGridBase::linkRights()
 {
-    const PermissionEntry& rights = reportRights();
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    _rights = entryLinkRights(schema::item::Entry_report);
     return _rights;
 }
 

@@ -15,7 +15,7 @@ void writeStudentLink(fabrication::MenuWriter& writer)
 
 var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
     com::Object* object = nullptr;
     if (grid.selectionState() != 1 || !grid.selectedObject(object))
         return nullptr;
@@ -25,7 +25,7 @@ var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
 
 void openStudent(fabrication::EntryStart& start, std::int32_t student)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
     if (student == 0)
         return;
     PageArguments arguments;

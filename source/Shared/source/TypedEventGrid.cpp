@@ -48,7 +48,7 @@ const fabrication::GridLinkRights& TypedEventGrid::linkRights()
 {
     com::Object* object = nullptr;
     auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
-    _rights = gridLinkRights(eventTypeRights(type));
+    _rights = eventLinkRights(type);
     return _rights;
 }
 

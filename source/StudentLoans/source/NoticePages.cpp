@@ -178,6 +178,7 @@ std::int32_t NoticeGrid<Q>::selectedEnrolment() const
 template <class Q>
 void NoticeGrid<Q>::viewEnrolmentClicked(qv::Link*)
 {
+    this->refuseDenied(fabrication::GridLinkRights::View, "View {Enrolment}");
     const std::int32_t enrolment = selectedEnrolment();
     if (enrolment == 0 || !PageFactories::has("ViewEnrolmentPage"))
         return;
@@ -190,8 +191,9 @@ template <class Q>
 void NoticeGrid<Q>::addClicked(qv::Link*)
 {
     // Enter and a double click come here too, round the greyed link.
-    if (_addsType == nullptr || eventTypeRights(_addsType).add != 0)
+    if (_addsType == nullptr)
         return;
+    refuseEventLink(_addsType, fabrication::GridLinkRights::Add, _addText);
     if (const std::int32_t enrolment = selectedEnrolment(); enrolment != 0)
         addNotice(enrolment);
 }

@@ -108,8 +108,8 @@ void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::writeLinks(fabric
 void UnitOfStudyEnrolmentsDueForAssessmentPage::EnrolmentGrid::addAssessment(qv::Link*)
 {
     // Enter and a double click come here too, round the greyed link.
-    if (dueunits::markRights().add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, vetFeeHelpMark), fabrication::GridLinkRights::Add,
+                    "Add {a EventType.vetFeeHelpMark}");
     com::Object* object = nullptr;
     if (!selectedObject(object))
         return;

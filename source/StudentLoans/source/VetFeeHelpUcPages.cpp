@@ -74,8 +74,8 @@ ManageVetFeeHelpUcsPage::Grid::Rows::Rows()
 ManageVetFeeHelpUcsPage::Grid::Rows::~Rows() = default;
 
 ManageVetFeeHelpUcsPage::Grid::Grid(ManageVetFeeHelpUcsPage& page)
-    : FamilyActions(vetFeeHelpUcFamily(), page, com::String("{VetFeeHelpUc-}"), rows,
-                    gridLinkRights(vetFeeHelpUcFamily().rights()), 1, 0)
+    : FamilyActions(vetFeeHelpUcFamily(), page, com::String("{VetFeeHelpUc-}"), rows, vetFeeHelpUcFamily().linkRights(),
+                    1, 0)
 {
     addColumn(rows.date);
 }

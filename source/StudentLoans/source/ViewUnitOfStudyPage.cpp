@@ -63,7 +63,7 @@ namespace {
 
 // The rights on a unit's links to modules, which are a part of the unit: every one denied without
 // the view right on units, View alone without both add and edit.
-const fabrication::GridLinkRights& moduleLinkRights() { return entryGridRights(unitOfStudyFamily().rights()); }
+fabrication::GridLinkRights moduleLinkRights() { return entryGridRights(schema::item::Entry_unitOfStudy); }
 
 void writeUnitViewAndSort(fabrication::SimpleGridEntry& grid, fabrication::MenuWriter& writer,
                           const fabrication::GridLinkRights& rights, bool focused, int selectionState)

@@ -12,6 +12,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Events/EditEventPage.h"
+#include "FailureText.h"
 #include "HepcatServerFixture.h"
 #include "PageTextSupport.h"
 #include "StudentLoans/ExportHepcatCanPage.h"
@@ -172,15 +173,17 @@ TEST_P(NoticePagesServer, TheAssistanceNoticesDueAreThoseOfPastCensusDatesWithou
     pump();
     expectEditorFor(other, page);
 
-    // Without the right to add one, the link is greyed and neither way does anything.
+    // Without the right to add one, the link is greyed and either way is refused, naming the right.
     denyAdding(CHOICE(EventType, vetFeeHelpCan));
     page.refresh();
     pump();
     ASSERT_TRUE(page.grid.focusGrid());
     pump();
     EXPECT_TRUE(menuHas("Add Commonwealth Assistance Notice")) << ::testing::PrintToString(menuLines());
-    page.grid.openRecord(nullptr);
-    page.grid.addClicked();
+    const std::string refused = "Access Denied\n - Access denied to: Add Commonwealth Assistance Notice\nYour Roles "
+                                "do not give the right to add Commonwealth Assistance Notice events.";
+    EXPECT_EQ(refused, testing_support::failureText([&] { page.grid.openRecord(nullptr); }));
+    EXPECT_EQ(refused, testing_support::failureText([&] { page.grid.addClicked(); }));
     pump();
     EXPECT_EQ(&page, fore());
 }
@@ -225,7 +228,7 @@ TEST_P(NoticePagesServer, TheInvoiceNoticesDueAreTheUnitsOfNearCensusDates)
     ASSERT_TRUE(page.grid.focusGrid());
     pump();
     EXPECT_TRUE(menuHas("Add Invoice Notice")) << ::testing::PrintToString(menuLines());
-    page.grid.openRecord(nullptr);
+    EXPECT_THROW(page.grid.openRecord(nullptr), e::AccessDenied);
     pump();
     EXPECT_EQ(&page, fore());
 }

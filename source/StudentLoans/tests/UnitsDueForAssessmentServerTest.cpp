@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Events/EditEventPage.h"
+#include "FailureText.h"
 #include "SpreadsheetTestSupport.h"
 #include "StudentLoans/UnitOfStudyEnrolmentsDueForAssessmentPage.h"
 #include "UnitOfStudyPagesFixture.h"
@@ -156,8 +157,10 @@ TEST_P(UnitsDueForAssessmentServer, TheAssessmentNeedsItsRight)
     ASSERT_TRUE(denied.grid.focusGrid());
     pump();
     EXPECT_EQ("greyed", linkState("Add a Unit Of Study Assessment")) << ::testing::PrintToString(menuLines());
-    denied.grid.openRecord(var::Identity::create(enrolment));
-    denied.grid.addAssessment();
+    EXPECT_THROW(denied.grid.openRecord(var::Identity::create(enrolment)), e::AccessDenied);
+    EXPECT_EQ("Access Denied\n - Access denied to: Add a Unit Of Study Assessment\nYour Roles do not give the right to "
+              "add Unit Of Study Assessment events.",
+              testing_support::failureText([&] { denied.grid.addAssessment(); }));
     pump();
     EXPECT_EQ(&denied, fore());
 }

@@ -32,7 +32,7 @@ VSROutstandingPage::OutstandingGrid::OutstandingQuery::OutstandingQuery()
 VSROutstandingPage::OutstandingGrid::OutstandingQuery::~OutstandingQuery() = default;
 
 VSROutstandingPage::OutstandingGrid::OutstandingGrid(VSROutstandingPage& page)
-    : SimpleGridEntry(page, com::String("{Student}"), query, fabrication::GridLinkRights::viewOnly, 1, 0)
+    : SimpleGridEntry(page, com::String("{Student}"), query, vsrStudentGridRights(), 1, 0)
 {
     addCustomColumn(firstSubmission);
     addColumn(query.identifier);
@@ -49,10 +49,10 @@ void VSROutstandingPage::OutstandingGrid::viewRecord(var::Identity* identity)
 }
 
 void VSROutstandingPage::OutstandingGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                     const fabrication::GridLinkRights&, bool focused,
+                                                     const fabrication::GridLinkRights& rights, bool focused,
                                                      int selectionState)
 {
-    writeViewLink(writer, vsrStudentRights().view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeSortMenu(writer);
     writer.tick(com::String("Show Over-age {Student|s}?"), overAge);
     writer.tickAction().bind(this, &OutstandingGrid::overAgeChanged);
@@ -112,7 +112,7 @@ VSRNotificationPage::NotificationGrid::NotificationQuery::NotificationQuery()
 VSRNotificationPage::NotificationGrid::NotificationQuery::~NotificationQuery() = default;
 
 VSRNotificationPage::NotificationGrid::NotificationGrid(VSRNotificationPage& page)
-    : SimpleGridEntry(page, com::String("{Student}"), query, fabrication::GridLinkRights::viewOnly, 1, 0), _page(page)
+    : SimpleGridEntry(page, com::String("{Student}"), query, vsrStudentGridRights(), 1, 0), _page(page)
 {
     addColumn(query.allocated);
     addColumn(query.student.identifier);
@@ -142,13 +142,13 @@ bool VSRNotificationPage::NotificationGrid::rowObject(com::Object*& out)
 }
 
 void VSRNotificationPage::NotificationGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                       const fabrication::GridLinkRights&, bool focused,
+                                                       const fabrication::GridLinkRights& rights, bool focused,
                                                        int selectionState)
 {
     writer.writeLink(_page.reportPermission() != 0, true, false, com::String("Print {Student}"));
     writer.linkAction().bind(this, &NotificationGrid::printClicked);
     writer.setLinkEnabled(selectionState == 1 && focused && _page.reportVersion != 0);
-    writeViewLink(writer, vsrStudentRights().view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     if (recent.itemCount() == 0) {
         recent.addItem(None, com::String("None"));
         recent.addItem(Today, com::String("Today"));

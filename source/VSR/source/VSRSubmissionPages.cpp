@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "People/StudentListPages.h"
 #include "VSR/VSRSubmissionThreads.h"
@@ -31,16 +32,6 @@ PermissionEntry vsrEntryRights(const char* entry)
     return application != nullptr ? application->entryRights(entry) : PermissionEntry::AllDenied;
 }
 
-fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
-{
-    fabrication::GridLinkRights links;
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-    return links;
-}
-
 // The month with its label, then the three times.
 void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& month, fabrication::TimeValue& started,
                      fabrication::TimeValue& collected, fabrication::TimeValue& uploaded)
@@ -57,6 +48,13 @@ void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& mont
 PermissionEntry vsrSubmissionRights() { return vsrEntryRights("vsrSubmission"); }
 
 PermissionEntry vsrStudentRights() { return vsrEntryRights("student"); }
+
+fabrication::GridLinkRights vsrStudentGridRights()
+{
+    fabrication::GridLinkRights rights = fabrication::GridLinkRights::viewOnly;
+    rights.take(fabrication::GridLinkRights::View, entryLinkRights("student"));
+    return rights;
+}
 
 void vsrViewStudent(fabrication::EntryStart& start, std::int32_t student)
 {
@@ -112,7 +110,7 @@ VSRSubmissionsPage::SubmissionGrid::~SubmissionGrid() = default;
 
 const fabrication::GridLinkRights& VSRSubmissionsPage::SubmissionGrid::linkRights()
 {
-    _rights = gridRights(vsrSubmissionRights());
+    _rights = entryLinkRights("vsrSubmission");
     return _rights;
 }
 
@@ -170,7 +168,7 @@ void VSRSubmissionsPage::writeBody(fabrication::SectWriter& writer) { writer.wri
 // ---- VSRSubmissionPage --------------------------------------------------------------------------
 
 VSRSubmissionPage::StudentGrid::StudentGrid(VSRSubmissionPage& page, bool checking)
-    : SimpleGridEntry(page, com::String("{Student}"), query, fabrication::GridLinkRights::viewOnly, 1, 0), _page(page),
+    : SimpleGridEntry(page, com::String("{Student}"), query, vsrStudentGridRights(), 1, 0), _page(page),
       _checking(checking)
 {
     addColumn(query.student.identifier);
@@ -199,10 +197,11 @@ void VSRSubmissionPage::StudentGrid::viewRecord(var::Identity* identity)
     vsrViewStudent(*this, identity != nullptr ? identity->identity() : 0);
 }
 
-void VSRSubmissionPage::StudentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&,
-                                                bool focused, int selectionState)
+void VSRSubmissionPage::StudentGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                const fabrication::GridLinkRights& rights, bool focused,
+                                                int selectionState)
 {
-    writeViewLink(writer, vsrStudentRights().view != 0, focused, selectionState, false);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeSortMenu(writer);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "ViewPage/ReportContext.h"
 #include "containers/comAtom.h"
@@ -239,6 +240,8 @@ void ViewPage::archivedTicked(qv::Tick*)
 
 void ViewPage::userClicked(qv::Link* sender)
 {
+    // Greyed for whoever may not view users; a link written live stays live after the right went.
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     PageArguments arguments;
     arguments.number = fabrication::linkNumber(sender);
     if (arguments.number != 0)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/comString.h"
+#include "entries/GridLinkRights.h"
 #include "shell/FrameworkApplication.h"
 
 namespace json {
@@ -43,6 +44,12 @@ public:
     virtual void storePageSettings(const com::String& pageKey, json::JsonObject* settings);
     virtual bool sessionEnded();
     virtual void writeSessionTerminated(SectWriter& writer);
+    // A grid's flags read again from where each was read (GridLinkRights::origins), the signed-in
+    // user's rights as they are now; the base leaves the flags as they are.
+    virtual void readGridRights(GridLinkRights& rights);
+    // The line saying which right of the link's origin the user's roles do not give, where the
+    // rights disable the link; empty (the base) where it cannot be said.
+    virtual com::String gridRightDenied(const GridLinkRights& rights, GridLinkRights::Link link);
 
     // The key a page's settings are stored under, from its class name as GCC's run-time type
     // information spells it: a leading "*" dropped; "8EditPage" gives "EditPage" (the length must

@@ -3,8 +3,9 @@
 // folders of a course with their modules. Cells of item rows are indented in the columns that also
 // show a folder value. The grid offers add, view, edit, delete and select links for items and for
 // folders, a "Sort by" menu for each level kept in the page's settings ("sortFolderBy",
-// "sortItemBy"), and hands records back from started pages as a simple grid does. It has no paging,
-// row limit, archived tick or footer.
+// "sortItemBy"), and hands records back from started pages as a simple grid does; its links and the
+// open of a row ask the rights again at the click, as a simple grid's do. It has no paging, row
+// limit, archived tick or footer.
 //
 // Neither Query is owned. The subclass builds the item Query so that it selects the items of the
 // folder Query's current row: the grid runs it afresh after each folder row, so a grid of n
@@ -132,8 +133,11 @@ public:
     virtual void deleteFolders(adt::Set<unsigned int>* identities) {}
     virtual void editItem(var::Identity* identity) {}
     virtual void editFolder(var::Identity* identity) {}
-    virtual void openItem(var::Identity* identity) { viewItem(identity); }
-    virtual void openFolder(var::Identity* identity) { viewFolder(identity); }
+    // Refused as the item's, or the folder's, View link is (refuseDenied), then viewItem or
+    // viewFolder: Enter or a double click on a row views it. A grid whose open does something
+    // else asks that action's right itself.
+    virtual void openItem(var::Identity* identity);
+    virtual void openFolder(var::Identity* identity);
     virtual void selectItem(var::Identity* identity);
     virtual void selectFolder(var::Identity* identity);
     virtual void selectItems(adt::Set<unsigned int>* identities) {}
@@ -162,6 +166,9 @@ public:
     // The title of that folder row, localized into the first column that shows folder values;
     // empty (the base) leaves the row without values.
     virtual com::String unfiledFolderTitle() { return com::String(); }
+    // The rights given to the constructor, as they are now (currentRights); they disable the
+    // links of both levels, and the actions ask them before they run.
+    virtual const GridLinkRights& linkRights();
 
     // A new empty set is the current folder set while addFoldersTo runs.
     void addFolders();
@@ -192,9 +199,16 @@ public:
     // brace becomes "|s}", while a plain name stays singular.
     static com::String deleteText(const com::String& name, bool several);
 
+    // e::AccessDenied in the link's caption (of the items' link, or of the folders') when
+    // linkRights(), asked now, disable it (refuseDeniedLink): the standard links of both levels and
+    // the open of a row ask it before their hooks run.
+    void refuseDenied(GridLinkRights::Link link, bool folders);
+    // The caption of a standard link of the items, or of the folders, as its writer writes it.
+    com::String levelCaption(GridLinkRights::Link link, bool folders) const;
+
 protected:
     void addItemClicked(qv::Link* link);
-    void addFolderClicked(qv::Link* link) { addFolder(); }
+    void addFolderClicked(qv::Link* link);
     void deleteItemClicked(qv::Link* link);
     void deleteFolderClicked(qv::Link* link);
     void editItemClicked(qv::Link* link);

@@ -10,6 +10,9 @@
 // a later page is counted before it is chosen. A paged Query that can bring the count with its page
 // (Query::selectPageCounted) is always counted so, in the one select.
 //
+// The Add, View, Edit and Delete links and the open of a row ask the grid's link rights again at
+// the click, as they are now (linkRights), and refuse in the link's name where those grey it.
+//
 // Pages started from the grid hand their record back: while an add (or a page start for a record)
 // runs, an identity or a set is current; the grid registers itself as the completion of the process
 // that the hook starts, with that object as answer, and selects what the page put into it when the
@@ -130,8 +133,9 @@ public:
     virtual void deleteRecord(var::Identity* identity) {}
     virtual void deleteRecords(adt::Set<unsigned int>* identities) {}
     virtual void editRecord(var::Identity* identity) {}
-    // viewRecord.
-    virtual void openRecord(var::Identity* identity) { viewRecord(identity); }
+    // Refused as the View link is (refuseDenied), then viewRecord: Enter or a double click on a
+    // row views it. A grid whose open does something else asks that action's right itself.
+    virtual void openRecord(var::Identity* identity);
     // Run by the "More..." row.
     virtual void customAction() {}
     // selectRecords with a one-element set.
@@ -148,7 +152,9 @@ public:
     virtual std::int32_t rowIdentity();
     virtual bool rowObject(com::Object*& out) { return false; }
     virtual void writeLinks(MenuWriter& writer, const GridLinkRights& rights, bool focused, int selectionState);
-    virtual const GridLinkRights& linkRights() { return _rights; }
+    // The rights given to the constructor, as they are now (currentRights). A grid whose links
+    // follow other rights answers those, since its actions ask this before they run.
+    virtual const GridLinkRights& linkRights();
     virtual void archivedChanged();
     virtual void sortChanged();
     virtual void didWriteRow() {}
@@ -199,10 +205,22 @@ public:
     void writeSortMenu(MenuWriter& writer);
     void writeStandardLinks(MenuWriter& writer, const GridLinkRights& rights, bool focused, int selectionState,
                             bool plain);
+    // The caption of a standard link as its writer writes it ("Add {a Agent}", "View {Agent}",
+    // "Edit {Agent}", "Delete {Agent|s}" for a selection of several).
+    com::String linkCaption(GridLinkRights::Link link) const;
+
+    // ---- Rights at the click -------------------------------------------------------------------
+    // e::AccessDenied in the link's caption when linkRights(), asked now, disable the link (see
+    // refuseDeniedLink): the Add, View, Edit and Delete links and the open of a row ask it before
+    // their hooks run, since a link written live stays live after the right went, and a double
+    // click or a key reach an action past a greyed link.
+    void refuseDenied(GridLinkRights::Link link);
+    // The same for a link of the grid's own greyed by one of those rights, in its caption.
+    void refuseDenied(GridLinkRights::Link link, const char* caption);
 
 protected:
-    // The link actions.
-    void addClicked(qv::Link* link) { add(); }
+    // The link actions: the standard ones refused first (refuseDenied).
+    void addClicked(qv::Link* link);
     void addOfKindClicked(qv::Link* link);
     void deleteClicked(qv::Link* link);
     void editClicked(qv::Link* link);

@@ -64,6 +64,22 @@ public:
         writer.writeText(com::String("Your session has ended."));
     }
     bool offersNewWindow() override { return newWindow; }
+    // Rights read from the user's: each link's flag is the test's, as the user's rights are now.
+    void readGridRights(fabrication::GridLinkRights& rights) override
+    {
+        for (auto link : {fabrication::GridLinkRights::Add, fabrication::GridLinkRights::Delete,
+                          fabrication::GridLinkRights::Edit, fabrication::GridLinkRights::View})
+            if (rights.origins[link].source != fabrication::GridLinkRights::Source::Fixed)
+                rights.flag(link) = denied[link];
+    }
+    com::String gridRightDenied(const fabrication::GridLinkRights& rights,
+                                fabrication::GridLinkRights::Link link) override
+    {
+        static const char* const words[] = {"add", "delete", "edit", "view"};
+        return rights.origins[link].source == fabrication::GridLinkRights::Source::Fixed
+            ? com::String()
+            : com::String::formatted("No right to %s.", words[link]);
+    }
 
     std::string connection;
     std::map<std::string, std::string> stored;
@@ -71,6 +87,8 @@ public:
     int failStores = 0;
     bool ended = false;
     bool newWindow = true;
+    // In the order of the links: add, delete, edit, view.
+    std::int32_t denied[4] = {};
 };
 
 // A text entry of the tests: an edit of the value's text; a required value left blank fails its

@@ -311,6 +311,13 @@ public:
     PermissionEntry entryRights(const char* name);
     PermissionEntry eventRights(const char* name);
     int featureRight(const char* name);
+    // A grid's flags read again from the rights they were read from, as they are now; and the
+    // line saying which of those rights a disabled link lacks: the link's own right where the
+    // roles deny it, else the first they deny of view, edit, add and delete (a grid whose rights
+    // are reduced as a whole greys its delete link without both add and edit).
+    void readGridRights(fabrication::GridLinkRights& rights) override;
+    com::String gridRightDenied(const fabrication::GridLinkRights& rights,
+                                fabrication::GridLinkRights::Link link) override;
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
     // The reporting body a search preselects: the organisation's only one; false when it has none

@@ -36,7 +36,8 @@ namespace audit {
 
 // The signed-in user's rights on an event type.
 const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType);
-// The rights of a list grid over that entry kind.
+// The rights of a list grid over that entry kind, read again as they are now where the grid keeps
+// them.
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry);
 fabrication::GridLinkRights gridRights(const PermissionEntry& rights);
 

@@ -176,8 +176,7 @@ HistoryPage::EnrolmentClaims::EnrolmentClaims()
 // ---- The grid -----------------------------------------------------------------------------------
 
 HistoryPage::AvetmissGrid::AvetmissGrid(ManageAvetmissPage& page)
-    : SimpleGridEntry(page, com::String(page.kind().itemName), page.history,
-                      gridLinkRights(Application::singleton()->entryRights("avetmiss")), 1, 0),
+    : SimpleGridEntry(page, com::String(page.kind().itemName), page.history, entryLinkRights("avetmiss"), 1, 0),
       _page(page)
 {
     for (Column column : page.kind().columns)
@@ -198,7 +197,7 @@ void HistoryPage::AvetmissGrid::openRecord(var::Identity* identity)
     if (_page.kind().drafts && draftSelected())
         continueExport(identity);
     else
-        viewRecord(identity);
+        SimpleGridEntry::openRecord(identity);
 }
 
 void HistoryPage::AvetmissGrid::viewRecord(var::Identity* identity)
@@ -248,6 +247,8 @@ void HistoryPage::AvetmissGrid::continueClicked(qv::Link*)
 
 void HistoryPage::AvetmissGrid::continueExport(var::Identity* avetmiss)
 {
+    // "Continue", Enter and a double click on a draft: the right that greys the link, asked now.
+    refuseDenied(fabrication::GridLinkRights::Edit, "Continue {Avetmiss}");
     if (avetmiss == nullptr || avetmiss->identity() == 0 || _page.kind().continueDraft == nullptr)
         return;
     startProcess(_page.kind().continueDraft(avetmiss));

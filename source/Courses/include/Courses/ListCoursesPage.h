@@ -98,11 +98,32 @@ public:
         ListCoursesPage& _page;
 
     private:
-        void basedOnClicked(qv::Link*) { addBasedOn(); }
-        void singleModuleClicked(qv::Link*) { addFromSingleModule(); }
-        void qualificationClicked(qv::Link*) { importCourse("ImportQualificationPage"); }
-        void skillSetClicked(qv::Link*) { importCourse("ImportSkillSetPage"); }
-        void accreditedClicked(qv::Link*) { importCourse("ImportAccreditedCoursePage"); }
+        // Each asks the add right that greys its link, at the click.
+        void basedOnClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Add {Course} {Course.basedOn}...");
+            addBasedOn();
+        }
+        void singleModuleClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Add {Course} from single {Module}");
+            addFromSingleModule();
+        }
+        void qualificationClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Import Qualification");
+            importCourse("ImportQualificationPage");
+        }
+        void skillSetClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Import Skill Set");
+            importCourse("ImportSkillSetPage");
+        }
+        void accreditedClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Import Accredited Course");
+            importCourse("ImportAccreditedCoursePage");
+        }
         void moduleChosen(qv::Page* page, com::Object* answer, bool& accepted);
 
         fabrication::GridLinkRights _rights;

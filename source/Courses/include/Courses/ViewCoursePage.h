@@ -83,14 +83,14 @@ public:
         void deleteItem(var::Identity* identity) override;
         void deleteItems(adt::Set<unsigned int>* identities) override;
         void viewItem(var::Identity* identity) override;
-        void openItem(var::Identity* identity) override { viewItem(identity); }
         bool itemRowObject(com::Object*& out) override;
         // The folder editor adding into the course; the folder saved is selected on return.
         void addFolderRecord(var::Identity* identity) override;
         void editFolder(var::Identity* identity) override;
         void deleteFolder(var::Identity* identity) override;
 
-        // The one selected folder row one place up or down; a failure shows on an error page.
+        // The one selected folder row one place up or down, refused first without the right to edit
+        // courses (the links' right, asked at the click); a failure shows on an error page.
         void moveFolder(bool up);
         // The folders of the course, that of the whole selection disabled, under the link.
         void showMoveToMenu(qv::Link* link);
@@ -102,11 +102,12 @@ public:
         ItemQuery items;
 
     private:
-        void newFolderClicked(qv::Link*) { addFolder(); }
+        // Each asks the course's rights that grey its link, at the click.
+        void newFolderClicked(qv::Link*);
         void folderEditClicked(qv::Link*);
         void moveUpClicked(qv::Link*) { moveFolder(true); }
         void moveDownClicked(qv::Link*) { moveFolder(false); }
-        void moveToClicked(qv::Link* link) { showMoveToMenu(link); }
+        void moveToClicked(qv::Link* link);
         void folderDeleteClicked(qv::Link*);
         void modulesAdded(qv::Page* parent, com::Object* answer, bool& accepted);
         // The one selected folder row, 0 unless exactly one folder row is selected.
@@ -219,8 +220,16 @@ public:
         bool cloneFromCourseAvailable = false;
 
     private:
-        void cloneClicked(qv::Link*) { cloneSelected(); }
-        void cloneFromCourseClicked(qv::Link*) { chooseCourseToCloneFrom(); }
+        void cloneClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Clone {CourseTemplate-}");
+            cloneSelected();
+        }
+        void cloneFromCourseClicked(qv::Link*)
+        {
+            refuseDenied(fabrication::GridLinkRights::Add, "Clone {CourseTemplate-|s} from another {Course}");
+            chooseCourseToCloneFrom();
+        }
         void courseChosen(qv::Page*, com::Object* answer, bool&);
 
         ViewCoursePage& _page;

@@ -88,12 +88,12 @@ public:
         CustomColumn codeColumn;
 
     private:
-        // The page of the action ("View", "Edit", "Delete") for the selected row: its group's for
-        // a grouped intake, else the intake's own.
-        void startRowPage(const char* action, const char* intakePage, const char* groupPage, var::Identity* identity);
+        // The page of the action (View, Edit, Delete) for the selected row: its group's for a
+        // grouped intake, else the intake's own. Each action asks the intake rights again
+        // (refuseDenied), a group's too.
+        void startRowPage(fabrication::GridLinkRights::Link action, const char* intakePage, const char* groupPage,
+                          var::Identity* identity);
         void startAdd(const char* name);
-        // e::AccessDenied "<action> Intake" unless the user's intake rights allow it now.
-        void refuseUnlessAllowed(const char* action);
         // A group added from the picker: its intake of the picker's course is the choice, when it
         // holds one; otherwise the list shows what the group brought and nothing is chosen.
         void groupAdded(qv::Page* page, com::Object* answer, bool& accepted);

@@ -671,9 +671,13 @@ public:
         void viewRecord(var::Identity* identity) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
+        // The enrolment's rights, but adding a placement adds its commencement event: the add link
+        // follows the right to add those.
+        const fabrication::GridLinkRights& linkRights() override;
         void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
-        // A follow-up event of the one highlighted placement; nothing for none or several.
+        // A follow-up event of the one highlighted placement; nothing for none or several. Each
+        // asks the right to add its type of event, at the click.
         void addComment(qv::Link* = nullptr);
         void addCompletion(qv::Link* = nullptr);
         void addHours(qv::Link* = nullptr);
@@ -682,10 +686,11 @@ public:
         CustomColumn commencementColumn, completionColumn;
 
     private:
-        void addFor(framework::ModelOfChoiceItem* type);
+        void addFor(framework::ModelOfChoiceItem* type, const char* caption);
 
         ViewEnrolmentPage* _page;
         ViewEnrolmentCommon* _common;
+        fabrication::GridLinkRights _rights;
     };
 
     ViewEnrolment_placements(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);

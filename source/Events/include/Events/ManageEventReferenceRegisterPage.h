@@ -67,13 +67,12 @@ public:
     public:
         Grid(ManageEventReferenceRegisterPage& page, Register& query);
 
-        void openRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
         std::int32_t rowIdentity() override;
         bool rowObject(com::Object*& out) override;
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
-        // Opens the enrolment of the selected row.
+        // Opens the enrolment of the selected row, refused without the right to view enrolments.
         void viewEnrolmentClicked(qv::Link* link);
     };
 

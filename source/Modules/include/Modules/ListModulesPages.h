@@ -69,7 +69,7 @@ public:
         const fabrication::GridLinkRights& linkRights() override;
 
         // The import pages (by name) in a process of their own; the first module they bring back
-        // is selected.
+        // is selected. Each asks the add right that greys its link first.
         void importUnits();
         void importAccreditedModule();
         void unitsImported(qv::Page* parent, com::Object* answer, bool& accepted);
@@ -159,8 +159,17 @@ public:
     public:
         explicit ModuleGrid(ActiveModulesPage& page);
         // The record actions: "Unarchive {}" and "Archive {}".
-        void recordsAction(adt::Set<unsigned int>* identities) override { unarchiveRecords(identities); }
-        void otherRecordsAction(adt::Set<unsigned int>* identities) override { archiveRecords(identities); }
+        // Greyed by the edit right, asked again at the click.
+        void recordsAction(adt::Set<unsigned int>* identities) override
+        {
+            refuseDenied(fabrication::GridLinkRights::Edit, "Unarchive {Module|s}");
+            unarchiveRecords(identities);
+        }
+        void otherRecordsAction(adt::Set<unsigned int>* identities) override
+        {
+            refuseDenied(fabrication::GridLinkRights::Edit, "Archive {Module|s}");
+            archiveRecords(identities);
+        }
         void unarchiveRecords(adt::Set<unsigned int>* identities);
         void archiveRecords(adt::Set<unsigned int>* identities);
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,

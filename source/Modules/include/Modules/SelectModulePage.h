@@ -78,7 +78,7 @@ public:
         const fabrication::GridLinkRights& linkRights() override;
 
         // The import pages (other modules', by name) in a process of their own; what they bring
-        // back is the answer.
+        // back is the answer. Each asks the add right that greys its link first.
         void importUnits();
         void importAccreditedModule();
         void unitsImported(qv::Page* parent, com::Object* answer, bool& accepted);

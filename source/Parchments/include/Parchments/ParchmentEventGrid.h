@@ -17,14 +17,13 @@ class ParchmentEventGrid : public fabrication::ListGrid<Q> {
 public:
     ParchmentEventGrid(fabrication::EntryContainer& page, const Parchment& kind, Q& query,
                        typename fabrication::ListGrid<Q>::Columns columns)
-        : fabrication::ListGrid<Q>(page, itemName(kind), query, columns,
-                                   gridLinkRights(eventTypeRights(kind.EventType_parchment)), 1, 0),
+        : fabrication::ListGrid<Q>(page, itemName(kind), query, columns, eventLinkRights(kind.EventType_parchment), 1,
+                                   0),
           _kind(kind)
     {
         this->setShowRecordCount(true);
     }
 
-    void openRecord(var::Identity* identity) override { viewRecord(identity); }
     void viewRecord(var::Identity* identity) override
     {
         refuseRightless("View");

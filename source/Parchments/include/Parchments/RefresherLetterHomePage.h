@@ -143,7 +143,6 @@ public:
     public:
         LetterGrid(RefresherLetterHomePage& page, Suggestions& query);
 
-        void openRecord(var::Identity* identity) override { viewRecord(identity); }
         void viewRecord(var::Identity* identity) override;
         std::int32_t rowIdentity() override { return list().event.identity(); }
         bool rowObject(com::Object*& out) override;

@@ -61,6 +61,9 @@ public:
     virtual com::String caption(Caption which) const;
     // The signed-in user's rights on the table, as they are now.
     virtual const PermissionEntry& rights() const = 0;
+    // The same as a grid's link rights; those of a table's `Entry` item say so, and a refusal at a
+    // link names the right the roles do not give.
+    virtual fabrication::GridLinkRights linkRights() const { return gridLinkRights(rights()); }
 
     // The family's pages, each started through the starter in a process whose completion is the
     // starter's (a grid selects the identity that comes back). They check nothing.
@@ -99,6 +102,7 @@ public:
 
     const char* table() const override { return _described.table; }
     const PermissionEntry& rights() const override;
+    fabrication::GridLinkRights linkRights() const override { return entryLinkRights(*_described.entry); }
     void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override;
@@ -327,6 +331,6 @@ var::Identity* pickerHolder(const PageArguments& given);
 template <class Grid>
 const fabrication::GridLinkRights& FamilyActions<Grid>::linkRights()
 {
-    _rights = gridLinkRights(_family.rights());
+    _rights = _family.linkRights();
     return _rights;
 }

@@ -34,13 +34,15 @@ void writeStudentLink(fabrication::MenuWriter& writer, Grid& grid, void (Grid::*
 }
 
 // The student of the grid's one selected row, for the link's handler: e::AccessDenied ("View
-// Student") without the right to view students, which a greyed link does not keep from being
-// reached; null without one selected row or when the row has no student.
+// Student", with the right the roles do not give) without the right to view students, which a
+// greyed link does not keep from being reached; null without one selected row or when the row has
+// no student.
 var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid);
 
 // The student's view ("ViewStudentPage", by name) for the student's row in a new page process from
-// the starter: e::AccessDenied ("View Student") first without the right to view students, since a
-// link drawn while the user had it can still be clicked; nothing for no student (0).
+// the starter: e::AccessDenied ("View Student", with the right the roles do not give) first
+// without the right to view students, since a link drawn while the user had it can still be
+// clicked; nothing for no student (0).
 void openStudent(fabrication::EntryStart& start, std::int32_t student);
 
 }  // namespace shared
