@@ -82,7 +82,8 @@ void ViewEventDelegate::writeHeader(fabrication::FormWriter& form)
             com::String::formatted("Bulk %s", _type != nullptr ? framework::localize(_type->title()).text() : ""));
         form.writeLabelOf(query.bulkIntakeGroup);
         if (!query.bulkIntakeGroup.isNull())
-            _page->writeReferLink(form, query.bulkIntakeGroup, "ViewIntakeGroupPage", query.bulkIntakeGroup.identity());
+            _page->writeReferLink(form, query.bulkIntakeGroup, "ViewIntakeGroupPage", query.bulkIntakeGroup.identity(),
+                                  CHOICE(Entry, intake), "View {IntakeGroup}");
     } else {
         writeTitle(form);
     }
@@ -100,7 +101,8 @@ void ViewEventDelegate::writeTrainer(fabrication::FormWriter& form)
     TrainerRefer& trainer = _eventQuery->trainer;
     form.writeLabelOf(trainer);
     if (!trainer.isNull())
-        _page->writeReferLink(form, trainer, "ViewTrainerPage", trainer.identity());
+        _page->writeReferLink(form, trainer, "ViewTrainerPage", trainer.identity(), CHOICE(Entry, trainer),
+                              "View {Trainer}");
 }
 
 void ViewEventDelegate::writeCompletionType(fabrication::FormWriter& form)

@@ -1,6 +1,7 @@
 #include "Events/ViewEventPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Events/EventPrinting.h"
 #include "Events/ViewEventDelegate.h"
@@ -137,9 +138,14 @@ framework::ModelOfChoiceItem* eventTypeOf(const fabrication::ChoiceValue& value)
 // The page a link of the enrolment rows opens, with the identity of its row.
 class ReferredPage : public com::Object {
 public:
-    ReferredPage(const char* pageName, std::int32_t row) : name(pageName), identity(row) {}
+    ReferredPage(const char* pageName, std::int32_t row, framework::ModelOfChoiceItem* rights, const char* link)
+        : name(pageName), identity(row), entry(rights), caption(link)
+    {}
     const char* name;
     std::int32_t identity;
+    // The schema's item, which outlives the page.
+    framework::ModelOfChoiceItem* entry;
+    const char* caption;
 };
 
 }  // namespace viewevent
@@ -191,13 +197,13 @@ void ViewEventPage::dropDelegate(ViewEventDelegate* delegate)
 void ViewEventPage::chooseDelegate() { ViewEventDelegate::factoryFor(_type)(*this, _type); }
 
 void ViewEventPage::writeReferLink(fabrication::FormWriter& form, fabrication::ReferValue& value, const char* pageName,
-                                   std::int32_t row)
+                                   std::int32_t row, framework::ModelOfChoiceItem* entry, const char* caption)
 {
-    form.writeValueLink(false, value);
+    form.writeValueLink(entryPermission(entry).view != 0, value);
     qv::Link* link = nullptr;
     if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
         link->action().bind(this, &ViewEventPage::viewReferred);
-        link->setParameterObject(com::autorelease(new viewevent::ReferredPage(pageName, row)));
+        link->setParameterObject(com::autorelease(new viewevent::ReferredPage(pageName, row, entry, caption)));
     }
 }
 
@@ -216,13 +222,17 @@ void ViewEventPage::writeBody(fabrication::SectWriter& section)
 
     fabrication::FormWriter form(section, false);
     EnrolmentRefer& enrolment = _query.enrolment;
+    // The body the student reports to is a row of the training organisation's.
     form.writeLabelOf(enrolment.reportTo);
-    writeReferLink(form, enrolment.reportTo, "ViewReportToPage", enrolment.reportTo.identity());
+    writeReferLink(form, enrolment.reportTo, "ViewReportToPage", enrolment.reportTo.identity(),
+                   CHOICE(Entry, trainingOrganisation), "View {ReportTo}");
     form.writeLabelOf(enrolment.student);
     form.writeInlineValue(enrolment.student.identifier);
-    writeReferLink(form, enrolment.student.person, "ViewStudentPage", enrolment.student.identity());
+    writeReferLink(form, enrolment.student.person, "ViewStudentPage", enrolment.student.identity(),
+                   CHOICE(Entry, student), "View {Student}");
     form.writeLabelOf(enrolment.course);
-    writeReferLink(form, enrolment.course, "ViewCoursePage", enrolment.course.identity());
+    writeReferLink(form, enrolment.course, "ViewCoursePage", enrolment.course.identity(), CHOICE(Entry, course),
+                   "View {Course}");
     form.writeValueWithLabel(enrolment.enrolmentDate);
     // The delegate may drop itself while it writes; it lives until the pool drains.
     com::Retained<ViewEventDelegate> delegate = _delegate;
@@ -338,6 +348,10 @@ void ViewEventPage::viewSentEvent(qv::Link* link)
 void ViewEventPage::viewReferred(qv::Link* link)
 {
     auto* referred = link != nullptr ? dynamic_cast<viewevent::ReferredPage*>(link->parameterObject()) : nullptr;
-    if (referred != nullptr && referred->identity != 0)
+    if (referred == nullptr)
+        return;
+    // A link written live stays live after the right went.
+    refuseEntryLink(referred->entry, fabrication::GridLinkRights::View, referred->caption);
+    if (referred->identity != 0)
         startNamed(referred->name, referred->identity, false);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Events/EventsPages.h"
+#include "FailureText.h"
 #include "ViewEventTestSupport.h"
 #include "ViewPage/ReportContext.h"
 #include "odbc/odbcCommand.h"
@@ -206,6 +207,59 @@ TEST_P(ViewEventPageServer, TheLinksOpenTheirPagesByNameAndAContextLeavesThemOut
     com::Retained<fabrication::PageContext> context = fabrication::PageContext::create();
     view(own, context.get());
     EXPECT_EQ(nullptr, page->makeActionMenu());
+}
+
+// The enrolment's rows link to the body it reports to, its student and its course, each greyed
+// without the right to view its rows (the training organisation's for the body) and asking it
+// again at the click: a page drawn while the user had it is refused in the link's name, and opens
+// nothing.
+TEST_P(ViewEventPageServer, TheEnrolmentRowsLinksFollowTheRightToViewTheirRows)
+{
+    const int event = addEvent(CHOICE(EventType, attendance));
+    view(event);
+    const struct {
+        framework::ModelOfChoiceItem* entry;
+        const char* link;
+        const char* refusal;
+    } cases[] = {
+        {CHOICE(Entry, trainingOrganisation), "Queensland",
+         "View Report To\nYour Roles do not give the right to view RTOs."},
+        {CHOICE(Entry, student), "Citizen, Jane", "View Student\nYour Roles do not give the right to view Students."},
+        {CHOICE(Entry, course), "BSB30120 Certificate III in Business",
+         "View Course\nYour Roles do not give the right to view Courses."},
+    };
+    auto deny = [&](framework::ModelOfChoiceItem* entry) {
+        PermissionTables::Rows rows;
+        if (entry != nullptr)
+            rows.entry.push_back({entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.link);
+        view(event);
+        com::Retained<qv::Link> drawn = findLink(each.link);
+        ASSERT_NE(nullptr, drawn.get()) << ::testing::PrintToString(body());
+        deny(each.entry);
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
+                  testing_support::failureText([&] { drawn->click(); }));
+        pump();
+        EXPECT_TRUE(caught.empty());
+        EXPECT_EQ(page.get(), fore());
+        page->refresh();
+        pump();
+        EXPECT_EQ(nullptr, findLink(each.link)) << ::testing::PrintToString(body());
+        const std::string first = body().at(0);
+        EXPECT_NE(std::string::npos, first.find(each.link)) << first;
+        deny(nullptr);
+    }
+    for (const auto& each : cases) {
+        view(event);
+        click(each.link);
+    }
+    std::vector<std::string> opened;
+    for (const Caught& each : caught)
+        opened.push_back(each.name + " " + std::to_string(each.number));
+    EXPECT_EQ((std::vector<std::string>{"ViewReportToPage 1", "ViewStudentPage 1", "ViewCoursePage 1"}), opened);
 }
 
 // The page registered under its name opens the event given, with the opener's context.

@@ -269,11 +269,13 @@ public:
     void sendEvent(qv::Link* link);
     // The view page of the event whose identity the link carries.
     void viewSentEvent(qv::Link* link);
-    // The view page of a row of the enrolment: the link carries the page's name and identity.
+    // The view page of a row of the enrolment: the link carries the page's name and identity, and
+    // the entry whose view right it asks at the click (refused as a grid's link is).
     void viewReferred(qv::Link* link);
-    // The value written as a link that opens the named view page of its row.
+    // The value written as a link that opens the named view page of its row, greyed without the
+    // right to view the entry's rows; `caption` names the link in a refusal.
     void writeReferLink(fabrication::FormWriter& form, fabrication::ReferValue& value, const char* pageName,
-                        std::int32_t row);
+                        std::int32_t row, framework::ModelOfChoiceItem* entry, const char* caption);
 
     // ---- State, for the delegates ---------------------------------------------------------
     // Made the page's delegate; the one held before is released.
