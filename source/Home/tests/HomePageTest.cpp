@@ -356,10 +356,10 @@ TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
     ASSERT_NE(nullptr, page->studentPicker());
     EXPECT_FALSE(page->studentPicker()->fieldCanTakeFocus());
     // Driven past the greyed picker and "Go", the search is refused.
-    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
-              testing_support::failureText([&] { page->advanceFrom(page->studentPicker()); }));
-    EXPECT_EQ("Access Denied\n - Access denied to: View Student",
-              testing_support::failureText([&] { page->openStudent(); }));
+    const std::string refused =
+        "Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.";
+    EXPECT_EQ(refused, testing_support::failureText([&] { page->advanceFrom(page->studentPicker()); }));
+    EXPECT_EQ(refused, testing_support::failureText([&] { page->openStudent(); }));
     pump();
     EXPECT_EQ(0, opened);
     EXPECT_EQ("", childTitle(page));
