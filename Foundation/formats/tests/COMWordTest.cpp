@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "formats/COMException.h"
 #include "formats/COMWord.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 namespace com_word_test {
@@ -107,9 +107,9 @@ TEST(COMWordApplication, TheConvertedDocumentIsTheUsersAlone)
                             "pdf=\"$out/$(basename \"$1\" .rtf).pdf\"\n"
                             "printf '%%PDF-1.4' > \"$pdf\" && chmod 0644 \"$pdf\"\n");
     COMWordApplication::convertToPdf(converter.source.c_str(), converter.target().c_str());
-    struct stat info {};
-    ASSERT_EQ(0, ::stat(converter.target().c_str(), &info));
-    EXPECT_EQ(0600u, info.st_mode & 07777);
+    platform::Result<unsigned> mode = platform::filePermissions(converter.target());
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(0600u, *mode);
     std::ifstream converted(converter.target());
     EXPECT_EQ("%PDF-1.4", std::string(std::istreambuf_iterator<char>(converted), {}));
 }
