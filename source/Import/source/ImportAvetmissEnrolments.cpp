@@ -31,9 +31,8 @@
 namespace avetmissenrolments {
 namespace {
 
-// The kinds the import's end page counts.
-constexpr const char* Enrolments = "Enrolments";
-constexpr const char* ModuleEnrolments = "Module Enrolments";
+using importkind::Enrolments;
+using importkind::ModuleEnrolments;
 
 constexpr int SystemVictoria = 2;
 constexpr int SystemQueensland = 3;
@@ -277,7 +276,6 @@ uint32_t unstatedDeliveryMethod(odbc::Command* command, const char* name, const 
 // A failed save is the enrolment's own error; the import goes on with the next.
 void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const char* line, bool fromActivities)
 {
-    const int modules = static_cast<int>(enrolment.count());
     try {
         bool methodNamed = false;
         for (ImportEnrolment::ModuleEnrolments::Iterate each(&enrolment); ImportModuleEnrolment* module = each.next();)
@@ -291,13 +289,11 @@ void saveStaged(ImportAvetmissThread& thread, ImportEnrolment& enrolment, const 
                 ? unstatedDeliveryMethod(thread.command(), "Recognition or credit transfer", "90", "N")
                 : unstatedDeliveryMethod(thread.command(), "Not specified", "", "");
         enrolment.save(thread.command());
-        thread.count(Enrolments, true);
-        thread.count(ModuleEnrolments, true, modules);
+        thread.countEnrolment(enrolment, true);
     } catch (e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
-        thread.count(Enrolments, false);
-        thread.count(ModuleEnrolments, false, modules);
+        thread.countEnrolment(enrolment, false);
         ImportBaseThread::printEnrolmentContext(failure, enrolment, nullptr);
         failure.beginContext();
         failure.add("%s", line);

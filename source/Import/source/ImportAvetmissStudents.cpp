@@ -541,7 +541,7 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
             for (com::Contains<AvetmissCollection, AvetmissStudent>::Iterate each(_collection);
                  AvetmissStudent* client = each.next();) {
                 _students->addUnavailable(static_cast<unsigned int>(client->sequence));
-                count("Students", false);
+                count(importkind::Students, false);
             }
             throw;
         }
@@ -563,7 +563,7 @@ void ImportAvetmissThread::importStudents(com::Progress* progress)
             const AvetmissStudent& client = *postal->student();
             const bool knownNew = newClients.isNew(client.identifier());
             progress->nextItemNamed(client.identifier());
-            count("Students",
+            count(importkind::Students,
                   carryOn([&] { importStudent(client, *postal, knownNew); },
                           [&](com::Exception& failure) {
                               _students->addUnavailable(static_cast<unsigned int>(client.sequence));
@@ -688,11 +688,11 @@ void ImportAvetmissThread::importRaptStudents(com::Progress* progress)
             progress->nextItemNamed(line->identifier());
             try {
                 importRaptStudent(*line);
-                count("Students", true);
+                count(importkind::Students, true);
             } catch (e::ThreadTerminated&) {
                 throw;
             } catch (com::Exception& failure) {
-                count("Students", false);
+                count(importkind::Students, false);
                 failure.beginContext();
                 failure.add("Unable to import RAPT Student");
                 failure.add(" - Identifier: %s", line->identifier().text());

@@ -296,7 +296,7 @@ void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
 {
     // Counted once, imported or not: a failure here ends the run.
     bool imported = false;
-    const CountAtEnd counting{*this, "Training Organisation", imported};
+    const CountAtEnd counting{*this, importkind::TrainingOrganisation, imported};
     inStep("Unable to import Training Organisation", true, [&] {
         AvetmissOrganisation* organisation = _collection->list<AvetmissOrganisation>().first();
         if (organisation == nullptr)
@@ -588,7 +588,7 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     failure.add(" - Identifier: %s", location.identifier().text());
                     failure.add(" - Name: %s", location.name().text());
                 });
-            count("Delivery Locations", imported);
+            count(importkind::DeliveryLocations, imported);
         });
     });
 }
@@ -627,7 +627,7 @@ void ImportAvetmissThread::importRaptDeliveryLocations(com::Progress* progress)
                     failure.add(" - Suburb: %s", enrolment.locationSuburb.text());
                     failure.add(" - Postcode: %s", enrolment.locationPostcode.text());
                 });
-            count("Delivery Locations", imported);
+            count(importkind::DeliveryLocations, imported);
         });
     });
 }
@@ -760,7 +760,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     failure.add(" - Identifier: %s", subject.identifier().text());
                     failure.add(" - Name: %s", subject.name().text());
                 });
-            count("Modules", imported);
+            count(importkind::Modules, imported);
         });
     });
 }
@@ -799,7 +799,7 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     failure.add(" - Identifier: %s", enrolment.unitCode.text());
                     failure.add(" - Name: %s", enrolment.unitName.text());
                 });
-            count("Modules", imported);
+            count(importkind::Modules, imported);
         });
     });
 }
@@ -829,7 +829,7 @@ void ImportAvetmissThread::importCourses(com::Progress* progress)
                                               failure.add(" - Identifier: %s", program.identifier().text());
                                               failure.add(" - Name: %s", program.name().text());
                                           });
-            count("Courses", imported);
+            count(importkind::Courses, imported);
         });
     });
 }
