@@ -216,10 +216,9 @@ void ImportBaseThread::importRegisterSettings(const file::Path& path, com::Progr
         if (!existing)
             row.reset();
         whole(row.user).set(user);
-        // Kept as the settings page keeps it: sealed, never as the file's plain text.
-        if (pass.isEmpty())
-            whole(row.pass).set(pass);
-        else if (row.pass.set(VSRThread::sealPassword(pass)))
+        // Kept as the settings page keeps it: sealed, never as the file's plain text (an empty one
+        // stays empty).
+        if (row.pass.set(pass.isEmpty() ? pass : VSRThread::sealPassword(pass)))
             throw e::Failure(framework::localize(com::String("{VSRSettings.pass} is too long")));
         // Without a day in the file a row keeps its own, and a new one the usual 18th.
         if (hasDayDue)
