@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,18 @@ protected:
         ViewServerTest::TearDown();
     }
 
+    // `edit`, when given, changes the set's files in their folder before the run.
     com::Retained<ImportAvetmissThread> import(const char* json, const char* release, int system,
-                                               bool singleModuleEnrolments = false)
+                                               bool singleModuleEnrolments = false,
+                                               const std::function<void(const std::string&)>& edit = {})
     {
         streamtest::TemporaryFolder set;
         const std::string written = writeSet(json, release, system, set.native());
         EXPECT_EQ(written, "");
+        if (edit)
+            edit(set.native());
+        if (HasFatalFailure())
+            return {};
         errors.adopt(new adt::List<e::Trace>());
         tally = ImportTally::create();
         // Each run's commands go with its thread, before the next run makes its own.
@@ -90,6 +97,14 @@ protected:
                          {"code", std::string("'") + code + "'"},
                          {"codeNational", "'11'"},
                          {"reportToAvetmiss", "1"}}));
+    }
+    // Rows of the tables named, their references unchecked (events' rows may stay behind).
+    void deleteRowsOf(std::initializer_list<const char*> tables)
+    {
+        std::string sql = isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;";
+        for (const char* table : tables)
+            sql += std::string("delete from [") + table + "];";
+        other(sql);
     }
     // The funding types of a state made beforehand, for the next state's.
     void clearFunding() { other("delete from [FundingType] where [_identity] = 1000"); }
@@ -422,8 +437,7 @@ TEST_P(ImportAvetmissEnrolmentsServer, TwoCompletionsOfAProgramAreTwoEnrolments)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.release);
         // The release before's enrolments, their events' rows left behind.
-        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
-              "delete from [ModuleEnrolment]; delete from [Enrolment];");
+        deleteRowsOf({"ModuleEnrolment", "Enrolment"});
         import("avetmiss-two-completions.json", each.release, 9);
         EXPECT_EQ(rows(CompletedRows), twoCompletionsEnrolments(each.release));
         EXPECT_EQ(warningsOf(errors),
@@ -460,20 +474,18 @@ TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImport
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.release);
-        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
-              "delete from [ModuleEnrolment]; delete from [Enrolment];");
-        streamtest::TemporaryFolder set;
-        ASSERT_EQ(writeSet("avetmiss-two-completions.json", each.release, 9, set.native()), "");
-        const std::string activities = set.native() + "NAT00120.txt";
-        std::string bytes = testing_support::readFile(activities);
-        const size_t end = bytes.find("\r\n");
-        if (each.longer)
-            bytes.insert(end, " ");
-        else
-            bytes.erase(end - 1, 1);
-        testing_support::writeFile(activities, bytes);
-        errors.adopt(new adt::List<e::Trace>());
-        runImport(set.native(), each.release[0] == '8' ? 3 : 2, 9, errors);
+        deleteRowsOf({"ModuleEnrolment", "Enrolment"});
+        const auto edit = [&](const std::string& folder) {
+            const std::string activities = folder + "NAT00120.txt";
+            std::string bytes = testing_support::readFile(activities);
+            const size_t end = bytes.find("\r\n");
+            if (each.longer)
+                bytes.insert(end, " ");
+            else
+                bytes.erase(end - 1, 1);
+            testing_support::writeFile(activities, bytes);
+        };
+        import("avetmiss-two-completions.json", each.release, 9, false, edit);
         std::vector<Lines> lineWarnings;
         for (const Lines& lines : warningsOf(errors))
             if (lines.front().rfind("Warning: NAT00120.txt", 0) == 0)
@@ -634,20 +646,18 @@ TEST_P(ImportAvetmissEnrolmentsServer, AParchmentNumberIsItsAwardsNumberWholeOrI
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.number);
-        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
-              "delete from [Certificate]; delete from [Event]; delete from [ModuleEnrolment]; delete from "
-              "[Enrolment];");
-        streamtest::TemporaryFolder set;
-        ASSERT_EQ(writeSet("avetmiss-enrolments.json", "8.0", 9, set.native()), "");
-        const std::string completions = set.native() + "NAT00130.txt";
-        std::string bytes = testing_support::readFile(completions);
-        const std::string given = "PARCH1" + std::string(19, ' ');
-        const size_t at = bytes.find(given);
-        ASSERT_NE(at, std::string::npos);
-        bytes.replace(at, given.size(), each.number + std::string(25 - each.number.size(), ' '));
-        testing_support::writeFile(completions, bytes);
-        errors.adopt(new adt::List<e::Trace>());
-        runImport(set.native(), 3, 9, errors);
+        deleteRowsOf({"Certificate", "Event", "ModuleEnrolment", "Enrolment"});
+        const auto edit = [&](const std::string& folder) {
+            const std::string completions = folder + "NAT00130.txt";
+            std::string bytes = testing_support::readFile(completions);
+            const std::string given = "PARCH1" + std::string(19, ' ');
+            const size_t at = bytes.find(given);
+            ASSERT_NE(at, std::string::npos);
+            bytes.replace(at, given.size(), each.number + std::string(25 - each.number.size(), ' '));
+            testing_support::writeFile(completions, bytes);
+        };
+        import("avetmiss-enrolments.json", "8.0", 9, false, edit);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(rows(awards), each.awards);
         EXPECT_EQ(rows(EnrolmentRows), each.enrolments);
         std::vector<Lines> cut;
