@@ -153,16 +153,8 @@ protected:
         Application::singleton()->brands().add(brand, com::String("Main"), false);
     }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
-    // What the last run counted: "kind imported/not imported" a kind, then what it refused whole.
-    Lines counted() const
-    {
-        Lines found;
-        for (const ImportTally::Kind& kind : tally->kinds())
-            found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.notImported));
-        for (const com::String& whole : tally->refusedWhole())
-            found.push_back(whole.text());
-        return found;
-    }
+    // What the last run counted.
+    Lines counted() const { return importtest::tallyLines(*tally); }
     // The entries of the steps before the enrolments, for a test of those steps over enrolment
     // rows that name no student.
     std::vector<Lines> listedBeforeEnrolments()

@@ -119,14 +119,8 @@ protected:
         thread->setTally(tally);
         thread->run(nullptr);
     }
-    // What the last run counted: "kind imported/not imported" a kind.
-    Lines counted() const
-    {
-        Lines found;
-        for (const ImportTally::Kind& kind : tally->kinds())
-            found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.notImported));
-        return found;
-    }
+    // What the last run counted.
+    Lines counted() const { return importtest::tallyLines(*tally); }
     std::vector<Lines> listed() { return importtest::errorLines(errors); }
     // The errors whose lines hold the text.
     std::vector<Lines> listedWith(const std::string& text)

@@ -136,4 +136,16 @@ inline std::vector<std::vector<std::string>> errorLines(adt::List<e::Trace>* err
     return all;
 }
 
+// What a run counted for its end page: "kind imported/not imported" a kind, then what it refused
+// whole.
+inline std::vector<std::string> tallyLines(const ImportTally& tally)
+{
+    std::vector<std::string> found;
+    for (const ImportTally::Kind& kind : tally.kinds())
+        found.push_back(kind.name + " " + std::to_string(kind.imported) + "/" + std::to_string(kind.notImported));
+    for (const com::String& whole : tally.refusedWhole())
+        found.push_back(whole.text());
+    return found;
+}
+
 }  // namespace importtest
