@@ -1,5 +1,6 @@
 #include "Import/ImportWhole.h"
 
+#include "core/comException.h"
 #include "records/Value.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"

@@ -9,7 +9,6 @@
 
 #include <type_traits>
 
-#include "core/comException.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
 
