@@ -313,8 +313,6 @@ for r in range(sheet.ncols):
     EXPECT_EQ(spreadsheettest::python(script, path.native()), expected);
 }
 
-// An infinity or a NaN has no form in a workbook: saving refuses it, naming the sheet and the
-// cell, and leaves no file.
 // A workbook lists students: its file is the user's alone whatever the umask, also where it
 // replaces one readable by all.
 TEST(ExcelBook, TheSavedFileIsTheUsersAlone)
@@ -332,6 +330,8 @@ TEST(ExcelBook, TheSavedFileIsTheUsersAlone)
     EXPECT_EQ(0600u, platform::filePermissions(path.native()).value());
 }
 
+// An infinity or a NaN has no form in a workbook: saving refuses it, naming the sheet and the
+// cell, and leaves no file.
 TEST(ExcelBook, NumbersThatAreNotFiniteAreRefused)
 {
     const double infinity = std::numeric_limits<double>::infinity();
