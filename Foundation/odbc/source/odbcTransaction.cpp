@@ -41,15 +41,7 @@ bool UnsettledCommit::settle(Command& command)
     CommitOutcome outcome = CommitOutcome::Unknown;
     for (std::size_t i = 0; i < _participants.size() && outcome == CommitOutcome::Unknown; ++i)
         outcome = _participants[i]->commitOutcome(command);
-    settleAs(outcome != CommitOutcome::NotStored);
-    return _stored;
-}
-
-void UnsettledCommit::settleAs(bool stored)
-{
-    if (_settled)
-        return;
-    com::Retained<UnsettledCommit> self(this);
+    const bool stored = outcome != CommitOutcome::NotStored;
     _settled = true;
     _stored = stored;
     // One at a time from the list, which a participant going during another's call leaves.
@@ -64,6 +56,7 @@ void UnsettledCommit::settleAs(bool stored)
         } catch (...) {
         }
     }
+    return stored;
 }
 
 Transaction::Transaction(Command* command)

@@ -41,13 +41,11 @@ public:
     // Asks the participants, the first to join first, what their rows read on the command tell,
     // and settles by the first that tells; when none tells, as stored, so that nothing is written
     // twice. Answers whether the work was stored. A read that fails (the server is still out of
-    // reach) leaves the commit unsettled and passes the failure on.
+    // reach) leaves the commit unsettled and passes the failure on. Stored, the participants keep
+    // what they wrote; not stored, each undoes its changes (InTransaction::commitNotStored), the
+    // last to join first, and what one throws is swallowed.
     bool settle(Command& command);
-    // Stored: the participants keep what they wrote. Not stored: each undoes its changes
-    // (InTransaction::commitNotStored), the last to join first; what one throws is swallowed.
-    void settleAs(bool stored);
     bool isSettled() const { return _settled; }
-    bool wasStored() const { return _stored; }
     std::size_t waiting() const { return _participants.size(); }
 
 private:
