@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "InjectedCalls.h"
 #include "OutsideTool.h"
 
@@ -211,9 +212,8 @@ TEST_F(SystemTest, APrivateFileIsTheUsersAloneWhateverTheUmask)
 {
     for (mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
         SCOPED_TRACE(mask);
-        mode_t before = ::umask(mask);
+        testing_support::UmaskScope masked(mask);
         Result<void> written = writePrivateFile(path, "secret");
-        ::umask(before);
         ASSERT_TRUE(written);
         EXPECT_EQ(system::stat(path).value().st_mode & 07777, 0600u);
         EXPECT_EQ(contentOf(path), "secret");
@@ -243,9 +243,8 @@ TEST_F(SystemTest, AnOpenedPrivateFileIsTheUsersAloneHoweverItStood)
             ASSERT_TRUE(writePrivateFile(path, "old"));
             ASSERT_TRUE(system::chmod(path, mode_t(each.before)));
         }
-        mode_t before = ::umask(each.mask);
+        testing_support::UmaskScope masked(each.mask);
         Result<FileDescriptor> opened = openPrivateFile(path, each.flags);
-        ::umask(before);
         ASSERT_TRUE(opened);
         EXPECT_EQ(system::fstat(opened->get()).value().st_mode & 07777, 0600u);
         ASSERT_TRUE(system::unlink(path));
