@@ -354,14 +354,13 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     for (const std::string& name : *present) {
         if (among(setAside, name))
             continue;
+        Result<struct stat> kind = system::lstat(_folder + "/" + name);
         if (among(staged, name)) {
             // A staged file never takes the place of a folder: what the folder holds stays.
-            Result<struct stat> kind = system::lstat(_folder + "/" + name);
             if (kind && S_ISDIR(kind->st_mode))
                 return failed(Error(EISDIR, "rename"), Step::Move, _folder + "/" + name).error();
             continue;
         }
-        Result<struct stat> kind = system::lstat(_folder + "/" + name);
         if (!kind)
             return failed(kind.error(), Step::Move, _folder + "/" + name).error();
         if (!S_ISREG(kind->st_mode) && !S_ISLNK(kind->st_mode))
