@@ -10,6 +10,7 @@
 
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcCommandResetting.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
@@ -556,23 +557,25 @@ void Record::refuseTakenCodes(odbc::Command& command, bool updating) const
             sql.appendFormat("[%s] = ?", column);
             given.setString(trimmed);
         }
-        std::uint16_t parameter = 0;
-        command.bindCharParameter(nextNumber(parameter), InputParameter, given);
-        command.execute(sql);
         odbc::Integer identity;
         odbc::CharN held(static_cast<const framework::ModelOfTableString*>(model)->length() + 1);
         com::String taken;
         bool found = false;
-        while (!found && command.fetch()) {
-            command.getInteger(1, identity);
-            command.getChar(2, held);
-            if (!_identity.isNull() && identity.value() == _identity.value())
-                continue;
-            taken = held.toString();
-            found = codeAsCompared(taken).equals(code);
+        {
+            // Made after the parameter's buffer, so that it unbinds it before it goes.
+            odbc::CommandResetting resetting(command);
+            std::uint16_t parameter = 0;
+            command.bindCharParameter(nextNumber(parameter), InputParameter, given);
+            command.execute(sql);
+            while (!found && command.fetch()) {
+                command.getInteger(1, identity);
+                command.getChar(2, held);
+                if (!_identity.isNull() && identity.value() == _identity.value())
+                    continue;
+                taken = held.toString();
+                found = codeAsCompared(taken).equals(code);
+            }
         }
-        command.reset();
-        command.resetParameters();
         if (found)
             throw CodeTaken(*value, taken);
     }
