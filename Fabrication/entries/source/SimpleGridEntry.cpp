@@ -38,6 +38,13 @@ private:
     WhereRule* _last;
 };
 
+// The Delete link's caption: the item's name for one selected row, its plural otherwise.
+com::String deleteCaption(const com::String& itemName, int selectionState)
+{
+    return com::String::formatted("Delete %s",
+                                  (selectionState == 1 ? itemName : GridEntry::pluralName(itemName)).text());
+}
+
 }  // namespace
 
 SimpleGridEntry::SimpleGridEntry(EntryContainer& page, const com::String& itemName, Query& query,
@@ -414,9 +421,7 @@ com::String SimpleGridEntry::linkCaption(GridLinkRights::Link link) const
 {
     switch (link) {
     case GridLinkRights::Add: return _addText.isEmpty() ? addText(itemName()) : _addText;
-    case GridLinkRights::Delete:
-        return com::String::formatted("Delete %s",
-                                      (selectionState() == 1 ? itemName() : pluralName(itemName())).text());
+    case GridLinkRights::Delete: return deleteCaption(itemName(), selectionState());
     case GridLinkRights::Edit: return com::String::formatted("Edit %s", itemName().text());
     case GridLinkRights::View: return com::String::formatted("View %s", itemName().text());
     }
@@ -467,8 +472,7 @@ void SimpleGridEntry::writeEditLink(MenuWriter& writer, bool disabled, bool focu
 
 void SimpleGridEntry::writeDeleteLink(MenuWriter& writer, bool disabled, bool focused, int selectionState)
 {
-    const com::String name = selectionState == 1 ? itemName() : pluralName(itemName());
-    writer.writeLink(disabled, true, true, com::String::formatted("Delete %s", name.text()));
+    writer.writeLink(disabled, true, true, deleteCaption(itemName(), selectionState));
     writer.setShortcut(DeleteKey);
     writer.linkAction().bind(this, &SimpleGridEntry::deleteClicked);
     writer.setLinkEnabled(selectionState != 0 && focused);
