@@ -84,6 +84,18 @@ const char* listName(const fabrication::ClassificationValue& code)
 constexpr const char* AddCodes = "(add its codes to lists/%s.csv of the catalogue data and install the rebuilt "
                                  "catalogue)";
 
+// Items as a sentence lists them: "A", "A and B", "A, B and C".
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (at > 0)
+            text += at + 1 == items.size() ? " and " : ", ";
+        text += items[at];
+    }
+    return text;
+}
+
 }  // namespace avetmissexportchecks
 
 using namespace avetmissexportchecks;
@@ -459,11 +471,9 @@ private:
 
 com::String AvetmissExportBaseThread::enrolmentDatesOf(const std::vector<AvetmissRecord*>& records)
 {
-    com::String text("");
-    for (size_t at = 0; at < records.size(); ++at) {
-        if (at > 0)
-            text.appendText(at + 1 == records.size() ? " and " : ", ");
-        const Origin origin = originOf(records[at]);
+    std::vector<std::string> dates;
+    for (AvetmissRecord* record : records) {
+        const Origin origin = originOf(record);
         com::String date = com::String::formatted("#%d", int(origin.identity));
         if (origin.type == CHOICE(AvetmissErrorType, enrolment)) {
             com::AutoreleaseScope scope;
@@ -476,9 +486,9 @@ com::String AvetmissExportBaseThread::enrolmentDatesOf(const std::vector<Avetmis
                 // A record the run made without a row of its own keeps its number.
             }
         }
-        text.append(date);
+        dates.emplace_back(date.text());
     }
-    return text;
+    return com::String(listed(dates).c_str());
 }
 
 void AvetmissExportBaseThread::checkValues(com::Progress* step)
@@ -499,15 +509,12 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             record->visitFields(format, texts);
             return std::move(texts.texts);
         };
-        // Fields by their titles as the published layout words a rule: "A, B and C".
+        // Fields by their titles as the published layout words a rule.
         auto titlesText = [](const std::vector<int>& titles) {
-            std::string text;
-            for (size_t at = 0; at < titles.size(); ++at) {
-                if (at > 0)
-                    text += at + 1 == titles.size() ? " and " : ", ";
-                text += AvetmissCollection::field(Kind::File, titles[at]);
-            }
-            return text;
+            std::vector<std::string> names;
+            for (int title : titles)
+                names.emplace_back(AvetmissCollection::field(Kind::File, title));
+            return listed(names);
         };
         std::unordered_map<std::string, size_t> keys;
         std::vector<Kind*> firsts;
