@@ -500,10 +500,11 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
     format.system = collection.system;
     auto checkKind = [&](auto* kindTag) {
         using Kind = std::remove_pointer_t<decltype(kindTag)>;
-        // The published rule's key texts, each key hashed as one text of its fields and texts (each
-        // after its length, so that no two keys meet): the first record of each key in the order
-        // met, and the later ones, which are few. A record's key is its file's, or more
-        // (avetmisslayout::uniqueKeyOf).
+        // The published rule's key texts, each key hashed as one text of its texts (each after its
+        // length, so that no two keys meet): the first record of each key in the order met, and
+        // the later ones, which are few. A record's key is its file's, or more
+        // (avetmisslayout::uniqueKeyOf): the longer one holds the year "@@@@" that the shorter
+        // never does, so their texts tell them apart without their fields.
         auto keyTexts = [&](Kind* record, const std::vector<int>& unique) {
             avetmisslayout::KeyTexts texts(unique);
             record->visitFields(format, texts);
@@ -544,8 +545,6 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
             if (unique.empty() || (check.keyTitle >= 0 && check.keyText.isEmpty()))
                 continue;
             joined.clear();
-            for (int title : unique)
-                joined += std::to_string(title) + ',';
             for (const com::String& text : keyTexts(record, unique)) {
                 const char* bytes = text.text();
                 const size_t length = std::strlen(bytes);
