@@ -621,8 +621,10 @@ void AvetmissCollection::simplify(std::vector<AvetmissSimplifyNotice>& notices)
         auto found = alike.find(keys);
         if (found != alike.end())
             for (AvetmissQualification* earlier : found->second)
-                if (!kept && avetmisslayout::differingFields(*earlier, *record, format).empty())
+                if (avetmisslayout::differingFields(*earlier, *record, format).empty()) {
                     kept = earlier;
+                    break;
+                }
         if (kept) {
             notice(notices, record,
                    com::String("Merged by Simplify into an earlier program completed whose line is the same"));
