@@ -559,12 +559,12 @@ def check_unique(name, records, file, release, system):
         if not key:
             return
         values = tuple(record.get(str(title)) or "" for title in key)
-        if (tuple(key), values) in seen:
+        held = (tuple(key), values)
+        if held in seen:
             raise Fault("%s lines %d and %d: each record must be unique on %s, and both hold %s"
-                        % (name, seen[(tuple(key), values)], number,
-                           ", ".join(TITLES[file][title] for title in key),
+                        % (name, seen[held], number, ", ".join(TITLES[file][title] for title in key),
                            ", ".join(repr(value) for value in values)))
-        seen[(tuple(key), values)] = number
+        seen[held] = number
 
 
 def check_years(name, records, file, release, system):
