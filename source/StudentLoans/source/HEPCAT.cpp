@@ -120,7 +120,9 @@ HEPCAT::Submission::~Submission() = default;
 std::string HEPCAT::Submission::stagedPath(const std::string& name)
 {
     if (_staged.path().empty()) {
-        removeAbandonedStaging();
+        // The staging folders of runs that died before they cleaned up hold personal data: they
+        // go, unless a live run holds the lock of its own.
+        platform::StagedFileSet::removeAbandoned(_folder, StagingPrefix);
         if (platform::Result<void> made = _staged.make(_folder, StagingPrefix); !made)
             failHepcatFile("Cannot make HEPCAT staging folder", _staged.failedPath(), made.error());
         _staged.setNote(NoteName,
@@ -128,13 +130,6 @@ std::string HEPCAT::Submission::stagedPath(const std::string& name)
                         "were all in place. Do not send them: write the files again.\r\n");
     }
     return _staged.path() + "/" + name;
-}
-
-void HEPCAT::Submission::removeAbandonedStaging()
-{
-    // The staging folders of runs that died before they cleaned up hold personal data: they go,
-    // unless a live run holds the lock of its own.
-    platform::StagedFileSet::removeAbandoned(_folder, StagingPrefix);
 }
 
 void HEPCAT::Submission::replaceEarlier(const char* fileCode)

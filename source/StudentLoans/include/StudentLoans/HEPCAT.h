@@ -123,8 +123,6 @@ public:
     int errorCount() const;
 
 private:
-    void removeAbandonedStaging();
-
     std::string _folder;
     com::String _providerCode;
     platform::StagedFileSet _staged;
