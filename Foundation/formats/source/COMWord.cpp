@@ -148,12 +148,14 @@ void convert(const file::Path& source, const file::Path& target)
     if (moved)
         moved = platform::system::rename(produced.string(), targetNative);
     int failed = moved ? 0 : moved.error().code();
+    const char* call = moved ? "rename" : moved.error().call();
     if (failed == EXDEV) {
         fs::copy_file(produced, targetNative, fs::copy_options::overwrite_existing, error);
         failed = error.value();
+        call = "copy";
     }
     if (failed != 0) {
-        e::Win32 failure = e::Win32::fromErrno(failed, "rename");
+        e::Win32 failure = e::Win32::fromErrno(failed, call);
         failure.beginContext();
         failure.add("Could not invoke Word's Document.SaveAs2(_, wdFormatPDF) method");
         throw failure;
