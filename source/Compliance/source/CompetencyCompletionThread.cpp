@@ -60,12 +60,14 @@ private:
     bool _done = false;
 };
 
-[[noreturn]] void failCompetencyFiles(const char* call, const std::string& path, const platform::Error& error)
+// Named by the step that failed: only the last one moves files.
+[[noreturn]] void failCompetencyFiles(const char* what, const char* label, const std::string& path,
+                                      const platform::Error& error)
 {
-    e::Win32 failure = e::Win32::fromErrno(error.code(), call);
+    e::Win32 failure = e::Win32::fromErrno(error.code(), error.call());
     failure.beginContext();
-    failure.add("Could not move file");
-    failure.add(" - To: %s", path.c_str());
+    failure.add(what);
+    failure.add(" - %s: %s", label, path.c_str());
     throw failure;
 }
 
@@ -194,7 +196,7 @@ void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& de
     platform::StagedFileSet::removeAbandoned(folder.native(), StagingPrefix);
     platform::StagedFileSet staged;
     if (platform::Result<void> made = staged.make(folder.native(), StagingPrefix); !made)
-        failCompetencyFiles("mkdtemp", staged.failedPath(), made.error());
+        failCompetencyFiles("Could not make folder", "Folder", staged.failedPath(), made.error());
     staged.setNote(NoteName,
                    "A Competency Completion export was putting its files in this folder and stopped before\r\n"
                    "they were all in place. Do not send them: export again.\r\n");
@@ -203,12 +205,12 @@ void CompetencyCompletionThread::writeFiles(const CompetencyCompletionDetail& de
     writeQualificationActivity(detail, staging, progress->nextStep());
     writeUnitActivity(detail, staging, progress->nextStep());
     if (platform::Result<void> synced = staged.sync(); !synced)
-        failCompetencyFiles("fsync", staged.failedPath(), synced.error());
+        failCompetencyFiles("Could not write file", "File", staged.failedPath(), synced.error());
     platform::Result<platform::FolderLock> lock = platform::FolderLock::take(folder.native());
     if (!lock)
-        failCompetencyFiles("flock", folder.native(), lock.error());
+        failCompetencyFiles("Could not lock folder", "Folder", folder.native(), lock.error());
     if (platform::Result<void> moved = staged.moveIn({OrganisationFile, QualificationFile, UnitFile}); !moved)
-        failCompetencyFiles("MoveFileEx", staged.failedPath(), moved.error());
+        failCompetencyFiles("Could not move file", "To", staged.failedPath(), moved.error());
 }
 
 void CompetencyCompletionThread::writeOrganisation(const CompetencyCompletionDetail& detail, const file::Path& folder,
