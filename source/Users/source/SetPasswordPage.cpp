@@ -67,19 +67,21 @@ com::String passwordNeverGiven()
                        "is \"Server Authentication\"), so no Vanto password could be given there.");
 }
 
-bool addsFirstUser()
+bool databaseHasUsers()
 {
-    if (Application::singleton()->loginIdentity() != 0)
-        return false;
+    // The command is autoreleased: it goes here, while its database is open.
     com::AutoreleaseScope scope;
     odbc::Command* command = Application::singleton()->queryCommand();
     command->execute(com::String("select count(*) from [User]"));
-    odbc::Integer users;
-    if (command->fetch())
-        command->getInteger(1, users);
+    odbc::Integer count;
+    const bool fetched = command->fetch();
+    if (fetched)
+        command->getInteger(1, count);
     command->reset();
-    return users.value() == 0;
+    return fetched && !count.isNull() && count.value() > 0;
 }
+
+bool addsFirstUser() { return Application::singleton()->loginIdentity() == 0 && !databaseHasUsers(); }
 
 com::String loginRefusal(bool firstOrSelf, const com::String& login)
 {

@@ -15,8 +15,6 @@
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "odbc/odbcBuffer.h"
-#include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/PersonWords.h"
@@ -34,17 +32,6 @@ namespace userpages {
 const PermissionEntry& userRights() { return entryPermission(schema::item::Entry_user); }
 
 void requireUserRight(int right, const char* action) { refuseUnlessAllowed(right, action, "User"); }
-
-bool databaseHasUsers(odbc::Command& command)
-{
-    command.execute(com::String("select count(*) from [User]"));
-    odbc::Integer count;
-    const bool fetched = command.fetch();
-    if (fetched)
-        command.getInteger(1, count);
-    command.reset();
-    return fetched && !count.isNull() && count.value() > 0;
-}
 
 // The role of the stored user, as the transaction sees it; 0 for none.
 std::int32_t storedRole(odbc::Transaction& transaction, std::int32_t user)
@@ -187,7 +174,7 @@ void ManageUsersPage::writeBody(fabrication::SectWriter& writer)
         form.writeFieldLabel(com::String("Security"), true);
         // The sign-in refuses every login but the users' once the database holds one, whatever
         // the setting says.
-        if (application->loginEnforced() || databaseHasUsers(*application->queryCommand())) {
+        if (application->loginEnforced() || userlogin::databaseHasUsers()) {
             form.writeText(com::String("Enforced"));
         } else {
             form.writeText(com::String("Guest mode, waiting for successful login"));

@@ -123,6 +123,9 @@ bool asksUserName();
 // or the password it asks for is the server's), as one sentence; empty where one can, and for a
 // session without a data source.
 com::String passwordNeverGiven();
+// Whether the database holds a user, archived or not: once it does, the sign-in refuses every
+// login but the users'.
+bool databaseHasUsers();
 // Whether the user being added is the first of a guest-mode database: the session signed in as
 // nobody and the database holds no user.
 bool addsFirstUser();
