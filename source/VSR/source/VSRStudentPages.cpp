@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "People/StudentAge.h"
+#include "Shared/StudentLink.h"
 #include "VSR/VSRSubmissionPages.h"
 #include "ViewPage/ReportContext.h"
 #include "definition/schemaHandles.h"
@@ -45,7 +46,7 @@ VSROutstandingPage::OutstandingGrid::~OutstandingGrid() = default;
 
 void VSROutstandingPage::OutstandingGrid::viewRecord(var::Identity* identity)
 {
-    vsrViewStudent(*this, identity != nullptr ? identity->identity() : 0);
+    shared::openStudent(*this, identity != nullptr ? identity->identity() : 0);
 }
 
 void VSROutstandingPage::OutstandingGrid::writeLinks(fabrication::MenuWriter& writer,
@@ -132,7 +133,7 @@ void VSRNotificationPage::NotificationGrid::viewRecord(var::Identity*)
 {
     com::Object* object = nullptr;
     auto* student = selectedObject(object) ? dynamic_cast<var::Identity*>(object) : nullptr;
-    vsrViewStudent(*this, student != nullptr ? student->identity() : 0);
+    shared::openStudent(*this, student != nullptr ? student->identity() : 0);
 }
 
 bool VSRNotificationPage::NotificationGrid::rowObject(com::Object*& out)

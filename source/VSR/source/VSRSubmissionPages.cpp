@@ -5,8 +5,8 @@
 
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
-#include "Application/PageFactories.h"
 #include "People/StudentListPages.h"
+#include "Shared/StudentLink.h"
 #include "VSR/VSRSubmissionThreads.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -47,23 +47,11 @@ void writeSubmission(fabrication::FormWriter& form, fabrication::DateValue& mont
 
 PermissionEntry vsrSubmissionRights() { return vsrEntryRights("vsrSubmission"); }
 
-PermissionEntry vsrStudentRights() { return vsrEntryRights("student"); }
-
 fabrication::GridLinkRights vsrStudentGridRights()
 {
     fabrication::GridLinkRights rights = fabrication::GridLinkRights::viewOnly;
     rights.take(fabrication::GridLinkRights::View, entryLinkRights("student"));
     return rights;
-}
-
-void vsrViewStudent(fabrication::EntryStart& start, std::int32_t student)
-{
-    if (student == 0)
-        return;
-    requireVSRRight(vsrStudentRights().view, "View");
-    PageArguments arguments;
-    arguments.number = student;
-    start.startPageInProcess(PageFactories::makePage("ViewStudentPage", arguments));
 }
 
 void requireVSRRight(int right, const char* action)
@@ -194,7 +182,7 @@ std::int32_t VSRSubmissionPage::StudentGrid::rowIdentity() { return query.studen
 
 void VSRSubmissionPage::StudentGrid::viewRecord(var::Identity* identity)
 {
-    vsrViewStudent(*this, identity != nullptr ? identity->identity() : 0);
+    shared::openStudent(*this, identity != nullptr ? identity->identity() : 0);
 }
 
 void VSRSubmissionPage::StudentGrid::writeLinks(fabrication::MenuWriter& writer,

@@ -33,13 +33,10 @@ class Identity;
 // The user's rights on the submissions, and the refusal of an action a right withholds: the link
 // was greyed, but its shortcut still reaches the action.
 PermissionEntry vsrSubmissionRights();
-PermissionEntry vsrStudentRights();
 // The students' grids: only "View", greyed by the right to view students and asked again at its
 // click.
 fabrication::GridLinkRights vsrStudentGridRights();
 void requireVSRRight(int right, const char* action);
-// The student's view page as a child of the grid's page, refused without the view right.
-void vsrViewStudent(fabrication::EntryStart& start, std::int32_t student);
 // "March 2025"; nothing for a null date.
 com::String vsrMonthText(const odbc::Date& month);
 
