@@ -137,10 +137,7 @@ fabrication::GridLinkRights entryGridRights(const char* entry)
 
 fabrication::GridLinkRights entryLinkRights(const char* entry)
 {
-    framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("Entry"), entry);
-    fabrication::GridLinkRights links;
-    links.readFrom(fabrication::GridLinkRights::Source::EntryLinks, item);
-    return fabrication::currentRights(links);
+    return entryLinkRights(itemNamed(choiceNamed("Entry"), entry));
 }
 
 void Application::readGridRights(fabrication::GridLinkRights& rights)

@@ -66,13 +66,14 @@ inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
     return links;
 }
 
-// Each of the four links disabled exactly when the entry's rights deny its action; read again as
-// they are now where a grid keeps them.
+// Each of the four links disabled exactly when the entry's rights deny its action (null, or an
+// item the roles' tables lack: the default entry rights); read again as they are now where a grid
+// keeps them.
 inline fabrication::GridLinkRights entryLinkRights(framework::ModelOfChoiceItem* entry)
 {
-    fabrication::GridLinkRights links = gridLinkRights(entryPermission(entry));
+    fabrication::GridLinkRights links;
     links.readFrom(fabrication::GridLinkRights::Source::EntryLinks, entry);
-    return links;
+    return fabrication::currentRights(links);
 }
 
 // By the item's name; the default entry rights for a name the schema lacks.
