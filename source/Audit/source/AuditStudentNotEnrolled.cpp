@@ -62,7 +62,7 @@ void AuditStudentNotEnrolledPage::StudentGrid::writeLinks(fabrication::MenuWrite
 
 void AuditStudentNotEnrolledPage::StudentGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    // Reached only past the grid's refusal of its view link, whose right is the students'.
     PageArguments arguments;
     arguments.number = identity->identity();
     startPageForIdentity(identity, PageFactories::makePage("ViewStudentPage", arguments));

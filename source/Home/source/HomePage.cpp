@@ -2,7 +2,6 @@
 
 #include "Application/Application.h"
 #include "Application/BuiltinReports.h"
-#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Audit/Audit.h"
 #include "Audit/AuditCertificateAndNotCompleted.h"
@@ -20,6 +19,7 @@
 #include "Audit/AuditVetFeeHelpDoesNotMatchFunding.h"
 #include "Home/Links.h"
 #include "Home/ManagementPage.h"
+#include "Shared/StudentLink.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/ReferEntries.h"
@@ -311,8 +311,7 @@ bool HomePage::mayViewStudents() { return home::entryRight("student", home::Righ
 void HomePage::openStudent(qv::Link*)
 {
     // "Go" and the picker are greyed without the right; a page drawn before it went still has them.
-    fabrication::refuseDeniedLink(entryLinkRights("student"), fabrication::GridLinkRights::View,
-                                  com::String("View {Student}"));
+    shared::refuseStudentView();
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();

@@ -13,9 +13,14 @@ void writeStudentLink(fabrication::MenuWriter& writer)
     writer.link(entryPermission(CHOICE(Entry, student)).view != 0, com::String("View {Student}"));
 }
 
-var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
+void refuseStudentView()
 {
     refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
+}
+
+var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
+{
+    refuseStudentView();
     com::Object* object = nullptr;
     if (grid.selectionState() != 1 || !grid.selectedObject(object))
         return nullptr;
@@ -25,7 +30,7 @@ var::Identity* selectedStudent(fabrication::SimpleGridEntry& grid)
 
 void openStudent(fabrication::EntryStart& start, std::int32_t student)
 {
-    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
+    refuseStudentView();
     if (student == 0)
         return;
     PageArguments arguments;

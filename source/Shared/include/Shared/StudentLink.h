@@ -33,6 +33,10 @@ void writeStudentLink(fabrication::MenuWriter& writer, Grid& grid, void (Grid::*
     writer.setLinkEnabled(enabled);
 }
 
+// e::AccessDenied ("View Student", with the right the roles do not give) without the right to
+// view students, asked now: a link drawn while the user had it can still be clicked.
+void refuseStudentView();
+
 // The student of the grid's one selected row, for the link's handler: e::AccessDenied ("View
 // Student", with the right the roles do not give) without the right to view students, which a
 // greyed link does not keep from being reached; null without one selected row or when the row has
