@@ -523,16 +523,13 @@ TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
                     {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}}) +
           insertSql(schema::table::CourseFolderHasModule, {{"course", "1"}, {"module", "1"}, {"courseFolder", "1"}}));
     registerModulesPages();
-    using Letters = Permission[4];
-    const Permission skip = Permission::Skip;
-    const Permission deny = Permission::Deny;
     struct Case {
         const char* name;
         // Shows the page with the grid's one row selected and focused; the page and its grid menu.
         std::function<std::pair<qv::Page*, com::Retained<qv::Menu>>()> show;
         const char* link;
+        // The entry whose view right is withdrawn.
         framework::ModelOfChoiceItem* entry;
-        Letters denied;  // add, delete, edit, view
         const char* refusal;
     };
     com::Retained<qv::Page> shown;
@@ -544,24 +541,14 @@ TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
         pump();
         return std::pair<qv::Page*, com::Retained<qv::Menu>>{opened, opened->makeGridMenu(grid.grid(), true)};
     };
+    auto registerMenu = [&] {
+        auto* opened = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
+        return gridMenu(opened, opened->grid, referenced, 0);
+    };
     const Case cases[] = {
-        {"the register's row",
-         [&] {
-             auto* opened = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
-             return gridMenu(opened, opened->grid, referenced, 0);
-         },
-         "View Module Enrolment",
-         CHOICE(Entry, moduleEnrolment),
-         {skip, skip, skip, deny},
+        {"the register's row", registerMenu, "View Module Enrolment", CHOICE(Entry, moduleEnrolment),
          "View Module Enrolment\nYour Roles do not give the right to view Module Enrolments."},
-        {"the register's enrolment",
-         [&] {
-             auto* opened = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
-             return gridMenu(opened, opened->grid, referenced, 0);
-         },
-         "View Enrolment",
-         CHOICE(Entry, enrolment),
-         {skip, skip, skip, deny},
+        {"the register's enrolment", registerMenu, "View Enrolment", CHOICE(Entry, enrolment),
          "View Enrolment\nYour Roles do not give the right to view Enrolments."},
         {"a module's courses",
          [&] {
@@ -569,10 +556,7 @@ TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
              opened->selectView(ViewModulePage::Courses);
              return gridMenu(opened, opened->courseGrid, 1, 0);
          },
-         "View Course",
-         CHOICE(Entry, course),
-         {skip, skip, skip, deny},
-         "View Course\nYour Roles do not give the right to view Courses."},
+         "View Course", CHOICE(Entry, course), "View Course\nYour Roles do not give the right to view Courses."},
         {"an enrolment's module enrolments",
          [&] {
              com::Retained<adt::Set<unsigned int>> answer;
@@ -580,9 +564,7 @@ TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
              auto* opened = SelectModuleEnrolmentsPage::create(1, answer, com::String("Add {}"), false);
              return gridMenu(opened, opened->grid(), 1, 1);
          },
-         "View Module Enrolment",
-         CHOICE(Entry, moduleEnrolment),
-         {skip, skip, skip, deny},
+         "View Module Enrolment", CHOICE(Entry, moduleEnrolment),
          "View Module Enrolment\nYour Roles do not give the right to view Module Enrolments."},
     };
     for (const Case& each : cases) {
@@ -593,7 +575,7 @@ TEST_P(ReferencePagesTest, AGridsActionAsksItsRightAtTheClick)
         com::Retained<qv::Link> drawn = shelltest::findLink(menu, each.link);
         ASSERT_NE(nullptr, drawn.get()) << each.link;
         PermissionTables::Rows rows;
-        rows.entry.push_back({each.entry, 1, each.denied[0], each.denied[1], each.denied[2], each.denied[3]});
+        rows.entry.push_back({each.entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
         EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.refusal,
                   testing_support::failureText([&] { drawn->click(); }));
