@@ -1,6 +1,7 @@
 // "View {Student}" on a grid whose row object is its row's student (a var::Identity, 0 for none):
-// the grids of enrolments and pre-enrolments that the searches and the analyses list; and the one
-// way a page of any area opens a student's view by its name. GUI thread only.
+// the grids of enrolments and pre-enrolments that the searches and the analyses list; and, for a
+// grid or page of any area, the refusal of a student's view at a click and its opening by name in
+// a new page process. GUI thread only.
 #pragma once
 
 #include <cstdint>
