@@ -2,6 +2,7 @@
 // whose start-up walk makes the export folders and goes on to the update and login pages; File >
 // Exit ends the program with exit code 0 on whichever page the walk has reached. New Window and
 // Console are offered once a session runs: the console page's tests over real databases show them.
+// A start that cannot draw ends with its own words.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -128,6 +129,30 @@ TEST_F(ApplicationX11, FileExitOnTheWalkEndsTheProgram)
     EXPECT_EQ(0u, title.rfind("Vanto - Add Data Source", 0)) << title;
     chooseFileItem(console, {"Up"});
     EXPECT_EQ(0, exitCode());
+}
+
+// A start that cannot draw, here where fontconfig finds no configuration: the program's own words
+// on standard error and exit code 2, as a refused option ends, where it aborted.
+TEST(ApplicationX11Start, WithoutAFontItSaysSoAndEnds)
+{
+    testing_support::XvfbServer xvfb;
+    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    platform::Result<std::string> home =
+        platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-x11-XXXXXX");
+    ASSERT_TRUE(home) << home.error().message();
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    const platform::CapturedRun run =
+        platform::runAndCapture({"/usr/bin/env", "DISPLAY=" + xvfb.display(), "HOME=" + *home,
+                                 "XDG_CONFIG_HOME=" + *home + "/config", "XDG_DATA_HOME=" + *home + "/data",
+                                 "FONTCONFIG_FILE=", std::string(VANTO_BINARY_DIR) + "/vanto", "--no-update"},
+                                options);
+    testing_support::removeTree(*home);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_NE(run.errors.find("Vanto cannot draw its windows:\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("No font was found to draw text with\n - Reason: fontconfig finds no configuration"),
+              std::string::npos)
+        << run.errors;
 }
 
 }  // namespace

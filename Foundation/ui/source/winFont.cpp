@@ -252,8 +252,15 @@ int Font::characterAt(const char* text, int count, int offset) const
 Font::DC::DC()
 {
     _handle = gdi::createCompatibleDC(nullptr);
-    if (_handle == nullptr)
-        throwWin32("CreateCompatibleDC");
+    if (_handle != nullptr)
+        return;
+    // Said in a person's words: the handle error would send nobody to the fonts.
+    if (!gdi::hasSystemFont()) {
+        e::Failure failure{com::String("No font was found to draw text with")};
+        failure.add(" - Reason: fontconfig finds no configuration or no fonts (FONTCONFIG_FILE, FONTCONFIG_PATH)");
+        throw failure;
+    }
+    throwWin32("CreateCompatibleDC");
 }
 
 Font::DC::~DC()

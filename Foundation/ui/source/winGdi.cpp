@@ -411,6 +411,8 @@ HDC createCompatibleDC(HDC dc)
     return made;
 }
 
+bool hasSystemFont() { return stockObjects().systemFont != nullptr; }
+
 bool deleteDC(HDC dc)
 {
     std::lock_guard<std::mutex> guard(handleLock);

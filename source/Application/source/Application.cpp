@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 #include "system/comRegistry.h"
+#include "system/comThread.h"
 #include "toolkit/qvFileDialog.h"
 #include "toolkit/qvFontChooser.h"
 #include "ui/themeNamed.h"
@@ -182,13 +184,25 @@ int Application::main()
     int exitCode = 0;
     {
         com::AutoreleaseScope scope;
-        theme::Theme theme;
-        prepareTheme();
-        installDialogs();
-        ConsolePage::create()->startToInteract();
-        exitCode = com::Process::current()->run();
-        if (qv::PageWindow* console = consoleWindow())
-            console->destroy();
+        // A start that cannot draw (no font, say) ends as a refused option does: the failure in
+        // the program's own words, where no window could show it.
+        std::optional<theme::Theme> theme;
+        try {
+            theme.emplace();
+        } catch (const com::Exception& failure) {
+            std::fprintf(stderr, "%s cannot draw its windows:\n%s\n", com::Application::name(),
+                         com::Thread::messageText(failure));
+            std::fflush(stderr);
+            exitCode = 2;
+        }
+        if (theme) {
+            prepareTheme();
+            installDialogs();
+            ConsolePage::create()->startToInteract();
+            exitCode = com::Process::current()->run();
+            if (qv::PageWindow* console = consoleWindow())
+                console->destroy();
+        }
     }
     closeDisplay();
     return exitCode;

@@ -155,8 +155,10 @@ HRGN createRectRgnIndirect(const Rect& rect);
 bool deleteObject(HGDIOBJ object);
 
 // A memory context with a 1 x 1 stock bitmap, the stock black pen, white brush and system font
-// selected, top-left text alignment, opaque background, white background and black text.
+// selected, top-left text alignment, opaque background, white background and black text. None
+// can be made where fontconfig finds no font for the system font (hasSystemFont).
 HDC createCompatibleDC(HDC dc);
+bool hasSystemFont();
 bool deleteDC(HDC dc);
 HGDIOBJ selectObject(HDC dc, HGDIOBJ object);
 HGDIOBJ getCurrentObject(HDC dc, uint32_t kind);
