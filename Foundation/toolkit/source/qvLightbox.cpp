@@ -112,7 +112,14 @@ com::String titleOf(const e::Trace* trace)
 
 }  // namespace
 
-Error::Error(e::Trace* trace) : Page(titleOf(trace)), _trace(trace)
+Error* Error::createWritten(e::Trace* trace)
+{
+    return com::autorelease(new Error(trace, com::String("Document Written")));
+}
+
+Error::Error(e::Trace* trace) : Error(trace, titleOf(trace)) {}
+
+Error::Error(e::Trace* trace, const com::String& title) : Page(title), _trace(trace)
 {
     if (!file::Path::folderOfDocumentNotOpened(trace, _documentFolder))
         _documentFolder = file::Path();

@@ -581,6 +581,35 @@ TEST_P(ViewAvetmissPageServer, SavingWritesTheWholeSetOrLeavesTheFolderAsItWas)
     }
 }
 
+// On a desktop with no program to open folders the save still ends: the view is idle again with
+// the files written, and the folder's failure is a "Document Written" page over it, naming where
+// the files are; it is left to the view. Before, the failure skipped the refresh, and the page
+// stayed on "Saving AVETMISS Export..." with nothing said.
+TEST_P(ViewAvetmissPageServer, ASaveWhoseFolderCannotBeOpenedEndsOnItsPageWithTheFilesWritten)
+{
+    com::AutoreleaseScope scope;
+    const int done = finishedExport(5);
+    std::ofstream(privateHome.folder + "/xdg-open", std::ios::trunc) << "#!/bin/sh\nexit 3\n";
+    open(done);
+    follow("Save to Desktop");
+    pump();
+    EXPECT_TRUE(page->saved());
+    EXPECT_EQ(folderIsTheStoredZip(done), "ok\n");
+    ASSERT_NE(dynamic_cast<qv::Error*>(fore()), nullptr) << joined(body());
+    const Lines said = document();
+    ASSERT_EQ(said.size(), 5u) << joined(said);
+    EXPECT_EQ(said[0], "Document Written");
+    EXPECT_EQ(said[1], "The AVETMISS files were written to " + folder() + ", but their folder could not be opened");
+    EXPECT_EQ(said[2], "Could not open folder");
+    EXPECT_EQ(said[4], " - Reason: no program is set to open folders");
+    fore()->previousStep();
+    pump();
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(title(), "AVETMISS Export Success") << joined(body());
+    EXPECT_TRUE(has(body(), "[Open folder]")) << joined(body());
+    EXPECT_FALSE(has(menuLines(), "[Cancel]")) << joined(menuLines());
+}
+
 TEST_P(ViewAvetmissPageServer, AStopAtAnyStepOfTheSaveLeavesTheFolderAsItWas)
 {
     com::AutoreleaseScope scope;

@@ -69,6 +69,9 @@ public:
     static Error* create(e::Trace* trace);
     static Error* createFromMessage(const com::String& text);
     static Error* createFromException(const com::Exception& exception);
+    // "Document Written" whatever the lines: what they tell of was written, only its opening (of
+    // the folder that holds files, say) failed.
+    static Error* createWritten(e::Trace* trace);
     explicit Error(e::Trace* trace);
     void dealloc() override;
     // The lines; below them, for a document the desktop could not open, a link to its folder.
@@ -81,6 +84,8 @@ public:
     void openFolder(Link* link);
 
 private:
+    Error(e::Trace* trace, const com::String& title);
+
     com::Retained<e::Trace> _trace;
     file::Path _documentFolder;
 };

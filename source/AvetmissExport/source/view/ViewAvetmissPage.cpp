@@ -467,7 +467,14 @@ void ViewAvetmissPage::openFolder()
 {
     file::Path folder, zip;
     avetmissExportFolder(folder, zip);
-    folder.explore();
+    try {
+        folder.explore();
+    } catch (com::Exception& failure) {
+        // The files are there all the same: said as a document the desktop could not open is.
+        failure.beginContext();
+        failure.add("The AVETMISS files were written to %s, but their folder could not be opened", folder.cString());
+        pushPageOnFore(qv::Error::createWritten(failure.trace()));
+    }
 }
 
 void ViewAvetmissPage::deleteExport()
@@ -543,6 +550,7 @@ void ViewAvetmissPage::threadDidFinish(e::Trace* trace)
         refresh();
         return;
     }
+    bool browse = false, open = false;
     if (detail && !detail->stopped) {
         if (detail->saved)
             _saved = true;
@@ -551,12 +559,15 @@ void ViewAvetmissPage::threadDidFinish(e::Trace* trace)
                 _collection = detail->collection();
                 _storedZip = detail->storedZip();
             }
-            if (_mode == ViewAvetmissThread::Open && _collection)
-                browseFiles();
-            else if (_mode == ViewAvetmissThread::Save && detail->saved)
-                openFolder();
+            browse = _mode == ViewAvetmissThread::Open && _collection;
+            open = _mode == ViewAvetmissThread::Save && detail->saved;
         }
     }
     _cancelled = false;
+    // Idle again first, whatever the opening that follows does.
     refresh();
+    if (browse)
+        browseFiles();
+    else if (open)
+        openFolder();
 }
