@@ -13,6 +13,7 @@
 
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
 
 namespace odbc {
@@ -60,49 +61,73 @@ void Connection::allocate(void* environment)
 void Connection::connect(const com::String& connectionString, const com::String& displayString)
 {
     try {
-        setAutoCommit(!_isAlter);
-        setIsolation(SQL_TXN_READ_COMMITTED);
-        setCursors(SQL_CUR_USE_DRIVER);
-        SQLCHAR output[1024];
-        SQLSMALLINT outputLength = 0;
-        const std::string driverString = driverText(connectionString.cString());
-        SQLRETURN rc =
-            SQLDriverConnect(_handle, nullptr, (SQLCHAR*)driverString.c_str(), SQLSMALLINT(driverString.size()), output,
-                             sizeof output, &outputLength, SQL_DRIVER_NOPROMPT);
-        if (!SQL_SUCCEEDED(rc))
-            throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
-        com::String name;
-        getInfoText(SQL_DBMS_NAME, name);
-        std::int32_t kind = dbmsKindOfName(name.cString());
-        if (kind >= Access && kind <= MySql)
-            internErrorRules(kind);
-        if (kind == PostgreSql)
-            stateClientEncoding();
-        // MariaDB's driver keeps an isolation set before the connection only as its answer to
-        // SQLGetConnectAttr and leaves the session at the server's REPEATABLE READ; set on the
-        // open connection it is sent to the server.
-        if (kind == MySql)
-            setIsolation(SQL_TXN_READ_COMMITTED);
-        _dbmsKind = kind;
-        com::String version;
-        if (kind == MySql)
-            getInfoText(SQL_DBMS_VER, version);
-        _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
-        const bool mariaDB = kind == MySql && name.equalsText("MariaDB");
-        // A sub-select grouped by its parent and joined on it is written so that the child rows
-        // are read once in all; MariaDB would split it into one lateral sub-select a row again.
-        // Its rows, one for each parent, stay in memory up to 64 MB: past the server's 16 MB the
-        // temporary table went to disk and every joined row looked its group up there (the
-        // invoices with their paid sums over 500,000 invoices, 26 s rather than 10 s).
-        if (mariaDB)
-            runSessionStatement("set session optimizer_switch = 'split_materialized=off', max_heap_table_size = "
-                                "67108864, tmp_table_size = 67108864");
+        try {
+            establish(connectionString);
+        } catch (const e::Odbc&) {
+            if (!startedLocalDB())
+                throw;
+            // A link half made goes before the second try.
+            SQLDisconnect(_handle);
+            establish(connectionString);
+        }
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");
         exception.add(" - Connection: %s", displayString.cString());
         throw;
     }
+    _lastUse = tickCount();
+}
+
+bool Connection::startedLocalDB()
+{
+    // LocalDB's server is the program's own, started when a database of it was opened: gone since
+    // (killed, or crashed), it is started again rather than every later connect failing.
+    const SignOn* signOn = _database ? _database->signOn() : nullptr;
+    if (!signOn || signOn->type() != SignOn::LocalDB || SignOn::localDBAnswers())
+        return false;
+    SignOn::startLocalDB();
+    return true;
+}
+
+void Connection::establish(const com::String& connectionString)
+{
+    setAutoCommit(!_isAlter);
+    setIsolation(SQL_TXN_READ_COMMITTED);
+    setCursors(SQL_CUR_USE_DRIVER);
+    SQLCHAR output[1024];
+    SQLSMALLINT outputLength = 0;
+    const std::string driverString = driverText(connectionString.cString());
+    SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)driverString.c_str(), SQLSMALLINT(driverString.size()),
+                                    output, sizeof output, &outputLength, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc))
+        throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
+    com::String name;
+    getInfoText(SQL_DBMS_NAME, name);
+    std::int32_t kind = dbmsKindOfName(name.cString());
+    if (kind >= Access && kind <= MySql)
+        internErrorRules(kind);
+    if (kind == PostgreSql)
+        stateClientEncoding();
+    // MariaDB's driver keeps an isolation set before the connection only as its answer to
+    // SQLGetConnectAttr and leaves the session at the server's REPEATABLE READ; set on the
+    // open connection it is sent to the server.
+    if (kind == MySql)
+        setIsolation(SQL_TXN_READ_COMMITTED);
+    _dbmsKind = kind;
+    com::String version;
+    if (kind == MySql)
+        getInfoText(SQL_DBMS_VER, version);
+    _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
+    const bool mariaDB = kind == MySql && name.equalsText("MariaDB");
+    // A sub-select grouped by its parent and joined on it is written so that the child rows
+    // are read once in all; MariaDB would split it into one lateral sub-select a row again.
+    // Its rows, one for each parent, stay in memory up to 64 MB: past the server's 16 MB the
+    // temporary table went to disk and every joined row looked its group up there (the
+    // invoices with their paid sums over 500,000 invoices, 26 s rather than 10 s).
+    if (mariaDB)
+        runSessionStatement("set session optimizer_switch = 'split_materialized=off', max_heap_table_size = "
+                            "67108864, tmp_table_size = 67108864");
 }
 
 std::string Connection::driverText(const char* connectionString)
@@ -182,23 +207,58 @@ void Connection::runSessionStatement(const char* sql)
 Command* Connection::newCommand()
 {
     com::Critical::Enter enter(_critical);
-    _lastUse = tickCount();
+    // Taken from the pool: no command of the connection lives and no transaction is open on it, so
+    // nothing of anyone's is on the server's side. A link found dead now, before the caller has
+    // sent anything, is made again at once and the caller never hears of it; once the caller has
+    // sent a statement a loss is its own to hear, since the statement may have run.
+    const bool untouched = !_headOfCommandList && !_headOfTransactionList;
+    const std::uint32_t now = tickCount();
+    // A server that went away and came back while the connection lay unused (a restart) left it
+    // dead without a sign: one unused a while is tested as a suspect one is.
+    if (untouched && std::int32_t(now - _lastUse) > IdleBeforeTest)
+        _suspect = true;
+    _lastUse = now;
     reconnect(nullptr);
     com::Retained<Command> command;
     command.adopt(new Command(_critical));
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement);
-    if (!SQL_SUCCEEDED(rc)) {
-        // A link that has gone already refuses the statement handle (MariaDB: 08003), so this
-        // failure is translated like a statement's and can mark the connection lost.
-        raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
-    }
-    command->adoptHandle(statement);
+    command->adoptHandle(allocateStatement(untouched));
     command->_connection = this;
     command->_next = _headOfCommandList;
     _headOfCommandList = command.get();
-    ping(command.get());
+    if (!untouched) {
+        ping(command.get());
+        return com::autorelease(command.take());
+    }
+    try {
+        if (_suspect) {
+            ping(command.get());
+            // The test's read began a transaction on an alter connection (PostgreSQL's driver
+            // sends its BEGIN first): it ends before the caller's work begins.
+            if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
+                raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
+        }
+    } catch (const e::LostConnection&) {
+        reconnect(command.get());
+    }
     return com::autorelease(command.take());
+}
+
+void* Connection::allocateStatement(bool untouched)
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        return statement;
+    // A link that has gone already refuses the statement handle (MariaDB: 08003), so this failure
+    // is translated like a statement's and can mark the connection lost.
+    Error* errors = Error::read(SQL_HANDLE_DBC, _handle);
+    com::String constraint;
+    if (!untouched || translateErrors(_dbmsKind, errors, constraint) != ErrorRule::LostConnection)
+        raiseError(errors, "SQLAllocHandle(statement)");
+    markLost();
+    reconnect(nullptr);
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
+    return statement;
 }
 
 void Connection::reconnect(Command* command)
@@ -308,9 +368,11 @@ void Connection::rollback(Transaction* transaction)
     _headOfTransactionList = transaction->_outer;
     transaction->_outer = nullptr;
     transaction->_connection.clear();
+    // A link that went takes the server's transaction with it; translated, the loss marks the
+    // connection, which is made again before its next command rather than refusing it.
     if (!_headOfTransactionList && _isAlter) {
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
-            throw e::Odbc("SQLEndTran(connection, rollback)", SQL_HANDLE_DBC, _handle);
+            raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
     }
 }
 
@@ -323,7 +385,17 @@ void Connection::markLost()
 
 void Connection::raiseError(Error* list, const com::String& function)
 {
-    odbc::raiseError(_dbmsKind, list, function, [this] { markLost(); });
+    try {
+        odbc::raiseError(_dbmsKind, list, function, [this] { markLost(); });
+    } catch (e::LostConnection& lost) {
+        // The loss of a LocalDB server says how to go on: the next command starts it again.
+        const SignOn* signOn = _database ? _database->signOn() : nullptr;
+        if (signOn && signOn->type() == SignOn::LocalDB && !SignOn::localDBAnswers()) {
+            lost.beginContext();
+            lost.add("The LocalDB server has stopped: the next action starts it again");
+        }
+        throw;
+    }
 }
 
 void Connection::setAutoCommit(bool on)

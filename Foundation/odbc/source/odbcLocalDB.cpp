@@ -422,6 +422,11 @@ void SignOn::startLocalDB()
     }
 }
 
+bool SignOn::localDBAnswers()
+{
+    return platformCall([] { return platform::LocalDbServer::isAnswering(localDBInstance()); });
+}
+
 void SignOn::appendLocalDBParts(com::String& connection, com::String& display) const
 {
     // Building the string makes the LocalDB folder, as the data files lie there.

@@ -37,13 +37,15 @@ std::uint32_t fakeTicks() { return fakeNow; }
 
 class OdbcPoolServer : public OdbcServerTest {
 protected:
-    // Ends the session of query connection 0 from the server's side.
-    void killFirstSession()
+    // Ends the session of query connection 0 from the server's side under a live command, whose
+    // next statement meets the loss: it was sent, so the caller hears of it.
+    void loseFirstConnection(const char* sql = "select 1")
     {
         com::AutoreleaseScope scope;
         odbc::Command* command = database->queryCommand();
         ASSERT_EQ(database->queryConnection(0), command->connection());
         killSession(command);
+        EXPECT_THROW(command->execute(sql), e::LostConnection);
     }
     // The integers of the first column of every row, then of each further result.
     static std::string results(odbc::Command* command)
@@ -258,13 +260,8 @@ TEST_P(OdbcPoolServer, KilledSessionGivesLostConnectionThenReconnects)
     run("create table [K] ([Id] int)");
     take(database.get(), false, 2);
     EXPECT_EQ(2, database->queryCount());
-    killFirstSession();
     odbc::Connection* first = database->queryConnection(0);
-    {
-        // The driver may notice the end already when the statement handle is made.
-        com::AutoreleaseScope scope;
-        EXPECT_THROW(database->queryCommand()->execute("insert into [K] values (1)"), e::LostConnection);
-    }
+    loseFirstConnection("insert into [K] values (1)");
     EXPECT_TRUE(first->isLost());
     EXPECT_TRUE(database->queryConnection(1)->isSuspect());
     {
@@ -288,11 +285,7 @@ TEST_P(OdbcPoolServer, KilledSessionGivesLostConnectionThenReconnects)
 
 TEST_P(OdbcPoolServer, KilledSessionReconnectsOnTheNextCommand)
 {
-    killFirstSession();
-    {
-        com::AutoreleaseScope scope;
-        EXPECT_THROW(database->queryCommand()->execute("select 1"), e::LostConnection);
-    }
+    loseFirstConnection();
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     command->execute("select 42");
@@ -300,6 +293,83 @@ TEST_P(OdbcPoolServer, KilledSessionReconnectsOnTheNextCommand)
     odbc::Integer value;
     command->getInteger(1, value);
     EXPECT_EQ(42, value.value());
+}
+
+// Every session of the database ends at once, as when its server is restarted: what the pool
+// hands out next works without a word, whether the connections lay unused a while or a sibling
+// found the loss first, since nothing of the caller's had been sent. A statement that was sent is
+// never run again unheard, least of all inside an open transaction.
+TEST_P(OdbcPoolServer, AConnectionFoundDeadBeforeItsFirstStatementIsMadeAgainUnheard)
+{
+    run("create table [K] ([Id] int)");
+    take(database.get(), false, 2);
+    take(database.get(), true, 1);
+    auto restart = [&] {
+        const std::string sessions = isMariaDB()
+            ? "select id from information_schema.processlist where db = '" + databaseName +
+                "' and id <> connection_id()"
+            : "select pid from pg_stat_activity where datname = '" + databaseName + "' and pid <> pg_backend_pid()";
+        std::istringstream ids(other(sessions));
+        for (std::string id; std::getline(ids, id);)
+            if (!id.empty())
+                other(isMariaDB() ? "kill " + id : "select pg_terminate_backend(" + id + ")");
+        for (int i = 0; i < 200 && !other(sessions).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ("", other(sessions));
+    };
+    auto save = [&](int id) {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute(("insert into [K] values (" + std::to_string(id) + ")").c_str());
+        transaction.commit();
+    };
+    auto read = [&] {
+        com::AutoreleaseScope scope;
+        odbc::Command* first = database->queryCommand();
+        odbc::Command* second = database->queryCommand();
+        first->execute("select count(*) from [K]");
+        second->execute("select 2");
+        return results(first) + results(second);
+    };
+
+    // Unused a while: each connection is tested before it is handed out.
+    restart();
+    fakeNow += odbc::Connection::IdleBeforeTest + 1;
+    SCOPED_TRACE("after a pause");
+    ASSERT_NO_THROW(save(1));
+    ASSERT_NO_THROW(EXPECT_EQ("1;|2;|", read()));
+
+    // A statement meets the loss on a command that lived through it: that one was sent and is
+    // heard of; the siblings, now suspect, are made again before they are handed out.
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* live = database->queryCommand();
+        restart();
+        EXPECT_THROW(live->execute("select 1"), e::LostConnection);
+    }
+    EXPECT_TRUE(database->alterConnection(0)->isSuspect());
+    SCOPED_TRACE("after a sibling's loss");
+    ASSERT_NO_THROW(save(2));
+    ASSERT_NO_THROW(EXPECT_EQ("2;|2;|", read()));
+
+    // Inside an open transaction the loss is heard, however long the pause, and the row sent
+    // before it is not stored.
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute("insert into [K] values (3)");
+        restart();
+        fakeNow += odbc::Connection::IdleBeforeTest + 1;
+        EXPECT_THROW(
+            {
+                transaction.newCommand()->execute("insert into [K] values (4)");
+                transaction.commit();
+            },
+            e::LostConnection);
+    }
+    EXPECT_EQ("1\n2\n", other("select " + quoted("Id") + " from " + quoted("K") + " order by " + quoted("Id")));
 }
 
 // The statement handle a lost connection replaces had named parameters: their names go with it
@@ -564,11 +634,7 @@ TEST_P(OdbcPoolServer, WindowsTextSurvivesRollbackAndReconnect)
     // The other session reads UTF-8.
     EXPECT_EQ("Café € naïve ’\n", other("select " + quoted("Name") + " from " + quoted("C")));
     // Stated again when the connection is re-established.
-    killFirstSession();
-    {
-        com::AutoreleaseScope scope;
-        EXPECT_THROW(database->queryCommand()->execute("select 1"), e::LostConnection);
-    }
+    loseFirstConnection();
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     command->execute("select [Name] from [C] where [Name] = 'Caf\xe9 \x80 na\xefve \x92'");

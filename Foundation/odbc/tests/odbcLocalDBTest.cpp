@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +27,10 @@
 #include "core/comException.h"
 #include "crypto/comMD5.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
 #include "system/comApplication.h"
@@ -174,7 +179,12 @@ protected:
     std::string rows(SignOn* signOn)
     {
         com::AutoreleaseScope scope;
-        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        return rowsOf(odbc::Database::openSignOn(&critical, signOn->connectionCopy()));
+    }
+    // The people as "id=name;" each, read on a query command of the database.
+    static std::string rowsOf(odbc::Database* database)
+    {
+        com::AutoreleaseScope scope;
         odbc::Command* command = database->queryCommand();
         command->execute("select [id], [name] from [people] order by [id]");
         std::string text;
@@ -405,6 +415,67 @@ TEST_F(LocalDBTest, BadNamesAndDamagedBackupsChangeNothing){SHOWING_FAILURES({
     signOn->localDBFiles(dataFile, logFile);
     EXPECT_TRUE(dataFile.fileExists());
     EXPECT_EQ(query("show databases"), databases);
+})}
+
+std::uint32_t fakeNow = 1000;
+std::uint32_t fakeTicks() { return fakeNow; }
+
+// The program's own server killed under an open database: a statement that met it says what
+// happened and how to go on; the next action finds the server started again, whether a sibling
+// found the loss first or the connections lay unused meanwhile, and every row is there.
+TEST_F(LocalDBTest, AServerKilledUnderAnOpenDatabaseIsStartedAgain){SHOWING_FAILURES({
+    odbc::setTickSource(fakeTicks);
+    struct RealTicks {
+        ~RealTicks() { odbc::setTickSource(nullptr); }
+    } realTicks;
+    com::AutoreleaseScope whole;
+    CaptionDisplay* display;
+    SignOn* signOn = localSignOn("Killed");
+    signOn->ensureLocalDB(progress(display));
+    addKim(signOn);
+    com::Retained<odbc::Database> database(odbc::Database::openSignOn(&critical, signOn->connectionCopy()));
+    const std::string pidFile = platform::LocalDbServer::places("v11.0").pidFile;
+    // The server this process started, by the pid it wrote in the process's own runtime folder.
+    auto killServer = [&] {
+        const pid_t pid = pid_t(std::stol(readFile(pidFile)));
+        EXPECT_EQ(::kill(pid, SIGKILL), 0);
+        EXPECT_TRUE(waitUntil([&] { return ::kill(pid, 0) != 0 && !platform::LocalDbServer::isAnswering("v11.0"); }));
+        return pid;
+    };
+    auto save = [&](int id, const char* name) {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute(com::String::formatted("insert into [people] values (%d, '%s')", id, name));
+        transaction.commit();
+    };
+    EXPECT_EQ(rowsOf(database.get()), "1=Kim;");
+
+    pid_t killed = 0;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* live = database->queryCommand();
+        killed = killServer();
+        try {
+            live->execute("select 1");
+            ADD_FAILURE() << "the statement ran";
+        } catch (e::LostConnection& lost) {
+            EXPECT_EQ(std::string(lost.traceText().cString())
+                          .rfind("The LocalDB server has stopped: the next action starts it again\nLost ODBC "
+                                 "connection\n",
+                                 0),
+                      0u)
+                << lost.traceText().cString();
+        }
+    }
+    save(2, "Lee");
+    EXPECT_EQ(rowsOf(database.get()), "1=Kim;2=Lee;");
+    EXPECT_NE(pid_t(std::stol(readFile(pidFile))), killed);
+
+    killServer();
+    fakeNow += odbc::Connection::IdleBeforeTest + 1;
+    save(3, "Max");
+    EXPECT_EQ(rowsOf(database.get()), "1=Kim;2=Lee;3=Max;");
 })}
 
 TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)

@@ -58,7 +58,13 @@ public:
     // as they stand.
     static std::string driverText(const char* connectionString);
 
-    // A new command on this connection, autoreleased.
+    // A connection taken from the pool after this long unused is tested before its command.
+    static constexpr std::int32_t IdleBeforeTest = 5000;
+
+    // A new command on this connection, autoreleased. One taken from the pool (no other command
+    // lives, no transaction is open) on a connection found dead before it is handed out (the
+    // statement handle refused, or the test of a suspect or long unused one failed) comes on the
+    // connection made again.
     Command* newCommand();
     // Re-establishes a lost connection, renewing the statement handle of the command given;
     // other live commands of the connection lose theirs.
@@ -118,6 +124,14 @@ public:
     void dealloc() override;
 
 private:
+    // Sets the attributes, connects and learns the product (connect adds the context lines).
+    void establish(const com::String& connectionString);
+    // Whether the connection's data source is LocalDB, whose server did not answer and has been
+    // started again.
+    bool startedLocalDB();
+    // A statement handle; one refused on a lost link of a connection taken from the pool comes
+    // from the connection made again.
+    void* allocateStatement(bool untouched);
     void stateClientEncoding();
     // A setting of the session, committed where the connection has no auto-commit.
     void runSessionStatement(const char* sql);

@@ -88,8 +88,11 @@ public:
     // e::Failure with the reason otherwise.
     static bool isValidLocalDBName(const com::String& name);
     static void checkLocalDBName(const com::String& name);
-    // Starts the instance's server unless it runs (connection copies of LocalDB sign-ons do).
+    // Starts the instance's server unless it runs (connection copies of LocalDB sign-ons do, and
+    // connections of a LocalDB database whose server has gone).
     static void startLocalDB();
+    // Whether the instance's server answers.
+    static bool localDBAnswers();
     // Makes the database when its data file does not exist.
     void ensureLocalDB(com::Progress* progress) const;
     void createLocalDB(com::Progress* progress) const { ensureLocalDB(progress); }
