@@ -303,6 +303,14 @@ void Connection::ping(Command* command)
     _suspect = false;
 }
 
+bool Connection::isHeldForRun() const
+{
+    for (const Command* command = _headOfCommandList; command; command = command->_next)
+        if (command->isForRun())
+            return true;
+    return false;
+}
+
 void Connection::detach(Command* command)
 {
     if (!command)

@@ -169,6 +169,37 @@ Command* Database::alterCommand()
     return takeCommand(_alterArray, _alterCount, AlterLimit, true, ConnectionKind::Plain);
 }
 
+Command* Database::alterCommandForRun()
+{
+    com::Critical::Enter enter(_critical);
+    if (heldForRun() >= RunLimit) {
+        e::Failure refusal("Two imports or exports are running already in this program");
+        refusal.add(" - Start this one again once one of them has finished");
+        throw refusal;
+    }
+    bool free = _alterCount < AlterLimit;
+    for (int i = 0; i < _alterCount && !free; ++i)
+        free = !_alterArray[i]->isBusy();
+    if (!free) {
+        e::Failure refusal("Every connection for changes to the database is busy");
+        refusal.add(" - Start this again in a moment");
+        throw refusal;
+    }
+    Command* command = alterCommand();
+    command->_forRun = true;
+    return command;
+}
+
+int Database::heldForRun() const
+{
+    com::Critical::Enter enter(_critical);
+    int held = 0;
+    for (int i = 0; i < _alterCount; ++i)
+        if (_alterArray[i]->isHeldForRun())
+            ++held;
+    return held;
+}
+
 Command* Database::queryCommand()
 {
     return takeCommand(_queryArray, _queryCount, QueryLimit, false, ConnectionKind::Plain);

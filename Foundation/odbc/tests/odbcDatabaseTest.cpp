@@ -100,6 +100,45 @@ TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
     EXPECT_FALSE(queries[0]->isAlter());
 }
 
+// Work that keeps a command for its whole run holds at most two alter connections, so that two
+// stay for the saves of pages; a third run, and a run that finds every connection busy, are
+// refused in words, never with the pool's assertion. A connection counts as held only while the
+// run's command lives.
+TEST_P(OdbcPoolServer, RunsHoldAtMostTwoAlterConnections)
+{
+    using testing_support::inputFailureText;
+    // Each command held by the test alone, so that letting it go frees its connection.
+    auto held = [](auto take) {
+        com::AutoreleaseScope scope;
+        return com::Retained<odbc::Command>(take());
+    };
+    auto run = [&] { return held([&] { return database->alterCommandForRun(); }); };
+    auto save = [&] { return held([&] { return database->alterCommand(); }); };
+    std::vector<com::Retained<odbc::Command>> runs;
+    for (int i = 0; i < odbc::Database::RunLimit; ++i)
+        runs.push_back(run());
+    EXPECT_NE(runs[0]->connection(), runs[1]->connection());
+    EXPECT_TRUE(runs[0]->isForRun());
+    EXPECT_EQ(database->heldForRun(), 2);
+    EXPECT_EQ(inputFailureText([&] { run(); }),
+              "Two imports or exports are running already in this program\n"
+              " - Start this one again once one of them has finished");
+    // A command made on a run's connection is the run's own work, not a run of its own.
+    EXPECT_FALSE(held([&] { return runs[0]->newCommand(); })->isForRun());
+    std::vector<com::Retained<odbc::Command>> saves;
+    for (int i = 0; i < 2; ++i)
+        saves.push_back(save());
+    EXPECT_EQ(database->alterCount(), 4);
+    runs.pop_back();
+    EXPECT_EQ(database->heldForRun(), 1);
+    saves.push_back(save());
+    EXPECT_EQ(inputFailureText([&] { run(); }),
+              "Every connection for changes to the database is busy\n - Start this again in a moment");
+    saves.pop_back();
+    runs.push_back(run());
+    EXPECT_EQ(database->heldForRun(), 2);
+}
+
 // Commands still held when their database closes lose their connection; using them fails,
 // and letting them go afterwards frees nothing twice.
 TEST_P(OdbcPoolServer, CommandsOutlivingTheirDatabaseEndCleanly)

@@ -70,6 +70,8 @@ public:
     // A further command on the same connection, autoreleased.
     Command* newCommand();
     bool isAlter() const;
+    // Made by Database::alterCommandForRun: its connection is held for a run while it lives.
+    bool isForRun() const { return _forRun; }
     void reconnect();
     void reset();
     void resetParameters();
@@ -216,6 +218,7 @@ public:
 
 private:
     friend class Connection;
+    friend class Database;
     void executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst);
     // After a statement ran: whether a change statement touched no row, or its failure raised.
     void finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged);
@@ -264,6 +267,7 @@ private:
     std::uint16_t _namedParameters = 0;
     // Catalog names are to match exactly where the driver cannot take them as identifiers.
     bool _exactNames = false;
+    bool _forRun = false;
     // The text (SQL_C_CHAR) input parameters bound since the parameters were last reset.
     struct TextParameter {
         std::uint16_t number;

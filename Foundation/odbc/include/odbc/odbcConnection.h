@@ -114,6 +114,9 @@ public:
     bool isLost() const { return _lost; }
     bool isSuspect() const { return _suspect; }
     bool isBusy() const { return _headOfCommandList != nullptr; }
+    // Whether a live command of it was made for a run (Database::alterCommandForRun); asked
+    // under the pool's lock.
+    bool isHeldForRun() const;
     std::uint32_t lastUse() const { return _lastUse; }
     void* handle() const { return _handle; }
 

@@ -3,7 +3,11 @@
 //
 // Alter connections (auto-commit off, at most 4) run every change inside transactions; query
 // connections (auto-commit on, at most 8) run reads. A connection is free when no command made
-// on it is alive. A request beyond the limit fails with an assertion. Extra connections close
+// on it is alive. A request beyond the limit fails with an assertion: a mistake of ours, not a
+// message for a person. So work that keeps an alter command for its whole run (an import) takes
+// it through alterCommandForRun, which lets such work hold at most two of the four at once and
+// refuses more in words; the other two stay for the saves of pages, which take a command for one
+// transaction and let it go. Extra connections close
 // again after an idle time that halves with their index (120 s for index 1 down to 1.875 s),
 // one per request and only the last of its array.
 //
@@ -41,6 +45,8 @@ class Database : public com::Object {
 public:
     static constexpr int AlterLimit = 4;
     static constexpr int QueryLimit = 8;
+    // Alter connections that commands kept for a whole run may hold at once.
+    static constexpr int RunLimit = AlterLimit - 2;
 
     // Each returns a new database, autoreleased, with one working query connection.
     static Database* open(com::Critical* critical, const com::String& connectionString,
@@ -75,6 +81,12 @@ public:
     Command* alterCommand();
     Command* queryCommand();
     Command* command(bool alter) { return alter ? alterCommand() : queryCommand(); }
+    // An alter command for work that keeps it for its whole run, on a connection of its own: while
+    // it lives its connection counts against RunLimit. e::Failure in words, never the assertion,
+    // when RunLimit connections are held so already, or when every alter connection is busy.
+    Command* alterCommandForRun();
+    // Alter connections held by commands for a run.
+    int heldForRun() const;
     // A query command whose statement text may hold several statements separated by "; ".
     Command* batchCommand();
     // A query command for a select of many rows read once from first to last (no other
