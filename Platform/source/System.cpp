@@ -512,6 +512,14 @@ Result<std::string> userName(uid_t user)
     }
 }
 
+Result<std::string> hostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return Error(errno, "gethostname");
+    return std::string(name);
+}
+
 Result<pid_t> sessionId()
 {
     pid_t session = ::getsid(0);

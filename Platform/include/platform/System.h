@@ -261,6 +261,8 @@ Result<pid_t> sessionId();
 uid_t effectiveUserId();
 // The login name of a user in the password database; ENOENT when it has no entry.
 Result<std::string> userName(uid_t user);
+// The name of this machine (gethostname): the workstation, as the program names it to others.
+Result<std::string> hostName();
 Result<pid_t> fork();
 Result<void> kill(pid_t pid, int signal);
 // Waits for a child (a signal does not end the wait); answers its raw wait status.

@@ -220,6 +220,7 @@ bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection
 
 int32_t ImportAvetmissThread::run(com::Progress* given)
 {
+    const Finishing finishing{*this};
     com::Progress* progress = progressOrNowhere(given);
     try {
         progress->addStep(com::String("Open AVETMISS files"));

@@ -9,6 +9,7 @@
 
 #include "Import/AccessFileCopy.h"
 #include "Import/ImportEnrolment.h"
+#include "Import/ImportLock.h"
 #include "Import/ImportMaps.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
@@ -102,12 +103,14 @@ ImportBaseThread::ImportBaseThread(qv::Page* page) : qv::Thread(page) {}
 
 ImportBaseThread::~ImportBaseThread()
 {
+    finish();
     _command.clear();
     _secondCommand.clear();
 }
 
 void ImportBaseThread::dealloc()
 {
+    finish();
     _command.clear();
     _secondCommand.clear();
     _courseFolderIdentities.clear();
@@ -121,10 +124,46 @@ void ImportBaseThread::dealloc()
 
 void ImportBaseThread::prepare()
 {
-    framework::FrameworkApplication* application = framework::FrameworkApplication::singleton();
-    _command = application->alterCommand();
-    _secondCommand = application->alterCommand();
+    finish();
+    _command.clear();
+    _secondCommand.clear();
     _sourceFolder = file::Path();
+    odbc::Database* database = framework::FrameworkApplication::singleton()->database();
+    COM_ASSERT(database);
+    {
+        // Held here alone, so that a refused run lets its connection go at once.
+        com::AutoreleaseScope scope;
+        _command = database->alterCommandForRun();
+    }
+    ImportLock::Holder running;
+    try {
+        _locked = ImportLock::take(*_command, ImportLock::describe(importTitle()), running);
+    } catch (...) {
+        _command.clear();
+        throw;
+    }
+    if (!_locked) {
+        _command.clear();
+        throw ImportLock::refusal(running);
+    }
+}
+
+void ImportBaseThread::finish()
+{
+    if (_locked && _command)
+        ImportLock::release(*_command);
+    _locked = false;
+}
+
+com::String ImportBaseThread::importTitle() const { return com::String("an import"); }
+
+odbc::Command* ImportBaseThread::secondCommand()
+{
+    if (!_secondCommand) {
+        com::AutoreleaseScope scope;
+        _secondCommand = framework::FrameworkApplication::singleton()->database()->alterCommandForRun();
+    }
+    return _secondCommand;
 }
 
 void ImportBaseThread::setErrors(adt::List<e::Trace>* errors)

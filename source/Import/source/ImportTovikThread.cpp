@@ -200,6 +200,7 @@ std::vector<std::string> ImportTovikThread::tablesRead()
 
 int32_t ImportTovikThread::run(com::Progress* given)
 {
+    const Finishing finishing{*this};
     com::Progress* progress = progressOrNowhere(given);
     prepare();
     com::Progress* files =

@@ -31,6 +31,7 @@ void ImportVantoThread::dealloc()
 
 int32_t ImportVantoThread::run(com::Progress* given)
 {
+    const Finishing finishing{*this};
     com::Progress* progress = progressOrNowhere(given);
     prepare();
     setSourceFolder(_folder);

@@ -184,6 +184,7 @@ std::vector<const char*> ImportVettrakThread::stepCaptions()
 
 int32_t ImportVettrakThread::run(com::Progress* given)
 {
+    const Finishing finishing{*this};
     com::Progress* progress = progressOrNowhere(given);
     try {
         com::AutoreleaseScope scope;

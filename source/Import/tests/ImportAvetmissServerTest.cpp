@@ -4,19 +4,28 @@
 // not be read, which writes nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "AvetmissImportSupport.h"
+#include "FailureText.h"
 #include "Import/ImportAvetmissPages.h"
+#include "Import/ImportLock.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportPages.h"
+#include "TestDatabase.h"
 #include "ViewServerSupport.h"
+#include "formats/Json.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/System.h"
 
 using namespace avetmissimporttest;
 
@@ -44,6 +53,22 @@ protected:
              {"TrainingOrganisation", "ReportTo", "Mark", "FundingType", "DeliveryLocation", "DeliveryMethod"})
             found.push_back(std::string(table) + " " + single(std::string("select count(*) from [") + table + "]"));
         return found;
+    }
+    // Pumps until an update of a person waits for the row another session holds (at most 30 s):
+    // the server's number of the waiting session, empty when none came to wait.
+    std::string waitingSession()
+    {
+        std::string waiting;
+        for (int i = 0; i < 3000 && waiting.empty(); ++i) {
+            pump();
+            process.loop().wait(10);
+            // MariaDB tells a statement waiting for a row by how long it has run.
+            waiting = single(isMariaDB() ? "select id from information_schema.processlist where db = database() and "
+                                           "info like 'update `Person`%' and time >= 1"
+                                         : "select pid from pg_stat_activity where datname = current_database() and "
+                                           "wait_event_type = 'Lock'");
+        }
+        return waiting;
     }
     com::Retained<adt::List<e::Trace>> errors;
     streamtest::TemporaryFolder folder;
@@ -450,16 +475,7 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
     pump();
     ASSERT_NE(findLink("Start Import"), nullptr);
     findLink("Start Import")->click();
-    std::string waiting;
-    for (int i = 0; i < 3000 && waiting.empty(); ++i) {
-        pump();
-        process.loop().wait(10);
-        // MariaDB tells a statement waiting for a row by how long it has run.
-        waiting = single(isMariaDB() ? "select id from information_schema.processlist where db = database() and "
-                                       "info like 'update `Person`%' and time >= 1"
-                                     : "select pid from pg_stat_activity where datname = current_database() and "
-                                       "wait_event_type = 'Lock'");
-    }
+    const std::string waiting = waitingSession();
     ASSERT_FALSE(waiting.empty()) << "the import never reached the row held";
     other(isMariaDB() ? "KILL " + waiting : "select pg_terminate_backend(" + waiting + ")");
     holding.reset();
@@ -482,6 +498,187 @@ TEST_P(ImportAvetmissServer, ALostConnectionEndsTheImportWithOneFailure)
     EXPECT_EQ(students.notImported, 1);
     EXPECT_TRUE(end->tally()->of("Enrolments").imported == 0 && end->tally()->of("Enrolments").notImported == 0);
     EXPECT_EQ(single("select [email] from [Person] where [_identity] = " + secondPerson), "changed@example.org");
+}
+
+// A session of the test's own on the test's database, outside the program's pool: another
+// workstation's program.
+class Elsewhere {
+public:
+    Elsewhere(testsupport::Server server, const std::string& database)
+    {
+        com::AutoreleaseScope scope;
+        const std::string text = testsupport::connectionString(server, database);
+        _database = odbc::Database::open(&_critical, com::String(text.c_str()), com::String("Elsewhere"));
+        _command = _database->alterCommand();
+    }
+    ~Elsewhere() { end(); }
+    odbc::Command& command() { return *_command; }
+    // The server's number of the session.
+    std::string session()
+    {
+        odbc::Transaction transaction(*_command);
+        _command->execute(
+            com::String(_command->dbmsKind() == odbc::MySql ? "select CONNECTION_ID()" : "select pg_backend_pid()"));
+        odbc::Integer number;
+        if (_command->fetch())
+            _command->getInteger(1, number);
+        _command->reset();
+        return std::to_string(number.value());
+    }
+    // Disconnects, as a program that ends does.
+    void end()
+    {
+        _command.clear();
+        _database.clear();
+    }
+
+private:
+    com::Critical _critical;
+    com::Retained<odbc::Database> _database;
+    com::Retained<odbc::Command> _command;
+};
+
+// The lock is the server's: an import of another workstation refuses this program's, named as it
+// described itself, and nothing is written; a description its holder did not write names nobody;
+// when that program's session ends without letting the lock go, as a program killed would, the
+// lock goes with it and the next import runs.
+TEST_P(ImportAvetmissServer, AnImportOfAnotherWorkstationRefusesOursUntilItsSessionEnds)
+{
+    ASSERT_EQ(writeSet("avetmiss-organisation.json", "7.0", 9, folder.native()), "");
+    Elsewhere workstation(GetParam(), databaseName);
+    ImportLock::Holder theirs{com::String("the VETtrak import"), com::String("Jo Citizen"), com::String("ws-9"),
+                              com::String("01/02/2027 09:15"), com::String()};
+    ImportLock::Holder found;
+    ASSERT_TRUE(ImportLock::take(workstation.command(), theirs, found));
+    auto refused = [&](const std::string& running, const std::string& then) {
+        return std::vector<Lines>{{"Unable to import from AVETMISS files", " - AVETMISS: " + folder.native(),
+                                   "Another import is running on this database" + running,
+                                   " - Start this import again once " + then + " has finished"}};
+    };
+    runImport(folder.native(), 2, 9, errors);
+    EXPECT_EQ(
+        importtest::errorLines(errors),
+        refused(": the VETtrak import, started by Jo Citizen on the workstation ws-9 at 01/02/2027 09:15", "that one"));
+    EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "0");
+
+    other("update [Setting] set [json] = '{\"import\":\"the Tovik import\",\"user\":\"Old\",\"workstation\":"
+          "\"ws-1\",\"started\":\"01/01/2027 08:00\",\"session\":\"0\"}' where [name] = 'ImportRunning'");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(folder.native(), 2, 9, errors);
+    EXPECT_EQ(importtest::errorLines(errors), refused("", "it"));
+
+    const std::string session = workstation.session();
+    workstation.end();
+    const std::string alive = isMariaDB() ? "select count(*) from information_schema.processlist where id = " + session
+                                          : "select count(*) from pg_stat_activity where pid = " + session;
+    for (int i = 0; i < 500 && single(alive) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(folder.native(), 2, 9, errors);
+    EXPECT_EQ(errorsOf(errors), std::vector<Lines>{});
+    EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
+}
+
+// Two windows, two imports of one set: the second finds the first running and is refused, naming
+// it, before it writes anything, and so is a third; a save made meanwhile finds its connection.
+// Once the first has ended, having listed what a lone run lists, the next import runs. The first
+// is held at a row that another session keeps locked, so that the others come while it runs.
+TEST_P(ImportAvetmissServer, AnImportRunningRefusesTheNextAndLeavesSavesTheirConnection)
+{
+    registerImportPages();
+    application->logInUser(nullptr, com::String("Jo Tester"), nullptr, false);
+    ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
+    const std::string chosen = folder.native() + "NAT00010.txt";
+    std::vector<Lines> alone;
+    {
+        com::AutoreleaseScope scope;
+        runImport(chosen, 2, 9, errors);
+        alone = importtest::errorLines(errors);
+    }
+    const std::string secondPerson = "(select [person] from [Student] where [identifier] = 'S2')";
+    other("update [Person] set [email] = 'changed@example.org' where [_identity] = " + secondPerson);
+    Elsewhere holder(GetParam(), databaseName);
+    std::optional<odbc::Transaction> holding;
+    holding.emplace(holder.command());
+    bool nothingChanged = false;
+    holding->command()->executeDirect(
+        com::String(("update [Person] set [email] = 'held@example.org' where [_identity] = " + secondPerson).c_str()),
+        nothingChanged);
+
+    // From the console of a window: the options page, then the import's step.
+    auto startImport = [&](qv::PageController* controller) {
+        controller->shownPage()->startProcess(
+            PageFactories::makeProcess("ImportAvetmissPage", {2, {file::Path(chosen.c_str())}}));
+        pump();
+        qv::Link* start = shelltest::findWindowLink(controller->window(), "Start Import");
+        ASSERT_NE(start, nullptr);
+        start->click();
+    };
+    show(PageFactories::placeholder("ConsoleStandInPage"));
+    startImport(controller());
+    const std::string waiting = waitingSession();
+    ASSERT_FALSE(waiting.empty()) << "the first import never reached the row held";
+
+    // "New Window": a second window of the program, with a console of its own.
+    com::Retained<shelltest::HomePage> second;
+    second.adopt(new shelltest::HomePage());
+    second->startToInteract();
+    pump();
+    second->pushPageForAnswer(PageFactories::placeholder("ConsoleStandInPage"),
+                              qv::Page::Completion(second.get(), &shelltest::HomePage::completed), nullptr);
+    pump();
+    startImport(second->controller());
+    for (int i = 0; i < 1000 && second->controller()->foreThread(); ++i) {
+        pump();
+        process.loop().wait(10);
+    }
+    EXPECT_EQ(second->controller()->foreThread(), nullptr) << "the second import did not end while the first ran";
+
+    EXPECT_EQ(testing_support::failureText(
+                  [&] { application->settingSave(com::String("SavedMeanwhile"), json::JsonObject::create()); }),
+              "");
+    com::Retained<adt::List<e::Trace>> third;
+    third.adopt(new adt::List<e::Trace>());
+    runImport(chosen, 2, 9, third);
+
+    // The second's errors page and the third's list, each line after line; each names the first,
+    // started a moment ago.
+    std::vector<std::string> refusals;
+    if (auto* shown = dynamic_cast<ImportErrorsPage*>(second->controller()->shownPage()))
+        for (const std::string& row : viewtest::gridRows(shown->grid()))
+            refusals.push_back(row.substr(1));
+    for (const Lines& lines : importtest::errorLines(third)) {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line;
+        refusals.push_back(joined);
+    }
+    const std::string before = "Unable to import from AVETMISS files - AVETMISS: " + chosen +
+        "Another import is running on this database: the AVETMISS import, started by Jo "
+        "Tester on the workstation " +
+        platform::system::hostName().value() + " at ";
+    const std::string after = " - Start this import again once that one has finished";
+    const std::regex startedAt("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d");
+    ASSERT_EQ(refusals.size(), 2u) << ::testing::PrintToString(refusals);
+    for (const std::string& each : refusals) {
+        const bool framed = each.size() > before.size() + after.size() && each.rfind(before, 0) == 0 &&
+            each.compare(each.size() - after.size(), after.size(), after) == 0;
+        EXPECT_TRUE(framed &&
+                    std::regex_match(each.substr(before.size(), each.size() - before.size() - after.size()), startedAt))
+            << each;
+    }
+
+    holding.reset();
+    waitForForeThread();
+    auto* listed = dynamic_cast<ImportErrorsPage*>(fore());
+    ASSERT_NE(listed, nullptr) << (fore() ? fore()->className().text() : "");
+    EXPECT_EQ(viewtest::gridRows(listed->grid()).size(), alone.size());
+    EXPECT_EQ(single("select count(*) from [Student]"), "2");
+    errors.adopt(new adt::List<e::Trace>());
+    runImport(chosen, 2, 9, errors);
+    EXPECT_EQ(importtest::errorLines(errors), alone) << "the next import, once the first had ended";
+    second->closeWindow();
+    pump();
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);

@@ -63,6 +63,7 @@ public:
     // Reads the set and runs the steps of its list; a failure that reaches here is recorded and ends
     // the run. Always 0.
     int32_t run(com::Progress* progress) override;
+    com::String importTitle() const override { return com::String("the AVETMISS import"); }
 
     // The captions of the steps of a system's list, in their order.
     static std::vector<const char*> stepCaptions(int avetmissSystem);

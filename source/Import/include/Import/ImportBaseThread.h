@@ -1,4 +1,4 @@
-// The worker every whole-data-set import derives from: its two commands on the program's
+// The worker every whole-data-set import derives from: its write commands on the program's
 // database, its error list and the way an import records a failure and goes on, the checks of
 // imported years and dates, the keeping of an address the postcode listing refused, and the
 // connection to another system's database (a file of the older edition or the "VETtrak" data
@@ -14,6 +14,12 @@
 // run at once: every record after it would fail the same way. It is listed once, with the lines of
 // the record it met, and the run stops as at a stop request; what was committed before it stays,
 // counted as imported. Runs end it without a failure of the thread, so the page shows its end.
+//
+// One import at a time: a run holds the database's import lock (Import/ImportLock.h) from its
+// `prepare` to its end, so that another import, in this program or on another workstation, is
+// refused in words that name the one running, before it has written anything. Its write command is
+// one of the two that runs may hold (odbc::Database::alterCommandForRun), kept for the run; the
+// second is made only when a step asks for it. So the pages' saves always find a connection.
 //
 // The error list is made by the page on the GUI thread and handed over before the thread starts;
 // the page reads it on the GUI thread after the thread ended, so it needs no lock.
@@ -125,8 +131,22 @@ public:
     ~ImportBaseThread() override;
     void dealloc() override;
 
-    // The first thing a run does: two fresh write commands, the source folder emptied.
+    // The first thing a run does: a fresh write command for the run and the import lock on its
+    // session, the source folder emptied. While another import runs, an e::Failure that names it
+    // (ImportLock::refusal), and nothing is held.
     void prepare();
+    // The last: lets the import lock go, so that the next import may start however this run
+    // ended and whoever still holds the thread; a run declares a `Finishing` first for it. The
+    // commands stay until the thread goes (dealloc), which is at once after a thread's end in the
+    // program, while a test may still drive the steps of a finished run. A second call does
+    // nothing.
+    void finish();
+    struct Finishing {
+        ImportBaseThread& thread;
+        ~Finishing() { thread.finish(); }
+    };
+    // What a refusal of another import calls this one while it runs ("the AVETMISS import").
+    virtual com::String importTitle() const;
     // The list the page made; the thread records into it and nowhere else.
     void setErrors(adt::List<e::Trace>* errors);
     adt::List<e::Trace>* errors() const { return _errors; }
@@ -275,7 +295,8 @@ public:
     void importRegisterNotifications(const file::Path& history, com::Progress* progress);
 
     odbc::Command* command() const { return _command; }
-    odbc::Command* secondCommand() const { return _secondCommand; }
+    // The second write command, made for the run on the first request.
+    odbc::Command* secondCommand();
     const file::Path& sourceFolder() const { return _sourceFolder; }
     void setSourceFolder(const file::Path& folder) { _sourceFolder = folder; }
 
@@ -317,6 +338,8 @@ public:
 private:
     com::Retained<odbc::Command> _command;
     com::Retained<odbc::Command> _secondCommand;
+    // The import lock is held on the session of _command.
+    bool _locked = false;
     file::Path _sourceFolder;
     com::Retained<ImportIdentities> _courseFolderIdentities;
     com::Retained<adt::SortedMap<com::String, unsigned int>> _courseFoldersByName;

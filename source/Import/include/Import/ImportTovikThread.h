@@ -58,6 +58,7 @@ public:
     void dealloc() override;
     // Imports every file; always 0.
     int32_t run(com::Progress* progress) override;
+    com::String importTitle() const override { return com::String("the Tovik import"); }
 
     // The captions of a file's steps, in their order.
     static std::vector<const char*> stepCaptions();

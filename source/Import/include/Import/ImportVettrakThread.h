@@ -50,6 +50,7 @@ public:
     void dealloc() override;
     // Opens the data source and runs every step; always 0.
     int32_t run(com::Progress* progress) override;
+    com::String importTitle() const override { return com::String("the VETtrak import"); }
 
     static std::vector<const char*> stepCaptions();
 

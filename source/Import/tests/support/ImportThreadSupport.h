@@ -39,6 +39,7 @@ public:
 
     int32_t run(com::Progress* progress) override
     {
+        const Finishing finishing{*this};
         prepare();
         carryOn([this] { readCourses(); }, [](com::Exception& failure) { failure.add("Unable to import courses"); });
         carryOn([this] { writeProbes(); }, [](com::Exception& failure) { failure.add("Unable to import probes"); });
