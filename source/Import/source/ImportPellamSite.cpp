@@ -102,7 +102,12 @@ void ImportPellamCore::initialise()
 {
     Application& program = application();
     loadPellamSettings(program, _settings);
-    _alterCommand = program.alterCommand();
+    {
+        // Kept for the run, as a run's, and held here alone: the one taken before goes with its
+        // replacement, and the pages' saves keep connections of their own.
+        com::AutoreleaseScope scope;
+        _alterCommand = program.database()->alterCommandForRun();
+    }
     _hostingConnection = outsideServer::open("Pellam Hosting", _settings.text("hostingHost").cString());
     makeMaps();
     _siteConnection = outsideServer::open("Pellam Site", _settings.text("siteHost").cString());
