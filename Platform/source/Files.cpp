@@ -203,10 +203,11 @@ bool notOffered(const Error& error)
 StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
     : _folder(std::move(other._folder)), _path(std::exchange(other._path, std::string())),
       _aside(std::move(other._aside)), _lock(std::move(other._lock)), _movedIn(std::move(other._movedIn)),
-      _setAside(std::move(other._setAside)), _noteName(std::move(other._noteName)),
-      _noteText(std::move(other._noteText)), _swapped(std::exchange(other._swapped, false)),
-      _moved(std::exchange(other._moved, false)), _noteWritten(std::exchange(other._noteWritten, false)),
-      _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
+      _setAside(std::move(other._setAside)), _stagedNames(std::move(other._stagedNames)),
+      _linked(std::move(other._linked)), _noteName(std::move(other._noteName)), _noteText(std::move(other._noteText)),
+      _swapped(std::exchange(other._swapped, false)), _moved(std::exchange(other._moved, false)),
+      _noteWritten(std::exchange(other._noteWritten, false)), _failedStep(other._failedStep),
+      _failedPath(std::move(other._failedPath))
 {}
 
 StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
@@ -219,6 +220,8 @@ StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
         _lock = std::move(other._lock);
         _movedIn = std::move(other._movedIn);
         _setAside = std::move(other._setAside);
+        _stagedNames = std::move(other._stagedNames);
+        _linked = std::move(other._linked);
         _noteName = std::move(other._noteName);
         _noteText = std::move(other._noteText);
         _swapped = std::exchange(other._swapped, false);
@@ -350,6 +353,7 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
     Result<std::vector<std::string>> present = folderNames(_folder);
     if (!present)
         return failed(present.error(), Step::Move, _folder).error();
+    _linked.clear();
     std::vector<std::string> kept;
     for (const std::string& name : *present) {
         if (among(setAside, name))
@@ -381,6 +385,8 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
             return failed(linked.error(), Step::Move, _folder + "/" + name).error();
         }
         added.push_back(name);
+        if (Result<struct stat> link = system::lstat(_path + "/" + name))
+            _linked.push_back({name, std::uint64_t(link->st_dev), std::uint64_t(link->st_ino)});
     }
     if (!_noteName.empty()) {
         if (Result<void> written = writeNewFileSynced(_path + "/" + _noteName, _noteText); !written) {
@@ -393,6 +399,10 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         takeBack();
         return failed(synced.error(), Step::Write, _path).error();
     }
+    // The new set's own names, which an undo of the swap leaves behind.
+    _stagedNames = staged;
+    if (!_noteName.empty())
+        _stagedNames.push_back(_noteName);
     if (Result<void> exchanged = system::renameExchange(_path, _folder); !exchanged) {
         takeBack();
         if (notOffered(exchanged.error()))
@@ -405,6 +415,21 @@ Result<bool> StagedFileSet::swapIn(const std::vector<std::string>& staged, const
         (void)syncFolder(stagedParentOf(_folder));
         takeBack();
         return failed(synced.error(), Step::Move, _folder).error();
+    }
+    // What a person saved into the folder after it was listed went with the old set: it follows the
+    // new one in, and the old set alone goes with the staging folder.
+    std::vector<std::string> earlier = setAside;
+    earlier.insert(earlier.end(), staged.begin(), staged.end());
+    std::vector<std::string> carried;
+    std::string failedPath;
+    Result<void> followed = carryOver(_path, _folder, earlier, carried, failedPath);
+    if (followed)
+        followed = syncFolder(_folder);
+    if (!followed) {
+        _swapped = true;
+        undoMoveIn();
+        takeBack();
+        return failed(followed.error(), Step::Move, failedPath.empty() ? _folder : failedPath).error();
     }
     return true;
 }
@@ -456,13 +481,57 @@ Result<void> StagedFileSet::moveEach(const std::vector<std::string>& staged, con
     return {};
 }
 
+Result<void> StagedFileSet::carryOver(const std::string& from, const std::string& to,
+                                      const std::vector<std::string>& skip, std::vector<std::string>& moved,
+                                      std::string& failedPath) const
+{
+    Result<std::vector<std::string>> names = folderNames(from);
+    if (!names) {
+        failedPath = from;
+        return names.error();
+    }
+    for (const std::string& name : *names) {
+        if (among(skip, name))
+            continue;
+        const std::string source = from + "/" + name, target = to + "/" + name;
+        Result<struct stat> left = system::lstat(source);
+        if (!left) {
+            failedPath = source;
+            return left.error();
+        }
+        const auto linked =
+            std::find_if(_linked.begin(), _linked.end(), [&](const Linked& one) { return one.name == name; });
+        const auto isLink = [&](const struct stat& entry) {
+            return linked != _linked.end() && entry.st_dev == linked->device && entry.st_ino == linked->inode;
+        };
+        // The file the staging linked is in both folders: nothing of it is new.
+        if (isLink(*left))
+            continue;
+        // The other folder's own file of the name (not the link) is the newer: it stays.
+        if (Result<struct stat> standing = system::lstat(target); standing && !isLink(*standing))
+            continue;
+        if (Result<void> carried = moveFile(source, target); !carried) {
+            failedPath = source;
+            return carried;
+        }
+        moved.push_back(name);
+    }
+    return {};
+}
+
 void StagedFileSet::undoMoveIn() noexcept
 {
     if (_swapped) {
-        // The folders swap back: the old set, as it was, stands again; the new one goes with the
-        // staging folder.
+        // The folders swap back: the old set stands again, and the new one goes with the staging
+        // folder, but for what a person saved beside it meanwhile, which follows the old set back.
         (void)system::renameExchange(_path, _folder);
         (void)syncFolder(stagedParentOf(_folder));
+        std::vector<std::string> carried;
+        std::string failedPath;
+        // As far as it goes: an undo answers nothing.
+        (void)carryOver(_path, _folder, _stagedNames, carried, failedPath);
+        if (!carried.empty())
+            (void)syncFolder(_folder);
         _swapped = false;
         _moved = false;
         return;

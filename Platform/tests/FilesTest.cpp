@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdlib.h>
 #include <string>
@@ -217,6 +219,87 @@ TEST_F(FilesTest, AStagedSetMovesInWholeOrNotAtAll)
     Result<void> made = nowhere.make(folder + "/missing/target", ".staged.");
     ASSERT_FALSE(made);
     EXPECT_EQ(StagedFileSet::Step::Make, nowhere.failedStep());
+}
+
+// Files a person saves into the folder while a set is put in (after the folder was listed, before
+// the swap), whether new or in place of a file the folder keeps, stay there, through an undo too,
+// and so does one saved after the swap; the old set alone goes. A move that cannot take them along
+// fails and leaves the folder as it was, with them.
+TEST_F(FilesTest, FilesSavedDuringAMoveStayInTheFolder)
+{
+    const std::string target = folder + "/target";
+    ASSERT_TRUE(makePrivateFolder(target));
+    ASSERT_TRUE(writeNewFileSynced(target + "/OLD1", "old1"));
+    ASSERT_TRUE(writeNewFileSynced(target + "/KEEP", "keep"));
+    auto listed = [&] {
+        std::vector<std::string> names = folderNames(target).value();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto text = [&](const char* name) {
+        FileDescriptor fd = system::open(target + "/" + name, O_RDONLY).value();
+        return system::readAll(fd.get()).value();
+    };
+    // At the swap of a move, a person saves a file of their own and a new version of the one kept.
+    static std::string seam;
+    static int saves = 0;
+    static bool armed = false;
+    static int failCarry = 0;  // the carry that fails after the swap, from 1; 0 none
+    seam = target;
+    system::Calls calls = system::systemCalls();
+    calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+        if (flags == 0 && failCarry > 0 && --failCarry == 0) {
+            errno = EIO;
+            return -1;
+        }
+        if (flags == RENAME_EXCHANGE && armed) {
+            armed = false;
+            ++saves;
+            const std::string own = seam + "/SAVED" + std::to_string(saves);
+            std::ofstream(own) << "mine";
+            std::ofstream(seam + "/KEEP.new") << "edited " << saves;
+            ::rename((seam + "/KEEP.new").c_str(), (seam + "/KEEP").c_str());
+        }
+        return system::systemCalls().rename(from, to, flags);
+    };
+    const system::Calls previous = system::replaceCalls(calls);
+    {
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        ASSERT_TRUE(writeNewFileSynced(files.path() + "/NEW1", "new1"));
+        armed = true;
+        ASSERT_TRUE(files.moveIn({"OLD1"}));
+        ASSERT_TRUE(files.swapped());
+        EXPECT_EQ((std::vector<std::string>{"KEEP", "NEW1", "SAVED1"}), listed());
+        EXPECT_EQ("edited 1", text("KEEP"));
+        ASSERT_TRUE(writeNewFileSynced(target + "/LATER", "later"));
+        files.undoMoveIn();
+        EXPECT_EQ((std::vector<std::string>{"KEEP", "LATER", "OLD1", "SAVED1"}), listed());
+        EXPECT_EQ("edited 1", text("KEEP"));
+    }
+    {
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        ASSERT_TRUE(writeNewFileSynced(files.path() + "/NEW1", "new1"));
+        armed = true;
+        ASSERT_TRUE(files.moveIn({"OLD1"}));
+    }
+    EXPECT_EQ((std::vector<std::string>{"KEEP", "LATER", "NEW1", "SAVED1", "SAVED2"}), listed());
+    EXPECT_EQ("edited 2", text("KEEP"));
+    EXPECT_EQ("mine", text("SAVED2"));
+    {
+        // The second of the two files to take along cannot be moved: the first comes back.
+        StagedFileSet files;
+        ASSERT_TRUE(files.make(target, ".staged."));
+        ASSERT_TRUE(writeNewFileSynced(files.path() + "/NEW2", "new2"));
+        armed = true;
+        failCarry = 2;
+        ASSERT_FALSE(files.moveIn({"NEW1"}));
+        EXPECT_EQ(StagedFileSet::Step::Move, files.failedStep());
+    }
+    system::replaceCalls(previous);
+    EXPECT_EQ((std::vector<std::string>{"KEEP", "LATER", "NEW1", "SAVED1", "SAVED2", "SAVED3"}), listed());
+    EXPECT_EQ("edited 3", text("KEEP"));
 }
 
 // The taker of a folder's lock that waited while the folder was swapped for another holds the

@@ -94,8 +94,9 @@ private:
 // clean-up of staging folders left by a run that died can tell a live one); moveIn then puts the
 // set in place of the folder's files of the names the caller gives, all at once: the staging
 // folder takes a link to every other file the folder holds, and the two folders swap names in one
-// rename. Whoever looks at the folder, and a process killed at any point, finds the old set or the
-// new one whole, never a part. Where that cannot be (a file system without the swap or without
+// rename; what a person saved into the folder meanwhile, after it was listed, follows the new set
+// in (and back, should the move be undone). Whoever looks at the folder, and a process killed at
+// any point, finds the old set or the new one whole, never a part. Where that cannot be (a file system without the swap or without
 // links, a folder holding a folder of its own or standing as a link to another), the files are
 // moved one by one, with the note below in the folder until the set stands. Until moveIn the
 // folder keeps what it had; a failed move puts the old set back, and so does undoMoveIn after a
@@ -158,6 +159,12 @@ private:
     // take it; a failure of its own undoes it and answers that.
     Result<bool> swapIn(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
     Result<void> moveEach(const std::vector<std::string>& staged, const std::vector<std::string>& setAside);
+    // Moves into `to` what `from` holds but for the names of `skip` and the files the staging
+    // linked (which stand in both): over nothing, or over the link of its name, never over another
+    // file of the name, the newer. `moved` takes each name moved; a failure is answered with its
+    // path in `failedPath`.
+    Result<void> carryOver(const std::string& from, const std::string& to, const std::vector<std::string>& skip,
+                           std::vector<std::string>& moved, std::string& failedPath) const;
     void removeNote() noexcept;
 
     std::string _folder;
@@ -166,6 +173,14 @@ private:
     FolderLock _lock;
     std::vector<std::string> _movedIn;
     std::vector<std::string> _setAside;
+    std::vector<std::string> _stagedNames;
+    // The files of the folder the swap took along as links, as they were linked.
+    struct Linked {
+        std::string name;
+        std::uint64_t device;
+        std::uint64_t inode;
+    };
+    std::vector<Linked> _linked;
     std::string _noteName;
     std::string _noteText;
     bool _swapped = false;

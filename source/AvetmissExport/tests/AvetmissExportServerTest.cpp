@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <sys/stat.h>
 
@@ -394,6 +395,32 @@ TEST_P(AvetmissExportServer, AnUnfinishedRunsFilesGoAndAPersonsOwnFileStays)
     EXPECT_EQ(std::find(names.begin(), names.end(), "AVETMISS Export Unfinished.txt"), names.end());
     EXPECT_EQ(readAll(folder() + "/receipt.txt"), "kept");
     EXPECT_NE(readAll(folder() + "/NAT00010.txt"), "left");
+}
+
+// A file a person saves into the export folder while the run puts its set in (after the folder was
+// listed, at the swap) is there after the run, beside the new set.
+TEST_P(AvetmissExportServer, AFileSavedIntoTheFolderDuringTheSwapStays)
+{
+    static std::string seam;
+    static std::atomic<bool> armed{false};
+    seam = folder();
+    platform::system::Calls calls = platform::system::systemCalls();
+    calls.rename = [](const char* from, const char* to, unsigned flags) -> int {
+        if (flags == RENAME_EXCHANGE && armed.exchange(false))
+            std::ofstream(seam + "/letter.txt") << "mine";
+        return platform::system::systemCalls().rename(from, to, flags);
+    };
+    const platform::system::Calls previous = platform::system::replaceCalls(calls);
+    const std::string trace = runExport(detail(), [](TestExportThread& thread, com::Progress*) {
+        addRecords(thread);
+        armed = true;
+    });
+    platform::system::replaceCalls(previous);
+    EXPECT_EQ(trace, "");
+    EXPECT_FALSE(armed);
+    const Lines names = namesIn(folder());
+    EXPECT_NE(std::find(names.begin(), names.end(), "NAT00120.txt"), names.end());
+    EXPECT_EQ(readAll(folder() + "/letter.txt"), "mine");
 }
 
 // ---- History rows -----------------------------------------------------------------------------
