@@ -206,8 +206,8 @@ StagedFileSet::StagedFileSet(StagedFileSet&& other) noexcept
       _setAside(std::move(other._setAside)), _stagedNames(std::move(other._stagedNames)),
       _linked(std::move(other._linked)), _noteName(std::move(other._noteName)), _noteText(std::move(other._noteText)),
       _swapped(std::exchange(other._swapped, false)), _moved(std::exchange(other._moved, false)),
-      _noteWritten(std::exchange(other._noteWritten, false)), _failedStep(other._failedStep),
-      _failedPath(std::move(other._failedPath))
+      _noteWritten(std::exchange(other._noteWritten, false)), _noteLeft(std::exchange(other._noteLeft, false)),
+      _failedStep(other._failedStep), _failedPath(std::move(other._failedPath))
 {}
 
 StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
@@ -227,6 +227,7 @@ StagedFileSet& StagedFileSet::operator=(StagedFileSet&& other) noexcept
         _swapped = std::exchange(other._swapped, false);
         _moved = std::exchange(other._moved, false);
         _noteWritten = std::exchange(other._noteWritten, false);
+        _noteLeft = std::exchange(other._noteLeft, false);
         _failedStep = other._failedStep;
         _failedPath = std::move(other._failedPath);
     }
@@ -237,10 +238,12 @@ StagedFileSet::~StagedFileSet() { discard(); }
 
 void StagedFileSet::discard() noexcept
 {
-    // The set has stood: its note goes first, then the old set with the staging folder.
-    if (_moved)
+    // The set has stood: its note goes first (unless it is left), then the old set with the
+    // staging folder.
+    if (_moved && !_noteLeft)
         removeNote();
     _moved = false;
+    _noteLeft = false;
     _swapped = false;
     if (!_path.empty())
         removeFolderTree(_path);

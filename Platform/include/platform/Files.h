@@ -141,6 +141,9 @@ public:
     Result<void> moveIn(const std::vector<std::string>& setAside);
     // After moveIn: the files moved in go, the old set comes back.
     void undoMoveIn() noexcept;
+    // After moveIn: the note stays in the folder when the set goes, for a person and the next run
+    // to find (whether what the move belonged to stood is not known).
+    void leaveNote() noexcept { _noteLeft = true; }
     // Whether the last moveIn swapped the folders (rather than moving the files one by one).
     bool swapped() const { return _swapped; }
 
@@ -186,6 +189,7 @@ private:
     bool _swapped = false;
     bool _moved = false;
     bool _noteWritten = false;
+    bool _noteLeft = false;
     Step _failedStep = Step::Make;
     std::string _failedPath;
 };

@@ -10,7 +10,9 @@
 #include "definition/schemaHandles.h"
 #include "entries/Tga.h"
 #include "io/comMemoryStream.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/Files.h"
 #include "recordclasses/alter/AvetmissAlter.h"
@@ -470,6 +472,8 @@ void AvetmissExportBaseThread::commitRun(avetmissfiles::Staging* staging, com::M
             staging->moveIn();
         try {
             transaction.commit();
+        } catch (e::CommitOutcomeUnknown& unknown) {
+            settleLostCommit(unknown, staging);
         } catch (...) {
             // The row was not committed (a draft stays a draft, a new row never was): the files
             // that reached the folder go again, and what it held before comes back.
@@ -480,6 +484,43 @@ void AvetmissExportBaseThread::commitRun(avetmissfiles::Staging* staging, com::M
     }
     if (_detail)
         _detail->setAvetmiss(_history->identity());
+}
+
+bool AvetmissExportBaseThread::settleCommit(odbc::UnsettledCommit& commit)
+{
+    com::AutoreleaseScope scope;
+    bool stored = false;
+    odbc::Command* command = Application::singleton()->database()->queryCommand();
+    odbc::retryAfterLostConnection(command, [&] { stored = commit.settle(*command); });
+    return stored;
+}
+
+void AvetmissExportBaseThread::settleLostCommit(e::CommitOutcomeUnknown& unknown, avetmissfiles::Staging* staging)
+{
+    // The server may have stored the row with its zip: the files are decided by what the rows
+    // read, as a page's save is, never taken out of a run that history holds as finished.
+    bool stored = false;
+    try {
+        odbc::UnsettledCommit* unsettled = unknown.commit();
+        if (unsettled == nullptr)
+            throw e::Assertion("unknown.commit()", __FILE__, __LINE__);
+        stored = settleCommit(*unsettled);
+    } catch (com::Exception&) {
+        unknown.beginContext();
+        if (staging != nullptr) {
+            staging->leaveUnfinished();
+            unknown.add("The connection to the database is not back yet, so the AVETMISS export may have been "
+                        "stored: its files stay in the export folder, marked unfinished, until it is run again");
+        } else {
+            unknown.add("The connection to the database is not back yet, so the AVETMISS export may have been stored");
+        }
+        throw unknown;
+    }
+    if (stored)
+        return;
+    if (staging != nullptr)
+        staging->undoMoveIn();
+    throw e::Failure("The AVETMISS export was not stored before the connection was lost: run it again");
 }
 
 // ---- Dates, events and texts ------------------------------------------------------------------

@@ -111,6 +111,8 @@ void Staging::moveIn() { checkedStaging(_files.moveIn(setNames()), _files); }
 
 void Staging::undoMoveIn() noexcept { _files.undoMoveIn(); }
 
+void Staging::leaveUnfinished() noexcept { _files.leaveNote(); }
+
 void Staging::clearFolder()
 {
     // Nothing staged stands for no set, and no note: a folder cleared has nothing to tell.

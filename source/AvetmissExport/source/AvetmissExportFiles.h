@@ -63,6 +63,9 @@ public:
     void moveIn();
     // After moveIn, when what it belonged to failed: the set moved in goes, the old set comes back.
     void undoMoveIn() noexcept;
+    // After moveIn, when whether what it belonged to stood is not known: the set stays with its
+    // note, which the next export clears with it.
+    void leaveUnfinished() noexcept;
     // The caller holds the export folder's lock. The folder's AVETMISS files and zip go, at once,
     // with nothing in their place.
     void clearFolder();

@@ -24,6 +24,8 @@
 #include "OutsideTool.h"
 #include "definition/schemaHandles.h"
 #include "io/comMemoryStream.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "schema/ModelOfChoiceItem.h"
 
@@ -728,6 +730,54 @@ TEST_P(AvetmissExportServer, ALostConnectionEndsTheRunWithOneFailureAndNoDateItN
 
     EXPECT_EQ(single("select count(*) from [Avetmiss]"), "0");
     EXPECT_EQ(namesIn(folder()), Lines{});
+}
+
+// The run's history commit loses its answer, and what its rows read decides about its files:
+// stored, the run ends as finished with its files in the folder, as if the answer had come; not
+// stored, the files go and the run says to run it again; not readable yet, the files stay with the
+// note that they may not be a finished export's.
+TEST_P(AvetmissExportServer, ARunWhoseCommitLostItsAnswerKeepsItsFilesAsItsRowsTell)
+{
+    const std::string noteName = "AVETMISS Export Unfinished.txt";
+    struct Case {
+        const char* what;
+        odbc::CommitLoss loss;
+        bool readable;
+        const char* says;  // null: the run ends without a failure
+        bool files;
+    } cases[] = {
+        {"stored", odbc::CommitLoss::Committed, true, nullptr, true},
+        {"not stored", odbc::CommitLoss::RolledBack, true,
+         "The AVETMISS export was not stored before the connection was lost: run it again", false},
+        {"not known", odbc::CommitLoss::Committed, false,
+         "The connection to the database is not back yet, so the AVETMISS export may have been stored: its files "
+         "stay in the export folder, marked unfinished, until it is run again",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        other("delete from [Avetmiss]");
+        AvetmissExportDetail* made = detail();
+        const std::string trace = runExport(made, [&](TestExportThread& thread, com::Progress*) {
+            addRecords(thread);
+            if (!c.readable)
+                thread.settling = [](odbc::UnsettledCommit&) -> bool { throw e::Failure("The rows cannot be read"); };
+            odbc::injectCommitLoss(c.loss);
+        });
+        if (c.says)
+            EXPECT_NE(trace.find(c.says), std::string::npos) << trace;
+        else
+            EXPECT_EQ(trace, "");
+        const Lines names = namesIn(folder());
+        const bool noted = std::find(names.begin(), names.end(), noteName) != names.end();
+        EXPECT_EQ(c.files, std::find(names.begin(), names.end(), "NAT00120.txt") != names.end());
+        EXPECT_EQ(c.files, std::find(names.begin(), names.end(), "AVETMISS Files.zip") != names.end());
+        EXPECT_EQ(!c.readable, noted);
+        const bool committed = c.loss == odbc::CommitLoss::Committed;
+        EXPECT_EQ(historyRows(),
+                  committed ? Lines{"0 " + std::to_string(readAll(folder() + "/AVETMISS Files.zip").size())} : Lines{});
+        EXPECT_EQ(c.readable && committed, made->avetmiss() != nullptr);
+    }
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportServer);

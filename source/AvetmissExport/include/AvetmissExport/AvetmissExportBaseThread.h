@@ -40,6 +40,14 @@ namespace com {
 class MemoryStream;
 }
 
+namespace e {
+class CommitOutcomeUnknown;
+}
+
+namespace odbc {
+class UnsettledCommit;
+}
+
 namespace fabrication {
 class AddressValue;
 class ClassificationValue;
@@ -122,6 +130,10 @@ public:
     void announceSaveSteps(com::Progress* progress);
     void begin(com::Progress* progress);
     void save(com::Progress* progress);
+    // What the rows of a commit of the run whose answer was lost tell: whether the server stored it
+    // (odbc::UnsettledCommit::settle on a query command of the application's database, made again
+    // when its connection is lost); a failure while they cannot be read.
+    virtual bool settleCommit(odbc::UnsettledCommit& commit);
 
     // One error (counted; two equal errors of one enrolment are one) or warning (never counted;
     // an equal warning of one record is held once) of the record of `identity` (0 for the
@@ -257,6 +269,10 @@ private:
     void setHistory(com::MemoryStream* zip);
     // Stores the row and the held rows, and moves the staged files in, in one transaction.
     void commitRun(avetmissfiles::Staging* staging, com::MemoryStream* zip);
+    // A commit of the run whose answer was lost, settled by what its rows read: stored, the files
+    // stay; not stored, they go and the run fails saying so; not yet readable, they stay with the
+    // note that they may not be a finished export's, and the run fails saying it may be stored.
+    void settleLostCommit(e::CommitOutcomeUnknown& unknown, avetmissfiles::Staging* staging);
 
     std::vector<AvetmissHeldError> _held;
     // The held rows already met, for the rules of equal errors and warnings.

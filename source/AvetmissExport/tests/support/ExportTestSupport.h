@@ -85,6 +85,13 @@ public:
         }
         return 0;
     }
+    // What the settle of a commit whose answer was lost reads, when a case says so (a failure: the
+    // rows cannot be read yet); else the frame's own.
+    bool settleCommit(odbc::UnsettledCommit& commit) override
+    {
+        return settling ? settling(commit) : AvetmissExportBaseThread::settleCommit(commit);
+    }
+    std::function<bool(odbc::UnsettledCommit&)> settling;
     std::atomic<bool> stopped{false};
     // The save step's seconds (the checks, the history row with the errors, the files), on the
     // thread: what a benchmark of the storage reads, free of the collection's and the page's time.
