@@ -422,9 +422,15 @@ void SignOn::startLocalDB()
     }
 }
 
-bool SignOn::localDBAnswers()
+bool SignOn::localDBAnswers() noexcept
 {
-    return platformCall([] { return platform::LocalDbServer::isAnswering(localDBInstance()); });
+    // Asked on the way of another failure, which it must not replace: a server whose socket cannot
+    // even be named is taken as answering, and nothing is started on a guess.
+    try {
+        return platform::LocalDbServer::isAnswering(localDBInstance());
+    } catch (...) {
+        return true;
+    }
 }
 
 void SignOn::appendLocalDBParts(com::String& connection, com::String& display) const

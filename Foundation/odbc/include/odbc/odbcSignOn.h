@@ -91,8 +91,8 @@ public:
     // Starts the instance's server unless it runs (connection copies of LocalDB sign-ons do, and
     // connections of a LocalDB database whose server has gone).
     static void startLocalDB();
-    // Whether the instance's server answers.
-    static bool localDBAnswers();
+    // Whether the instance's server answers (true when that cannot be told).
+    static bool localDBAnswers() noexcept;
     // Makes the database when its data file does not exist.
     void ensureLocalDB(com::Progress* progress) const;
     void createLocalDB(com::Progress* progress) const { ensureLocalDB(progress); }
