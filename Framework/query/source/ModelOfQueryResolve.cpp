@@ -240,13 +240,22 @@ com::Success* ModelOfQuery::resolveCaption(ModelOfQueryFields* fields, ModelOfVa
         return resolveCaption(joined, answers, source, rest, restIsCousin, punctuated, joined->required(), nullptr);
     }
     if (ModelOfTableRefer* super = table->super()) {
-        ModelOfQueryField* superEntry = nullptr;
-        FRAMEWORK_CHECK(findValueIn(fields, superEntry, source, super) == succeeded(),
-                        "Success::yes==findValueIn(fields, field, source, fields->table()->super())", querySource);
+        // A cousin that extends the row above it (a person's student) hangs off that row by its
+        // super field: the row above is its super table, and no join of its own stands for it.
+        ModelOfQueryFields* superList = nullptr;
+        bool superRequired = false;
         ModelOfQueryTable* superJoin = nullptr;
-        FRAMEWORK_CHECK(superEntry && superEntry->isTable(superJoin), "field->isTable(table)", querySource);
-        if (resolveCaption(superJoin, answers, source, caption, false, punctuated, superJoin->required(), table) !=
-            succeeded())
+        if (fields->redirect(superList, super)) {
+            superRequired = superList->isTable(superJoin) && superJoin->required();
+        } else {
+            ModelOfQueryField* superEntry = nullptr;
+            FRAMEWORK_CHECK(findValueIn(fields, superEntry, source, super) == succeeded(),
+                            "Success::yes==findValueIn(fields, field, source, fields->table()->super())", querySource);
+            FRAMEWORK_CHECK(superEntry && superEntry->isTable(superJoin), "field->isTable(table)", querySource);
+            superList = superJoin;
+            superRequired = superJoin->required();
+        }
+        if (resolveCaption(superList, answers, source, caption, false, punctuated, superRequired, table) != succeeded())
             return failed();
     }
 

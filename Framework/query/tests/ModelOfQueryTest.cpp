@@ -396,6 +396,9 @@ TEST_F(QueryResolution, CandidatesOfPathsAndCaptions)
         {"Student", false, "Email", false, false, yes, 1, "Student's Email", ""},
         {"Student", false, "Notes", false, false, yes, 1, "Student's Person's Notes", ""},
         {"Student", false, "Person 's Email", false, true, yes, 1, "Student's Person's Email", ""},
+        {"Person", false, "Person : Student 's Notes", false, true, yes, 1, "Person's Notes", ""},
+        {"Person", false, "Person : Student 's Email", false, true, yes, 1, "Person's Student : Email", ""},
+        {"Person", false, "Person : Student 's Identifier", false, true, yes, 1, "Person's Student : Identifier", ""},
         // Aliases stand for what they name; memory fields are never candidates.
         {"Student", false, "Family Name", false, false, yes, 1, "Student's Surname", ""},
         {"Student", true, "familyName", false, false, yes, 1, "Student's Surname", ""},

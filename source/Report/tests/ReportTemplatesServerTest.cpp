@@ -21,6 +21,7 @@
 #include "Report/ImportPage.h"
 #include "Report/TemplatePages.h"
 #include "Report/VersionPages.h"
+#include "ReportRunSupport.h"
 #include "XmlPackageSupport.h"
 #include "definition/schemaHandles.h"
 #include "platform/System.h"
@@ -271,6 +272,38 @@ TEST_P(ImportReportServer, EachKindIsAnalysedUnderItsNameAndCompressedWhole)
     }
     EXPECT_EQ("a.b", text(ImportReport::templateName(com::String("C:\\Templates\\a.b.rtf"))));
     EXPECT_EQ("notes", text(ImportReport::templateName(com::String("/srv/x.y/notes"))));
+}
+
+// A caption through a cousin that extends the template's own row (a person's student, whose super
+// table is the person) reaches the person's fields through it, in every kind of template; one that
+// names nothing there is the template's error at its words.
+TEST_P(ImportReportServer, ACaptionThroughACousinExtendingTheRowResolvesInEachKind)
+{
+    const auto kinds = [](const std::string& statements) {
+        return std::vector<std::pair<int, std::string>>{
+            {reports::SmsKind, statements + "\r\n"},
+            {reports::EmailKind, bytesOf(reporttest::bodyPackage("<html><p>" + statements + "</p></html>"))},
+            {reports::RtfKind,
+             "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" + reporttest::typedStatements("\\pard " + statements + "\\par ") +
+                 "}"},
+        };
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Ask For Person}{Person: Student's Surname}", ""},
+        {"{Ask For Person}{Person: Student's Nothing}", "Name not found"},
+    };
+    for (const auto& [statements, error] : cases) {
+        for (const auto& [kind, bytes] : kinds(statements)) {
+            SCOPED_TRACE(std::string(statements) + " as kind " + std::to_string(kind));
+            ImportReport* import = importFile(writeTemplate("cousin", bytes), kind);
+            ASSERT_NE(nullptr, import->report()) << document();
+            EXPECT_EQ(*error != 0, import->report()->hasErrors()) << document();
+            if (*error)
+                EXPECT_TRUE(has(document(), error)) << document();
+            else
+                EXPECT_NE(shown.get(), fore()) << document();
+        }
+    }
 }
 
 TEST_P(ImportReportServer, AFileThatCannotBeTakenInIsReportedWithItsPath)

@@ -113,7 +113,10 @@ protected:
         build.addStringField(person, atom("notes"), frameworkType::string, 200, "X", 1);
 
         student = build.addTable(atom("Student"), false, false, false, false);
-        build.addReferField(student, atom("person"), person, 4);
+        ModelOfTableRefer* studentPerson = build.addReferField(student, atom("person"), person, 4);
+        // One student a person, as the schema has it: a query over persons reaches the student as a
+        // cousin that extends the query's own row.
+        build.addUniqueField(build.addUnique(student, atom("byPerson"), false), studentPerson);
         identifier = build.addStringField(student, atom("identifier"), frameworkType::string, 10, "S1", 1);
         build.addStringField(student, atom("email"), frameworkType::string, 60, "a@b", 1);
         names = build.addNamesField(student, atom("names"));
