@@ -5,6 +5,7 @@
 #include "QueryCommon.h"
 #include "core/comException.h"
 #include "formats/xmlItem.h"
+#include "formula/SecretReach.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAssertion.h"
 #include "schema/FrameworkType.h"
@@ -98,7 +99,7 @@ com::Success* ModelOfQuery::setTableByName(com::Atom* tableName, com::Atom* name
     ModelOfTable* found = nullptr;
     if (!Framework::singleton()->findTableByName(found, com::Atom::head(tableName)) || !found)
         return error("Table is not defined");
-    if (found->isSecret())
+    if (found->reachesSecret())
         return refuseSecret(source(), com::Atom::head(tableName));
     setTable(found);
     if (name) {
@@ -118,7 +119,7 @@ com::Success* ModelOfQuery::setTableByCaption(com::Atomi::Chain* tableCaption, c
     ModelOfTable* found = nullptr;
     if (!Framework::singleton()->findTableByNaturalName(found, tableCaption) || !found)
         return error("Table is not defined");
-    if (found->isSecret())
+    if (found->reachesSecret())
         return refuseSecret(source(), tableCaption);
     setTable(found);
     com::Atomi::Chain* caption = aliasCaption ? aliasCaption : tableCaption;
@@ -502,6 +503,9 @@ com::Success* ModelOfQuery::summaryValue(ModelOfValue*& out, FrameworkSource* so
     ModelOfTableField* summary = nullptr;
     if (!table() || !table()->findFieldByName(summary, atom("summary")))
         return succeeded();
+    // The row is shown by its summary: one read from a secret shows the secret.
+    if (reachesSecret(summary))
+        return _caption ? refuseSecret(source, _caption) : refuseSecret(source, _name);
     ModelOfValue* value = nullptr;
     if (valueOfField(this, value, source, summary) != succeeded() || !value)
         return failed();

@@ -3,6 +3,7 @@
 #include "QueryCommon.h"
 #include "core/comException.h"
 #include "formula/ModelOfContent.h"
+#include "formula/SecretReach.h"
 #include "query/ModelOfQuery.h"
 #include "schema/FrameworkAssertion.h"
 #include "schema/ModelOfTable.h"
@@ -237,6 +238,9 @@ com::Success* ModelOfQueryTable::summaryValue(ModelOfValue*& out, FrameworkSourc
     ModelOfTableField* summary = nullptr;
     if (!table()->findFieldByName(summary, com::Atom::intern("summary")))
         return succeeded();
+    // The row is shown by its summary: one read from a secret shows the secret.
+    if (reachesSecret(summary))
+        return caption() ? refuseSecret(source, caption()) : refuseSecret(source, name());
     ModelOfValue* value = nullptr;
     if (valueOfField(value, source, summary) != succeeded() || !value)
         return failed();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QueryCommon.h"
+#include "formula/SecretReach.h"
 #include "query/ModelOfQuery.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAssertion.h"
@@ -35,7 +36,7 @@ com::Success* cousinReferByName(ModelOfTable* table, ModelOfTableRefer*& refer, 
     ModelOfTable* cousin = nullptr;
     if (!Framework::singleton()->findTableByName(cousin, name) || !cousin)
         return source->errorf("ModelOfTable, %s, not found", com::Atom::text(name));
-    if (cousin->isSecret())
+    if (cousin->reachesSecret())
         return refuseSecret(source, name);
     refer = nullptr;
     ModelOfTable::Uniques::Iterate keys(cousin);

@@ -68,7 +68,7 @@ com::Success* ModelOfVariable::readTableVariable()
                 continue;
             if (!Framework::singleton()->findTableByName(table, tableName) || !table)
                 return at->error("ModelOfTable is not defined");
-            if (table->isSecret())
+            if (table->reachesSecret())
                 return refuseSecret(at.source(), tableName);
         } else if (attribute->name() == atom("name")) {
             if (name)

@@ -319,7 +319,7 @@ com::Success* ReportInterpret::interpretDeclare(ReportStatement*& out)
     FrameworkType const* type = basicType(typeName);
     ModelOfTable* table = nullptr;
     if (!type && Framework::singleton()->findTableByNaturalName(table, typeName) && table) {
-        if (table->isSecret())
+        if (table->reachesSecret())
             return refuseSecret(tokenRangeSource(typeRange), typeName);
         type = &table->type();
     }

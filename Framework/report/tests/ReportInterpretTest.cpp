@@ -420,7 +420,8 @@ TEST_F(ReportInterpretNames, SecretsAreNotAvailableToReports)
 }
 
 // A name that is no secret itself is refused as well when it reaches one: an alias standing for a
-// secret field, a reference to a secret table, and a path through such a reference.
+// secret field, a formula or content computed from one, a reference to a secret table or to a
+// sub-type of one, a path through such a reference, and a row whose summary shows a secret.
 TEST_F(ReportInterpretNames, WhatANameReachesIsRefusedAsTheNameItself)
 {
     std::vector<Case> const cases = {
@@ -437,6 +438,24 @@ TEST_F(ReportInterpretNames, WhatANameReachesIsRefusedAsTheNameItself)
         {"condition through a reference",
          {"Include Enrolment Globally", "Student's Vault's Code == 'x'", "End Include"},
          {"2: Vault is not available to reports [0,22]"}},
+        // What is computed from a secret field shows it.
+        {"formula", {"Ask For Student", "Hint"}, {"2: Hint is not available to reports [0,4]"}},
+        {"formula in a formula", {"Ask For Student", "Upper(Hint)"}, {"2: Hint is not available to reports [6,10]"}},
+        {"formula on a path", {"Ask For Enrolment", "Student's Hint"}, {"2: Hint is not available to reports [0,14]"}},
+        {"content", {"Ask For Student", "Card"}, {"2: Card is not available to reports [0,4]"}},
+        {"content sorted",
+         {"Include Student Globally", "Sort By Card", "End Include"},
+         {"2: Card is not available to reports [8,12]"}},
+        {"a row shown by its summary", {"Ask For Enrolment", "Badge"}, {"2: Badge is not available to reports [0,5]"}},
+        // A sub-type of a secret table, however it is named: its captions reach the secret's fields.
+        {"sub-type included",
+         {"Include Locker Globally", "End Include"},
+         {"1: Locker is not available to reports [8,14]"}},
+        {"sub-type asked", {"Ask For Locker", "Code"}, {"1: Locker is not available to reports [8,14]"}},
+        {"sub-type as a type", {"Ask For Row As Locker"}, {"1: Locker is not available to reports [15,21]"}},
+        {"reference to a sub-type",
+         {"Ask For Student", "Locker's Number"},
+         {"2: Locker is not available to reports [0,15]"}},
     };
     EXPECT_TEMPLATE_CASES(cases);
 }

@@ -1,5 +1,8 @@
 #include "schema/ModelOfTable.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
@@ -280,7 +283,7 @@ com::Success* ModelOfTable::findCousinReferByNaturalName(ModelOfTableRefer*& ref
         words.setAtomiChain(name);
         return source->errorf("ModelOfTable, %s, not found", words.cString());
     }
-    if (cousin->isSecret())
+    if (cousin->reachesSecret())
         return refuseSecret(source, name);
     refer = nullptr;
     Uniques::Iterate walk(cousin);
@@ -435,26 +438,16 @@ com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named)
     return source->errorf("%s is not available to reports", com::Atom::text(named));
 }
 
-bool reachesSecret(ModelOfTableField* field)
+bool ModelOfTable::reachesSecret() const
 {
-    if (field->secret())
-        return true;
-    ModelOfTableRefer* refer = nullptr;
-    if (field->asRefer(refer) && refer->refer() && refer->refer()->isSecret())
-        return true;
-    ModelOfTableAlias* alias = nullptr;
-    if (!field->asAlias(alias))
-        return false;
-    // The alias's variable is the end of its path; each step back is the join it was reached by.
-    ModelOfTableVariable* step = alias->aliasVariable();
-    while (step) {
-        ModelOfTableField* reached = step->field();
-        if (reached->table() && reached->table()->isSecret())
+    // A super chain read from a framework file may run in a circle: each table is looked at once.
+    std::vector<ModelOfTable const*> seen;
+    for (ModelOfTable const* table = this; table; table = table->_super ? table->_super->refer() : nullptr) {
+        if (std::find(seen.begin(), seen.end(), table) != seen.end())
+            return false;
+        if (table->_isSecret)
             return true;
-        if (reached != field && reachesSecret(reached))
-            return true;
-        ModelOfTableVariableJoin* join = nullptr;
-        step = step->parentVariable(join) ? join : nullptr;
+        seen.push_back(table);
     }
     return false;
 }

@@ -41,9 +41,11 @@ protected:
 };
 
 // The schema: StudentType (local, overseas; no identifiers) and EnrolmentStatus (active,
-// withdrawn; one-character identifiers); the secret table Vault (code); Student (surname, birth
-// date, type, a secret password, pw (an alias of the password) and vault (a reference to Vault)),
-// Enrolment (student, fee, status, start, done, count) and ModuleEnrolment (enrolment, result).
+// withdrawn; one-character identifiers); the secret table Vault (code) and Locker (number), which
+// sub-types it; Badge (a secret pin, which its summary shows); Student (surname, birth date, type,
+// a secret password, pw (an alias of the password), hint (a formula of the password), card (a
+// content showing it), vault and locker (references)), Enrolment (student, fee, status, start,
+// done, count, badge) and ModuleEnrolment (enrolment, result).
 class ReportTemplate : public querytest::BuiltSchema {
 protected:
     void SetUp() override
@@ -73,6 +75,32 @@ protected:
         build.joinVariable(reached, password);
         build.setAliasVariable(build.addAliasField(student, atom("pw")), reached);
         build.addReferField(student, atom("vault"), vault, 0);
+        // Computed from the password: a formula and a display content.
+        FrameworkValueStack values;
+        values.push(reached);
+        build.pushString(&values, com::String("!"));
+        build.pushFunction(&values, atom("+"), frameworkType::string, frameworkType::string);
+        build.setFormula(&values, build.addFormulaField(student, atom("hint")));
+        com::Retained<FrameworkContentStack> contents;
+        contents.adopt(new FrameworkContentStack());
+        build.pushContent(contents, build.addContentField(student, atom("card")));
+        build.addText(contents, "Password: ");
+        values.push(reached);
+        build.addValue(contents, &values, 0);
+        // A sub-type of the secret table: each of its rows is a vault's, and a student's locker.
+        ModelOfTable* locker = build.addTable(atom("Locker"), false, false, false, false);
+        build.addReferField(locker, atom("vault"), vault, 4);
+        build.addStringField(locker, atom("number"), frameworkType::string, 10, "1", 1);
+        build.addReferField(student, atom("locker"), locker, 0);
+        // A badge shown by a summary that reads its secret pin.
+        ModelOfTable* badge = build.addTable(atom("Badge"), false, false, false, false);
+        ModelOfTableField* pin = build.addStringField(badge, atom("pin"), frameworkType::string, 10, "1", 1);
+        build.setSecret(pin);
+        build.pushContent(contents, build.addContentField(badge, atom("summary")));
+        ModelOfTableVariable* pinValue = nullptr;
+        build.joinVariable(pinValue, pin);
+        values.push(pinValue);
+        build.addValue(contents, &values, 0);
         ModelOfTable* enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
         build.addReferField(enrolment, atom("student"), student, 0);
         build.addMoneyField(enrolment, atom("fee"));
@@ -80,6 +108,7 @@ protected:
         build.addDateField(enrolment, atom("start"));
         build.addBooleanField(enrolment, atom("done"));
         build.addNumberField(enrolment, atom("count"));
+        build.addReferField(enrolment, atom("badge"), badge, 0);
         ModelOfTable* moduleEnrolment = build.addTable(atom("ModuleEnrolment"), false, false, false, false);
         build.addReferField(moduleEnrolment, atom("enrolment"), enrolment, 0);
         build.addStringField(moduleEnrolment, atom("result"), frameworkType::string, 10, "C", 1);

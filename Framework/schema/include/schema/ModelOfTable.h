@@ -187,6 +187,10 @@ public:
     // code reads it as any other.
     bool isSecret() const { return _isSecret; }
     void setSecret(bool flag) { _isSecret = flag; }
+    // Secret, or a sub-type of a secret table (through its super field, at any depth): each of its
+    // rows is a row of the secret table, whose fields its captions reach. Every name that outside
+    // text gives refuses such a table as it refuses the secret one.
+    bool reachesSecret() const;
 
     ModelOfTableField* archivedField() const { return _archived; }
     ModelOfTableRefer* container() const { return _container; }
@@ -246,12 +250,9 @@ private:
 };
 
 // A secret table or field that outside text named: "%s is not available to reports" with the words
-// it was named by, at the source. The error says nothing of what it holds.
+// it was named by, at the source. The error says nothing of what it holds. What a field's name
+// reaches is formula/SecretReach.h.
 com::Success* refuseSecret(FrameworkSource* source, com::Atomi::Chain const* named);
 com::Success* refuseSecret(FrameworkSource* source, com::Atom const* named);
-// Whether naming the field reaches a secret: it is secret itself, refers to a secret table, or is
-// an alias whose path passes through either or through a field of a secret table. The name is
-// refused then, as a secret's own would be.
-bool reachesSecret(ModelOfTableField* field);
 
 }  // namespace framework
