@@ -56,7 +56,7 @@ bool makeFolders(const std::string& folder)
     std::size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
         return false;
-    Result<void> made = system::mkdir(folder, 0700);
+    Result<void> made = makePrivateFolder(folder);
     return made || made.error().code() == EEXIST;
 }
 
@@ -76,24 +76,42 @@ Result<std::vector<std::string>> folderNames(const std::string& path)
     }
 }
 
-Result<void> makePrivateFolder(const std::string& path) { return system::mkdir(path, 0700); }
+namespace {
 
-Result<void> closeFolderToOthers(const std::string& path)
+// The folder at the path made 0700 when `changes` says so of its mode. It is opened, not named
+// twice, so that what is looked at is what is changed, and a link is never followed.
+Result<void> narrowFolder(const std::string& path, bool (*changes)(mode_t mode), bool missingIsFine)
 {
-    // Opened, not named twice: what is looked at is what is changed, and a link is never followed.
     Result<FileDescriptor> opened = system::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!opened) {
         const int code = opened.error().code();
-        if (code == ENOENT || code == ENOTDIR || code == ELOOP)
+        if (missingIsFine && (code == ENOENT || code == ENOTDIR || code == ELOOP))
             return {};
         return opened.error();
     }
     Result<struct stat> info = system::fstat(opened->get());
     if (!info)
         return info.error();
-    if ((info->st_mode & 077) == 0)
+    if (!changes(info->st_mode & 07777))
         return {};
     return system::fchmod(opened->get(), 0700);
+}
+
+}  // namespace
+
+Result<void> makePrivateFolder(const std::string& path)
+{
+    if (Result<void> made = system::mkdir(path, 0700); !made)
+        return made;
+    // A umask that takes the owner's bits would leave a folder its owner cannot use.
+    return narrowFolder(
+        path, [](mode_t mode) { return mode != 0700; }, false);
+}
+
+Result<void> closeFolderToOthers(const std::string& path)
+{
+    return narrowFolder(
+        path, [](mode_t mode) { return (mode & 077) != 0; }, true);
 }
 
 Result<std::string> makeUniqueFolder(const std::string& pattern) { return system::mkdtemp(pattern); }

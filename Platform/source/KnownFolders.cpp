@@ -1,4 +1,5 @@
 #include "platform/KnownFolders.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 #include <cerrno>
@@ -156,8 +157,9 @@ std::string privateTemporaryFolder()
 
 void ensurePrivateFolder(const std::string& path)
 {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throwSystemError(errno, "mkdir " + path);
+    Result<void> made = makePrivateFolder(path);
+    if (!made && made.error().code() != EEXIST)
+        throwSystemError(made.error().code(), "mkdir " + path);
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0)
         throwSystemError(errno, "lstat " + path);

@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/Files.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
@@ -53,8 +54,9 @@ void removeFileIfThere(const std::string& path)
 
 void makeFolder(const std::string& path)
 {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        throwSystemError(errno, "mkdir " + path);
+    Result<void> made = makePrivateFolder(path);
+    if (!made && made.error().code() != EEXIST)
+        throwSystemError(made.error().code(), "mkdir " + path);
 }
 
 std::string hexHash(const std::string& text)
@@ -275,7 +277,9 @@ void startServer(const LocalDbPlaces& places)
     std::string server = LocalDbServer::findProgram("mariadbd");
     if (server.empty())
         throw std::runtime_error("mariadbd was not found (install the package mariadb-server-core)");
-    std::filesystem::create_directories(places.instanceFolder);
+    // The database's own folder, and those on the way to it, are the user's alone.
+    if (!makeFolders(places.instanceFolder))
+        throwSystemError(errno ? errno : ENOTDIR, "mkdir " + places.instanceFolder);
     if (!exists(places.dataFolder + "/mysql"))
         initialise(places);
     makeFolder(places.filesFolder);

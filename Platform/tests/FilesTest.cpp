@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "FolderTestSupport.h"
+
 using namespace platform;
 namespace fs = std::filesystem;
 
@@ -122,6 +124,28 @@ TEST_F(FilesTest, MovesRemovalsAndWholeFolders)
     removeFolderTree(unique);
     EXPECT_FALSE(pathExists(unique));
     removeFolderTree(unique);  // nothing there: nothing to do
+}
+
+// A folder made to hold the user's files is the user's alone whatever the umask, even one that
+// takes the owner's own bits, and so is every folder made on the way to it; one that stood there
+// keeps its mode.
+TEST_F(FilesTest, FoldersMadeAreTheUsersAloneWhateverTheUmask)
+{
+    const std::string there = folder + "/there";
+    ASSERT_TRUE(system::mkdir(there, 0700));
+    ASSERT_TRUE(system::chmod(there, 0755));
+    for (mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
+        SCOPED_TRACE(mask);
+        const std::string top = there + "/" + std::to_string(mask);
+        {
+            testing_support::UmaskScope masked(mask);
+            ASSERT_TRUE(makeFolders(top + "/a/b"));
+            ASSERT_TRUE(makePrivateFolder(top + "/c"));
+        }
+        for (const std::string& made : {top, top + "/a", top + "/a/b", top + "/c"})
+            EXPECT_EQ(0700u, filePermissions(made).value()) << made;
+    }
+    EXPECT_EQ(0755u, filePermissions(there).value());
 }
 
 // An existing folder that lets others in is closed to them; one that does not keeps its mode, and

@@ -148,6 +148,25 @@ TEST(ZipReader, ExtractsTheArchivesOfOtherTools)
     }
 }
 
+// What an archive extracts into a folder, the folders it makes for its entries included, is the
+// user's alone whatever the umask.
+TEST(ZipReader, ExtractedFilesAndTheirFoldersAreTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::string source = makeSource(folder);
+    std::string output;
+    ASSERT_EQ(exitCode({"zip", "-q", "-r", "../tree.zip", "."}, &output, source), 0) << output;
+    testing_support::UmaskScope open;
+    const std::string out = folder.native() + "out";
+    ZipReader::Iterate all(ZipReader::open(folder.file("tree.zip")));
+    while (ZipReaderFile* member = all.next())
+        member->extractInto(file::Path::fromNative(out + "/"), nullptr);
+    EXPECT_EQ(0700u, platform::filePermissions(out).value());
+    EXPECT_EQ(0700u, platform::filePermissions(out + "/sub").value());
+    EXPECT_EQ(0600u, platform::filePermissions(out + "/sub/File.txt").value());
+}
+
 TEST(ZipReader, ReadsTheSplitArchivesOfZip)
 {
     com::AutoreleaseScope scope;

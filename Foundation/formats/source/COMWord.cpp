@@ -109,7 +109,7 @@ void convert(const file::Path& source, const file::Path& target)
     std::string profile = folder.path + "/profile";
     std::string output = folder.path + "/output";
     std::string log = folder.path + "/converter.log";
-    fs::create_directory(output, error);
+    (void)platform::makePrivateFolder(output);
     int seconds = COMWordApplication::timeLimit();
     platform::TimedRun run;
     try {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/comException.h"
+#include "platform/Files.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
@@ -503,9 +504,14 @@ bool Path::isShortcut() const
 
 namespace {
 
-void makeFolder(const Path& path, mode_t mode)
+// A folder of the default security (0777 less the umask), or one private to the user (0700
+// whatever the umask).
+enum class Access { Default, Private };
+
+void makeFolder(const Path& path, Access access)
 {
-    platform::Result<void> made = sys::mkdir(path.native(), mode);
+    platform::Result<void> made =
+        access == Access::Private ? platform::makePrivateFolder(path.native()) : sys::mkdir(path.native(), 0777);
     if (made || made.error().code() == EEXIST)
         return;
     e::Win32 failure = win32For(made.error().code(), path, "file::Path::createFolder()");
@@ -513,29 +519,30 @@ void makeFolder(const Path& path, mode_t mode)
     throw failure;
 }
 
-void makeFolders(const Path& path, mode_t mode)
+void makeFolders(const Path& path)
 {
     // Linux has neither drives nor UNC shares: every "/" after the first character ends a
-    // folder to create. The folders on the way are ordinary ones.
+    // folder to create. The folders on the way are as private as the last: one that others may
+    // write to lets them put something else in the place of what it leads to.
     for (int i = 1; i < path.length(); ++i) {
         if (path.characterAtIndex(i) != '/' || path.characterAtIndex(i - 1) == '/')
             continue;
         Path prefix;
         prefix.setLeft(path, i);
-        makeFolder(prefix, 0777);
+        makeFolder(prefix, Access::Private);
     }
-    makeFolder(path, mode);
+    makeFolder(path, Access::Private);
 }
 
 }  // namespace
 
-void Path::createFolder() const { makeFolder(*this, 0777); }
+void Path::createFolder() const { makeFolder(*this, Access::Default); }
 
-void Path::createFolders() const { makeFolders(*this, 0777); }
+void Path::createFolders() const { makeFolders(*this); }
 
-void Path::createPrivateFolder() const { makeFolder(*this, 0700); }
+void Path::createPrivateFolder() const { makeFolder(*this, Access::Private); }
 
-void Path::createPrivateFolders() const { makeFolders(*this, 0700); }
+void Path::createPrivateFolders() const { makeFolders(*this); }
 
 void Path::deleteFile() const
 {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "StreamTestSupport.h"
 #include "io/comFileStream.h"
 #include "platform/Files.h"
@@ -110,6 +111,27 @@ TEST(FilePathChange, CreateAndDeleteFoldersAndFiles)
     streamtest::writeFile(folder.file("f.txt").native(), "x");
     folder.file("f.txt").deleteFile();
     EXPECT_FALSE(folder.file("f.txt").exists());
+}
+
+// Every folder that createFolders or createPrivateFolders makes, the last and those on the way,
+// is the user's alone whatever the umask; one that was there is left as it is.
+TEST(FilePathChange, FoldersMadeOnTheWayAreTheUsersAlone)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    ASSERT_TRUE(platform::system::chmod(folder.native(), 0755));
+    for (mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        const std::string top = folder.native() + std::to_string(mask);
+        {
+            testing_support::UmaskScope masked(mask);
+            file::Path::fromNative(top + "/a/b").createFolders();
+            file::Path::fromNative(top + "/p/q").createPrivateFolders();
+        }
+        for (const char* made : {"", "/a", "/a/b", "/p", "/p/q"})
+            EXPECT_EQ(0700u, platform::filePermissions(top + made).value()) << made;
+    }
+    EXPECT_EQ(0755u, platform::filePermissions(folder.native()).value());
 }
 
 TEST(FilePathChange, CopyAndMoveNeverDestroyData)

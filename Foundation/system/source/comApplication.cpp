@@ -384,7 +384,7 @@ String Application::temporaryOutputFolder()
             String path = String::formatted("%s%04d/", _temporaryFolder.cString(), n);
             std::string onDiskPath = onDisk(path);
             onDiskPath.pop_back();
-            platform::Result<void> made = sys::mkdir(onDiskPath, 0700);
+            platform::Result<void> made = platform::makePrivateFolder(onDiskPath);
             if (made) {
                 noteTemporaryWrite(path);
                 return path;

@@ -26,14 +26,15 @@ Result<std::uint64_t> fileSize(const std::string& path);
 // The permission bits of the file at the path (0600 for a file of the user alone).
 Result<unsigned> filePermissions(const std::string& path);
 
-// Creates a folder and whatever parents are missing (new ones private to the user);
+// Creates a folder and whatever parents are missing, each new one as makePrivateFolder makes it;
 // false when that fails or a part of the path is not a folder.
 bool makeFolders(const std::string& folder);
 
 // The names a folder holds, "." and ".." left out, in the order the folder gives them.
 Result<std::vector<std::string>> folderNames(const std::string& path);
 
-// A new folder private to the user (its parent must exist).
+// A new folder private to the user (its parent must exist): 0700 whatever the umask, as every
+// folder made to hold personal data is.
 Result<void> makePrivateFolder(const std::string& path);
 // An existing folder made private to the user (0700) when its mode lets anyone else in, as one an
 // older version made readable by all; a link, a file or nothing at the path is left as it is.

@@ -100,12 +100,15 @@ public:
     // True for a symbolic link (the shell's shortcut); raises nothing.
     bool isShortcut() const;
 
-    // Changing the disk.
+    // Changing the disk. A folder createFolder makes has the default security (0777 less the
+    // umask). createFolders makes every missing folder of the path for its owner alone (0700
+    // whatever the umask): what the program makes on the way leads to its own files, personal
+    // data all, and a folder others may write to lets them put something else in their place.
     void createFolder() const;
     void createFolders() const;
-    // The same for a folder that holds the user's personal data (exports, reports, messages):
-    // made for its owner alone (0700); the folders made on the way are ordinary ones, and a
-    // folder that is there already is left as it is.
+    // A folder that holds the user's personal data (exports, reports, messages), made for its
+    // owner alone (0700 whatever the umask); createPrivateFolders also makes the folders on the
+    // way, as createFolders does. A folder that is there already is left as it is.
     void createPrivateFolder() const;
     void createPrivateFolders() const;
     void deleteFile() const;
