@@ -44,6 +44,8 @@ constexpr uint16_t MethodDeflated = 8;
 // Values of the 16- and 32-bit fields that say "see the Zip64 record or extra field".
 constexpr uint16_t Zip64Count = 0xFFFF;
 constexpr uint32_t Zip64Size = 0xFFFFFFFF;
+// The longest name a header's 16-bit length holds, in bytes.
+constexpr size_t MaximumNameSize = 0xFFFF;
 
 inline uint16_t get16(const void* at)
 {

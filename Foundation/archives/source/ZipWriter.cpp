@@ -18,6 +18,7 @@
 #include "core/comUnicode.h"
 #include "io/comFileStream.h"
 #include "io/comMemoryStream.h"
+#include "platform/Files.h"
 
 using namespace zip;
 
@@ -405,6 +406,7 @@ ZipWriter* ZipWriter::createNewFile(const file::Path& path)
 {
     ZipWriter* writer = create(com::FileStream::createNewPrivate(path));
     writer->_ownsFile = true;
+    writer->_partPath = path;
     return writer;
 }
 
@@ -412,6 +414,7 @@ ZipWriter* ZipWriter::createFile(const file::Path& path)
 {
     ZipWriter* writer = create(com::FileStream::createPrivate(path));
     writer->_ownsFile = true;
+    writer->_partPath = path;
     return writer;
 }
 
@@ -444,6 +447,9 @@ ZipWriter::~ZipWriter() = default;
 void ZipWriter::dealloc()
 {
     // Nothing is written here: an archive is completed by close(), whose failure its caller sees.
+    // One that never was is no archive, and the file made for it goes.
+    if (_stream)
+        abandon();
     release();
     com::Object::dealloc();
 }
@@ -454,7 +460,16 @@ void ZipWriter::addEntry(const com::String& name, const com::Clock& time, int at
     writerRequire(_stream.get() != nullptr, "_stream!=0", __LINE__);
     com::Retained<ZipWriterFile> entry;
     entry.adopt(new ZipWriterFile());
-    entry->set(name, time, attributes);
+    try {
+        entry->set(name, time, attributes);
+    } catch (com::Exception& failure) {
+        if (!_partPath.isEmpty()) {
+            failure.beginContext();
+            failure.add("Could not add to archive");
+            failure.add(" - Archive: %s", _partPath.cString());
+        }
+        throw;
+    }
     ZipWriterMethod method(*this, entry, zip64);
     copy(method);
     method.finish();
@@ -509,10 +524,22 @@ void ZipWriter::close()
     try {
         writeDirectory();
     } catch (...) {
-        release();
+        abandon();
         throw;
     }
     release();
+}
+
+void ZipWriter::abandon()
+{
+    release();
+    if (!_ownsFile || _partPath.isEmpty())
+        return;
+    // What removing leaves behind is no worse than the incomplete archive it would have been.
+    for (int part = 1; part <= _partNumber; ++part)
+        (void)platform::removeFile(file::Path(com::String::formatted("%s.z%02d", _basePath.cString(), part)).native());
+    (void)platform::removeFile(_partPath.native());
+    _partPath.clear();
 }
 
 void ZipWriter::release()
@@ -681,7 +708,14 @@ void ZipWriterFile::set(const com::String& name, const com::Clock& time, int att
     _storedName =
         ascii ? std::string(_name.text(), size_t(_name.length())) : com::utf8FromAnsi(_name.text(), _name.length());
     _flags = ascii ? 0 : FlagUtf8Name;
-    writerRequire(_storedName.size() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
+    // The headers give a name 16 bits of length; a name beyond ASCII takes up to three bytes a
+    // letter in UTF-8, so a name of Windows-1252 the archive could once hold may not fit here.
+    if (_storedName.size() > MaximumNameSize) {
+        e::Failure failure("Name too long for an archive");
+        failure.add(" - Name: %s...", com::String(_name.text(), 40).cString());
+        failure.add(" - Length: %d bytes, at most %d", int(_storedName.size()), int(MaximumNameSize));
+        throw failure;
+    }
     _time = time;
     if (_time.isNull())
         _time.setNow();

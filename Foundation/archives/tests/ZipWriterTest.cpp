@@ -399,6 +399,79 @@ TEST(ZipWriter, MoreThan65535EntriesGetTheZip64EndRecords)
     EXPECT_EQ(reader->count(), count);
 }
 
+// A header says a name's length in 16 bits: a name whose UTF-8 passes 65,535 bytes (a Windows-1252
+// name of half as many letters beyond ASCII does) is refused before anything of it is written,
+// naming the entry and the archive. The writer goes on; dropped after the failure, a writer leaves
+// no file behind, split into parts or not.
+TEST(ZipWriter, ANameTooLongForTheArchiveIsRefusedAndLeavesNoFile)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string longest = std::string(32767, '\xE9') + "a";
+    struct Case {
+        const char* what;
+        std::string name;
+    } const refused[] = {
+        {"ASCII", std::string(65536, 'a')},
+        {"beyond ASCII", std::string(32768, '\xE9')},
+    };
+    for (const Case& each : refused) {
+        SCOPED_TRACE(each.what);
+        const file::Path path = folder.file("long.zip");
+        const std::string expected = "Could not add to archive\n - Archive: " + path.native() +
+            "\nName too long for an archive\n - Name: " + each.name.substr(0, 40) +
+            "...\n - Length: 65536 bytes, at most 65535";
+        using Make = std::function<ZipWriter*()>;
+        for (const Make& make :
+             {Make([&] { return ZipWriter::createFile(path); }), Make([&] { return ZipWriter::createNewFile(path); }),
+              Make([&] { return ZipWriter::createSplit(path, 0); })}) {
+            {
+                com::AutoreleaseScope inner;
+                ZipWriter* zip = make();
+                zip->addStream(archivetest::memoryStream("kept"), longest.c_str(), fixedTime(), 0, nullptr);
+                EXPECT_EQ(expected, failureText([&] {
+                              zip->addStream(archivetest::memoryStream("x"), each.name.c_str(), fixedTime(), 0,
+                                             nullptr);
+                          }));
+                EXPECT_EQ(zip->count(), 1);
+            }
+            EXPECT_EQ(archivetest::filesBelow(folder.native()), std::vector<std::string>{});
+        }
+    }
+
+    // Its parts go with it too.
+    {
+        com::AutoreleaseScope inner;
+        ZipWriter* split = ZipWriter::createSplit(folder.file("parts.zip"), ZipWriter::MinimumPartSize);
+        split->addStream(archivetest::memoryStream(archivetest::randomBytes(5 << 20)), "a.bin", fixedTime(), 0,
+                         nullptr);
+        ASSERT_TRUE(folder.file("parts.z01").exists());
+        EXPECT_NE(failureText([&] {
+                      split->addStream(archivetest::memoryStream("x"), refused[0].name.c_str(), fixedTime(), 0,
+                                       nullptr);
+                  }),
+                  "");
+    }
+    EXPECT_EQ(archivetest::filesBelow(folder.native()), std::vector<std::string>{});
+
+    // Over a stream, the refused entry is left out and the archive holds the rest.
+    com::MemoryStream* out = com::MemoryStream::create(0);
+    ZipWriter* zip = ZipWriter::create(out);
+    zip->addStream(archivetest::memoryStream("kept"), longest.c_str(), fixedTime(), 0, nullptr);
+    EXPECT_NE(failureText([&] {
+                  zip->addStream(archivetest::memoryStream("x"), refused[1].name.c_str(), fixedTime(), 0, nullptr);
+              }).find(" - Length: 65536 bytes"),
+              std::string::npos);
+    zip->close();
+    const std::string path = folder.native() + "kept.zip";
+    streamtest::writeFile(path, std::string(out->bytes(), size_t(out->size())));
+    EXPECT_EQ(python("import sys, zipfile\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(z.testzip(), [(len(i.filename.encode()), z.read(i)) for i in z.infolist()])",
+                     {path}),
+              "None [(65535, b'kept')]\n");
+}
+
 TEST(ZipWriter, RefusalsAndFailuresReachTheCaller)
 {
     com::AutoreleaseScope scope;

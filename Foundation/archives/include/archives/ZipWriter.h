@@ -11,8 +11,9 @@
 //     zip->addStream(stream, "NAT00010.txt", com::Clock(), 0, progress);
 //     zip->close();              // the archive is complete only now; failures raise here
 //
-// A writer released without close() leaves an archive without its directory, which no reader
-// opens: finishing is the caller's explicit step, so that its failure is seen.
+// Finishing is the caller's explicit step, so that its failure is seen. A writer released
+// without close(), or whose close() failed, leaves no archive: the files it made go (a writer
+// over a caller's stream leaves it without a directory, which no reader opens).
 //
 // A split archive is written in parts of a chosen size, name.z01, name.z02, ..., name.zip, the
 // last one holding the whole central directory. Entries from files of 4 GiB or more carry Zip64
@@ -61,8 +62,10 @@ public:
     // Adds an entry with the whole content of the stream (from its start when it can seek).
     // Names are written with "/": "\" becomes "/", a drive ("C:") and one leading "/" are dropped,
     // and a name with a ".." part is refused ("Unsafe name in archive"). A name with characters
-    // beyond ASCII is written in UTF-8 with the flag that says so. A null time stamps the
-    // entry with the current local time; attributes keep read-only, hidden, system and archive.
+    // beyond ASCII is written in UTF-8 with the flag that says so; one of more than 65,535 bytes so
+    // written is refused ("Name too long for an archive"). A refused name writes nothing, and its
+    // failure names the archive's file. A null time stamps the entry with the current local time;
+    // attributes keep read-only, hidden, system and archive.
     void addStream(com::Stream* stream, const com::String& name, const com::Clock& time, int attributes,
                    com::Progress* progress);
     // Adds an entry with the content of a file, read through mapped views.
@@ -99,9 +102,13 @@ private:
     void rewrite(int64_t position, const void* data, int32_t count);
     void beginPart();
     void release();
+    // Releases as release does, and removes the files made for an archive that cannot be whole.
+    void abandon();
 
     int32_t _partNumber = 0;
     file::Path _basePath;
+    // The file being written, which goes when the archive is abandoned: the archive's own, or the
+    // current part of a split one; empty over a caller's stream.
     file::Path _partPath;
     bool _headerPatchPending = false;
     int64_t _partSizeLimit = 0;
