@@ -612,6 +612,11 @@ void AvetmissCollection::simplify(std::vector<AvetmissSimplifyNotice>& notices)
     format.release = passRelease;
     format.system = passSystem;
     std::unordered_map<std::string, std::vector<AvetmissQualification*>> alike;
+    // Where an activity names its program completed: Victoria's program enrolment identifier from
+    // Release 8.0, else its program.
+    const bool namesItsRecord =
+        passSystem.identity() == avetmisslayout::Victoria && passRelease.identity() == avetmisslayout::Release80;
+    const int movedField = namesItsRecord ? 42 : 4;
     AvetmissQualification* record = list<AvetmissQualification>().first();
     while (record) {
         com::Retained<AvetmissQualification> keep(record);
@@ -634,6 +639,7 @@ void AvetmissCollection::simplify(std::vector<AvetmissSimplifyNotice>& notices)
                 activity->setQualification(kept);
                 notice(notices, activity,
                        com::String("Moved by Simplify to an earlier program completed that is the same"));
+                notices.back().field = movedField;
             }
             remove(record);
         } else if (const char* missing = missingLink(record)) {

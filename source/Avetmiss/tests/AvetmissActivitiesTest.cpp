@@ -594,6 +594,8 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
         EXPECT_EQ(static_cast<AvetmissRecord*>(first), notices[0].other.get());
         EXPECT_EQ(4, notices[0].field);
         EXPECT_EQ(nullptr, notices[1].other.get());
+        // The moved activity at the field that names its program (NCVER's line names no record).
+        EXPECT_EQ(4, notices[1].field);
         EXPECT_EQ((std::vector<AvetmissActivity*>{own, moved}),
                   (childrenOf<AvetmissQualification, AvetmissActivity>(first)));
         EXPECT_EQ((std::vector<AvetmissActivity*>{staying}),

@@ -602,12 +602,23 @@ void AvetmissExportBaseThread::checkValues(com::Progress* step)
                              int(holders.size()), values.c_str());
                     continue;
                 }
-                if constexpr (std::is_same_v<Kind, AvetmissQualification>)
-                    addError(origin.type, origin.identity, AvetmissTarget{Kind::File, firstDiffering},
-                             "%d completions of %s by client %s would be one %s record but differ in %s: enrolled %s",
-                             int(holders.size()), record->course() ? record->course()->identifier().text() : "",
-                             record->student() ? record->student()->identifier().text() : "", file.text(),
-                             differing.c_str(), enrolled.text());
+                if constexpr (std::is_same_v<Kind, AvetmissQualification>) {
+                    const char* course = record->course() ? record->course()->identifier().text() : "";
+                    const char* client = record->student() ? record->student()->identifier().text() : "";
+                    // Victoria's programs under way ("@@@@") are no completions: what breaks the
+                    // file is that they share its key.
+                    if (record->year.equalsText("@@@@"))
+                        addError(origin.type, origin.identity, AvetmissTarget{Kind::File, firstDiffering},
+                                 "%d programs of %s under way by client %s share one %s key, %s, but differ in %s: "
+                                 "enrolled %s",
+                                 int(holders.size()), course, client, file.text(), fields.c_str(), differing.c_str(),
+                                 enrolled.text());
+                    else
+                        addError(origin.type, origin.identity, AvetmissTarget{Kind::File, firstDiffering},
+                                 "%d completions of %s by client %s would be one %s record but differ in %s: "
+                                 "enrolled %s",
+                                 int(holders.size()), course, client, file.text(), differing.c_str(), enrolled.text());
+                }
             }
         }
     };

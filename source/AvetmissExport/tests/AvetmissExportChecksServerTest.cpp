@@ -501,6 +501,9 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
                                    "\"SIR30212\", \"01032019\"";
     const std::string thrice = std::string(activities).replace(activities.find("2 records"), 1, "3");
     const std::string twiceLater = std::string(activities).replace(activities.find("01032019"), 8, "02032019");
+    const std::string twoUnderWay = "NAT00130/Unique Supervised Hours: 2 programs of SIR30212 under way by client S11 "
+                                    "share one NAT00130 key, RTO #, Course, Student, Year and Commencement Date, but "
+                                    "differ in Unique Supervised Hours: enrolled 01/01/2020 and 01/01/2020";
     struct Case {
         const char* what;
         int system, release;
@@ -576,6 +579,19 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
           "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\"",
           "NAT00130/Commencement Date: Each NAT00130 record must be unique on RTO #, Course, Student, Year and "
           "Commencement Date: 2 records hold \"0001\", \"SIR30212\", \"S11\", \"@@@@\", \"01032019\""}},
+        // The same that differ beyond the key: no completions, and what breaks the file is the key.
+        {"Victoria 7.0: two programs under way of one commencement, their hours apart",
+         2,
+         2,
+         [&](TestExportThread& thread) {
+             for (int enrolment : {3, 102}) {
+                 AvetmissQualification* underWay = completion(thread, enrolment, nullptr);
+                 underWay->year = com::String("@@@@");
+                 underWay->commencementDate = day(1);
+                 underWay->setUniqueSupervisedHours(enrolment);
+             }
+         },
+         {twoUnderWay, twoUnderWay}},
         // Victoria tells a client's two enrolments in one program apart by their program
         // enrolment identifiers.
         {"Victoria 8.0: one activity in each of two program enrolments",
@@ -601,7 +617,7 @@ TEST_P(AvetmissExportChecksServer, EachRecordIsUniqueOnThePublishedKeyOfItsFile)
         ASSERT_EQ(runThread(thread), "");
         Lines held;
         for (const std::string& line : heldLines(*thread))
-            if (line.find("unique on") != std::string::npos)
+            if (line.find("unique on") != std::string::npos || line.find(" key, ") != std::string::npos)
                 held.push_back(line);
         EXPECT_EQ(held, each.expected);
         EXPECT_EQ(exporttest::namesIn(folder()).empty(), !each.expected.empty());

@@ -448,7 +448,7 @@ TEST_P(AvetmissExportThreadServer, EachSimplifyNoticeIsAWarningAtTheRowItsRecord
                          "/102 NAT00130/Year: Merged by Simplify: the completions of BSB40120 by client S11, enrolled "
                          "01/01/2020 and 01/01/2020, write the same line, which is written once",
                      "w " + moduleEnrolmentType +
-                         "/77 NAT00120/: Moved by Simplify to an earlier program completed that is the same"}));
+                         "/77 NAT00120/Course: Moved by Simplify to an earlier program completed that is the same"}));
     EXPECT_TRUE(national_->saved);
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [isWarning] = 1"), "2");
     EXPECT_EQ(single("select count(*) from [Avetmiss] where [zipSize] > 0"), "1");
