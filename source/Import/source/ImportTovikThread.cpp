@@ -1385,11 +1385,9 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                 source->getMemo(6, body);
                 items->nextItemNamed(date.isNull() ? com::String("") : date.toText());
                 ImportStudent* student = _students->findAvailable(iTrainee);
-                // A note without a date has no event to become.
-                if (date.isNull()) {
-                    count(importkind::HistoryNotes, false);
-                    return;
-                }
+                // A comment event is dated: a note without a date has none to become.
+                if (date.isNull())
+                    throw e::Failure("The note has no date");
                 std::vector<int32_t> enrolments;
                 odbc::Command* query = command();
                 odbc::Integer owner(static_cast<int32_t>(student->identity)), found;
@@ -1402,6 +1400,9 @@ void ImportTovikThread::importGeneralHistory(com::Progress* progress)
                     while (query->fetch())
                         enrolments.push_back(found.value());
                 }
+                // A note stands on its student's enrolments: one of none is written nowhere.
+                if (enrolments.empty())
+                    throw e::Failure("The student has no enrolment for the note to stand on");
                 com::String text;
                 body.toString(text);
                 for (int32_t identity : enrolments) {

@@ -812,15 +812,16 @@ TEST_P(ImportTovikServer, EnrolmentsTheirModuleEnrolmentsAndTheHistoryAreImporte
                      "Invalid Qualification Completed Year / Invalid Qualification Completed Year",
                      "Unable to import enrolment / Delivery Location not found!",
                      "Unable to import enrolment / Mark not found!",
-                     "Invalid Start Date in the past / Unable to import Module Enrolment"}))
+                     "Invalid Start Date in the past / Unable to import Module Enrolment",
+                     "Unable to import General History / The note has no date"}))
         << ::testing::PrintToString(found);
-    ASSERT_EQ(found.size(), 7u);
+    ASSERT_EQ(found.size(), 8u);
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Identity: 2"), found[4].end());
     EXPECT_NE(std::find(found[5].begin(), found[5].end(), " - Mark: # 99"), found[5].end());
     EXPECT_NE(std::find(found[4].begin(), found[4].end(), " - Enrolment: # 2"), found[4].end());
     EXPECT_NE(std::find(found[3].begin(), found[3].end(), " - Year: ABCD"), found[3].end());
     // Counted for the end page: each record refused above once, with the module enrolments of the
-    // enrolments refused, and the note without a date skipped.
+    // enrolments refused, and the note without a date.
     EXPECT_EQ(counted(),
               (Lines{"Training Organisation 1/0", "Delivery Locations 1/1", "Delivery Methods 1/0", "Marks 1/0",
                      "Funding Types 1/0", "Modules 2/0", "Courses 1/0", "Single-Module Courses 2/0", "Students 1/0",
@@ -1317,7 +1318,8 @@ TEST_P(ImportTovikServer, ARowWhoseSaveFailsPartWayLeavesNoneOfItsRows)
 }
 
 // A history note is a comment event on each enrolment its student has, with its body as the
-// comment; a second import adds none, and a note without a date writes nothing.
+// comment; a second import adds none. A note without a date, and one of a student without
+// enrolments, write nothing: each is listed with its reason and counted as not imported.
 TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
 {
     addBrand();
@@ -1325,7 +1327,7 @@ TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
         "history",
         std::string(OneModuleCourse) +
             "INSERT INTO `Trainee` (iTrainee, isActive, ident, surname, firstname) VALUES (1, 1, 'T1', 'One', 'Ann'), "
-            "(2, 1, 'T2', 'Two', 'Bo');" +
+            "(2, 1, 'T2', 'Two', 'Bo'), (3, 1, 'T3', 'Three', 'Cy');" +
             CourseEnrolments +
             "(1, 1, 1, 5, 0, '11', 0, 'N', 'N'), (2, 1, 2, 5, 0, '11', 0, 'N', 'N'), "
             "(3, 1, 3, 5, 0, '11', 0, 'N', 'N'), (4, 2, 1, 5, 0, '11', 0, 'N', 'N');" +
@@ -1335,9 +1337,16 @@ TEST_P(ImportTovikServer, AHistoryNoteIsACommentOnEachEnrolmentOfItsStudent)
             "(30, 1, 3, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1), "
             "(40, 2, 1, 5, 1, '10', '20', 1, '2024-02-01', '2024-06-30', 1, 1);"
             "INSERT INTO `GeneralHistory` VALUES (1, 1, '2024-05-01', 'Phone call', 'Called about the fees'), "
-            "(2, 1, NULL, 'No date', 'Never written'), (3, 2, '2024-03-01', 'Visit', 'Came in');");
+            "(2, 1, NULL, 'No date', 'Never written'), (3, 2, '2024-03-01', 'Visit', 'Came in'), "
+            "(4, 3, '2024-04-01', 'Letter', 'Sent nowhere');");
     runImport({file});
-    EXPECT_EQ(listed(), std::vector<Lines>{});
+    const std::vector<Lines> notes = {
+        {"Unable to import General History", " - Identity: #2", " - Student: #1", "The note has no date"},
+        {"Unable to import General History", " - Identity: #4", " - Student: #3",
+         "The student has no enrolment for the note to stand on"}};
+    EXPECT_EQ(listed(), notes);
+    const ImportTally::Kind counted = tally->of("History Notes");
+    EXPECT_EQ(std::to_string(counted.imported) + " " + std::to_string(counted.notImported), "2 2");
     const std::string comments =
         "select [Student].[identifier], cast([Enrolment].[enrolmentDate] as varchar(10)), [Event].[subject], "
         "cast([Event].[date] as varchar(10)), cast([Event].[comment] as varchar(100)) from [Event] "
