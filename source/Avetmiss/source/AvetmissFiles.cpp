@@ -39,7 +39,8 @@ const char* lineEnd(const char* at, const char* end)
 }
 
 // Splits the bytes pushed into it into lines (CR LF, LF or CR ended) and hands every non-empty one
-// to the line reader, NULs and all: the stream line reader's string copies stop at a NUL.
+// to the line reader, NULs and all: the stream line reader's string copies stop at a NUL. A UTF-8
+// byte order mark before the first line is dropped.
 class AvetmissLineSplitter : public com::Sink {
 public:
     AvetmissLineSplitter(AvetmissCollection* collection, AvetmissCollection::LineReader reader, int fileIndex)
@@ -98,6 +99,13 @@ private:
     void endLine(const char* bytes, int length)
     {
         ++_number;
+        // The mark some writers of UTF-8 put before the first line is no character of it: a file
+        // saved empty as "UTF-8 with BOM" is an empty file, and one whose first line is empty
+        // begins with an empty line.
+        if (_number == 1 && length >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
+            bytes += 3;
+            length -= 3;
+        }
         if (length == 0) {
             _past = 0;
             return;

@@ -334,8 +334,6 @@ char32_t utf8Sequence(const unsigned char* data, int available, int& used)
     return value;
 }
 
-constexpr char32_t ByteOrderMark = 0xFEFF;
-
 }  // namespace
 
 NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file, int fileIndex, int lineNumber,
@@ -375,11 +373,9 @@ NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file,
             int used = 1;
             const char32_t code = bytes[at] < 0x80 ? 0 : utf8Sequence(bytes + at, length - at, used);
             if (code == 0) {
-                // A byte 1252 leaves undefined is no letter: the readers refuse it as it stands.
+                // A byte 1252 leaves undefined is no letter: the readers read it as "?".
                 read.push_back(char(bytes[at]));
                 _readAs.push_back(bytes[at] >= 0x80 && NatField::isReadableByte(bytes[at]) ? 1 : 0);
-            } else if (code == ByteOrderMark && at == 0 && lineNumber == 1) {
-                // The mark some writers of UTF-8 put before the first line: no character of it.
             } else {
                 const int windows = com::unicodeToWindows1252(code);
                 const bool kept = windows >= 0 && NatField::isReadableByte(static_cast<unsigned char>(windows));
@@ -388,15 +384,10 @@ NatReadContext::NatReadContext(AvetmissReadProblems& problems, com::String file,
             }
             at += used;
         }
-        // A first line of only the mark is an empty line.
-        if (read.empty()) {
-            _line = com::String();
-        } else {
-            com::String::Ref* ref = com::String::Ref::create(int(read.size()));
-            std::memcpy(ref->characters(), read.data(), read.size());
-            ref->setLength(int(read.size()));
-            _line = com::String(ref);
-        }
+        com::String::Ref* ref = com::String::Ref::create(int(read.size()));
+        std::memcpy(ref->characters(), read.data(), read.size());
+        ref->setLength(int(read.size()));
+        _line = com::String(ref);
     }
     _length = _line.length();
 }

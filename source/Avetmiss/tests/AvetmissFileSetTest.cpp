@@ -302,37 +302,40 @@ TEST(AvetmissFileSet, LineEndsEmptyLinesAndNulsReadLikeCrLfLines)
 // A UTF-8 byte order mark alone on the first line of a NAT or RAPT file, with or without lines
 // after it: the line is an empty line, with the problem its reader has for one, and the lines
 // after it read as they stand (no parent goes missing).
-TEST(AvetmissFileSet, AByteOrderMarkAloneOnTheFirstLineIsAnEmptyLine)
+// A UTF-8 byte order mark is no part of the first line: a file of the mark alone (an editor's empty
+// file saved as "UTF-8 with BOM") is an empty file, a mark before an empty line an empty line
+// skipped, and a mark before the lines leaves them as they were. Files that no other names, so that
+// an empty one leaves the set whole.
+TEST(AvetmissFileSet, AByteOrderMarkIsNoPartOfTheFirstLine)
 {
     const struct {
         int release, system;
         const char* file;
-        const char* problem;
-    } cases[] = {
-        {3, 9, "NAT00080.txt",
-         "NAT00080.txt line 1: 0 characters where the layout has 347; the fields from Identifier on are empty\n"},
-        {2, 12, "RAPT Student.txt", "RAPT Student.txt line 1: 1 fields where the layout has 31\n"},
-    };
-    for (const auto& each : cases) {
-        for (bool linesAfter : {false, true}) {
-            SCOPED_TRACE(std::string(each.file) + (linesAfter ? " before its lines" : " alone"));
+        int index;
+    } files[] = {{3, 9, "NAT00100.txt", 7}, {2, 9, "NAT00090.txt", 6}, {2, 12, "RAPT Enrolment.txt", 11}};
+    const struct {
+        const char* what;
+        const char* before;
+        bool lines;
+    } forms[] = {{"alone", "", false}, {"before an empty line", "\r\n", false}, {"before the lines", "", true}};
+    for (const auto& file : files) {
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(file.file) + ", the mark " + form.what);
             com::AutoreleaseScope scope;
-            AvetmissCollection* fixture = fixtureOf(each.release, each.system);
+            AvetmissCollection* fixture = fixtureOf(file.release, file.system);
+            ASSERT_GT(fixture->counts(file.index).records, 0);
             streamtest::TemporaryFolder folder;
             fixture->exportFolder(folder.path(), nullptr);
-            const std::string lines = fileOf(folder, com::String(each.file));
-            testing_support::writeFile(folder.native() + each.file,
-                                       std::string("\xEF\xBB\xBF") + (linesAfter ? "\r\n" + lines : ""));
+            const std::string lines = fileOf(folder, com::String(file.file));
+            testing_support::writeFile(folder.native() + file.file,
+                                       std::string("\xEF\xBB\xBF") + form.before + (form.lines ? lines : ""));
             AvetmissCollection* back = nullptr;
             const std::string refused = failureOf([&] {
                 back = AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
             });
             ASSERT_EQ(refused, "");
-            const std::string problems = problemsOf(back);
-            if (linesAfter)
-                EXPECT_EQ(problems, each.problem);
-            else
-                EXPECT_EQ(problems.rfind(each.problem, 0), 0u) << problems;
+            EXPECT_EQ(problemsOf(back), "");
+            EXPECT_EQ(back->counts(file.index).records, form.lines ? fixture->counts(file.index).records : 0);
         }
     }
 }

@@ -366,7 +366,6 @@ TEST(AvetmissLines, LettersAboveAsciiAreReadAsUtf8OrWindows1252AndSaidSo)
          at + "read as Windows-1252: \"Caf\xE9 Zo\xEB\"\n"},
         {"both", replaced(program("Caf\xE9 Zo\xEB"), 13, "\xC3\xA9"), "Caf\xE9 Zo\xEB",
          at + "read as UTF-8: \"Caf\xE9 Zo\xEB\"\n" + at + "read as Windows-1252: \"Caf\xE9 Zo\xEB\"\n"},
-        {"a byte order mark", "\xEF\xBB\xBF" + program("Cafe"), "Cafe", ""},
         {"a character Windows-1252 lacks", replaced(program("?odz"), 10, "\xC5\x81"), "?odz",
          at + "character U+0141 has no Windows-1252 form, read as \"?\"\n"},
     };

@@ -70,7 +70,7 @@ public:
     // `line` is the line as the line reader took it, before any field was read; `fileIndex` is the
     // file's index in the title table, `lineNumber` the physical line from 1. The fields are read
     // from line(), the line with its bytes above 0x7F read as the class comment of NatField says
-    // (and a UTF-8 byte order mark before the first line dropped).
+    // (a file's byte order mark is dropped before its first line reaches a line reader).
     NatReadContext(AvetmissReadProblems& problems, com::String file, int fileIndex, int lineNumber,
                    const com::String& line);
 
