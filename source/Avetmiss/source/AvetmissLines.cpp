@@ -297,65 +297,77 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
     return title;
 }
 
-// Where the record's own key stands in its line: the first key field of the walk.
-class KeyColumns {
+// Where one field stands in its record's line: the field of the title wanted, or with none the
+// record's own key, the first key field of the walk.
+class FieldColumns {
 public:
+    explicit FieldColumns(int wanted) : _wanted(wanted) {}
+
     int title = -1, column = 0, width = 0;
 
     template <class T>
-    void text(int, const T&, int fieldWidth)
+    void text(int at, const T&, int fieldWidth)
     {
-        _at += fieldWidth;
+        take(at, fieldWidth, false);
     }
     template <class T, class N>
-    void number(int, const T&, const N&, int fieldWidth)
+    void number(int at, const T&, const N&, int fieldWidth)
     {
-        _at += fieldWidth;
+        take(at, fieldWidth, false);
     }
     template <class T>
-    void state(int, const T&)
+    void state(int at, const T&)
     {
-        _at += 2;
+        take(at, 2, false);
     }
     template <class T>
-    void birthDate(int, const T&)
+    void birthDate(int at, const T&)
     {
-        _at += 8;
+        take(at, 8, false);
     }
     template <class T>
-    void date(int, const T&)
+    void date(int at, const T&)
     {
-        _at += 8;
+        take(at, 8, false);
     }
     template <class Kind>
-    void key(int keyTitle, const Kind&, int fieldWidth)
+    void key(int at, const Kind&, int fieldWidth)
     {
-        if (title < 0) {
-            title = keyTitle;
+        take(at, fieldWidth, true);
+    }
+    template <class Parent, class Self>
+    void link(int at, const Self&, int fieldWidth)
+    {
+        take(at, fieldWidth, false);
+    }
+    template <class Parent, class Self>
+    void optionalLink(int at, const Self&, int fieldWidth)
+    {
+        take(at, fieldWidth, false);
+    }
+
+private:
+    void take(int at, int fieldWidth, bool isKey)
+    {
+        if (title < 0 && (_wanted < 0 ? isKey : at == _wanted)) {
+            title = at;
             column = _at + 1;
             width = fieldWidth;
         }
         _at += fieldWidth;
     }
-    template <class Parent, class Self>
-    void link(int, const Self&, int fieldWidth)
-    {
-        _at += fieldWidth;
-    }
-    template <class Parent, class Self>
-    void optionalLink(int, const Self&, int fieldWidth)
-    {
-        _at += fieldWidth;
-    }
 
-private:
+    int _wanted;
     int _at = 0;
 };
 
+// " - Field: %s (columns %d-%d)" of the field of the title (the key with none); the empty text when
+// the layout of the release and system has no such field.
 template <class Kind>
-com::String keyFieldOf(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system)
+com::String fieldLineOf(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
+                        int title)
 {
-    KeyColumns columns;
+    FieldColumns columns(title);
     const_cast<Kind&>(record).visitFields(formatOf(release, system), columns);
     if (columns.title < 0)
         return com::String("");
@@ -382,7 +394,11 @@ com::String keyFieldOf(const Kind& record, avetmiss::AvetmissRelease release, av
     }                                                                                                                  \
     com::String Kind::keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const           \
     {                                                                                                                  \
-        return keyFieldOf(*this, release, system);                                                                     \
+        return fieldLineOf(*this, release, system, -1);                                                                \
+    }                                                                                                                  \
+    com::String Kind::fieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, int at) const      \
+    {                                                                                                                  \
+        return fieldLineOf(*this, release, system, at);                                                                \
     }
 
 AVETMISS_LINE_DEFINITIONS(AvetmissOrganisation)

@@ -42,6 +42,8 @@ constexpr int SystemEReporting = 14;
 constexpr int ReleaseEightPointZero = 3;
 // The longest enrolment identifier a module enrolment keeps.
 constexpr int UuidLength = 50;
+// The title of the activity's predominant delivery mode (AvetmissCollection::field).
+constexpr int PredominantDeliveryMode = 30;
 
 template <class Kind>
 std::vector<Kind*> recordsOf(const AvetmissCollection& collection)
@@ -166,17 +168,25 @@ void setCents(odbc::Integer& buffer, bool isNull, int32_t dollars)
         buffer.set(dollars * 100);
 }
 
+// An activity that is not imported while its enrolment's others are: recorded with the module
+// enrolment's lines, and counted.
+void refuseModuleEnrolment(ImportAvetmissThread& thread, const ImportEnrolment& enrolment,
+                           const ImportModuleEnrolment& module, e::Failure& failure)
+{
+    ImportBaseThread::printEnrolmentContext(failure, enrolment, &module);
+    failure.beginContext();
+    failure.add("Unable to import Module Enrolment");
+    thread.addError(failure);
+    thread.count(ModuleEnrolments, false);
+}
+
 bool refusedDate(ImportAvetmissThread& thread, ImportEnrolment& enrolment, ImportModuleEnrolment& module,
                  const odbc::Date& date, const char* caption)
 {
     e::Failure failure;
     if (!ImportBaseThread::checkDate(failure, date, caption))
         return false;
-    ImportBaseThread::printEnrolmentContext(failure, enrolment, &module);
-    failure.beginContext();
-    failure.add("Unable to import Module Enrolment");
-    thread.addError(failure);
-    thread.count(ModuleEnrolments, false);
+    refuseModuleEnrolment(thread, enrolment, module, failure);
     return true;
 }
 
@@ -600,16 +610,18 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
         return;
     module->deliveryMode.setString(activity.deliveryMode);
 
-    // A line without its mode states none: not a code to look up, nor a recognition of prior
-    // learning.
+    // A release 8.0 line without its predominant delivery mode (a line cut short loses it) names no
+    // delivery method, which every module enrolment the export writes needs: the activity alone
+    // is not imported, named where its mode stands, and its enrolment's others are.
     ImportBaseThread::DeliveryMethod method;
-    if (readDeliveryMethod(method, activity)) {
-        _deliveryMethods->lookup(module, method);
-    } else {
-        if (_unstatedMethod == 0)
-            _unstatedMethod = unstatedDeliveryMethod(command(), "Not specified", "", "");
-        module->deliveryMethodIdentity = _unstatedMethod;
+    if (!readDeliveryMethod(method, activity)) {
+        e::Failure failure("The predominant delivery mode is blank");
+        addPlaceLines(failure, AvetmissActivity::File, activity.lineRead,
+                      activity.fieldLine(_option->avetmissRelease, _option->avetmissSystem, PredominantDeliveryMode));
+        refuseModuleEnrolment(*this, enrolment, *module, failure);
+        return;
     }
+    _deliveryMethods->lookup(module, method);
 
     const bool eReporting = _option->avetmissSystem.identity() == SystemEReporting;
     com::String organisationOutcome = activity.outcomeOrganisation;

@@ -291,6 +291,15 @@ void ImportAvetmissThread::addRaptEnrolmentLines(com::Exception& failure, const 
     failure.add(" - Unit: %s %s", enrolment.unitCode.text(), enrolment.unitName.text());
 }
 
+void ImportAvetmissThread::addPlaceLines(com::Exception& failure, int file, int32_t line,
+                                         const com::String& fieldLine) const
+{
+    failure.add(" - File: %s", _collection->fileName(file).text());
+    failure.add(" - Line: %d", int(line));
+    if (!fieldLine.isEmpty())
+        failure.addText(fieldLine);
+}
+
 // ---- Training organisation and report-to ------------------------------------------------------
 
 void ImportAvetmissThread::importTrainingOrganisation(com::Progress* progress)
@@ -662,6 +671,8 @@ void ImportAvetmissThread::importDeliveryMethods(com::Progress* progress)
         _deliveryMethods.assign(ImportDeliveryMethods::create(command(), _option->avetmissSystem));
         walkRecords<AvetmissActivity>(*this, progress, "Unable to import Delivery Method for Module Enrolment",
                                       &addActivityLines, [&](AvetmissActivity& activity) {
+                                          // An activity naming no method is refused where it is
+                                          // enrolled, at its field.
                                           ImportBaseThread::DeliveryMethod key;
                                           if (readDeliveryMethod(key, activity))
                                               _deliveryMethods->ensure(key, command());

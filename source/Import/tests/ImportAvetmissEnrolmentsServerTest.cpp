@@ -451,26 +451,43 @@ TEST_P(ImportAvetmissEnrolmentsServer, TwoCompletionsOfAProgramAreTwoEnrolments)
 
 // A line of the activities longer than its layout is read with what stands past it ignored, and
 // one short of it with its last fields blank: each a warning naming the file and the line, and the
-// import goes on. The short release 8.0 line has lost its predominant delivery mode: its activity
-// states no delivery method, and its enrolment is imported with the others.
+// import goes on. The short release 8.0 line has lost its predominant delivery mode, which the
+// export requires of every module enrolment: that activity alone is not imported, its error naming
+// the file, the line and the field, and the client's other activity of the enrolment and its
+// other enrolments are; no module enrolment takes a method of no predominant mode.
 TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImportedWithAWarning)
 {
+    const std::string completed = itemOf(CHOICE(EnrolmentStatus, completedSuccessfully));
     struct Case {
         const char* release;
         bool longer;
+        int line;
         const char* warned;
+        std::vector<Lines> refused;
+        Lines enrolments;
         Lines methods;
     };
     const Case cases[] = {
         {"7.0",
          true,
+         1,
          "Warning: NAT00120.txt line 1: 143 characters where the layout has 142; \" \" past the layout is ignored",
-         {"10 Classroom-based|4"}},
+         {},
+         twoCompletionsEnrolments("7.0"),
+         {"10 Classroom-based||4"}},
         {"8.0",
          false,
-         "Warning: NAT00120.txt line 1: 157 characters where the layout has 158; the fields from Predominant "
+         2,
+         "Warning: NAT00120.txt line 2: 157 characters where the layout has 158; the fields from Predominant "
          "Delivery Mode on are empty",
-         {"I-YNN Internal only|3", "Not specified|1"}},
+         {{"Unable to import Module Enrolment", "The predominant delivery mode is blank", " - File: NAT00120.txt",
+           " - Line: 2", " - Field: Predominant Delivery Mode (columns 158-158)", " - Module Enrolment: # 0",
+           " - Student: # 0", " - Student Identifier: S1", " - Student Name: Smith, John", " - Attempt: # 0",
+           " - Course: # 0", " - Course Code: P1", " - Course Name: Certificate III in Testing", " - Module: # 0",
+           " - Module Code: UNITB", " - Module Name: Unit B"}},
+         {"S1|-|1|" + completed + "|2023-07-01|0|made", "S1|-|1|" + completed + "|2024-07-01|0|made",
+          "S2|-|1|" + completed + "|2024-07-01|0|made"},
+         {"I-YNN Internal only|I|3"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.release);
@@ -478,7 +495,9 @@ TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImport
         const auto edit = [&](const std::string& folder) {
             const std::string activities = folder + "NAT00120.txt";
             std::string bytes = testing_support::readFile(activities);
-            const size_t end = bytes.find("\r\n");
+            size_t end = bytes.find("\r\n");
+            for (int line = 1; line < each.line; ++line)
+                end = bytes.find("\r\n", end + 2);
             if (each.longer)
                 bytes.insert(end, " ");
             else
@@ -491,14 +510,15 @@ TEST_P(ImportAvetmissEnrolmentsServer, ALineLongerOrShorterThanItsLayoutIsImport
             if (lines.front().rfind("Warning: NAT00120.txt", 0) == 0)
                 lineWarnings.push_back(lines);
         EXPECT_EQ(lineWarnings, (std::vector<Lines>{{each.warned}}));
-        EXPECT_EQ(enrolmentErrors(), std::vector<Lines>{});
-        EXPECT_EQ(rows(CompletedRows), twoCompletionsEnrolments(each.release));
-        // The activity without its mode states none: its module enrolment and its enrolment of its
-        // own take the method "Not specified", the others theirs.
-        EXPECT_EQ(rows("select [DeliveryMethod].[name], count(*) from [ModuleEnrolment] join [DeliveryMethod] on "
-                       "[DeliveryMethod].[_identity] = [ModuleEnrolment].[deliveryMethod] group by "
-                       "[DeliveryMethod].[name] order by 1"),
+        EXPECT_EQ(enrolmentErrors(), each.refused);
+        EXPECT_EQ(rows(CompletedRows), each.enrolments);
+        EXPECT_EQ(rows("select [DeliveryMethod].[name], coalesce([DeliveryMethod].[predominant], ''), count(*) from "
+                       "[ModuleEnrolment] join [DeliveryMethod] on [DeliveryMethod].[_identity] = "
+                       "[ModuleEnrolment].[deliveryMethod] group by [DeliveryMethod].[name], "
+                       "[DeliveryMethod].[predominant] order by 1"),
                   each.methods);
+        const ImportTally::Kind modules = tally->of("Module Enrolments");
+        EXPECT_EQ(modules.notImported, int(each.refused.size()));
     }
 }
 

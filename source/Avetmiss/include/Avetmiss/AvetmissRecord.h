@@ -216,6 +216,8 @@ protected:
     void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
     /* The line's failure text naming the record's own key field: " - Field: %s (columns %d-%d)". */                   \
     com::String keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const;                \
+    /* The same of the field of the title `at` (AvetmissCollection::field); empty where the layout has none. */        \
+    com::String fieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, int at) const;           \
     template <class Visitor>                                                                                           \
     void visitFields(const AvetmissLineFormat& format, Visitor& visit);
 

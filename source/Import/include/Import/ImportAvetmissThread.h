@@ -103,8 +103,8 @@ public:
 
     // The keys of an activity's delivery method and funding type, and of a RAPT enrolment's funding.
     // False when the activity names no delivery method: a Release 8.0 line whose predominant
-    // delivery mode is blank (a line cut short loses it first). Its module enrolment takes the
-    // method "Not specified", which states no mode, as a RAPT unit's enrolment does.
+    // delivery mode is blank (a line cut short loses it first). Such an activity is not imported,
+    // its error naming the field.
     bool readDeliveryMethod(ImportBaseThread::DeliveryMethod& method, const AvetmissActivity& activity) const;
     void readFundingType(ImportBaseThread::FundingType& funding, const AvetmissActivity& activity) const;
     void readRaptFundingType(ImportBaseThread::FundingType& funding, const AvetmissRAPTEnrolment& enrolment) const;
@@ -141,6 +141,9 @@ public:
     // The identifying lines of an activity and of a RAPT enrolment.
     static void addActivityLines(com::Exception& failure, const AvetmissActivity& activity);
     static void addRaptEnrolmentLines(com::Exception& failure, const AvetmissRAPTEnrolment& enrolment);
+    // The lines that place a field in the files: " - File: %s" (the file of the index), " - Line: %d"
+    // and the field's line of its record (fieldLine: " - Field: %s (columns %d-%d)").
+    void addPlaceLines(com::Exception& failure, int file, int32_t line, const com::String& fieldLine) const;
 
     AvetmissCollection* collection() const { return _collection; }
     void setCollection(AvetmissCollection* collection);
@@ -204,8 +207,6 @@ private:
     com::Retained<ImportIdentities> _deliveryLocations;
     com::Retained<adt::SortedMap<com::String, unsigned int>> _deliveryLocationsByCode;
     com::Retained<ImportDeliveryMethods> _deliveryMethods;
-    // The delivery method "Not specified", found or made for the first activity that names none.
-    uint32_t _unstatedMethod = 0;
     file::Path _path;
     com::Retained<ImportMarks> _marks;
     com::Retained<adt::SortedMap<com::String, ImportMark>> _marksByCode;
