@@ -49,8 +49,11 @@ com::String AvetmissReadProblem::text() const
 bool AvetmissReadProblem::isWarning() const
 {
     return reason == AvetmissReadReason::ShortLine || reason == AvetmissReadReason::LongLine ||
-        reason == AvetmissReadReason::ReadAsUtf8 || reason == AvetmissReadReason::ReadAsWindows1252;
+        reason == AvetmissReadReason::ReadAsUtf8 || reason == AvetmissReadReason::ReadAsWindows1252 ||
+        reason == AvetmissReadReason::OutsideCharacterSet;
 }
+
+bool AvetmissReadProblem::breaksTheSet() const { return reason == AvetmissReadReason::Line; }
 
 void AvetmissReadProblems::clear()
 {

@@ -76,6 +76,19 @@ void setBytes(com::String& target, const char* data, int n)
     target.adoptRef(ref);
 }
 
+// Reads each byte outside the character set as "?", as a character Windows-1252 lacks is read: the
+// byte itself would go on into the database, where every writer of the files refuses it.
+void setQuestionMarks(com::String& text, const char* data, int n)
+{
+    setBytes(text, data, n);
+    if (n <= 0)
+        return;
+    char* bytes = text.ref()->characters();
+    for (int i = 0; i < n; ++i)
+        if (!NatField::isReadableByte(static_cast<unsigned char>(bytes[i])))
+            bytes[i] = '?';
+}
+
 // Drops the first n bytes of the line, in place when its buffer is its own.
 void dropFront(com::String& line, int n)
 {
@@ -436,6 +449,11 @@ void NatReadContext::lineProblem(const com::String& reasonText, AvetmissReadReas
 
 namespace {
 
+com::String outsideTheSet(unsigned char byte)
+{
+    return com::String::formatted("byte 0x%02X outside the character set, read as \"?\"", byte);
+}
+
 // Where a field was and what it held, for the problems of one reader.
 struct FieldPlace {
     NatReadContext* context;
@@ -472,13 +490,15 @@ struct FieldPlace {
                 com::String::formatted("character U+%04X has no Windows-1252 form, read as \"?\"", unsigned(lacking)));
     }
 
-    void checkBytes() const
+    // Reports the field's first byte outside the character set and reads each such byte of `text`
+    // (the field as read) as "?".
+    void checkBytes(com::String& text) const
     {
         for (int i = 0; i < rawLength; ++i) {
             const unsigned char byte = static_cast<unsigned char>(raw[i]);
             if (!NatField::isReadableByte(byte)) {
-                report(AvetmissReadReason::OutsideCharacterSet,
-                       com::String::formatted("byte 0x%02X outside the character set", byte));
+                report(AvetmissReadReason::OutsideCharacterSet, outsideTheSet(byte));
+                setQuestionMarks(text, text.text(), text.length());
                 return;
             }
         }
@@ -672,20 +692,23 @@ void NatField::readText(NatLine& line, com::String& text, int width, NatReadCont
     const char* data = line.data();
     // Printable ASCII, nearly every byte of a file, is readable eight bytes at a time; a line the
     // context found plain needs no look.
-    const bool plain = !context || context->isPlainAt(data, n);
+    const bool plain = context != nullptr && context->isPlainAt(data, n);
+    bool outside = false;
     for (int i = plain ? n : textWordsLength(data, n); i < n; ++i) {
         const unsigned char byte = static_cast<unsigned char>(data[i]);
         if ((byte < 0x20 || byte > 0x7E) && !isReadableByte(byte)) {
             if (context) {
                 const FieldPlace place{context, context->columnOf(line), width, false, data, n};
-                place.report(AvetmissReadReason::OutsideCharacterSet,
-                             com::String::formatted("byte 0x%02X outside the character set", byte));
+                place.report(AvetmissReadReason::OutsideCharacterSet, outsideTheSet(byte));
             }
+            outside = true;
             break;
         }
     }
     const int end = trimmedLength(data, n);
-    if (!sharedCodes().find(data, end, text))
+    if (outside)
+        setQuestionMarks(text, data, end);
+    else if (!sharedCodes().find(data, end, text))
         setBytes(text, data, end);
     if (context && context->hasLetters()) {
         const FieldPlace place{context, context->columnOf(line), width, false, data, n};
@@ -830,7 +853,7 @@ void NatField::writeGluedCharacter(com::String& line, const com::String& text)
 void NatField::readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
 {
     com::String raw;
-    takeTabField(line, raw, text, maximumWidth, context).checkBytes();
+    takeTabField(line, raw, text, maximumWidth, context).checkBytes(text);
 }
 
 void NatField::readTabNumber(com::String& line, int32_t& value, bool& isNull, int maximumWidth, NatReadContext* context)
@@ -889,5 +912,5 @@ void NatField::readGluedCharacter(com::String& line, com::String& text, NatReadC
     text.assign(raw);
     trimTrailingBlanks(text);
     place.reportLetters(start, raw.length(), text.text(), text.length());
-    place.checkBytes();
+    place.checkBytes(text);
 }

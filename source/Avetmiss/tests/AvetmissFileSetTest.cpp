@@ -1018,26 +1018,26 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
              return crLfJoined({at(l[0], 21, "\x07"), l[1]});
          },
          1, 2, 0, 5, "\"Carlton\"",
-         "NAT00020.txt line 1, Name (columns 21-120): byte 0x07 outside the character set\n"},
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x07 outside the character set, read as \"?\"\n"},
         {"0x81 in a text", 9, "NAT00020.txt",
          [&](const Lines& l) {
              return crLfJoined({at(l[0], 21, "\x81"), l[1]});
          },
          1, 2, 0, 5, "\"Carlton\"",
-         "NAT00020.txt line 1, Name (columns 21-120): byte 0x81 outside the character set\n"},
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x81 outside the character set, read as \"?\"\n"},
         // The last bytes of a line are looked at apart from its blocks of sixteen (180 = 11 * 16 + 4).
         {"0x7F in the last text of a line", 9, "NAT00020.txt",
          [&](const Lines& l) {
              return crLfJoined({at(l[0], 179, "\x7F"), l[1]});
          },
          1, 2, 0, 5, "\"Carlton\"",
-         "NAT00020.txt line 1, Country (columns 177-180): byte 0x7F outside the character set\n"},
+         "NAT00020.txt line 1, Country (columns 177-180): byte 0x7F outside the character set, read as \"?\"\n"},
         {"NUL in a text", 9, "NAT00020.txt",
          [&](const Lines& l) {
              return crLfJoined({at(l[0], 21, std::string(1, '\0')), l[1]});
          },
          1, 2, 0, 5, "\"Carlton\"",
-         "NAT00020.txt line 1, Name (columns 21-120): byte 0x00 outside the character set\n"},
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x00 outside the character set, read as \"?\"\n"},
         {"an unknown client key", 9, "NAT00090.txt",
          [&](const Lines& l) {
              return crLfJoined({l[0], l[1], at(l[2], 1, "NOBODY")});

@@ -379,7 +379,7 @@ TEST(AvetmissLines, LettersAboveAsciiAreReadAsUtf8OrWindows1252AndSaidSo)
         EXPECT_EQ(40, course->nominalHours);
         EXPECT_EQ(each.problems, problemsOf(collection));
         for (const AvetmissReadProblem& problem : collection->readProblems())
-            EXPECT_EQ(problem.reason != AvetmissReadReason::OutsideCharacterSet, problem.isWarning());
+            EXPECT_TRUE(problem.isWarning());
     }
 }
 
@@ -489,7 +489,7 @@ TEST(AvetmissLines, PlaceholdersAndRepeatedKeysAreReportedAndLinkedAsRead)
 }
 
 // A key naming a parent read before links to it; a key holding letters or a byte outside the
-// character set still has its field reported, whether or not its parent is found.
+// character set (read as "?") still has its field reported, whether or not its parent is found.
 TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
 {
     const std::string at = "NAT00090.txt line 1, Student (columns 1-10): ";
@@ -502,13 +502,13 @@ TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
         {"a plain key", "S1        11", "S1", ""},
         {"a key with trailing blanks cut", "Zo\xEB       11", "Zo\xEB", at + "read as Windows-1252: \"Zo\xEB\"\n"},
         {"a key read as UTF-8", "Zo\xC3\xAB       11", "Zo\xEB", at + "read as UTF-8: \"Zo\xEB\"\n"},
-        {"a key holding 0x01", "S\x01        11", "S\x01", at + "byte 0x01 outside the character set\n"},
+        {"a key holding 0x01", "S\x01        11", "S?", at + "byte 0x01 outside the character set, read as \"?\"\n"},
         {"a key of no record", "S2        11", "S2", at + "no record with key \"S2\" in NAT00080.txt\n"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         AvetmissCollection* collection = collectionOf(3, 9);
-        for (const char* key : {"S1", "Zo\xEB", "S\x01"})
+        for (const char* key : {"S1", "Zo\xEB", "S?"})
             collection->addStudent()->setIdentifier(bytes(key));
         AvetmissDisability* read = collection->readDisabilityLine(bytes(each.line), 1);
         ASSERT_NE(nullptr, read->student());
@@ -520,16 +520,18 @@ TEST(AvetmissLines, KeysOfParentsReadBeforeLinkAndKeepTheirProblems)
     // The same where more fields follow the key's last bytes: a location's organisation.
     for (const std::string key : {"1234567890", "12345678\x01"}) {
         SCOPED_TRACE(key);
+        const bool outside = key.back() == '\x01';
+        const std::string read = outside ? "12345678?" : key;
         AvetmissCollection* collection = collectionOf(3, 9);
-        collection->addOrganisation()->setIdentifier(bytes(key));
+        collection->addOrganisation()->setIdentifier(bytes(read));
         std::string line(180, ' ');
         line.replace(0, key.size(), key).replace(10, 2, "L1");
-        AvetmissLocation* read = collection->readLocationLine(bytes(line), 1);
-        ASSERT_NE(nullptr, read->organisation());
-        EXPECT_EQ(key, text(read->organisation()->identifier()));
-        EXPECT_EQ(key.back() == '\x01'
-                      ? "NAT00020.txt line 1, RTO # (columns 1-10): byte 0x01 outside the character set\n"
-                      : "",
+        AvetmissLocation* location = collection->readLocationLine(bytes(line), 1);
+        ASSERT_NE(nullptr, location->organisation());
+        EXPECT_EQ(read, text(location->organisation()->identifier()));
+        EXPECT_EQ(outside ? "NAT00020.txt line 1, RTO # (columns 1-10): byte 0x01 outside the character set, read as "
+                            "\"?\"\n"
+                          : "",
                   problemsOf(collection));
     }
 }

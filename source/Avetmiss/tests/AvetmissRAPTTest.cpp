@@ -176,15 +176,19 @@ TEST(AvetmissRAPT, TheDeliveryStrategyIsWrittenWithoutLeadingZerosAndReadPaddedT
                   text(collection->readRAPTEnrolmentLine(com::String(line.c_str()), 1)->deliveryStrategy));
     }
 
-    // A NUL is kept with its problem, and the writer refuses it: dropped, "5" would come back "05".
+    // A NUL reads as "?" with its problem, not dropped ("5" would come back "05"), and the strategy
+    // is written back as read.
     std::vector<std::string> fields = enrolmentFields();
     fields[5] = std::string("5\0", 2);
     AvetmissCollection* read = raptOf(2);
     AvetmissRAPTEnrolment* enrolment = readEnrolment(read, fields);
-    EXPECT_EQ(std::string("5\0", 2), text(enrolment->deliveryStrategy));
+    EXPECT_EQ("5?", text(enrolment->deliveryStrategy));
     EXPECT_NE(std::string::npos,
-              problemsOf(read).find("Delivery Strategy (field 6): byte 0x00 outside the character set"))
+              problemsOf(read).find("Delivery Strategy (field 6): byte 0x00 outside the character set, read as \"?\""))
         << problemsOf(read);
+    EXPECT_EQ("5?", fieldsOf(lineOf(enrolment))[5]);
+    // A NUL set in the field is refused by the writer, naming the field.
+    enrolment->deliveryStrategy = com::String(std::string("5\0", 2).data(), 2);
     EXPECT_NE(std::string::npos, avetmisstest::failureOf([&] {
                                      lineOf(enrolment);
                                  }).find(" - Field: Delivery Strategy (field 6)\nByte 0x00 outside the character set"));

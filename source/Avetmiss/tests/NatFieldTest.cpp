@@ -103,10 +103,11 @@ TEST(NatFieldRead, EveryReaderTakesItsFieldAndReportsWhatItCouldNotRead)
         {Reader::Text, "AB  CD", 4, "AB", "CD", ""},
         {Reader::Text, "AB", 4, "AB", "", ""},
         {Reader::Text, "  AB", 4, "  AB", "", ""},
-        {Reader::Text, std::string("A\0BC", 4) + "NEXT", 4, std::string("A\0BC", 4), "NEXT",
-         "Postcode (columns 3-6): byte 0x00 outside the character set"},
-        {Reader::Text, "A\x7F\x81Z", 4, "A\x7F\x81Z", "",
-         "Postcode (columns 3-6): byte 0x7F outside the character set"},
+        // A byte outside the set reads as "?", the problem naming the first.
+        {Reader::Text, std::string("A\0BC", 4) + "NEXT", 4, "A?BC", "NEXT",
+         "Postcode (columns 3-6): byte 0x00 outside the character set, read as \"?\""},
+        {Reader::Text, "A\x7F\x81Z", 4, "A??Z", "",
+         "Postcode (columns 3-6): byte 0x7F outside the character set, read as \"?\""},
         // Letters above 0x7F: UTF-8 where they form its sequences, the field's width counting
         // characters; Windows-1252 elsewhere; a character 1252 lacks as "?". Each is said.
         {Reader::Text, "\xE9t\xE9 ", 4, "\xE9t\xE9", "", "Postcode (columns 3-6): read as Windows-1252: \"\xE9t\xE9\""},
@@ -147,7 +148,8 @@ TEST(NatFieldRead, EveryReaderTakesItsFieldAndReportsWhatItCouldNotRead)
         {Reader::TabNumber, "123456", 5, "12345", "", "Surname (field 2): longer than 5 characters: \"123456\""},
         {Reader::TabText, "\tXY", 3, "", "XY", ""},
         {Reader::TabText, "AB  \tXY", 3, "AB", "XY", "Surname (field 2): longer than 3 characters: \"AB  \""},
-        {Reader::TabText, "A\rB\tXY", 5, "A\rB", "XY", "Surname (field 2): byte 0x0D outside the character set"},
+        {Reader::TabText, "A\rB\tXY", 5, "A?B", "XY",
+         "Surname (field 2): byte 0x0D outside the character set, read as \"?\""},
         {Reader::TabNumber, "123456\tXY", 5, "12345", "XY", "Surname (field 2): longer than 5 characters: \"123456\""},
         {Reader::TabNumber, "12x\tXY", 5, "null", "XY", "Surname (field 2): not a number: \"12x\""},
         {Reader::TabNumber, "\tXY", 5, "null", "XY", ""},

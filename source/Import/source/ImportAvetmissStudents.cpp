@@ -16,6 +16,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportWhole.h"
+#include "ImportFieldWarnings.h"
 #include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -289,11 +290,29 @@ struct ClientRecords {
         failure.add(" - Name: %s", client.name().text());
         return failure;
     }
-    // A record whose code no row of the list has: the record is not imported.
-    void refuse(const AvetmissRecord& record, const com::String& code) const
+    // The client's records of the kind whose code no row of the list has, then its flag against
+    // the records ticked. Each such record is not imported; a "Y" that no imported record bears
+    // out becomes "N", said once: by the last record refused where the client has any, so that
+    // no warning says the files hold none.
+    void settle(const com::String& stated, int ticked,
+                const std::vector<std::pair<const AvetmissRecord*, com::String>>& refused) const
     {
-        e::Failure failure =
-            warning(com::String::formatted("A %s of the client was not imported: its code is none of the list", kind));
+        const bool flagLost = stated.equalsText("Y") && ticked == 0;
+        for (size_t at = 0; at < refused.size(); ++at)
+            refuse(*refused[at].first, refused[at].second, flagLost && at + 1 == refused.size());
+        if (!(flagLost && !refused.empty()))
+            compare(stated, ticked);
+    }
+
+private:
+    void refuse(const AvetmissRecord& record, const com::String& code, bool flagLost) const
+    {
+        com::String text =
+            com::String::formatted("A %s of the client was not imported: its code is none of the list", kind);
+        if (flagLost)
+            text.appendFormat("; with no %s of the client imported, its %s flag \"Y\" is imported as \"N\"", kind,
+                              kind);
+        e::Failure failure = warning(text);
         failure.add(" - File: %s", collection.fileName(file).text());
         failure.add(" - Line: %d", record.lineRead);
         failure.add(" - Code: '%s'", code.text());
@@ -636,14 +655,15 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     const ClientRecords disabilities{client,       *_collection,   AvetmissDisability::File,
                                      "disability", "disabilities", warnings};
     int ticked = 0;
+    std::vector<std::pair<const AvetmissRecord*, com::String>> refused;
     for (com::Contains<AvetmissStudent, AvetmissDisability>::Iterate each(&client);
          AvetmissDisability* disability = each.next();) {
         if (studentDisabilityAdd(avetmiss, disability->disabilityType))
             ++ticked;
         else
-            disabilities.refuse(*disability, disability->disabilityType);
+            refused.emplace_back(disability, disability->disabilityType);
     }
-    disabilities.compare(client.disabilityFlag, ticked);
+    disabilities.settle(client.disabilityFlag, ticked, refused);
     settleFlag(avetmiss.hasDisability, ticked > 0);
     const ClientRecords priors{client,
                                *_collection,
@@ -652,15 +672,26 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
                                "prior educational achievements",
                                warnings};
     ticked = 0;
+    refused.clear();
     for (com::Contains<AvetmissStudent, AvetmissPriorEducation>::Iterate each(&client);
          AvetmissPriorEducation* prior = each.next();) {
         if (studentPriorEducationAdd(avetmiss, prior->priorEducation, prior->recognition))
             ++ticked;
         else
-            priors.refuse(*prior, prior->priorEducation);
+            refused.emplace_back(prior, prior->priorEducation);
     }
-    priors.compare(client.priorEducationFlag, ticked);
+    priors.settle(client.priorEducationFlag, ticked, refused);
     settleFlag(avetmiss.hasPriorEducation, ticked > 0);
+    // The codes the export checks against their lists, as they are kept.
+    importfieldwarnings::FieldWarnings<AvetmissStudent> codes(*this, client, _option->avetmissRelease,
+                                                              _option->avetmissSystem);
+    const std::pair<const fabrication::ClassificationValue*, int> coded[] = {
+        {&avetmiss.highestSchoolLevel, 2},    {&avetmiss.indigenousStatus, 7}, {&avetmiss.language, 8},
+        {&avetmiss.employmentStatus, 9},      {&avetmiss.country, 10},         {&avetmiss.hasDisability, 11},
+        {&avetmiss.hasPriorEducation, 12},    {&avetmiss.atSchool, 13},        {&avetmiss.proficiencyInEnglish, 14},
+        {&avetmiss.industryOfEmployment, 26}, {&avetmiss.occupation, 27}};
+    for (const auto& [value, title] : coded)
+        codes.code(*value, title);
     whole(avetmiss.surveyContactStatus)
         .set(_option->avetmissRelease.identity() < ReleaseEightPointZero ? com::String("A")
                                                                          : client.surveyContactStatus);
@@ -671,6 +702,7 @@ void ImportAvetmissThread::importStudent(const AvetmissStudent& client, const Av
     enterStudent(*_students, client.sequence, student, client.identifier(), client.name());
     for (const e::Failure& warning : warnings)
         addError(warning);
+    codes.list();
 }
 
 // ---- RAPT students ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportWhole.h"
+#include "ImportFieldWarnings.h"
 #include "ImportStreetLines.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -203,17 +205,19 @@ bool ImportAvetmissThread::listReadProblems(const AvetmissCollection& collection
     bool importable = true;
     for (const AvetmissReadProblem& problem : collection.readProblems()) {
         // Trailing blanks another producer left off, letters of another character set: read as
-        // their producer meant them.
+        // their producer meant them. A value that could not be read is its field's loss, listed
+        // where it stood, and its record is imported without it; only lines that do not read as
+        // one set keep the import from all of it.
         const bool warning = problem.isWarning();
-        importable = importable && warning;
+        importable = importable && !problem.breaksTheSet();
         const com::String text = problem.text();
         addError(e::Failure(warning ? com::String::formatted("Warning: %s", text.text()) : text));
     }
     if (!importable) {
-        e::Failure failure("Nothing was imported: the AVETMISS files hold values that could not be read");
+        e::Failure failure("Nothing was imported: the lines of the AVETMISS files do not read as one set");
         failure.add(" - AVETMISS: %s", _path.text());
         addError(failure);
-        refuseWhole(com::String("The AVETMISS files, whole: they hold values that could not be read"));
+        refuseWhole(com::String("The AVETMISS files, whole: their lines do not read as one set"));
     }
     return importable;
 }
@@ -692,12 +696,12 @@ bool loadByIdentifier(fabrication::Record& row, fabrication::IdentifierValue& id
     return row.loadByValueUsing(command, identifier);
 }
 
-void setHours(fabrication::NumberValue& hours, bool isNull, int32_t value)
-{
-    if (isNull)
-        hours.setNull();
-    else
-        hours.storage().set(value);
+// The titles of the fields the warnings of subjects and programs name (AvetmissCollection::field).
+namespace moduletitles {
+constexpr int SubjectFlag = 0, Name = 2, FieldOfEducation = 3, NominalHours = 5;
+}
+namespace coursetitles {
+constexpr int Name = 1, NominalHours = 2, Recognition = 3, LevelOfEducation = 4, FieldOfEducation = 5, Anzsco = 6;
 }
 
 // The per-module course of a program's course that already holds the module, 0 when none.
@@ -750,11 +754,17 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     const bool existing = loadByIdentifier(row, row.identifier, subject.identifier(), command());
                     if (!existing)
                         setModulePackage(transaction, row);
+                    importfieldwarnings::FieldWarnings<AvetmissModule> warnings(
+                        *this, subject, _option->avetmissRelease, _option->avetmissSystem);
                     whole(row.name).set(subject.name());
+                    warnings.required(subject.name(), moduletitles::Name);
                     row.isVet.storage().setBoolean(subject.vetFlag.equalsText("Y"));
                     whole(row.type).set(subject.subjectFlag);
+                    warnings.code(row.type, moduletitles::SubjectFlag);
                     whole(row.fieldOfEducation).set(subject.fieldOfEducation);
-                    setHours(row.nominalHours, subject.nominalHoursNull, subject.nominalHours);
+                    warnings.code(row.fieldOfEducation, moduletitles::FieldOfEducation);
+                    warnings.hours(row.nominalHours, subject.nominalHoursNull, subject.nominalHours, existing,
+                                   moduletitles::NominalHours);
                     // How an existing module is counted and reported is the user's.
                     if (!existing) {
                         row.countAs.setItem(CHOICE(ModuleCountAs, self));
@@ -766,6 +776,7 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                     module->code = subject.identifier();
                     module->name = subject.name();
                     transaction.commit();
+                    warnings.list();
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import Module");
@@ -791,13 +802,21 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     com::AutoreleaseScope scope;
                     odbc::Transaction transaction(command());
                     RawModule row;
+                    std::optional<e::Failure> hoursWarning;
                     if (!loadByIdentifier(row, row.identifier, enrolment.unitCode, command())) {
                         setModulePackage(transaction, row);
                         whole(row.name).set(enrolment.unitName);
                         row.isVet.storage().setBoolean(true);
                         row.type.set(com::String("C"));
                         row.fieldOfEducation.set(com::String("120199"));
-                        setHours(row.nominalHours, enrolment.unitHoursNull, enrolment.unitHours);
+                        row.nominalHours.storage().set(enrolment.unitHoursNull ? 0 : enrolment.unitHours);
+                        if (enrolment.unitHoursNull) {
+                            e::Failure warning("Warning: Imported with nominal hours of 0: the files give none");
+                            warning.add(" - Identifier: %s", enrolment.unitCode.text());
+                            warning.add(" - Name: %s", enrolment.unitName.text());
+                            addPlaceLines(warning, AvetmissRAPTEnrolment::File, enrolment.lineRead, com::String());
+                            hoursWarning.emplace(warning);
+                        }
                         row.countAs.setItem(CHOICE(ModuleCountAs, self));
                         row.reportAs.setItem(CHOICE(ModuleReportAs, self));
                         row.save(transaction);
@@ -805,6 +824,8 @@ void ImportAvetmissThread::importRaptUnits(com::Progress* progress)
                     _modulesByCode->addRecord(static_cast<unsigned int>(row.identity()), enrolment.unitCode,
                                               enrolment.unitName);
                     transaction.commit();
+                    if (hoursWarning)
+                        addError(*hoursWarning);
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import RAPT Unit");
@@ -854,13 +875,32 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
     const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
     if (!existing)
         setCoursePackage(transaction, row);
+    importfieldwarnings::FieldWarnings<AvetmissCourse> warnings(*this, program, _option->avetmissRelease,
+                                                                _option->avetmissSystem);
     whole(row.name).set(program.name());
+    warnings.required(program.name(), coursetitles::Name);
     row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
     whole(row.fieldOfEducation).set(program.fieldOfEducation);
     whole(row.recognition).set(program.recognitionIdentifier);
     whole(row.levelOfEducation).set(program.levelOfEducation);
     whole(row.anzsco).set(program.anzsco);
-    setHours(row.nominalHours, program.nominalHoursNull, program.nominalHours);
+    warnings.required(program.recognitionIdentifier, coursetitles::Recognition);
+    warnings.code(row.recognition, coursetitles::Recognition);
+    // As the export asks them: the levels may be blank for a program recognised otherwise (13,
+    // 16), never a code of none of their lists.
+    const bool levelsOptional =
+        program.recognitionIdentifier.equalsText("13") || program.recognitionIdentifier.equalsText("16");
+    const std::pair<const fabrication::ClassificationValue*, int> levels[] = {
+        {&row.levelOfEducation, coursetitles::LevelOfEducation},
+        {&row.fieldOfEducation, coursetitles::FieldOfEducation},
+        {&row.anzsco, coursetitles::Anzsco}};
+    for (const auto& [value, title] : levels) {
+        if (!levelsOptional)
+            warnings.required(value->code(), title);
+        warnings.code(*value, title);
+    }
+    warnings.hours(row.nominalHours, program.nominalHoursNull, program.nominalHours, existing,
+                   coursetitles::NominalHours);
     // How an existing course is counted and reported, and its loans, are the user's.
     if (!existing) {
         row.countAs.setItem(CHOICE(CourseCountAs, self));
@@ -884,9 +924,11 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
         for (const auto& [rowNumber, subject] : subjects)
             placeInDefaultFolder(transaction, course, _modules->find(static_cast<unsigned int>(rowNumber)));
         transaction.commit();
+        warnings.list();
         return;
     }
     transaction.commit();
+    warnings.list();
     for (const auto& [rowNumber, subject] : subjects) {
         ImportModule* module = _modules->find(static_cast<unsigned int>(rowNumber));
         odbc::Transaction own(command());
@@ -906,7 +948,8 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
             derived.anzsco.assign(row.anzsco);
             derived.recognition.set(com::String("14"));
             derived.levelOfEducation.set(com::String("991"));
-            setHours(derived.nominalHours, subject->nominalHoursNull, subject->nominalHours);
+            // The subject's hours the files give none of are its own warning.
+            derived.nominalHours.storage().set(subject->nominalHoursNull ? 0 : subject->nominalHours);
             derived.countAs.setItem(CHOICE(CourseCountAs, nothing));
             derived.reportAs.setItem(CHOICE(CourseReportAs, basedOnNoCompletion));
             derived.vetFeeHelp.storage().setBoolean(false);

@@ -1,10 +1,11 @@
 // The AVETMISS import over small data sets on MariaDB and PostgreSQL: the organisation, report-to,
 // marks, funding types, delivery locations and delivery methods of a set, found again by a second
-// import; the organisation step that ends the run; and a set whose files hold values that could
-// not be read, which writes nothing.
+// import; the organisation step that ends the run; values the files could not give, which cost
+// their fields; and a set whose lines do not read as one, which writes nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -221,6 +222,77 @@ TEST_P(ImportAvetmissServer, ModulesAndCoursesOfASetAndTheirPerModuleCourses)
     EXPECT_EQ(single("select count(*) from [CourseFolder] where [name] = 'Core'"), "5");
 }
 
+// A code the export would refuse, as none of its list, and a text it requires left blank are
+// imported as the files have them, each a warning naming the record, the file, the line and the
+// field, listed once the row is in.
+TEST_P(ImportAvetmissServer, WhatTheExportWouldRefuseIsAWarningAtItsField)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* line;  // the start of the line spoilt
+        int column;
+        std::string bytes;
+        Lines warning;
+        const char* stored;  // the query of what the row holds
+        const char* holds;
+    };
+    const std::vector<Case> cases = {
+        {"a subject's field of education none of the list",
+         "NAT00060.txt",
+         "CUNITB",
+         114,
+         "ABCDEF",
+         {"Warning: Imported with a code that is none of its list, which the AVETMISS export refuses",
+          " - Identifier: UNITB", " - Name: Unit B", " - File: NAT00060.txt", " - Line: 1",
+          " - Field: Field Of Education (columns 114-119)", " - Code: 'ABCDEF'"},
+         "select [fieldOfEducation] from [Module] where [identifier] = 'UNITB'",
+         "ABCDEF"},
+        {"a subject's name all blanks",
+         "NAT00060.txt",
+         "CUNITB",
+         14,
+         std::string(100, ' '),
+         {"Warning: Imported with a field blank that the AVETMISS export requires", " - Identifier: UNITB",
+          " - Name: ", " - File: NAT00060.txt", " - Line: 1", " - Field: Name (columns 14-113)"},
+         "select count(*) from [Module] where [identifier] = 'UNITB'",
+         "1"},
+        {"a program's level of education none of the list",
+         "NAT00030.txt",
+         "P1 ",
+         117,
+         "777",
+         {"Warning: Imported with a code that is none of its list, which the AVETMISS export refuses",
+          " - Identifier: P1", " - Name: Certificate III in Testing", " - File: NAT00030.txt", " - Line: 1",
+          " - Field: Level Of Education (columns 117-119)", " - Code: '777'"},
+         "select [levelOfEducation] from [Course] where [identifier] = 'P1'",
+         "777"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-courses.json", "7.0", 9, set.native()), "");
+        const std::string path = set.native() + each.file;
+        std::string bytes = testing_support::readFile(path);
+        size_t line = 0;
+        if (bytes.rfind(each.line, 0) != 0) {
+            line = bytes.find(std::string("\n") + each.line);
+            ASSERT_NE(line, std::string::npos);
+            ++line;
+        }
+        bytes.replace(line + size_t(each.column) - 1, each.bytes.size(), each.bytes);
+        testing_support::writeFile(path, bytes);
+        errors.adopt(new adt::List<e::Trace>());
+        {
+            // The run's commands go with it.
+            com::AutoreleaseScope scope;
+            runImport(set.native(), 2, 9, errors);
+        }
+        EXPECT_EQ(errorsOf(errors), std::vector<Lines>{each.warning});
+        EXPECT_EQ(single(each.stored), each.holds);
+    }
+}
+
 // Clients the import cannot take as the files hold them: those of Western Australia's NAT files,
 // and a set whose postal details do not match its clients one to one; no student is written.
 TEST_P(ImportAvetmissServer, ClientsTheFilesCannotGiveAreOneErrorAndNoStudent)
@@ -293,44 +365,107 @@ TEST_P(ImportAvetmissServer, RaptOutcomesAndLocationsOfARaptSet)
     EXPECT_EQ(single("select count(*) from [Course] where [identifier] = 'RAPT'"), "1");
 }
 
-TEST_P(ImportAvetmissServer, ValuesTheFilesCouldNotGiveStopTheImportAndShortLinesAreWarnings)
+// A value the files could not give costs its field, never the set: a character Windows-1252 lacks
+// reads as "?" with a warning, a number that is none as null, each listed at its file, line and
+// field, and every record is imported. Only lines that do not read as one set (a client's key
+// twice) keep the import from all of it.
+TEST_P(ImportAvetmissServer, AValueTheFilesCouldNotGiveCostsItsFieldAndTheRestIsImported)
 {
-    ASSERT_EQ(writeSet("avetmiss-ncver-7.json", "7.0", 9, folder.native()), "");
-    const std::string activities = folder.native() + "NAT00120.txt";
-    const std::string bytes = testing_support::readFile(activities);
-    // The scheduled hours of the first activity, behind its dates, delivery mode and outcome.
-    const size_t hours = bytes.find("0103202430062024102000");
-    ASSERT_NE(hours, std::string::npos);
-    std::string spoilt = bytes;
-    spoilt.replace(hours + 20, 4, "12AB");
-    testing_support::writeFile(activities, spoilt);
-    runImport(folder.native(), 2, 9, errors);
-    const std::vector<Lines> listed = importtest::errorLines(errors);
-    ASSERT_EQ(listed.size(), 2u) << ::testing::PrintToString(listed);
-    ASSERT_EQ(listed[0].size(), 1u);
-    EXPECT_NE(listed[0][0].find("NAT00120.txt line 1, Scheduled Hours"), std::string::npos) << listed[0][0];
-    EXPECT_NE(listed[0][0].find("not a number: \"12AB\""), std::string::npos) << listed[0][0];
-    EXPECT_EQ(listed[1],
-              (Lines{"Nothing was imported: the AVETMISS files hold values that could not be read",
-                     " - AVETMISS: " + folder.native()}));
-    EXPECT_EQ(counts(),
-              (Lines{"TrainingOrganisation 0", "ReportTo 0", "Mark 0", "FundingType 0", "DeliveryLocation 0",
-                     "DeliveryMethod 0"}));
-
-    // The trailing blanks of the organisation's line lost: read as blanks, and imported.
-    testing_support::writeFile(activities, bytes);
-    const std::string organisations = folder.native() + "NAT00010.txt";
-    std::string line = testing_support::readFile(organisations);
-    const size_t end = line.find("\r\n");
-    const size_t last = line.find_last_not_of(' ', end - 1);
-    line.erase(last + 1, end - last - 1);
-    testing_support::writeFile(organisations, line);
-    errors.adopt(new adt::List<e::Trace>());
-    runImport(folder.native(), 2, 9, errors);
-    const std::vector<Lines> warned = errorsOf(errors);
-    ASSERT_EQ(warned.size(), 1u);
-    EXPECT_EQ(warned[0][0].rfind("Warning: NAT00010.txt line 1", 0), 0u) << warned[0][0];
-    EXPECT_EQ(single("select count(*) from [TrainingOrganisation]"), "1");
+    using Edit = std::function<std::string(const std::string&)>;
+    const auto replacing = [](std::string from, std::string to) -> Edit {
+        return [from, to](const std::string& bytes) {
+            std::string changed = bytes;
+            const size_t at = changed.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            return at == std::string::npos ? changed : changed.replace(at, from.size(), to);
+        };
+    };
+    // The first subject's hours stand after its name, field of education and VET flag.
+    const Edit noHours = [](const std::string& bytes) {
+        std::string changed = bytes;
+        return changed.replace(changed.find("Unit A ") + 100 + 6 + 1, 4, "ABCD");
+    };
+    const Edit firstLineAgain = [](const std::string& bytes) {
+        return bytes + bytes.substr(0, bytes.find("\r\n") + 2);
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, Edit>> spoilt;
+        Lines listed;
+        const char* value;  // the query of the value the spoilt field gave, and what it gave
+        const char* read;
+        bool imported;
+    };
+    const char* const givenName = "select [givenName] from [Person] join [Student] on [Student].[person] = "
+                                  "[Person].[_identity] where [Student].[identifier] = 'S1'";
+    const char* const hours = "select [nominalHours] from [Module] where [identifier] = 'UNITA'";
+    // The subject new, its hours a new row's 0; the given name the files' with "?".
+    const std::vector<Case> cases = {
+        {"nominal hours that are no number",
+         {{"NAT00060.txt", noHours}},
+         {"NAT00060.txt line 1, Nominal Hours (columns 121-124): not a number: \"ABCD\"",
+          "Warning: Imported with nominal hours of 0: the files give none"},
+         hours,
+         "0",
+         true},
+        {"a given name holding a character Windows-1252 lacks",
+         {{"NAT00080.txt", replacing("Smith, John", "Smith, \xC5\x81ohn")},
+          {"NAT00085.txt", replacing("John", "\xC5\x81ohn")}},
+         {"Warning: NAT00080.txt line 1, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as "
+          "\"?\"",
+          "Warning: NAT00085.txt line 1, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, "
+          "read as \"?\""},
+         givenName,
+         "?ohn",
+         true},
+        {"a client's key twice",
+         {{"NAT00080.txt", firstLineAgain}},
+         {"NAT00080.txt line 4: key \"S1\" already on line 1",
+          "Nothing was imported: the lines of the AVETMISS files do not read as one set"},
+         givenName,
+         "",
+         false},
+    };
+    // The enrolments' brand.
+    other(insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+    application->brands().add(1, com::String("Main"), false);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // The case before's enrolments, their events' rows left behind.
+        other(std::string(isMariaDB() ? "set foreign_key_checks = 0;" : "set session_replication_role = replica;") +
+              "delete from [ModuleEnrolment]; delete from [Enrolment];");
+        streamtest::TemporaryFolder set;
+        ASSERT_EQ(writeSet("avetmiss-two-completions.json", "7.0", 9, set.native()), "");
+        for (const auto& [file, edit] : each.spoilt) {
+            const std::string path = set.native() + file;
+            testing_support::writeFile(path, edit(testing_support::readFile(path)));
+        }
+        errors.adopt(new adt::List<e::Trace>());
+        com::Retained<ImportTally> tally;
+        tally = ImportTally::create();
+        {
+            com::AutoreleaseScope scope;
+            runImport(set.native(), 2, 9, errors, false, tally);
+        }
+        // Past what the set gives every import: a client whose name for encryption names another,
+        // a completion none of its client's activities falls to.
+        Lines listed;
+        for (const Lines& lines : importtest::errorLines(errors))
+            if (lines.front() != "Unable to import Student" && lines.front().rfind("Warning: A program", 0) != 0)
+                listed.push_back(lines.front());
+        EXPECT_EQ(listed, each.listed) << ::testing::PrintToString(importtest::errorLines(errors));
+        // Every record of the set, or none.
+        const Lines imported = each.imported ? Lines{"Students 2 1", "Modules 3 0", "Enrolments 3 0"}
+                                             : Lines{"Students 0 0", "Modules 0 0", "Enrolments 0 0"};
+        Lines counted;
+        for (const char* kind : {"Students", "Modules", "Enrolments"})
+            counted.push_back(std::string(kind) + " " + std::to_string(tally->of(kind).imported) + " " +
+                              std::to_string(tally->of(kind).notImported));
+        EXPECT_EQ(counted, imported);
+        if (each.imported) {
+            EXPECT_EQ(single(each.value), each.read);
+        }
+    }
 }
 
 // A page of a window of its own, opened before an import, that notes the organisation each time
@@ -356,7 +491,7 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
     registerImportPages();
     struct Case {
         const char* json;
-        int spoilt;  // activities whose scheduled hours are spoilt
+        int repeated;  // delivery locations whose lines are given twice
         int rows;  // of the errors page; 0: none shown
         Lines summary;
     };
@@ -370,7 +505,7 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
          2,
          3,
          {"Imported", "Nothing was imported.", "Not imported",
-          "The AVETMISS files, whole: they hold values that could not be read.",
+          "The AVETMISS files, whole: their lines do not read as one set.",
           "The import listed 3 errors and warnings on the page \"Import Errors\", with the reason of each record it "
           "did not import: \"Show Errors\" opens it again."}},
     };
@@ -384,15 +519,13 @@ TEST_P(ImportAvetmissServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         SCOPED_TRACE(each.json);
         streamtest::TemporaryFolder set;
         ASSERT_EQ(writeSet(each.json, "7.0", 9, set.native()), "");
-        if (each.spoilt > 0) {
-            std::string bytes = testing_support::readFile(set.native() + "NAT00120.txt");
-            size_t at = 0;
-            for (int spoilt = 0; spoilt < each.spoilt; ++spoilt) {
-                at = bytes.find("0020", at);
-                ASSERT_NE(at, std::string::npos);
-                bytes.replace(at, 4, "12AB");
-            }
-            testing_support::writeFile(set.native() + "NAT00120.txt", bytes);
+        if (each.repeated > 0) {
+            const std::string locations = set.native() + "NAT00020.txt";
+            std::string bytes = testing_support::readFile(locations);
+            size_t end = 0;
+            for (int repeated = 0; repeated < each.repeated; ++repeated)
+                end = bytes.find("\r\n", end) + 2;
+            testing_support::writeFile(locations, bytes + bytes.substr(0, end));
         }
         qv::Page* console = PageFactories::placeholder("ConsoleStandInPage");
         show(console);

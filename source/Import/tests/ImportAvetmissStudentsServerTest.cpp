@@ -209,6 +209,45 @@ TEST_P(ImportAvetmissStudentsServer, ClientsBecomeStudentsAndASecondImportFindsT
     EXPECT_EQ(ticked("StudentPriorEducation", "[priorEducation]"), (Lines{"S1|524"}));
 }
 
+// A disability flag "Y" whose client's only NAT00090 record has a code none of the list: the
+// record is not imported and the flag becomes "N", one warning saying both, never that the file
+// holds no disability of the client. A client code none of its list, which the export refuses, is
+// kept with a warning at its field.
+TEST_P(ImportAvetmissStudentsServer, WhatAClientsLinesSayOfEachOtherIsOneTrueWarning)
+{
+    streamtest::TemporaryFolder set;
+    ASSERT_EQ(writeSet("avetmiss-students.json", "7.0", 9, set.native()), "");
+    const std::string disabilities = set.native() + "NAT00090.txt";
+    testing_support::writeFile(disabilities, testing_support::readFile(disabilities) + "S1        77\r\n");
+    // S1's indigenous status, after its key, name, school level, year, sex, birth and postcode.
+    const std::string clients = set.native() + "NAT00080.txt";
+    std::string bytes = testing_support::readFile(clients);
+    ASSERT_EQ(bytes.rfind("S1 ", 0), 0u);
+    bytes[10 + 60 + 2 + 4 + 1 + 8 + 4] = 'X';
+    testing_support::writeFile(clients, bytes);
+    import(set.native(), 2, 9);
+    std::vector<Lines> ofTheFirst;
+    for (const Lines& lines : studentErrors())
+        if (lines.size() > 1 && lines[1] == " - Identifier: S1")
+            ofTheFirst.push_back(lines);
+    EXPECT_EQ(
+        ofTheFirst,
+        (std::vector<Lines>{
+            {"Warning: A disability of the client was not imported: its code is none of the list; with no "
+             "disability of the client imported, its disability flag \"Y\" is imported as \"N\"",
+             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00090.txt", " - Line: 2", " - Code: '77'"},
+            {"Warning: A prior educational achievement of the client was not imported: its code is none of "
+             "the list",
+             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00100.txt", " - Line: 2", " - Code: '999'"},
+            {"Warning: The client's prior educational achievement flag is \"N\", but NAT00100.txt holds 1 "
+             "prior educational achievement of the client: imported as \"Y\"",
+             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1"},
+            {"Warning: Imported with a code that is none of its list, which the AVETMISS export refuses",
+             " - Identifier: S1", " - Name: Smith, John Paul", " - File: NAT00080.txt", " - Line: 1",
+             " - Field: Indigenous Status (columns 90-90)", " - Code: 'X'"}}));
+    EXPECT_EQ(avetmiss("[hasDisability], [indigenousStatus]"), (Lines{"S1|N|X", "S3|Y|4", "S5|N|4"}));
+}
+
 // The look-ups of clients' students the server heard: those asked a hundred together, those of one
 // client each.
 struct StudentLookUps {
@@ -372,7 +411,7 @@ TEST_P(ImportAvetmissStudentsServer, PostalDetailsWithoutTheirOneClientWriteNoSt
     const std::vector<Case> cases = {
         {"S9",
          {{"NAT00085.txt line 2, Student (columns 1-10): no record with key \"S9\" in NAT00080.txt"},
-          {"Nothing was imported: the AVETMISS files hold values that could not be read", " - AVETMISS: "}}},
+          {"Nothing was imported: the lines of the AVETMISS files do not read as one set", " - AVETMISS: "}}},
         {"S1",
          {{"Unable to import Students", "Client postal details given more than once for one client",
            " - File: NAT00085.txt", " - Line: 2", " - Client: S1"}}},

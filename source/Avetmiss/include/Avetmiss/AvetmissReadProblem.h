@@ -25,9 +25,13 @@ enum class AvetmissReadReason {
     FractionDropped,  // fraction dropped: "%s" read as %d
     NotADate,  // not a date (ddmmyyyy): "%s", not a date (dd/mm/yyyy): "%s"
     NotAStateCode,  // not a state code: "%s", "00" read as no state
-    OutsideCharacterSet,  // byte 0x%02X outside the character set
+    // A byte outside the character set (byte 0x%02X outside the character set, read as "?"), or a
+    // character Windows-1252 lacks, read as "?": a warning, the rest of the field kept.
+    OutsideCharacterSet,
     TooLong,  // longer than %d characters: "%s"
-    Line,  // whole-line and key problems of the line readers
+    // What joins the lines into one set: a key given twice, a line naming a record the files lack,
+    // a RAPT line whose fields the layout cannot place, a line past what a line keeps.
+    Line,
     // A line shorter than the layout: its missing fields read as blanks, as another producer that
     // drops trailing blanks meant them (an import takes it as a warning).
     ShortLine,
@@ -68,9 +72,12 @@ public:
     // "(field %d)"); bytes outside the character set are written \xNN.
     com::String text() const;
     // Whether the value was read all the same, as its producer meant it: a short or long line, a
-    // field's letters read as UTF-8 or Windows-1252. An import goes on past a warning, not past the
-    // others.
+    // field's letters read as UTF-8 or Windows-1252, a character outside the set read as "?".
     bool isWarning() const;
+    // Whether the problem is the set's rather than one field's (AvetmissReadReason::Line): which
+    // record a line belongs to, or what its fields hold, cannot then be told, so an import takes
+    // none of the set. Past any other problem it goes on, the value read as null, none or cut.
+    bool breaksTheSet() const;
 };
 
 // The ordered list of one collection's read problems.

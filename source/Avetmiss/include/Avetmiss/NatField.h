@@ -20,7 +20,8 @@
 // 0x7F as UTF-8 where they form UTF-8 sequences (files from other systems are often UTF-8, and
 // their writers pad a field by its characters) and as Windows-1252 letters elsewhere (older files),
 // before any field is read; each field holding such a letter gets a warning saying which reading it
-// got, and a character Windows-1252 lacks becomes "?" with a problem, so nothing changes silently.
+// got, and a character outside the set (a control byte, a byte Windows-1252 leaves undefined, a
+// character it lacks) becomes "?" with a warning, so nothing changes silently.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,9 @@
 // writes, its own transaction: a failed record is one entry of the error list with its lines and
 // the step goes on. The steps fill the thread's maps from the collection's records to the rows
 // they became, which the later steps read. Before the first step every read problem of the files
-// is listed; a set with any problem but a short line is not imported at all, since each stands
-// for a value the files gave and the import would drop.
+// is listed at its file, line and field: a value that could not be read is imported as null (a
+// character outside the set as "?"), and only a set whose lines do not read as one set (a key
+// twice, a line naming a record the files lack) is not imported at all.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +71,9 @@ public:
     // The path the collection is read from: a zip archive as chosen, else the folder of the chosen
     // file (cut after its last "/" or "\").
     static file::Path sourcePath(const file::Path& chosen);
-    // Lists every read problem of the collection ("Warning: " before a short line) and answers
-    // whether the set may be imported: only short lines, or none.
+    // Lists every read problem of the collection, each at its file, line and field ("Warning: "
+    // before one read as its producer meant it), and answers whether the set may be imported: no
+    // problem breaks the set (AvetmissReadProblem::breaksTheSet).
     bool listReadProblems(const AvetmissCollection& collection);
 
     // The steps, each given the progress node of its step.
