@@ -265,6 +265,14 @@ void Connection::reconnect(Command* command)
 {
     if (!_lost)
         return;
+    if (isSessionKept()) {
+        // What the session held (an import's lock) went with it, and a new session would go on
+        // without it: the loss stays the caller's to hear until the keeper lets the connection go.
+        e::LostConnection lost{e::Odbc(com::String("reconnect"))};
+        lost.add(" - The session ended with what the work on it keeps in it (a lock): it is not made again for "
+                 "that work");
+        throw lost;
+    }
     // The database's environment and connection strings are gone with it: such a connection
     // stays lost, and its handles stay as they are.
     Database* database = _database;
@@ -303,10 +311,14 @@ void Connection::ping(Command* command)
     _suspect = false;
 }
 
-bool Connection::isHeldForRun() const
+bool Connection::isHeldForRun() const { return anyLiveCommand(&Command::isForRun); }
+
+bool Connection::isSessionKept() const { return anyLiveCommand(&Command::keepsSession); }
+
+bool Connection::anyLiveCommand(bool (Command::*holds)() const) const
 {
     for (const Command* command = _headOfCommandList; command; command = command->_next)
-        if (command->isForRun())
+        if ((command->*holds)())
             return true;
     return false;
 }

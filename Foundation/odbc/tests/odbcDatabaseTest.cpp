@@ -139,6 +139,46 @@ TEST_P(OdbcPoolServer, RunsHoldAtMostTwoAlterConnections)
     EXPECT_EQ(database->heldForRun(), 2);
 }
 
+// A run that keeps state of its own in its session (an import's lock, which ends with it) hears of
+// the session's end as the loss it is however it goes on: a further command of its connection, as
+// a record's read or a settle makes one, and a reconnect of its own fail as lost, where each came
+// on a new session without that state. Once the run lets go, the next taker gets the connection
+// made again without a word.
+TEST_P(OdbcPoolServer, ASessionARunKeepsIsNotMadeAgainWhileTheRunLives)
+{
+    com::Retained<odbc::Command> run;
+    {
+        com::AutoreleaseScope scope;
+        run = database->alterCommandForRun();
+    }
+    run->keepSession();
+    odbc::Connection* connection = run->connection();
+    killSession(run.get());
+    EXPECT_THROW(run->execute("select 1"), e::LostConnection);
+    auto lostSaying = [](auto step) {
+        try {
+            com::AutoreleaseScope scope;
+            step();
+        } catch (const e::LostConnection& lost) {
+            return std::string(lost.traceText().cString());
+        } catch (const com::Exception&) {
+        }
+        return std::string();
+    };
+    const std::string kept = " - The session ended with what the work on it keeps in it (a lock): it is not made "
+                             "again for that work";
+    EXPECT_NE(lostSaying([&] { run->newCommand(); }).find(kept), std::string::npos);
+    EXPECT_NE(lostSaying([&] { run->reconnect(); }).find(kept), std::string::npos);
+    EXPECT_TRUE(connection->isLost());
+    run.clear();
+    com::AutoreleaseScope scope;
+    odbc::Command* next = database->alterCommand();
+    EXPECT_EQ(next->connection(), connection);
+    next->execute("select 1");
+    next->reset();
+    EXPECT_FALSE(connection->isLost());
+}
+
 // Commands still held when their database closes lose their connection; using them fails,
 // and letting them go afterwards frees nothing twice.
 TEST_P(OdbcPoolServer, CommandsOutlivingTheirDatabaseEndCleanly)

@@ -161,6 +161,9 @@ bool ImportLock::take(odbc::Command& alter, Holder self, Holder& other)
     const LockDialect* dialect = lockDialectOf(alter.dbmsKind());
     if (dialect == nullptr)
         return true;
+    // From the first attempt on, since a lock whose answer was lost may have been taken: the lock
+    // ends with the session, so a session that ends ends the run rather than be made again.
+    alter.keepSession();
     selectText(alter, dialect->session, self.session);
     // The holder writes its description just after it took the lock: a refusal waits a moment
     // for it rather than name an earlier import.
@@ -202,6 +205,7 @@ void ImportLock::release(odbc::Command& alter) noexcept
         com::AutoreleaseScope scope;
         com::String answer;
         selectText(alter, dialect->release, answer);
+        alter.keepSession(false);
     } catch (...) {
         // A lock left on a connection of the pool would keep every later import out until the
         // program ends: the connection is made again before it serves, which ends its session.

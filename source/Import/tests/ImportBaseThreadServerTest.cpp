@@ -103,6 +103,38 @@ TEST_P(ImportBaseServer, ALostConnectionIsListedOnceAndEndsTheRun)
     EXPECT_EQ(written(), (Lines{"1|S1|Name|(null)", "2|S2|Name|(null)"}));
 }
 
+// The import lock is the session's and ends with it: an import whose session the server ends
+// between two records goes on in no other session, so it writes nothing more and stops at the next
+// record with the loss listed; an import begun once that session had gone finds the lock free
+// and runs whole.
+TEST_P(ImportBaseServer, AnImportWhoseSessionEndedGoesOnNowhereAndTheNextRuns)
+{
+    for (int key = 1; key <= 4; ++key)
+        thread->records.push_back(probe(key, ("S" + std::to_string(key)).c_str(), "Name"));
+    com::Retained<adt::List<e::Trace>> nextErrors;
+    nextErrors.adopt(new adt::List<e::Trace>());
+    com::Retained<ProbeImportThread> next;
+    next.adopt(new ProbeImportThread());
+    next->setErrors(nextErrors);
+    next->coursesTable = "import_probe";
+    next->records = {probe(10, "N10", "Next"), probe(11, "N11", "Next")};
+    thread->reached = [&](const ProbeRecord& record) {
+        if (record.key != 3)
+            return;
+        endSessionOf(*thread->command(), true);
+        next->run(nullptr);
+    };
+    EXPECT_THROW(thread->run(nullptr), e::ThreadTerminated);
+    EXPECT_EQ(errorLines(nextErrors), std::vector<Lines>{});
+    const std::vector<Lines> recorded = errorLines(errors);
+    ASSERT_EQ(recorded.size(), 1u) << ::testing::PrintToString(recorded);
+    ASSERT_GE(recorded[0].size(), 3u);
+    EXPECT_EQ(Lines(recorded[0].begin(), recorded[0].begin() + 3),
+              (Lines{"The import stopped: the connection to the database was lost", "Unable to import probe",
+                     " - Identifier: S3"}));
+    EXPECT_EQ(written(), (Lines{"1|S1|Name|(null)", "2|S2|Name|(null)", "10|N10|Next|(null)", "11|N11|Next|(null)"}));
+}
+
 TEST_P(ImportBaseServer, AFailedStepIsRecordedAndTheNextStepRuns)
 {
     thread->coursesTable = "import_course_missing";

@@ -72,6 +72,13 @@ public:
     bool isAlter() const;
     // Made by Database::alterCommandForRun: its connection is held for a run while it lives.
     bool isForRun() const { return _forRun; }
+    // The caller keeps state of its own in the session of the command's connection (a session
+    // lock, which ends with its session): while the command lives with the mark, a lost
+    // connection is not made again for the next command or reconnect, which fail as lost, so
+    // that nothing goes on in a session that lacks that state. Once the command goes, the
+    // connection is made again for its next user as any lost one is.
+    void keepSession(bool keep = true) { _keepsSession = keep; }
+    bool keepsSession() const { return _keepsSession; }
     void reconnect();
     void reset();
     void resetParameters();
@@ -268,6 +275,7 @@ private:
     // Catalog names are to match exactly where the driver cannot take them as identifiers.
     bool _exactNames = false;
     bool _forRun = false;
+    bool _keepsSession = false;
     // The text (SQL_C_CHAR) input parameters bound since the parameters were last reset.
     struct TextParameter {
         std::uint16_t number;

@@ -67,7 +67,8 @@ public:
     // connection made again.
     Command* newCommand();
     // Re-establishes a lost connection, renewing the statement handle of the command given;
-    // other live commands of the connection lose theirs.
+    // other live commands of the connection lose theirs. A lost connection a live command keeps
+    // the session of (Command::keepSession) is not made again: e::LostConnection, saying so.
     void reconnect(Command* command);
     // Tests a suspect connection with "select 0" on the command.
     void ping(Command* command);
@@ -117,6 +118,8 @@ public:
     // Whether a live command of it was made for a run (Database::alterCommandForRun); asked
     // under the pool's lock.
     bool isHeldForRun() const;
+    // Whether a live command of it keeps its session (Command::keepSession).
+    bool isSessionKept() const;
     std::uint32_t lastUse() const { return _lastUse; }
     void* handle() const { return _handle; }
 
@@ -132,6 +135,8 @@ private:
     // Whether the connection's data source is LocalDB, whose server did not answer and has been
     // started again.
     bool startedLocalDB();
+    // Whether a live command of it answers true.
+    bool anyLiveCommand(bool (Command::*holds)() const) const;
     // A statement handle; one refused on a lost link of a connection taken from the pool comes
     // from the connection made again.
     void* allocateStatement(bool untouched);

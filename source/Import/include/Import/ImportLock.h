@@ -6,7 +6,10 @@
 // run: MariaDB's named lock (the name holds the digest of the database's name, as those names are
 // the server's), PostgreSQL's advisory lock (86211, 1), SQL Server's application lock of the
 // session. It goes with that session when the program ends without letting go, or its connection
-// is lost. Firebird and the others have no such lock: there an import runs unguarded, as before.
+// is lost; so the import's command keeps its session (odbc::Command::keepSession): a session that
+// ended is never made again under the run, which stops there as at any lost connection, rather
+// than go on without its lock while another import starts. Firebird and the others have no such
+// lock: there an import runs unguarded, as before.
 //
 // Beside the lock, its holder writes who it is into the setting "ImportRunning" (the import, the
 // user, the workstation, the start and the server's number of its session), so that an import

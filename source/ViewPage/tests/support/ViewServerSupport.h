@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -219,8 +221,9 @@ protected:
     // SQL through the server's own client, as another user would run it; its output.
     std::string other(const std::string& sql) { return testsupport::runSql(GetParam(), databaseName, clientSql(sql)); }
     // Ends the session of the command's connection from the server's side, as a server stopped
-    // under it would: the command's next statement meets a lost connection.
-    void endSessionOf(odbc::Command& command)
+    // under it would: the command's next statement meets a lost connection. Until gone, it returns
+    // once the server lists the session no more (at most 5 s), so that what it held is free.
+    void endSessionOf(odbc::Command& command, bool untilGone = false)
     {
         command.execute(com::String(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()"));
         ASSERT_TRUE(command.fetch());
@@ -229,6 +232,10 @@ protected:
         command.reset();
         const std::string id = std::to_string(session.value());
         other(isMariaDB() ? "KILL " + id : "select pg_terminate_backend(" + id + ")");
+        const std::string listed = isMariaDB() ? "select count(*) from information_schema.processlist where id = " + id
+                                               : "select count(*) from pg_stat_activity where pid = " + id;
+        for (int i = 0; untilGone && i < 500 && single(listed) != "0"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // An identity as SQL text.
     static std::string id(int identity) { return std::to_string(identity); }
