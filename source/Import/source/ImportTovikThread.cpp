@@ -202,7 +202,21 @@ int32_t ImportTovikThread::run(com::Progress* given)
 {
     const Finishing finishing{*this};
     com::Progress* progress = progressOrNowhere(given);
-    prepare();
+    try {
+        prepare();
+    } catch (e::ThreadTerminated&) {
+        throw;
+    } catch (com::Exception& failure) {
+        // Refused before its first file (another import runs): listed, and the run ends on its page
+        // of counts as any import's end.
+        failure.beginContext();
+        failure.add("Unable to import from Tovik database");
+        for (const com::String& file : _files)
+            failure.add(" - File: %s", file.text());
+        addError(failure);
+        refuseWhole(com::String("The Tovik files, whole: the import ended early"));
+        return 0;
+    }
     com::Progress* files =
         progressOrNowhere(progress->stepOfItems(com::String("Import"), com::String(""), int32_t(_files.size())));
     for (const com::String& file : _files) {

@@ -17,6 +17,7 @@
 #include "EnvironmentScope.h"
 #include "Import/AccessFileCopy.h"
 #include "Import/ImportAvetmissPages.h"
+#include "Import/ImportLock.h"
 #include "Import/ImportMaps.h"
 #include "Import/ImportOptions.h"
 #include "Import/ImportPages.h"
@@ -1481,6 +1482,36 @@ TEST_P(ImportTovikServer, TheImportEndsOnItsCountsAndShowsItsErrors)
         }
         EXPECT_EQ(end.summary, each.summary);
     }
+}
+
+// Refused while another import runs, the console's Tovik import ends as the others do: its page
+// of counts, with the refusal on the errors page over it, and nothing written.
+TEST_P(ImportTovikServer, ARefusedImportEndsOnItsCountsAndSaysWhichRuns)
+{
+    registerImportPages();
+    const std::string file = tovikFile("refused");
+    com::Retained<odbc::Command> holder;
+    {
+        com::AutoreleaseScope scope;
+        holder = application->database()->alterCommandForRun();
+    }
+    ImportLock::Holder theirs{com::String("the VETtrak import"), com::String("Jo Citizen"), com::String("ws-9"),
+                              com::String("01/02/2027 09:15"), com::String()};
+    ImportLock::Holder found;
+    ASSERT_TRUE(ImportLock::take(*holder, theirs, found));
+    const End end = importToItsEnd("ImportTovikPage", {0, {file::Path(file.c_str())}});
+    ImportLock::release(*holder);
+    EXPECT_EQ(end.errors,
+              (std::vector<Lines>{{"Unable to import from Tovik database", " - File: " + file,
+                                   "Another import is running on this database: the VETtrak import, started by Jo "
+                                   "Citizen on the workstation ws-9 at 01/02/2027 09:15",
+                                   " - Start this import again once that one has finished"}}));
+    EXPECT_EQ(
+        end.summary,
+        (Lines{"Imported", "Nothing was imported.", "Not imported", "The Tovik files, whole: the import ended early.",
+               "The import listed 1 error or warning on the page \"Import Errors\", with the reason of each "
+               "record it did not import: \"Show Errors\" opens it again."}));
+    EXPECT_EQ(counts({"TrainingOrganisation"}), (Lines{"TrainingOrganisation 0"}));
 }
 
 // Without an Access driver the file is read through mdbtools into a scratch copy, which is gone
