@@ -63,12 +63,12 @@ bool FabricationApplication::sessionEnded() { return false; }
 
 void FabricationApplication::writeSessionTerminated(SectWriter& writer) {}
 
-void FabricationApplication::readGridRights(GridLinkRights& rights) {}
-
-com::String FabricationApplication::gridRightDenied(const GridLinkRights& rights, GridLinkRights::Link link)
+std::int32_t FabricationApplication::gridRightNow(const GridLinkRights::Origin& origin, std::int32_t flag)
 {
-    return com::String();
+    return flag;
 }
+
+com::String FabricationApplication::gridRightDenied(const GridLinkRights::Origin& origin) { return com::String(); }
 
 void FabricationApplication::pageKey(com::String& out, const char* className)
 {

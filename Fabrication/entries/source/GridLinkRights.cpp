@@ -19,7 +19,7 @@ const GridLinkRights& GridLinkRights::fromPermission(const std::int32_t (&permis
     return allLinks;
 }
 
-std::int32_t& GridLinkRights::flag(Link link)
+GridLinkRights::Flag& GridLinkRights::slot(Link link)
 {
     switch (link) {
     case Add: return add;
@@ -30,47 +30,53 @@ std::int32_t& GridLinkRights::flag(Link link)
     return view;
 }
 
-bool GridLinkRights::denies(Link link) const { return const_cast<GridLinkRights*>(this)->flag(link) != 0; }
-
-void GridLinkRights::readFrom(Source source, framework::ModelOfChoiceItem* item)
+GridLinkRights GridLinkRights::read(Source source, framework::ModelOfChoiceItem* item)
 {
-    for (Origin& origin : origins)
-        origin = {source, item};
-}
-
-void GridLinkRights::take(Link link, const GridLinkRights& other)
-{
-    flag(link) = other.denies(link) ? 1 : 0;
-    origins[link] = other.origins[link];
+    GridLinkRights read;
+    for (Link link : {Add, Delete, Edit, View})
+        read.slot(link) = Flag(0, Origin{source, item, link});
+    return read.now();
 }
 
 bool GridLinkRights::hasOrigin() const
 {
-    for (const Origin& origin : origins)
-        if (origin.source != Source::Fixed)
+    for (Link link : {Add, Delete, Edit, View})
+        if ((*this)[link].origin().source != Source::Fixed)
             return true;
     return false;
 }
 
-GridLinkRights currentRights(const GridLinkRights& rights)
+GridLinkRights GridLinkRights::now() const
 {
-    GridLinkRights now = rights;
+    GridLinkRights now = *this;
     FabricationApplication* application = FabricationApplication::instance();
-    if (now.hasOrigin() && application != nullptr)
-        application->readGridRights(now);
+    if (application == nullptr)
+        return now;
+    for (Link link : {Add, Delete, Edit, View}) {
+        Flag& flag = now.slot(link);
+        if (flag._origin.source != Source::Fixed)
+            flag._flag = application->gridRightNow(flag._origin, flag._flag);
+    }
     return now;
+}
+
+void refuseClick(const com::String& caption, const com::String& whyDenied)
+{
+    e::AccessDenied refused(framework::localize(caption));
+    if (!whyDenied.isEmpty())
+        refused.addText(framework::localize(whyDenied));
+    throw refused;
 }
 
 void refuseDeniedLink(const GridLinkRights& rights, GridLinkRights::Link link, const com::String& caption)
 {
     if (!rights.denies(link))
         return;
-    e::AccessDenied refused(framework::localize(caption));
+    // A flag the grid fixed itself stands for no right that could be named.
+    const GridLinkRights::Origin& origin = rights[link].origin();
     FabricationApplication* application = FabricationApplication::instance();
-    const com::String why = application != nullptr ? application->gridRightDenied(rights, link) : com::String();
-    if (!why.isEmpty())
-        refused.addText(framework::localize(why));
-    throw refused;
+    const bool named = application != nullptr && origin.source != GridLinkRights::Source::Fixed;
+    refuseClick(caption, named ? application->gridRightDenied(origin) : com::String());
 }
 
 }  // namespace fabrication

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "EntriesTestSupport.h"
+#include "FailureText.h"
 #include "OutsideTool.h"
 #include "entries/GridEntry.h"
 #include "entries/GridLinkRights.h"
@@ -117,6 +120,51 @@ TEST(GridLinkRights, FromPermissionAndTheSharedValues)
     EXPECT_FALSE(GridLinkRights::all(1, 0, 1));
     EXPECT_TRUE(GridLinkRights::negation(0));
     EXPECT_TRUE(GridLinkRights::flag(2));
+}
+
+// The program's answers for the rights, by the right a flag's origin names: the test's flags.
+class RightsApplication : public BaseApplication {
+public:
+    std::int32_t gridRightNow(const GridLinkRights::Origin& origin, std::int32_t) override
+    {
+        return denied[origin.right];
+    }
+    com::String gridRightDenied(const GridLinkRights::Origin& origin) override
+    {
+        static const char* const words[] = {"add", "delete", "edit", "view"};
+        return com::String::formatted("No right to %s.", words[origin.right]);
+    }
+    // Add, delete, edit, view.
+    std::int32_t denied[4] = {};
+};
+
+// A flag and its origin are one value: a flag taken from another link is read again from the right
+// it was taken from, and refused naming that right; a flag the grid fixes stays as it is; no flag
+// is set apart from its origin.
+TEST(GridLinkRights, AFlagIsReadAgainFromWhereItWasTaken)
+{
+    static_assert(!std::is_assignable_v<GridLinkRights::Flag&, std::int32_t>);
+    com::AutoreleaseScope scope;
+    RightsApplication application;
+    GridLinkRights rights = GridLinkRights::read(GridLinkRights::Source::EntryLinks, nullptr);
+    rights.remove = rights.edit;
+    rights.fix(GridLinkRights::Add, 1);
+    EXPECT_EQ(GridLinkRights::Edit, rights.remove.origin().right);
+    EXPECT_EQ(GridLinkRights::Source::Fixed, rights.add.origin().source);
+
+    application.denied[GridLinkRights::Edit] = 1;
+    GridLinkRights now = rights.now();
+    EXPECT_EQ(GridLinkRights(1, 1, 1, 0), now);
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event\nNo right to edit.",
+              testing_support::failureText(
+                  [&] { fabrication::refuseDeniedLink(now, GridLinkRights::Delete, com::String("Delete Event")); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Add Event",
+              testing_support::failureText(
+                  [&] { fabrication::refuseDeniedLink(now, GridLinkRights::Add, com::String("Add Event")); }));
+
+    application.denied[GridLinkRights::Edit] = 0;
+    application.denied[GridLinkRights::Delete] = 1;
+    EXPECT_EQ(GridLinkRights(1, 0, 0, 0), rights.now());
 }
 
 TEST(ApplicationHooks, TheBaseAnswersAreNeutral)

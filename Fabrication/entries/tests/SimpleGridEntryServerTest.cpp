@@ -415,8 +415,7 @@ TEST_P(SimpleGridEntryServerTest, RightsGreyTheLinksAndAContextLeavesOnlyView)
 TEST_P(SimpleGridEntryServerTest, ARightWithdrawnWhileThePageIsOpenIsAskedAtTheClick)
 {
     insertAgents(1, 2);
-    GridLinkRights users;
-    users.readFrom(GridLinkRights::Source::EntryLinks, nullptr);
+    const GridLinkRights users = GridLinkRights::read(GridLinkRights::Source::EntryLinks, nullptr);
     open(0, 1, users);
     ASSERT_TRUE(page->grid.focusGrid());
     pump();

@@ -140,33 +140,31 @@ fabrication::GridLinkRights entryLinkRights(const char* entry)
     return entryLinkRights(itemNamed(choiceNamed("Entry"), entry));
 }
 
-void Application::readGridRights(fabrication::GridLinkRights& rights)
+fabrication::GridLinkRights eventLinkRights(const char* type)
 {
-    using Link = fabrication::GridLinkRights::Link;
-    for (Link link : {Link::Add, Link::Delete, Link::Edit, Link::View}) {
-        const GridOrigin& origin = rights.origins[link];
-        if (origin.source == GridSource::Fixed)
-            continue;
-        const PermissionEntry& now = originRights(_permissions, origin);
-        if (origin.source == GridSource::EntryGrid) {
-            const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
-            rights.flag(link) = fabrication::GridLinkRights::fromPermission(flags).denies(link) ? 1 : 0;
-        } else {
-            rights.flag(link) = rightOf(now, link);
-        }
-    }
+    return eventLinkRights(itemNamed(choiceNamed("EventType"), type));
 }
 
-com::String Application::gridRightDenied(const fabrication::GridLinkRights& rights,
-                                         fabrication::GridLinkRights::Link link)
+std::int32_t Application::gridRightNow(const GridOrigin& origin, std::int32_t flag)
+{
+    if (origin.source == GridSource::Fixed)
+        return flag;
+    const PermissionEntry& now = originRights(_permissions, origin);
+    if (origin.source == GridSource::EntryGrid) {
+        const std::int32_t flags[4] = {now.add, now.drop, now.edit, now.view};
+        return fabrication::GridLinkRights::fromPermission(flags).denies(origin.right) ? 1 : 0;
+    }
+    return rightOf(now, origin.right);
+}
+
+com::String Application::gridRightDenied(const GridOrigin& origin)
 {
     using Link = fabrication::GridLinkRights::Link;
-    const GridOrigin& origin = rights.origins[link];
     if (origin.source == GridSource::Fixed)
         return com::String();
     const PermissionEntry& now = originRights(_permissions, origin);
     static const char* const words[] = {"add", "delete", "edit", "view"};
-    const Link order[] = {link, Link::View, Link::Edit, Link::Add, Link::Delete};
+    const Link order[] = {origin.right, Link::View, Link::Edit, Link::Add, Link::Delete};
     for (Link each : order) {
         if (rightOf(now, each) == 0)
             continue;

@@ -405,6 +405,8 @@ com::String eventRightDenied(const char* action, const char* eventType)
                                   itemTitle("EventType", eventType).cString());
 }
 
+com::String reportRightDenied() { return com::String("Your {Role|s} do not give the right to run this {Report}."); }
+
 com::String featureDenied(const char* feature)
 {
     return com::String::formatted("Your {Role|s} do not give the feature %s.", itemTitle("Feature", feature).cString());

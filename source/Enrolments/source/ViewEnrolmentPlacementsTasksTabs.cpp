@@ -112,7 +112,7 @@ void ViewEnrolment_placements::PlacementGrid::addRecord(var::Identity* identity)
 const fabrication::GridLinkRights& ViewEnrolment_placements::PlacementGrid::linkRights()
 {
     _rights = entryLinkRights(CHOICE(Entry, enrolment));
-    _rights.take(fabrication::GridLinkRights::Add, eventLinkRights(CHOICE(EventType, placementCommencement)));
+    _rights.add = eventLinkRights(CHOICE(EventType, placementCommencement)).add;
     return _rights;
 }
 

@@ -473,9 +473,9 @@ ViewModuleRefresherPage::IncludedGrid::IncludedGrid(ViewModuleRefresherPage& pag
 const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRights()
 {
     _rights = moduleRefresherFamily().linkRights();
-    _rights.add = 1;
-    _rights.edit = 1;
-    _rights.remove = 1;
+    _rights.fix(fabrication::GridLinkRights::Add, 1);
+    _rights.fix(fabrication::GridLinkRights::Edit, 1);
+    _rights.fix(fabrication::GridLinkRights::Delete, 1);
     return _rights;
 }
 

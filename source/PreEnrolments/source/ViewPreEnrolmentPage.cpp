@@ -144,7 +144,8 @@ ViewPreEnrolmentPage::PreEventGrid::PreEventGrid(ViewPreEnrolmentPage& page)
 const fabrication::GridLinkRights& ViewPreEnrolmentPage::PreEventGrid::linkRights()
 {
     _rights = entryLinkRights(CHOICE(Entry, preEnrolment));
-    _rights.remove = preEventDeleteRight();
+    // The delete asks the edit right (preEventDeleteRight), and is read again from it.
+    _rights.remove = _rights.edit;
     return _rights;
 }
 
@@ -223,7 +224,7 @@ const fabrication::GridLinkRights& ViewPreEnrolmentPage::OutstandingTaskGrid::li
 {
     _rights = entryLinkRights(CHOICE(Entry, preEnrolment));
     // The pre-task's view: the template the row stands for.
-    _rights.take(fabrication::GridLinkRights::View, entryLinkRights(CHOICE(Entry, preTask)));
+    _rights.view = entryLinkRights(CHOICE(Entry, preTask)).view;
     return _rights;
 }
 

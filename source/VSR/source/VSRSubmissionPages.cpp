@@ -50,7 +50,7 @@ PermissionEntry vsrSubmissionRights() { return vsrEntryRights("vsrSubmission"); 
 fabrication::GridLinkRights vsrStudentGridRights()
 {
     fabrication::GridLinkRights rights = fabrication::GridLinkRights::viewOnly;
-    rights.take(fabrication::GridLinkRights::View, entryLinkRights("student"));
+    rights.view = entryLinkRights("student").view;
     return rights;
 }
 

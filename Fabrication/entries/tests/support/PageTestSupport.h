@@ -64,21 +64,18 @@ public:
         writer.writeText(com::String("Your session has ended."));
     }
     bool offersNewWindow() override { return newWindow; }
-    // Rights read from the user's: each link's flag is the test's, as the user's rights are now.
-    void readGridRights(fabrication::GridLinkRights& rights) override
+    // Rights read from the user's: each flag is the test's for the right its origin names, as the
+    // user's rights are now.
+    std::int32_t gridRightNow(const fabrication::GridLinkRights::Origin& origin, std::int32_t) override
     {
-        for (auto link : {fabrication::GridLinkRights::Add, fabrication::GridLinkRights::Delete,
-                          fabrication::GridLinkRights::Edit, fabrication::GridLinkRights::View})
-            if (rights.origins[link].source != fabrication::GridLinkRights::Source::Fixed)
-                rights.flag(link) = denied[link];
+        return denied[origin.right];
     }
-    com::String gridRightDenied(const fabrication::GridLinkRights& rights,
-                                fabrication::GridLinkRights::Link link) override
+    com::String gridRightDenied(const fabrication::GridLinkRights::Origin& origin) override
     {
         static const char* const words[] = {"add", "delete", "edit", "view"};
-        return rights.origins[link].source == fabrication::GridLinkRights::Source::Fixed
+        return origin.source == fabrication::GridLinkRights::Source::Fixed
             ? com::String()
-            : com::String::formatted("No right to %s.", words[link]);
+            : com::String::formatted("No right to %s.", words[origin.right]);
     }
 
     std::string connection;

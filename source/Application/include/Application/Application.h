@@ -311,13 +311,12 @@ public:
     PermissionEntry entryRights(const char* name);
     PermissionEntry eventRights(const char* name);
     int featureRight(const char* name);
-    // A grid's flags read again from the rights they were read from, as they are now; and the
-    // line saying which of those rights a disabled link lacks: the link's own right where the
-    // roles deny it, else the first they deny of view, edit, add and delete (a grid whose rights
-    // are reduced as a whole greys its delete link without both add and edit).
-    void readGridRights(fabrication::GridLinkRights& rights) override;
-    com::String gridRightDenied(const fabrication::GridLinkRights& rights,
-                                fabrication::GridLinkRights::Link link) override;
+    // A grid's flag read again from the right it was read from, as it is now; and the line
+    // saying which right a disabled link lacks: the right its flag stands for where the roles
+    // deny it, else the first they deny of view, edit, add and delete (a grid whose rights are
+    // reduced as a whole greys its delete link without both add and edit).
+    std::int32_t gridRightNow(const fabrication::GridLinkRights::Origin& origin, std::int32_t flag) override;
+    com::String gridRightDenied(const fabrication::GridLinkRights::Origin& origin) override;
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
     // The reporting body a search preselects: the organisation's only one; false when it has none

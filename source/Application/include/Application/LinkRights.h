@@ -10,6 +10,9 @@
 // only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "Application/Application.h"
 #include "Application/Permissions.h"
 #include "core/comException.h"
@@ -48,9 +51,7 @@ inline const fabrication::GridLinkRights& entryGridRights(const PermissionEntry&
 // keeps them.
 inline fabrication::GridLinkRights entryGridRights(framework::ModelOfChoiceItem* entry)
 {
-    fabrication::GridLinkRights rights;
-    rights.readFrom(fabrication::GridLinkRights::Source::EntryGrid, entry);
-    return fabrication::currentRights(rights);
+    return fabrication::GridLinkRights::read(fabrication::GridLinkRights::Source::EntryGrid, entry);
 }
 // By the item's name; the default entry rights for a name the schema lacks.
 fabrication::GridLinkRights entryGridRights(const char* entry);
@@ -58,12 +59,7 @@ fabrication::GridLinkRights entryGridRights(const char* entry);
 // Each of the four links disabled exactly when the rights deny its action.
 inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
 {
-    fabrication::GridLinkRights links;
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-    return links;
+    return fabrication::GridLinkRights(rights.add, rights.drop, rights.edit, rights.view);
 }
 
 // Each of the four links disabled exactly when the entry's rights deny its action (null, or an
@@ -71,9 +67,7 @@ inline fabrication::GridLinkRights gridLinkRights(const PermissionEntry& rights)
 // keeps them.
 inline fabrication::GridLinkRights entryLinkRights(framework::ModelOfChoiceItem* entry)
 {
-    fabrication::GridLinkRights links;
-    links.readFrom(fabrication::GridLinkRights::Source::EntryLinks, entry);
-    return fabrication::currentRights(links);
+    return fabrication::GridLinkRights::read(fabrication::GridLinkRights::Source::EntryLinks, entry);
 }
 
 // By the item's name; the default entry rights for a name the schema lacks.
@@ -84,21 +78,46 @@ fabrication::GridLinkRights entryLinkRights(const char* entry);
 // where a grid keeps them.
 inline fabrication::GridLinkRights eventLinkRights(framework::ModelOfChoiceItem* type)
 {
-    fabrication::GridLinkRights links = gridLinkRights(eventTypeRights(type));
-    links.readFrom(fabrication::GridLinkRights::Source::EventLinks, type);
-    return links;
+    return fabrication::GridLinkRights::read(fabrication::GridLinkRights::Source::EventLinks, type);
 }
+
+// By the type's name; the default event rights for a name the schema lacks.
+fabrication::GridLinkRights eventLinkRights(const char* type);
 
 // A link greyed by the entry's right (by the right on events of the type) refused at its click
 // when that right, asked now, denies it: e::AccessDenied in the link's caption ("View
 // {Enrolment}") with the right the user's roles do not give (fabrication::refuseDeniedLink).
+// These, the grids' refuseDenied and the row family's refusals over them are how an action
+// reached by a click asks its right: a link written live stays live after the right went, and a
+// shortcut or a double click reach an action past a greyed link.
 inline void refuseEntryLink(framework::ModelOfChoiceItem* entry, fabrication::GridLinkRights::Link link,
                             const char* caption)
 {
     fabrication::refuseDeniedLink(entryLinkRights(entry), link, com::String(caption));
 }
+// By the entry's name, for the pages of this module, whose schema's handles may not be set.
+inline void refuseEntryLink(const std::string& entry, fabrication::GridLinkRights::Link link, const char* caption)
+{
+    fabrication::refuseDeniedLink(entryLinkRights(entry.c_str()), link, com::String(caption));
+}
 inline void refuseEventLink(framework::ModelOfChoiceItem* type, fabrication::GridLinkRights::Link link,
                             const char* caption)
 {
     fabrication::refuseDeniedLink(eventLinkRights(type), link, com::String(caption));
+}
+inline void refuseEventLink(const std::string& type, fabrication::GridLinkRights::Link link, const char* caption)
+{
+    fabrication::refuseDeniedLink(eventLinkRights(type.c_str()), link, com::String(caption));
+}
+// A link greyed by the right to run a user report (its identity) or to use a feature (by its
+// name), refused so at its click.
+inline void refuseReportLink(std::int32_t report, const char* caption)
+{
+    if (Application::singleton()->permissions().reportPermission(static_cast<std::uint32_t>(report)) != 0)
+        fabrication::refuseClick(com::String(caption), reportRightDenied());
+}
+inline void refuseFeatureLink(const char* feature, const char* caption)
+{
+    if (Application::singleton()->featureRight(feature) != 0)
+        fabrication::refuseClick(com::String(caption), featureDenied(feature));
 }

@@ -169,7 +169,10 @@ private:
 // Why a link the user's roles deny is greyed, in a person's words, as its tip (to be localised):
 // "Your {Role|s} do not give the right to add Enrolments." for an item of the "Entry" choice,
 // "... to add Invoice events." for an event type ("... to add events." for none, the default event
-// rights), "... the feature %s." for a feature. The action is "add", "delete", "edit" or "view".
+// rights), "... the feature %s." for a feature, "... the right to run this Report." for a user
+// report (its name is the user's text, no template to localise). The action is "add", "delete",
+// "edit" or "view".
 com::String entryRightDenied(const char* action, const char* entryItem);
 com::String eventRightDenied(const char* action, const char* eventType);
 com::String featureDenied(const char* feature);
+com::String reportRightDenied();
