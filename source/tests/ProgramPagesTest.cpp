@@ -709,12 +709,12 @@ TEST_P(ProgramPagesServer, EveryHomeAndManagementLinkOpensAPageTitledAsItReads)
     application->takeLoginSettings({{com::String("Policy"), com::String((policy + "}").c_str())}});
 
     // What each live link carries, page by page, read before any of them is followed.
-    std::vector<com::Retained<home::LinkTarget>> links;
+    std::vector<com::Retained<links::LinkTarget>> links;
     for (const char* page : {"HomePage", "ManagementPage"}) {
         show(PageFactories::makePage(page));
         std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
             if (auto* link = dynamic_cast<qv::Link*>(each))
-                if (auto* carried = dynamic_cast<home::LinkTarget*>(link->parameterObject()))
+                if (auto* carried = dynamic_cast<links::LinkTarget*>(link->parameterObject()))
                     links.emplace_back(carried);
             if (qv::Glyph::Iterate* children = each->iterate())
                 while (qv::Glyph* child = children->next())
@@ -724,7 +724,7 @@ TEST_P(ProgramPagesServer, EveryHomeAndManagementLinkOpensAPageTitledAsItReads)
     }
     ASSERT_GT(links.size(), 150u);
     std::set<std::string> listedAndMet;
-    for (const com::Retained<home::LinkTarget>& carried : links) {
+    for (const com::Retained<links::LinkTarget>& carried : links) {
         // The import links ask for a file first and open pages not built.
         if (carried->fileFilter != nullptr)
             continue;

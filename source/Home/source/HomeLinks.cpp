@@ -8,6 +8,8 @@
 
 namespace home {
 
+using namespace links;
+
 namespace {
 
 constexpr Link PreEnrolments[] = {

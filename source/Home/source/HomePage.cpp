@@ -36,27 +36,27 @@ namespace {
 struct ParchmentKind {
     const char* table;
     const char* eventType;
-    home::Shown shown;
-    home::Shown notSent;
+    links::Shown shown;
+    links::Shown notSent;
     bool deferral;
     bool typed;
 };
 
 constexpr ParchmentKind Parchments[] = {
-    {"Certificate", "certificate", {}, home::whenDate(Policy::certificateNotSentSince), true, false},
+    {"Certificate", "certificate", {}, links::whenDate(Policy::certificateNotSentSince), true, false},
     {"StatementOfAttainment",
      "statementOfAttainment",
      {},
-     home::whenDate(Policy::statementOfAttainmentNotSentSince),
+     links::whenDate(Policy::statementOfAttainmentNotSentSince),
      true,
      false},
-    {"StatementOfAttendance", "statementOfAttendance", home::when(Policy::statementOfAttendance),
-     home::whenDate(Policy::statementOfAttendanceNotSentSince), false, false},
-    {"StatementOfParticipation", "statementOfParticipation", home::when(Policy::statementOfParticipation),
-     home::whenDate(Policy::statementOfParticipationNotSentSince), true, false},
-    {"AcademicTranscript", "academicTranscript", home::when(Policy::academicTranscript),
-     home::whenDate(Policy::academicTranscriptNotSentSince), false, false},
-    {"Letter", "letter", home::when(Policy::letter), home::when(Policy::letterNotSent), false, true},
+    {"StatementOfAttendance", "statementOfAttendance", links::when(Policy::statementOfAttendance),
+     links::whenDate(Policy::statementOfAttendanceNotSentSince), false, false},
+    {"StatementOfParticipation", "statementOfParticipation", links::when(Policy::statementOfParticipation),
+     links::whenDate(Policy::statementOfParticipationNotSentSince), true, false},
+    {"AcademicTranscript", "academicTranscript", links::when(Policy::academicTranscript),
+     links::whenDate(Policy::academicTranscriptNotSentSince), false, false},
+    {"Letter", "letter", links::when(Policy::letter), links::when(Policy::letterNotSent), false, true},
 };
 
 }  // namespace
@@ -111,7 +111,7 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
     const bool reportsPending = BuiltinReports::shared().pendingCount() > 0;
     if (_retry && reportsPending) {
         _retry = false;
-        home::open(this, "BuiltinReportsPage");
+        links::open(this, "BuiltinReportsPage");
         return;
     }
     writeStatus(writer);
@@ -133,13 +133,13 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
 
     com::Closure<qv::Link*> action;
     action.bind(this, &HomePage::follow);
-    home::LinkWriter links(writer, action);
+    links::LinkWriter linkWriter(writer, action);
     writeColumns(writer);
-    links.writeSection(home::homeAnalysis());
+    linkWriter.writeSection(home::homeAnalysis());
     com::Calendar today;
     today.setToday();
-    writeTrainerMonths(links, writer, today);
-    links.writeSection(home::homeAnalysisAfterMonths());
+    writeTrainerMonths(linkWriter, writer, today);
+    linkWriter.writeSection(home::homeAnalysisAfterMonths());
 }
 
 void HomePage::addAudits(AuditWriter& writer)
@@ -169,7 +169,7 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
     fabrication::FormWriter form(writer, false);
     if (application->isLocalDB()) {
         form.writeFieldLabel(com::String("LocalDB"), true);
-        form.writeTextLink(home::rightsValue(home::feature("backupLocalDB")) != 0, com::String("Backup database"));
+        form.writeTextLink(links::rightsValue(links::feature("backupLocalDB")) != 0, com::String("Backup database"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &HomePage::backup);
     }
@@ -188,12 +188,12 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
     }
     if (!application->loginEnforced()) {
         form.writeFieldLabel(com::String("Security"), true);
-        form.writeTextLink(home::entryRight("user", home::Rights::Edit) != 0,
+        form.writeTextLink(links::entryRight("user", links::Rights::Edit) != 0,
                            com::String("Enforce logins using Vanto users"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
-            home::LinkTarget* target = home::LinkTarget::create("ManageUsersPage", 0);
+            links::LinkTarget* target = links::LinkTarget::create("ManageUsersPage", 0);
             target->caption = com::String("Enforce logins using Vanto users");
-            target->rights = home::edit("user");
+            target->rights = links::edit("user");
             link->setParameterObject(target);
             link->action().bind(this, &HomePage::follow);
         }
@@ -223,41 +223,41 @@ void HomePage::writeColumns(fabrication::SectWriter& writer)
     fabrication::ColumnWriter columns(writer, 2);
     com::Closure<qv::Link*> action;
     action.bind(this, &HomePage::follow);
-    home::LinkWriter links(columns, action);
-    links.writeSections(home::homeFirstColumn());
+    links::LinkWriter linkWriter(columns, action);
+    linkWriter.writeSections(home::homeFirstColumn());
     columns.nextColumn();
-    links.writeSections(home::homeSecondColumn());
+    linkWriter.writeSections(home::homeSecondColumn());
     columns.heading(com::String("Registers"));
     for (int kind = 0; kind < static_cast<int>(std::size(Parchments)); ++kind)
-        writeRegisterLinks(links, columns, kind);
-    links.writeSections(home::homeAfterRegisters());
+        writeRegisterLinks(linkWriter, columns, kind);
+    linkWriter.writeSections(home::homeAfterRegisters());
 }
 
 namespace {
 
 // Why a link the page writes itself is greyed, as the tables' rows say it.
-com::String whyGreyed(const home::Rights& rights, const char* target)
+com::String whyGreyed(const links::Rights& rights, const char* target)
 {
-    const home::Link row{.caption = "", .rights = rights, .target = target};
-    return home::whyGreyed(row);
+    const links::Link row{.caption = "", .rights = rights, .target = target};
+    return links::whyGreyed(row);
 }
 
 }  // namespace
 
-void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWriter& writer, int kind)
+void HomePage::writeRegisterLinks(links::LinkWriter& linkWriter, fabrication::SectWriter& writer, int kind)
 {
     const ParchmentKind& parchment = Parchments[kind];
-    if (!home::holds(parchment.shown))
+    if (!links::holds(parchment.shown))
         return;
-    const home::Rights view = home::eventView(parchment.eventType);
+    const links::Rights view = links::eventView(parchment.eventType);
     auto write = [&](const com::String& caption, const char* target, const char* title = nullptr) {
-        links.writeTargetLink(caption, view, target, kind, nullptr, whyGreyed(view, target), title);
+        linkWriter.writeTargetLink(caption, view, target, kind, nullptr, whyGreyed(view, target), title);
     };
     writer.openParagraph();
     write(com::String::formatted("{%s} Register", parchment.table),
           parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage");
     // "not Sent" and "Deferred" say nothing alone: their pages are titled by the kind.
-    if (home::holds(parchment.notSent)) {
+    if (links::holds(parchment.notSent)) {
         writer.writeCText(" (");
         const com::String title = com::String::formatted("{%s|s} not Sent", parchment.table);
         write(com::String("not Sent"),
@@ -272,20 +272,21 @@ void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWrit
     }
 }
 
-void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWriter& writer, const com::Calendar& today)
+void HomePage::writeTrainerMonths(links::LinkWriter& linkWriter, fabrication::SectWriter& writer,
+                                  const com::Calendar& today)
 {
     constexpr const char* Target = "AnalyseMonthlyTrainerReportPage";
-    const home::Rights view = home::view("trainer");
+    const links::Rights view = links::view("trainer");
     const com::String why = whyGreyed(view, Target);
     com::Calendar month = today;
     month.setDay(1);
     writer.openParagraph();
     const char* const title = "Monthly {Trainer} Report";
     writer.writeCText("Monthly {Trainer} Report - ");
-    links.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
+    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
     writer.writeCText(" - ");
     month.addMonths(1);
-    links.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
+    linkWriter.writeTargetLink(com::String(month.monthName()), view, Target, month.dayNumber(), nullptr, why, title);
 }
 
 void HomePage::advanceFrom(fabrication::Entry* after)
@@ -306,7 +307,7 @@ void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid
     EntryPage::entryChangedOwn(entry, empty, valid);
 }
 
-bool HomePage::mayViewStudents() { return home::entryRight("student", home::Rights::View) == 0; }
+bool HomePage::mayViewStudents() { return links::entryRight("student", links::Rights::View) == 0; }
 
 void HomePage::openStudent(qv::Link*)
 {
@@ -315,19 +316,23 @@ void HomePage::openStudent(qv::Link*)
     PageArguments arguments;
     if (_picker && !_search->student.isNull()) {
         arguments.number = _search->student.identity();
-        home::open(this, "ViewStudentPage", arguments);
+        links::open(this, "ViewStudentPage", arguments);
         return;
     }
     if (_picker)
         arguments.text = _picker->text().text();
-    home::open(this, "SearchStudentsPage", arguments);
+    links::open(this, "SearchStudentsPage", arguments);
 }
 
-void HomePage::follow(qv::Link* link) { home::follow(this, link); }
+void HomePage::follow(qv::Link* link) { links::follow(this, link); }
 
-void HomePage::backup(qv::Link*) { Application::singleton()->startBackupLocalDB(this); }
+void HomePage::backup(qv::Link*)
+{
+    links::refuseDenied(links::feature("backupLocalDB"), com::String("Backup database"));
+    Application::singleton()->startBackupLocalDB(this);
+}
 
-void HomePage::showBuiltinReports(qv::Link*) { home::open(this, "BuiltinReportsPage"); }
+void HomePage::showBuiltinReports(qv::Link*) { links::open(this, "BuiltinReportsPage"); }
 
 void registerHomePages()
 {

@@ -11,6 +11,8 @@
 
 namespace home {
 
+using namespace links;
+
 namespace {
 
 constexpr const char* CsvFiles = "CSV File (*.csv)|*.csv";

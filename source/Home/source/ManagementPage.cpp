@@ -14,13 +14,13 @@ void ManagementPage::writeBody(fabrication::SectWriter& writer)
     fabrication::ColumnWriter columns(writer, 2);
     com::Closure<qv::Link*> action;
     action.bind(this, &ManagementPage::follow);
-    home::LinkWriter links(columns, action);
-    links.writeSections(home::managementFirstColumn());
+    links::LinkWriter linkWriter(columns, action);
+    linkWriter.writeSections(home::managementFirstColumn());
     // The note belongs under the last import, on a line of its own in the same paragraph.
     columns.breakLine();
     columns.writeCText(" (Successful Completion in Short Course)");
     columns.nextColumn();
-    links.writeSections(home::managementSecondColumn());
+    linkWriter.writeSections(home::managementSecondColumn());
 }
 
-void ManagementPage::follow(qv::Link* link) { home::follow(this, link); }
+void ManagementPage::follow(qv::Link* link) { links::follow(this, link); }

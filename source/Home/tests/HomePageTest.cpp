@@ -155,20 +155,20 @@ TEST_F(HomePages, DeniedRightsGreyCaptionsAndNeverHideThem)
     const std::string document = documentOf(page);
 
     int followed = 0;
-    auto check = [&](std::span<const home::Section> sections) {
-        for (const home::Section& section : sections)
-            for (const home::Link& link : section.links)
-                if (home::holds(section.shown) && link.rights.kind == home::Rights::Entry &&
-                    std::string(link.rights.item) == "enrolment" && link.rights.value == home::Rights::View &&
-                    home::holds(link.shown)) {
+    auto check = [&](std::span<const links::Section> sections) {
+        for (const links::Section& section : sections)
+            for (const links::Link& link : section.links)
+                if (links::holds(section.shown) && link.rights.kind == links::Rights::Entry &&
+                    std::string(link.rights.item) == "enrolment" && link.rights.value == links::Rights::View &&
+                    links::holds(link.shown)) {
                     ++followed;
                     EXPECT_EQ(Shown::Denied, hometest::shownAs(document, localized(link.caption))) << link.caption;
                 }
     };
     check(home::homeFirstColumn());
     check(home::homeAfterRegisters());
-    check(std::span<const home::Section>(&home::homeAnalysis(), 1));
-    check(std::span<const home::Section>(&home::homeAnalysisAfterMonths(), 1));
+    check(std::span<const links::Section>(&home::homeAnalysis(), 1));
+    check(std::span<const links::Section>(&home::homeAnalysisAfterMonths(), 1));
     EXPECT_GT(followed, 40);
 
     const std::pair<const char*, Shown> expected[] = {
@@ -274,7 +274,7 @@ TEST_F(HomePages, TheStatusFormFollowsTheLoginAndAnEndedSessionShowsOnlyItsNotic
 TEST_F(HomePages, TheCustomerImportShowsOnlyToItsLoginWhereInstalled)
 {
     const char* import = "Import Pellam Group's Moodle";
-    application->logInUser(nullptr, com::String(home::CustomerImportLogin), nullptr, false);
+    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false);
     HomePage* page = show(HomePage::create());
     EXPECT_EQ(Shown::Absent, hometest::shownAs(documentOf(page), import));
     home.setMachineValue("Customer E-learning Import", 1);
@@ -419,14 +419,14 @@ TEST_F(HomePages, MonthLinksCarryTheirMonthsAndKinds)
         com::AutoreleaseScope drained;
         qv::Document* document = qv::Document::create();
         fabrication::PageWriter writer(document);
-        home::LinkWriter links(writer, com::Closure<qv::Link*>());
+        links::LinkWriter links(writer, com::Closure<qv::Link*>());
         com::Calendar today;
         today.setIsoDate(each.today);
         HomePage::writeTrainerMonths(links, writer, today);
         EXPECT_EQ(std::string(each.text) + "\n", hometest::dump(document));
         std::vector<int> carried;
         for (qv::Link* link : linksOf(document))
-            carried.push_back(dynamic_cast<home::LinkTarget*>(link->parameterObject())->number);
+            carried.push_back(dynamic_cast<links::LinkTarget*>(link->parameterObject())->number);
         com::Calendar first, second;
         first.setIsoDate(each.first);
         second.setIsoDate(each.second);
@@ -442,7 +442,7 @@ TEST_F(HomePages, MonthLinksCarryTheirMonthsAndKinds)
     std::vector<int> perMonth;
     qv::Link* moduleEnrolmentsByTrainer = nullptr;
     for (qv::Link* link : linksOf(page->findWindow()->document()))
-        if (auto* target = dynamic_cast<home::LinkTarget*>(link->parameterObject()); target && target->perMonth) {
+        if (auto* target = dynamic_cast<links::LinkTarget*>(link->parameterObject()); target && target->perMonth) {
             perMonth.push_back(target->number);
             if (target->number == 259)
                 moduleEnrolmentsByTrainer = link;
@@ -469,7 +469,7 @@ TEST_F(HomePages, ALinkThatIsAPartOfItsLineOpensThePageUnderItsOwnTitle)
     HomePage* page = show(HomePage::create());
     std::multimap<std::string, std::string> promised;
     for (qv::Link* link : linksOf(page->findWindow()->document()))
-        if (auto* target = dynamic_cast<home::LinkTarget*>(link->parameterObject()))
+        if (auto* target = dynamic_cast<links::LinkTarget*>(link->parameterObject()))
             promised.emplace(target->target, target->caption.text());
     const struct {
         const char* target;
@@ -507,7 +507,7 @@ TEST_F(HomePages, ALinkThatIsAPartOfItsLineOpensThePageUnderItsOwnTitle)
 
     qv::Link* noModules = nullptr;
     for (qv::Link* link : linksOf(page->findWindow()->document()))
-        if (auto* target = dynamic_cast<home::LinkTarget*>(link->parameterObject());
+        if (auto* target = dynamic_cast<links::LinkTarget*>(link->parameterObject());
             target != nullptr && std::string(target->target) == "SearchEnrolmentsWithNoModulesPage")
             noModules = link;
     ASSERT_NE(nullptr, noModules);
@@ -532,7 +532,7 @@ TEST_F(HomePages, EveryLiveLinkOpensItsTargetAsAChildProcess)
         std::vector<qv::Link*> links = linksOf(page->findWindow()->document());
         ASSERT_EQ(count, links.size());
         // The student search's "Go" has its own test.
-        auto* target = dynamic_cast<home::LinkTarget*>(links[index]->parameterObject());
+        auto* target = dynamic_cast<links::LinkTarget*>(links[index]->parameterObject());
         if (target == nullptr)
             continue;
         ++opened;

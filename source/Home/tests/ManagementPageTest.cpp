@@ -148,7 +148,7 @@ TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
 TEST_F(ManagementPages, TheCustomerImportSettingsShowOnlyToItsLoginWhereInstalled)
 {
     const char* settings = "Pellam Moodle Import Settings";
-    application->logInUser(nullptr, com::String(home::CustomerImportLogin), nullptr, false);
+    application->logInUser(nullptr, com::String(links::CustomerImportLogin), nullptr, false);
     EXPECT_EQ(Shown::Absent, hometest::shownAs(document(), settings));
     home.setMachineValue("Customer E-learning Import", 1);
     EXPECT_EQ(Shown::Live, hometest::shownAs(document(), settings));
@@ -320,7 +320,7 @@ TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
     EXPECT_GT(count, 55u);
     for (std::size_t index = 0; index < count; ++index) {
         std::vector<qv::Link*> links = linksOf(page->findWindow()->document());
-        auto* target = dynamic_cast<home::LinkTarget*>(links[index]->parameterObject());
+        auto* target = dynamic_cast<links::LinkTarget*>(links[index]->parameterObject());
         ASSERT_NE(nullptr, target) << index;
         // A page not built yet is titled with the link's caption.
         const std::string expected = target->caption.text();

@@ -159,5 +159,5 @@ void registerStudentLoansPages()
             return nullptr;
         return ExportEcafEnrolmentPage::create(given.number);
     });
-    PageFactories::addPage(VetFeeHelpPage::FactoryName, [](const PageArguments&) { return VetFeeHelpPage::create(); });
+    VetFeeHelpPage::registerPages();
 }

@@ -315,8 +315,6 @@ SearchVetFeeHelpCanDuePage* SearchVetFeeHelpCanDuePage::create()
     return com::autorelease(new SearchVetFeeHelpCanDuePage());
 }
 
-void SearchVetFeeHelpCanDuePage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
-
 void SearchVetFeeHelpCanDuePage::addFixedConditions()
 {
     notices.addSubQueryNotExists(notices.answers);
@@ -337,8 +335,6 @@ SearchVetFeeHelpCansPage* SearchVetFeeHelpCansPage::create()
 {
     return com::autorelease(new SearchVetFeeHelpCansPage());
 }
-
-void SearchVetFeeHelpCansPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
 
 void SearchVetFeeHelpCansPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
@@ -387,8 +383,6 @@ SearchVetFeeHelpInDuePage* SearchVetFeeHelpInDuePage::create()
     return com::autorelease(new SearchVetFeeHelpInDuePage());
 }
 
-void SearchVetFeeHelpInDuePage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
-
 void SearchVetFeeHelpInDuePage::addFixedConditions()
 {
     // On no invoice notice: none of the unit's events has an invoice notice line.
@@ -410,5 +404,3 @@ SearchVetFeeHelpInsPage::SearchVetFeeHelpInsPage()
 }
 
 SearchVetFeeHelpInsPage* SearchVetFeeHelpInsPage::create() { return com::autorelease(new SearchVetFeeHelpInsPage()); }
-
-void SearchVetFeeHelpInsPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }

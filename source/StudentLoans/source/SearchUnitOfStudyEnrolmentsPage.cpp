@@ -102,8 +102,6 @@ SearchUnitOfStudyEnrolmentsPage* SearchUnitOfStudyEnrolmentsPage::create()
     return com::autorelease(new SearchUnitOfStudyEnrolmentsPage());
 }
 
-void SearchUnitOfStudyEnrolmentsPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
-
 // ---- The entries --------------------------------------------------------------------------------
 
 bool SearchUnitOfStudyEnrolmentsPage::allowsNull(fabrication::Entry* entry)

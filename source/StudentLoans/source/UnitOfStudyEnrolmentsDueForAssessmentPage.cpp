@@ -140,11 +140,6 @@ UnitOfStudyEnrolmentsDueForAssessmentPage* UnitOfStudyEnrolmentsDueForAssessment
     return com::autorelease(new UnitOfStudyEnrolmentsDueForAssessmentPage());
 }
 
-void UnitOfStudyEnrolmentsDueForAssessmentPage::start(fabrication::EntryStart& start)
-{
-    start.startPageInProcess(create());
-}
-
 void UnitOfStudyEnrolmentsDueForAssessmentPage::advanceFrom(fabrication::Entry* after)
 {
     if (after == &courseEntry) {

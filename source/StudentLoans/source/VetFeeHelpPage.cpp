@@ -1,58 +1,60 @@
 #include "StudentLoans/VetFeeHelpPage.h"
 
-#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
-#include "Application/Policy.h"
+#include "Shared/Links.h"
 #include "StudentLoans/EcafFiles.h"
 #include "StudentLoans/NoticePages.h"
 #include "StudentLoans/SearchUnitOfStudyEnrolmentsPage.h"
 #include "StudentLoans/UnitOfStudyEnrolmentsDueForAssessmentPage.h"
 #include "StudentLoans/VetFeeHelpUcPages.h"
-#include "StudentLoansSchema.h"
 #include "entries/SectWriter.h"
-#include "toolkit/qvLink.h"
-#include "values/varVariable.h"
 
-namespace vetfeehelpmenu {
+namespace {
 
-enum Target {
-    LoanEnrolments = 1,
-    WithoutTfn,
-    UnitEnrolments,
-    DueForAssessment,
-    InvoicesDue,
-    Invoices,
-    AssistanceDue,
-    Assistance,
-    Submissions,
-    Progression
+using namespace links;
+
+void exportProgression(qv::Page*) { exportEcafProgression(); }
+
+// The two enrolment searches are the enrolment search area's, opened by the names it registers.
+constexpr Link FirstColumn[] = {
+    {.caption = "Search {Title.vetFeeHelp} {Enrolment|s}",
+     .rights = view("enrolment"),
+     .target = "SearchVetFeeHelpEnrolmentsPage"},
+    {.caption = "missing TFN",
+     .rights = view("enrolment"),
+     .shown = when(Policy::tfn),
+     .target = "SearchEnrolmentsWithNoTFNPage",
+     .place = Place::Same,
+     .before = " / ",
+     .title = "{Enrolment|s} with no TFN"},
+    {.caption = "Search {UnitOfStudyEnrolment|s}",
+     .rights = view("moduleEnrolment"),
+     .target = SearchUnitOfStudyEnrolmentsPage::FactoryName},
+    {.caption = "{UnitOfStudyEnrolment|s} due for Assessment",
+     .rights = view("moduleEnrolment"),
+     .target = UnitOfStudyEnrolmentsDueForAssessmentPage::FactoryName},
+    {.caption = "{VetFeeHelpIn|s} due to be Issued",
+     .rights = view("enrolment"),
+     .target = SearchVetFeeHelpInDuePage::FactoryName},
+    {.caption = "{VetFeeHelpIn|s} Issued", .rights = view("enrolment"), .target = SearchVetFeeHelpInsPage::FactoryName},
 };
 
-struct Line {
-    const char* caption;
-    framework::ModelOfChoiceItem* (*entry)();
-    Target target;
+constexpr Link SecondColumn[] = {
+    {.caption = "{VetFeeHelpCan|s} due to be Issued",
+     .rights = view("enrolment"),
+     .target = SearchVetFeeHelpCanDuePage::FactoryName},
+    {.caption = "{VetFeeHelpCan|s} Issued",
+     .rights = view("enrolment"),
+     .target = SearchVetFeeHelpCansPage::FactoryName},
+    {.caption = "{VetFeeHelpUc|s}", .rights = view("vetFeeHelp"), .target = ManageVetFeeHelpUcsPage::FactoryName},
+    {.caption = "eCAF Progression", .rights = view("vetFeeHelp"), .run = exportProgression},
 };
 
-framework::ModelOfChoiceItem* enrolments() { return CHOICE(Entry, enrolment); }
-framework::ModelOfChoiceItem* unitEnrolments() { return CHOICE(Entry, moduleEnrolment); }
-framework::ModelOfChoiceItem* loans() { return CHOICE(Entry, vetFeeHelp); }
+constexpr Section Columns[] = {{nullptr, {}, FirstColumn}, {nullptr, {}, SecondColumn}};
 
-// The lines after the first, in their columns.
-constexpr Line FirstColumn[] = {
-    {"Search {UnitOfStudyEnrolment|s}", unitEnrolments, UnitEnrolments},
-    {"{UnitOfStudyEnrolment|s} due for Assessment", unitEnrolments, DueForAssessment},
-    {"{VetFeeHelpIn|s} due to be Issued", enrolments, InvoicesDue},
-    {"{VetFeeHelpIn|s} Issued", enrolments, Invoices},
-};
-constexpr Line SecondColumn[] = {
-    {"{VetFeeHelpCan|s} due to be Issued", enrolments, AssistanceDue},
-    {"{VetFeeHelpCan|s} Issued", enrolments, Assistance},
-    {"{VetFeeHelpUc|s}", loans, Submissions},
-    {"eCAF Progression", loans, Progression},
-};
+}  // namespace
 
-}  // namespace vetfeehelpmenu
+std::span<const links::Section> VetFeeHelpPage::columns() { return Columns; }
 
 VetFeeHelpPage::VetFeeHelpPage() : EntryPage(com::String("{Title.vetFeeHelp}")) {}
 
@@ -60,49 +62,32 @@ VetFeeHelpPage* VetFeeHelpPage::create() { return com::autorelease(new VetFeeHel
 
 void VetFeeHelpPage::writeBody(fabrication::SectWriter& writer)
 {
-    using namespace vetfeehelpmenu;
     fabrication::ColumnWriter columns(writer, 2);
-    auto link = [&](const Line& line, bool close) {
-        columns.writeLink(entryPermission(line.entry()).view != 0, close, com::String(line.caption), 0);
-        if (qv::Link* written = columns.lastLink()) {
-            written->setParameterObject(var::Identity::create(line.target));
-            written->action().bind(this, &VetFeeHelpPage::follow);
-        }
-    };
-    // A paragraph a line.
-    columns.openParagraph();
-    link({"Search {Title.vetFeeHelp} {Enrolment|s}", enrolments, LoanEnrolments}, !Policy::global().get(Policy::tfn));
-    if (Policy::global().get(Policy::tfn)) {
-        columns.writeCText(" / ");
-        link({"missing TFN", enrolments, WithoutTfn}, true);
-    }
-    for (const Line& line : FirstColumn) {
-        columns.openParagraph();
-        link(line, true);
-    }
+    com::Closure<qv::Link*> action;
+    action.bind(this, &VetFeeHelpPage::follow);
+    links::LinkWriter linkWriter(columns, action);
+    linkWriter.writeSection(Columns[0]);
     columns.nextColumn();
-    for (const Line& line : SecondColumn) {
-        columns.openParagraph();
-        link(line, true);
-    }
+    linkWriter.writeSection(Columns[1]);
 }
 
-void VetFeeHelpPage::follow(qv::Link* link)
+void VetFeeHelpPage::follow(qv::Link* link) { links::follow(this, link); }
+
+void VetFeeHelpPage::registerPages()
 {
-    using namespace vetfeehelpmenu;
-    auto* target = link != nullptr ? dynamic_cast<var::Identity*>(link->parameterObject()) : nullptr;
-    if (target == nullptr)
-        return;
-    switch (static_cast<Target>(target->identity())) {
-    case LoanEnrolments: pushPage(PageFactories::makePage("SearchVetFeeHelpEnrolmentsPage")); return;
-    case WithoutTfn: pushPage(PageFactories::makePage("SearchEnrolmentsWithNoTFNPage")); return;
-    case UnitEnrolments: SearchUnitOfStudyEnrolmentsPage::start(*this); return;
-    case DueForAssessment: UnitOfStudyEnrolmentsDueForAssessmentPage::start(*this); return;
-    case InvoicesDue: SearchVetFeeHelpInDuePage::start(*this); return;
-    case Invoices: SearchVetFeeHelpInsPage::start(*this); return;
-    case AssistanceDue: SearchVetFeeHelpCanDuePage::start(*this); return;
-    case Assistance: SearchVetFeeHelpCansPage::start(*this); return;
-    case Submissions: ManageVetFeeHelpUcsPage::start(*this); return;
-    case Progression: exportEcafProgression(); return;
-    }
+    PageFactories::addPage(VetFeeHelpPage::FactoryName, [](const PageArguments&) { return VetFeeHelpPage::create(); });
+    PageFactories::addPage(SearchUnitOfStudyEnrolmentsPage::FactoryName,
+                           [](const PageArguments&) { return SearchUnitOfStudyEnrolmentsPage::create(); });
+    PageFactories::addPage(UnitOfStudyEnrolmentsDueForAssessmentPage::FactoryName,
+                           [](const PageArguments&) { return UnitOfStudyEnrolmentsDueForAssessmentPage::create(); });
+    PageFactories::addPage(SearchVetFeeHelpInDuePage::FactoryName,
+                           [](const PageArguments&) { return SearchVetFeeHelpInDuePage::create(); });
+    PageFactories::addPage(SearchVetFeeHelpInsPage::FactoryName,
+                           [](const PageArguments&) { return SearchVetFeeHelpInsPage::create(); });
+    PageFactories::addPage(SearchVetFeeHelpCanDuePage::FactoryName,
+                           [](const PageArguments&) { return SearchVetFeeHelpCanDuePage::create(); });
+    PageFactories::addPage(SearchVetFeeHelpCansPage::FactoryName,
+                           [](const PageArguments&) { return SearchVetFeeHelpCansPage::create(); });
+    PageFactories::addPage(ManageVetFeeHelpUcsPage::FactoryName,
+                           [](const PageArguments&) { return ManageVetFeeHelpUcsPage::create(); });
 }

@@ -100,8 +100,6 @@ ManageVetFeeHelpUcsPage::ManageVetFeeHelpUcsPage() : EntryPage(com::String(Title
 
 ManageVetFeeHelpUcsPage* ManageVetFeeHelpUcsPage::create() { return com::autorelease(new ManageVetFeeHelpUcsPage()); }
 
-void ManageVetFeeHelpUcsPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
-
 void ManageVetFeeHelpUcsPage::writeBody(fabrication::SectWriter& writer) { writer.writeGridEntry(grid); }
 
 // ---- Adding -------------------------------------------------------------------------------------

@@ -136,16 +136,20 @@ TEST_P(VetFeeHelpPagesServer, TheMenuListsItsLinksInTwoColumns)
     };
     EXPECT_EQ(expected, document());
 
-    // Without the view right on VET student loans, the last two are greyed; the notices follow
-    // the enrolments' rights.
+    // Without the view right on VET student loans, the last two are greyed, their tip saying why;
+    // the notices follow the enrolments' rights.
     PermissionTables::Rows rules;
     rules.entry.push_back(
         {CHOICE(Entry, vetFeeHelp), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
     menu.refresh();
     pump();
-    EXPECT_EQ("greyed", linkState("Unit of Study Completion Submissions"));
-    EXPECT_EQ("greyed", linkState("eCAF Progression"));
+    for (const char* caption : {"Unit of Study Completion Submissions", "eCAF Progression"}) {
+        EXPECT_EQ("off", linkState(caption)) << caption;
+        EXPECT_EQ("Your Roles do not give the right to view VET Student Loan.",
+                  std::string(findLink(caption)->tip().cString()))
+            << caption;
+    }
     EXPECT_EQ("on", linkState("Invoice Notices Issued"));
     EXPECT_EQ("on", linkState("Search Unit Of Study Enrolments"));
 }
@@ -199,6 +203,51 @@ TEST_P(VetFeeHelpPagesServer, EachLinkOpensItsPage)
 }
 
 // ---- Adding a submission ------------------------------------------------------------------------
+
+// Every link drawn live asks its right again when followed: with the view rights on enrolments,
+// module enrolments and VET student loans withdrawn while the menu stands, each is refused in its
+// own name with the right the roles do not give, opens nothing, and the progression writes no file.
+TEST_P(VetFeeHelpPagesServer, ALinkDrawnLiveIsRefusedOnceItsRightIsWithdrawn)
+{
+    application->takeLoginSettings({{com::String("Policy"), com::String(R"({"vetFeeHelpNumber":"1234","tfn":true})")}});
+    auto& menu = showPage(VetFeeHelpPage::create());
+    const std::string enrolmentRight = "Your Roles do not give the right to view Enrolments.";
+    const std::string unitRight = "Your Roles do not give the right to view Module Enrolments.";
+    const std::string loanRight = "Your Roles do not give the right to view VET Student Loan.";
+    // A link that is a part of its line is refused in the title of the page it opens.
+    const std::pair<const char*, std::string> cases[] = {
+        {"Search VET Student Loan Enrolments", enrolmentRight},
+        {"missing TFN", enrolmentRight},
+        {"Search Unit Of Study Enrolments", unitRight},
+        {"Unit Of Study Enrolments due for Assessment", unitRight},
+        {"Invoice Notices due to be Issued", enrolmentRight},
+        {"Invoice Notices Issued", enrolmentRight},
+        {"Commonwealth Assistance Notices due to be Issued", enrolmentRight},
+        {"Commonwealth Assistance Notices Issued", enrolmentRight},
+        {"Unit of Study Completion Submissions", loanRight},
+        {"eCAF Progression", loanRight},
+    };
+    std::vector<com::Retained<qv::Link>> drawn;
+    for (const auto& [caption, why] : cases) {
+        drawn.emplace_back(findLink(caption));
+        ASSERT_NE(nullptr, drawn.back().get()) << caption;
+    }
+    PermissionTables::Rows rules;
+    for (auto* entry : {CHOICE(Entry, enrolment), CHOICE(Entry, moduleEnrolment), CHOICE(Entry, vetFeeHelp)})
+        rules.entry.push_back({entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
+    peopletest::recordOpenedDocuments(privateHome);
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        const auto& [caption, why] = cases[at];
+        const std::string named = at == 1 ? "Enrolments with no TFN" : caption;
+        EXPECT_EQ("Access Denied\n - Access denied to: " + named + "\n" + why,
+                  testing_support::failureText([&] { drawn[at]->click(); }))
+            << caption;
+        pump();
+        EXPECT_EQ(&menu, fore()) << caption;
+    }
+    EXPECT_EQ("", peopletest::openedDocuments(privateHome));
+}
 
 TEST_P(VetFeeHelpPagesServer, ANewSubmissionIsOfferedTheLastDayOfTheMonthAfterTheLatest)
 {

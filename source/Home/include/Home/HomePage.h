@@ -17,7 +17,7 @@
 namespace com {
 class Calendar;
 }
-namespace home {
+namespace links {
 class LinkWriter;
 }
 class AuditWriter;
@@ -45,9 +45,9 @@ public:
     void openStudent(qv::Link* link = nullptr);
     // One line of the Registers section: the kind's register, its not-sent list and its deferred
     // parchments (the kind's number, 0 certificate to 5 letter).
-    void writeRegisterLinks(home::LinkWriter& links, fabrication::SectWriter& writer, int kind);
+    void writeRegisterLinks(links::LinkWriter& linkWriter, fabrication::SectWriter& writer, int kind);
     // "Monthly {Trainer} Report - " with this month's and the next month's names as links.
-    static void writeTrainerMonths(home::LinkWriter& links, fabrication::SectWriter& writer,
+    static void writeTrainerMonths(links::LinkWriter& linkWriter, fabrication::SectWriter& writer,
                                    const com::Calendar& today);
 
     bool retryPending() const { return _retry; }

@@ -33,10 +33,6 @@
 #include "records/ScalarValues.h"
 #include "records/SubQueryValue.h"
 
-namespace fabrication {
-class EntryStart;
-}
-
 namespace notices {
 
 // An enrolment with the course and the student the lists show.
@@ -204,8 +200,10 @@ public:
         void addNotice(std::int32_t enrolment) override;
     };
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "SearchVetFeeHelpCanDuePage";
+
     static SearchVetFeeHelpCanDuePage* create();
-    static void start(fabrication::EntryStart& start);
 
     notices::InvoiceNotices notices;
     Grid grid;
@@ -227,8 +225,10 @@ public:
 
     using Grid = notices::NoticeGrid<notices::AssistanceNotices>;
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "SearchVetFeeHelpCansPage";
+
     static SearchVetFeeHelpCansPage* create();
-    static void start(fabrication::EntryStart& start);
 
     void writeActionMenu(fabrication::MenuWriter& writer) override;
     // Every notice the criteria select, in the grid's order, to the HEPCAT export.
@@ -261,8 +261,10 @@ public:
         void addNotice(std::int32_t enrolment) override;
     };
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "SearchVetFeeHelpInDuePage";
+
     static SearchVetFeeHelpInDuePage* create();
-    static void start(fabrication::EntryStart& start);
 
     notices::Units units;
     Grid grid;
@@ -284,8 +286,10 @@ public:
 
     using Grid = notices::NoticeGrid<notices::InvoiceNotices>;
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "SearchVetFeeHelpInsPage";
+
     static SearchVetFeeHelpInsPage* create();
-    static void start(fabrication::EntryStart& start);
 
     notices::InvoiceNotices notices;
     Grid grid;

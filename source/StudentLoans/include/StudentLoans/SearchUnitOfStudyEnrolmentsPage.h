@@ -24,10 +24,6 @@
 #include "records/ScalarValues.h"
 #include "records/SubQueryValue.h"
 
-namespace fabrication {
-class EntryStart;
-}
-
 class SearchUnitOfStudyEnrolmentsPage : public ListPage {
 public:
     static constexpr const char* Title = "Search {UnitOfStudyEnrolment|s}";
@@ -64,8 +60,10 @@ public:
     };
 
     // Autoreleased: "active" between no dates, every other criterion empty.
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "SearchUnitOfStudyEnrolmentsPage";
+
     static SearchUnitOfStudyEnrolmentsPage* create();
-    static void start(fabrication::EntryStart& start);
 
     void advanceFrom(fabrication::Entry* after) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;

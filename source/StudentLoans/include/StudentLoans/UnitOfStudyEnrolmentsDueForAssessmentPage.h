@@ -20,10 +20,6 @@
 #include "records/SubQueryValue.h"
 #include "values/comClock.h"
 
-namespace fabrication {
-class EntryStart;
-}
-
 class UnitOfStudyEnrolmentsDueForAssessmentPage : public ListPage {
 public:
     static constexpr const char* Title = "{UnitOfStudyEnrolment|s} due for Assessment";
@@ -77,8 +73,10 @@ public:
         UnitOfStudyEnrolmentsDueForAssessmentPage& _page;
     };
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "UnitOfStudyEnrolmentsDueForAssessmentPage";
+
     static UnitOfStudyEnrolmentsDueForAssessmentPage* create();
-    static void start(fabrication::EntryStart& start);
 
     void advanceFrom(fabrication::Entry* after) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;

@@ -99,8 +99,10 @@ public:
         Rows rows;
     };
 
+    // The name the VET student loan menu opens the page by.
+    static constexpr const char* FactoryName = "ManageVetFeeHelpUcsPage";
+
     static ManageVetFeeHelpUcsPage* create();
-    static void start(fabrication::EntryStart& start);
 
     void writeBody(fabrication::SectWriter& writer) override;
 
