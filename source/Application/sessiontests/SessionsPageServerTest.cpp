@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "Application/Permissions.h"
 #include "Application/Sessions.h"
+#include "FailureText.h"
 #include "SchemaPageFixture.h"
 #include "ShellPageSupport.h"
 #include "definition/schemaHandles.h"
@@ -19,6 +21,7 @@
 #include "recordclasses/raw/RawRole.h"
 #include "recordclasses/raw/RawUser.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 
 namespace {
@@ -144,6 +147,37 @@ TEST_P(SessionsPageServer, ListsSortsAndLogsAStalledSessionOut)
     EXPECT_EQ(std::to_string(std::min(users["bob"], users["fred"])) + "\n" +
                   std::to_string(std::max(users["bob"], users["fred"])) + "\n",
               other("select " + quoted("user") + " from " + quoted("Session") + " order by " + quoted("user")));
+}
+
+// The page has no right of its own: the console opens it by the right to view users, which it
+// asks again as it is built and at the forced log-out, so that a page drawn before the right went
+// logs nobody out, and one built after shows no session.
+TEST_P(SessionsPageServer, WithoutTheRightToViewUsersNobodyIsLoggedOut)
+{
+    addSession(users["ann"], 75);
+    open();
+    qv::Grid* grid = page->grid().grid();
+    ASSERT_NE(nullptr, grid);
+    for (qv::Block* each = grid->firstRow(); each != nullptr; each = each->nextBlock())
+        grid->setBlockSelected(each, each->identity() != 0);
+    com::Retained<qv::Menu> menu = page->grid().makeGridMenu(true);
+    com::Retained<qv::Link> drawn = shelltest::findLink(menu, "Log out other user by force");
+    ASSERT_NE(nullptr, drawn.get());
+    ASSERT_TRUE(drawn->isEnabled());
+
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, user), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    const std::string why = "\nYour Roles do not give the right to view Users.";
+    EXPECT_EQ("Access Denied\n - Access denied to: Log out other user by force" + why,
+              testing_support::failureText([&] { drawn->click(); }));
+    EXPECT_EQ(std::to_string(users["ann"]) + "\n", other("select " + quoted("user") + " from " + quoted("Session")));
+    page->refresh();
+    pump();
+    EXPECT_EQ("Error\nAccess Denied\n - Access denied to: Sessions\nYour Roles do not give the right to view "
+              "Users.\n",
+              document());
 }
 
 ODBC_ON_BOTH_SERVERS(SessionsPageServer);

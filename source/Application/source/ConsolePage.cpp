@@ -1,7 +1,10 @@
 #include "Application/ConsolePage.h"
 
+#include <algorithm>
+
 #include "Application/Application.h"
 #include "Application/Installation.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Sessions.h"
 #include "core/comException.h"
@@ -36,7 +39,33 @@ constexpr std::int16_t InfoDbmsVersion = 18;
 constexpr std::int16_t InfoCatalogTerm = 42;
 constexpr std::int16_t InfoUserName = 47;
 
+using Link = fabrication::GridLinkRights::Link;
+
 PermissionEntry entryRights(const char* name) { return Application::singleton()->entryRights(name); }
+
+// The AVETMISS imports by release, 1 to 3.
+constexpr const char* AvetmissImports[] = {"Import from AVETMISS 6.1 files", "Import from AVETMISS 7.0 files",
+                                           "Import from AVETMISS 8.0 files"};
+
+// The deferrals of the awards not issued, each with the kind its lightbox defers.
+struct Deferral {
+    const char* caption;
+    int kind;
+};
+constexpr Deferral Deferrals[] = {
+    {"Defer Certificates not issued", 1},
+    {"Defer Statement of Attainments not issued (Complete Successfully)", 2},
+    {"Defer Statement of Attainments not issued (Cancelled)", 0},
+    {"Defer Statement of Participations not issued (Complete Successfully)", 3},
+};
+
+const char* deferralCaption(int kind)
+{
+    for (const Deferral& deferral : Deferrals)
+        if (deferral.kind == kind)
+            return deferral.caption;
+    return Deferrals[0].caption;
+}
 
 PermissionEntry eventRights(const char* name) { return Application::singleton()->eventRights(name); }
 
@@ -280,10 +309,8 @@ void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.linkAction().bind(this, &ConsolePage::importTovik);
     writer.writeDeniedLink(!mayImport, true, com::String("Import from Vanto"), importDenied);
     writer.linkAction().bind(this, &ConsolePage::importVanto);
-    const char* releases[] = {"Import from AVETMISS 6.1 files", "Import from AVETMISS 7.0 files",
-                              "Import from AVETMISS 8.0 files"};
     for (int release = 1; release <= 3; ++release) {
-        writer.writeDeniedLink(!mayImport, true, com::String(releases[release - 1]), importDenied);
+        writer.writeDeniedLink(!mayImport, true, com::String(AvetmissImports[release - 1]), importDenied);
         writer.setLinkValue(release);
         writer.linkAction().bind(this, &ConsolePage::importAvetmiss);
     }
@@ -294,16 +321,7 @@ void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.writeDeniedLink(!mayImport, true, com::String("Import from VETtrak"), importDenied);
     writer.linkAction().bind(this, &ConsolePage::importVettrak);
 
-    const struct {
-        const char* caption;
-        int kind;
-    } deferrals[] = {
-        {"Defer Certificates not issued", 1},
-        {"Defer Statement of Attainments not issued (Complete Successfully)", 2},
-        {"Defer Statement of Attainments not issued (Cancelled)", 0},
-        {"Defer Statement of Participations not issued (Complete Successfully)", 3},
-    };
-    for (const auto& deferral : deferrals) {
+    for (const Deferral& deferral : Deferrals) {
         writer.writeDeniedLink(!mayDefer, true, com::String(deferral.caption),
                                eventRightDenied("add", "awardDeferred"));
         writer.setLinkValue(deferral.kind);
@@ -342,10 +360,15 @@ void ConsolePage::tickChanged(qv::Tick*)
     application->setSmsTestMode(_smsTestMode.isTicked());
 }
 
-void ConsolePage::createDatabase(qv::Link*) { pushPage(framework::CreateDatabasePage::create()); }
+void ConsolePage::createDatabase(qv::Link*)
+{
+    refuseEntryLink("user", Link::Edit, "Create Database");
+    pushPage(framework::CreateDatabasePage::create());
+}
 
 void ConsolePage::chooseCalculation(qv::Link* link)
 {
+    refuseEntryLink("enrolment", Link::Edit, "Calculate Database");
     fabrication::ElectWriter writer;
     const char* items[] = {"{Enrolment|s}", "{ModuleEnrolment|s}", "{Person.name|s}", "{UnitOfStudyEnrolment|s}"};
     com::Closure<int, com::Object*> action;
@@ -360,6 +383,7 @@ void ConsolePage::chooseCalculation(qv::Link* link)
 
 void ConsolePage::calculate(int number, com::Object*)
 {
+    refuseEntryLink("enrolment", Link::Edit, "Calculate Database");
     PageFactories::Arguments arguments;
     arguments.number = number;
     pushPage(PageFactories::makePage("CalculateDatabasePage", arguments));
@@ -386,6 +410,7 @@ void startImport(qv::Page* page, const char* name, PageFactories::Arguments argu
 
 void ConsolePage::importTovik(qv::Link*)
 {
+    refuseEntryLink("enrolment", Link::Add, "Import from Tovik");
     file::Path path;
     if (!pickFile(this, path, "Select Tovik.mdb file", "Tovik (*.mdb)|*.mdb", "mdb"))
         return;
@@ -394,6 +419,7 @@ void ConsolePage::importTovik(qv::Link*)
 
 void ConsolePage::importVanto(qv::Link*)
 {
+    refuseEntryLink("enrolment", Link::Add, "Import from Vanto");
     qv::PageWindow* window = findWindow();
     file::Path folder;
     if (!folder.browseForFolder(window != nullptr ? window->handle() : 0, com::String("Select a Vanto folder")))
@@ -404,6 +430,7 @@ void ConsolePage::importVanto(qv::Link*)
 void ConsolePage::importAvetmiss(qv::Link* link)
 {
     const int release = fabrication::linkNumber(link);
+    refuseEntryLink("enrolment", Link::Add, AvetmissImports[std::clamp(release, 1, 3) - 1]);
     file::Path path;
     if (!pickFile(this, path, "Select an AVETMISS file", release == 1 ? AvetmissFilter61 : AvetmissFilter70, ""))
         return;
@@ -412,6 +439,7 @@ void ConsolePage::importAvetmiss(qv::Link* link)
 
 void ConsolePage::importOstrand(qv::Link*)
 {
+    refuseEntryLink("enrolment", Link::Add, "Import RTO # Ostrand");
     const struct {
         const char* title;
         const char* filter;
@@ -430,18 +458,31 @@ void ConsolePage::importOstrand(qv::Link*)
     startImport(this, "ImportRTOOstrandPage", arguments);
 }
 
-void ConsolePage::importVettrak(qv::Link*) { startImport(this, "ImportVettrakPage", {}); }
+void ConsolePage::importVettrak(qv::Link*)
+{
+    refuseEntryLink("enrolment", Link::Add, "Import from VETtrak");
+    startImport(this, "ImportVettrakPage", {});
+}
 
 void ConsolePage::deferMissing(qv::Link* link)
 {
     PageFactories::Arguments arguments;
     arguments.number = fabrication::linkNumber(link);
+    refuseEventLink("awardDeferred", Link::Add, deferralCaption(arguments.number));
     PageFactories::showLightbox(this, "MissingLightbox", arguments);
 }
 
-void ConsolePage::mergeEnrolments(qv::Link*) { pushPage(PageFactories::makePage("MergeEnrolmentPage")); }
+void ConsolePage::mergeEnrolments(qv::Link*)
+{
+    refuseEntryLink("enrolment", Link::Delete, "Merge Enrolments");
+    pushPage(PageFactories::makePage("MergeEnrolmentPage"));
+}
 
-void ConsolePage::showSessions(qv::Link*) { pushPage(SessionsPage::create()); }
+void ConsolePage::showSessions(qv::Link*)
+{
+    refuseEntryLink("user", Link::View, "Other {User|s} logged in");
+    pushPage(SessionsPage::create());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Already logged in

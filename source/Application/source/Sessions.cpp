@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
@@ -235,7 +236,13 @@ SessionsPage* SessionsPage::create() { return com::autorelease(new SessionsPage(
 
 SessionsPage::SessionsPage() : EntryPage(com::String("{Session|s}")), _grid(*this) {}
 
-void SessionsPage::writeBody(fabrication::SectWriter& writer) { writer.writeGridEntry(_grid); }
+// The page has no right of its own: only the console's "Other {User|s} logged in" opens it, by
+// the right to view users, which a page made or drawn before the right went must not outlive.
+void SessionsPage::writeBody(fabrication::SectWriter& writer)
+{
+    refuseEntryLink("user", fabrication::GridLinkRights::View, "{Session|s}");
+    writer.writeGridEntry(_grid);
+}
 
 SessionsPage::SessionQuery::SessionQuery()
     : Query(schema::table::Session), heartbeat(*this, schema::column::Session_heartbeat),
@@ -300,6 +307,7 @@ void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer, cons
 
 void SessionsPage::SessionGrid::logOutByForce(qv::Link*)
 {
+    refuseEntryLink("user", fabrication::GridLinkRights::View, "Log out other user by force");
     int identity = 0;
     if (grid() == nullptr || !grid()->findSelectedIdentity(identity))
         return;

@@ -18,9 +18,11 @@
 
 #include "Application/ConsolePage.h"
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/Sessions.h"
 #include "ApplicationTestSupport.h"
 #include "ChildTests.h"
+#include "FailureText.h"
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
@@ -428,6 +430,56 @@ TEST_P(ConsoleServerTest, DeniedRightsGreyTheCommands)
         ASSERT_NE(nullptr, link) << caption;
         EXPECT_FALSE(link->isEnabled()) << caption;
         EXPECT_EQ(0u, std::string(link->tip().cString()).find(tip)) << caption << ": " << link->tip().cString();
+    }
+}
+
+// Every command and the sessions link drawn live ask their rights again at the click: withdrawn
+// while the console stands, each is refused in its own name with the right the roles do not give
+// and opens nothing.
+TEST_P(ConsoleServerTest, ACommandDrawnLiveIsRefusedOnceItsRightIsWithdrawn)
+{
+    prepare({"fred"});
+    home.setMachineValue("Import RTO Ostrand", 1);
+    showConsole("fred");
+    const com::Retained<qv::Menu> menu = desk->actionMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Other Users logged in", "view Users"},
+        {"Create Database", "edit Users"},
+        {"Calculate Database", "edit Enrolment"},
+        {"Import from Tovik", "add Enrolment"},
+        {"Import from Vanto", "add Enrolment"},
+        {"Import from AVETMISS 7.0 files", "add Enrolment"},
+        {"Import RTO # Ostrand", "add Enrolment"},
+        {"Import from VETtrak", "add Enrolment"},
+        {"Defer Statement of Attainments not issued (Cancelled)", "add Award Deferred events"},
+        {"Merge Enrolments", "delete Enrolment"},
+    };
+    std::vector<com::Retained<qv::Link>> drawn;
+    for (const auto& [caption, right] : cases) {
+        qv::Link* link = shelltest::findLink(menu.get(), caption);
+        drawn.emplace_back(link != nullptr ? link : shelltest::findLink(desk->window()->document(), caption));
+        ASSERT_NE(nullptr, drawn.back().get()) << caption;
+        ASSERT_TRUE(drawn.back()->isEnabled()) << caption;
+    }
+    framework::ModelOfChoice* types = nullptr;
+    framework::ModelOfChoiceItem* deferred = nullptr;
+    ASSERT_TRUE(framework::findChoice(types, com::Atom::intern("EventType")) &&
+                types->findItemByName(deferred, com::Atom::intern("awardDeferred")));
+    PermissionTables::Rows rows;
+    const Permission no = Permission::Deny;
+    const Permission skip = Permission::Skip;
+    rows.entry.push_back({entry("user"), 1, skip, skip, no, no});
+    rows.entry.push_back({entry("enrolment"), 1, no, no, no, skip});
+    rows.event.push_back({deferred, 1, no, skip, skip, skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    for (std::size_t at = 0; at < std::size(cases); ++at) {
+        const auto& [caption, right] = cases[at];
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + caption +
+                      "\nYour Roles do not give the right to " + right + ".",
+                  testing_support::failureText([&] { drawn[at]->click(); }))
+            << caption;
+        desk->pump();
+        EXPECT_EQ(desk->console.get(), desk->fore()) << caption;
     }
 }
 

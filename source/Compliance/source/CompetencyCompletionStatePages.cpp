@@ -125,6 +125,10 @@ void CompetencyCompletionViewCountsPage::CountGrid::viewStudents(qv::Link*)
     if (!selectedIdentityNumber(identity) && !onlyGridRow(*this, identity))
         return;
     try {
+        // The module page's link is greyed by the view right on modules, and a page drawn before
+        // the right went still has it live.
+        if (_page._modules)
+            refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::View, "View {Module}");
         CompetencyCompletionDetail* detail = _page._detail.get();
         if (_page._modules)
             startPage(CompetencyCompletionViewModuleStudentsPage::create(detail, _page._state, identity));

@@ -20,6 +20,7 @@
 #include "io/filePath.h"
 #include "platform/System.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvLightbox.h"
 #include "toolkit/qvLink.h"
 
 namespace competencycompletionresultpagestest {
@@ -234,13 +235,28 @@ TEST_P(CompetencyCompletionResultPagesServer, TheModulePageNamesTheStateFirstAnd
     EXPECT_LT(all.find("State"), all.find("Use state from")) << all;
     EXPECT_EQ(rows(), (Lines{"M1 Module one[...]|2|1|50.00%", "M2 Module two[...]|1|1|100.00%"})) << all;
     EXPECT_NE(all.find("Total:|3|2|66.67%"), std::string::npos) << all;
-    EXPECT_NE(findLink("View"), nullptr) << joined(menuLines());
+    com::Retained<qv::Link> drawn = findLink("View");
+    ASSERT_NE(drawn.get(), nullptr) << joined(menuLines());
 
-    // Without the view right on modules the link is greyed.
+    // Without the view right on modules the link is greyed; drawn live before the right went, it
+    // is refused at the click on an error page, and no students' page opens.
     PermissionTables::Rows denied;
     denied.entry.push_back(
         {CHOICE(Entry, module), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    qv::Page* drawnOn = fore();
+    counts()->grid.select(second, 0);
+    counts()->grid.applySelection();
+    drawn->click();
+    pump();
+    auto* refused = dynamic_cast<qv::Error*>(fore());
+    ASSERT_NE(refused, nullptr) << joined(document());
+    EXPECT_EQ("Access Denied\n - Access denied to: View Module\nYour Roles do not give the right to view Modules.",
+              std::string(e::Trace::text(refused->trace()).text()));
+    EXPECT_EQ(studentsPage(), nullptr);
+    refused->previousStep();
+    pump();
+    ASSERT_EQ(fore(), drawnOn);
     openCounts(true);
     EXPECT_EQ(findLink("View"), nullptr) << joined(menuLines());
     EXPECT_NE(joined(menuLines()).find("View"), std::string::npos) << joined(menuLines());

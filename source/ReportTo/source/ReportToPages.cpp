@@ -236,7 +236,13 @@ void SelectReportToPage::writeWhatToSetUp(fabrication::SectWriter& writer)
     writer.endParagraph();
 }
 
-void SelectReportToPage::setUpClicked(qv::Link*) { pushPage(PageFactories::makePage(OrganisationPage)); }
+void SelectReportToPage::setUpClicked(qv::Link*)
+{
+    // Greyed by the right to view the organisation; a step drawn before it went still has it live.
+    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::View,
+                    "Manage {TrainingOrganisation}");
+    pushPage(PageFactories::makePage(OrganisationPage));
+}
 
 void SelectReportToPage::didBecomeFore()
 {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "FailureText.h"
 #include "ReportTo/ReportToPages.h"
 #include "Shared/AddEnrolmentDetail.h"
 #include "ViewServerSupport.h"
@@ -34,6 +36,8 @@ protected:
     }
     void TearDown() override
     {
+        if (standingIn)
+            PageFactories::remove("ViewTrainingOrganisationPage");
         application->reportToBodies().clear();
         Policy::global().load(nullptr);
         viewtest::ViewServerTest::TearDown();
@@ -81,10 +85,22 @@ protected:
     {
         return rows("select [trainingOrganisation], [state], [identifier] from [ReportTo] order by [state]");
     }
+    // The organisation's page is the People module's: a stand-in where it is not registered,
+    // forgotten again as the test ends.
+    void standInForTheOrganisationsPage()
+    {
+        if (PageFactories::has("ViewTrainingOrganisationPage"))
+            return;
+        PageFactories::addPage("ViewTrainingOrganisationPage", [](const PageArguments&) -> qv::Page* {
+            return com::autorelease(new qv::Page(com::String("Organisation stand-in")));
+        });
+        standingIn = true;
+    }
 
     int organisation = 0;
     int queensland = 0;
     bool duplicateShown = false;
+    bool standingIn = false;
 };
 
 // The view writes the organisation, the state and the number, and is detailed by the number; its
@@ -214,11 +230,7 @@ TEST_P(ReportToPagesServer, TheStepChoosesAmongTheOrganisationsBodies)
 // there with a body made, the step lists it.
 TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
 {
-    const bool registered = PageFactories::has("ViewTrainingOrganisationPage");
-    if (!registered)
-        PageFactories::addPage("ViewTrainingOrganisationPage", [](const PageArguments&) -> qv::Page* {
-            return com::autorelease(new qv::Page(com::String("Organisation stand-in")));
-        });
+    standInForTheOrganisationsPage();
     other("delete from [ReportTo]");
     const struct {
         bool organisation;
@@ -260,8 +272,27 @@ TEST_P(ReportToPagesServer, AnEmptyStepSaysWhatToSetUpAndLeadsThere)
     select->didBecomeFore();
     pump();
     EXPECT_EQ(document(), (Lines{"Report To", "[Queensland]"})) << ::testing::PrintToString(document());
-    if (!registered)
-        PageFactories::remove("ViewTrainingOrganisationPage");
+}
+
+// The step's link to the organisation, drawn live, asks the right to view it again at the click:
+// withdrawn meanwhile, it is refused in the link's name and the right, and opens nothing.
+TEST_P(ReportToPagesServer, TheLinkToTheOrganisationAsksItsRightAtTheClick)
+{
+    standInForTheOrganisationsPage();
+    other("delete from [ReportTo]");
+    application->reloadTrainingOrganisation();
+    com::Retained<SelectReportToPage> select = SelectReportToPage::create(AddEnrolmentDetail::create());
+    show(select);
+    com::Retained<qv::Link> drawn = findLink("Manage RTO");
+    ASSERT_NE(drawn.get(), nullptr) << ::testing::PrintToString(document());
+    PermissionTables::Rows denied;
+    denied.entry.push_back({schema::item::Entry_trainingOrganisation, 1, Permission::Skip, Permission::Skip,
+                            Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
+    EXPECT_EQ("Access Denied\n - Access denied to: Manage RTO\nYour Roles do not give the right to view RTOs.",
+              testing_support::failureText([&] { drawn->click(); }));
+    pump();
+    EXPECT_EQ(fore(), select.get());
 }
 
 ODBC_ON_BOTH_SERVERS(ReportToPagesServer);

@@ -1,6 +1,7 @@
 #include "VSR/VSRPage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Audit/AuditVSRDue.h"
 #include "VSR/VSRSettingsPage.h"
@@ -313,7 +314,7 @@ void VSRPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void VSRPage::startClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSubmission").edit, "Start");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Start");
     var::Identity* submission = var::Identity::create(0);
     pushPageForAnswer(VSRStartPage::create(submission), qv::Page::Completion(this, &VSRPage::started), submission);
 }
@@ -327,7 +328,7 @@ void VSRPage::started(qv::Page*, com::Object* answer, bool&)
 
 void VSRPage::updateClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSubmission").edit, "Update");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Update");
     pushPage(VSRDownloadPage::create());
 }
 
@@ -335,24 +336,24 @@ void VSRPage::notifyClicked(qv::Link*) { pushPage(VSRNotificationPage::create())
 
 void VSRPage::editSettingsClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSettings").edit, "Edit Settings");
+    refuseEntryLink("vsrSettings", fabrication::GridLinkRights::Edit, "Edit Settings");
     pushPage(VSRSettingsPage::create(var::Identity::create(_settings)));
 }
 
 void VSRPage::submissionsClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSubmission").view, "View Submissions");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View Submissions");
     pushPage(VSRSubmissionsPage::create());
 }
 
 void VSRPage::outstandingClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSubmission").view, "View Outstanding Students");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View Outstanding {Student|s}");
     pushPage(VSROutstandingPage::create());
 }
 
 void VSRPage::toNotifyClicked(qv::Link*)
 {
-    requireVSRRight(vsrRights("vsrSubmission").view, "View Students to Notify");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::View, "View {Student|s} to Notify");
     pushPage(VSRNotificationPage::create());
 }

@@ -1,6 +1,7 @@
 #include "VSR/VSRStudentPages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "People/StudentAge.h"
 #include "Shared/StudentLink.h"
@@ -250,9 +251,11 @@ void VSRNotificationPage::reportChosen()
 
 void VSRNotificationPage::print(std::int32_t number)
 {
-    // Nothing to print with, or not allowed to: the link was greyed or disabled.
-    if (number == 0 || reportVersion == 0 || reportPermission() != 0)
+    // Nothing to print with: the link is disabled and Enter prints nothing. Greyed by the right
+    // to run the report, which a page drawn before it went still has live.
+    if (number == 0 || reportVersion == 0)
         return;
+    refuseReportLink(reportIdentity, "Print {Student}");
     PageArguments arguments;
     arguments.number = reportVersion;
     arguments.object = ReportContext::createForIdentity(reportType, number);

@@ -54,12 +54,6 @@ fabrication::GridLinkRights vsrStudentGridRights()
     return rights;
 }
 
-void requireVSRRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String(action));
-}
-
 com::String vsrMonthText(const odbc::Date& month)
 {
     if (month.isNull())
@@ -104,25 +98,25 @@ const fabrication::GridLinkRights& VSRSubmissionsPage::SubmissionGrid::linkRight
 
 void VSRSubmissionsPage::SubmissionGrid::addRecord(var::Identity* identity)
 {
-    requireVSRRight(vsrSubmissionRights().add, "Add");
+    refuseDenied(fabrication::GridLinkRights::Add);
     startPageInProcess(VSRSubmissionEditPage::create(identity));
 }
 
 void VSRSubmissionsPage::SubmissionGrid::deleteRecord(var::Identity* identity)
 {
-    requireVSRRight(vsrSubmissionRights().drop, "Delete");
+    refuseDenied(fabrication::GridLinkRights::Delete);
     startPageInProcess(VSRSubmissionDeletePage::create(identity));
 }
 
 void VSRSubmissionsPage::SubmissionGrid::editRecord(var::Identity* identity)
 {
-    requireVSRRight(vsrSubmissionRights().edit, "Edit");
+    refuseDenied(fabrication::GridLinkRights::Edit);
     startPageInProcess(VSRSubmissionEditPage::create(identity));
 }
 
 void VSRSubmissionsPage::SubmissionGrid::viewRecord(var::Identity* identity)
 {
-    requireVSRRight(vsrSubmissionRights().view, "View");
+    refuseDenied(fabrication::GridLinkRights::View);
     startPageInProcess(VSRSubmissionPage::createForView(identity));
 }
 
@@ -303,7 +297,7 @@ void VSRSubmissionPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void VSRSubmissionPage::uploadClicked(qv::Link*)
 {
-    requireVSRRight(vsrSubmissionRights().edit, "Upload");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Edit, "Upload");
     if (_issues)
         return;
     pushPageForAnswer(VSRUploadPage::create(_submission.get()),
@@ -458,7 +452,7 @@ void VSRSubmissionDeletePage::dealloc() { DeletePage::dealloc(); }
 
 void VSRSubmissionDeletePage::beforeDelete(odbc::Transaction&)
 {
-    requireVSRRight(vsrSubmissionRights().drop, "Delete");
+    refuseEntryLink("vsrSubmission", fabrication::GridLinkRights::Delete, "Delete {VSRSubmission}");
 }
 
 void VSRSubmissionDeletePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "Application/ProxyAuthenticationPage.h"
+#include "FailureText.h"
 #include "OutsideTool.h"
 #include "People/StudentAge.h"
 #include "VSR/VSRPage.h"
@@ -778,14 +780,17 @@ TEST_P(VSRSubmissionServerTest, AGreyedActionReachedAnotherWayIsRefused)
     // Greyed: written as its text, not a link.
     EXPECT_NE(std::string::npos, joined(document()).find("\nUpload\n")) << joined(document());
     EXPECT_EQ(nullptr, findLink("Upload"));
+    const std::string submissions = "\nYour Roles do not give the right to edit VSR Submission.";
     const struct {
         const char* action;
+        std::string why;
         std::function<void()> run;
     } refused[] = {
-        {"Upload", [&] { page->uploadClicked(nullptr); }},
-        {"Start", [&] { registerPage->startClicked(nullptr); }},
-        {"Update", [&] { registerPage->updateClicked(nullptr); }},
-        {"Edit Settings", [&] { registerPage->editSettingsClicked(nullptr); }},
+        {"Upload", submissions, [&] { page->uploadClicked(nullptr); }},
+        {"Start", submissions, [&] { registerPage->startClicked(nullptr); }},
+        {"Update", submissions, [&] { registerPage->updateClicked(nullptr); }},
+        {"Edit Settings", "\nYour Roles do not give the right to edit VSR Settings.",
+         [&] { registerPage->editSettingsClicked(nullptr); }},
     };
     for (const auto& each : refused) {
         SCOPED_TRACE(each.action);
@@ -793,7 +798,8 @@ TEST_P(VSRSubmissionServerTest, AGreyedActionReachedAnotherWayIsRefused)
             each.run();
             ADD_FAILURE() << "not refused";
         } catch (const e::AccessDenied& denied) {
-            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.action, denied.traceText().text());
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + each.action + each.why,
+                      denied.traceText().text());
         }
         pump();
         EXPECT_EQ(page, fore());
@@ -1086,6 +1092,21 @@ TEST_P(VSRSubmissionServerTest, ANoticePrintedWithTheRememberedReportMarksTheStu
     page->refresh();
     pump();
     EXPECT_EQ("S1", document().size() > 4 ? document()[4].substr(20, 2) : "") << joined(document());
+
+    // The right to run the report withdrawn after the page was drawn: the print, by its link or
+    // by Enter, is refused in the link's name, where it did nothing and said nothing.
+    PermissionTables::Rows withdrawn;
+    withdrawn.report.push_back({nullptr, 1, 1, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), withdrawn);
+    const std::string refused =
+        "Access Denied\n - Access denied to: Print Student\nYour Roles do not give the right to run this Report.";
+    EXPECT_EQ(refused, testing_support::failureText([&] { page->grid().openRecord(var::Identity::create(row)); }));
+    page->grid().select(row, 0);
+    page->grid().applySelection();
+    EXPECT_EQ(refused, testing_support::failureText([&] { page->grid().printClicked(nullptr); }));
+    pump();
+    EXPECT_EQ(2, runs);
+    EXPECT_EQ(page, fore());
 }
 
 ODBC_ON_BOTH_SERVERS(VSRSubmissionServerTest);

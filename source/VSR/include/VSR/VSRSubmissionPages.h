@@ -30,13 +30,11 @@ namespace var {
 class Identity;
 }
 
-// The user's rights on the submissions, and the refusal of an action a right withholds: the link
-// was greyed, but its shortcut still reaches the action.
+// The user's rights on the submissions.
 PermissionEntry vsrSubmissionRights();
 // The students' grids: only "View", greyed by the right to view students and asked again at its
 // click.
 fabrication::GridLinkRights vsrStudentGridRights();
-void requireVSRRight(int right, const char* action);
 // "March 2025"; nothing for a null date.
 com::String vsrMonthText(const odbc::Date& month);
 
