@@ -173,16 +173,8 @@ Command* Database::alterCommandForRun()
 {
     com::Critical::Enter enter(_critical);
     if (heldForRun() >= RunLimit) {
-        e::Failure refusal("Two imports or exports are running already in this program");
+        e::Failure refusal("Two imports, exports or other long tasks are running already in this program");
         refusal.add(" - Start this one again once one of them has finished");
-        throw refusal;
-    }
-    bool free = _alterCount < AlterLimit;
-    for (int i = 0; i < _alterCount && !free; ++i)
-        free = !_alterArray[i]->isBusy();
-    if (!free) {
-        e::Failure refusal("Every connection for changes to the database is busy");
-        refusal.add(" - Start this again in a moment");
         throw refusal;
     }
     Command* command = alterCommand();
@@ -236,8 +228,14 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
                 return array[i]->newCommand();
     }
     if (count >= limit) {
-        if (alter)
-            throw e::Assertion("_alterCount<sizeOfArray(_alterArray)", __FILE__, __LINE__);
+        // The runs hold at most two alter connections, but the saves of pages, of the heartbeat and
+        // of threads that write a record at a time may still meet at the last two: no mistake of
+        // ours, and the save is refused in words rather than failing the pool's assertion.
+        if (alter) {
+            e::Failure refusal("Every connection for changes to the database is busy");
+            refusal.add(" - Start this again in a moment");
+            throw refusal;
+        }
         throw e::Assertion("_queryCount<sizeOfArray(_queryArray)", __FILE__, __LINE__);
     }
     Connection* connection = makeConnection(alter, kind);

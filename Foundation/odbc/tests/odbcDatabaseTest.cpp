@@ -85,8 +85,9 @@ TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
         alters.emplace_back(database->alterCommand());
     EXPECT_EQ(4, database->alterCount());
     EXPECT_FALSE(database->alterConnection(0)->autoCommit());
-    EXPECT_NE(std::string::npos,
-              assertionText([&] { database->alterCommand(); }).find("_alterCount<sizeOfArray(_alterArray)"));
+    // Saves that meet at a full pool are no mistake of the program's: the fifth is refused in words.
+    EXPECT_EQ(testing_support::inputFailureText([&] { database->alterCommand(); }),
+              "Every connection for changes to the database is busy\n - Start this again in a moment");
     std::vector<com::Retained<odbc::Command>> queries;
     for (int i = 0; i < 8; ++i)
         queries.emplace_back(database->queryCommand());
@@ -121,7 +122,7 @@ TEST_P(OdbcPoolServer, RunsHoldAtMostTwoAlterConnections)
     EXPECT_TRUE(runs[0]->isForRun());
     EXPECT_EQ(database->heldForRun(), 2);
     EXPECT_EQ(inputFailureText([&] { run(); }),
-              "Two imports or exports are running already in this program\n"
+              "Two imports, exports or other long tasks are running already in this program\n"
               " - Start this one again once one of them has finished");
     // A command made on a run's connection is the run's own work, not a run of its own.
     EXPECT_FALSE(held([&] { return runs[0]->newCommand(); })->isForRun());

@@ -34,4 +34,6 @@ odbc::Command* ApplicationDatabase::queryCommand() { return database()->queryCom
 
 odbc::Command* ApplicationDatabase::alterCommand() { return database()->alterCommand(); }
 
+odbc::Command* ApplicationDatabase::alterCommandForRun() { return database()->alterCommandForRun(); }
+
 }  // namespace framework

@@ -67,7 +67,8 @@ int32_t CalculateDatabaseThread::run(com::Progress* progress)
 {
     const KindOf& kind = kindOf(_kind);
     odbc::Database* database = Application::databaseOr(_database);
-    odbc::Command* command = database->alterCommand();
+    // A save for each row of the table, on the one command of the run.
+    odbc::Command* command = database->alterCommandForRun();
     // An event never saved: it only carries the affects, and a plan is a type each of them acts on.
     EventAlter event;
     event.type.setItem(CHOICE(EventType, trainingPlan));

@@ -138,9 +138,9 @@ std::int32_t deferMissingAwards(MissingKind kind, odbc::Database* database, com:
     com::AutoreleaseScope scope;
     const Wording wording = wordingOf(kind);
     // The enrolments are read on a query command while the events go in on an alter command of
-    // the whole run.
+    // the whole run, a run's.
     odbc::Command* reading = database->queryCommand();
-    odbc::Command* writing = database->alterCommand();
+    odbc::Command* writing = database->alterCommandForRun();
     MissingAwardQuery query;
     query.rules.where(kind);
     const std::int32_t found = query.countOn(reading);

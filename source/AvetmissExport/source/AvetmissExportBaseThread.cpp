@@ -101,7 +101,13 @@ void AvetmissExportBaseThread::begin(com::Progress* progress)
 {
     if (!_detail)
         throw e::Assertion("_detail", __FILE__, __LINE__);
-    _command = Application::singleton()->database()->alterCommand();
+    _command.clear();
+    {
+        // Kept for the run, as a run's, and held here alone: one refused, or ended, lets its
+        // connection go at once, and the pages' saves keep connections of their own.
+        com::AutoreleaseScope scope;
+        _command = Application::singleton()->database()->alterCommandForRun();
+    }
     _policy = Policy::snapshot();
     openTrainingRegister();
     progress->nextStep();

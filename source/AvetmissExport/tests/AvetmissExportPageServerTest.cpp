@@ -1,6 +1,6 @@
 // The export page on MariaDB and PostgreSQL: its title by the detail, the export thread run when
-// it comes forward (the RAPT thread for the RAPT system, the national one for every other), and
-// where the process goes when the thread ends.
+// it comes forward (the RAPT thread for the RAPT system, the national one for every other), where
+// the process goes when the thread ends, and its refusal while two runs hold their connections.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,9 @@
 #include "OdbcServerFixture.h"
 #include "ToolkitTestSupport.h"
 #include "WindowTestSupport.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
 
@@ -84,6 +87,47 @@ TEST_P(AvetmissExportPageServer, AFailureShowsTheErrorPageAndTheRunIsNotRepeated
     EXPECT_EQ(fore(), page);
     EXPECT_EQ(controller()->foreThread(), nullptr);
     EXPECT_EQ(menuLines().back(), "[Cancel]") << ::testing::PrintToString(menuLines());
+}
+
+// Two runs of the program hold their write connections (two imports in other windows): an export
+// started then is refused in words on its error page and stores nothing, and the last two
+// connections stay for saves, two at once; once one run has ended the export runs.
+TEST_P(AvetmissExportPageServer, AnExportBesideTwoRunsIsRefusedInWordsAndLeavesSavesTheirConnections)
+{
+    com::AutoreleaseScope scope;
+    odbc::Database* database = application->database();
+    std::vector<com::Retained<odbc::Command>> runs(odbc::Database::RunLimit);
+    for (com::Retained<odbc::Command>& each : runs) {
+        com::AutoreleaseScope taking;
+        each = database->alterCommandForRun();
+    }
+    AvetmissExportDetail* state = detail();
+    run(AvetmissExportPage::create(state));
+    ASSERT_NE(dynamic_cast<qv::Error*>(fore()), nullptr) << ::testing::PrintToString(document());
+    const Lines shown = document();
+    for (const char* line : {"Failed to complete AVETMISS Export",
+                             "Two imports, exports or other long tasks are running already in this program",
+                             " - Start this one again once one of them has finished"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line << ::testing::PrintToString(shown);
+    EXPECT_EQ(state->collection(), nullptr);
+    EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "0");
+    {
+        com::AutoreleaseScope saving;
+        odbc::Transaction page(database->alterCommand());
+        odbc::Transaction heartbeat(database->alterCommand());
+        bool nothingChanged = false;
+        page.command()->executeDirect("update [ReportTo] set [state] = [state]", nothingChanged);
+        heartbeat.command()->executeDirect("update [TrainingOrganisation] set [name] = [name]", nothingChanged);
+        page.commit();
+        heartbeat.commit();
+    }
+
+    runs.pop_back();
+    com::AutoreleaseScope again;
+    AvetmissExportDetail* next = detail();
+    run(AvetmissExportPage::create(next));
+    EXPECT_EQ(fore(), homeStep) << ::testing::PrintToString(document());
+    EXPECT_EQ(single("select count(*) from [Avetmiss] where [isDraft] = 0"), "1");
 }
 
 TEST_P(AvetmissExportPageServer, CancelGoesBackToTheSetupStepWithNothingStored)

@@ -17,6 +17,7 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/Localize.h"
@@ -374,7 +375,8 @@ int32_t ArchiveEnrolmentsThread::run(com::Progress* progress)
 void ArchiveEnrolmentsThread::archive(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    odbc::Command* command = Application::singleton()->alterCommand();
+    // One transaction over the whole selection, which waits on the page at each step: a run's.
+    odbc::Command* command = Application::singleton()->database()->alterCommandForRun();
     const auto count = static_cast<std::int32_t>(_enrolments->count());
     com::Progress* step = progress != nullptr ? progress->nextStepOfItems(com::String("Archiving..."), count) : nullptr;
     odbc::Transaction transaction(command);

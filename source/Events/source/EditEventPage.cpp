@@ -778,7 +778,8 @@ void EditEventPage::enrolPending(odbc::Transaction& transaction)
     if (_modulesToEnrol.first() == nullptr)
         return;
     EnrolModule modules;
-    modules.startTransaction();
+    // The save's own connection, whose transaction sees what it wrote, rather than a second one.
+    modules.setCommand(transaction.newCommand());
     modules.bindEnrolment(enrolment);
     for (EditEventPageEnrolModule* item = _modulesToEnrol.first(); item != nullptr; item = item->next()) {
         if (!item->row->record().isPresent())

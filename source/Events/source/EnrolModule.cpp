@@ -90,7 +90,11 @@ EnrolModule::EnrolModule() = default;
 
 EnrolModule::~EnrolModule() = default;
 
-void EnrolModule::startTransaction() { _command = framework::ApplicationDatabase::alterCommand(); }
+void EnrolModule::startTransaction()
+{
+    com::AutoreleaseScope scope;
+    _command = framework::ApplicationDatabase::alterCommandForRun();
+}
 
 void EnrolModule::setCommand(odbc::Command* command) { _command = command; }
 

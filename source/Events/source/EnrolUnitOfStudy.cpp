@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableRefer.h"
@@ -23,7 +24,7 @@ EnrolUnitOfStudy::EnrolUnitOfStudy() = default;
 
 EnrolUnitOfStudy::~EnrolUnitOfStudy() = default;
 
-void EnrolUnitOfStudy::prepare() { _command = Application::singleton()->alterCommand(); }
+void EnrolUnitOfStudy::prepare() { _command = Application::singleton()->database()->alterCommandForRun(); }
 
 void EnrolUnitOfStudy::loadEnrolment(std::int32_t enrolment)
 {

@@ -258,8 +258,9 @@ odbc::Transaction& HEPCAT_CAN::reading()
 {
     if (!_reading) {
         {
+            // The reading transaction lasts the whole export: its command is a run's.
             com::AutoreleaseScope scope;
-            _command = framework::ApplicationDatabase::alterCommand();
+            _command = framework::ApplicationDatabase::alterCommandForRun();
         }
         _reading = std::make_unique<odbc::Transaction>(_command.get());
     }

@@ -5,6 +5,7 @@
 #include "StudentLoansSchema.h"
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/VetFeeHelpUcAlter.h"
 #include "recordclasses/alter/VetFeeHelpUcUnitOfStudyAlter.h"
@@ -164,8 +165,12 @@ void VetFeeHelpUcGenerateThread::dealloc()
 std::int32_t VetFeeHelpUcGenerateThread::run(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
-    _command = Application::singleton()->alterCommand();
     try {
+        {
+            // A save for each unit of study, on the one command of the run.
+            com::AutoreleaseScope taking;
+            _command = Application::singleton()->database()->alterCommandForRun();
+        }
         studentloans::generateUnitOfStudyCompletions(_command.get(), _submission, progress);
     } catch (com::Exception& failure) {
         failure.beginContext();

@@ -12,6 +12,7 @@
 #include "definition/schemaHandles.h"
 #include "formats/Base64.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "recordclasses/alter/VictorianStudentNumberAlter.h"
@@ -330,8 +331,9 @@ int32_t VSRStartThread::run(com::Progress* progress)
     com::AutoreleaseScope scope;
     try {
         // Reads go through query commands: a read on the write command would open a transaction
-        // that only the next save ends, holding its locks (and, on MariaDB, its snapshot).
-        _command = vsrSubmissionApplication()->alterCommand();
+        // that only the next save ends, holding its locks (and, on MariaDB, its snapshot). The write
+        // command serves the saves of the whole run: a run's.
+        _command = vsrSubmissionApplication()->database()->alterCommandForRun();
         _today.setToday();
         _courses.clear();
         _modules.clear();
@@ -620,7 +622,6 @@ void VSRUploadThread::upload(com::Progress* progress)
     try {
         vsrAddStep(progress, "Upload");
         vsrAddStep(progress, "Save");
-        odbc::Command* command = vsrSubmissionApplication()->alterCommand();
         VSRSubmissionAlter record;
         record.load(_submission->identity());
         const odbc::Date& month = record.month.storage();
@@ -629,7 +630,8 @@ void VSRUploadThread::upload(com::Progress* progress)
         vsrNextStep(progress);
         try {
             record.uploaded.storage().setNow();
-            odbc::Transaction transaction(command);
+            // Taken for the save alone, not held through the upload.
+            odbc::Transaction transaction(vsrSubmissionApplication()->alterCommand());
             record.save(transaction);
             transaction.commit();
         } catch (com::Exception& failure) {
@@ -688,7 +690,8 @@ int32_t VSRDownloadThread::run(com::Progress* progress)
     com::AutoreleaseScope scope;
     runForProxy(_proxy.get(), "Unable to download from the Victorian Student Register", [&] {
         VSROutstandingQuery query;
-        _command = vsrSubmissionApplication()->alterCommand();
+        // A save for each student answered, between downloads: the write command is a run's.
+        _command = vsrSubmissionApplication()->database()->alterCommandForRun();
         query.addSubQueryExists(query.listed);
         query.open(false);
         query.addNull(query.vsn.status);

@@ -3,11 +3,13 @@
 //
 // Alter connections (auto-commit off, at most 4) run every change inside transactions; query
 // connections (auto-commit on, at most 8) run reads. A connection is free when no command made
-// on it is alive. A request beyond the limit fails with an assertion: a mistake of ours, not a
-// message for a person. So work that keeps an alter command for its whole run (an import) takes
-// it through alterCommandForRun, which lets such work hold at most two of the four at once and
-// refuses more in words; the other two stay for the saves of pages, which take a command for one
-// transaction and let it go. Extra connections close
+// on it is alive. Work that keeps an alter command for its whole run (an import, an export, a
+// thread that writes over a person's selection) takes it through alterCommandForRun, which lets
+// such work hold at most two of the four at once and refuses more in words; the other two stay
+// for the saves of pages, of the heartbeat and of threads that write a record at a time, which
+// take a command for one transaction and let it go. Those may still meet at the last two, so an
+// alter request beyond the limit is refused in words too; a query request beyond it fails with
+// an assertion. Extra connections close
 // again after an idle time that halves with their index (120 s for index 1 down to 1.875 s),
 // one per request and only the last of its array.
 //

@@ -28,6 +28,9 @@ public:
     // when none is set.
     static odbc::Command* queryCommand();
     static odbc::Command* alterCommand();
+    // An alter command kept for a whole run (odbc::Database::alterCommandForRun), refused in words
+    // while two runs hold theirs.
+    static odbc::Command* alterCommandForRun();
 };
 
 }  // namespace framework

@@ -4,7 +4,7 @@
 // the enrolment, inside a transaction the caller owns and commits or rolls back.
 //
 //     EnrolModule enrol;
-//     enrol.startTransaction();             // or setCommand(the caller's)
+//     enrol.startTransaction();             // a thread's run; a save: setCommand(its own)
 //     enrol.bindEnrolment(enrolment);
 //     enrol.loadModule(module);             // or setModuleAndHours / setModuleWithHours
 //     if (!enrol.findExisting(transaction))
@@ -78,7 +78,9 @@ public:
     EnrolModule();
     ~EnrolModule() override;
 
-    // A new alter command of the application database (auto-commit off) for the loads.
+    // A new alter command of the application database (auto-commit off) for the loads, kept for
+    // a thread's run (odbc::Database::alterCommandForRun: refused in words while two runs hold
+    // theirs). A page's save sets a command of its own transaction instead.
     void startTransaction();
     void setCommand(odbc::Command* command);
     void bindEnrolment(std::int32_t enrolment);

@@ -30,7 +30,9 @@ public:
     EnrolUnitOfStudy();
     ~EnrolUnitOfStudy() override;
 
-    // A change command of the application's database for the loads and the transaction to come.
+    // A change command of the application's database for the loads and the transaction to come,
+    // kept for the run (odbc::Database::alterCommandForRun: refused in words while two runs hold
+    // theirs); autoreleased in the caller's scope.
     void prepare();
     // The enrolment read on the prepared command (assertion "_command" without one).
     void loadEnrolment(std::int32_t enrolment);
