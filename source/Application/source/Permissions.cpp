@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "Application/Application.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/Localize.h"
@@ -83,6 +84,7 @@ std::set<std::uint32_t> roleClosure(std::uint32_t role,
 
 void PermissionTables::resolve(const std::set<std::uint32_t>& roles, const Items& items, const Rows& rows)
 {
+    _guest = false;
     _defaultEntry = PermissionEntry::AllAllowed;
     applyDefaults(_defaultEntry, rows.defaultEntry, roles);
     applyItems(_entries, items.entries, _defaultEntry, rows.entry, roles, "entryPermissionFind(found, entry)");
@@ -148,9 +150,14 @@ void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, frame
         right = 1;
     _reports.clear();
     _defaultReport = 1;
+    _guest = true;
 }
 
-void PermissionTables::denyEverything() { denyWithoutUser(nullptr, nullptr); }
+void PermissionTables::denyEverything()
+{
+    denyWithoutUser(nullptr, nullptr);
+    _guest = false;
+}
 
 namespace {
 
@@ -376,6 +383,13 @@ com::String itemTitle(const char* choiceName, const char* itemName)
     return com::String(itemName);
 }
 
+// A guest lacks no right of a role but a sign-in as a user.
+bool signedInAsGuest()
+{
+    auto* application = dynamic_cast<Application*>(com::Application::singleton());
+    return application != nullptr && application->permissions().guest();
+}
+
 // An entry kind by the plural of its table's title where it names a table ("Agents"), else by
 // its item's title.
 com::String entryKindTitle(const char* itemName)
@@ -391,23 +405,40 @@ com::String entryKindTitle(const char* itemName)
 
 }  // namespace
 
+com::String guestSignsInAgain()
+{
+    return com::String("Signed in as the guest, who may manage only {User|s} and {Role|s}: sign in again as your "
+                       "{User} (File > Exit, then start again) for the rights of its {Role}.");
+}
+
 com::String entryRightDenied(const char* action, const char* entryItem)
 {
+    if (signedInAsGuest())
+        return guestSignsInAgain();
     return com::String::formatted("Your {Role|s} do not give the right to %s %s.", action,
                                   entryKindTitle(entryItem).cString());
 }
 
 com::String eventRightDenied(const char* action, const char* eventType)
 {
+    if (signedInAsGuest())
+        return guestSignsInAgain();
     if (eventType == nullptr)
         return com::String::formatted("Your {Role|s} do not give the right to %s events.", action);
     return com::String::formatted("Your {Role|s} do not give the right to %s %s events.", action,
                                   itemTitle("EventType", eventType).cString());
 }
 
-com::String reportRightDenied() { return com::String("Your {Role|s} do not give the right to run this {Report}."); }
+com::String reportRightDenied()
+{
+    if (signedInAsGuest())
+        return guestSignsInAgain();
+    return com::String("Your {Role|s} do not give the right to run this {Report}.");
+}
 
 com::String featureDenied(const char* feature)
 {
+    if (signedInAsGuest())
+        return guestSignsInAgain();
     return com::String::formatted("Your {Role|s} do not give the feature %s.", itemTitle("Feature", feature).cString());
 }

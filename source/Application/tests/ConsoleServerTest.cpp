@@ -582,6 +582,25 @@ TEST_P(ConsoleServerTest, WithoutAUserNoRowIsWritten)
     EXPECT_EQ(0, sessionRows());
 }
 
+// The guest's greyed commands say what the guest lacks: a sign-in as a user, not a right of its
+// roles, which it has none of (a user it makes has its role's rights from its own sign-in).
+TEST_P(ConsoleServerTest, TheGuestsGreyedCommandsSayToSignInAsAUser)
+{
+    prepare({});
+    showConsole("nobody");
+    const com::Retained<qv::Menu> menu = desk->actionMenu();
+    for (const char* caption :
+         {"Import from AVETMISS 8.0 files", "Calculate Database", "Defer Certificates not issued"}) {
+        qv::Link* link = shelltest::findLink(menu.get(), caption);
+        ASSERT_NE(nullptr, link) << caption;
+        EXPECT_FALSE(link->isEnabled()) << caption;
+        EXPECT_EQ("Signed in as the guest, who may manage only Users and Roles: sign in again as your User (File > "
+                  "Exit, then start again) for the rights of its Role.",
+                  std::string(link->tip().cString()))
+            << caption;
+    }
+}
+
 // A beat that fails otherwise (here: the row was changed behind its back) deletes the row and
 // ends the session with the failure's lines; the console then shows the notice and no commands.
 TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)

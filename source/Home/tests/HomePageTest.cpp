@@ -355,9 +355,11 @@ TEST_F(HomePages, TheGuestHasTheRightsOfUsersAndRolesAndTheLinksOfNoRight)
               live(documentOf(page)));
     ASSERT_NE(nullptr, page->studentPicker());
     EXPECT_FALSE(page->studentPicker()->fieldCanTakeFocus());
-    // Driven past the greyed picker and "Go", the search is refused.
-    const std::string refused =
-        "Access Denied\n - Access denied to: View Student\nYour Roles do not give the right to view Students.";
+    // Driven past the greyed picker and "Go", the search is refused, with what the guest lacks: a
+    // sign-in as a user.
+    const std::string refused = "Access Denied\n - Access denied to: View Student\nSigned in as the guest, who may "
+                                "manage only Users and Roles: sign in again as your User (File > Exit, then start "
+                                "again) for the rights of its Role.";
     EXPECT_EQ(refused, testing_support::failureText([&] { page->advanceFrom(page->studentPicker()); }));
     EXPECT_EQ(refused, testing_support::failureText([&] { page->openStudent(); }));
     pump();

@@ -174,8 +174,16 @@ void ManageUsersPage::writeBody(fabrication::SectWriter& writer)
         form.writeFieldLabel(com::String("Security"), true);
         // The sign-in refuses every login but the users' once the database holds one, whatever
         // the setting says.
-        if (application->loginEnforced() || userlogin::databaseHasUsers()) {
+        const bool hasUsers = userlogin::databaseHasUsers();
+        if (application->loginEnforced() || hasUsers) {
             form.writeText(com::String("Enforced"));
+            // A guest who has just made its user still has the guest's rights.
+            if (hasUsers && application->permissions().guest()) {
+                form.closeBlock();
+                writer.openParagraph();
+                writer.writeText(guestSignsInAgain());
+                writer.endParagraph();
+            }
         } else {
             form.writeText(com::String("Guest mode, waiting for successful login"));
             form.writeFieldLabel(com::String("Current {User.login}"), true);

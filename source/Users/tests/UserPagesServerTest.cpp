@@ -139,6 +139,11 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
     text = document();
     EXPECT_NE(std::string::npos, text.find("Security:|Enforced")) << text;
     EXPECT_EQ(std::string::npos, text.find("Guest mode")) << text;
+    // Still the guest's session, whose rights are the guest's until a user signs in.
+    EXPECT_NE(std::string::npos,
+              text.find("Enforced\nSigned in as the guest, who may manage only Users and Roles: sign in again as your "
+                        "User (File > Exit, then start again) for the rights of its Role.\n"))
+        << text;
     EXPECT_NE(std::string::npos, text.find("All Users\nName|Type|Role|Logged in|Login\n")) << text;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.login);

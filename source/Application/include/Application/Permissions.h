@@ -84,6 +84,8 @@ public:
     void denyWithoutUser(framework::ModelOfChoiceItem* user, framework::ModelOfChoiceItem* role);
     // The session has ended: everything denied, "user" and "role" too.
     void denyEverything();
+    // The rights are the guest's (denyWithoutUser, and nothing resolved since).
+    bool guest() const { return _guest; }
 
     // Each item must be in its table (the assertions name the look-up).
     const PermissionEntry& entryPermission(framework::ModelOfChoiceItem* item) const;
@@ -107,6 +109,7 @@ private:
     std::map<framework::ModelOfChoiceItem*, int> _features;
     int _defaultReport = 0;
     std::map<std::uint32_t, int> _reports;
+    bool _guest = false;
 };
 
 // The training organisation's brands, in name order; as many as the database holds.
@@ -171,8 +174,12 @@ private:
 // "... to add Invoice events." for an event type ("... to add events." for none, the default event
 // rights), "... the feature %s." for a feature, "... the right to run this Report." for a user
 // report (its name is the user's text, no template to localise). The action is "add", "delete",
-// "edit" or "view".
+// "edit" or "view". The guest has no roles: what it lacks is a sign-in as a user, and each says
+// so (guestSignsInAgain).
 com::String entryRightDenied(const char* action, const char* entryItem);
 com::String eventRightDenied(const char* action, const char* eventType);
 com::String featureDenied(const char* feature);
 com::String reportRightDenied();
+// What a session signed in as the guest is told where its rights end (to be localised): the rights
+// of a user it makes are read when that user signs in.
+com::String guestSignsInAgain();
