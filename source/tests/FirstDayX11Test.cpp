@@ -1,6 +1,8 @@
 // A new RTO's first day as a person walks it in the program, on a new database of each server:
 // the guest makes a role and the first user (on LocalDB through the default data source, which
-// asks for nothing at sign-in, so the user has no password), who signs in and sets up the RTO with
+// asks for nothing at sign-in, so the user has no password; on PostgreSQL through the data source
+// "Add ODBC Data Source" makes, whose logins are the server's, so the user takes the present one,
+// offered when another is typed), who signs in again after a restart and sets up the RTO with
 // its report to NCVER, a course with a module and a student; enrols her with a module enrolment,
 // records her training, her assessed result, an invoice and its payment; exports to NCVER, whose
 // files hold a line for each; completes the enrolment and prints its certificate from the shipped
@@ -32,6 +34,10 @@ namespace {
 
 using program_walk::linesOf;
 
+// Where the lock-out warning's "Save with" the present login stands on the user editor.
+constexpr int LockOutPresentX = 660;
+constexpr int LockOutPresentY = 246;
+
 class FirstDay : public program_walk::ProgramWalk {
 protected:
     void TearDown() override
@@ -50,12 +56,21 @@ protected:
     // password page starts with "Required?" unticked and says why, a password typed anyway is
     // refused there, and unticking it saves the user.
     void addAliceWithoutAPassword(const std::string& window);
-    // Alice's login: the account's on LocalDB's default data source, "alice" where the data source
-    // asks for it.
+    // "Add a User" on a data source of the server's logins, as a newcomer would: the editor says
+    // the login must be one the server knows, and the save with "rowan", a login the server does
+    // not know, stops before it saves, saying that the present login would then be refused; its
+    // "Save with" the present login ("postgres") asks for no password and saves her.
+    void addAliceWithTheServersLogin(const std::string& window);
+    // Alice's login: the account's on LocalDB's default data source, the server's on a data source
+    // of the server's logins, "alice" where the data source asks for one of Vanto's.
     std::string aliceLogin() const
     {
-        return postgresDatabase.empty() ? platform::LocalDbServer::userName() : std::string("alice");
+        if (postgresDatabase.empty())
+            return platform::LocalDbServer::userName();
+        return serversLogins ? std::string("postgres") : std::string("alice");
     }
+    // Whether no Vanto password signs alice in: the data source hands none over.
+    bool aliceWithoutPassword() const { return postgresDatabase.empty() || serversLogins; }
     // From the log-in page's Manage Data Sources: a second data source of the walk's kind, LocalDB
     // with its database made on the view page, or an ODBC one naming the DSN "VantoSecond", and
     // back on the log-in page, where the new one is chosen in the list.
@@ -191,6 +206,9 @@ protected:
     int managementY = 295;
     // PostgreSQL's database of the day's export while the walk imports into another.
     std::string exportedDatabase;
+    // The PostgreSQL data source signs in with the server's own logins (as "Add ODBC Data Source"
+    // makes it), not the shared login's Vanto users.
+    bool serversLogins = false;
 };
 
 std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guestHome, std::string* consoleOut,
@@ -214,11 +232,13 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
     pause(500);
     if (postgresDatabase.empty())
         addAliceWithoutAPassword(guestHome);
+    else if (serversLogins)
+        addAliceWithTheServersLogin(guestHome);
     else
         addUserThroughPages(guestHome, 288, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
     if (HasFatalFailure())
         return {};
-    EXPECT_EQ(aliceLogin() + " Administrators " + (postgresDatabase.empty() ? "$0$" : "$1$") + "\n",
+    EXPECT_EQ(aliceLogin() + " Administrators " + (aliceWithoutPassword() ? "$0$" : "$1$") + "\n",
               walkSql("select concat_ws(' ', login, \"Role\".name, substr(pass, 1, 3)) from \"User\" join \"Role\" on "
                       "\"Role\"._identity = \"User\".role"));
     // The day's organisation takes no employers: its enrolments are the student's own. (Written
@@ -238,8 +258,9 @@ std::string FirstDay::guestAddsAlice(std::size_t guest, const std::string& guest
         pause(1000);
         EXPECT_EQ("ok\n", matchesGolden(console, loginPicture));
     }
-    const std::string homeWindow =
-        postgresDatabase.empty() ? signInWithEnter(console) : signIn(console, "alice", "Wonder-1");
+    const std::string homeWindow = postgresDatabase.empty() ? signInWithEnter(console)
+        : serversLogins                                     ? signIn(console, "postgres", "anything")
+                                                            : signIn(console, "alice", "Wonder-1");
     EXPECT_FALSE(homeWindow.empty()) << titleOf(console);
     if (consoleOut != nullptr)
         *consoleOut = console;
@@ -273,6 +294,22 @@ void FirstDay::addAliceWithoutAPassword(const std::string& window)
         click(window, 426, 170);
     };
     addUserThroughPages(window, 288, "Smith", "Alice", "alice", "Administrators", nullptr, steps);
+}
+
+void FirstDay::addAliceWithTheServersLogin(const std::string& window)
+{
+    UserSteps steps;
+    steps.beforePasswordPage = [&] { EXPECT_EQ("ok\n", matchesGolden(window, "first-day-user-servers-login")); };
+    steps.save = [&] {
+        key({"ctrl+s"});
+        pause(1500);
+        EXPECT_EQ(0u, titleOf(window).rfind("Vanto - Add User", 0)) << titleOf(window);
+        EXPECT_EQ("ok\n", matchesGolden(window, "first-day-user-lock-out"));
+        EXPECT_EQ("0\n", walkSql("select count(*) from \"User\""));
+        // "Save with "postgres"", the present login.
+        click(window, LockOutPresentX, LockOutPresentY);
+    };
+    addUserThroughPages(window, 288, "Smith", "Alice", "rowan", "Administrators", nullptr, steps);
 }
 
 void FirstDay::addSecondDataSource(const std::string& login)
@@ -530,6 +567,8 @@ void FirstDay::importIntoAnEmptyDatabase()
     const std::string guestHome =
         postgresDatabase.empty() ? signInWithEnter(login, 180) : signIn(login, "alice", "anything", 180);
     ASSERT_FALSE(guestHome.empty()) << titleOf(login);
+    // The second data source is the shared login's, whose Vanto users have passwords of their own.
+    serversLogins = false;
     std::string console;
     const std::string homeWindow =
         guestAddsAlice(guest, guestHome, &console,
@@ -871,13 +910,16 @@ TEST_F(FirstDay, OnLocalDB)
     walkTheDay(guest, guestHome);
 }
 
-// Through an ODBC data source in shared authentication mode, so that the login page asks for the
-// Vanto user's name and password.
+// Through an ODBC data source as "Add ODBC Data Source" makes it, which signs in with the server's
+// own logins: the first user takes the present login, offered when another is typed, and signs in
+// with it after the restart. The second database's data source is a shared login's, whose login
+// page asks for the Vanto user's name and password.
 TEST_F(FirstDay, OnPostgreSQL)
 {
     homeRise = 21;
+    serversLogins = true;
     std::size_t guest = 0;
-    const std::string guestHome = guestOnNewPostgreSQL(guest, "day");
+    const std::string guestHome = guestOnNewPostgreSQL(guest, "day", {}, false);
     ASSERT_FALSE(guestHome.empty());
     walkTheDay(guest, guestHome);
 }

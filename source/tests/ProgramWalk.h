@@ -544,9 +544,11 @@ protected:
     // The same on a new database of the PostgreSQL test server (its name begins with `prefix`),
     // through an ODBC data source in shared authentication mode: the server's user and password
     // are kept in the definition and the login page asks for the Vanto user's name and password.
-    // `beforeSave` looks at the definition's page before it is saved.
+    // Not `shared`, the data source is as "Add ODBC Data Source" makes it (server authentication):
+    // the login page asks for the server's own login, "postgres" (whom the test server asks no
+    // password of). `beforeSave` looks at the definition's page before it is saved.
     std::string guestOnNewPostgreSQL(std::size_t& program, const std::string& prefix,
-                                     const std::function<void(const std::string&)>& beforeSave = {})
+                                     const std::function<void(const std::string&)>& beforeSave = {}, bool shared = true)
     {
         postgresDatabase = testsupport::uniqueDatabaseName(prefix);
         testsupport::createDatabase(testsupport::Server::PostgreSQL, postgresDatabase);
@@ -557,16 +559,19 @@ protected:
         if (console.empty())
             return {};
         nameOdbcSource(console);
-        // "Mode:" opens its list with the chosen item over the box, "Shared Authentication" below it.
-        EXPECT_TRUE(choose(console, 515, 170, 189));
-        fill(console, 600, 216, "postgres");
-        fill(console, 600, 239, sharedPassword);
+        if (shared) {
+            // "Mode:" opens its list with the chosen item over the box, "Shared Authentication"
+            // below it.
+            EXPECT_TRUE(choose(console, 515, 170, 189));
+            fill(console, 600, 216, "postgres");
+            fill(console, 600, 239, sharedPassword);
+        }
         if (beforeSave)
             beforeSave(console);
         key({"ctrl+s"});
         EXPECT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-        // The connection is the shared user's.
-        const std::string guestHome = signIn(console, "alice", "anything", 180);
+        // The connection is the shared user's, or the login's typed.
+        const std::string guestHome = signIn(console, shared ? "alice" : "postgres", "anything", 180);
         EXPECT_FALSE(guestHome.empty()) << titleOf(console);
         return guestHome;
     }
@@ -633,11 +638,12 @@ protected:
         return console;
     }
     // What a walk does on the way through "Add a User": after the surname is typed, once the form
-    // is filled before the save that asks for the password, and on the password page once both
-    // fields are filled.
+    // is filled before the save that asks for the password, that save itself (Ctrl+S when none is
+    // given), and on the password page once both fields are filled.
     struct UserSteps {
         std::function<void()> afterSurname;
         std::function<void()> beforePasswordPage;
+        std::function<void()> save;
         std::function<void()> onPasswordPage;
     };
     // "Add a User" of the users page (its place in the menu as the list shows it): the
@@ -668,7 +674,10 @@ protected:
         pause(1000);
         if (steps.beforePasswordPage)
             steps.beforePasswordPage();
-        key({"ctrl+s"});
+        if (steps.save)
+            steps.save();
+        else
+            key({"ctrl+s"});
         ASSERT_EQ("Vanto - Set Password", waitForTitle(window, "Set Password", 20));
         if (password != nullptr) {
             fill(window, 590, 193, password);

@@ -1,5 +1,7 @@
 #include "Users/SetPasswordPage.h"
 
+#include <functional>
+
 #include "Application/Application.h"
 #include "Application/LinkRights.h"
 #include "Email/EmailService.h"
@@ -16,6 +18,7 @@
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/UserAlter.h"
+#include "records/Numbering.h"
 #include "records/Record.h"
 #include "records/StringValue.h"
 #include "schema/Localize.h"
@@ -67,18 +70,65 @@ com::String passwordNeverGiven()
                        "is \"Server Authentication\"), so no Vanto password could be given there.");
 }
 
-bool databaseHasUsers()
+namespace {
+
+// Whether the select of a count answers more than none; its parameters bound by `bind`.
+bool countsAny(const char* select, const std::function<void(odbc::Command&)>& bind = {})
 {
     // The command is autoreleased: it goes here, while its database is open.
     com::AutoreleaseScope scope;
     odbc::Command* command = Application::singleton()->queryCommand();
-    command->execute(com::String("select count(*) from [User]"));
+    if (bind)
+        bind(*command);
+    command->execute(com::String(select));
     odbc::Integer count;
     const bool fetched = command->fetch();
     if (fetched)
         command->getInteger(1, count);
     command->reset();
+    command->resetParameters();
     return fetched && !count.isNull() && count.value() > 0;
+}
+
+}  // namespace
+
+bool databaseHasUsers() { return countsAny("select count(*) from [User]"); }
+
+bool anotherUserHasLogin(const com::String& login, std::int32_t user)
+{
+    odbc::Char<200> given;
+    given.setString(login);
+    odbc::Integer except(user);
+    return countsAny("select count(*) from [User] where [login] = ? and [_identity] <> ? and [_archived] is null",
+                     [&](odbc::Command& command) {
+                         command.bindCharParameter(1, fabrication::InputParameter, given);
+                         command.bindIntegerParameter(2, fabrication::InputParameter, except);
+                     });
+}
+
+bool signsInWithServersLogins()
+{
+    odbc::SignOn* source = currentSource();
+    return source != nullptr && source->mode() == odbc::SignOn::ServerAuthentication;
+}
+
+com::String serversLoginNote()
+{
+    if (!signsInWithServersLogins())
+        return com::String();
+    return com::String("The login must be one the database server knows: this data source signs in with the "
+                       "server's own logins and passwords (\"Mode:\" is \"Server Authentication\").");
+}
+
+com::String lockOutWarning(const com::String& login, std::int32_t user)
+{
+    Application* application = Application::singleton();
+    const com::String& present = application->loginName();
+    if (application->loginEnforced() || login.equals(present) || anotherUserHasLogin(present, user))
+        return com::String();
+    return com::String::formatted("Once this {User} is saved, only {User|s}' logins can sign in to this database: the "
+                                  "present login \"%s\" would then be refused.",
+                                  present.text());
 }
 
 bool addsFirstUser() { return Application::singleton()->loginIdentity() == 0 && !databaseHasUsers(); }

@@ -214,6 +214,7 @@ EditUserPage::EditUserPage(var::Identity* identity)
       persons(*this, row.person.superRecord(), row.person), loginEntry(*this, row.login), typeEntry(*this, row.type),
       roleEntry(*this, row.role)
 {
+    loginNotes.writer().bind(this, &EditUserPage::writeLoginNotes);
     setIdentity(identity);
 }
 
@@ -261,6 +262,8 @@ void EditUserPage::writeForm(fabrication::SectWriter& section, fabrication::Form
         form.writeEntry(loginEntry);
         form.writeEntry(typeEntry);
         form.writeEntry(roleEntry);
+        // Below the user's own rows, which keep their places.
+        form.writeMarker(loginNotes);
         roleEntry.setEnabled(userlogin::mayEditRoles());
     }
     EditPersonBasePage::writeForm(section, form);
@@ -306,6 +309,17 @@ bool EditUserPage::check()
         showAttention(refusal);
         return false;
     }
+    // Said before anything is saved: once the user is, the present login would be refused.
+    const com::String typed = loginEntry.text();
+    if (!typed.equals(_keptLogin)) {
+        _lockOut = userlogin::lockOutWarning(typed, row.isNew() ? 0 : row.identity());
+        if (!_lockOut.isEmpty()) {
+            loginNotes.rewrite(this);
+            setFocusEntry(&loginEntry, false);
+            loginEntry.focus();
+            return false;
+        }
+    }
     if (!row.pass.isNull())
         return true;
     // A user row is never stored without a hash: the password is asked for first.
@@ -319,6 +333,53 @@ bool EditUserPage::check()
     pushPageForAnswer(SetPasswordPage::create(request), qv::Page::Completion(this, &EditUserPage::passwordAnswered),
                       request);
     return false;
+}
+
+void EditUserPage::writeLoginNotes(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    const com::String server = userlogin::serversLoginNote();
+    if (!server.isEmpty()) {
+        writer.breakLine();
+        writer.text(server);
+    }
+    if (_lockOut.isEmpty())
+        return;
+    writer.breakLine();
+    writer.text(com::String::formatted("%s ", _lockOut.text()));
+    writer.link(com::String::formatted("Save with \"%s\"", Application::singleton()->loginName().text()));
+    writer.lastLink()->action().bind(this, &EditUserPage::saveWithPresentLogin);
+    writer.text(com::String(" or "));
+    writer.link(com::String::formatted("Save with \"%s\"", loginEntry.text().text()));
+    writer.lastLink()->action().bind(this, &EditUserPage::saveWithTypedLogin);
+}
+
+void EditUserPage::takeWarningBack()
+{
+    if (_lockOut.isEmpty())
+        return;
+    _lockOut = com::String();
+    loginNotes.rewrite(this);
+}
+
+void EditUserPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
+{
+    EditPersonBasePage::entryChanged(entry, empty, valid);
+    if (entry == &loginEntry)
+        takeWarningBack();
+}
+
+void EditUserPage::saveWithPresentLogin(qv::Link*)
+{
+    loginEntry.buffer().setString(Application::singleton()->loginName());
+    takeWarningBack();
+    saveAndFinish();
+}
+
+void EditUserPage::saveWithTypedLogin(qv::Link*)
+{
+    _keptLogin = loginEntry.text();
+    takeWarningBack();
+    saveAndFinish();
 }
 
 void EditUserPage::passwordAnswered(qv::Page*, com::Object* answer, bool&)

@@ -226,7 +226,7 @@ TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
     std::string text = document();
     EXPECT_NE(std::string::npos, text.find("Current Login:|admin")) << text;
     EXPECT_EQ(CHOICE(UserType, normal), page->row.type.item());
-    page->loginEntry.buffer().setString(com::String("alice"));
+    page->loginEntry.buffer().setString(com::String("admin"));
     page->row.role.loadReferred(admins);
     page->roleEntry.refresh();
     pump();
@@ -237,7 +237,7 @@ TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
     pump();
     auto* password = dynamic_cast<SetPasswordPage*>(fore());
     ASSERT_NE(nullptr, password);
-    EXPECT_EQ("alice", std::string(password->request().login.text()));
+    EXPECT_EQ("admin", std::string(password->request().login.text()));
     password->discard();
     pump();
     EXPECT_EQ(page, fore());
@@ -263,12 +263,12 @@ TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
 
     // A second user with the same login is a duplicate, and the editor keeps what was typed.
     EditUserPage* second = editor(0);
-    EXPECT_EQ("not saved", trySave(*second, "alice", admins, "$0$"));
+    EXPECT_EQ("not saved", trySave(*second, "admin", admins, "$0$"));
     pump();
     EXPECT_NE(std::string::npos, document().find("duplicate")) << document();
     fore()->previousStep();
     pump();
-    EXPECT_EQ("alice", std::string(second->loginEntry.text().text()));
+    EXPECT_EQ("admin", std::string(second->loginEntry.text().text()));
     EXPECT_EQ("1", count("User"));
 
     // The identification step's answers: a person who is a user already turns the page into that
@@ -298,6 +298,73 @@ TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
     EXPECT_TRUE(third->row.isNew());
     EXPECT_EQ(carol, third->row.person.record().identity());
     EXPECT_EQ("Carol", std::string(third->persons.givenName.text().text()));
+}
+
+// While no sign-in has matched a user, the save of a user whose login is not the present one would
+// leave the present login refused at the next sign-in: it is stopped before anything is saved,
+// with the words beside the login and its two ways on, on a server's logins ("rowan" must then be
+// one the server knows, which the form says) as on the data source's own. Once another user holds
+// the present login, or a sign-in has matched a user, nothing is said.
+TEST_P(UserPagesServer, ASaveThatWouldRefuseThePresentLoginSaysSoBeforeItSaves)
+{
+    const std::string warning = "Once this User is saved, only Users' logins can sign in to this database: the "
+                                "present login \"admin\" would then be refused.";
+    const std::string server = "The login must be one the database server knows: this data source signs in with "
+                               "the server's own logins and passwords (\"Mode:\" is \"Server Authentication\").";
+    odbc::SignOn* source = application->dataSource();
+    ASSERT_NE(nullptr, source);
+    source->setPrompt(odbc::SignOn::UserNameAndPassword);
+    const struct {
+        const char* kind;
+        odbc::SignOn::Mode mode;
+        bool serversLogins;
+    } kinds[] = {
+        {"the server's logins", odbc::SignOn::ServerAuthentication, true},
+        {"the data source's own", odbc::SignOn::SharedAuthentication, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        source->setMode(kind.mode);
+        EditUserPage* page = editor(0);
+        EXPECT_EQ(kind.serversLogins, document().find(server) != std::string::npos) << document();
+        EXPECT_EQ("not saved", trySave(*page, "rowan", admins, nullptr));
+        EXPECT_EQ(page, fore()) << "the password page was asked";
+        EXPECT_EQ("0", count("User"));
+        EXPECT_NE(std::string::npos, document().find(warning + " [Save with \"admin\"] or [Save with \"rowan\"]"))
+            << document();
+        // Each way on asks for the password of its login, and takes the words back; the login
+        // typed is not warned of again.
+        auto passwordPageOf = [&](const char* login) {
+            auto* password = dynamic_cast<SetPasswordPage*>(fore());
+            ASSERT_NE(nullptr, password) << login;
+            EXPECT_EQ(login, std::string(password->request().login.text()));
+            password->discard();
+            pump();
+            EXPECT_EQ(page, fore());
+            EXPECT_EQ(std::string::npos, document().find(warning)) << document();
+        };
+        click("Save with \"rowan\"");
+        passwordPageOf("rowan");
+        trySave(*page, "rowan", 0, nullptr);
+        passwordPageOf("rowan");
+        EXPECT_EQ("not saved", trySave(*page, "ann", 0, nullptr));
+        EXPECT_NE(std::string::npos, document().find(warning + " [Save with \"admin\"] or [Save with \"ann\"]"))
+            << document();
+        click("Save with \"admin\"");
+        passwordPageOf("admin");
+        EXPECT_EQ("admin", std::string(page->loginEntry.text().text()));
+        EXPECT_EQ("0", count("User"));
+        page->discard();
+        pump();
+    }
+
+    user("admin", admins);
+    EXPECT_EQ("", saveUser(*editor(0), "bob", admins));
+    EXPECT_EQ("2", count("User"));
+    other("delete from " + quoted("User") + " where " + quoted("login") + " = 'admin'");
+    ASSERT_EQ("", signInWith("bob", ""));
+    EXPECT_EQ("", saveUser(*editor(0), "carol", admins));
+    EXPECT_EQ("2", count("User"));
 }
 
 TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)

@@ -126,6 +126,18 @@ com::String passwordNeverGiven();
 // Whether the database holds a user, archived or not: once it does, the sign-in refuses every
 // login but the users'.
 bool databaseHasUsers();
+// Whether a user other than the one given (0 for none) has the login and is not archived: one
+// that signs in with it.
+bool anotherUserHasLogin(const com::String& login, std::int32_t user);
+// Whether the data source this session signed in through takes its logins from the database
+// server (server authentication): a user's login is then a server login, and its password the
+// server's. The note the user editor shows there, empty elsewhere.
+bool signsInWithServersLogins();
+com::String serversLoginNote();
+// While no sign-in has matched a user (guest mode), saving the user (0 while new) with this login
+// leaves the present login no user: once saved, the sign-in refuses every login but the users',
+// and so the present one. The warning to give before the save, empty where nobody is refused.
+com::String lockOutWarning(const com::String& login, std::int32_t user);
 // Whether the user being added is the first of a guest-mode database: the session signed in as
 // nobody and the database holds no user.
 bool addsFirstUser();

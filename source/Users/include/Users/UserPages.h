@@ -12,7 +12,8 @@
 // and the delete are guarded (AdministratorGuard), so that no change through these pages leaves
 // users but nobody able to edit users and roles, and a save that would lock the first user or the
 // signed-in user out at the next start (a login or a password the data source cannot supply) is
-// refused; both write nothing.
+// refused; both write nothing. While no sign-in has matched a user, a save that would leave the
+// present login no user is stopped first, with a warning that saves with either login.
 //
 // Pages are made autoreleased by their create functions and own their records, entries and grids
 // as members; identities and contexts are retained. GUI thread only.
@@ -27,6 +28,7 @@
 #include "entries/DeletePage.h"
 #include "entries/EntryPage.h"
 #include "entries/GridLinkRights.h"
+#include "entries/Marker.h"
 #include "entries/SimpleGridEntry.h"
 #include "entries/TextEntries.h"
 #include "pickers/Pickers.h"
@@ -131,8 +133,12 @@ public:
     // person; none: a new person. The login entry then takes the focus.
     void useExisting(ExistingPerson* answer) override;
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
-    // The entries' checks; a new user without a hash yet pushes the password page instead.
+    // The entries' checks; a new user without a hash yet pushes the password page instead. While
+    // no sign-in has matched a user, a login that would leave the present one no user is stopped
+    // first with the warning beside it, which saves with the present login or with the one typed.
     bool check() override;
+    // A changed login takes the warning back.
+    void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     // The add right for a new user, the edit right otherwise.
     void beforeStore() override;
     // The guard, then the role the rights let the user take.
@@ -143,16 +149,27 @@ public:
     // The password page's answer: its hash is stored and the save runs once the editor is fore.
     void passwordAnswered(qv::Page* page, com::Object* answer, bool& accepted);
 
+    // The warning's links: the save with the present login, or with the one typed.
+    void saveWithPresentLogin(qv::Link* link);
+    void saveWithTypedLogin(qv::Link* link);
+
     UserAlter row;
     EditPersonBase persons;
     fabrication::StringEntry loginEntry;
     fabrication::ChoiceEntry typeEntry;
     RoleEntry roleEntry;
+    // Below the user's rows: the server's logins where the data source takes them, and the warning.
+    fabrication::Marker loginNotes;
 
 private:
     explicit EditUserPage(var::Identity* identity);
+    void writeLoginNotes(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
+    void takeWarningBack();
 
     std::unique_ptr<AdministratorGuard> _guard;
+    com::String _lockOut;
+    // The login the warning was answered for: saved as typed.
+    com::String _keptLogin;
 };
 
 class DeleteUserPage : public fabrication::DeletePage {
