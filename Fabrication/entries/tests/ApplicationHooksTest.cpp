@@ -155,12 +155,12 @@ TEST(GridLinkRights, AFlagIsReadAgainFromWhereItWasTaken)
     application.denied[GridLinkRights::Edit] = 1;
     GridLinkRights now = rights.now();
     EXPECT_EQ(GridLinkRights(1, 1, 1, 0), now);
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event\nNo right to edit.",
-              testing_support::failureText(
-                  [&] { fabrication::refuseDeniedLink(now, GridLinkRights::Delete, com::String("Delete Event")); }));
-    EXPECT_EQ("Access Denied\n - Access denied to: Add Event",
-              testing_support::failureText(
-                  [&] { fabrication::refuseDeniedLink(now, GridLinkRights::Add, com::String("Add Event")); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event\nNo right to edit.", testing_support::failureText([&] {
+                  fabrication::refuseDeniedLink(now, GridLinkRights::Delete, com::String("Delete Event"));
+              }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Add Event", testing_support::failureText([&] {
+                  fabrication::refuseDeniedLink(now, GridLinkRights::Add, com::String("Add Event"));
+              }));
 
     application.denied[GridLinkRights::Edit] = 0;
     application.denied[GridLinkRights::Delete] = 1;
