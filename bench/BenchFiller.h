@@ -11,6 +11,7 @@
 #include "BenchServers.h"
 #include "MeasureTestSupport.h"
 #include "SchemaDefinitionSupport.h"
+#include "TestDatabase.h"
 #include "core/comCritical.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -33,9 +34,14 @@ public:
     void fill(const std::string& table, int count, std::map<std::string, std::string> columns)
     {
         columns["_identity"] = "{n}";
+        bool keyed = false;
         for (const auto& [column, type] : notNull(table)) {
             if (columns.count(column))
                 continue;
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string value = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal" ||
                 type.find("bit") != std::string::npos)
@@ -46,6 +52,9 @@ public:
                 value = "timestamp '2024-01-01 00:00:00'";
             columns[column] = value;
         }
+        if (keyed)
+            columns["codeKey"] = testsupport::codeKeySql(
+                _postgres ? testsupport::Server::PostgreSQL : testsupport::Server::MariaDB, columns.at("identifier"));
         std::string names, values;
         for (const auto& [column, value] : columns) {
             names += (names.empty() ? "[" : ", [") + column + "]";

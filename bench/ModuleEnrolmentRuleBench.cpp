@@ -14,6 +14,7 @@
 #include "BenchServers.h"
 #include "MeasureTestSupport.h"
 #include "SchemaDefinitionSupport.h"
+#include "TestDatabase.h"
 #include "core/comCritical.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -51,9 +52,14 @@ void fill(odbc::Command* command, bool postgres, const std::string& table, int c
         notNull.emplace_back(name.toString().cString(), type.toString().cString());
     command->reset();
     columns["_identity"] = "{n}";
+    bool keyed = false;
     for (const auto& [each, kind] : notNull) {
         if (columns.count(each))
             continue;
+        if (each == "codeKey") {
+            keyed = true;
+            continue;
+        }
         std::string value = "'v'";
         if (kind.find("int") != std::string::npos || kind == "numeric" || kind == "decimal" ||
             kind.find("bit") != std::string::npos)
@@ -64,6 +70,9 @@ void fill(odbc::Command* command, bool postgres, const std::string& table, int c
             value = "timestamp '2024-01-01 00:00:00'";
         columns[each] = value;
     }
+    if (keyed)
+        columns["codeKey"] = testsupport::codeKeySql(
+            postgres ? testsupport::Server::PostgreSQL : testsupport::Server::MariaDB, columns.at("identifier"));
     std::string names, values;
     for (const auto& [each, value] : columns) {
         names += (names.empty() ? "[" : ", [") + each + "]";

@@ -154,26 +154,27 @@ TEST_F(AnalysesWalk, TheHomePageOpensTheAnalysesAndAWorkbookIsHandedOn)
     // "{ModuleEvent|s} by {Trainer}": Alice typed into the trainer entry, then "Export to Excel".
     // A training event of last month, the trainer its module enrolment's, made only now, as the
     // reports before count module enrolments.
-    localSql("FirstDb",
-             "set sql_mode = ''; set foreign_key_checks = 0;"
-             "insert into Student (_ordinal, _created, _modified, person, identifier) values (1, CURRENT_TIMESTAMP, "
-             "CURRENT_TIMESTAMP, 1, 'S01');"
-             "insert into Course (_ordinal, _created, _modified, identifier, name) values (1, CURRENT_TIMESTAMP, "
-             "CURRENT_TIMESTAMP, 'HLT1', 'Care');"
-             "update Enrolment set student = (select _identity from Student), course = (select _identity from "
-             "Course);"
-             "insert into Module (_ordinal, _created, _modified, identifier, name) values (1, "
-             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'HLTAID011', 'First aid');"
-             "insert into ModuleEnrolment (_ordinal, _created, _modified, uuid, enrolment, module, trainer, "
-             "status, moduleDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk-m', Enrolment._identity, "
-             "(select _identity from Module), Enrolment.trainer, (select _identity from ModuleEnrolmentStatus "
-             "where name = 'training'), CURRENT_DATE from Enrolment;"
-             "insert into Event (_ordinal, _created, _modified, enrolment, type, date, subject) select 1, "
-             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Enrolment._identity, (select _identity from EventType where "
-             "name = 'training'), date_sub(CURRENT_DATE, interval 1 month), 'Bandages' from Enrolment;"
-             "insert into ModuleEvent (_ordinal, _created, _modified, event, moduleEnrolment) select 1, "
-             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Event._identity, ModuleEnrolment._identity from Event, "
-             "ModuleEnrolment;");
+    localSql(
+        "FirstDb",
+        "set sql_mode = ''; set foreign_key_checks = 0;"
+        "insert into Student (_ordinal, _created, _modified, person, identifier) values (1, CURRENT_TIMESTAMP, "
+        "CURRENT_TIMESTAMP, 1, 'S01');"
+        "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name) values (1, CURRENT_TIMESTAMP, "
+        "CURRENT_TIMESTAMP, 'HLT1', '484C5431', 'Care');"
+        "update Enrolment set student = (select _identity from Student), course = (select _identity from "
+        "Course);"
+        "insert into Module (_ordinal, _created, _modified, identifier, codeKey, name) values (1, "
+        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'HLTAID011', '484C54414944303131', 'First aid');"
+        "insert into ModuleEnrolment (_ordinal, _created, _modified, uuid, enrolment, module, trainer, "
+        "status, moduleDate) select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'walk-m', Enrolment._identity, "
+        "(select _identity from Module), Enrolment.trainer, (select _identity from ModuleEnrolmentStatus "
+        "where name = 'training'), CURRENT_DATE from Enrolment;"
+        "insert into Event (_ordinal, _created, _modified, enrolment, type, date, subject) select 1, "
+        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Enrolment._identity, (select _identity from EventType where "
+        "name = 'training'), date_sub(CURRENT_DATE, interval 1 month), 'Bandages' from Enrolment;"
+        "insert into ModuleEvent (_ordinal, _created, _modified, event, moduleEnrolment) select 1, "
+        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, Event._identity, ModuleEnrolment._identity from Event, "
+        "ModuleEnrolment;");
     ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from ModuleEvent"));
     click(homeWindow, 40, 84);
     ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
@@ -231,8 +232,9 @@ TEST_F(AnalysesWalk, TheMonthlyStatisticsAndTheEduPointExportAreHandedOn)
         // Pat Quokka's enrolment in the course, in training since today.
         localSql("FirstDb",
                  "set sql_mode = ''; set foreign_key_checks = 0;"
-                 "insert into Course (_ordinal, _created, _modified, identifier, name) values (1, CURRENT_TIMESTAMP, "
-                 "CURRENT_TIMESTAMP, 'HLT1', 'Care');" +
+                 "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name) values (1, "
+                 "CURRENT_TIMESTAMP, "
+                 "CURRENT_TIMESTAMP, 'HLT1', '484C5431', 'Care');" +
                      oneEnrolmentSql("HLT1") +
                      "update Enrolment set commencementDate = CURRENT_DATE, status = (select _identity from "
                      "EnrolmentStatus where name = 'training');");

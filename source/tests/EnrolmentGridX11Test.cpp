@@ -36,11 +36,11 @@ TEST_F(EnrolmentGridWalk, ACourseTypedShowsTheGridAndItExportsToExcel)
         // Rows the lookups' pages would make; the columns the walk does not read keep their
         // defaults.
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
-            "insert into Course (_ordinal, _created, _modified, identifier, name) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', 'Certificate IV in Business');"
-            "insert into Module (_ordinal, _created, _modified, identifier, name) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBWHS201A', 'Work safely'), "
-            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'HLTAID011', 'First aid');"
+            "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', '4253423430313230', 'Certificate IV in Business');"
+            "insert into Module (_ordinal, _created, _modified, identifier, codeKey, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBWHS201A', '42534257485332303141', 'Work safely'), "
+            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'HLTAID011', '484C54414944303131', 'First aid');"
             "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) values "
             "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'Pat', '', 'Young'), "
             "(3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'Sam', '', 'Adams');"

@@ -51,8 +51,8 @@ TEST_F(ParchmentsWalk, ACertificatePrintedFromItsEventOpensTheReportOfItsRule)
         const std::string hex = packedHex(rtf);
         // Rows the pages would make; the columns the walk does not read keep their defaults.
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
-            "insert into Course (_ordinal, _created, _modified, identifier, name) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', 'Certificate IV in Business');" +
+            "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', '4253423430313230', 'Certificate IV in Business');" +
             oneEnrolmentSql("BSB40120") +
             "insert into Event (_ordinal, _created, _modified, enrolment, type, date, subject) values (1, "
             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, (select max(_identity) from Enrolment), (select _identity from "

@@ -29,8 +29,9 @@ TEST_F(RefreshersWalk, GenerateFromTheLettersPageListsTheNewLetter)
         // Pat Quokka completed first aid eleven months ago; it is refreshed every year.
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
             "insert into Setting (_ordinal, name, json) values (1, 'Policy', '{\"moduleRefresher\": true}');"
-            "insert into Module (_ordinal, _created, _modified, identifier, name) values (1, CURRENT_TIMESTAMP, "
-            "CURRENT_TIMESTAMP, 'HLTAID011', 'Provide First Aid');"
+            "insert into Module (_ordinal, _created, _modified, identifier, codeKey, name) values (1, "
+            "CURRENT_TIMESTAMP, "
+            "CURRENT_TIMESTAMP, 'HLTAID011', '484C54414944303131', 'Provide First Aid');"
             "insert into ModuleRefresher (_ordinal, _created, _modified, module, refreshCount, refreshType, "
             "shortName) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, (select max(_identity) from Module), 1, "
             "(select _identity from DueType where name = 'years'), 'First Aid');"

@@ -37,13 +37,13 @@ TEST_F(RegisterImportWalk, AQualificationAlreadyACourseBringsThatCourseBack)
     sharedCatalogue();
     ASSERT_FALSE(HasFatalFailure());
     makeAlicesDatabase([this] {
-        const std::string inserted =
-            localSql("FirstDb",
-                     "set sql_mode = ''; set foreign_key_checks = 0; insert into Course (_ordinal, _created, "
-                     "_modified, identifier, name) values "
-                     "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', 'Certificate IV in Business'), "
-                     "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'CHC33015', 'Certificate III in Individual "
-                     "Support')");
+        const std::string inserted = localSql(
+            "FirstDb",
+            "set sql_mode = ''; set foreign_key_checks = 0; insert into Course (_ordinal, _created, "
+            "_modified, identifier, codeKey, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB40120', '4253423430313230', 'Certificate IV in Business'), "
+            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'CHC33015', '4348433333303135', 'Certificate III in Individual "
+            "Support')");
         ASSERT_EQ("2\n", localSql("FirstDb", "select count(*) from Course")) << inserted;
     });
     ASSERT_FALSE(HasFatalFailure());

@@ -42,10 +42,10 @@ TEST_F(StudentLoansWalk, AUnitAddedFromTheMasterListTakesTwoModulesInItsView)
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
             "delete from Setting where name = 'Policy';"
             "insert into Setting (_ordinal, name, json) values (1, 'Policy', '{\"vetFeeHelp\": true}');"
-            "insert into Module (_ordinal, _created, _modified, identifier, name) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBOPS101', 'Operations'),"
-            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBWHS201', 'Safety'),"
-            "(3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBRSK301', 'Risk')");
+            "insert into Module (_ordinal, _created, _modified, identifier, codeKey, name) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBOPS101', '4253424F5053313031', 'Operations'),"
+            "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBWHS201', '425342574853323031', 'Safety'),"
+            "(3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSBRSK301', '42534252534B333031', 'Risk')");
         ASSERT_EQ("3\n", sql("select count(*) from Module"));
     });
     ASSERT_FALSE(HasFatalFailure());
@@ -123,8 +123,8 @@ TEST_F(StudentLoansWalk, TwoUnitsAddedOnTheStudentLoanTabShowAsFolderRows)
         sql("set sql_mode = ''; set foreign_key_checks = 0;"
             "delete from Setting where name = 'Policy';"
             "insert into Setting (_ordinal, name, json) values (1, 'Policy', '{\"vetFeeHelp\": true}');"
-            "insert into Course (_ordinal, _created, _modified, identifier, name, vetFeeHelp) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB50120', 'Diploma of Business', 1);"
+            "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name, vetFeeHelp) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB50120', '4253423530313230', 'Diploma of Business', 1);"
             "insert into UnitOfStudy (_ordinal, _created, _modified, identifier, name) values "
             "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'UOS101', 'Workplace policy'),"
             "(2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'UOS102', 'Workplace safety');"
@@ -182,8 +182,8 @@ TEST_F(StudentLoansWalk, ASubmissionAddedFromTheMenuGeneratesItsRowsAndExportsTh
             "delete from Setting where name = 'Policy';"
             "insert into Setting (_ordinal, name, json) values (1, 'Policy', "
             "'{\"vetFeeHelp\": true, \"vetFeeHelpNumber\": \"1234\"}');"
-            "insert into Course (_ordinal, _created, _modified, identifier, name, vetFeeHelp) values "
-            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB50120', 'Diploma of Business', 1);" +
+            "insert into Course (_ordinal, _created, _modified, identifier, codeKey, name, vetFeeHelp) values "
+            "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'BSB50120', '4253423530313230', 'Diploma of Business', 1);" +
             oneEnrolmentSql("BSB50120") +
             "insert into UnitOfStudy (_ordinal, _created, _modified, identifier, name, eftsl, fieldOfEducation) "
             "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'UOS101', 'Workplace policy', 125000000, '080301');"

@@ -5,12 +5,15 @@
 #include "core/comException.h"
 #include "creation/IdentifierCounter.h"
 #include "query/ApplicationDatabase.h"
+#include "records/Numbering.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/SqlSelect.h"
 #include "schema/FrameworkIdentifier.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "schema/ModelOfTableVariable.h"
 
 namespace fabrication {
@@ -242,6 +245,59 @@ void IdentifierValue::afterInsert(odbc::Command& command)
     StringValue::afterInsert(command);
     _automatic = false;
     _justInserted = true;
+}
+
+// ---- The key of a code ----------------------------------------------------------------------
+
+framework::ModelOfTableString* IdentifierValue::codeKey() const { return model() ? model()->codeKey() : nullptr; }
+
+void IdentifierValue::bindKey(odbc::Command& command, std::uint16_t& parameter)
+{
+    framework::ModelOfTableString* key = codeKey();
+    if (!_key)
+        _key = std::make_unique<odbc::CharN>(key->length());
+    if (isNull())
+        _key->setNull();
+    else
+        _key->setString(codeKeyOf(string()));
+    command.bindCharParameter(nextNumber(parameter), InputParameter, *_key);
+}
+
+void IdentifierValue::writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter)
+{
+    StringValue::writeInsertColumn(text, command, parameter);
+    if (isMemory() || codeKey() == nullptr)
+        return;
+    bindKey(command, parameter);
+    text.appendFormat(", [%s]", com::Atom::text(codeKey()->name()));
+}
+
+void IdentifierValue::writeInsertValue(com::String& text)
+{
+    StringValue::writeInsertValue(text);
+    if (!isMemory() && codeKey() != nullptr)
+        text.appendText(", ?");
+}
+
+void IdentifierValue::writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter)
+{
+    StringValue::writeUpdateColumn(text, command, parameter);
+    // The text as read keeps the key as read: an upgrade may have set a twin's apart.
+    if (isMemory() || codeKey() == nullptr || sameAsRead())
+        return;
+    bindKey(command, parameter);
+    text.appendFormat(", [%s] = ?", com::Atom::text(codeKey()->name()));
+}
+
+void IdentifierValue::writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    if (isMemory() || codeKey() == nullptr || isNull()) {
+        StringValue::writeWhereEquals(select, command, parameter);
+        return;
+    }
+    bindKey(command, parameter);
+    select.appendText(" %s [%s].[%s] = ?", parameter == 1 ? "where" : "and", com::Atom::text(tableAlias()),
+                      com::Atom::text(codeKey()->name()));
 }
 
 }  // namespace fabrication

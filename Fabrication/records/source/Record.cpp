@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
@@ -16,7 +17,6 @@
 #include "odbc/odbcException.h"
 #include "query/ApplicationDatabase.h"
 #include "records/IdentifierValue.h"
-#include "records/LikeIgnoringCase.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/RecordChildren.h"
@@ -456,6 +456,7 @@ void Record::updateValue(odbc::Transaction& transaction, Value& value)
         throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
     COM_ASSERT(!value.model()->immutable());
     join(transaction);
+    refuseTakenCode(*transaction.command(), value, true);
     updateValueRow(*transaction.command(), value);
     _readKnown = false;
 }
@@ -525,60 +526,53 @@ void Record::refuseMissingRequired(bool updating) const
 void Record::refuseTakenCodes(odbc::Command& command, bool updating) const
 {
     Values::Iterate walk(this);
-    while (Value* value = walk.next()) {
-        const framework::ModelOfTableField* model = value->model();
-        if (model == nullptr || !model->comparedAsCode() || model->table() != _model || value->isMemory())
-            continue;
-        const auto* codeValue = dynamic_cast<const StringValue*>(value);
-        if (codeValue == nullptr || codeValue->isNull())
-            continue;
-        if (const auto* identifier = dynamic_cast<const IdentifierValue*>(value);
-            updating && identifier != nullptr && identifier->sameAsRead())
-            continue;
-        const com::String code = codeAsCompared(codeValue->string());
-        if (code.isEmpty())
-            continue;
-        // The server finds the rows that may hold the code, as it compares texts; the program
-        // tells which do. MariaDB's and SQL Server's usual collations compare without case and
-        // trailing blanks already; PostgreSQL compares bytes.
-        com::String trimmed = codeValue->string();
-        trimmed.trimRight();
-        const std::int32_t kind = command.dbmsKind();
-        const char* column = text(model->name());
-        com::String sql = com::String::formatted("select [_identity], [%s] from [%s] where ", column, text(table()));
-        odbc::CharN given(trimmed.length() * 2 + 1);
-        if (kind == odbc::PostgreSql) {
-            sql.appendFormat("rtrim([%s]) ilike ? escape '%c'", column, LikeEscape);
-            given.setString(likeLiteral(trimmed));
-        } else if (kind == odbc::Firebird) {
-            sql.appendFormat("upper([%s]) = upper(?)", column);
-            given.setString(trimmed);
-        } else {
-            sql.appendFormat("[%s] = ?", column);
-            given.setString(trimmed);
+    while (Value* value = walk.next())
+        refuseTakenCode(command, *value, updating);
+}
+
+void Record::refuseTakenCode(odbc::Command& command, const Value& value, bool updating) const
+{
+    const framework::ModelOfTableField* model = value.model();
+    if (model == nullptr || model->codeKey() == nullptr || model->table() != _model || value.isMemory())
+        return;
+    // The identifier writes the code's key beside the code; another kind of value would leave the
+    // key behind.
+    const auto* identifier = dynamic_cast<const IdentifierValue*>(&value);
+    if (identifier == nullptr)
+        throw e::Assertion("dynamic_cast<const IdentifierValue*>(&value)", __FILE__, __LINE__);
+    if (!model->comparedAsCode() || identifier->isNull() || (updating && identifier->sameAsRead()))
+        return;
+    // The key's unique index answers from one entry on every server; the row found is told
+    // from this one by its identity.
+    const framework::ModelOfTableString* keyModel = model->codeKey();
+    odbc::CharN key(keyModel->length());
+    key.setString(codeKeyOf(identifier->string()));
+    std::uint16_t parameter = 0;
+    command.bindCharParameter(nextNumber(parameter), InputParameter, key);
+    odbc::Integer identity;
+    odbc::CharN held(static_cast<const framework::ModelOfTableString*>(model)->length() + 1);
+    com::String taken;
+    bool found = false;
+    try {
+        // Planned once a connection: an import asks it before every row it adds.
+        command.executeRepeated(com::String::formatted("select [_identity], [%s] from [%s] where [%s] = ?",
+                                                       text(model->name()), text(table()), text(keyModel->name())));
+        while (!found && command.fetch()) {
+            command.getInteger(1, identity);
+            command.getChar(2, held);
+            found = _identity.isNull() || identity.value() != _identity.value();
+            taken = held.toString();
         }
-        odbc::Integer identity;
-        odbc::CharN held(static_cast<const framework::ModelOfTableString*>(model)->length() + 1);
-        com::String taken;
-        bool found = false;
-        {
-            // Made after the parameter's buffer, so that it unbinds it before it goes.
-            odbc::CommandResetting resetting(command);
-            std::uint16_t parameter = 0;
-            command.bindCharParameter(nextNumber(parameter), InputParameter, given);
-            command.execute(sql);
-            while (!found && command.fetch()) {
-                command.getInteger(1, identity);
-                command.getChar(2, held);
-                if (!_identity.isNull() && identity.value() == _identity.value())
-                    continue;
-                taken = held.toString();
-                found = codeAsCompared(taken).equals(code);
-            }
-        }
-        if (found)
-            throw CodeTaken(*value, taken);
+    } catch (...) {
+        // The parameter points into this frame's buffer.
+        command.resetQuietly();
+        command.resetParametersQuietly();
+        throw;
     }
+    command.reset();
+    command.resetParameters();
+    if (found)
+        throw CodeTaken(value, taken);
 }
 
 com::String codeAsCompared(const com::String& text)
@@ -589,6 +583,20 @@ com::String codeAsCompared(const com::String& text)
     if (!trimmed.isEmpty())
         code.setCapitals(trimmed);
     return code;
+}
+
+com::String codeKeyOf(const com::String& text)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    const com::String code = codeAsCompared(text);
+    std::string key;
+    key.reserve(size_t(code.length()) * 2);
+    for (int at = 0; at < code.length(); ++at) {
+        const auto byte = static_cast<unsigned char>(code.text()[at]);
+        key.push_back(Digits[byte >> 4]);
+        key.push_back(Digits[byte & 0x0F]);
+    }
+    return com::String(key.c_str());
 }
 
 CodeTaken::CodeTaken(const Value& value, const com::String& held)

@@ -368,6 +368,8 @@ void FrameworkBuilder::setSecret(ModelOfTableField* field) { field->setSecret(tr
 
 void FrameworkBuilder::setComparedAsCode(ModelOfTableField* field) { field->setComparedAsCode(true); }
 
+void FrameworkBuilder::setCodeKey(ModelOfTableField* field, ModelOfTableString* key) { field->setCodeKey(key); }
+
 void FrameworkBuilder::allowNull(ModelOfTableField* field) { field->setNullable(true); }
 
 void FrameworkBuilder::setNullIf(ModelOfTableField* field, ModelOfTableStorage* other) { field->setNullIf(other); }

@@ -158,6 +158,21 @@ const std::string& psqlProgram()
 
 const char* serverName(Server server) { return server == Server::MariaDB ? "MariaDB" : "PostgreSQL"; }
 
+std::string codeKeySql(Server server, const std::string& code)
+{
+    if (server == Server::MariaDB)
+        return "hex(upper(rtrim(" + code + ")))";
+    return "upper(encode(convert_to(upper(rtrim(" + code + ")), 'WIN1252'), 'hex'))";
+}
+
+std::string codeKeySql(Server server, const std::vector<std::pair<std::string, std::string>>& values)
+{
+    for (const auto& [column, sql] : values)
+        if (column == "identifier")
+            return codeKeySql(server, sql);
+    throw std::runtime_error("A code's key needs the row's identifier");
+}
+
 std::string serverAddress(Server server)
 {
     const char* shared =

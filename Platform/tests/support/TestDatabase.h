@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -42,6 +43,15 @@ void dropDatabase(Server server, const std::string& database);
 std::string runSql(Server server, const std::string& database, const std::string& sql);
 
 const char* serverName(Server server);
+
+// The SQL of what the key column of a code (codeKey, beside the identifiers of courses, modules,
+// delivery locations and packages) holds for a row whose code is the SQL given: the code without
+// trailing blanks in capitals, as hexadecimal digits, as the program writes it beside every code
+// (fabrication::codeKeyOf) for the codes of plain letters and digits that tests write. A row a
+// test writes by SQL takes it, so that the program finds and compares its code as its own rows'.
+std::string codeKeySql(Server server, const std::string& code);
+// The same for the row of the columns and SQL given, whose code is its identifier's.
+std::string codeKeySql(Server server, const std::vector<std::pair<std::string, std::string>>& values);
 
 // Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
 // once in the run. The first test process of the run to ask for `key` on the server runs `prepare`

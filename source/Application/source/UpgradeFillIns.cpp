@@ -14,16 +14,22 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcTransaction.h"
+#include "records/Record.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableString.h"
+#include "system/comProgress.h"
 #include "values/AvetmissSystem.h"
 
 using applicationupgrade::SchemaUpgrade;
@@ -422,6 +428,8 @@ private:
             updateDeliveryModeOfEnrolments(&_worker);
         } else if (is("ModuleEnrolment", "deliveryMethod")) {
             updateDeliveryModeOfModuleEnrolments(&_worker);
+        } else if (framework::ModelOfTableField* code = codeOfKey()) {
+            fillCodeKeys(*code);
         } else if (is("Enrolment", "uuid") || is("ModuleEnrolment", "uuid")) {
             framework::ModelOfTable* table = SchemaUpgrade::table(_table);
             if (!_worker.progress())
@@ -431,6 +439,78 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The code whose key the column keeps (ModelOfTableField::codeKey), null for another column.
+    framework::ModelOfTableField* codeOfKey() const
+    {
+        framework::ModelOfTable* table = SchemaUpgrade::table(_table);
+        framework::ModelOfTableField* column = SchemaUpgrade::field(_table, _column);
+        if (table == nullptr || column == nullptr)
+            return nullptr;
+        framework::ModelOfTable::Fields::Iterate fields(table);
+        while (framework::ModelOfTableField* field = fields.next())
+            if (field->codeKey() == column)
+                return field;
+        return nullptr;
+    }
+
+    // Each row's code key, in the order of the rows' identities. A row whose code another row
+    // holds already, as codes compare (only PostgreSQL's keys let two such rows in before the
+    // code check), is kept whole with the key "#" and its identity, which no code's key can be:
+    // the key's unique index then holds, a look-up by the code finds the first row, and the later
+    // one stays for the user to give a code of its own, with which it takes its key. The national
+    // export names both where it meets the code twice. A key already there (an upgrade stopped
+    // half-way) keeps its row's.
+    void fillCodeKeys(framework::ModelOfTableField& code)
+    {
+        const char* identifier = com::Atom::text(code.name());
+        const int length = static_cast<framework::ModelOfTableString&>(code).length();
+        struct Row {
+            std::int32_t identity;
+            com::String code;
+        };
+        std::vector<Row> rows;
+        std::set<std::string> taken;
+        inTransaction([&] {
+            _command.execute(com::String::formatted("select [_identity], [%s], [%s] from [%s] order by [_identity]",
+                                                    identifier, _column, _table));
+            odbc::Integer identity;
+            odbc::CharN text(length), key(length * 2);
+            while (_command.fetch()) {
+                _command.getInteger(1, identity);
+                _command.getChar(2, text);
+                _command.getChar(3, key);
+                if (key.isNull())
+                    rows.push_back({identity.value(), text.isNull() ? com::String("") : text.toString()});
+                else
+                    taken.insert(key.toString().text());
+            }
+            _command.reset();
+        });
+        if (rows.empty())
+            return;
+        com::Progress* step =
+            _worker.progress() ? _worker.progress()->stepOfItems("Key codes", "#", std::int32_t(rows.size())) : nullptr;
+        inTransaction([&] {
+            const com::String update = com::String::formatted(
+                "update [%s] set [%s] = ? where [_identity] = ? and [%s] is null", _table, _column, _column);
+            odbc::CharN key(length * 2);
+            odbc::Integer identity;
+            for (const Row& row : rows) {
+                if (step)
+                    step->nextItem();
+                com::String text = fabrication::codeKeyOf(row.code);
+                if (!taken.insert(text.text()).second)
+                    text = com::String::formatted("#%d", row.identity);
+                key.setString(text);
+                identity.set(row.identity);
+                _command.bindCharParameter(1, Input, key);
+                _command.bindIntegerParameter(2, Input, identity);
+                _command.executeRepeated(update);
+                _command.resetParameters();
+            }
+        });
     }
 
     framework::CreateDatabaseWorker& _worker;

@@ -270,6 +270,7 @@ protected:
                                          condition + " and table_name = '" + table +
                                          "' and is_nullable = 'NO' and column_name <> '_identity'"));
         std::string row;
+        bool keyed = false;
         while (std::getline(columns, row)) {
             std::replace(row.begin(), row.end(), '|', '\t');
             if (row.find('\t') == std::string::npos)
@@ -277,6 +278,10 @@ protected:
             std::string column = row.substr(0, row.find('\t')), type = row.substr(row.find('\t') + 1);
             if (std::any_of(values.begin(), values.end(), [&](const auto& given) { return given.first == column; }))
                 continue;
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string text = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
                 text = "1";
@@ -286,6 +291,8 @@ protected:
                 text = "'2020-01-01 00:00:00'";
             values.emplace_back(column, text);
         }
+        if (keyed)
+            values.emplace_back("codeKey", testsupport::codeKeySql(server(), values));
         std::string names, texts;
         for (const auto& [column, text] : values) {
             names += (names.empty() ? "" : ", ") + quoted(column.c_str());
@@ -1471,7 +1478,7 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
               "drop column \"middleNames\"; drop table \"StudentIdentifierTrigrams\"");
     setStoredVersion(221);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("223", storedVersion().substr(0, 3));
+    EXPECT_EQ("224", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     EXPECT_EQ("jo" + separator + "Smith" + separator + "Jo" + separator + "\nsmi" + separator + "Smith" + separator +
@@ -1482,6 +1489,49 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
                   student + separator + "s00" + separator + "1\n",
               other("select " + quoted("student") + ", " + quoted("trigram") + ", " + quoted("_ordinal") + " from " +
                     quoted("StudentIdentifierTrigrams") + " order by " + quoted("trigram")));
+}
+
+// A database of version 223 keeps its codes under their own unique keys, which on PostgreSQL let
+// in codes that differ only in their case or trailing blanks. Its upgrade gives every row its code's
+// key, and a row whose code an earlier row holds as the national files compare codes is kept whole
+// with the key "#" and its identity; codes that differ by an accent keep keys of their own. The
+// structure is then a new database's.
+TEST_P(UpgradeServerTest, TheCodesGetTheirKeysOnUpgradeAndATwinKeepsItsRow)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> made = structure();
+    for (const char* table : {"Course", "DeliveryLocation", "Module", "Package"}) {
+        const std::string name(table);
+        if (isMariaDB())
+            other("alter table `" + name + "` drop column `codeKey`, drop index `" + name +
+                  "_identifier`, add unique " + "index `" + name + "_identifier` (`identifier`)");
+        else
+            other("alter table \"" + name + "\" drop column \"codeKey\"; drop index \"" + name + "_identifier\"; " +
+                  "create unique index \"" + name + "_identifier\" on \"" + name + "\" (\"identifier\")");
+    }
+    const std::string first = add("Module", {{"identifier", "'harn401'"}});
+    const std::string plain = add("Module", {{"identifier", "'BSBOPS40E'"}});
+    // MariaDB's key refused what PostgreSQL's let in.
+    const std::string twin = isMariaDB() ? "" : add("Module", {{"identifier", "'HARN401 '"}});
+    // The server's own client speaks UTF-8; the program reads the É as Windows-1252's 0xC9.
+    const std::string accented = isMariaDB() ? "" : add("Module", {{"identifier", "'BSBOPS40\xC3\x89'"}});
+    const std::string location = add("DeliveryLocation", {{"identifier", "'world1'"}});
+    setStoredVersion(223);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ("224", storedVersion().substr(0, 3));
+    EXPECT_EQ(made, structure());
+    const std::string separator = isMariaDB() ? "\t" : "|";
+    std::string expected = first + separator + "harn401" + separator + "4841524E343031\n" + plain + separator +
+        "BSBOPS40E" + separator + "4253424F5053343045\n";
+    if (!isMariaDB())
+        expected += twin + separator + "HARN401 " + separator + "#" + twin + "\n" + accented + separator +
+            "BSBOPS40\xC3\x89" + separator + "4253424F50533430C9\n";
+    EXPECT_EQ(expected,
+              other("select " + quoted("_identity") + ", " + quoted("identifier") + ", " + quoted("codeKey") +
+                    " from " + quoted("Module") + " order by " + quoted("_identity")));
+    EXPECT_EQ(location + separator + "574F524C4431\n",
+              other("select " + quoted("_identity") + ", " + quoted("codeKey") + " from " + quoted("DeliveryLocation") +
+                    " where " + quoted("_identity") + " = " + location));
 }
 
 ODBC_ON_BOTH_SERVERS(UpgradeServerTest);

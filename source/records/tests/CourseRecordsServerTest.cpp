@@ -26,6 +26,7 @@
 #include "recordclasses/alter/IntakeGroupAlter.h"
 #include "recordclasses/alter/ModuleAlter.h"
 #include "recordclasses/alter/ModuleRefresherAlter.h"
+#include "recordclasses/alter/PackageAlter.h"
 #include "recordclasses/alter/PlacementAlter.h"
 #include "recordclasses/alter/ReportVersionAlter.h"
 #include "recordclasses/alter/SettingAlter.h"
@@ -480,26 +481,89 @@ protected:
         record.save(transaction);
         transaction.commit();
     }
+    // A new record of the code given, its other required values filled.
+    template <class Alter>
+    std::unique_ptr<Alter> made(const std::string& given)
+    {
+        auto record = std::make_unique<Alter>();
+        record->identifier.set(com::String(given.c_str()));
+        if constexpr (std::is_same_v<Alter, DeliveryLocationAlter>)
+            record->address.suburb.set("MELBOURNE");
+        fillRequired(*record, [this](framework::ModelOfTable* model) { return row(text(model->name()->text())); });
+        return record;
+    }
+    // The identity of the row a look-up by the code finds, 0 when none.
+    template <class Alter>
+    std::int32_t found(const std::string& given)
+    {
+        com::AutoreleaseScope scope;
+        Alter probe;
+        probe.identifier.set(com::String(given.c_str()));
+        return probe.loadByValueUsing(database->queryCommand(), probe.identifier) ? probe.identity() : 0;
+    }
+    // The key stored beside a row's code.
+    std::string keyOf(const std::string& table, std::int32_t identity)
+    {
+        return rows(clientSql("select [codeKey] from [" + table + "] where [_identity] = " + std::to_string(identity)))
+            .at(0)
+            .at(0);
+    }
+    // The key goes in with the code, follows it when a save changes it and when it is written
+    // alone; a look-up by the code compares the keys, so that the code in another case or with
+    // trailing blanks finds its row, and an accented letter does not find its plain one.
+    template <class Alter>
+    void checkKeys(const std::string& table)
+    {
+        SCOPED_TRACE(table);
+        com::AutoreleaseScope scope;
+        const std::string digits = std::to_string(fresh() % 100000);
+        std::string hexDigits;
+        for (char digit : digits)
+            hexDigits += std::string("3") + digit;
+        std::unique_ptr<Alter> accented = made<Alter>("h\xE9" + digits);
+        ASSERT_NO_THROW(save(*accented));
+        EXPECT_EQ("48C9" + hexDigits, keyOf(table, accented->identity()));
+        EXPECT_EQ(accented->identity(), found<Alter>("H\xC9" + digits + "  "));
+        EXPECT_EQ(0, found<Alter>("HE" + digits));
+        std::unique_ptr<Alter> plain = made<Alter>("he" + digits);
+        ASSERT_NO_THROW(save(*plain));
+        EXPECT_EQ(plain->identity(), found<Alter>("HE" + digits));
+
+        accented->identifier.set(com::String(("z" + digits).c_str()));
+        ASSERT_NO_THROW(store(*accented));
+        EXPECT_EQ("5A" + hexDigits, keyOf(table, accented->identity()));
+        EXPECT_EQ(accented->identity(), found<Alter>("Z" + digits));
+        EXPECT_EQ(0, found<Alter>("H\xC9" + digits));
+
+        accented->identifier.set(com::String(("y" + digits).c_str()));
+        {
+            com::AutoreleaseScope inner;
+            odbc::Transaction transaction(database->alterCommand());
+            accented->updateValue(transaction, accented->identifier);
+            transaction.commit();
+        }
+        EXPECT_EQ(accented->identity(), found<Alter>("Y" + digits));
+        EXPECT_EQ(0, found<Alter>("Z" + digits));
+        // Written alone, the code is still refused where another row holds it.
+        accented->identifier.set(com::String(("HE" + digits).c_str()));
+        {
+            com::AutoreleaseScope inner;
+            odbc::Transaction transaction(database->alterCommand());
+            EXPECT_THROW(accented->updateValue(transaction, accented->identifier), fabrication::CodeTaken);
+        }
+    }
     template <class Alter>
     void checkCodes(const std::string& table, const std::string& title)
     {
         SCOPED_TRACE(table);
         com::AutoreleaseScope scope;
         const std::string code = "H" + std::to_string(fresh());
-        auto made = [&](const std::string& given) {
-            auto record = std::make_unique<Alter>();
-            record->identifier.set(com::String(given.c_str()));
-            if constexpr (std::is_same_v<Alter, DeliveryLocationAlter>)
-                record->address.suburb.set("MELBOURNE");
-            fillRequired(*record, [this](framework::ModelOfTable* model) { return row(text(model->name()->text())); });
-            return record;
-        };
-        std::unique_ptr<Alter> first = made(code);
+        std::unique_ptr<Alter> first = made<Alter>(code);
         ASSERT_NO_THROW(save(*first));
         std::string lower = code;
         lower[0] = 'h';
         for (const std::string& given : {lower, code + " ", lower + "  "}) {
-            std::unique_ptr<Alter> again = made(given);
+            std::unique_ptr<Alter> again = made<Alter>(given);
             try {
                 store(*again);
                 ADD_FAILURE() << "saved " << given;
@@ -512,7 +576,7 @@ protected:
         }
         EXPECT_EQ(count(table == "Delivery Location" ? "DeliveryLocation" : table, "_identity", first->identity()),
                   "1");
-        std::unique_ptr<Alter> other = made(code + "X");
+        std::unique_ptr<Alter> other = made<Alter>(code + "X");
         ASSERT_NO_THROW(save(*other));
         other->identifier.set(com::String(lower.c_str()));
         EXPECT_THROW(store(*other), fabrication::CodeTaken);
@@ -528,6 +592,15 @@ TEST_P(CourseRecordsCodes, ACodeAnotherRowHoldsAsTheNationalFilesCompareItIsRefu
     checkCodes<CourseAlter>("Course", "Code");
     checkCodes<ModuleAlter>("Module", "Code");
     checkCodes<DeliveryLocationAlter>("Delivery Location", "Identifier");
+    checkCodes<PackageAlter>("Package", "Code");
+}
+
+TEST_P(CourseRecordsCodes, TheKeyGoesWithTheCodeAndALookUpByTheCodeComparesTheKeys)
+{
+    checkKeys<CourseAlter>("Course");
+    checkKeys<ModuleAlter>("Module");
+    checkKeys<DeliveryLocationAlter>("DeliveryLocation");
+    checkKeys<PackageAlter>("Package");
 }
 
 ODBC_ON_BOTH_SERVERS(CourseRecordsCodes);

@@ -164,6 +164,17 @@ TEST_P(RecordFamilyStatements, InsertAndSelectFollowTheMembers)
         inserted.erase(
             std::remove_if(inserted.begin(), inserted.end(), [](const std::string& name) { return name[0] == '_'; }),
             inserted.end());
+        // A code's key goes in right after its code, which writes it.
+        framework::ModelOfTable::Fields::Iterate codes(table);
+        while (framework::ModelOfTableField* code = codes.next()) {
+            if (code->codeKey() == nullptr)
+                continue;
+            auto key = std::find(inserted.begin(), inserted.end(), text(code->codeKey()->name()->text()));
+            ASSERT_NE(inserted.end(), key) << sql;
+            ASSERT_NE(inserted.begin(), key) << sql;
+            EXPECT_EQ(text(code->name()->text()), *(key - 1)) << sql;
+            inserted.erase(key);
+        }
         EXPECT_TRUE(inOrderWithin(inserted, order)) << sql;
         // Every stored column once; a memory or content column has none to write.
         framework::ModelOfTable::Fields::Iterate fields(table);

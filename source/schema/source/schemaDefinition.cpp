@@ -234,6 +234,18 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
         if (row->flags & rows::FlagCode)
             builder.setComparedAsCode(column);
     }
+    // A code and the column keeping its comparison form, one pair a table.
+    ModelOfTableField* code = nullptr;
+    ModelOfTableString* codeKey = nullptr;
+    for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row) {
+        if (row->flags & rows::FlagCode)
+            code = fieldNamed(table, row->name);
+        if (row->flags & rows::FlagCodeKey)
+            codeKey = static_cast<ModelOfTableString*>(fieldNamed(table, row->name));
+    }
+    COM_ASSERT((code == nullptr) == (codeKey == nullptr));
+    if (code != nullptr)
+        builder.setCodeKey(code, codeKey);
     // A column may be bound to one declared after it.
     for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row)
         if (row->nullIf)

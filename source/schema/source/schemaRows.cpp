@@ -787,6 +787,7 @@ framework::ModelOfTableString* Contact_position = nullptr;
 framework::ModelOfTableAlias* Contact_summary = nullptr;
 framework::ModelOfTableClassification* Course_anzsco = nullptr;
 framework::ModelOfTableRefer* Course_basedOn = nullptr;
+framework::ModelOfTableString* Course_codeKey = nullptr;
 framework::ModelOfTableChoice* Course_countAs = nullptr;
 framework::ModelOfTableNumber* Course_defaultUniqueSupervisedHours = nullptr;
 framework::ModelOfTableClassification* Course_fieldOfEducation = nullptr;
@@ -906,6 +907,7 @@ framework::ModelOfTableField* DeliveryLocation_suburb = nullptr;
 framework::ModelOfTableField* DeliveryLocation_state = nullptr;
 framework::ModelOfTableField* DeliveryLocation_postcode = nullptr;
 framework::ModelOfTableField* DeliveryLocation_country = nullptr;
+framework::ModelOfTableString* DeliveryLocation_codeKey = nullptr;
 framework::ModelOfTableIdentifier* DeliveryLocation_identifier = nullptr;
 framework::ModelOfTableString* DeliveryLocation_name = nullptr;
 framework::ModelOfTableContent* DeliveryLocation_summary = nullptr;
@@ -1264,6 +1266,7 @@ framework::ModelOfTableChoice* Mark_type = nullptr;
 framework::ModelOfTableRefer* Modified_createdBy = nullptr;
 framework::ModelOfTableRefer* Modified_modifiedBy = nullptr;
 framework::ModelOfTableRefer* Module_basedOn = nullptr;
+framework::ModelOfTableString* Module_codeKey = nullptr;
 framework::ModelOfTableChoice* Module_countAs = nullptr;
 framework::ModelOfTableRefer* Module_defaultAssessmentMethod = nullptr;
 framework::ModelOfTableRefer* Module_defaultDeliveryMethod = nullptr;
@@ -1375,6 +1378,7 @@ framework::ModelOfTableRefer* ModuleVariation_reportTo = nullptr;
 framework::ModelOfTableNumber* ModuleVariation_scheduledHours = nullptr;
 framework::ModelOfTableString* OtherFee_name = nullptr;
 framework::ModelOfTableAlias* OtherFee_summary = nullptr;
+framework::ModelOfTableString* Package_codeKey = nullptr;
 framework::ModelOfTableIdentifier* Package_identifier = nullptr;
 framework::ModelOfTableString* Package_name = nullptr;
 framework::ModelOfTableContent* Package_summary = nullptr;
@@ -2094,7 +2098,7 @@ framework::ModelOfTableUnique* CancellationReason_name = nullptr;
 framework::ModelOfTableUnique* Certificate_event = nullptr;
 framework::ModelOfTableUnique* Certificate_number = nullptr;
 framework::ModelOfTableUnique* Contact_contact = nullptr;
-framework::ModelOfTableUnique* Course_identifier = nullptr;
+framework::ModelOfTableUnique* Course_codeKey = nullptr;
 framework::ModelOfTableUnique* CourseFolder_name = nullptr;
 framework::ModelOfTableUnique* CourseFolder_sequence = nullptr;
 framework::ModelOfTableUnique* CourseFolderHasModule_module = nullptr;
@@ -2110,7 +2114,7 @@ framework::ModelOfTableUnique* DefaultEntryPermission_sequence = nullptr;
 framework::ModelOfTableUnique* DefaultEventPermission_sequence = nullptr;
 framework::ModelOfTableUnique* DefaultFeaturePermission_sequence = nullptr;
 framework::ModelOfTableUnique* DefaultReportPermission_sequence = nullptr;
-framework::ModelOfTableUnique* DeliveryLocation_identifier = nullptr;
+framework::ModelOfTableUnique* DeliveryLocation_codeKey = nullptr;
 framework::ModelOfTableUnique* DeliveryLocationIsEmployer_deliveryLocation = nullptr;
 framework::ModelOfTableUnique* DeliveryLocationIsEmployer_employer = nullptr;
 framework::ModelOfTableUnique* DeliveryMethod_name = nullptr;
@@ -2150,7 +2154,7 @@ framework::ModelOfTableUnique* InvoiceOtherFee_type = nullptr;
 framework::ModelOfTableUnique* Letter_event = nullptr;
 framework::ModelOfTableUnique* LetterType_name = nullptr;
 framework::ModelOfTableUnique* Mark_name = nullptr;
-framework::ModelOfTableUnique* Module_identifier = nullptr;
+framework::ModelOfTableUnique* Module_codeKey = nullptr;
 framework::ModelOfTableUnique* ModuleEnrolment_moduleDate = nullptr;
 framework::ModelOfTableUnique* ModuleEnrolment_uuid = nullptr;
 framework::ModelOfTableUnique* ModuleEnrolment_actualEndDate = nullptr;
@@ -2160,7 +2164,7 @@ framework::ModelOfTableUnique* ModuleRefresherInclude_include = nullptr;
 framework::ModelOfTableUnique* ModuleSupersede_supersedes = nullptr;
 framework::ModelOfTableUnique* ModuleVariation_reportTo = nullptr;
 framework::ModelOfTableUnique* OtherFee_name = nullptr;
-framework::ModelOfTableUnique* Package_identifier = nullptr;
+framework::ModelOfTableUnique* Package_codeKey = nullptr;
 framework::ModelOfTableUnique* PaymentMethod_name = nullptr;
 framework::ModelOfTableUnique* PersonNames_word = nullptr;
 framework::ModelOfTableUnique* PersonNames_person = nullptr;
@@ -2242,7 +2246,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 223;
+const int version = 224;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -3176,6 +3180,7 @@ const KeyRow keys_Contact[] = {
 const ColumnRow columns_Course[] = {
     {"anzsco", KindClassification, 0, &column::Course_anzsco, &Anzsco_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"basedOn", KindRefer, FlagNull, &column::Course_basedOn, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"codeKey", KindString, FlagCodeKey, &column::Course_codeKey, nullptr, &framework::frameworkType::string, 32, "5349523430323037", 16, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"countAs", KindChoice, 0, &column::Course_countAs, &CourseCountAs_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"defaultUniqueSupervisedHours", KindNumber, FlagNull, &column::Course_defaultUniqueSupervisedHours, nullptr, nullptr, 5, "99999", 0, true, 0, 99999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"fieldOfEducation", KindClassification, 0, &column::Course_fieldOfEducation, &FieldOfEducation4_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Field of Education", "Field of Education", nullptr},
@@ -3193,9 +3198,9 @@ const ColumnRow columns_Course[] = {
     {"vetFeeHelp", KindBoolean, 0, &column::Course_vetFeeHelp, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp}?", "{Title.vetFeeHelp}?", "VET Student Loan?"},
     {},
 };
-const char* const keyColumns_Course_identifier[] = {"identifier", nullptr};
+const char* const keyColumns_Course_codeKey[] = {"codeKey", nullptr};
 const KeyRow keys_Course[] = {
-    {"identifier", false, keyColumns_Course_identifier, &unique::Course_identifier},
+    {"codeKey", false, keyColumns_Course_codeKey, &unique::Course_codeKey},
     {},
 };
 const ColumnRow columns_CourseFolder[] = {
@@ -3423,14 +3428,15 @@ const ColumnRow columns_DeliveryLocation[] = {
     {"state", KindPart, 0, &column::DeliveryLocation_state},
     {"postcode", KindPart, 0, &column::DeliveryLocation_postcode},
     {"country", KindPart, 0, &column::DeliveryLocation_country},
+    {"codeKey", KindString, FlagCodeKey, &column::DeliveryLocation_codeKey, nullptr, &framework::frameworkType::string, 20, "313233343536", 6, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"identifier", KindIdentifier, FlagCode, &column::DeliveryLocation_identifier, nullptr, nullptr, 10, "123456", 3, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::DeliveryLocation_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Training Pty Ltd", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::DeliveryLocation_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
 };
-const char* const keyColumns_DeliveryLocation_identifier[] = {"identifier", nullptr};
+const char* const keyColumns_DeliveryLocation_codeKey[] = {"codeKey", nullptr};
 const KeyRow keys_DeliveryLocation[] = {
-    {"identifier", false, keyColumns_DeliveryLocation_identifier, &unique::DeliveryLocation_identifier},
+    {"codeKey", false, keyColumns_DeliveryLocation_codeKey, &unique::DeliveryLocation_codeKey},
     {},
 };
 const ColumnRow columns_DeliveryLocationIsEmployer[] = {
@@ -4101,6 +4107,7 @@ const KeyRow keys_Modified[] = {
 };
 const ColumnRow columns_Module[] = {
     {"basedOn", KindRefer, FlagNull, &column::Module_basedOn, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"codeKey", KindString, FlagCodeKey, &column::Module_codeKey, nullptr, &framework::frameworkType::string, 24, "534952584F485330303341", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"countAs", KindChoice, 0, &column::Module_countAs, &ModuleCountAs_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"defaultAssessmentMethod", KindRefer, FlagNull, &column::Module_defaultAssessmentMethod, &table::AssessmentMethod, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Assessment", nullptr},
     {"defaultDeliveryMethod", KindRefer, FlagNull, &column::Module_defaultDeliveryMethod, &table::DeliveryMethod, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delivery", nullptr},
@@ -4118,9 +4125,9 @@ const ColumnRow columns_Module[] = {
     {"type", KindClassification, 0, &column::Module_type, &ModuleType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
 };
-const char* const keyColumns_Module_identifier[] = {"identifier", nullptr};
+const char* const keyColumns_Module_codeKey[] = {"codeKey", nullptr};
 const KeyRow keys_Module[] = {
-    {"identifier", false, keyColumns_Module_identifier, &unique::Module_identifier},
+    {"codeKey", false, keyColumns_Module_codeKey, &unique::Module_codeKey},
     {},
 };
 const ColumnRow columns_ModuleEnrolment[] = {
@@ -4286,14 +4293,15 @@ const KeyRow keys_OtherFee[] = {
     {},
 };
 const ColumnRow columns_Package[] = {
-    {"identifier", KindIdentifier, 0, &column::Package_identifier, nullptr, nullptr, 10, "SIR07", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
+    {"codeKey", KindString, FlagCodeKey, &column::Package_codeKey, nullptr, &framework::frameworkType::string, 20, "5349523037", 6, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"identifier", KindIdentifier, FlagCode, &column::Package_identifier, nullptr, nullptr, 10, "SIR07", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
     {"name", KindString, 0, &column::Package_name, nullptr, &framework::frameworkType::string, 100, "Retail Services Training Package", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::Package_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
 };
-const char* const keyColumns_Package_identifier[] = {"identifier", nullptr};
+const char* const keyColumns_Package_codeKey[] = {"codeKey", nullptr};
 const KeyRow keys_Package[] = {
-    {"identifier", false, keyColumns_Package_identifier, &unique::Package_identifier},
+    {"codeKey", false, keyColumns_Package_codeKey, &unique::Package_codeKey},
     {},
 };
 const ColumnRow columns_Password[] = {
@@ -5822,24 +5830,32 @@ const TableRow tables[] = {
     {},
 };
 
+const char* const indexColumns_Course_identifier[] = {"identifier", nullptr};
+const char* const indexColumns_DeliveryLocation_identifier[] = {"identifier", nullptr};
 const char* const indexColumns_Enrolment_family[] = {"student", "reportTo", "course", "enrolmentDate", "recommence", "defaultFunding", nullptr};
 const char* const indexColumns_Event_enrolmentTypeDate[] = {"enrolment", "type", "date", nullptr};
 const char* const indexColumns_Event_date[] = {"date", nullptr};
+const char* const indexColumns_Module_identifier[] = {"identifier", nullptr};
 const char* const indexColumns_ModuleEnrolment_fundingHours[] = {"funding", "enrolment", "status", "actualStartDate", "actualEndDate", "scheduledHours", "attendedHours", nullptr};
 const char* const indexColumns_ModuleEnrolment_statusEnrolment[] = {"status", "enrolment", "actualEndDate", nullptr};
 const char* const indexColumns_ModuleEvent_moduleEnrolmentEvent[] = {"moduleEnrolment", "event", nullptr};
+const char* const indexColumns_Package_identifier[] = {"identifier", nullptr};
 const char* const indexColumns_PersonNames_head[] = {"head", "surname", "givenName", "middleNames", "person", nullptr};
 const char* const indexColumns_PersonNames_wordNames[] = {"word", "surname", "givenName", "middleNames", "person", nullptr};
 const char* const indexColumns_ReceivePaymentInstallment_invoiceAmount[] = {"invoice", "amount", nullptr};
 const char* const indexColumns_StudentIdentifierTrigrams_trigram[] = {"trigram", "student", nullptr};
 const char* const indexColumns_StudentIdentifierTrigrams_student[] = {"student", nullptr};
 const IndexRow indexes[] = {
+    {&table::Course, "identifier", indexColumns_Course_identifier},
+    {&table::DeliveryLocation, "identifier", indexColumns_DeliveryLocation_identifier},
     {&table::Enrolment, "family", indexColumns_Enrolment_family},
     {&table::Event, "enrolmentTypeDate", indexColumns_Event_enrolmentTypeDate},
     {&table::Event, "date", indexColumns_Event_date},
+    {&table::Module, "identifier", indexColumns_Module_identifier},
     {&table::ModuleEnrolment, "fundingHours", indexColumns_ModuleEnrolment_fundingHours},
     {&table::ModuleEnrolment, "statusEnrolment", indexColumns_ModuleEnrolment_statusEnrolment},
     {&table::ModuleEvent, "moduleEnrolmentEvent", indexColumns_ModuleEvent_moduleEnrolmentEvent},
+    {&table::Package, "identifier", indexColumns_Package_identifier},
     {&table::PersonNames, "head", indexColumns_PersonNames_head},
     {&table::PersonNames, "wordNames", indexColumns_PersonNames_wordNames},
     {&table::ReceivePaymentInstallment, "invoiceAmount", indexColumns_ReceivePaymentInstallment_invoiceAmount},
@@ -7041,6 +7057,7 @@ const char* const names[] = {
     "ciApplications",
     "citizenship",
     "code",
+    "codeKey",
     "codeNational",
     "collected",
     "commenced",

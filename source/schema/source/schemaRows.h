@@ -21,6 +21,8 @@ enum ColumnFlag {
     FlagNotSpecified = 8,
     FlagSecret = 16,
     FlagCode = 32,
+    // The column that keeps the table's code in its comparison form (ModelOfTableField::codeKey).
+    FlagCodeKey = 64,
 };
 
 enum ColumnKind {

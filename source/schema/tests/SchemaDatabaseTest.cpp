@@ -103,12 +103,17 @@ protected:
     std::string insertion(const std::string& table, const std::vector<std::pair<std::string, std::string>>& given)
     {
         std::vector<std::pair<std::string, std::string>> values = given;
+        bool keyed = false;
         for (const std::string& row :
              rows("select column_name, data_type from information_schema.columns where " + schemaCondition() +
                   " and table_name = '" + table + "' and is_nullable = 'NO' and column_name <> '_identity'")) {
             std::string column = row.substr(0, row.find('\t')), type = row.substr(row.find('\t') + 1);
             if (std::any_of(values.begin(), values.end(), [&](const auto& value) { return value.first == column; }))
                 continue;
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string value = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
                 value = "1";
@@ -118,6 +123,8 @@ protected:
                 value = "'2020-01-01 00:00:00'";
             values.emplace_back(column, value);
         }
+        if (keyed)
+            values.emplace_back("codeKey", testsupport::codeKeySql(GetParam(), values));
         std::string columns, texts;
         for (const auto& value : values) {
             columns += (columns.empty() ? "" : ", ") + quoted(value.first.c_str());
@@ -222,7 +229,7 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
         (std::vector<int>{1, 2, 3}),
         (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
                           CHOICE(AttendedType, zeroHours)->identity()}));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 
     // A second login finds the database current and writes nothing.
     writes = 0;
@@ -610,7 +617,7 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 214 lacks the module enrolments' key on status and end date; its upgrade
@@ -643,7 +650,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsEndDateKeyOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 215 lacks the events' plain index; its upgrade makes it over the rows
@@ -679,7 +686,7 @@ TEST_P(SchemaDatabase, AddsTheEventsIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"1"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Event")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     expectEnrolmentFreeWhileAnEventChanges(event, stored);
 }
 
@@ -719,7 +726,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEnrolmentsFundingIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(std::vector<std::string>{"2"}, rows(count));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEnrolment")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
     if (isMariaDB()) {
         EXPECT_EQ(std::vector<std::string>{"funding"},
                   rows("select column_name from information_schema.statistics where " + schemaCondition() +
@@ -757,7 +764,7 @@ TEST_P(SchemaDatabase, AddsTheEnrolmentsFamilyIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("Enrolment")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 219 lacks the module events' plain index on the module enrolment and the
@@ -793,7 +800,7 @@ TEST_P(SchemaDatabase, AddsTheModuleEventsEnrolmentEventIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ModuleEvent")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 220 lacks the events' plain index on the date and the instalments' on the
@@ -841,7 +848,7 @@ TEST_P(SchemaDatabase, AddsTheEventsDateAndTheInstalmentsInvoiceIndexesOnUpgrade
     EXPECT_EQ(events, indexes("Event"));
     EXPECT_EQ(instalments, indexes("ReceivePaymentInstallment"));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("ReceivePaymentInstallment")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // A database of version 222 lacks the word rows' plain index on the word and the names; its upgrade
@@ -882,7 +889,7 @@ TEST_P(SchemaDatabase, AddsTheWordRowsNamesIndexOnUpgrade)
     prepare(database);
     EXPECT_EQ(made, rows(indexes));
     EXPECT_EQ(std::vector<std::string>{"2"}, rows("select count(*) from " + quoted("PersonNames")));
-    EXPECT_EQ("223\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("224\n", other("select " + quoted("version") + " from " + quoted("Framework")));
 }
 
 // What the expected listing says a stored table holds in the database: its columns (type class,
@@ -1125,7 +1132,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
         return count;
     };
     EXPECT_EQ(160, expectListed(&ExpectedTable::keys, true));
-    EXPECT_EQ(11, expectListed(&ExpectedTable::indexes, false));
+    EXPECT_EQ(15, expectListed(&ExpectedTable::indexes, false));
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

@@ -61,7 +61,7 @@ TEST_F(SchemaDefinition, KeepsTheTablesInByteOrderWithTheirFlags)
 {
     Framework* schema = builtSchema();
     ASSERT_TRUE(schema);
-    EXPECT_EQ(223, schema->version());
+    EXPECT_EQ(224, schema->version());
     EXPECT_STREQ("9f4188d0dcca16ba2870626eae5c99e7", schema->declaredHash().text());
     com::Calendar stamp;
     stamp.setClock(schema->stamp());

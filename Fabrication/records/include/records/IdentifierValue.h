@@ -12,9 +12,17 @@
 // A scoped numbering cannot give a number before the base row is known (the reference still
 // empty, the parent record not saved): the value then proposes nothing, and an insert that still
 // cannot tell the base row fails naming the field and the base table.
+//
+// The identifier of a code column (framework::ModelOfTableField::codeKey) writes the code's key
+// beside itself: on every insert, and on an update whose text is not the one read (a row whose key
+// an upgrade set apart keeps it until its code changes). Whatever record writes the code, the key
+// goes with it. A look-up by the value (Record::loadByValue) compares the keys, so that a code met
+// in another case or with trailing blanks finds the stored row on every server, and accents stay
+// apart.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/comObject.h"
 #include "records/StringValue.h"
@@ -69,6 +77,10 @@ public:
     void beforeInsert(odbc::Command& command) override;
     void afterInsert(odbc::Command& command) override;
     bool actsAroundInsert() const override { return true; }
+    void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeInsertValue(com::String& text) override;
+    void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
     // The formula face: a text set by a formula counts as typed.
     void setString(com::String const& text) override { set(text); }
@@ -80,6 +92,10 @@ private:
     bool isScoped() const;
     // A scoped numbering whose base row cannot be told yet.
     [[noreturn]] void failWithoutScope() const;
+    // The key of the code column, null for any other; bindKey fills its buffer from the text and
+    // binds it as the next parameter.
+    framework::ModelOfTableString* codeKey() const;
+    void bindKey(odbc::Command& command, std::uint16_t& parameter);
 
     framework::ModelOfTableIdentifier* _identifierModel;
     com::Retained<framework::FrameworkIdentifier> _definition;
@@ -88,6 +104,7 @@ private:
     com::String _read;
     bool _readKnown = false;
     bool _justInserted = false;
+    std::unique_ptr<odbc::CharN> _key;
 };
 
 }  // namespace fabrication

@@ -86,6 +86,12 @@ private:
 // The text a code column's value is compared as: trailing blanks removed, every letter in its
 // capital (com::String::setCapitals).
 com::String codeAsCompared(const com::String& text);
+// What the code's key column keeps of a code (framework::ModelOfTableField::codeKey): the bytes of
+// codeAsCompared as two hexadecimal digits each, "0" to "9" and "A" to "F". Digits are the same
+// under every collation, so that the key's unique index compares byte for byte on every server and
+// keeps accented letters apart; no key holds "#", which an upgrade gives a row holding another's
+// code ("#" and its identity), so that such a row is kept without taking the other's key.
+com::String codeKeyOf(const com::String& text);
 
 // The companions of a row go with it: the rows of its child lists and parts, its extensions, its
 // super rows, the rows its save updates in turn (affects) and the rows that refer to it and go
@@ -189,8 +195,10 @@ public:
     // none (lacksRequired); an update leaves out the fields it does not write (immutable ones).
     void refuseMissingRequired(bool updating) const;
     // CodeTaken for the first code value (comparedAsCode) that another row of the table holds,
-    // compared as codes are, read on the command; an update asks only of a code not as read.
+    // compared as codes are (by the code's key), read on the command; an update asks only of a
+    // code not as read.
     void refuseTakenCodes(odbc::Command& command, bool updating) const;
+    void refuseTakenCode(odbc::Command& command, const Value& value, bool updating) const;
     void update(odbc::Command& command, int updateMode, int touchModified);
     void deleteRow(odbc::Command& command);
     void updateValueRow(odbc::Command& command, Value& value);

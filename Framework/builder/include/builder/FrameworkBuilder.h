@@ -151,6 +151,7 @@ public:
     void setMemory(ModelOfTableField* field);
     void setSecret(ModelOfTableField* field);
     void setComparedAsCode(ModelOfTableField* field);
+    void setCodeKey(ModelOfTableField* field, ModelOfTableString* key);
     void allowNull(ModelOfTableField* field);
     void setNullIf(ModelOfTableField* field, ModelOfTableStorage* other);
 

@@ -128,6 +128,12 @@ public:
     // rows of the table may hold texts that are one code so compared, on any server.
     bool comparedAsCode() const { return _comparedAsCode; }
     void setComparedAsCode(bool flag) { _comparedAsCode = flag; }
+    // The column of the same table that keeps a code's comparison form (the code's bytes in
+    // capitals, trailing blanks removed, as hexadecimal digits) under a unique key, so that every
+    // server finds and refuses a code so compared through an index, byte for byte; null for a
+    // field that is no code. Written with the code by its value, never by a record of its own.
+    ModelOfTableString* codeKey() const { return _codeKey; }
+    void setCodeKey(ModelOfTableString* key) { _codeKey = key; }
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
     com::Atomi::Chain* naturalName() const { return _naturalName; }
@@ -151,6 +157,7 @@ private:
     bool _memory = false;
     bool _secret = false;
     bool _comparedAsCode = false;
+    ModelOfTableString* _codeKey = nullptr;
     // Whether the element holds more than attributes and comments, for readItems to walk; a field
     // that finishAttributes did not see walks it.
     bool _itemsToRead = true;

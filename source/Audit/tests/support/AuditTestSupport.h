@@ -283,11 +283,16 @@ protected:
                 " and table_name = '" + name + "' and is_nullable = 'NO' and column_name <> '_identity'");
         std::stringstream lines(listing);
         std::string line;
+        bool keyed = false;
         while (std::getline(lines, line)) {
             const size_t split = line.find(isMariaDB() ? '\t' : '|');
             if (line.empty() || split == std::string::npos)
                 continue;
             const std::string column = line.substr(0, split), type = line.substr(split + 1);
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string value = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
                 value = "1";
@@ -297,6 +302,11 @@ protected:
                 value = "'2020-01-01 00:00:00'";
             columns += ", " + quoted(column);
             literals += ", " + value;
+        }
+        // The row's identifier, which every code table holds, is the placeholder.
+        if (keyed) {
+            columns += ", " + quoted("codeKey");
+            literals += ", " + testsupport::codeKeySql(GetParam(), "'v'");
         }
         testsupport::runSql(
             GetParam(), world->databaseName,

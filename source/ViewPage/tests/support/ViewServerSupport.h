@@ -293,12 +293,17 @@ protected:
     std::string insertSql(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
         const std::string name = table->name()->text();
+        bool keyed = false;
         for (const auto& [column, type] : notNull(name)) {
             bool given = false;
             for (const auto& value : values)
                 given = given || value.first == column;
             if (given)
                 continue;
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string literal = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
                 literal = "1";
@@ -310,6 +315,8 @@ protected:
                 literal = "CURRENT_TIMESTAMP";
             values.emplace_back(column, literal);
         }
+        if (keyed)
+            values.emplace_back("codeKey", testsupport::codeKeySql(GetParam(), values));
         std::string columns, literals;
         for (const auto& [column, literal] : values) {
             columns += (columns.empty() ? "[" : ", [") + column + "]";

@@ -59,14 +59,25 @@ inline std::vector<std::string> bracketed(const std::string& sql)
     return names;
 }
 
-// A column no record binds: an alias, a formula, a system column or a member column of an
-// address or names group.
+// Whether the column keeps the comparison form of its table's code, which the code's value writes.
+inline bool isCodeKey(framework::ModelOfTableField* field)
+{
+    framework::ModelOfTable::Fields::Iterate fields(field->table());
+    while (framework::ModelOfTableField* each = fields.next())
+        if (each->codeKey() == field)
+            return true;
+    return false;
+}
+
+// A column no record binds: an alias, a formula, a system column, a member column of an address
+// or names group, or a code's key.
 inline bool derived(framework::ModelOfTableField* field)
 {
     framework::ModelOfTableAlias* alias = nullptr;
     framework::ModelOfTableFormula* formula = nullptr;
     framework::ModelOfTableSpecial* system = nullptr;
-    return field->asAlias(alias) || field->asFormula(formula) || field->asSpecial(system) || field->isPart();
+    return field->asAlias(alias) || field->asFormula(formula) || field->asSpecial(system) || field->isPart() ||
+        isCodeKey(field);
 }
 
 // The columns a record or part over the table binds: the schema's own, in its order, but the
@@ -359,9 +370,14 @@ protected:
     void insert(const std::string& table, int identity, std::vector<std::pair<std::string, std::string>> values)
     {
         values.emplace_back("_identity", std::to_string(identity));
+        bool keyed = false;
         for (const auto& [column, type] : notNull(table)) {
             if (std::any_of(values.begin(), values.end(), [&](const auto& value) { return value.first == column; }))
                 continue;
+            if (column == "codeKey") {
+                keyed = true;
+                continue;
+            }
             std::string value = "'v'";
             if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
                 value = "1";
@@ -371,6 +387,8 @@ protected:
                 value = "'2020-01-01 00:00:00'";
             values.emplace_back(column, value);
         }
+        if (keyed)
+            values.emplace_back("codeKey", testsupport::codeKeySql(GetParam(), values));
         std::string columns, literals;
         for (const auto& [column, literal] : values) {
             columns += (columns.empty() ? "" : ", ") + quoted(column);
