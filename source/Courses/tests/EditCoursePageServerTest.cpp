@@ -232,6 +232,16 @@ TEST_P(EditCoursePageServer, TheSupersedeGridListsByCodeAndGreysADeletedRow)
     page->discard();
 }
 
+// The courses the course's superseded rows name, in their order.
+std::vector<int> supersededBy(CourseAlter& made)
+{
+    std::vector<int> superseded;
+    fabrication::RecordChildren<CourseAlter, CourseAlter::Supersede>::Iterate children(made.supersedes);
+    while (CourseAlter::Supersede* child = children.next())
+        superseded.push_back(child->supersedes.identity());
+    return superseded;
+}
+
 // An import fills the course from the register: codes, title, flags and recognition read-only, the
 // missing package made and kept, the local courses anywhere on the chain superseded.
 TEST_P(EditCoursePageServer, AnImportFillsTheCourseAndFollowsTheChain)
@@ -258,11 +268,7 @@ TEST_P(EditCoursePageServer, AnImportFillsTheCourseAndFollowsTheChain)
     // SIR30212 has no codes of its own: the entries stay.
     EXPECT_NE(nullptr, page->anzscoEntry().entry().field());
     EXPECT_EQ((Lines{"SIR07|Retail Services Training Package"}), rows("select [identifier], [name] from [Package]"));
-    std::vector<int> superseded;
-    fabrication::RecordChildren<CourseAlter, CourseAlter::Supersede>::Iterate children(made.supersedes);
-    while (CourseAlter::Supersede* child = children.next())
-        superseded.push_back(child->supersedes.identity());
-    EXPECT_EQ((std::vector<int>{sir30207, bsb}), superseded);
+    EXPECT_EQ((std::vector<int>{sir30207, bsb}), supersededBy(made));
     // Discarded, the package stays.
     page->discard();
     pump();
@@ -279,6 +285,23 @@ TEST_P(EditCoursePageServer, AnImportFillsTheCourseAndFollowsTheChain)
     save(*page);
     EXPECT_EQ("1", count("Package"));
     EXPECT_EQ("2", count("CourseSupersede", "[course] = " + std::to_string(identity->identity())));
+}
+
+// The register's codes are ours in another case: the package stored as "sir07" is the course's, and
+// the course stored as "sir30207" is superseded; no second package is made.
+TEST_P(EditCoursePageServer, AnImportTakesOurPackageAndCoursesInAnotherCase)
+{
+    const int sir = package("sir07", "Retail");
+    const int sir30207 = course("sir30207", "Old retail");
+    auto* qualification = fabrication::TgaQualification::create();
+    ASSERT_TRUE(qualification->find(com::String("SIR30212")));
+    EditCoursePage* page = open(EditCoursePage::createForQualification(var::Identity::create(0), qualification));
+    CourseAlter& made = page->course();
+    EXPECT_EQ(sir, made.package.identity());
+    EXPECT_EQ((Lines{"sir07|Retail"}), rows("select [identifier], [name] from [Package]"));
+    EXPECT_EQ((std::vector<int>{sir30207}), supersededBy(made));
+    page->discard();
+    pump();
 }
 
 // A chain that leads back to itself adds each local course once and ends.
@@ -305,11 +328,7 @@ TEST_P(EditCoursePageServer, ACyclicChainEnds)
     auto* qualification = fabrication::TgaQualification::create();
     ASSERT_TRUE(qualification->find(com::String("LOOP0001")));
     EditCoursePage* page = open(EditCoursePage::createForQualification(var::Identity::create(0), qualification));
-    std::vector<int> superseded;
-    fabrication::RecordChildren<CourseAlter, CourseAlter::Supersede>::Iterate children(page->course().supersedes);
-    while (CourseAlter::Supersede* child = children.next())
-        superseded.push_back(child->supersedes.identity());
-    EXPECT_EQ((std::vector<int>{loop2, sir30207}), superseded);
+    EXPECT_EQ((std::vector<int>{loop2, sir30207}), supersededBy(page->course()));
     page->discard();
 }
 
@@ -368,28 +387,36 @@ TEST_P(EditCoursePageServer, EditingMatchesTheCodeAgainstTheRegister)
     page->discard();
 }
 
-// A module whose code is a course opens that course and writes nothing; otherwise the course, its
-// folder "Core" and the module's row in it, together; the view opens on the templates tab.
+// A module whose code is a course's, as codes compare (in capitals, without trailing blanks, on
+// every server), opens that course and writes nothing; otherwise the course, its folder "Core" and
+// the module's row in it, together; the view opens on the templates tab.
 TEST_P(EditCoursePageServer, ACourseOfASingleModule)
 {
     const int sir = package("SIR07", "Retail");
-    const int taken = insert(schema::table::Module, {{"identifier", "'TAKEN01'"}, {"name", "'Taken'"}});
-    const int existing = course("TAKEN01", "Taken course");
+    struct Case {
+        const char* module;
+        const char* course;
+    };
+    for (const Case& each : {Case{"TAKEN01", "TAKEN01"}, Case{"taken02", "TAKEN02"}, Case{"TAKEN03", "taken03 "}}) {
+        SCOPED_TRACE(each.module);
+        const int taken =
+            insert(schema::table::Module, {{"identifier", std::string("'") + each.module + "'"}, {"name", "'Taken'"}});
+        const int existing = course(each.course, "Taken course");
+        var::Identity* identity = var::Identity::create(0);
+        try {
+            EXPECT_FALSE(EditCoursePage::makeCourseFromModule(identity, taken));
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        EXPECT_EQ(existing, identity->identity());
+        EXPECT_EQ("0", count("CourseFolder"));
+    }
     const int module = insert(schema::table::Module,
                               {{"identifier", "'MOD01'"},
                                {"name", "'Single module'"},
                                {"nominalHours", "40"},
                                {"package", std::to_string(sir)}});
     var::Identity* identity = var::Identity::create(0);
-    try {
-        EXPECT_FALSE(EditCoursePage::makeCourseFromModule(identity, taken));
-    } catch (com::Exception& failure) {
-        FAIL() << failure.traceText().text();
-    }
-    EXPECT_EQ(existing, identity->identity());
-    EXPECT_EQ("0", count("CourseFolder"));
-
-    identity = var::Identity::create(0);
     PageArguments arguments;
     arguments.number = module;
     arguments.object = identity;

@@ -600,7 +600,13 @@ void ImportAvetmissThread::importActivity(ImportEnrolment& enrolment, const Avet
     const AvetmissLocation* location = activity.location();
     if (location == nullptr)
         throw e::Failure("Delivery Location not found!");
-    module->deliveryLocationIdentity = _deliveryLocations->findAvailable(static_cast<unsigned int>(location->sequence));
+    // Named by its code: the row number is no one's.
+    if (!_deliveryLocations->find(static_cast<unsigned int>(location->sequence), module->deliveryLocationIdentity) ||
+        module->deliveryLocationIdentity == 0) {
+        e::Failure failure("Delivery Location not found!");
+        failure.add(" - Delivery Location: %s", location->identifier().text());
+        throw failure;
+    }
     const AvetmissModule* subject = activity.module();
     if (subject == nullptr)
         throw e::Failure("Module not found!");
@@ -763,6 +769,19 @@ void ImportAvetmissThread::importRaptEnrolment(ImportEnrolment& enrolment, const
 
 // ---- Completions, and the enrolments a group of activities holds ---------------------------------
 
+bool ImportAvetmissThread::sameCourse(const AvetmissCourse* one, const AvetmissCourse* other) const
+{
+    if (one == other)
+        return true;
+    if (one == nullptr || other == nullptr || !_courses)
+        return false;
+    // Two lines of one code, as codes compare, are imported as one course.
+    ImportCourse *first = nullptr, *second = nullptr;
+    return _courses->adt::Map<unsigned int, ImportCourse>::find(first, static_cast<unsigned int>(one->sequence)) &&
+        _courses->adt::Map<unsigned int, ImportCourse>::find(second, static_cast<unsigned int>(other->sequence)) &&
+        first == second;
+}
+
 std::vector<const AvetmissQualification*> ImportAvetmissThread::completionsOf(const AvetmissActivity& activity) const
 {
     using namespace avetmissenrolments;
@@ -773,7 +792,7 @@ std::vector<const AvetmissQualification*> ImportAvetmissThread::completionsOf(co
     const bool victoria = _option->avetmissSystem.identity() == SystemVictoria;
     for (com::Contains<AvetmissStudent, AvetmissQualification>::Iterate each(client);
          const AvetmissQualification* qualification = each.next();) {
-        if (qualification->course() != activity.course())
+        if (!sameCourse(qualification->course(), activity.course()))
             continue;
         if (victoria && qualification->commencementDate.value() != activity.commencementDate.value())
             continue;

@@ -28,6 +28,7 @@
 #include "recordclasses/raw/RawReportTo.h"
 #include "recordclasses/raw/RawTrainingOrganisation.h"
 #include "records/NamesValue.h"
+#include "records/Record.h"
 #include "system/comProgress.h"
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
@@ -133,6 +134,57 @@ void walkRecords(ImportAvetmissThread& thread, com::Progress* progress, const ch
             });
     });
 }
+
+// The entry a map of row numbers holds for the row, null when none.
+template <class Entry>
+Entry* heldUnder(const adt::Map<unsigned int, Entry>& map, int32_t rowNumber)
+{
+    Entry* entry = nullptr;
+    return map.find(entry, static_cast<unsigned int>(rowNumber)) ? entry : nullptr;
+}
+
+// The records of one file by their code as the national files compare codes (capitals, trailing
+// blanks removed: fabrication::codeAsCompared), which is how the database matches and keeps them
+// unique. A later line whose code an earlier line holds so is that line's record: a located
+// warning names both lines, the field and the two codes, and the first line's values are kept.
+template <class Kind>
+class LinesOfCodes {
+public:
+    explicit LinesOfCodes(ImportAvetmissThread& thread) : _thread(thread) {}
+
+    // The earlier record of the record's code, warned of; null for the first of its code, which
+    // the later ones find from then on.
+    const Kind* earlierOf(const Kind& record)
+    {
+        auto [at, first] = _first.try_emplace(fabrication::codeAsCompared(record.identifier()).text(), &record);
+        if (first)
+            return nullptr;
+        const Kind& earlier = *at->second;
+        const AvetmissCollection& collection = *_thread.collection();
+        const com::String file = collection.fileName(Kind::File);
+        e::Failure warning(com::String::formatted(
+            "Warning: Two lines of %s hold one code, as the national files compare codes (in capitals, without "
+            "trailing blanks): the later is imported as the earlier, whose values are kept",
+            file.text()));
+        warning.add(" - File: %s", file.text());
+        warning.add(" - Lines: %s, %s", lineOf(earlier).text(), lineOf(record).text());
+        warning.addText(record.keyFieldLine(collection.release, collection.system));
+        warning.add(" - Codes: \"%s\", \"%s\"", earlier.identifier().text(), record.identifier().text());
+        _thread.addError(warning);
+        return &earlier;
+    }
+
+private:
+    // A record its own file lacked was made by a line of another file that named its code.
+    static com::String lineOf(const Kind& record)
+    {
+        return record.lineRead > 0 ? com::String::formatted("%d", record.lineRead)
+                                   : com::String("none (its code named by another file)");
+    }
+
+    ImportAvetmissThread& _thread;
+    std::map<std::string, const Kind*> _first;
+};
 
 }  // namespace
 
@@ -555,8 +607,19 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
     inStep("Unable to import Delivery Locations", false, [&] {
         _deliveryLocations.assign(ImportIdentities::create("Delivery Location"));
         com::Progress* items = itemsOf(progress, "Delivery Location", countOf<AvetmissLocation>(*_collection));
+        LinesOfCodes<AvetmissLocation> codes(*this);
         eachRecord<AvetmissLocation>(*_collection, [&](AvetmissLocation& location) {
             items->nextItemNamed(location.identifier());
+            // Counted as a source line, as the earlier one went.
+            if (const AvetmissLocation* earlier = codes.earlierOf(location)) {
+                unsigned int identity = 0;
+                const bool held =
+                    _deliveryLocations->find(static_cast<unsigned int>(earlier->sequence), identity) && identity > 0;
+                if (held)
+                    _deliveryLocations->add(static_cast<unsigned int>(location.sequence), identity);
+                count(importkind::DeliveryLocations, held);
+                return;
+            }
             const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
@@ -593,9 +656,9 @@ void ImportAvetmissThread::importDeliveryLocations(com::Progress* progress)
                     else if (!existing)
                         address.country.set(location.state.value() == StateOverseas ? "0001" : "1101");
                     row.save(transaction);
+                    transaction.commit();
                     _deliveryLocations->add(static_cast<unsigned int>(location.sequence),
                                             static_cast<unsigned int>(row.identity()));
-                    transaction.commit();
                 },
                 [&](com::Exception& failure) {
                     failure.add("Unable to import Delivery Location");
@@ -744,8 +807,16 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
     inStep("Unable to import Modules", false, [&] {
         _modules.assign(ImportModules::create());
         com::Progress* items = itemsOf(progress, "Module", countOf<AvetmissModule>(*_collection));
+        LinesOfCodes<AvetmissModule> codes(*this);
         eachRecord<AvetmissModule>(*_collection, [&](AvetmissModule& subject) {
             items->nextItemNamed(subject.identifier());
+            if (const AvetmissModule* earlier = codes.earlierOf(subject)) {
+                ImportModule* module = heldUnder(*_modules, earlier->sequence);
+                if (module != nullptr)
+                    _modules->insert(static_cast<unsigned int>(subject.sequence), module);
+                count(importkind::Modules, module != nullptr);
+                return;
+            }
             const bool imported = carryOn(
                 [&] {
                     com::AutoreleaseScope scope;
@@ -771,11 +842,11 @@ void ImportAvetmissThread::importModules(com::Progress* progress)
                         row.reportAs.setItem(CHOICE(ModuleReportAs, self));
                     }
                     row.save(transaction);
+                    transaction.commit();
                     ImportModule* module = _modules->add(static_cast<unsigned int>(subject.sequence),
                                                          static_cast<unsigned int>(row.identity()));
                     module->code = subject.identifier();
                     module->name = subject.name();
-                    transaction.commit();
                     warnings.list();
                 },
                 [&](com::Exception& failure) {
@@ -854,9 +925,18 @@ void ImportAvetmissThread::importCourses(com::Progress* progress)
         if (_option->singleModuleEnrolments)
             moduleCourseNumber = std::max(moduleCourseNumber, largestThreeDigitCourse(*command()));
         com::Progress* items = itemsOf(progress, "Course", countOf<AvetmissCourse>(*_collection));
+        LinesOfCodes<AvetmissCourse> codes(*this);
         eachRecord<AvetmissCourse>(*_collection, [&](AvetmissCourse& program) {
             items->nextItemNamed(program.identifier());
-            const bool imported = carryOn([&] { importCourse(program); },
+            // A later line of an earlier one's code places its activities' subjects in that
+            // line's course, when it has one.
+            const AvetmissCourse* earlier = codes.earlierOf(program);
+            ImportCourse* first = earlier != nullptr ? heldUnder(*_courses, earlier->sequence) : nullptr;
+            if (earlier != nullptr && first == nullptr) {
+                count(importkind::Courses, false);
+                return;
+            }
+            const bool imported = carryOn([&] { importCourse(program, first); },
                                           [&](com::Exception& failure) {
                                               failure.add("Unable to import Course");
                                               failure.add(" - Identifier: %s", program.identifier().text());
@@ -867,52 +947,67 @@ void ImportAvetmissThread::importCourses(com::Progress* progress)
     });
 }
 
-void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
+void ImportAvetmissThread::importCourse(const AvetmissCourse& program, ImportCourse* first)
 {
     com::AutoreleaseScope scope;
     odbc::Transaction transaction(command());
     RawCourse row;
-    const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
-    if (!existing)
-        setCoursePackage(transaction, row);
+    ImportCourse* course = first;
+    // The field warnings of this line's values: none for a later line of an earlier one's code,
+    // whose values are not taken.
     importfieldwarnings::FieldWarnings<AvetmissCourse> warnings(*this, program, _option->avetmissRelease,
                                                                 _option->avetmissSystem);
-    whole(row.name).set(program.name());
-    warnings.required(program.name(), coursetitles::Name);
-    row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
-    whole(row.fieldOfEducation).set(program.fieldOfEducation);
-    whole(row.recognition).set(program.recognitionIdentifier);
-    whole(row.levelOfEducation).set(program.levelOfEducation);
-    whole(row.anzsco).set(program.anzsco);
-    warnings.required(program.recognitionIdentifier, coursetitles::Recognition);
-    warnings.code(row.recognition, coursetitles::Recognition);
-    // As the export asks them: the levels may be blank for a program recognised otherwise (13,
-    // 16), never a code of none of their lists.
-    const bool levelsOptional =
-        program.recognitionIdentifier.equalsText("13") || program.recognitionIdentifier.equalsText("16");
-    const std::pair<const fabrication::ClassificationValue*, int> levels[] = {
-        {&row.levelOfEducation, coursetitles::LevelOfEducation},
-        {&row.fieldOfEducation, coursetitles::FieldOfEducation},
-        {&row.anzsco, coursetitles::Anzsco}};
-    for (const auto& [value, title] : levels) {
-        if (!levelsOptional)
-            warnings.required(value->code(), title);
-        warnings.code(*value, title);
+    if (first != nullptr) {
+        // The earlier line's course, as it wrote it: the per-module courses copy it.
+        row.loadUsing(command(), static_cast<int32_t>(first->identity));
+    } else {
+        const bool existing = loadByIdentifier(row, row.identifier, program.identifier(), command());
+        if (!existing)
+            setCoursePackage(transaction, row);
+        whole(row.name).set(program.name());
+        warnings.required(program.name(), coursetitles::Name);
+        row.isVet.storage().setBoolean(program.vetFlag.equalsText("Y"));
+        whole(row.fieldOfEducation).set(program.fieldOfEducation);
+        whole(row.recognition).set(program.recognitionIdentifier);
+        whole(row.levelOfEducation).set(program.levelOfEducation);
+        whole(row.anzsco).set(program.anzsco);
+        warnings.required(program.recognitionIdentifier, coursetitles::Recognition);
+        warnings.code(row.recognition, coursetitles::Recognition);
+        // As the export asks them: the levels may be blank for a program recognised otherwise (13,
+        // 16), never a code of none of their lists.
+        const bool levelsOptional =
+            program.recognitionIdentifier.equalsText("13") || program.recognitionIdentifier.equalsText("16");
+        const std::pair<const fabrication::ClassificationValue*, int> levels[] = {
+            {&row.levelOfEducation, coursetitles::LevelOfEducation},
+            {&row.fieldOfEducation, coursetitles::FieldOfEducation},
+            {&row.anzsco, coursetitles::Anzsco}};
+        for (const auto& [value, title] : levels) {
+            if (!levelsOptional)
+                warnings.required(value->code(), title);
+            warnings.code(*value, title);
+        }
+        warnings.hours(row.nominalHours, program.nominalHoursNull, program.nominalHours, existing,
+                       coursetitles::NominalHours);
+        // How an existing course is counted and reported, and its loans, are the user's.
+        if (!existing) {
+            row.countAs.setItem(CHOICE(CourseCountAs, self));
+            row.reportAs.setItem(CHOICE(CourseReportAs, self));
+            row.vetFeeHelp.storage().setBoolean(false);
+        }
+        row.save(transaction);
+        course = ImportCourses::makeCourse(static_cast<unsigned int>(row.identity()), program.levelOfEducation);
+        course->code = program.identifier();
+        course->name = program.name();
     }
-    warnings.hours(row.nominalHours, program.nominalHoursNull, program.nominalHours, existing,
-                   coursetitles::NominalHours);
-    // How an existing course is counted and reported, and its loans, are the user's.
-    if (!existing) {
-        row.countAs.setItem(CHOICE(CourseCountAs, self));
-        row.reportAs.setItem(CHOICE(CourseReportAs, self));
-        row.vetFeeHelp.storage().setBoolean(false);
-    }
-    row.save(transaction);
-    ImportCourse* course = _courses->add(static_cast<unsigned int>(program.sequence),
-                                         static_cast<unsigned int>(row.identity()), program.levelOfEducation);
-    course->code = program.identifier();
-    course->name = program.name();
     importCourseFolders(transaction, course, true);
+    // The course joins the map once its row is committed, so that a course rolled back leaves
+    // no identity for the enrolments to name; a later line of its code goes under its own row
+    // number to the same course.
+    auto committed = [&] {
+        transaction.commit();
+        _courses->insert(static_cast<unsigned int>(program.sequence), course);
+        warnings.list();
+    };
 
     // The distinct subjects of the program's activities, by their row numbers.
     std::map<int32_t, const AvetmissModule*> subjects;
@@ -923,12 +1018,10 @@ void ImportAvetmissThread::importCourse(const AvetmissCourse& program)
     if (!_option->singleModuleEnrolments) {
         for (const auto& [rowNumber, subject] : subjects)
             placeInDefaultFolder(transaction, course, _modules->find(static_cast<unsigned int>(rowNumber)));
-        transaction.commit();
-        warnings.list();
+        committed();
         return;
     }
-    transaction.commit();
-    warnings.list();
+    committed();
     for (const auto& [rowNumber, subject] : subjects) {
         ImportModule* module = _modules->find(static_cast<unsigned int>(rowNumber));
         odbc::Transaction own(command());

@@ -1,6 +1,7 @@
 #include "Import/ImportTovikThread.h"
 
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "recordclasses/raw/RawTrainingOrganisation.h"
 #include "recordclasses/raw/RawVictorianStudentNumber.h"
 #include "records/Numbering.h"
+#include "records/Record.h"
 #include "schema/FrameworkIdentifier.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgress.h"
@@ -152,6 +154,41 @@ void selectCodes(fabrication::RecordChildren<RawStudentAvetmiss, Child>& childre
     else
         flag.set(com::String(text.isEmpty() ? "N" : "Y"));
 }
+
+// The rows of one Tovik table by their code as the national files compare codes (capitals,
+// trailing blanks removed: fabrication::codeAsCompared), which is how the database matches and
+// keeps them unique. A later row whose code an earlier row holds so is that row's record: a
+// warning names both rows by their keys, the field and the two codes, and the earlier row's
+// values are kept.
+class RowsOfCodes {
+public:
+    RowsOfCodes(ImportBaseThread& thread, const char* table) : _thread(thread), _table(table) {}
+
+    // The key of the earlier row of the code, after its warning; false for the first row of its
+    // code, which the later ones find from then on.
+    bool earlier(const com::String& code, int32_t key, int32_t& first)
+    {
+        auto [at, added] = _first.try_emplace(fabrication::codeAsCompared(code).text(), key, code);
+        if (added)
+            return false;
+        first = at->second.first;
+        e::Failure warning(com::String::formatted(
+            "Warning: Two rows of the Tovik table %s hold one code, as the national files compare codes (in "
+            "capitals, without trailing blanks): the later is imported as the earlier, whose values are kept",
+            _table));
+        warning.add(" - Table: %s", _table);
+        warning.add(" - Rows: %d, %d", first, key);
+        warning.add(" - Field: ident");
+        warning.add(" - Codes: \"%s\", \"%s\"", at->second.second.text(), code.text());
+        _thread.addError(warning);
+        return true;
+    }
+
+private:
+    ImportBaseThread& _thread;
+    const char* _table;
+    std::map<std::string, std::pair<int32_t, com::String>> _first;
+};
 
 }  // namespace
 
@@ -379,9 +416,17 @@ void ImportTovikThread::importDeliveryLocations(com::Progress* progress)
         source->bindChar(5, suburb);
         source->bindChar(6, postcode);
         source->bindChar(7, state);
+        RowsOfCodes codes(*this, "Location");
         eachRow(
             source, importkind::DeliveryLocations,
             [&] {
+                int32_t first = 0;
+                unsigned int identity = 0;
+                if (codes.earlier(textOf(ident), iLocation.value(), first)) {
+                    if (_deliveryLocations->find(static_cast<unsigned int>(first), identity) && identity > 0)
+                        _deliveryLocations->add(iLocation, identity);
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawDeliveryLocation location;
                 whole(location.identifier).set(textOf(ident));
@@ -564,10 +609,18 @@ void ImportTovikThread::importModules(com::Progress* progress)
         source->bindInteger(6, isUnit);
         source->bindChar(7, foe);
         source->bindInteger(8, supervised);
+        RowsOfCodes codes(*this, "Module");
         eachRow(
             source, importkind::Modules,
             [&] {
                 items->nextItemNamed(textOf(ident));
+                int32_t first = 0;
+                if (codes.earlier(textOf(ident), iModule.value(), first)) {
+                    ImportModule* entry = nullptr;
+                    if (_modules->adt::Map<unsigned int, ImportModule>::find(entry, static_cast<unsigned int>(first)))
+                        _modules->insert(static_cast<unsigned int>(iModule.value()), entry);
+                    return;
+                }
                 odbc::Transaction transaction(command());
                 RawModule module;
                 whole(module.identifier).setChars(ident);
@@ -626,9 +679,23 @@ void ImportTovikThread::importCourses(com::Progress* progress)
         source->bindChar(8, qualification);
         source->bindChar(9, anzsco);
         source->bindInteger(10, supervised);
+        RowsOfCodes codes(*this, "Course");
         eachRow(
             source, importkind::Courses,
             [&] {
+                // A later row of an earlier one's code attaches its modules to that row's course.
+                int32_t first = 0;
+                if (codes.earlier(textOf(ident), iCourse.value(), first)) {
+                    ImportCourse* earlier = nullptr;
+                    if (!_courses->adt::Map<unsigned int, ImportCourse>::find(earlier,
+                                                                              static_cast<unsigned int>(first)))
+                        return;
+                    odbc::Transaction transaction(command());
+                    importCourseStreams(transaction, iCourse, earlier);
+                    transaction.commit();
+                    _courses->insert(static_cast<unsigned int>(iCourse.value()), earlier);
+                    return;
+                }
                 // The course is recorded only once its folders are in: a course whose folders
                 // fail is rolled back whole and stays unknown to the enrolments.
                 odbc::Transaction transaction(command());

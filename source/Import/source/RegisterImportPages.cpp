@@ -1,6 +1,5 @@
 #include "Import/RegisterImportPages.h"
 
-#include <cstring>
 #include <set>
 
 #include "Application/PageFactories.h"
@@ -127,11 +126,8 @@ std::int32_t existingRowOfCode(const RegisterKind& kind, const com::String& code
     // Set answers whether the code was longer than the column: cut, it could name another row.
     if (row.identifier.set(code))
         return -1;
+    // Compared as codes are, on every server: the stored code in another case is this one.
     if (!row.loadByValue(row.identifier))
-        return 0;
-    // MariaDB compares ignoring case and trailing blanks: only the same bytes are the same code.
-    const com::String stored = row.identifier.storage().toString();
-    if (stored.isNull() || std::strcmp(stored.text(), code.text()) != 0)
         return 0;
     return row.identity();
 }

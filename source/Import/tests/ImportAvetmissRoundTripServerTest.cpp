@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -46,6 +47,110 @@ const Case Victoria = {"Vic-7.0", 2, 2, "7.0", 2};
 const Case Victoria8 = {"Vic-8.0", 2, 3, "8.0", 2};
 const Case National = {"NCVER-8.0", 9, 3, "8.0", 9, {1, 3}};
 const Case Cases[] = {Queensland, Victoria, Victoria8, National};
+// The NCVER set imported from a copy that writes a module, a course and a delivery location code
+// each also in lower case (twinnedSet), compared with the set as exported.
+const Case NationalCodes = {"NCVER-8.0-codes", 9, 3, "8.0", 9, {1, 3}};
+
+// A NAT file's lines without their line ends, and back.
+std::vector<std::string> natLines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+void writeNatLines(const fs::path& file, const std::vector<std::string>& lines)
+{
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines)
+        out << line << "\r\n";
+}
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+// The field of a release 8.0 line at its columns (from 0), and the line with it written anew.
+std::string field(const std::string& line, size_t from, size_t width) { return line.substr(from, width); }
+void setField(std::string& line, size_t from, size_t width, const std::string& text)
+{
+    line.replace(from, width, (text + std::string(width, ' ')).substr(0, width));
+}
+
+// What the import says of the twinned set's lines, in the order of its steps.
+const char* const TwinLines =
+    "Warning: Two lines of NAT00020.txt hold one code, as the national files compare codes (in capitals, without "
+    "trailing blanks): the later is imported as the earlier, whose values are kept\n"
+    " - File: NAT00020.txt\n"
+    " - Lines: 1, 2\n"
+    " - Field: Identifier (columns 11-20)\n"
+    " - Codes: \"WORLD1\", \"world1\"\n"
+    "\n"
+    "Warning: Two lines of NAT00060.txt hold one code, as the national files compare codes (in capitals, without "
+    "trailing blanks): the later is imported as the earlier, whose values are kept\n"
+    " - File: NAT00060.txt\n"
+    " - Lines: 1, 9\n"
+    " - Field: Code (columns 1-12)\n"
+    " - Codes: \"BSBOPS401\", \"bsbops401\"\n"
+    "\n"
+    "Warning: Two lines of NAT00030.txt hold one code, as the national files compare codes (in capitals, without "
+    "trailing blanks): the later is imported as the earlier, whose values are kept\n"
+    " - File: NAT00030.txt\n"
+    " - Lines: 2, 5\n"
+    " - Field: Code (columns 1-10)\n"
+    " - Codes: \"BSB40121\", \"bsb40121\"\n"
+    "\n";
+
+// The plain NCVER 8.0 set with the codes BSBOPS401, BSB40121 and WORLD1 each also written in lower
+// case: a line of its own in NAT00060, NAT00030 and NAT00020, with a name and hours of its own that
+// the import must not take; two activities of client W101 in BSB40121 and that client's completion
+// of it name the lower-case program and location, and two activities (one of them in no program)
+// the lower-case subject. Imported, it must make what the plain set makes.
+void twinnedSet(const fs::path& plain, const fs::path& twinned)
+{
+    fs::create_directories(twinned);
+    for (const fs::directory_entry& file : fs::directory_iterator(plain))
+        fs::copy_file(file.path(), twinned / file.path().filename(), fs::copy_options::overwrite_existing);
+    // A copy of the line of the code, its code in lower case, with a name (and hours) of its own.
+    auto twin = [&](const char* file, size_t key, size_t keyWidth, const std::string& code, size_t name, size_t hours) {
+        std::vector<std::string> lines = natLines(twinned / file);
+        for (const std::string& line : lines)
+            if (field(line, key, keyWidth) == (code + std::string(keyWidth, ' ')).substr(0, keyWidth)) {
+                std::string copy = line;
+                setField(copy, key, keyWidth, lowered(code));
+                setField(copy, name, 100, "LOWER CASE TWIN");
+                if (hours > 0)
+                    setField(copy, hours, 4, "0099");
+                lines.push_back(copy);
+                break;
+            }
+        writeNatLines(twinned / file, lines);
+    };
+    twin("NAT00060.txt", 0, 12, "BSBOPS401", 12, 119);
+    twin("NAT00030.txt", 0, 10, "BSB40121", 10, 110);
+    twin("NAT00020.txt", 10, 10, "WORLD1", 20, 0);
+    std::vector<std::string> activities = natLines(twinned / "NAT00120.txt");
+    for (std::string& line : activities) {
+        const std::string client = field(line, 20, 10), subject = field(line, 30, 12), program = field(line, 42, 10);
+        if (client == "W101      " && program == "BSB40121  ") {
+            setField(line, 42, 10, "bsb40121");
+            setField(line, 10, 10, "world1");
+        }
+        if ((client == "W100      " || client == "W112      ") && subject == "BSBOPS401   ")
+            setField(line, 30, 12, "bsbops401");
+    }
+    writeNatLines(twinned / "NAT00120.txt", activities);
+    std::vector<std::string> completions = natLines(twinned / "NAT00130.txt");
+    for (std::string& line : completions)
+        if (field(line, 20, 10) == "W101      " && field(line, 10, 10) == "BSB40121  ")
+            setField(line, 10, 10, "bsb40121");
+    writeNatLines(twinned / "NAT00130.txt", completions);
+}
 
 class ImportAvetmissRoundTripChild : public nationaltest::ExportWorldServer {
 protected:
@@ -92,13 +197,13 @@ protected:
             if (file.path().extension() == ".txt")
                 fs::copy_file(file.path(), mine / file.path().filename(), fs::copy_options::overwrite_existing);
     }
-    // Imports the first export of the case into this (empty) database, then exports what the
-    // import made; skipped unless the parent test runs it.
-    void importAndExportAgain(const Case& each)
+    // Imports the first export of the case (or the set of the folder named) into this (empty)
+    // database, then exports what the import made; skipped unless the parent test runs it.
+    void importAndExportAgain(const Case& each, const char* from = "first")
     {
         if (!platform::system::environmentValue(OutFolder))
             GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
-        const fs::path first = caseFolder(each) / "first";
+        const fs::path first = caseFolder(each) / from;
         // The world's addresses are all in Perth or overseas.
         streamtest::TemporaryFolder listingFolder;
         const std::string csv = listingFolder.native() + "postcodes.csv";
@@ -180,6 +285,21 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria) { importAndExportAgain(Vic
 TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria8) { importAndExportAgain(Victoria8); }
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcver) { importAndExportAgain(National); }
+
+// The twinned set, against the plain set's export as its first.
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverCodes)
+{
+    if (!platform::system::environmentValue(OutFolder))
+        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+    const fs::path plain = caseFolder(National) / "first";
+    ASSERT_TRUE(fs::exists(plain));
+    fs::create_directories(caseFolder(NationalCodes) / "first");
+    for (const fs::directory_entry& file : fs::directory_iterator(plain))
+        fs::copy_file(file.path(), caseFolder(NationalCodes) / "first" / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    twinnedSet(plain, caseFolder(NationalCodes) / "twinned");
+    importAndExportAgain(NationalCodes, "twinned");
+}
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -281,8 +401,8 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     for (const char* server : {"MariaDB", "PostgreSQL"})
         children.push_back(std::async(std::launch::async, [server] {
             std::string failed;
-            for (const char* test :
-                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver"}) {
+            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8",
+                                     "ImportsNcver", "ImportsNcverCodes"}) {
                 const platform::CapturedRun child = testing_support::runChildTests(
                     std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
                 if (child.exitCode != 0)
@@ -320,6 +440,14 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
             EXPECT_EQ(status, 0) << set << "\n" << read;
         }
     }
+    // The twinned set makes what the plain set makes, on both servers: its report is the plain
+    // one's after the warnings that name its twin lines, and the first lines of each code kept.
+    const std::string plain = reportOf(National, out / "MariaDB" / National.name);
+    const std::string twinned = reportOf(NationalCodes, out / "MariaDB" / NationalCodes.name);
+    EXPECT_EQ(twinned, reportOf(NationalCodes, out / "PostgreSQL" / NationalCodes.name)) << "the servers differ";
+    const std::string head = "== import errors\n";
+    ASSERT_EQ(plain.rfind(head, 0), 0u) << plain;
+    EXPECT_EQ(twinned, head + TwinLines + plain.substr(head.size()));
     fs::remove_all(out);
 }
 

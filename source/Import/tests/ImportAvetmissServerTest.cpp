@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -291,6 +292,37 @@ TEST_P(ImportAvetmissServer, WhatTheExportWouldRefuseIsAWarningAtItsField)
         EXPECT_EQ(errorsOf(errors), std::vector<Lines>{each.warning});
         EXPECT_EQ(single(each.stored), each.holds);
     }
+}
+
+// Codes are matched as the national files compare them, in capitals without trailing blanks, on
+// every server: the module stored as "unita" is the file's UNITA and takes its values, with no
+// second row and no error; a subject that differs from UNITA only by an accent is a module of its
+// own; and a second line of UNITB's code in another case is a warning naming both lines, UNITB
+// keeping the first line's values.
+TEST_P(ImportAvetmissServer, CodesAreMatchedAsTheFilesCompareThem)
+{
+    ASSERT_EQ(writeSet("avetmiss-courses.json", "7.0", 9, folder.native()), "");
+    auto subject = [](const std::string& code, const std::string& name, const char* hours) {
+        return "C" + code + std::string(12 - code.size(), ' ') + name + std::string(100 - name.size(), ' ') +
+            "080301Y" + hours + "\r\n";
+    };
+    std::ofstream(folder.native() + "NAT00060.txt", std::ios::app | std::ios::binary)
+        << subject("UNIT\xC1", "Accented unit", "0025") << subject("unitb ", "Twin of B", "0099");
+    const int stored = insert(schema::table::Module, {{"identifier", "'unita'"}, {"name", "'Stored'"}});
+    runImport(folder.native(), 2, 9, errors);
+    EXPECT_EQ(errorsOf(errors),
+              (std::vector<Lines>{{"Warning: NAT00060.txt line 4, Code (columns 2-13): read as Windows-1252: "
+                                   "\"UNIT\xC1\""},
+                                  {"Warning: Two lines of NAT00060.txt hold one code, as the national files compare "
+                                   "codes (in capitals, without trailing blanks): the later is imported as the "
+                                   "earlier, whose values are kept",
+                                   " - File: NAT00060.txt", " - Lines: 1, 5", " - Field: Code (columns 2-13)",
+                                   " - Codes: \"UNITB\", \"unitb\""}}));
+    // The server's own client shows the Á (Windows-1252 0xC1) in UTF-8.
+    EXPECT_EQ(rows("select [_identity], [identifier], [name], [nominalHours] from [Module] order by [_identity]"),
+              (Lines{std::to_string(stored) + "|unita|Unit A|30", std::to_string(stored + 1) + "|UNITB|Unit B|20",
+                     std::to_string(stored + 2) + "|UNITC|Unit C|15",
+                     std::to_string(stored + 3) + "|UNIT\xC3\x81|Accented unit|25"}));
 }
 
 // Clients the import cannot take as the files hold them: those of Western Australia's NAT files,

@@ -355,6 +355,38 @@ TEST_P(ImportTovikServer, CoursesTakeTheirStreamsAsFoldersAndACourseWhoseFolders
     EXPECT_EQ(rows(folders), linked);
 }
 
+// Codes are matched as the national files compare them, in capitals without trailing blanks, on
+// every server: the module stored as "mod1" is the file's MOD1 and the course stored as "c5" its
+// C5, each taking the file's values with no second row; a second course row of C5's code attaches
+// its module to that course, with a warning naming both rows, and its own values are not taken.
+TEST_P(ImportTovikServer, CodesAreMatchedAsTheFilesCompareThem)
+{
+    const int module = insert(schema::table::Module, {{"identifier", "'mod1'"}, {"name", "'Stored'"}});
+    const int course = insert(schema::table::Course, {{"identifier", "'c5'"}, {"name", "'Stored course'"}});
+    const std::string file =
+        tovikFile("codes",
+                  "INSERT INTO `Module` VALUES (1, 1, 'MOD1', 'Module one', 1, 1, '0803', 20), "
+                  "(2, 1, 'MOD2', 'Module two', 1, 1, '0803', 10);"
+                  "INSERT INTO `Course` VALUES (5, 1, 'C5', 'Course five', 1, '0803', '11', '514', 'GEN19', 100), "
+                  "(6, 1, 'c5 ', 'Twin course', 1, '0803', '11', '514', 'GEN19', 200);"
+                  "INSERT INTO `Attach` VALUES (5, NULL, 1), (6, NULL, 2);");
+    runImport({file});
+    EXPECT_EQ(
+        listed(),
+        (std::vector<Lines>{{"Warning: Two rows of the Tovik table Course hold one code, as the "
+                             "national files compare codes (in capitals, without trailing blanks): "
+                             "the later is imported as the earlier, whose values are kept",
+                             " - Table: Course", " - Rows: 5, 6", " - Field: ident", " - Codes: \"C5\", \"c5 \""}}));
+    EXPECT_EQ(rows("select [_identity], [identifier], [name] from [Module] order by [_identity]"),
+              (Lines{std::to_string(module) + "|mod1|Module one", std::to_string(module + 1) + "|MOD2|Module two"}));
+    EXPECT_EQ(rows("select [_identity], [identifier], [name], cast([nominalHours] as integer) from [Course]"),
+              (Lines{std::to_string(course) + "|c5|Course five|100"}));
+    EXPECT_EQ(rows("select [Module].[identifier] from [CourseFolderHasModule] join [Module] on [Module].[_identity] "
+                   "= [CourseFolderHasModule].[module] where [CourseFolderHasModule].[course] = " +
+                   std::to_string(course) + " order by [Module].[_identity]"),
+              (Lines{"mod1", "MOD2"}));
+}
+
 // The modules enrolled outside any course get one single-module course each, numbered on from the
 // highest the database holds; a module that has one gets no second, and without such enrolments
 // the existing ones are not read.

@@ -101,37 +101,40 @@ const KindCase kindCases[] = {
     {RegisterKind::AccreditedModule, "NATSAF001"},
 };
 
-// A code that is already ours answers its row: no editor, no row written.
+// A code that is already ours answers its row, as codes compare (in capitals, without trailing
+// blanks) on every server: no editor, no row written.
 TEST_P(RegisterImportServer, ACodeAlreadyOursAnswersItsRow)
 {
-    for (const KindCase& each : kindCases) {
-        const RegisterKind& kind = RegisterKind::of(each.kind);
-        const int ours = row(kind, each.code);
-        FakeEditors editors;
-        showSearched(each.kind, each.code);
-        const std::string before = rowCount(kind);
-        const int completions = home->completions;
-        choose(each.code);
-        EXPECT_TRUE(editors.opened.empty()) << kind.title;
-        EXPECT_EQ(answered(), ours) << kind.title;
-        EXPECT_EQ(home->completions, completions + 1) << kind.title;
-        EXPECT_EQ(rowCount(kind), before) << kind.title;
-        other(std::string("delete from [") + tableOf(kind)->name()->text() + "]");
-    }
+    auto lower = [](std::string code) {
+        for (char& c : code)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return code;
+    };
+    for (const KindCase& each : kindCases)
+        for (const std::string& stored : {std::string(each.code), lower(each.code)}) {
+            SCOPED_TRACE(stored);
+            const RegisterKind& kind = RegisterKind::of(each.kind);
+            const int ours = row(kind, stored);
+            FakeEditors editors;
+            showSearched(each.kind, each.code);
+            const std::string before = rowCount(kind);
+            const int completions = home->completions;
+            choose(each.code);
+            EXPECT_TRUE(editors.opened.empty()) << kind.title;
+            EXPECT_EQ(answered(), ours) << kind.title;
+            EXPECT_EQ(home->completions, completions + 1) << kind.title;
+            EXPECT_EQ(rowCount(kind), before) << kind.title;
+            other(std::string("delete from [") + tableOf(kind)->name()->text() + "]");
+        }
 }
 
 // A code that is not ours opens the kind's editor by name with the code; the row it saves is the
-// answer. A longer code of ours that begins with it, or the same letters in another case, is not
-// the same code.
+// answer. A longer code of ours that begins with it is not the same code.
 TEST_P(RegisterImportServer, ANewCodeOpensTheEditorAndAnswersTheSavedRow)
 {
     for (const KindCase& each : kindCases) {
         const RegisterKind& kind = RegisterKind::of(each.kind);
-        std::string lower = each.code;
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const int longer = row(kind, std::string(each.code) + "5");
-        const int otherCase = row(kind, lower);
         FakeEditors editors;
         showSearched(each.kind, each.code);
         const int completions = home->completions;
@@ -142,10 +145,7 @@ TEST_P(RegisterImportServer, ANewCodeOpensTheEditorAndAnswersTheSavedRow)
         EXPECT_EQ(editors.opened[0].number, kind.editorNumber) << kind.title;
         ASSERT_NE(editors.opened[0].holder, nullptr);
         EXPECT_EQ(home->completions, completions) << kind.title;
-        // The editor saves its row and completes (MariaDB's key takes the other case for the same).
-        if (isMariaDB())
-            other(std::string("delete from [") + tableOf(kind)->name()->text() +
-                  "] where [_identity] = " + id(otherCase));
+        // The editor saves its row and completes.
         const int saved = row(kind, each.code);
         editors.opened[0].holder->setIdentity(saved);
         fore()->nextStep();

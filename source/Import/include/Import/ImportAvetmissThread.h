@@ -168,8 +168,9 @@ public:
 
 private:
     void runSteps(com::Progress* progress);
-    // A program's course with its modules, or with a course of its own for each module.
-    void importCourse(const AvetmissCourse& program);
+    // A program's course with its modules, or with a course of its own for each module; with
+    // the course of an earlier line of its code, that course with the program's modules.
+    void importCourse(const AvetmissCourse& program, ImportCourse* first);
     void placeInDefaultFolder(odbc::Transaction& transaction, ImportCourse* course, ImportModule* module);
     // The enrolment steps' checks: systems whose activities' own fields are not converted, then
     // the maps of the earlier steps; and the student of an activity.
@@ -180,6 +181,8 @@ private:
     // program (for Victoria, of its commencement), and in Victoria's release 8.0 the record the
     // activity names as its program enrolment, when that is one of them.
     std::vector<const AvetmissQualification*> completionsOf(const AvetmissActivity& activity) const;
+    // Whether two program lines are one course: the same line, or two of one code imported as one.
+    bool sameCourse(const AvetmissCourse* one, const AvetmissCourse* other) const;
     const AvetmissQualification* programEnrolmentOf(const AvetmissActivity& activity) const;
     // The enrolments one group of activities holds as the files tell them apart, each with the
     // record that completes it; a completion none of the activities falls to is a warning.
