@@ -14,6 +14,14 @@
 // makes a set of 1/N of the size, for a look in a debug build; VANTO_IMPORT_BENCH_KINDS=1 also
 // prints the statements sent by kind (the statement's first word and its first table), most first,
 // and =2 the text of the first of each kind beside it.
+//
+//   avetmiss_import_bench --modules FOLDER
+//
+// The import of an NCVER 7.0 set of 50,000 subjects (one organisation, one location, nothing else)
+// into an empty database, each server's twice in turns: with the record layer's code check, which
+// asks the code's key for another row holding the code before each module goes in, and without it
+// (the schema's code fields not compared as codes for that run; the key is written either way).
+// Prints each server's seconds with the check and without it ("KEY OURS peer PEER").
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -32,16 +40,19 @@
 #include "BenchPrograms.h"
 #include "Import/ImportAvetmissThread.h"
 #include "Import/ImportOptions.h"
+#include "definition/schemaHandles.h"
 #include "io/filePath.h"
 #include "odbc/odbcBuffer.h"
 #include "platform/System.h"
 #include "recordclasses/raw/RawBrand.h"
 #include "reference/comLocadex.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "values/comCalendar.h"
 
 namespace {
 
 int share = 1;
+int subjectsAlone() { return 50000 / share; }
 int clients() { return 20000 / share; }
 int enrolments() { return 25000 / share; }
 constexpr int Programs = 50;
@@ -158,6 +169,37 @@ AvetmissCollection* generate()
             activity->deliveryABN = com::String("51824753556");
             activity->setScheduledHours(20 + 10 * s);
         }
+    }
+    return collection;
+}
+
+// The set of subjects alone, each a module of its own code.
+AvetmissCollection* generateModules()
+{
+    AvetmissCollection* collection =
+        AvetmissCollection::create(avetmiss::AvetmissRelease(2), avetmiss::AvetmissSystem(9));
+    collection->chooseOrganisationFile();
+    AvetmissOrganisation* organisation = collection->addOrganisation();
+    organisation->setIdentifier(com::String("90001"));
+    organisation->nameText = com::String("Benchmark Training College");
+    organisation->typeIdentifier = com::String("91");
+    organisation->state.setValueUnchecked(2);
+    AvetmissLocation* location = collection->addLocation();
+    location->setIdentifier(com::String("L0001"));
+    location->nameText = com::String("Campus");
+    location->postcode = com::String("3053");
+    location->suburb = com::String("CARLTON");
+    location->countryIdentifier = com::String("1101");
+    location->state.setValueUnchecked(2);
+    location->setOrganisation(organisation);
+    for (int i = 0; i < subjectsAlone(); ++i) {
+        AvetmissModule* subject = collection->addModule();
+        subject->setIdentifier(com::String::formatted("BSB%06d", i));
+        subject->nameText = com::String::formatted("Coordinate business operations %d", i);
+        subject->subjectFlag = com::String("C");
+        subject->fieldOfEducation = com::String("080301");
+        subject->vetFlag = com::String("Y");
+        subject->setNominalHours(20 + i % 80);
     }
     return collection;
 }
@@ -286,16 +328,84 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
     testsupport::dropDatabase(server, database);
 }
 
+// One import of the subjects' set into an empty database, the code check on or off; its seconds.
+double importModules(testsupport::Server server, const std::string& folder, bool checked)
+{
+    // The fields the schema compares as codes: the check is off for this run alone.
+    framework::ModelOfTableField* const codes[] = {schema::column::Course_identifier, schema::column::Module_identifier,
+                                                   schema::column::DeliveryLocation_identifier};
+    for (framework::ModelOfTableField* code : codes)
+        code->setComparedAsCode(checked);
+    const std::string database = testsupport::uniqueDatabaseName("vanto_import_modules_bench");
+    testsupport::createDatabase(server, database);
+    double seconds = 0;
+    {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
+        odbc::Command* command = application->database()->queryCommand();
+        com::Retained<adt::List<e::Trace>> errors;
+        errors.adopt(new adt::List<e::Trace>());
+        com::Retained<ImportAvetmissThread> thread;
+        thread.adopt(new ImportAvetmissThread(nullptr, file::Path((folder + "/").c_str())));
+        ImportOptions* options = ImportOptions::createForRelease(avetmiss::AvetmissRelease(2));
+        options->avetmissSystem = avetmiss::AvetmissSystem(9);
+        thread->setOptions(options);
+        thread->setErrors(errors);
+        const bench::Clock::time_point start = bench::Clock::now();
+        thread->run(nullptr);
+        seconds = bench::seconds(start);
+        if (errors->count() > 0)
+            throw e::Failure(com::String::formatted("the import recorded %d errors", int(errors->count())));
+        const long modules = bench::countAnswer(command, "select count(*) from [Module]");
+        if (modules != subjectsAlone())
+            throw e::Failure(com::String::formatted("the import made %ld modules", modules));
+        thread.clear();
+        errors.clear();
+        scope.pool()->drain();
+        application.reset();
+    }
+    for (framework::ModelOfTableField* code : codes)
+        code->setComparedAsCode(true);
+    testsupport::dropDatabase(server, database);
+    return seconds;
+}
+
+int benchModules(const std::string& folder)
+{
+    {
+        com::AutoreleaseRoot root;
+        (void)platform::system::mkdir(folder, 0755);
+        try {
+            generateModules()->exportFolder(file::Path::fromNative(folder + "/"), nullptr);
+        } catch (com::Exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.traceText().cString());
+            return 1;
+        }
+    }
+    return bench::onBothServersHeadless(
+        [&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server, const char* name) {
+            // In turns, so that both meet the machine as it is.
+            const double unchecked = importModules(server, folder, false);
+            const double checked = importModules(server, folder, true);
+            std::printf("%-10s AVETMISS import of %d subjects alone: %.1f s with the code check, %.1f s without it\n",
+                        name, subjectsAlone(), checked, unchecked);
+            std::printf("%s-import-modules-seconds %.6f peer %.6f\n", name, checked, unchecked);  // tools/bench
+            std::fflush(stdout);
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: avetmiss_import_bench FOLDER\n");
-        return 2;
-    }
     if (const char* given = std::getenv("VANTO_IMPORT_BENCH_SHARE"))
         share = std::max(1, std::atoi(given));
+    if (argc == 3 && std::string(argv[1]) == "--modules")
+        return benchModules(argv[2]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: avetmiss_import_bench [--modules] FOLDER\n");
+        return 2;
+    }
     if (const char* kindsAsked = std::getenv("VANTO_IMPORT_BENCH_KINDS")) {
         byKind = true;
         withTexts = std::string(kindsAsked) == "2";
