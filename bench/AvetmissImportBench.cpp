@@ -331,17 +331,19 @@ void runServer(testsupport::Server server, const char* name, const std::string& 
 // One import of the subjects' set into an empty database, the code check on or off; its seconds.
 double importModules(testsupport::Server server, const std::string& folder, bool checked)
 {
-    // The fields the schema compares as codes: the check is off for this run alone.
-    framework::ModelOfTableField* const codes[] = {schema::column::Course_identifier, schema::column::Module_identifier,
-                                                   schema::column::DeliveryLocation_identifier};
-    for (framework::ModelOfTableField* code : codes)
-        code->setComparedAsCode(checked);
     const std::string database = testsupport::uniqueDatabaseName("vanto_import_modules_bench");
     testsupport::createDatabase(server, database);
     double seconds = 0;
     {
         com::AutoreleaseScope scope;
         std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
+        // The fields the schema compares as codes, once it is built: the check is off for this run
+        // alone.
+        framework::ModelOfTableField* const codes[] = {
+            schema::column::Course_identifier, schema::column::Module_identifier,
+            schema::column::DeliveryLocation_identifier, schema::column::Package_identifier};
+        for (framework::ModelOfTableField* code : codes)
+            code->setComparedAsCode(checked);
         odbc::Command* command = application->database()->queryCommand();
         com::Retained<adt::List<e::Trace>> errors;
         errors.adopt(new adt::List<e::Trace>());
@@ -359,13 +361,13 @@ double importModules(testsupport::Server server, const std::string& folder, bool
         const long modules = bench::countAnswer(command, "select count(*) from [Module]");
         if (modules != subjectsAlone())
             throw e::Failure(com::String::formatted("the import made %ld modules", modules));
+        for (framework::ModelOfTableField* code : codes)
+            code->setComparedAsCode(true);
         thread.clear();
         errors.clear();
         scope.pool()->drain();
         application.reset();
     }
-    for (framework::ModelOfTableField* code : codes)
-        code->setComparedAsCode(true);
     testsupport::dropDatabase(server, database);
     return seconds;
 }

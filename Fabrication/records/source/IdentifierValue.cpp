@@ -68,11 +68,20 @@ void IdentifierValue::copyFrom(const IdentifierValue& other)
     storage().assign(other.storage());
 }
 
+void IdentifierValue::noteNoRowOfCode()
+{
+    _noRowKnown = !isNull();
+    _noRowOf = _noRowKnown ? string() : com::String();
+}
+
+bool IdentifierValue::knownNoRowOfCode() const { return _noRowKnown && !isNull() && string().equals(_noRowOf); }
+
 void IdentifierValue::clear()
 {
     _automatic = false;
     _readKnown = false;
     _justInserted = false;
+    _noRowKnown = false;
     StringValue::clear();
 }
 
@@ -97,6 +106,7 @@ void IdentifierValue::getData(odbc::Command& command, std::uint16_t& column)
     _read = isNull() ? com::String() : string();
     _readKnown = true;
     _justInserted = false;
+    _noRowKnown = false;
 }
 
 bool IdentifierValue::sameAsRead() const

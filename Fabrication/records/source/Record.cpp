@@ -540,7 +540,8 @@ void Record::refuseTakenCode(odbc::Command& command, const Value& value, bool up
     const auto* identifier = dynamic_cast<const IdentifierValue*>(&value);
     if (identifier == nullptr)
         throw e::Assertion("dynamic_cast<const IdentifierValue*>(&value)", __FILE__, __LINE__);
-    if (!model->comparedAsCode() || identifier->isNull() || (updating && identifier->sameAsRead()))
+    if (!model->comparedAsCode() || identifier->isNull() || (updating && identifier->sameAsRead()) ||
+        (!updating && identifier->knownNoRowOfCode()))
         return;
     // The key's unique index answers from one entry on every server; the row found is told
     // from this one by its identity.
@@ -1228,7 +1229,12 @@ bool Record::selectByValueList(odbc::Command* command, Value* const* values, int
     writeRowSelect(select, *command, parameter);
     for (int i = 0; i < count; ++i)
         values[i]->writeWhereEquals(select, *command, parameter);
-    return selectFirstRow(*command, select.text());
+    const bool found = selectFirstRow(*command, select.text());
+    // No row of the code: its insert need not ask again (refuseTakenCode).
+    if (auto* code = dynamic_cast<IdentifierValue*>(values[0]); !found && count == 1 && code != nullptr &&
+        code->model() != nullptr && code->model()->codeKey() != nullptr && code->model()->table() == _model)
+        code->noteNoRowOfCode();
+    return found;
 }
 
 bool Record::selectByValue(odbc::Command* command, Value& value)

@@ -67,6 +67,11 @@ public:
     bool sameAsRead() const;
     // Whether the record's row was inserted with this text since the last call: true once.
     bool takeJustInserted();
+    // A look-up by this value alone (Record::loadByValue) found no row of the code: the insert
+    // that follows it in an import need not ask the code's key again, while the text is the one
+    // looked up. The key's unique index still refuses a row another writer added meanwhile.
+    void noteNoRowOfCode();
+    bool knownNoRowOfCode() const;
 
     // The Value face.
     void clear() override;
@@ -105,6 +110,8 @@ private:
     bool _readKnown = false;
     bool _justInserted = false;
     std::unique_ptr<odbc::CharN> _key;
+    com::String _noRowOf;
+    bool _noRowKnown = false;
 };
 
 }  // namespace fabrication
