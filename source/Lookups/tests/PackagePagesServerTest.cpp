@@ -85,10 +85,10 @@ TEST_P(PackagePagesServer, APackageAddedFromTheListComesBackSelectedAndFocused)
         type(editor->nameEntry, "Construction");
         control('S');
         if (std::string(code) == "BSB") {
-            EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore()))
-                << ::testing::PrintToString(document());
-            fore()->previousStep();
-            pump();
+            // A package's code is compared as codes are: refused before any row goes in, at its entry.
+            ASSERT_EQ(editor, fore());
+            EXPECT_TRUE(has(menuLines(), "Code \"BSB\" is already used: another Package holds \"BSB\""))
+                << ::testing::PrintToString(menuLines());
             leave(*editor);
             continue;
         }
