@@ -297,6 +297,14 @@ bool EditIntakePage::allowsNull(fabrication::Entry* entry)
     return EditRowPage::allowsNull(entry);
 }
 
+bool EditIntakePage::accepts(fabrication::Entry* entry)
+{
+    if (entry == &finishDateEntry && !row.finishDate.isNull() && !row.startDate.isNull() &&
+        row.finishDate.isBefore(row.startDate))
+        return showAttention(com::String("{Intake.finishDate} cannot be before {Intake.startDate}!"));
+    return EditRowPage::accepts(entry);
+}
+
 // ---- The delete page ----------------------------------------------------------------------------
 
 DeleteIntakePage::DeleteIntakePage() : DeleteRowPage(intakeFamily(), row) {}

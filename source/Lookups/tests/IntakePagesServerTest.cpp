@@ -100,15 +100,48 @@ TEST_P(IntakePagesServer, TheCodeFollowsTheStartDateAndTheSlot)
         type(editor.slotEntry, each.slot);
         EXPECT_EQ("Code:|" + std::string(each.code), rowOf("Code:").substr(0, 6 + std::string(each.code).size()))
             << ::testing::PrintToString(document());
-        // The edit page compares no dates.
-        type(editor.finishDateEntry, "01/01/2025");
+        type(editor.finishDateEntry, "31/12/2025");
         control('S');
         ASSERT_NE(&editor, fore()) << ::testing::PrintToString(document()) << ::testing::PrintToString(menuLines());
         EXPECT_EQ(each.code, of(stored, "identifier"));
-        EXPECT_EQ("2025-01-01", of(stored, "finishDate").substr(0, 10));
+        EXPECT_EQ("2025-12-31", of(stored, "finishDate").substr(0, 10));
     }
     EXPECT_EQ(15u, std::string("07/03/2025@3000").size());
     EXPECT_EQ("1", count("Intake"));
+}
+
+// A finish before the start is refused at the finish date, whichever of the two was typed last, and
+// nothing is stored; a finish on the start day is an intake of one day.
+TEST_P(IntakePagesServer, AFinishDateBeforeTheStartIsRefusedAtTheField)
+{
+    const int stored = intake(welding, "2025-01-01", "OLD");
+    const std::string refusal =
+        localized("{Intake.finishDate}") + " cannot be before " + localized("{Intake.startDate}") + "!";
+    EditIntakePage& editor = showPage(EditIntakePage::create(var::Identity::create(stored)));
+    const struct {
+        const char* starts;
+        const char* finishes;
+        bool saves;
+    } cases[] = {
+        {"07/03/2025", "06/03/2025", false},
+        {"07/03/2026", "31/12/2025", false},
+        {"07/03/2025", "07/03/2025", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.starts) + " " + each.finishes);
+        type(editor.startDateEntry, each.starts);
+        type(editor.finishDateEntry, each.finishes);
+        control('S');
+        if (each.saves) {
+            EXPECT_NE(&editor, fore()) << ::testing::PrintToString(menuLines());
+            EXPECT_EQ("2025-03-07", of(stored, "finishDate").substr(0, 10));
+            break;
+        }
+        ASSERT_EQ(&editor, fore());
+        EXPECT_TRUE(mentions(menuLines(), refusal)) << ::testing::PrintToString(menuLines());
+        EXPECT_TRUE(editor.finishDateEntry.field()->hasFocus());
+        EXPECT_EQ("", of(stored, "finishDate"));
+    }
 }
 
 // A new intake needs a start date (refused before any database work); a second intake of the course

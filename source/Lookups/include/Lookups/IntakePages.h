@@ -128,6 +128,9 @@ public:
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     // The start date may not stay empty.
     bool allowsNull(fabrication::Entry* entry) override;
+    // A finish date before the start date is refused at the finish date, as it is accepted and
+    // as the page saves.
+    bool accepts(fabrication::Entry* entry) override;
 
     IntakeAlter row;
     CourseEntry courseEntry;
