@@ -389,6 +389,9 @@ void EditModuleRefresherPage::writeForm(fabrication::SectWriter& section, fabric
     form.writeEntry(_shortName);
     form.writeEntry(_supersededBy);
     form.writeHeading(com::String("Refresh in"));
+    // A row of its own below the heading: written into the heading's cell, the count ran on from
+    // the heading's last letter.
+    form.newWideCell();
     form.makeDocument(_refreshCount);
     form.writeText(com::String(" "));
     form.makeDocument(_refreshType);
@@ -515,8 +518,8 @@ void ViewModuleRefresherPage::writeBody(fabrication::SectWriter& section)
         form.writeValueWithLabel(query.shortName);
         form.writeReferValueWithLabel(query.supersededBy);
         form.writeHeading(com::String("Refresh in"));
-        form.writeText(com::String::formatted("%s %s", query.refreshCount.displayText().text(),
-                                              query.refreshType.displayText().text()));
+        form.writeWideText(com::String::formatted("%s %s", query.refreshCount.displayText().text(),
+                                                  query.refreshType.displayText().text()));
     }
     section.subheading(com::String("Included {Module|s}"));
     _grid.query.Where::clear();

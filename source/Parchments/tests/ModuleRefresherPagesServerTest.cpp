@@ -76,6 +76,20 @@ protected:
         return Lines();
     }
 
+    // The document's cell after the one that is the text whole, or "-" when no cell is.
+    std::string cellAfter(const std::string& text)
+    {
+        for (const std::string& line : document()) {
+            const std::string cells = "|" + line + "|";
+            const size_t at = cells.find("|" + text + "|");
+            if (at != std::string::npos) {
+                const size_t from = at + text.size() + 2;
+                return cells.substr(from, cells.find('|', from) - from);
+            }
+        }
+        return "-";
+    }
+
     int first = 0;
     int second = 0;
     int third = 0;
@@ -89,6 +103,9 @@ TEST_P(ModuleRefresherPagesServer, ANewRefresherStartsFromItsModule)
     EXPECT_EQ(12, page.refresher().refreshCount.storage().value());
     EXPECT_EQ(CHOICE(DueType, months), page.refresher().refreshType.item());
     EXPECT_EQ((Lines{"No includes"}), after("Included Modules")) << ::testing::PrintToString(document());
+    // The heading stands in a cell of its own, the count and its unit (two fields around a blank)
+    // in the next.
+    EXPECT_EQ(" ", cellAfter("Refresh in")) << ::testing::PrintToString(document());
     click("Save Changes");
     EXPECT_EQ((Lines{id(first) + "|12|" + std::to_string(CHOICE(DueType, months)->identity()) + "|0"}),
               rows("select [module], [refreshCount], [refreshType], "
@@ -296,6 +313,7 @@ TEST_P(ModuleRefresherPagesServer, TheViewListsTheIncludesAndOpensThem)
     insert(schema::table::ModuleRefresherInclude,
            {{"refresher", id(cpr)}, {"include", id(refresher(third))}, {"isOptional", "0"}});
     auto& view = showPage(ViewModuleRefresherPage::create(viewed));
+    EXPECT_EQ("1 Years", cellAfter("Refresh in")) << ::testing::PrintToString(document());
     const Lines lines = after("Included Modules");
     ASSERT_EQ(2u, lines.size()) << ::testing::PrintToString(document());
     EXPECT_NE(std::string::npos, lines[1].find("HLTAID009")) << lines[1];
