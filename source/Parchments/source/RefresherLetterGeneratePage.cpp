@@ -1,11 +1,15 @@
 #include "Parchments/RefresherLetterGeneratePage.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Events/EventTemplateCache.h"
+#include "Parchments/ModuleRefresherPages.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "system/comProgress.h"
+#include "toolkit/qvLink.h"
 
 // ---- The thread ---------------------------------------------------------------------------------
 
@@ -47,6 +51,8 @@ std::int32_t RefresherLetterGenerateThread::run(com::Progress* progress)
         com::Progress* step = progress != nullptr ? progress->nextStepOfItems(com::String("#"), 1) : nullptr;
         _event.setWriter(_user, EventTemplateCache::builtinSubject(com::String("refresherLetter")));
         _event.scanModuleEnrolments(reading, _student, step);
+    } catch (const RefresherLetterGenerateModel::NoneDefined&) {
+        _noRefreshers = true;
     } catch (const e::ThreadTerminated&) {
         throw;
     } catch (com::Exception& failure) {
@@ -80,6 +86,17 @@ void RefresherLetterGeneratePage::writeActionMenu(fabrication::MenuWriter& write
 
 void RefresherLetterGeneratePage::writeBody(fabrication::SectWriter& writer)
 {
+    if (_noRefreshers) {
+        writer.openParagraph();
+        writer.writeCText(NoRefreshers);
+        writer.openParagraph();
+        writer.writeCText(WhereRefreshers);
+        writer.writeLink(entryPermission(CHOICE(Entry, module)).view != 0, true, com::String(ManageRefreshers), 0);
+        if (qv::Link* link = writer.lastLink())
+            link->action().bind(this, &RefresherLetterGeneratePage::manageRefreshersClicked);
+        writer.writeCText(".");
+        return;
+    }
     if (!_noneGenerated) {
         ProgressPage::writeBody(writer);
         return;
@@ -104,12 +121,26 @@ void RefresherLetterGeneratePage::threadDidFinish(e::Trace* trace)
     // A stop (the user left the page) is no error.
     if (trace != nullptr && trace->isTerminated())
         return;
+    if (trace == nullptr && _thread && _thread->noRefreshers()) {
+        _noRefreshers = true;
+        refresh();
+        return;
+    }
     if (trace == nullptr && _thread && _thread->letters().eventsWritten() == 0) {
         _noneGenerated = true;
         refresh();
         return;
     }
     ProgressPage::threadDidFinish(trace);
+}
+
+void RefresherLetterGeneratePage::manageRefreshersClicked(qv::Link*)
+{
+    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::View, ManageRefreshers);
+    // Back from the list, the page runs again over the refreshers as they are then.
+    _noRefreshers = false;
+    _thread.clear();
+    pushPage(ManageModuleRefreshersPage::create());
 }
 
 void RefresherLetterGeneratePage::dealloc()

@@ -247,7 +247,7 @@ void RefresherLetterGenerateModel::load(const RefresherLetterSettings& settings)
     loadRefreshers(settings);
     RefresherLetterModule* any = nullptr;
     if (!_modules->first(any))
-        throw e::Failure("No refresher Modules defined!");
+        throw NoneDefined();
     resolveSuperseded();
     loadIncludes();
 }

@@ -13,6 +13,7 @@
 
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "Parchments/ModuleRefresherPages.h"
 #include "Parchments/RefresherLetterGenerate.h"
 #include "Parchments/RefresherLetterGeneratePage.h"
 #include "Parchments/RefresherLetterHomePage.h"
@@ -26,6 +27,7 @@
 #include "report/TxtReport.h"
 #include "system/comProgress.h"
 #include "toolkit/qvLightbox.h"
+#include "toolkit/qvLink.h"
 
 namespace refresherletterstest {
 
@@ -281,21 +283,36 @@ TEST_P(RefresherLettersServer, ARunForOneStudentReadsOnlyThatStudent)
     EXPECT_EQ(Lines{id(mine) + "|2025-06-15|Refresher due|7|7"}, events());
 }
 
-// The page: without refreshers the error names both lines; with them it runs and steps back to
-// its opener; left during a long run, it stops without an error, the letters so far kept.
+// The page: without refreshers it stays, saying so, with the way to the list that adds them, and
+// back from that list it runs again; with them it runs and steps back to its opener; left during a
+// long run, it stops without an error, the letters so far kept.
 TEST_P(RefresherLettersServer, TheGenerationPageReportsStepsBackAndStops)
 {
-    shownPage = RefresherLetterGeneratePage::create(0);
-    show(shownPage.get());
+    auto* none = RefresherLetterGeneratePage::create(0);
+    shownPage = none;
+    show(none);
     waitForForeThread();
-    const Lines shown = errorShown();
-    EXPECT_TRUE(contains(shown, "Could not generate Refresher Letters")) << ::testing::PrintToString(shown);
-    EXPECT_TRUE(contains(shown, "No refresher Modules defined!")) << ::testing::PrintToString(shown);
-
-    // From the letters page, which lists what the run wrote once it is back.
+    EXPECT_TRUE(errorShown().empty()) << ::testing::PrintToString(errorShown());
+    ASSERT_EQ(none, fore());
+    EXPECT_TRUE(none->noRefreshers());
+    EXPECT_TRUE(contains(document(), "No refresher Modules defined!")) << ::testing::PrintToString(document());
+    qv::Link* manage = findLink("Manage Refresher Modules");
+    ASSERT_NE(nullptr, manage) << ::testing::PrintToString(document());
+    EXPECT_TRUE(manage->isEnabled());
+    manage->click();
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<ManageModuleRefreshersPage*>(fore())) << ::testing::PrintToString(document());
+    refresher("D", 1, CHOICE(DueType, years));
     fore()->previousStep();
     pump();
-    refresher("D", 1, CHOICE(DueType, years));
+    waitForForeThread();
+    EXPECT_TRUE(errorShown().empty()) << ::testing::PrintToString(errorShown());
+    EXPECT_FALSE(none->noRefreshers());
+    EXPECT_TRUE(none->noneGenerated()) << ::testing::PrintToString(document());
+
+    // From the letters page, which lists what the run wrote once it is back.
+    none->previousStep();
+    pump();
     completion("D", enrolment(student("Abbot")), "2024-07-15");
     auto* letters = RefresherLetterHomePage::create(0);
     shownPage = letters;

@@ -10,6 +10,7 @@
 #include "containers/adtMap.h"
 #include "containers/adtSet.h"
 #include "containers/comContains.h"
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "values/comClock.h"
@@ -117,14 +118,21 @@ private:
 // Every refresher of the database, loaded once at the start of a run and only read afterwards.
 class RefresherLetterGenerateModel : public com::DisableCopying {
 public:
+    // No refresher at all: the run has nothing to follow, which the generating page says as its
+    // own end rather than as an error.
+    class NoneDefined : public e::Failure {
+    public:
+        NoneDefined() : e::Failure("No refresher Modules defined!") {}
+    };
+
     RefresherLetterGenerateModel() = default;
     ~RefresherLetterGenerateModel() { release(); }
 
     // Every refresher (archived ones too) in the order of their modules' names, each refresher's
     // includes flattened, and the earliest completion a run reads, from today back the longest
-    // refresh interval and then the settings' context interval. e::Failure "No refresher Modules
-    // defined!" without refreshers, "Cyclic Module Refresher includes" with the module and the
-    // include that closed a cycle (an include of a refresher by itself among them).
+    // refresh interval and then the settings' context interval. NoneDefined ("No refresher Modules
+    // defined!") without refreshers, e::Failure "Cyclic Module Refresher includes" with the module
+    // and the include that closed a cycle (an include of a refresher by itself among them).
     void load(const RefresherLetterSettings& settings);
     void release();
 
