@@ -426,7 +426,11 @@ void EditEventPage::didBecomeFore()
 
 void EditEventPage::detail(com::String& out)
 {
-    if (Item* type = eventType())
+    // The second title line names what the form is headed with: the template the person chose
+    // ("Add Event / Assessment"), else the type.
+    if (isAdding() && _eventTemplate && !_eventTemplate->name.isEmpty())
+        out = framework::localize(_eventTemplate->name);
+    else if (Item* type = eventType())
         out = framework::localize(type->title());
 }
 

@@ -1328,6 +1328,10 @@ TEST_P(EditEventPageServer, ASelectionOrATemplateFillsTheModuleRows)
         form += line + "|";
     EXPECT_NE(std::string::npos, form.find("|Assessment|Date*:|")) << form;
     EXPECT_EQ(std::string::npos, form.find("|Training|")) << form;
+    // And so is the page's place under "Where am I": "Add Event / Assessment".
+    com::String title, detail;
+    byTemplate.getTitle(title, detail);
+    EXPECT_EQ("Add Event / Assessment", std::string(title.text()) + " / " + detail.text());
 }
 
 // Cases whose text or drawing is the same on every server: run on one.
