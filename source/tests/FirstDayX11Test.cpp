@@ -504,7 +504,7 @@ void FirstDay::recordTheEnrolmentsEvents(const std::string& homeWindow)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ("150000\n", walkSql("select total from \"Invoice\""));
     // The invoices tab, its invoice chosen: "Receive Payment" pays it whole, in cash.
-    click(homeWindow, 332, 320);
+    click(homeWindow, 731, 213);
     pause(1000);
     click(homeWindow, 74, 376);
     ASSERT_EQ("Vanto - Add Event", waitForTitle(homeWindow, "Add Event", 20));

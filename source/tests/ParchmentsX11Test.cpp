@@ -88,7 +88,7 @@ TEST_F(ParchmentsWalk, ACertificatePrintedFromItsEventOpensTheReportOfItsRule)
     // its one enrolment.
     ASSERT_TRUE(openTheCoursesEnrolment(homeWindow, 421, "BSB40120")) << titleOf(homeWindow);
     // The enrolment's "Events" tab.
-    click(homeWindow, 631, 294);
+    click(homeWindow, 631, 213);
     pause(2000);
     // The certificate event, the grid's one row, highlighted: "View Event".
     click(homeWindow, 60, 398);

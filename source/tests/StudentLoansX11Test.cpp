@@ -16,7 +16,7 @@ namespace {
 
 // The student loan tab, its add link, the picker's first unit row (rows 19 pixels apart) and its
 // choose link.
-constexpr int TabX = 380, TabY = 375, AddX = 116, AddY = 546, FirstUnitX = 500, FirstUnitY = 199, RowHeight = 19,
+constexpr int TabX = 666, TabY = 210, AddX = 116, AddY = 546, FirstUnitX = 500, FirstUnitY = 199, RowHeight = 19,
               ChooseX = 126, ChooseY = 525;
 
 class StudentLoansWalk : public program_walk::ProgramWalk {

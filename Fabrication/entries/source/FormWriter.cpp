@@ -23,7 +23,7 @@ namespace {
 // The labels' columns: in mode 1 a full row is left pair, indent, right pair.
 constexpr int WideColumns[2] = {2, 5};
 constexpr int FieldOnlyColumns[2] = {1, 4};
-constexpr int OptionStep = 4;
+constexpr int MoreGap = 10;
 
 using writing::showItem;
 
@@ -542,7 +542,7 @@ void FormWriter::optionSeparator()
         return;
     }
     qv::RememberFont font(_write);
-    font.set(win::Font::boldByStep(OptionStep));
+    font.set(win::Font::boldByStep(_optionStep));
     _write->text(" | ");
 }
 
@@ -550,7 +550,7 @@ void FormWriter::writeOptionLinks(int current, int value, const com::String& tex
 {
     optionSeparator();
     qv::RememberFont font(_write);
-    font.set(win::Font::plainByStep(OptionStep));
+    font.set(win::Font::plainByStep(_optionStep));
     if (value == current) {
         _write->textString(localized(text));
     } else {
@@ -569,7 +569,7 @@ void FormWriter::writeOptionLinkFor(com::Object* currentObject, com::Object* obj
 {
     optionSeparator();
     qv::RememberFont font(_write);
-    font.set(win::Font::plainByStep(OptionStep));
+    font.set(win::Font::plainByStep(_optionStep));
     if (object == currentObject) {
         _write->textString(localized(text));
     } else {
@@ -583,17 +583,29 @@ void FormWriter::writeOptionLinkFor(com::Object* currentObject, com::Object* obj
     _optionRow = true;
 }
 
+int FormWriter::optionStripWidth(const std::vector<com::String>& texts, bool more, int step) const
+{
+    win::Font* plain = win::Font::plainByStep(step);
+    const int separator = win::Font::boldByStep(step)->width(" | ");
+    int width = 0;
+    for (const com::String& text : texts)
+        width += (width == 0 ? 0 : separator) + plain->width(localized(text));
+    if (more)
+        width += (width == 0 ? 0 : separator) + plain->width("More") + MoreGap;
+    return width;
+}
+
 void FormWriter::writeMoreLink()
 {
     optionSeparator();
     qv::RememberFont font(_write);
-    font.set(win::Font::plainByStep(OptionStep));
+    font.set(win::Font::plainByStep(_optionStep));
     qv::Link* link = _write->link(0);
     link->action() = _optionAction;
     _write->text("More");
     // The link ends with a gap of 10 after it.
     _write->endLink();
-    _write->horizontalSkip(10);
+    _write->horizontalSkip(MoreGap);
     _optionRow = true;
 }
 

@@ -265,6 +265,12 @@ PageWindow* Page::findWindow()
     return findController(controller) ? controller->window() : nullptr;
 }
 
+int Page::bodyTextWidth()
+{
+    PageWindow* window = findWindow();
+    return window != nullptr && window->pageManager() != nullptr ? window->pageManager()->bodyTextWidth() : 0;
+}
+
 bool Page::forePage(Page*& out)
 {
     assertThis(this);

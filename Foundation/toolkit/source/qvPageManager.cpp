@@ -159,6 +159,12 @@ win::Rect PageManager::sheet() const
     return rect;
 }
 
+int PageManager::bodyTextWidth() const
+{
+    const int width = _horizontal->visible() - 2 * Margin - 2 * Document::Margin;
+    return width > 0 ? width : 0;
+}
+
 win::Point PageManager::scrollPosition() const { return win::Point(_horizontal->position(), _vertical->position()); }
 
 bool PageManager::showsHorizontalBar() { return _vertical->visible() != clientSize().height; }

@@ -61,7 +61,9 @@ void ViewEnrolment_invoices::write(fabrication::SectWriter& section, fabrication
     invoices.query.Where::clear();
     invoices.query.addReferEquals(invoices.query.enrolment, enrolment);
     section.writeGridEntry(invoices);
-    section.heading(com::String("{ReceivePayment|s}"));
+    // The payments' own caption is an action's ("Receive Payment"): its plural read as a command
+    // over the grid and in its empty line ("No Receive Payments found.").
+    section.heading(com::String("Payments"));
     payments.query.Where::clear();
     payments.query.addReferEquals(payments.query.enrolment, enrolment);
     section.writeGridEntry(payments);
@@ -236,7 +238,7 @@ ViewEnrolment_invoices::PaymentQuery::PaymentQuery()
 ViewEnrolment_invoices::PaymentQuery::~PaymentQuery() = default;
 
 ViewEnrolment_invoices::PaymentsGrid::PaymentsGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : EventRowsGrid(page, state, "{ReceivePayment}", query, CHOICE(EventType, receivePayment), query.event)
+    : EventRowsGrid(page, state, "Payment", query, CHOICE(EventType, receivePayment), query.event)
 {
     addColumn(query.date);
     addColumn(query.number);

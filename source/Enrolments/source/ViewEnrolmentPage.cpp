@@ -383,7 +383,9 @@ void ViewEnrolmentPage::writeBody(fabrication::SectWriter& section)
     summary.load(common.enrolment->identity());
     loadHeader(static_cast<ViewPage::ModifiedByQuery&>(summary.query));
     common.load(summary.query);
-    fabrication::FormWriter form(section, false);
+    // Two-sided: a full-width row (the tab line) then spans both pairs of the summary, not the
+    // left pair alone, where it wrapped at half the page.
+    fabrication::FormWriter form(1, section);
     switch (common.summaryLayout) {
     case ViewEnrolmentCommon::SingleColumn: summary.writeSingleColumn(form); break;
     case ViewEnrolmentCommon::DatesRight: summary.writeDatesRight(form); break;

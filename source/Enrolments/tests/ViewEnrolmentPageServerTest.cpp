@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -195,6 +196,19 @@ protected:
         return out;
     }
     // The document line of the tabs: the one that ends with the tab titles.
+    // What the "More" link of the tab line offers, in its order (none without the link).
+    std::vector<std::string> moreListed(Viewer& shown)
+    {
+        std::vector<std::string> listed;
+        qv::Link* more = findLink("More");
+        if (more == nullptr)
+            return listed;
+        more->action().call(more);
+        pump();
+        for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
+            listed.push_back(text);
+        return listed;
+    }
     std::string tabLine() const
     {
         const std::string all = document().size() > 1 ? document()[1] : "";
@@ -283,6 +297,56 @@ TEST_P(ViewEnrolmentPageServer, TheTabsByPolicyAndTheTabLine)
     }
 }
 
+// The tab line keeps to one line of the page as it is drawn, every tab and policy on: at the
+// window's first size every primary tab in it (in a smaller size than the line of fewer tabs);
+// with a secondary tab current, or in a narrow window, the tabs it has no room for under "More",
+// the current one still in the line.
+TEST_P(ViewEnrolmentPageServer, TheTabLineKeepsToOneLine)
+{
+    const int loan = enrolment({}, 2);
+    policy(R"({"placement":true,"subcontractor":true,"task":true,"vetFeeHelp":true})");
+    const std::vector<std::string> tabs = {
+        "Detail", "Module Enrolments", "Events", "VET Student Loan", "Invoices", "Tasks", "More"};
+    struct Case {
+        int width;
+        const char* current;
+        bool whole;
+    } const cases[] = {{1000, nullptr, true}, {1000, "{DeliveryMethod|s}", false}, {760, nullptr, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::to_string(each.width) + " " + (each.current != nullptr ? each.current : ""));
+        Viewer& shown = open(loan);
+        window()->resize(each.width, 704);
+        pump();
+        // Drawn again at the window's size.
+        if (each.current != nullptr)
+            shown.tabChosen(0, shown.tab(each.current));
+        else
+            shown.refresh();
+        pump();
+        std::set<int> tops;
+        std::vector<std::string> missing;
+        for (const std::string& tab : tabs) {
+            if (qv::Link* link = findLink(tab); link != nullptr && link->rects() != nullptr)
+                tops.insert(link->rects()->rect.top);
+            else if (tab != "Module Enrolments" || each.current != nullptr)
+                missing.push_back(tab);
+        }
+        EXPECT_EQ(1u, tops.size()) << tabLine();
+        if (each.current != nullptr) {
+            EXPECT_NE(std::string::npos, tabLine().find(" Delivery Methods ")) << tabLine();
+        }
+        EXPECT_EQ(each.whole, missing.empty()) << tabLine();
+        const std::vector<std::string> listed = moreListed(shown);
+        // What the line has no room for, "More" offers.
+        for (const std::string& tab : missing)
+            EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), tab))
+                << tab << " " << ::testing::PrintToString(listed);
+        window()->pageManager()->cancelMode();
+        shown.previousStep();
+        pump();
+    }
+}
+
 // "More" lists the secondary tabs in the words of the tab line (the list drawn as its reference
 // image shows it; VANTO_UPDATE_GOLDEN=1 makes it anew); the one chosen joins the line in its place
 // as the current tab. A page asked for the invoices, by its opener or by name, starts on that tab.
@@ -290,13 +354,9 @@ TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpe
 {
     const int row = enrolment();
     Viewer& shown = open(row);
+    const std::vector<std::string> listed = moreListed(shown);
     qv::Link* more = findLink("More");
     ASSERT_NE(nullptr, more);
-    more->action().call(more);
-    pump();
-    std::vector<std::string> listed;
-    for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
-        listed.push_back(text);
     EXPECT_EQ((std::vector<std::string>{"Concession Types", "Folders", "Fundings", "Delivery Locations",
                                         "Delivery Methods", "Trainers"}),
               listed);
@@ -2913,6 +2973,14 @@ TEST_P(ViewEnrolmentPlacementsServer, TheTabsMatchTheirImages)
     other("update [Enrolment] set [enrolmentDate] = '2025-02-03', [_created] = '2025-02-03 09:10:00', "
           "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
           std::to_string(row));
+    // The payments read as payments, not as the action that receives one.
+    openTab("{Invoice|s}");
+    const std::vector<std::string> empty = document();
+    for (const char* line : {"Payments", "No Payments found."})
+        EXPECT_NE(empty.end(), std::find(empty.begin(), empty.end(), line)) << line << "\n"
+                                                                            << ::testing::PrintToString(empty);
+    fore()->previousStep();
+    pump();
     const auto fees = invoice("2025-03-05", "Term fees", 120000);
     invoice("2025-03-20", "Materials", 8550);
     payment("2025-03-25", 50000, {{fees.second, 50000}});

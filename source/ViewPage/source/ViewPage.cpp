@@ -394,20 +394,47 @@ void ViewPage::writeTabs(fabrication::SectWriter& section, fabrication::FormWrit
 {
     form.optionAction().bind(this, &ViewPage::tabClicked);
     bool more = false;
+    std::vector<ViewPageTab*> strip;
     for (Tabs::Iterate walk(this); ViewPageTab* tab = walk.next();) {
         const bool current = tab == _currentTab;
+        tab->overflowed = false;
         if (!tab->visible && !current)
             continue;
         if (tab->inMore && !current) {
             more = true;
             continue;
         }
-        form.writeOptionLinkFor(_currentTab, tab, tab->caption, true);
+        strip.push_back(tab);
     }
+    // A strip that wrapped would move every line below it from one tab to the next, and read as
+    // two rows of tabs. Too wide for the page as it is drawn, it is written a size smaller; still
+    // too wide, the tabs it has no room for, the last first, wait under "More" (the current one
+    // always shows).
+    const int room = bodyTextWidth();
+    auto widthOf = [&](bool withMore, int step) {
+        std::vector<com::String> captions;
+        for (ViewPageTab* tab : strip)
+            if (!tab->overflowed)
+                captions.emplace_back(tab->caption);
+        return form.optionStripWidth(captions, withMore, step);
+    };
+    int step = fabrication::FormWriter::OptionStep;
+    if (room > 0 && widthOf(more, step) > room)
+        --step;
+    for (auto at = strip.rbegin(); room > 0 && at != strip.rend() && widthOf(more, step) > room; ++at)
+        if (*at != _currentTab) {
+            (*at)->overflowed = true;
+            more = true;
+        }
+    form.setOptionStep(step);
+    for (ViewPageTab* tab : strip)
+        if (!tab->overflowed)
+            form.writeOptionLinkFor(_currentTab, tab, tab->caption, true);
     if (more) {
         form.optionAction().bind(this, &ViewPage::moreTabsClicked);
         form.writeMoreLink();
     }
+    form.setOptionStep(fabrication::FormWriter::OptionStep);
     if (_currentTab != nullptr)
         _currentTab->write(section, form);
 }
@@ -428,7 +455,7 @@ void ViewPage::moreTabsClicked(qv::Link* sender)
 {
     qv::Elect* elect = qv::Elect::create();
     for (Tabs::Iterate walk(this); ViewPageTab* tab = walk.next();) {
-        if (!tab->visible || !tab->inMore || tab == _currentTab)
+        if (!(tab->overflowed || (tab->visible && tab->inMore)) || tab == _currentTab)
             continue;
         // The tab line localizes its captions; the list reads the same words.
         if (!elect->addItem(framework::localize(com::String(tab->caption))))

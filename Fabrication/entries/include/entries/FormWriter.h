@@ -16,6 +16,8 @@
 // only.
 #pragma once
 
+#include <vector>
+
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "records/SummaryWriter.h"
@@ -155,6 +157,12 @@ public:
     void writeOptionLinks(int current, int value, const com::String& text, bool enabled);
     void writeOptionLinkFor(com::Object* currentObject, com::Object* object, const com::String& text, bool enabled);
     void writeMoreLink();
+    // The width those calls give a strip of the texts on one line at the size step, with "More"
+    // at its end when asked: the texts as localized, the separators and the gap after "More".
+    int optionStripWidth(const std::vector<com::String>& texts, bool more, int step) const;
+    // The size step of the strips written from now on: 4, unless a strip is too wide for its row.
+    static constexpr int OptionStep = 4;
+    void setOptionStep(int step) { _optionStep = step; }
 
     com::Closure<qv::Link*>& optionAction() { return _optionAction; }
     qv::Field* lastLink() const { return _lastLink; }
@@ -191,6 +199,7 @@ private:
     bool _sidesDisabled = false;
     bool _firstIndent = true;
     bool _optionRow = false;
+    int _optionStep = OptionStep;
     com::Closure<qv::Link*> _optionAction;
     com::Retained<qv::Write> _write;
 };

@@ -136,6 +136,9 @@ public:
     bool findController(PageController*& out);
     bool findControllerViaProcess(PageController*& out);
     PageWindow* findWindow();
+    // The width a paragraph of the page's document is laid out in at its window's present size;
+    // 0 without a window.
+    int bodyTextWidth();
     bool forePage(Page*& out);
     bool isFore();
     bool isCurrentStep();

@@ -149,6 +149,10 @@ public:
     bool menuBarNeeded() const { return _menuVertical->content() >= _menuVertical->visible(); }
     // The sheet of paper the document lies on, in client coordinates.
     win::Rect sheet() const;
+    // The width a paragraph of the document's body is laid out in at the present size: the
+    // document's width (the view less its margins) less the document's own margins; 0 before the
+    // window has a size.
+    int bodyTextWidth() const;
 
     // ---- Manager and glyph operations --------------------------------------------------------
     using Manager::paint;

@@ -8,7 +8,9 @@
 //   and refused when the user may not edit the page's entry;
 // - the print line ("Print {Table}" as "PDF"), listing the user reports of the record;
 // - a report chooser for pages that remember one report for later printing;
-// - tabs that split a long body, with a "More" pop-up for tabs kept out of the strip.
+// - tabs that split a long body, with a "More" pop-up for tabs kept out of the strip, and for
+//   those the strip has no room for: the strip keeps to one line of the page's width as it is
+//   drawn.
 //
 // A subclass, in the order the toolkit builds the page (document first, then the side menus):
 //
@@ -86,6 +88,8 @@ public:
     ViewPage* _view;
     // A tab that is not visible is shown nowhere unless it is the current tab.
     bool visible = true;
+    // Left out of the strip at its last writing for want of room: offered under "More" instead.
+    bool overflowed = false;
 };
 
 class ViewPage : public fabrication::EntryPage, public com::Contains<ViewPage, ViewPageTab> {
@@ -175,7 +179,9 @@ public:
     void addTab(ViewPageTab* tab, bool select);
     // Assertions "tab" and "this==&tab->_view".
     void selectTab(ViewPageTab* tab);
-    // The strip and the current tab's content, at the end of writeBody.
+    // The strip and the current tab's content, at the end of writeBody. The strip keeps to one
+    // line: where the page's width holds fewer tabs than it would list, the last ones but the
+    // current go under "More".
     void writeTabs(fabrication::SectWriter& section, fabrication::FormWriter& form);
     void writeTabActionMenu(fabrication::MenuWriter& writer);
     ViewPageTab* currentTab() const { return _currentTab; }
