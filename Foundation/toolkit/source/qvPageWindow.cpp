@@ -155,6 +155,16 @@ void PageWindow::command(win::WPARAM id)
     }
 }
 
+bool PageWindow::keyDown(int key)
+{
+    if (Window::keyDown(key))
+        return true;
+    if (key != platform::VK_F1)
+        return false;
+    command(Help);
+    return true;
+}
+
 void PageWindow::menuSelect(int item)
 {
     if (item != EditMenu || !_pageManager)

@@ -104,6 +104,30 @@ TEST_F(PageWindows, AHandlersExceptionShowsInTheContent)
     EXPECT_NE(content->errors[0].find("The handler failed"), std::string::npos);
 }
 
+// F1 asks for help as the Help menu's item does, the focus in a field or not; a field's own keys
+// and the Edit menu's shortcut texts stay theirs.
+TEST_F(PageWindows, F1AsksForHelpAsTheHelpItemDoes)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    qv::Para* para = qv::Para::create();
+    qv::Edit* edit = qv::Edit::create(20, com::String("sample"), 10);
+    para->appendPart(edit);
+    document->appendPara(para);
+    ASSERT_TRUE(manager->setDocument(document, edit));
+    pump();
+    headless->typeKey(platform::VK_F1);
+    pump();
+    EXPECT_EQ(1, content->helps);
+    manager->setFocus(nullptr);
+    headless->typeKey(platform::VK_F1);
+    headless->typeKey('Q');
+    pump();
+    EXPECT_EQ(2, content->helps);
+    window->command(qv::PageWindow::Help);
+    EXPECT_EQ(3, content->helps);
+}
+
 TEST_F(PageWindows, TheTitleNamesTheDocumentUntilItIsRemoved)
 {
     open();

@@ -91,6 +91,9 @@ public:
     void didDetach() override;
     void didSize(int type, int width, int height) override;
     void focusDidChange(Glyph* focus) override;
+    // F1, shown beside "Help" in the menu bar, is its shortcut when nothing on the page takes the
+    // key (an interaction-locked page takes every key).
+    bool keyDown(int key) override;
     bool hasManager() override { return static_cast<bool>(_pageManager); }
     Manager* manager() override;
 

@@ -222,7 +222,7 @@ public:
     void setWindow(qv::PageWindow* page) override { window = page; }
     void windowDidGo(qv::PageWindow*) override { window = nullptr; }
     void saveWindowSize(int width, int height) override { saved.push_back(win::Size(width, height)); }
-    void showHelp() override {}
+    void showHelp() override { ++helps; }
     void showAbout() override {}
     void windowWillClose() override {}
     void loadWindowSize(int& width, int& height) override
@@ -232,6 +232,7 @@ public:
     }
 
     qv::PageWindow* window = nullptr;
+    int helps = 0;
     std::vector<std::string> errors;
     std::vector<win::Size> saved;
     win::Size stored;
