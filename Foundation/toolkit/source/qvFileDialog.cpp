@@ -5,6 +5,7 @@
 
 #include "core/comException.h"
 #include "core/comUnicode.h"
+#include "platform/KnownFolders.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/WindowMessages.h"
@@ -346,7 +347,11 @@ void FileDialog::ok()
         candidate = _folder;
     else if (typed.cString()[0] == '/')
         candidate = typed;
-    else
+    else if (typed.equals("~") || typed.hasPrefix("~/")) {
+        // The home folder, as a shell and the desktop's own dialogs read it.
+        candidate = file::Path::fromNative(platform::homeFolder());
+        candidate.append(com::String(typed.cString() + 1));
+    } else
         candidate.setFolderAndName(_folder, typed);
     accept(candidate);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EnvironmentScope.h"
 #include "StreamTestSupport.h"
@@ -183,6 +184,54 @@ TEST_F(FileDialogs, WithoutAFolderOfItsOwnADialogOpensInTheDocumentsFolder)
     file::Path expected;
     expected.setFolderAndName(working, "report.xls");
     EXPECT_EQ(path, expected);
+}
+
+// A name typed from "~" is in the home folder, as a shell reads it: a file to open, a folder to
+// go into, a name to save as, the home folder itself to pick. "~x" is a name like any other.
+TEST_F(FileDialogs, ANameFromTheTildeIsInTheHomeFolder)
+{
+    testing_support::EnvironmentScope environment;
+    environment.set("HOME", folder.cString());
+    // Without the tilde's meaning a name "~x" is one of the folder shown.
+    streamtest::writeFile(scratch.native() + "~x", "x");
+    file::Path named = in("start.xls");
+    type("~x");
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(named.requestFileToOpen(0, "Open", "All files|*.*", ""));
+    EXPECT_EQ(named, in("~x"));
+    pump();
+
+    const struct {
+        Kind kind;
+        std::vector<const char*> typed;  // each ended with Enter
+        const char* chosen;
+    } cases[] = {
+        {Kind::Open, {"~/a.csv"}, "a.csv"},
+        {Kind::Open, {"~/sub", "~/b.xls"}, "b.xls"},
+        {Kind::SaveAs, {"~/sub/new"}, "sub/new.xls"},
+        {Kind::Folder, {"~"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        file::Path path = in("sub/start.xls");
+        for (const char* name : c.typed) {
+            type(name);
+            headless->typeKey(platform::VK_RETURN);
+        }
+        // A dialog that stayed, refusing the name, is cancelled; one that chose leaves the key
+        // unread.
+        headless->typeKey(platform::VK_ESCAPE);
+        bool chose = false;
+        if (c.kind == Kind::Open)
+            chose = path.requestFileToOpen(0, "Open", "All files|*.*", "");
+        else if (c.kind == Kind::SaveAs)
+            chose = path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls");
+        else
+            chose = path.browseForFolder();
+        EXPECT_TRUE(chose);
+        EXPECT_EQ(std::string(path.cString()), std::string((*c.chosen == 0 ? folder : in(c.chosen)).cString()));
+        pump();
+    }
 }
 
 TEST_F(FileDialogs, TheFolderPickerChoosesATypedOrTheCurrentFolder)
