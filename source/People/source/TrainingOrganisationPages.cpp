@@ -215,26 +215,46 @@ void ViewTrainingOrganisationPage::ReportToGrid::writeLinks(fabrication::MenuWri
                                                             const fabrication::GridLinkRights& rights, bool focused,
                                                             int selectionState)
 {
-    writeAddLink(writer, rights.add != 0, true);
-    // One NCVER row at most: greyed once the organisation reports to NCVER.
-    writer.link(rights.add != 0 || reportsTo(avetmiss::AvetmissState::NCVER),
-                com::String("Add {ReportTo} {AvetmissState.ncver}"));
-    writer.linkAction().bind(this, &ReportToGrid::addNcverClicked);
+    if (_page._identity->identity() == 0) {
+        // A report-to row belongs to the organisation: before it is saved there is none, and the
+        // row's editor, which has no field for it, could only refuse the save.
+        writer.writeDeniedLink(true, true, linkCaption(fabrication::GridLinkRights::Add), com::String(NoOrganisation));
+        writer.writeDeniedLink(true, true, com::String("Add {ReportTo} {AvetmissState.ncver}"),
+                               com::String(NoOrganisation));
+    } else {
+        writeAddLink(writer, rights.add != 0, true);
+        // One NCVER row at most: greyed once the organisation reports to NCVER.
+        writer.link(rights.add != 0 || reportsTo(avetmiss::AvetmissState::NCVER),
+                    com::String("Add {ReportTo} {AvetmissState.ncver}"));
+        writer.linkAction().bind(this, &ReportToGrid::addNcverClicked);
+    }
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
     writeSortMenu(writer);
 }
 
+bool ViewTrainingOrganisationPage::ReportToGrid::refuseWithoutOrganisation()
+{
+    if (_page._identity->identity() != 0)
+        return false;
+    _page.showAttention(com::String(NoOrganisation));
+    return true;
+}
+
 void ViewTrainingOrganisationPage::ReportToGrid::addRecord(var::Identity* identity)
 {
     organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
+    if (refuseWithoutOrganisation())
+        return;
     startPageInProcess(reportToPage("EditReportToPage", identity, _page._identity->identity()));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::addNcverClicked(qv::Link*)
 {
     organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
+    if (refuseWithoutOrganisation())
+        return;
     // The link can be reached greyed (a shortcut): a second NCVER row is the database's to refuse.
     if (reportsTo(avetmiss::AvetmissState::NCVER))
         return;

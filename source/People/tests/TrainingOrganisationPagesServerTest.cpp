@@ -124,6 +124,18 @@ TEST_P(TrainingOrganisationPagesServer, WithoutARowTheViewOffersTheAddAndAfterIt
     EXPECT_EQ("ok\n",
               testing_support::clientMatchesGolden(window(), win::Rect(), "training-organisation-view.png",
                                                    "source/People/tests/data"));
+    // Nothing a report-to row could belong to yet: both of its add links are greyed, and reached
+    // all the same they open nothing and say why.
+    for (const char* link : {"Add a Report To", "Add Report To NCVER"}) {
+        EXPECT_TRUE(has(menuLines(), link)) << link << ::testing::PrintToString(menuLines());
+        EXPECT_FALSE(has(menuLines(), std::string("[") + link + "]")) << link;
+    }
+    view.reportToGrid().add();
+    pump();
+    EXPECT_EQ(&view, fore());
+    EXPECT_TRUE(reportToOpened.empty());
+    EXPECT_TRUE(mentions(menuLines(), "Add the RTO first: each Report To belongs to it."))
+        << ::testing::PrintToString(menuLines());
 
     click("Add RTO");
     auto* editor = dynamic_cast<EditTrainingOrganisationPage*>(fore());
@@ -160,6 +172,7 @@ TEST_P(TrainingOrganisationPagesServer, WithoutARowTheViewOffersTheAddAndAfterIt
     EXPECT_TRUE(mentions(document(), "45678")) << ::testing::PrintToString(document());
     EXPECT_TRUE(has(menuLines(), "[Edit RTO]")) << ::testing::PrintToString(menuLines());
     EXPECT_FALSE(mentions(menuLines(), "Add RTO"));
+    EXPECT_TRUE(has(menuLines(), "[Add Report To NCVER]")) << ::testing::PrintToString(menuLines());
 }
 
 TEST_P(TrainingOrganisationPagesServer, TheNcverAddIsGreyedWhileAnNcverRowExistsAndTheGridOpensTheReportToPages)

@@ -126,15 +126,23 @@ public:
         void deleteRecord(var::Identity* identity) override;
         void editRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
-        // Add, "Add {ReportTo} {AvetmissState.ncver}", then view, edit, delete and the sorts.
+        // Add, "Add {ReportTo} {AvetmissState.ncver}", then view, edit, delete and the sorts; both
+        // add links greyed, saying why, while the page shows no organisation.
         void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
                         int selectionState) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         ReportToQuery query;
 
+        // Why both add links are greyed while no organisation is saved.
+        static constexpr const char* NoOrganisation =
+            "Add the {TrainingOrganisation} first: each {ReportTo} belongs to it.";
+
     private:
         void addNcverClicked(qv::Link*);
+        // Says so, and answers true, while no organisation is saved (a shortcut reaches a greyed
+        // link's action).
+        bool refuseWithoutOrganisation();
 
         ViewTrainingOrganisationPage& _page;
     };
