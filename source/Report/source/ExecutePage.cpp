@@ -432,19 +432,16 @@ void ExecuteReportPage::buildAsks()
             row->setContextIdentity(_detail->contextIdentity);
         break;
     }
-    // A record question that no context answered would run for no record at all.
+    // Printed for a record of another kind, as an event prints the report its rule names, a record
+    // question no context answered would run for no record at all: the template is what must
+    // change, so the refusal names what it must ask for. Run with no record (from the report's own
+    // page), the question shows its caption and passes none, as the template is written to take.
+    const bool forRecord = !byDate && _detail->contextIdentity != 0 && !_detail->contextName.isEmpty();
     for (Ask* row : rows)
-        if (row->isRecordKind() && row->hiddenIdentity() == 0) {
-            // Run for a record of another kind, as an event prints the report its rule names: the
-            // template is what must change, so the refusal names what it must ask for.
-            const bool forRecord = !byDate && _detail->contextIdentity != 0 && !_detail->contextName.isEmpty();
-            _refusal = framework::localize(
-                forRecord ? com::String::formatted("%s asks for {a %s}, but is printed for {a %s}: its template must "
-                                                   "ask for {a %s}",
-                                                   _detail->name.text(), row->kind().text(),
-                                                   _detail->contextName.text(), _detail->contextName.text())
-                          : com::String::formatted("%s asks for {a %s}: run it from one", _detail->name.text(),
-                                                   row->kind().text()));
+        if (forRecord && row->isRecordKind() && row->hiddenIdentity() == 0) {
+            _refusal = framework::localize(com::String::formatted(
+                "%s asks for {a %s}, but is printed for {a %s}: its template must ask for {a %s}", _detail->name.text(),
+                row->kind().text(), _detail->contextName.text(), _detail->contextName.text()));
             break;
         }
     prepareEntries();

@@ -330,13 +330,14 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         const char* text;
         const char* context;
         int identity;
-        const char* shows;  // "ran", "form" or "refused"
+        const char* shows;  // "ran", "form", "form, then ran" or "wrong kind"
     };
     const Case cases[] = {
         {"no questions", "Hello", "", 0, "ran"},
         {"the context's kind", "{Ask For Enrolment}Hello", "Enrolment", 7, "ran"},
         {"another kind", "{Ask For Note As String}Hello", "Enrolment", 7, "form"},
-        {"a record no context answers", "{Ask For Enrolment}Hello", "", 0, "refused"},
+        // From the report's own page: the question shows its caption and passes no record.
+        {"a record no context answers", "{Ask For Enrolment}Hello", "", 0, "form, then ran"},
         {"a record of another kind than the context's", "{Ask For Enrolment}Hello", "Event", 7, "wrong kind"},
     };
     for (const Case& each : cases) {
@@ -345,17 +346,23 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
         page = run(version, each.context, each.identity);
         const std::string text = document();
         const std::string shows = each.shows;
-        if (shows == "ran") {
-            EXPECT_TRUE(page->done()) << text;
-            EXPECT_TRUE(has(text, "1 of 1 messages were not sent and were saved in ")) << text;
-            EXPECT_TRUE(has(text, "The SMS service is not enabled: 1")) << text;
-            click("Continue");
-            EXPECT_NE(page, fore());
-        } else if (shows == "form") {
+        if (shows != "ran" && shows != "wrong kind") {
             EXPECT_TRUE(page->asking()) << text;
             for (const char* part : {"Report", "Conditions", "Bulk only?", "Letter "})
                 EXPECT_TRUE(has(text, part)) << part << "\n" << text;
             EXPECT_EQ("Execute Report", link("Execute Report"));
+            if (shows == "form, then ran") {
+                EXPECT_TRUE(has(text, "Enrolment")) << text;
+                click("Execute Report");
+            }
+        }
+        if (shows == "ran" || shows == "form, then ran") {
+            const std::string ran = document();
+            EXPECT_TRUE(page->done()) << ran;
+            EXPECT_TRUE(has(ran, "1 of 1 messages were not sent and were saved in ")) << ran;
+            EXPECT_TRUE(has(ran, "The SMS service is not enabled: 1")) << ran;
+            click("Continue");
+            EXPECT_NE(page, fore());
         } else if (shows == "wrong kind") {
             // An event printing an enrolment's letter: the refusal says what the template must ask for.
             EXPECT_TRUE(page->refused()) << text;
@@ -363,10 +370,6 @@ TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
                             "asks for an Enrolment, but is printed for an Event: its template must ask for an "
                             "Event"))
                 << text;
-            EXPECT_EQ(nullptr, shelltest::findWindowLink(window(), "Execute Report"));
-        } else {
-            EXPECT_TRUE(page->refused()) << text;
-            EXPECT_TRUE(has(text, "asks for") && has(text, "run it from one")) << text;
             EXPECT_EQ(nullptr, shelltest::findWindowLink(window(), "Execute Report"));
         }
     }
