@@ -335,6 +335,12 @@ bool BulkEventSearchPage::checkCriteria()
         return showAttention(com::String(intakes ? "Must enter an {Search.intakeGroup} or {Search.intake}"
                                                  : "Must enter an {Search.intakeGroup}"));
     }
+    // The intake entry is greyed until its course is given: the message and the focus go to what
+    // can be filled first.
+    if (criteria.course.isNull()) {
+        courseEntry.focus();
+        return showAttention(com::String(IntakeNeedsCourse));
+    }
     intakeEntry.focus();
     return showAttention(com::String("Must enter an {Search.intake}"));
 }

@@ -151,7 +151,7 @@ TEST_P(BulkEventPagesServer, SearchFormFollowsTheIntakeSwitches)
     };
     const std::vector<Case> cases = {
         {true, false, {"Intake Group:"}, {"Intake:", "Course:"}, "Must enter an {Search.intakeGroup}"},
-        {false, true, {"Course:", "Intake:"}, {"Intake Group:", "or"}, "Must enter an {Search.intake}"},
+        {false, true, {"Course:", "Intake:"}, {"Intake Group:", "or"}, BulkEventSearchPage::IntakeNeedsCourse},
         {true,
          true,
          {"Intake Group:", "or", "Course:", "Intake:"},
@@ -175,6 +175,22 @@ TEST_P(BulkEventPagesServer, SearchFormFollowsTheIntakeSwitches)
         pump();
         EXPECT_EQ(fore(), &searched) << "no editor opens without a criterion";
         EXPECT_TRUE(has(attention(), local(c.message))) << attention();
+        // The focus is on the entry the message names, which can take it.
+        fabrication::EntryWithFocus& named =
+            c.groups ? static_cast<fabrication::EntryWithFocus&>(searched.intakeGroupEntry) : searched.courseEntry;
+        ASSERT_NE(nullptr, named.field());
+        EXPECT_TRUE(named.field()->isEnabled());
+        EXPECT_TRUE(named.field()->hasFocus());
+        if (!c.groups) {
+            // With its course given, the intake is what is missing, and takes the focus.
+            searched.courseEntry.pickerReturned(1);
+            pump();
+            searched.grid.addAssessmentClicked();
+            pump();
+            EXPECT_TRUE(has(attention(), local("Must enter an {Search.intake}"))) << attention();
+            EXPECT_FALSE(has(attention(), local(BulkEventSearchPage::IntakeNeedsCourse))) << attention();
+            EXPECT_TRUE(searched.intakeEntry.field()->hasFocus());
+        }
         searched.previousStep();
         pump();
     }

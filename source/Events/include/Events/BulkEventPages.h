@@ -101,6 +101,9 @@ private:
 
 class BulkEventSearchPage : public fabrication::EntryPage {
 public:
+    // The refusal of an add with neither criterion where only intakes are in use and no course is
+    // given yet: the intake is one of a course.
+    static constexpr const char* IntakeNeedsCourse = "Must enter an {Search.intake}: choose its {Search.course} first";
     static constexpr const char* FactoryName = "BulkEventSearchPage";
 
     class Events : public fabrication::Query {
