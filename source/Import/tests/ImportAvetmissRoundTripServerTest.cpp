@@ -4,13 +4,16 @@
 // exports the body the import made and writes the files it gives. The parent compares the two
 // exports file by file and field by field, and has the layout script read every set both times;
 // what does not come back (the import's errors and warnings, the second export's error rows, each
-// field that differs) is kept beside the test with its reason, the same on both servers.
+// field that differs) is kept beside the test with its reason, the same on both servers. Copies
+// of the NCVER set with faults of their own (codes twice in two cases, a line cut short, fields
+// that cannot be read, values the export refuses) go the same way, each against the plain set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
@@ -50,6 +53,10 @@ const Case Cases[] = {Queensland, Victoria, Victoria8, National};
 // The NCVER set imported from a copy that writes a module, a course and a delivery location code
 // each also in lower case (twinnedSet), compared with the set as exported.
 const Case NationalCodes = {"NCVER-8.0-codes", 9, 3, "8.0", 9, {1, 3}};
+// The NCVER set imported from copies with one kind of fault of their own each (variantSet).
+const Case NationalShort = {"NCVER-8.0-short", 9, 3, "8.0", 9, {1, 3}};
+const Case NationalUnread = {"NCVER-8.0-unread", 9, 3, "8.0", 9, {1, 3}};
+const Case NationalRefused = {"NCVER-8.0-refused", 9, 3, "8.0", 9, {1, 3}};
 
 // A NAT file's lines without their line ends, and back.
 std::vector<std::string> natLines(const fs::path& file)
@@ -106,6 +113,79 @@ const char* const TwinLines =
     " - Codes: \"BSB40121\", \"bsb40121\"\n"
     "\n";
 
+// What the report of each faulty copy holds past the plain set's ("+") and lacks of it ("-").
+// The short activity: its line's warning, its error at the field it lost, and it alone missing
+// from the second export, which writes its files.
+const char* const ShortAgainstPlain =
+    "+ Warning: NAT00120.txt line 4: 157 characters where the layout has 158; the fields from Predominant "
+    "Delivery Mode on are empty\n"
+    "+ Unable to import Module Enrolment\n"
+    "+ The predominant delivery mode is blank\n"
+    "+  - File: NAT00120.txt\n"
+    "+  - Line: 4\n"
+    "+  - Field: Predominant Delivery Mode (columns 158-158)\n"
+    "+  - Module Enrolment: # 0\n"
+    "+  - Student: # 0\n"
+    "+  - Student Identifier: W104\n"
+    "+  - Student Name: Gross, Jurgen\n"
+    "+  - Attempt: # 0\n"
+    "+  - Course: # 0\n"
+    "+  - Course Code: BSB40121\n"
+    "+  - Course Name: CERTIFICATE IV IN BUSINESS\n"
+    "+  - Module: # 0\n"
+    "+  - Module Code: BSBOPS405\n"
+    "+  - Module Name: COORDINATE BUSINESS OPERATIONS\n"
+    "+ \n"
+    "+ \n"
+    "+ only before: W104 BSBOPS405 BSB40121 01032019\n";
+// The fields that could not be read: each located, the hours imported as 0 and the letter as "?",
+// which the second export writes; nothing else differs (the files whose records differed only in
+// their order now differ in those fields).
+const char* const UnreadAgainstPlain =
+    "+ NAT00060.txt line 2, Nominal Hours (columns 120-123): not a number: \"ABCD\"\n"
+    "+ Warning: NAT00080.txt line 2, Name (columns 11-70): character U+0141 has no Windows-1252 form, read as "
+    "\"?\"\n"
+    "+ Warning: NAT00085.txt line 2, Given Name (columns 15-54): character U+0141 has no Windows-1252 form, read "
+    "as \"?\"\n"
+    "+ Warning: Imported with nominal hours of 0: the files give none\n"
+    "+  - Identifier: BSBOPS402\n"
+    "+  - Name: COORDINATE BUSINESS OPERATIONS\n"
+    "+  - File: NAT00060.txt\n"
+    "+  - Line: 2\n"
+    "+  - Field: Nominal Hours (columns 120-123)\n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ \n"
+    "+ Nominal Hours: BSBOPS402 | 26 > 0\n"
+    "+ Name: W104 | Gross, Jurgen > Gross, ?urgen\n"
+    "+ Given Name: W104 | Jurgen > ?urgen\n"
+    "- same records in another order\n"
+    "- same records in another order\n"
+    "- same records in another order\n";
+// What the export refuses: imported as the files have it, each a warning at its field; the export
+// refuses those two and nothing else, and once they are mended writes the plain set's files.
+const char* const RefusedAgainstPlain =
+    "+ Warning: Imported with a code that is none of its list, which the AVETMISS export refuses\n"
+    "+  - Identifier: BSBOPS403\n"
+    "+  - Name: COORDINATE BUSINESS OPERATIONS\n"
+    "+  - File: NAT00060.txt\n"
+    "+  - Line: 3\n"
+    "+  - Field: Field Of Education (columns 113-118)\n"
+    "+  - Code: 'ABCDEF'\n"
+    "+ Warning: Imported with a field blank that the AVETMISS export requires\n"
+    "+  - Identifier: BSBOPS406\n"
+    "+  - Name: \n"
+    "+  - File: NAT00060.txt\n"
+    "+  - Line: 5\n"
+    "+  - Field: Name (columns 13-112)\n"
+    "+ \n"
+    "+ \n"
+    "+ == export errors\n"
+    "+ NAT00060 Field Of Education The Field of Education must be valid\n"
+    "+ NAT00060 Name The Name must not be blank\n"
+    "+ -- the rows warned of mended, exported again\n";
+
 // The plain NCVER 8.0 set with the codes BSBOPS401, BSB40121 and WORLD1 each also written in lower
 // case: a line of its own in NAT00060, NAT00030 and NAT00020, with a name and hours of its own that
 // the import must not take; two activities of client W101 in BSB40121 and that client's completion
@@ -151,6 +231,47 @@ void twinnedSet(const fs::path& plain, const fs::path& twinned)
             setField(line, 10, 10, "bsb40121");
     writeNatLines(twinned / "NAT00130.txt", completions);
 }
+
+// A copy of the plain NCVER 8.0 set with the fault of the case.
+// - short: the activity of client W104 in subject BSBOPS405 one character short, which loses its
+//   predominant delivery mode (its last field);
+// - unread: client W104's given name with U+0141 (its UTF-8 bytes), a letter Windows-1252 lacks, in
+//   NAT00080 and NAT00085, and subject BSBOPS402's nominal hours "ABCD";
+// - refused: subject BSBOPS403's field of education "ABCDEF", none of its list, and subject
+//   BSBOPS406's name all blanks, each of which the export refuses.
+void variantSet(const Case& each, const fs::path& plain, const fs::path& changed)
+{
+    fs::create_directories(changed);
+    for (const fs::directory_entry& file : fs::directory_iterator(plain))
+        fs::copy_file(file.path(), changed / file.path().filename(), fs::copy_options::overwrite_existing);
+    // Each line of the file whose field at the columns is the text given, edited.
+    const auto edit = [&](const char* file, size_t from, size_t width, const std::string& key,
+                          const std::function<void(std::string&)>& change) {
+        std::vector<std::string> lines = natLines(changed / file);
+        for (std::string& line : lines)
+            if (field(line, from, width) == (key + std::string(width, ' ')).substr(0, width))
+                change(line);
+        writeNatLines(changed / file, lines);
+    };
+    const auto set = [](size_t from, size_t width, const std::string& text) {
+        return [=](std::string& line) { line.replace(from, width, text); };
+    };
+    if (std::string(each.name) == NationalShort.name) {
+        edit("NAT00120.txt", 20, 22, "W104      BSBOPS405", [](std::string& line) { line.pop_back(); });
+    } else if (std::string(each.name) == NationalUnread.name) {
+        edit("NAT00080.txt", 0, 10, "W104", set(17, 1, "\xC5\x81"));
+        edit("NAT00085.txt", 0, 10, "W104", set(14, 1, "\xC5\x81"));
+        edit("NAT00060.txt", 0, 12, "BSBOPS402", set(119, 4, "ABCD"));
+    } else if (std::string(each.name) == NationalRefused.name) {
+        edit("NAT00060.txt", 0, 12, "BSBOPS403", set(112, 6, "ABCDEF"));
+        edit("NAT00060.txt", 0, 12, "BSBOPS406", set(12, 100, std::string(100, ' ')));
+    }
+}
+// What the export of a refused case is given, as a user who read the import's warnings would mend
+// the rows it named: their values as the plain set has them.
+const char* const RefusedMended =
+    "update [Module] set [fieldOfEducation] = '080301' where [identifier] = 'BSBOPS403'; "
+    "update [Module] set [name] = 'COORDINATE BUSINESS OPERATIONS' where [identifier] = 'BSBOPS406'";
 
 class ImportAvetmissRoundTripChild : public nationaltest::ExportWorldServer {
 protected:
@@ -199,7 +320,10 @@ protected:
     }
     // Imports the first export of the case (or the set of the folder named) into this (empty)
     // database, then exports what the import made; skipped unless the parent test runs it.
-    void importAndExportAgain(const Case& each, const char* from = "first")
+    // When the second export refuses (it holds error rows and writes no files) and `mend` is
+    // given, it runs and the export runs again; the rows of both are kept, those of the second
+    // after a line that says so.
+    void importAndExportAgain(const Case& each, const char* from = "first", const char* mend = nullptr)
     {
         if (!platform::system::environmentValue(OutFolder))
             GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
@@ -252,10 +376,36 @@ protected:
         application->reportToBodies().add(std::stoi(body), each.state);
         std::string rows;
         // The fees are the events the import does not make: their checks would refuse each.
-        const std::string written = exportCase(each, std::stoi(body), rows, false);
+        std::string written = exportCase(each, std::stoi(body), rows, false);
+        if (!rows.empty() && mend) {
+            other(mend);
+            rows += "-- the rows warned of mended, exported again\n";
+            written = exportCase(each, std::stoi(body), rows, false);
+        }
         std::ofstream(caseFolder(each) / "export-errors.txt", std::ios::binary) << rows;
         if (!written.empty())
             keep(written, each, "again");
+    }
+    // The case's copy of the plain NCVER set, made from it, against the plain set's export as its
+    // first.
+    void importCopy(const Case& each, const std::function<void(const fs::path&, const fs::path&)>& make,
+                    const char* mend = nullptr)
+    {
+        if (!platform::system::environmentValue(OutFolder))
+            GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
+        const fs::path plain = caseFolder(National) / "first";
+        ASSERT_TRUE(fs::exists(plain));
+        fs::create_directories(caseFolder(each) / "first");
+        for (const fs::directory_entry& file : fs::directory_iterator(plain))
+            fs::copy_file(file.path(), caseFolder(each) / "first" / file.path().filename(),
+                          fs::copy_options::overwrite_existing);
+        make(plain, caseFolder(each) / "changed");
+        importAndExportAgain(each, "changed", mend);
+    }
+    void importFaulty(const Case& each, const char* mend = nullptr)
+    {
+        importCopy(
+            each, [&](const fs::path& plain, const fs::path& changed) { variantSet(each, plain, changed); }, mend);
     }
 };
 
@@ -286,20 +436,13 @@ TEST_P(ImportAvetmissRoundTripChild, ImportsVictoria8) { importAndExportAgain(Vi
 
 TEST_P(ImportAvetmissRoundTripChild, ImportsNcver) { importAndExportAgain(National); }
 
-// The twinned set, against the plain set's export as its first.
-TEST_P(ImportAvetmissRoundTripChild, ImportsNcverCodes)
-{
-    if (!platform::system::environmentValue(OutFolder))
-        GTEST_SKIP() << "run by ImportAvetmissRoundTrip.ExportedImportedAndExportedAgainTheFilesAreEqual";
-    const fs::path plain = caseFolder(National) / "first";
-    ASSERT_TRUE(fs::exists(plain));
-    fs::create_directories(caseFolder(NationalCodes) / "first");
-    for (const fs::directory_entry& file : fs::directory_iterator(plain))
-        fs::copy_file(file.path(), caseFolder(NationalCodes) / "first" / file.path().filename(),
-                      fs::copy_options::overwrite_existing);
-    twinnedSet(plain, caseFolder(NationalCodes) / "twinned");
-    importAndExportAgain(NationalCodes, "twinned");
-}
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverCodes) { importCopy(NationalCodes, twinnedSet); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverShort) { importFaulty(NationalShort); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverUnread) { importFaulty(NationalUnread); }
+
+TEST_P(ImportAvetmissRoundTripChild, ImportsNcverRefused) { importFaulty(NationalRefused, RefusedMended); }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissRoundTripChild);
 
@@ -391,6 +534,31 @@ std::string reportOf(const Case& each, const fs::path& set)
     return report + differences(each, set / "first", set / "again");
 }
 
+// The lines of a report that the plain set's lacks ("+ ", in the report's order) and those of the
+// plain set's that it lacks ("- ", in that one's order), each line once for each time it stands.
+std::string againstPlain(const std::string& plain, const std::string& report)
+{
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    std::vector<std::string> unmatched = linesOf(plain);
+    std::string changed;
+    for (const std::string& line : linesOf(report)) {
+        const auto same = std::find(unmatched.begin(), unmatched.end(), line);
+        if (same == unmatched.end())
+            changed += "+ " + line + "\n";
+        else
+            unmatched.erase(same);
+    }
+    for (const std::string& line : unmatched)
+        changed += "- " + line + "\n";
+    return changed;
+}
+
 TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
 {
     const fs::path out = fs::path(VANTO_BINARY_DIR) / "ImportAvetmissRoundTrip";
@@ -401,8 +569,9 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     for (const char* server : {"MariaDB", "PostgreSQL"})
         children.push_back(std::async(std::launch::async, [server] {
             std::string failed;
-            for (const char* test : {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8",
-                                     "ImportsNcver", "ImportsNcverCodes"}) {
+            for (const char* test :
+                 {"ExportsTheWorld", "ImportsQueensland", "ImportsVictoria", "ImportsVictoria8", "ImportsNcver",
+                  "ImportsNcverCodes", "ImportsNcverShort", "ImportsNcverUnread", "ImportsNcverRefused"}) {
                 const platform::CapturedRun child = testing_support::runChildTests(
                     std::string("Servers/ImportAvetmissRoundTripChild.") + test + "/" + server);
                 if (child.exitCode != 0)
@@ -448,6 +617,17 @@ TEST(ImportAvetmissRoundTrip, ExportedImportedAndExportedAgainTheFilesAreEqual)
     const std::string head = "== import errors\n";
     ASSERT_EQ(plain.rfind(head, 0), 0u) << plain;
     EXPECT_EQ(twinned, head + TwinLines + plain.substr(head.size()));
+    // Each faulty copy makes what the plain set makes but for what the import says of its faults,
+    // on both servers; the next export writes its files, or refuses what the import warned of and
+    // writes them once those rows are mended.
+    for (const auto& [each, expected] :
+         {std::pair{NationalShort, ShortAgainstPlain}, std::pair{NationalUnread, UnreadAgainstPlain},
+          std::pair{NationalRefused, RefusedAgainstPlain}}) {
+        SCOPED_TRACE(each.name);
+        const std::string faulty = reportOf(each, out / "MariaDB" / each.name);
+        EXPECT_EQ(faulty, reportOf(each, out / "PostgreSQL" / each.name)) << "the servers differ";
+        EXPECT_EQ(againstPlain(plain, faulty), expected);
+    }
     fs::remove_all(out);
 }
 
