@@ -1,8 +1,9 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: 10,000 new records of a six-column table
 // inserted in one transaction, then each updated in a second one; then 100,000 rows of the table
 // fetched through a Query with one joined reference, and 10,000 loads by identity; then 1,000
-// owners loaded by identity, each with two child lists of ten rows. Each phase runs three times
-// (the best time counts). The servers are those tools/test-servers starts:
+// owners loaded by identity, each with two child lists of ten rows; then 1,000 saves of one record
+// and of ten, each committed alone, without commit marks and with them. Each phase runs three times (the
+// best time counts). The servers are those tools/test-servers starts:
 //   tools/test-servers start /tmp/bench-servers     (export the two lines it prints)
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //         -DCMAKE_CXX_FLAGS=-Wno-error=restrict   (GCC 12 at -O3 warns falsely in filePath.cpp)
@@ -310,6 +311,58 @@ void runChildren(Model& model, odbc::Database* database, bool postgres, const ch
     std::printf("%s-children-seconds %.6f\n", name, best);  // tools/bench
 }
 
+constexpr int AloneCount = 1000;
+
+// 1,000 saves each committed alone, of one learner and of ten, without commit marks and with them,
+// where each commit writes its token in one statement more.
+void runCommitsAlone(Model& model, odbc::Database* database, bool postgres, const char* name)
+{
+    com::AutoreleaseScope scope;
+    database->queryCommand()->execute(
+        postgres ? "create table [CommitMark] ([_identity] serial primary key, [_ordinal] integer not null, [_created] "
+                   "timestamp null, [_modified] timestamp null, [token] varchar(32) null)"
+                 : "create table [CommitMark] ([_identity] integer not null auto_increment primary key, [_ordinal] "
+                   "integer not null, [_created] datetime null, [_modified] datetime null, [token] varchar(32) null)");
+    std::vector<std::unique_ptr<Learner>> learners;
+    {
+        odbc::Transaction transaction(database->alterCommand());
+        for (int i = 0; i < AloneCount * 10; ++i) {
+            auto learner = std::make_unique<Learner>(model);
+            learner->given.storage.set(("Alone" + std::to_string(i)).c_str());
+            learner->score.storage.set(0);
+            learner->save(transaction);
+            learners.push_back(std::move(learner));
+        }
+        transaction.commit();
+    }
+    for (int together : {1, 10}) {
+        double best[2] = {1e9, 1e9};
+        for (int round = 0; round < Rounds; ++round) {
+            for (int marked = 0; marked < 2; ++marked) {
+                database->setCommitMarks(marked ? "CommitMark" : "");
+                Clock::time_point start = Clock::now();
+                for (int save = 0; save < AloneCount; ++save) {
+                    com::AutoreleaseScope inner;
+                    odbc::Transaction transaction(database->alterCommand());
+                    for (int i = 0; i < together; ++i) {
+                        Learner& learner = *learners[std::size_t(save * together + i)];
+                        learner.score.storage.set(learner.score.storage.value() + 1);
+                        learner.save(transaction);
+                    }
+                    transaction.commit();
+                }
+                const double saved = seconds(start);
+                best[marked] = saved < best[marked] ? saved : best[marked];
+            }
+        }
+        database->setCommitMarks("");
+        std::printf("%-10s %d saves of %d records each committed alone, best of %d: %.3f s with commit marks, %.3f s "
+                    "without\n",
+                    name, AloneCount, together, Rounds, best[1], best[0]);
+        std::printf("%s-marked%d-seconds %.6f without %.6f\n", name, together, best[1], best[0]);  // tools/bench
+    }
+}
+
 void runServer(Model& model, const Server& server, const std::string& address)
 {
     com::Critical critical;
@@ -371,6 +424,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
                     bestUpdate);  // for tools/bench
         runQueries(model, database, postgres, server.name);
         runChildren(model, database, postgres, server.name);
+        runCommitsAlone(model, database, postgres, server.name);
     }
     bench::dropDatabase(server, address, name);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -415,4 +416,16 @@ TEST(PlatformRandom, DrawsStayWithinTheRangeAndCoverIt)
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
     EXPECT_LE(platform::randomUpTo(100000000), 100000000u);
+    // Both halves of each byte drawn give a digit: an odd count too, and every digit comes up in the
+    // first place and the last.
+    EXPECT_EQ(7u, platform::randomHex(7).size());
+    std::set<char> first, last;
+    for (int i = 0; i < 400; ++i) {
+        const std::string drawn = platform::randomHex(32);
+        ASSERT_EQ(std::string::npos, drawn.find_first_not_of("0123456789abcdef")) << drawn;
+        first.insert(drawn.front());
+        last.insert(drawn.back());
+    }
+    EXPECT_EQ(16u, first.size());
+    EXPECT_EQ(16u, last.size());
 }

@@ -8,7 +8,6 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
@@ -240,14 +239,17 @@ void EditPage::didBecomeFore()
 void EditPage::readAgainAfterLostCommit()
 {
     FabricationApplication* application = FabricationApplication::instance();
-    if (application == nullptr)
-        throw e::Assertion("application", __FILE__, __LINE__);
+    if (application == nullptr || application->database() == nullptr)
+        throw e::Assertion("application->database()", __FILE__, __LINE__);
     const com::String caption = tableCaption(_record);
     bool stored = false;
     try {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = application->queryCommand();
-        odbc::retryAfterLostConnection(command, [&] { stored = _unsettled->settle(*command); });
+        stored = _unsettled->settle(*application->database());
+    } catch (e::CommitNotYetKnown&) {
+        showAttentionFormat("The database has not yet finished with the save of the %s whose connection was lost, so "
+                            "whether it was stored is not yet known: it is read again before it is saved.",
+                            caption.text());
+        return;
     } catch (com::Exception&) {
         showAttentionFormat("The connection to the database is not back yet, so the %s may have been stored: it is "
                             "read again before it is saved.",

@@ -3,8 +3,14 @@
 // the question asked when an unsaved page is left.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include "PageTestSupport.h"
+#include "SocketRelay.h"
+#include "TestDatabase.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcTransaction.h"
 
 namespace {
 
@@ -37,6 +43,23 @@ protected:
                 .c_str());
         return std::stoi(agentColumn("_identity", name));
     }
+
+    // Saves with Ctrl+S as the commit loses its answer: the page says the save is not confirmed, and
+    // once fore again reads what the database holds. The lines it then shows under "Attention", none
+    // when it finished as saved.
+    std::vector<std::string> saveLosingTheCommit()
+    {
+        control('S');
+        if (dynamic_cast<fabrication::SaveNotConfirmedPage*>(fore()) == nullptr) {
+            ADD_FAILURE() << "the save was not left unconfirmed";
+            return {};
+        }
+        fore()->previousStep();
+        pump();
+        qv::Body* attention = fore() == page.get() ? menu("Attention") : nullptr;
+        return attention != nullptr ? shelltest::textLines(attention) : std::vector<std::string>{};
+    }
+    static constexpr const char* NotStored = "The Agent was not stored before the connection was lost: save it again.";
 
     com::Retained<AgentEditPage> page;
     com::Retained<var::Identity> identityObject;
@@ -374,6 +397,124 @@ TEST_P(EditPageServerTest, ANewRecordTakesOverAnExistingRowThroughItsSuperValue)
     EXPECT_EQ(1, home->completions);
 }
 
+// A's change of a row is cut off before its commit, and another session saves the same row, writing
+// the next row version A's update had written. A's page reads its own commit's mark, not the row's
+// version: not stored, and the other session's row stays the one row; saved again, it meets that
+// change as any save over a changed row does.
+TEST_P(EditPageServerTest, AnUpdateLostBeforeItsCommitIsNotTakenForAnotherSessionsSave)
+{
+    keepApplicationCommitMarks();
+    const std::int32_t jones = insertAgent("Jones", "old");
+    open(jones);
+    typeInto(page->note, "mine");
+    odbc::beforeNextCommit([&](odbc::Connection& connection) {
+        com::AutoreleaseScope scope;
+        killSession(connection.newCommand());
+        other("update " + quoted("Agent") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 1, " +
+              quoted("note") + " = 'theirs' where " + quoted("_identity") + " = " + std::to_string(jones));
+    });
+    EXPECT_EQ(std::vector<std::string>{NotStored}, saveLosingTheCommit());
+    EXPECT_EQ(1, page->agent.rowVersion().value());
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
+    control('S');
+    EXPECT_EQ(0, home->completions);
+    EXPECT_NE(std::string::npos, shownError().find("Could not save Agent!")) << shownError();
+    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
+    EXPECT_EQ("2", agentColumn("_ordinal", "Jones"));
+}
+
 ODBC_ON_BOTH_SERVERS(EditPageServerTest);
+
+// The application reaches the server through a relay that can lose the link while the server's
+// session lives on.
+class RelayedEditPageServerTest : public EditPageServerTest {
+protected:
+    std::string applicationConnection() override
+    {
+        relay.emplace(isMariaDB() ? "socket" : ".s.PGSQL.5432",
+                      testsupport::socketAt(server(), testsupport::serverAddress(server())));
+        return testsupport::connectionString(server(), databaseName, isMariaDB() ? relay->path() : relay->folder());
+    }
+    void TearDown() override
+    {
+        odbc::UnsettledCommit::setSessionEndWait(odbc::UnsettledCommit::SessionEndWait);
+        // A link still held keeps its session's transaction, and with it the database the fixture
+        // drops: the relay goes first.
+        relay.reset();
+        EditPageServerTest::TearDown();
+    }
+    std::optional<testing_support::SocketRelay> relay;
+};
+
+// The link goes while the new agent's commit is on its way, and the server commits it only later.
+// While the session that made the commit is still on the server, the page cannot tell yet; the next
+// save, a fifth of a second before the server gets the commit, reads once that session has ended:
+// stored, so it writes the agent's row again rather than a second one.
+TEST_P(RelayedEditPageServerTest, ASaveTheServerFinishesAfterTheLinkWentIsReadOnceItsSessionEnded)
+{
+    keepApplicationCommitMarks();
+    open(0);
+    typeInto(page->name, "Smith");
+    odbc::beforeNextCommit([&](odbc::Connection&) { relay->cutAtNextSend("COMMIT"); });
+    odbc::UnsettledCommit::setSessionEndWait(200);
+    EXPECT_EQ(std::vector<std::string>(
+                  {"The database has not yet finished with the save of the Agent whose connection was lost, so "
+                   "whether it was stored is not yet known: it is read again before it is saved."}),
+              saveLosingTheCommit());
+    EXPECT_EQ("0", count("Agent"));
+    odbc::UnsettledCommit::setSessionEndWait(odbc::UnsettledCommit::SessionEndWait);
+    relay->sendHeld(std::chrono::milliseconds(200));
+    control('S');
+    EXPECT_TRUE(relay->cutFinished());
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", "Smith"));
+}
+
+ODBC_ON_BOTH_SERVERS(RelayedEditPageServerTest);
+
+// The test's database lives on a server of the test's own, which it may crash.
+class CrashingEditPageServerTest : public EditPageServerTest {
+protected:
+    testsupport::OwnServer own{GetParam()};
+};
+
+// The whole server is killed (SIGKILL) under a new agent's commit and started again, and another
+// workstation's new agent takes the identity the lost insert had, as the servers hand it out again
+// once that insert never reached the disk. The page reads its own commit's mark, which went with
+// the crash: not stored; saved again, the typed agent is stored beside the other, once.
+TEST_P(CrashingEditPageServerTest, ANewRecordLostInACrashIsNotTakenForTheRowGivenItsIdentity)
+{
+    keepApplicationCommitMarks();
+    open(0);
+    typeInto(page->name, "Smith");
+    std::int32_t lost = 0;
+    odbc::beforeNextCommit([&](odbc::Connection&) {
+        lost = page->agent.identity();
+        own.crash();
+        own.start();
+        const std::string agent = quoted("Agent");
+        other("insert into " + agent + " (" + quoted("_identity") + ", " + quoted("_ordinal") + ", " + quoted("name") +
+              ") values (" + std::to_string(lost) + ", 1, 'Jones')");
+        // Where its numbering stands after that workstation's insert.
+        if (!isMariaDB())
+            other("select setval('\"Agent___identities\"', (select max(\"_identity\") from \"Agent\"))");
+    });
+    EXPECT_EQ(std::vector<std::string>{NotStored}, saveLosingTheCommit());
+    ASSERT_NE(0, lost);
+    EXPECT_TRUE(page->agent.isNew());
+    control('S');
+    EXPECT_EQ(fore(), home.get());
+    const std::string names = "select " + quoted("name") + " from " + quoted("Agent") + " order by " + quoted("name");
+    EXPECT_EQ("Jones\nSmith\n", other(names));
+    EXPECT_EQ(
+        std::to_string(lost),
+        other("select " + quoted("_identity") + " from " + quoted("Agent") + " where " + quoted("name") + " = 'Jones'")
+            .substr(0, std::to_string(lost).size()));
+}
+
+ODBC_ON_BOTH_SERVERS(CrashingEditPageServerTest);
 
 }  // namespace

@@ -206,9 +206,20 @@ const char* Command::dialectText(std::int32_t kind, const char* text, int& lengt
 
 namespace {
 std::atomic<Command::StatementHook> statementHook = nullptr;
+thread_local int unheard = 0;
+
+void hear(const com::String& sql)
+{
+    if (Command::StatementHook hook = statementHook.load(); hook != nullptr && unheard == 0)
+        hook(sql.cString());
 }
+}  // namespace
 
 void Command::setStatementHook(StatementHook hook) { statementHook.store(hook); }
+
+Command::Unheard::Unheard() { ++unheard; }
+
+Command::Unheard::~Unheard() { --unheard; }
 
 void Command::executeDirect(const com::String& sql, bool& nothingChanged)
 {
@@ -230,8 +241,7 @@ void Command::executePrepared(const com::String& sql)
 void Command::executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst)
 {
     leaveKeptStatement();
-    if (StatementHook hook = statementHook.load())
-        hook(sql.cString());
+    hear(sql);
     int length = SQL_NTS;
     const char* text = dialectText(dbmsKind(), sql.cString(), length);
     if (!text) {
@@ -257,8 +267,7 @@ void Command::executeRepeated(const com::String& sql)
         execute(sql);
         return;
     }
-    if (StatementHook hook = statementHook.load())
-        hook(sql.cString());
+    hear(sql);
     bool prepared = false;
     void* kept = _connection->takeKeptStatement(sql.cString(), prepared);
     // The binds move to the kept handle: the own one is left with none, as after a reset.

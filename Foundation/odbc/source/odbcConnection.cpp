@@ -15,6 +15,8 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
+#include "odbcCommitMarks.h"
+#include "platform/Random.h"
 
 namespace odbc {
 
@@ -23,6 +25,8 @@ namespace {
 std::atomic<TickSource> tickSource{nullptr};
 
 thread_local CommitLoss injectedCommitLoss = CommitLoss::None;
+thread_local std::function<bool()> injectedCommitLossWhen;
+thread_local std::function<void(Connection&)> beforeCommitHook;
 
 // What a link that broke during the commit answers, in the words of MariaDB's driver; the rules of
 // PostgreSQL and SQL Server take its SQLSTATE alone.
@@ -44,7 +48,13 @@ std::uint32_t tickCount()
 
 void setTickSource(TickSource source) { tickSource.store(source); }
 
-void injectCommitLoss(CommitLoss loss) { injectedCommitLoss = loss; }
+void injectCommitLoss(CommitLoss loss, std::function<bool()> when)
+{
+    injectedCommitLoss = loss;
+    injectedCommitLossWhen = std::move(when);
+}
+
+void beforeNextCommit(std::function<void(Connection&)> hook) { beforeCommitHook = std::move(hook); }
 
 Connection::Connection(Database* database, com::Critical* critical, bool isAlter, ConnectionKind kind)
     : _critical(critical), _database(database), _isAlter(isAlter), _kind(kind)
@@ -284,6 +294,10 @@ void Connection::reconnect(Command* command)
         SQLFreeHandle(SQL_HANDLE_DBC, _handle);
         _handle = nullptr;
     }
+    // The lost session's row of the marks may yet get its last commit's token from the server: it
+    // stays that session's, for the settle, and the new session takes a row of its own.
+    _markSlot = 0;
+    _sessionKey.clear();
     SQLHDBC handle = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
@@ -347,15 +361,62 @@ void Connection::begin(Transaction* transaction, Command* command)
     transaction->_command = command;
 }
 
+void Connection::markCommit(CommitMark& mark)
+{
+    Database* database = _database;
+    if (!_isAlter || _lost || !database || database->commitMarks().isEmpty() || !commitmarks::supported(_dbmsKind))
+        return;
+    com::AutoreleaseScope scope;
+    Command::Unheard unheard;
+    Command& command = *newCommand();
+    if (_sessionKey.empty()) {
+        const std::string key = platform::randomHex(32);
+        commitmarks::lockSession(command, key);
+        _sessionKey = key;
+    }
+    if (_markSlot == 0)
+        _markSlot = database->takeFreeMarkSlot();
+    CommitMark written;
+    written.table = database->commitMarks();
+    written.token = platform::randomHex(32);
+    written.session = _sessionKey;
+    written.written = std::chrono::steady_clock::now();
+    if (_markSlot == 0 || !commitmarks::rewrite(command, written.table, _markSlot, written.token)) {
+        // A row made in a transaction that then rolls back is not there for the next commit, which
+        // finds its rewrite touching nothing and makes another.
+        _markSlot = commitmarks::make(command, written.table, written.token);
+        written.madeRow = true;
+    }
+    written.slot = _markSlot;
+    mark = std::move(written);
+}
+
+void Connection::dropDatabase()
+{
+    if (_database && !_lost && _markSlot != 0)
+        _database->keepFreeMarkSlot(_markSlot);
+    _markSlot = 0;
+    _database = nullptr;
+}
+
 void Connection::commit(Transaction* transaction)
 {
     if (_headOfTransactionList != transaction)
         throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
     if (!transaction->_outer && _isAlter) {
+        if (std::function<void(Connection&)> hook = std::exchange(beforeCommitHook, nullptr))
+            hook(*this);
         Error* failure = nullptr;
-        const CommitLoss loss = std::exchange(injectedCommitLoss, CommitLoss::None);
+        CommitLoss loss = CommitLoss::None;
+        if (injectedCommitLoss != CommitLoss::None && (!injectedCommitLossWhen || injectedCommitLossWhen())) {
+            loss = std::exchange(injectedCommitLoss, CommitLoss::None);
+            injectedCommitLossWhen = nullptr;
+        }
         if (loss != CommitLoss::None) {
             SQLEndTran(SQL_HANDLE_DBC, _handle, loss == CommitLoss::Committed ? SQL_COMMIT : SQL_ROLLBACK);
+            // The link breaks: the server ends the session, as it does one whose client went.
+            freeStatements();
+            SQLDisconnect(_handle);
             failure = Error::create(&lostAnswer, 1);
         } else if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT))) {
             failure = Error::read(SQL_HANDLE_DBC, _handle);
@@ -388,9 +449,11 @@ void Connection::rollback(Transaction* transaction)
     _headOfTransactionList = transaction->_outer;
     transaction->_outer = nullptr;
     transaction->_connection.clear();
-    // A link that went takes the server's transaction with it; translated, the loss marks the
-    // connection, which is made again before its next command rather than refusing it.
-    if (!_headOfTransactionList && _isAlter) {
+    // A link that went takes the server's transaction with it, uncommitted: where the loss is known
+    // already there is nothing to roll back, and the participants undo what they did as after any
+    // rollback; one found now is translated, and the connection is made again before its next
+    // command rather than refusing it.
+    if (!_headOfTransactionList && _isAlter && !_lost) {
         if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
             raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLEndTran(connection, rollback)");
     }

@@ -11,6 +11,8 @@
 #include "odbc/odbcException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
+#include "odbc/odbcTransaction.h"
+#include "odbcCommitMarks.h"
 
 namespace odbc {
 
@@ -321,6 +323,38 @@ void Database::setIdentityAffixes(const com::String& prefix, const com::String& 
     _identityPrefix = prefix;
     _identitySuffix = suffix;
     _hasIdentityAffixes = true;
+}
+
+void Database::setCommitMarks(const com::String& table) { _commitMarks = table; }
+
+void Database::clearOldCommitMarks()
+{
+    if (_commitMarks.isEmpty())
+        return;
+    com::AutoreleaseScope scope;
+    Command::Unheard unheard;
+    Command* command = alterCommand();
+    if (!commitmarks::supported(command->dbmsKind()))
+        return;
+    Transaction transaction(command);
+    commitmarks::clearOld(*command, _commitMarks, CommitMarksKeptDays);
+    transaction.commit();
+}
+
+std::int32_t Database::takeFreeMarkSlot()
+{
+    com::Critical::Enter enter(_critical);
+    if (_freeMarkSlots.empty())
+        return 0;
+    const std::int32_t slot = _freeMarkSlots.back();
+    _freeMarkSlots.pop_back();
+    return slot;
+}
+
+void Database::keepFreeMarkSlot(std::int32_t slot)
+{
+    com::Critical::Enter enter(_critical);
+    _freeMarkSlots.push_back(slot);
 }
 
 void Database::markSuspect()

@@ -438,6 +438,13 @@ odbc::UnsettledCommit* CommitOutcomeUnknown::commit() const { return _commit.get
 
 void CommitOutcomeUnknown::setCommit(odbc::UnsettledCommit* commit) { _commit = commit; }
 
+void CommitNotYetKnown::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "The server has not yet ended the session of the commit whose connection was lost");
+    writeLine(list, " - Whether the changes were stored is not yet known: read them again later");
+    writeLine(list, " - Waited: %d ms", _waited);
+}
+
 void ConstraintFailure::describeWith(com::Retained<Trace>& list, const char* first) const
 {
     writeLine(list, "%s", first);

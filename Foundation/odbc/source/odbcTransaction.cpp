@@ -1,9 +1,13 @@
 #include "odbc/odbcTransaction.h"
 
+#include <atomic>
+
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
+#include "odbcCommitMarks.h"
 
 namespace odbc {
 
@@ -19,6 +23,14 @@ InTransaction::~InTransaction()
         _unsettled->leave(this);
 }
 
+namespace {
+std::atomic<int> defaultSessionEndWait{UnsettledCommit::SessionEndWait};
+}
+
+int UnsettledCommit::sessionEndWait() { return defaultSessionEndWait.load(); }
+
+void UnsettledCommit::setSessionEndWait(int milliseconds) { defaultSessionEndWait.store(milliseconds); }
+
 void UnsettledCommit::join(InTransaction* participant)
 {
     _participants.push_back(participant);
@@ -33,12 +45,14 @@ void UnsettledCommit::leave(InTransaction* participant)
     participant->_unsettled.clear();
 }
 
-bool UnsettledCommit::settle(Command& command)
+bool UnsettledCommit::settle(Command& command, int waitMilliseconds)
 {
     if (_settled)
         return _stored;
     com::Retained<UnsettledCommit> self(this);
     CommitOutcome outcome = CommitOutcome::Unknown;
+    if (_mark.slot != 0)
+        outcome = commitmarks::read(command, _mark, waitMilliseconds);
     for (std::size_t i = 0; i < _participants.size() && outcome == CommitOutcome::Unknown; ++i)
         outcome = _participants[i]->commitOutcome(command);
     const bool stored = outcome != CommitOutcome::NotStored;
@@ -57,6 +71,22 @@ bool UnsettledCommit::settle(Command& command)
         }
     }
     return stored;
+}
+
+bool UnsettledCommit::settle(Database& database)
+{
+    for (int tries = 0;; ++tries) {
+        com::AutoreleaseScope scope;
+        try {
+            Command* command = database.queryCommand();
+            bool stored = false;
+            retryAfterLostConnection(command, [&] { stored = settle(*command); });
+            return stored;
+        } catch (e::LostConnection&) {
+            if (tries >= LostConnectionRetries)
+                throw;
+        }
+    }
 }
 
 Transaction::Transaction(Command* command)
@@ -124,10 +154,14 @@ void Transaction::commit()
         return;
     Transaction* outer = _outer;
     com::Retained<Connection> connection(_connection);
+    // Only what has participants is ever settled.
+    CommitMark mark;
+    if (!outer && _headOfParticipantList)
+        connection->markCommit(mark);
     try {
         connection->commit(this);
     } catch (e::CommitOutcomeUnknown& unknown) {
-        leaveUnsettled(unknown);
+        leaveUnsettled(unknown, mark);
         throw;
     }
     if (outer) {
@@ -152,10 +186,10 @@ void Transaction::handOverParticipants(const std::function<void(InTransaction*)>
     }
 }
 
-void Transaction::leaveUnsettled(e::CommitOutcomeUnknown& unknown)
+void Transaction::leaveUnsettled(e::CommitOutcomeUnknown& unknown, CommitMark& mark)
 {
     com::Retained<UnsettledCommit> unsettled;
-    unsettled.adopt(new UnsettledCommit());
+    unsettled.adopt(new UnsettledCommit(std::move(mark)));
     handOverParticipants([&unsettled](InTransaction* participant) {
         unsettled->join(participant);
         participant->commitUnsettled();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "OdbcServerFixture.h"
+#include "SocketRelay.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
@@ -44,6 +46,22 @@ struct Waiting : odbc::InTransaction {
     std::vector<std::string>& log;
     std::string name;
     odbc::CommitOutcome outcome;
+};
+
+// A participant that tells by whether its row of [T] is there, as a record tells of a new row.
+struct Inserted : odbc::InTransaction {
+    explicit Inserted(int key) : id(key) {}
+    void rollback() override {}
+    odbc::CommitOutcome commitOutcome(odbc::Command& command) override
+    {
+        command.execute(com::String::formatted("select count(*) from [T] where [Id] = %d", id));
+        odbc::Integer count;
+        EXPECT_TRUE(command.fetch());
+        command.getInteger(1, count);
+        command.reset();
+        return count.value() > 0 ? odbc::CommitOutcome::Stored : odbc::CommitOutcome::NotStored;
+    }
+    int id;
 };
 
 using OdbcTransactionServer = OdbcServerTest;
@@ -340,6 +358,126 @@ TEST_P(OdbcTransactionServer, AnAnswerLostAtTheCommitKeepsWhatTheServerDid)
         EXPECT_EQ(committed ? "1\n2\n" : "2\n",
                   other("select " + quoted("Id") + " from " + quoted("T") + " order by " + quoted("Id")));
     }
+}
+
+// Where the database keeps commit marks, a commit whose answer was lost is settled by the token it
+// wrote into its session's row, never by its participants' rows, which another writer may have
+// written since (here they tell the opposite, and are not asked). A session's later commits rewrite
+// its row and the session after a lost one makes its own; once a row is cleared as old, the
+// participants tell again.
+TEST_P(OdbcTransactionServer, ALostCommitIsSettledByTheMarkItAloneWrote)
+{
+    run("create table [T] ([Id] int primary key)");
+    keepCommitMarks();
+    const std::string marks = "select count(*) from " + quoted("CommitMark");
+    int id = 0;
+    auto save = [&](odbc::InTransaction& participant, odbc::CommitLoss loss) {
+        com::Retained<odbc::UnsettledCommit> unsettled;
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&participant);
+        command->execute(com::String::formatted("insert into [T] values (%d)", ++id));
+        odbc::injectCommitLoss(loss);
+        try {
+            transaction.commit();
+        } catch (const e::CommitOutcomeUnknown& unknown) {
+            unsettled = unknown.commit();
+        }
+        EXPECT_EQ(loss != odbc::CommitLoss::None, unsettled.get() != nullptr);
+        return unsettled;
+    };
+    for (odbc::CommitLoss loss : {odbc::CommitLoss::Committed, odbc::CommitLoss::RolledBack}) {
+        const bool committed = loss == odbc::CommitLoss::Committed;
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        std::vector<std::string> log;
+        Waiting a(log, "a", committed ? odbc::CommitOutcome::NotStored : odbc::CommitOutcome::Stored);
+        save(a, odbc::CommitLoss::None);
+        save(a, odbc::CommitLoss::None);
+        com::Retained<odbc::UnsettledCommit> unsettled = save(a, loss);
+        ASSERT_NE(nullptr, unsettled.get());
+        EXPECT_FALSE(unsettled->mark().madeRow) << "the session's row, rewritten";
+        EXPECT_EQ(committed ? "1" : "2", other(marks).substr(0, 1));
+        com::AutoreleaseScope scope;
+        EXPECT_EQ(committed, unsettled->settle(*database->queryCommand()));
+        // Not stored, it undoes its work.
+        const std::vector<std::string> told =
+            committed ? std::vector<std::string>{"unsettled a"} : std::vector<std::string>{"unsettled a", "a"};
+        EXPECT_EQ(told, log);
+        EXPECT_EQ(committed ? "1" : "0",
+                  other("select count(*) from " + quoted("T") + " where " + quoted("Id") + " = " + std::to_string(id))
+                      .substr(0, 1));
+    }
+
+    std::vector<std::string> log;
+    Waiting b(log, "b", odbc::CommitOutcome::NotStored);
+    save(b, odbc::CommitLoss::None);
+    com::Retained<odbc::UnsettledCommit> unsettled = save(b, odbc::CommitLoss::Committed);
+    ASSERT_NE(nullptr, unsettled.get());
+    other("update " + quoted("CommitMark") + " set " + quoted("_modified") + " = " +
+          (isMariaDB() ? "CURRENT_TIMESTAMP - INTERVAL 40 DAY" : "CURRENT_TIMESTAMP - INTERVAL '40 days'"));
+    database->clearOldCommitMarks();
+    EXPECT_EQ("0", other(marks).substr(0, 1));
+    com::AutoreleaseScope scope;
+    EXPECT_FALSE(unsettled->settle(*database->queryCommand())) << "as the participant tells";
+    EXPECT_EQ((std::vector<std::string>{"unsettled b", "asked b", "b"}), log);
+}
+
+// The link goes while the commit is on its way, and the server commits after the client has seen
+// the loss: a read at once would find nothing stored. The settle waits for the session that made
+// the commit to end; while it lasts, past the time given, it cannot tell yet, and the commit stays
+// unsettled.
+TEST_P(OdbcTransactionServer, ASettleWaitsForTheSessionOfTheLostCommitToEnd)
+{
+    run("create table [T] ([Id] int primary key)");
+    keepCommitMarks();
+    testing_support::SocketRelay relay(isMariaDB() ? "socket" : ".s.PGSQL.5432",
+                                       testsupport::socketAt(server(), testsupport::serverAddress(server())));
+    com::Retained<odbc::Database> relayed;
+    {
+        com::AutoreleaseScope opening;
+        relayed = odbc::Database::open(
+            &critical,
+            testsupport::connectionString(server(), databaseName, isMariaDB() ? relay.path() : relay.folder()).c_str(),
+            "relayed");
+    }
+    relayed->setCommitMarks("CommitMark");
+    Inserted row(1);
+    com::Retained<odbc::UnsettledCommit> unsettled;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = relayed->alterCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&row);
+        command->execute("insert into [T] values (1)");
+        // The commit waits on its way while the client sees its link go.
+        odbc::beforeNextCommit([&](odbc::Connection&) { relay.cutAtNextSend("COMMIT"); });
+        try {
+            transaction.commit();
+            FAIL() << "committed";
+        } catch (const e::CommitOutcomeUnknown& unknown) {
+            unsettled = unknown.commit();
+        }
+    }
+    ASSERT_NE(nullptr, unsettled.get());
+    com::AutoreleaseScope scope;
+    try {
+        unsettled->settle(*database->queryCommand(), 100);
+        FAIL() << "settled";
+    } catch (const e::CommitNotYetKnown& early) {
+        EXPECT_EQ(0u,
+                  std::string(early.traceText().cString())
+                      .find("The server has not yet ended the session of the commit whose connection was lost\n"));
+    }
+    EXPECT_FALSE(unsettled->isSettled());
+    EXPECT_EQ("", other("select " + quoted("Id") + " from " + quoted("T")));
+    // The server gets the commit a fifth of a second into the next settle, which waits for the
+    // session to end and then reads what it stored.
+    relay.sendHeld(std::chrono::milliseconds(200));
+    EXPECT_TRUE(unsettled->settle(*database->queryCommand()));
+    EXPECT_TRUE(relay.cutFinished());
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    relayed.clear();
 }
 
 ODBC_ON_BOTH_SERVERS(OdbcTransactionServer);

@@ -129,6 +129,8 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
             throw;
         }
     }
+    if (_framework)
+        keepCommitMarks(database);
     progress->nextStep();
     odbc::Command* command = database->queryCommand();
     if (_framework) {
@@ -143,6 +145,17 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
     progress->nextStep();
     if (_framework)
         IdentifierCounter::createDefaults(_framework, command);
+}
+
+void FrameworkApplication::keepCommitMarks(odbc::Database* database)
+{
+    // A commit whose answer was lost is then settled by the mark it alone wrote, not by rows that
+    // another session may have written since. The marks of sessions that went a month ago go.
+    ModelOfTable* marks = nullptr;
+    if (!_framework->findTableByName(marks, com::Atom::intern(CommitMarksTable)))
+        return;
+    database->setCommitMarks(CommitMarksTable);
+    database->clearOldCommitMarks();
 }
 
 void FrameworkApplication::prepareStructure(odbc::Database* database, com::Progress* structure)

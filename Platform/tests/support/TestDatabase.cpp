@@ -23,9 +23,11 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "platform/System.h"
 
@@ -206,12 +208,22 @@ std::string attributeValue(const std::string& value)
 
 std::string connectionString(Server server, const std::string& database)
 {
+    return connectionString(server, database, serverAddress(server));
+}
+
+std::string connectionString(Server server, const std::string& database, const std::string& address)
+{
     // Text crosses MariaDB connections as Windows-1252 (its latin1 is that code page).
     if (server == Server::MariaDB)
-        return "Driver={MariaDB Unicode};Socket=" + attributeValue(serverAddress(server)) +
+        return "Driver={MariaDB Unicode};Socket=" + attributeValue(address) +
             ";User=root;Database=" + attributeValue(database) + ";CHARSET=latin1;";
-    return "Driver={PostgreSQL Unicode};Servername=" + attributeValue(serverAddress(server)) +
+    return "Driver={PostgreSQL Unicode};Servername=" + attributeValue(address) +
         ";Port=5432;Username=postgres;Database=" + attributeValue(database) + ";";
+}
+
+std::string socketAt(Server server, const std::string& address)
+{
+    return server == Server::MariaDB ? address : address + "/.s.PGSQL.5432";
 }
 
 std::string uniqueDatabaseName(const std::string& prefix)
@@ -521,6 +533,13 @@ public:
         _idle.erase(std::make_pair(server, database));
     }
 
+    // Ends the idle sessions on every database of the servers of the kind.
+    void forgetServer(Server server)
+    {
+        std::lock_guard<std::mutex> guard(_lock);
+        std::erase_if(_idle, [server](const auto& entry) { return entry.first.first == server; });
+    }
+
     // Ends the idle sessions on the database but one, so that SQL run on it next takes that one and
     // sees no other session of this process.
     void forgetAllButOne(Server server, const std::string& database)
@@ -592,6 +611,108 @@ std::vector<std::string> linesOf(const std::string& text)
 std::string runSql(Server server, const std::string& database, const std::string& sql)
 {
     return Sessions::instance().run(server, database, sql);
+}
+
+void forgetIdleSessions(Server server) { Sessions::instance().forgetServer(server); }
+
+namespace {
+
+// The processes of a server: MariaDB's one, or PostgreSQL's postmaster and its children.
+std::vector<pid_t> serverProcesses(Server server, const std::string& folder)
+{
+    const std::string pidFile =
+        server == Server::MariaDB ? folder + "/mariadb/pid" : folder + "/postgresql/data/postmaster.pid";
+    const pid_t pid = std::atoi(testing_support::readFile(pidFile).c_str());
+    // Ours: its command line names the data folder of this server, and no other's.
+    const std::string cmdline = testing_support::readFile("/proc/" + std::to_string(pid) + "/cmdline");
+    if (pid <= 0 || cmdline.find(folder) == std::string::npos)
+        return {};
+    std::vector<pid_t> found{pid};
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // The parent is the fourth field, after the name in parentheses.
+        const std::string stat = testing_support::readFile(entry.path().string() + "/stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        int parent = 0;
+        char state = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == pid)
+            found.push_back(std::atoi(name.c_str()));
+    }
+    return found;
+}
+
+}  // namespace
+
+OwnServer::OwnServer(Server server) : _server(server)
+{
+    char folder[] = "/tmp/vanto-own-server.XXXXXX";
+    if (!mkdtemp(folder))
+        throw std::runtime_error("mkdtemp failed");
+    _folder = folder;
+    _variable = server == Server::MariaDB ? "VANTO_TEST_MARIADB_SOCKET" : "VANTO_TEST_PGSQL_SOCKET_DIR";
+    if (const char* before = std::getenv(_variable.c_str()))
+        _before = before;
+    start();
+}
+
+OwnServer::~OwnServer()
+{
+    forgetIdleSessions(_server);
+    testing_support::runTool(
+        {sourceDir() + "/tools/test-servers", "stop", _folder, _server == Server::MariaDB ? "mariadb" : "postgresql"});
+    if (_before)
+        setenv(_variable.c_str(), _before->c_str(), 1);
+    else
+        unsetenv(_variable.c_str());
+    forgetIdleSessions(_server);
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+void OwnServer::start()
+{
+    // Stopped by the script should this process end before its destructor runs (a test killed or
+    // aborting).
+    setenv("VANTO_TEST_SERVERS_DURABLE", "1", 1);
+    setenv("VANTO_TEST_SERVERS_OWNER", std::to_string(getpid()).c_str(), 1);
+    platform::CapturedRun started = testing_support::runTool(
+        {sourceDir() + "/tools/test-servers", "start", _folder, _server == Server::MariaDB ? "mariadb" : "postgresql"});
+    unsetenv("VANTO_TEST_SERVERS_DURABLE");
+    unsetenv("VANTO_TEST_SERVERS_OWNER");
+    if (started.exitCode != 0)
+        throw std::runtime_error("Could not start a test's own server in " + _folder + ":\n" + started.output);
+    const std::size_t equals = started.output.find('=');
+    std::string address = started.output.substr(equals + 1);
+    while (!address.empty() && (address.back() == '\n' || address.back() == '\r'))
+        address.pop_back();
+    setenv(_variable.c_str(), address.c_str(), 1);
+    // Sessions kept from the run's server would take SQL meant for this one.
+    forgetIdleSessions(_server);
+}
+
+void OwnServer::crash()
+{
+    const std::vector<pid_t> processes = serverProcesses(_server, _folder);
+    if (processes.empty())
+        throw std::runtime_error("No server of its own runs in " + _folder);
+    for (pid_t pid : processes)
+        kill(pid, SIGKILL);
+    // Gone once reaped: PostgreSQL takes a process that answers a signal, a zombie too, for a server
+    // still running on its data.
+    for (int i = 0; i < 800; ++i) {
+        bool gone = true;
+        for (pid_t pid : processes)
+            gone = gone && kill(pid, 0) != 0;
+        if (gone)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    forgetIdleSessions(_server);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 // clients print in batch mode, so a test reads it as it read their output.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,12 @@ std::string serverAddress(Server server);
 
 // ODBC connection string for a database of the server, signed on as its superuser.
 std::string connectionString(Server server, const std::string& database);
+// The same for the server reached at another address (the form serverAddress gives), such as a
+// relay's.
+std::string connectionString(Server server, const std::string& database, const std::string& address);
+// The socket file at an address of the server kind: MariaDB's is the address, PostgreSQL's lies in
+// the folder.
+std::string socketAt(Server server, const std::string& address);
 
 // A database name that no other test process uses: prefix, process id and a counter.
 std::string uniqueDatabaseName(const std::string& prefix);
@@ -52,6 +59,32 @@ const char* serverName(Server server);
 std::string codeKeySql(Server server, const std::string& code);
 // The same for the row of the columns and SQL given, whose code is its identifier's.
 std::string codeKeySql(Server server, const std::vector<std::pair<std::string, std::string>>& values);
+
+// Ends the process's idle sessions on the servers of the kind (a test's own server went).
+void forgetIdleSessions(Server server);
+
+// A server of one test's own, never the run's: the test may crash it and start it again. Its
+// commits reach the disk before they are answered. While it lives, the helpers above reach it in
+// place of the run's server of its kind. It stops, and its folder goes, with the object.
+class OwnServer {
+public:
+    explicit OwnServer(Server server);
+    ~OwnServer();
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    // Kills every process of the server at once (SIGKILL), as a crash of its machine would, and
+    // returns when they are gone; the idle sessions on it are forgotten.
+    void crash();
+    // Starts it again on its data, which it recovers as after a crash.
+    void start();
+
+private:
+    Server _server;
+    std::string _folder;
+    std::string _variable;
+    std::optional<std::string> _before;
+};
 
 // Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
 // once in the run. The first test process of the run to ask for `key` on the server runs `prepare`

@@ -1458,6 +1458,18 @@ TEST_P(UpgradeServerTest, TheWholeUpgradeFromVersion100)
 // trigrams of the student identifiers: its upgrade fills the rows from their words and persons,
 // makes the index on the heads, and writes every student's trigrams once, so that the structure is a
 // new database's.
+// A database of the version before the commit marks gets their table on upgrade, as a new one has it.
+TEST_P(UpgradeServerTest, TheCommitMarksTableIsMadeOnUpgrade)
+{
+    ASSERT_EQ("", runJob());
+    const std::vector<std::string> made = structure();
+    other(isMariaDB() ? "drop table `CommitMark`" : "drop table \"CommitMark\"");
+    setStoredVersion(224);
+    ASSERT_EQ("", runJob());
+    EXPECT_EQ("225", storedVersion().substr(0, 3));
+    EXPECT_EQ(made, structure());
+}
+
 TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTrigramsOnUpgrade)
 {
     ASSERT_EQ("", runJob());
@@ -1478,7 +1490,7 @@ TEST_P(UpgradeServerTest, TheSearchesFirstPagesGetTheirWordHeadsAndIdentifierTri
               "drop column \"middleNames\"; drop table \"StudentIdentifierTrigrams\"");
     setStoredVersion(221);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("224", storedVersion().substr(0, 3));
+    EXPECT_EQ("225", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     EXPECT_EQ("jo" + separator + "Smith" + separator + "Jo" + separator + "\nsmi" + separator + "Smith" + separator +
@@ -1518,7 +1530,7 @@ TEST_P(UpgradeServerTest, TheCodesGetTheirKeysOnUpgradeAndATwinKeepsItsRow)
     const std::string location = add("DeliveryLocation", {{"identifier", "'world1'"}});
     setStoredVersion(223);
     ASSERT_EQ("", runJob());
-    EXPECT_EQ("224", storedVersion().substr(0, 3));
+    EXPECT_EQ("225", storedVersion().substr(0, 3));
     EXPECT_EQ(made, structure());
     const std::string separator = isMariaDB() ? "\t" : "|";
     std::string expected = first + separator + "harn401" + separator + "4841524E343031\n" + plain + separator +

@@ -681,7 +681,7 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
     };
     ASSERT_EQ(login(), "");
     EXPECT_EQ(columns(), "4");
-    EXPECT_EQ(single("select [version] from [Framework]"), "224");
+    EXPECT_EQ(single("select [version] from [Framework]"), "225");
     EXPECT_EQ(single("select [message] from [AvetmissError]"), "Kept");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] is null and [natField] is null and "
                      "[isWarning] is null"),
@@ -691,7 +691,7 @@ TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNe
           std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
           ", 'Second', 'NAT00080')");
     ASSERT_EQ(login(), "");
-    EXPECT_EQ(single("select [version] from [Framework]"), "224");
+    EXPECT_EQ(single("select [version] from [Framework]"), "225");
     EXPECT_EQ(single("select count(*) from [AvetmissError]"), "2");
     EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] = 'NAT00080'"), "1");
 }

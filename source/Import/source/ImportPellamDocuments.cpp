@@ -102,9 +102,7 @@ com::StreamWriter* ImportPellamJob::beginHtml(const com::String& name, com::Prog
     progress->addStep("Convert");
     // A name nobody can guess: the page (a student's name, grades, feedback) is readable by
     // anyone who has its address until it is deleted after the conversion.
-    std::string random;
-    for (int i = 0; i < 32; ++i)
-        random += "0123456789abcdef"[platform::randomUpTo(15)];
+    const std::string random = platform::randomHex(32);
     _htmlPath = com::String::formatted("/%s/%s-%s.html", _core->settings().text("storageBucket").cString(),
                                        name.cString(), random.c_str());
     _pdf.clear();

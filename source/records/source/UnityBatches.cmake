@@ -169,6 +169,7 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawBulkEventBulk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCancellationReason.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCertificateRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCommitMark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawContact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseFolder.cpp

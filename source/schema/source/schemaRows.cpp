@@ -466,6 +466,7 @@ framework::ModelOfTable* CHESSN = nullptr;
 framework::ModelOfTable* CancellationReason = nullptr;
 framework::ModelOfTable* Certificate = nullptr;
 framework::ModelOfTable* CertificateRule = nullptr;
+framework::ModelOfTable* CommitMark = nullptr;
 framework::ModelOfTable* Contact = nullptr;
 framework::ModelOfTable* Course = nullptr;
 framework::ModelOfTable* CourseFolder = nullptr;
@@ -775,6 +776,7 @@ framework::ModelOfTableRefer* CertificateRule_report = nullptr;
 framework::ModelOfTableRefer* CertificateRule_report2 = nullptr;
 framework::ModelOfTableRefer* CertificateRule_report3 = nullptr;
 framework::ModelOfTableRefer* CertificateRule_reportTo = nullptr;
+framework::ModelOfTableString* CommitMark_token = nullptr;
 framework::ModelOfTableRefer* Contact_createdBy = nullptr;
 framework::ModelOfTableString* Contact_email = nullptr;
 framework::ModelOfTableRefer* Contact_employer = nullptr;
@@ -2246,7 +2248,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 224;
+const int version = 225;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -3157,6 +3159,13 @@ const ColumnRow columns_CertificateRule[] = {
     {},
 };
 const KeyRow keys_CertificateRule[] = {
+    {},
+};
+const ColumnRow columns_CommitMark[] = {
+    {"token", KindString, 0, &column::CommitMark_token, nullptr, &framework::frameworkType::string, 32, "0123456789abcdef0123456789abcdef", 32, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_CommitMark[] = {
     {},
 };
 const ColumnRow columns_Contact[] = {
@@ -5671,6 +5680,7 @@ const TableRow tables[] = {
     {"CancellationReason", TableModified, nullptr, nullptr, nullptr, &table::CancellationReason, nullptr, columns_CancellationReason, keys_CancellationReason},
     {"Certificate", 0, nullptr, nullptr, nullptr, &table::Certificate, nullptr, columns_Certificate, keys_Certificate},
     {"CertificateRule", TableModified, "{Certificate} Rule", nullptr, "Certificate Rule", &table::CertificateRule, nullptr, columns_CertificateRule, keys_CertificateRule},
+    {"CommitMark", TableModified, nullptr, nullptr, nullptr, &table::CommitMark, nullptr, columns_CommitMark, keys_CommitMark},
     {"Contact", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Contact, &archived::Contact, columns_Contact, keys_Contact},
     {"Course", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Course, &archived::Course, columns_Course, keys_Course},
     {"CourseFolder", TableModified, "{Course} Folder", "Folder", "Course Folder", &table::CourseFolder, nullptr, columns_CourseFolder, keys_CourseFolder},
@@ -6676,6 +6686,7 @@ const char* const names[] = {
     "CertificateRule",
     "Citizenship",
     "CommencingCourse",
+    "CommitMark",
     "CompetencyCompletionState",
     "CompletionType",
     "ConcessionType",
@@ -7779,6 +7790,7 @@ const char* const names[] = {
     "time",
     "title",
     "today",
+    "token",
     "total",
     "totalAcross",
     "totalAtRate",

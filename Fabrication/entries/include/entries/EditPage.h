@@ -6,9 +6,11 @@
 // DuplicatePage; any other failure gets "Could not save %s!" and goes to the toolkit, after the
 // transaction has rolled back and the records have undone their changes. A save whose commit lost
 // its connection may have been stored: SaveNotConfirmedPage says so, and when the page is fore
-// again it reads what the database holds (the records' rows, found by their identities): stored,
-// the page finishes as saved; not stored, it keeps what was typed for the next save. Until the
-// connection is back the read is tried again, at the latest by the next save.
+// again it reads what the database holds (the commit's own mark, once the server has ended the
+// session that made it; without marks the records' rows, found by their identities): stored, the
+// page finishes as saved; not stored, it keeps what was typed for the next save. Until the
+// connection is back, and while the server may still be storing the save, the read is tried again,
+// at the latest by the next save.
 //
 // The record belongs to the subclass (normally a member of it); the page retains its identity
 // objects. GUI thread only.

@@ -245,7 +245,7 @@ protected:
                                     "foreign key ([office]) references "
                                     "[Office] ([_identity])");
             command->execute("create unique index [Agent_name] on [Agent] ([name])");
-            application.connection = testsupport::connectionString(server(), databaseName);
+            application.connection = applicationConnection();
             com::UUID identity;
             com::Retained<odbc::SignOn> source;
             source.adopt(new odbc::SignOn(identity));
@@ -265,6 +265,14 @@ protected:
         platform::WindowSystem::install(nullptr);
         theme->end();
         OdbcServerTest::TearDown();
+    }
+    // How the application reaches the test's database.
+    virtual std::string applicationConnection() { return testsupport::connectionString(server(), databaseName); }
+    // The table of commit marks made, and kept by the test's database and the application's.
+    void keepApplicationCommitMarks()
+    {
+        keepCommitMarks();
+        application.database()->setCommitMarks("CommitMark");
     }
 
     // The window gone as the test ends, and with it the pages it showed.

@@ -149,10 +149,12 @@ public:
     // Puts back the present flag, identity and row version saved when the record joined.
     void rollback() override;
     // A commit whose answer was lost: the record keeps what it wrote, and what it had when it
-    // joined, until the commit is settled. Its row tells, while the record is as it wrote it: an
-    // inserted row there or not, a changed one at the version written or at the one before, a
-    // deleted one gone or not; anything else tells nothing. Not stored, a record still as it wrote
-    // its row rolls back.
+    // joined, until the commit is settled. Where the commit wrote a mark, the mark tells (another
+    // session may have taken the identity of a row that was never stored, or written the same next
+    // version). Without one its row tells, while the record is as it wrote it: an inserted row
+    // there or not, a changed one at the version written or at the one before, a deleted one gone
+    // or not; anything else tells nothing. Not stored, a record still as it wrote its row rolls
+    // back.
     void commitUnsettled() override;
     odbc::CommitOutcome commitOutcome(odbc::Command& command) override;
     void commitNotStored() override;

@@ -217,9 +217,19 @@ public:
     // Whether the statement is an insert, update or delete (after white space and comments).
     static bool isChangeStatement(const char* text);
     // A test hook: called with the text of every statement a command runs, as written (before
-    // the dialect's rewriting), on the thread that runs it; null to stop.
+    // the dialect's rewriting), on the thread that runs it; null to stop. It hears the program's
+    // statements, not the layer's own that a commit runs for its mark (odbcTransaction.h), which
+    // belong to the commit as its SQLEndTran does.
     using StatementHook = void (*)(const char* sql);
     static void setStatementHook(StatementHook hook);
+    // While one lives, the hook hears nothing of the statements of its thread.
+    class Unheard {
+    public:
+        Unheard();
+        ~Unheard();
+        Unheard(const Unheard&) = delete;
+        Unheard& operator=(const Unheard&) = delete;
+    };
 
     void dealloc() override;
 

@@ -27,6 +27,7 @@ namespace odbc {
 class Command;
 class Database;
 class Transaction;
+struct CommitMark;
 
 // The millisecond tick count the pool's idle rule reads (a monotonic clock, wrapping at 2^32).
 std::uint32_t tickCount();
@@ -34,11 +35,16 @@ std::uint32_t tickCount();
 using TickSource = std::uint32_t (*)();
 void setTickSource(TickSource source);
 
-// Tests: the next commit of this thread that reaches the server loses its answer as a link that
-// breaks at that moment does, after the server committed the work (Committed) or rolled it back
-// (RolledBack). It fails as a lost one (e::CommitOutcomeUnknown) and the connection is lost.
+// Tests: the next commit of this thread that reaches the server (the next for which `when`, when
+// given, holds) loses its answer as a link that breaks at that moment does, after the server
+// committed the work (Committed) or rolled it back (RolledBack). It fails as a lost one
+// (e::CommitOutcomeUnknown), the connection is lost and its session ends, as the server ends one
+// whose link broke.
 enum class CommitLoss { None, Committed, RolledBack };
-void injectCommitLoss(CommitLoss loss);
+void injectCommitLoss(CommitLoss loss, std::function<bool()> when = {});
+// Tests: runs the hook once, on this thread, just before its next commit reaches the server, with
+// the connection (a test ends the session or the server there).
+void beforeNextCommit(std::function<void(Connection&)> hook);
 
 class Connection : public com::Object {
 public:
@@ -84,6 +90,10 @@ public:
     void giveBackKeptStatement(void* handle, bool stillPrepared);
 
     void begin(Transaction* transaction, Command* command);
+    // Writes the mark of the outermost commit of the transaction open on this connection, inside it
+    // (odbcTransaction.h); nothing where the database keeps no marks, the product holds no session
+    // locks or the connection is lost (its commit fails as it would).
+    void markCommit(CommitMark& mark);
     void commit(Transaction* transaction);
     void rollback(Transaction* transaction);
 
@@ -125,7 +135,11 @@ public:
 
     // Called by the database (under its lock).
     void setSuspect() { _suspect = true; }
-    void dropDatabase() { _database = nullptr; }
+    // The database lets the connection go: a row of the commit marks its session used, whose last
+    // commit answered, serves the next session that needs one.
+    void dropDatabase();
+    // The row of the commit marks the session writes, 0 before its first marked commit.
+    std::int32_t markSlot() const { return _markSlot; }
 
     void dealloc() override;
 
@@ -159,6 +173,10 @@ private:
     bool _lost = false;
     std::uint32_t _lastUse = 0;
     ConnectionKind _kind;
+    // The session's row of the commit marks, and the key of the lock the session holds from its
+    // first marked commit on (empty before): both belong to one session and go with it.
+    std::int32_t _markSlot = 0;
+    std::string _sessionKey;
     struct KeptStatement {
         std::string text;  // empty when its preparing failed
         void* handle;

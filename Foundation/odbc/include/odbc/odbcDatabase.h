@@ -109,6 +109,19 @@ public:
     void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
     void markSuspect();
 
+    // The table of commit marks (odbcTransaction.h): from now on the outermost commit of every
+    // transaction with participants writes its mark there. Empty: no marks (the table is not there).
+    void setCommitMarks(const com::String& table);
+    const com::String& commitMarks() const { return _commitMarks; }
+    // Deletes the rows of the marks no commit has written for CommitMarksKeptDays: the sessions of
+    // programs that ended or went, and of lost commits settled or never settled. A settle of a
+    // commit that recent finds its row.
+    void clearOldCommitMarks();
+    // A row of the marks that a session of this program used and left with its last commit
+    // answered, for the next session (0 when none is kept); and such a row left.
+    std::int32_t takeFreeMarkSlot();
+    void keepFreeMarkSlot(std::int32_t slot);
+
     void* environment() const { return _environment; }
     const com::String& connectionString() const { return _connectionString; }
     const com::String& displayString() const { return _displayString; }
@@ -153,6 +166,8 @@ private:
     // The product is PostgreSQL: connections are told to leave a failed statement's transaction
     // alone, and selects of many rows need connections of their own.
     bool _postgreSql = false;
+    com::String _commitMarks;
+    std::vector<std::int32_t> _freeMarkSlots;
 };
 
 }  // namespace odbc

@@ -6,7 +6,8 @@
 // e::StillReferenced, e::ReferenceMissing or e::LostConnection, so callers react by type
 // instead of parsing message texts. The three constraint exceptions are not e::Odbc: they
 // carry the whole e::Odbc message as their detail lines. A commit that loses its link raises
-// e::CommitOutcomeUnknown, a lost connection whose work may have been stored.
+// e::CommitOutcomeUnknown, a lost connection whose work may have been stored; its settle raises
+// e::CommitNotYetKnown while the server may still be storing it.
 #pragma once
 
 #include <cstdint>
@@ -176,6 +177,19 @@ public:
 
 private:
     com::Retained<odbc::UnsettledCommit> _commit;
+};
+
+// The session of a commit whose answer was lost is still on the server: the server may yet finish
+// that commit, so what its rows show now tells nothing. The commit stays unsettled.
+class CommitNotYetKnown : public com::Exception {
+public:
+    explicit CommitNotYetKnown(int waitedMilliseconds) : _waited(waitedMilliseconds) {}
+    CommitNotYetKnown(const CommitNotYetKnown&) = default;
+    void describe(com::Retained<Trace>& list) const override;
+    int waited() const { return _waited; }
+
+private:
+    int _waited;
 };
 
 // Base of the three constraint failures (not an e::Odbc).

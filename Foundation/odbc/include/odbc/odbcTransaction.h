@@ -11,14 +11,31 @@
 //
 // A commit whose link breaks before the server answers (e::CommitOutcomeUnknown) neither commits
 // nor rolls back its participants: they keep what they wrote, the state in which no row is
-// written twice, and wait in an UnsettledCommit until a read of their rows tells whether the
-// server stored the work.
+// written twice, and wait in an UnsettledCommit until a read tells whether the server stored the
+// work.
+//
+// What tells is what that transaction alone wrote. Where the database keeps commit marks
+// (Database::setCommitMarks), the outermost commit of a transaction with participants writes, in
+// the same transaction, a random token of 128 bits into its session's row of the marks: a row
+// whose token no other session writes, made by the session's first marked commit (or taken over
+// from a session of this program that ended cleanly) and rewritten by each later one. The session
+// holds a lock of its own from that first commit until it ends. The settle waits for that lock to
+// go (the server may still be finishing the old commit while the program already has a new
+// connection), then reads the row: the token there, stored; another or none, not stored. A row of
+// another writer, an identity handed out again after the server crashed or a row version another
+// save wrote next, tells nothing of this commit, so the participants' own rows are read only where
+// the commit has no mark.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/comObject.h"
+#include "core/comString.h"
 
 namespace e {
 class CommitOutcomeUnknown;
@@ -28,34 +45,67 @@ namespace odbc {
 
 class Command;
 class Connection;
+class Database;
 class InTransaction;
 class Transaction;
 
 // What the rows of a participant tell of a commit whose answer was lost.
 enum class CommitOutcome { Unknown, Stored, NotStored };
 
+// How long a row of the commit marks stays without a commit before it is cleared
+// (Database::clearOldCommitMarks).
+constexpr int CommitMarksKeptDays = 30;
+
+// The mark a commit wrote in its session's row of the commit marks; no slot where it wrote none.
+struct CommitMark {
+    com::String table;  // the marks' table
+    std::int32_t slot = 0;  // the identity of the session's row
+    std::string token;  // 32 hexadecimal digits, written by this commit alone
+    std::string session;  // the key of the session's lock, 32 hexadecimal digits
+    // The commit made the row: while a row that young cannot have been cleared, none there tells
+    // that none was stored.
+    bool madeRow = false;
+    std::chrono::steady_clock::time_point written;
+};
+
 // The participants of a commit whose answer was lost. Each of them holds it until it is settled,
 // until the participant joins another transaction (keeping what it wrote) or goes.
 class UnsettledCommit : public com::Object {
 public:
-    // Asks the participants, the first to join first, what their rows read on the command tell,
-    // and settles by the first that tells; when none tells, as stored, so that nothing is written
-    // twice. Answers whether the work was stored. A read that fails (the server is still out of
-    // reach) leaves the commit unsettled and passes the failure on. Stored, the participants keep
-    // what they wrote; not stored, each undoes its changes (InTransaction::commitNotStored), the
-    // last to join first, and what one throws is swallowed.
-    bool settle(Command& command);
+    // How long a settle waits, by default, for the session of the lost commit to end; tests that
+    // see the wait run out set a shorter one (for the whole process) and put it back.
+    static constexpr int SessionEndWait = 5000;
+    static int sessionEndWait();
+    static void setSessionEndWait(int milliseconds);
+
+    // Settles by the commit's mark, read on the command once the session that wrote it has ended
+    // (e::CommitNotYetKnown when it is still on the server after waitMilliseconds: the commit may
+    // still be stored, and it stays unsettled). Without a mark, or where the mark's row is gone (the
+    // marks of a month ago are cleared), it asks the participants, the first to join first, what
+    // their rows tell, and settles by the first that tells; when none tells, as stored, so that
+    // nothing is written twice. Answers whether the work was stored. A read that fails (the server
+    // is still out of reach) leaves the commit unsettled and passes the failure on. Stored, the
+    // participants keep what they wrote; not stored, each undoes its changes
+    // (InTransaction::commitNotStored), the last to join first, and what one throws is swallowed.
+    bool settle(Command& command) { return settle(command, sessionEndWait()); }
+    bool settle(Command& command, int waitMilliseconds);
+    // The same on a query command of the database. The loss left each connection of its pool to be
+    // tested before its next command: one found gone then, or lost during the read, is made again
+    // and the read repeated, a few times at most.
+    bool settle(Database& database);
     bool isSettled() const { return _settled; }
     std::size_t waiting() const { return _participants.size(); }
+    const CommitMark& mark() const { return _mark; }
 
 private:
     friend class InTransaction;
     friend class Transaction;
-    UnsettledCommit() = default;
+    explicit UnsettledCommit(CommitMark mark) : _mark(std::move(mark)) {}
     void join(InTransaction* participant);
     void leave(InTransaction* participant);
 
     std::vector<InTransaction*> _participants;  // the first to join first
+    CommitMark _mark;
     bool _settled = false;
     bool _stored = false;
 };
@@ -115,8 +165,8 @@ private:
     void releaseParticipants();
     // Takes every participant out, the first to join first, and hands each over.
     void handOverParticipants(const std::function<void(InTransaction*)>& take);
-    // Hands every participant to a new unsettled commit, which the failure then carries.
-    void leaveUnsettled(e::CommitOutcomeUnknown& unknown);
+    // Hands every participant to a new unsettled commit of the mark, which the failure then carries.
+    void leaveUnsettled(e::CommitOutcomeUnknown& unknown, CommitMark& mark);
     // Takes the participant out of the list and out of this transaction.
     void dropParticipant(InTransaction* participant);
 

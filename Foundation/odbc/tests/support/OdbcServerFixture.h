@@ -80,6 +80,17 @@ protected:
         reader->reset();
         return found;
     }
+    // The table of commit marks, as the schema makes it, kept by the database from now on.
+    void keepCommitMarks()
+    {
+        if (isMariaDB())
+            run("create table [CommitMark] ([_identity] integer not null auto_increment primary key, [_ordinal] "
+                "integer not null, [_created] datetime null, [_modified] datetime null, [token] varchar(32) null)");
+        else
+            run("create table [CommitMark] ([_identity] serial primary key, [_ordinal] integer not null, [_created] "
+                "timestamp null, [_modified] timestamp null, [token] varchar(32) null)");
+        database->setCommitMarks("CommitMark");
+    }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
     {

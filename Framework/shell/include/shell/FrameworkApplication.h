@@ -88,6 +88,11 @@ public:
     // The first of them: the creation job brings the database's structure to the schema's. Test
     // applications that make one schema in many databases copy what the job made once instead.
     virtual void prepareStructure(odbc::Database* database, com::Progress* structure);
+    // The table of commit marks (odbc/odbcTransaction.h), which a schema may hold.
+    static constexpr const char* CommitMarksTable = "CommitMark";
+    // After the structure: where the schema holds the commit marks, the database keeps them from
+    // now on and clears those of a month ago.
+    void keepCommitMarks(odbc::Database* database);
     // Opens the database of a data source that carries the login, autoreleased.
     virtual odbc::Database* openDatabase(odbc::SignOn* signOn);
 

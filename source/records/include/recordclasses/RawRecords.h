@@ -24,6 +24,7 @@
 #include "recordclasses/raw/RawBulkEventBulk.h"
 #include "recordclasses/raw/RawCancellationReason.h"
 #include "recordclasses/raw/RawCertificateRule.h"
+#include "recordclasses/raw/RawCommitMark.h"
 #include "recordclasses/raw/RawContact.h"
 #include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawCourseFolder.h"

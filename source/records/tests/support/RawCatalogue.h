@@ -33,6 +33,7 @@ inline const RawClass rawClasses[] = {
     {"RawBulkEventBulk", &schema::table::BulkEventBulk, [] { return std::make_unique<RawBulkEventBulk>(); }},
     {"RawCancellationReason", &schema::table::CancellationReason, [] { return std::make_unique<RawCancellationReason>(); }},
     {"RawCertificateRule", &schema::table::CertificateRule, [] { return std::make_unique<RawCertificateRule>(); }},
+    {"RawCommitMark", &schema::table::CommitMark, [] { return std::make_unique<RawCommitMark>(); }},
     {"RawContact", &schema::table::Contact, [] { return std::make_unique<RawContact>(); }},
     {"RawCourse", &schema::table::Course, [] { return std::make_unique<RawCourse>(); }},
     {"RawCourseFolder", &schema::table::CourseFolder, [] { return std::make_unique<RawCourseFolder>(); }},

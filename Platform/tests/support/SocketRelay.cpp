@@ -1,0 +1,252 @@
+#include "SocketRelay.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/System.h"
+
+namespace testing_support {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::FileDescriptor;
+
+sockaddr_un unixAddress(const std::string& path)
+{
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + path);
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+// Sends everything, or answers false when the peer has gone.
+bool sendAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        auto sent = platform::system::send(fd, data, size, MSG_NOSIGNAL);
+        if (!sent.ok() || sent.value() == 0)
+            return false;
+        data += sent.value();
+        size -= sent.value();
+    }
+    return true;
+}
+
+}  // namespace
+
+struct SocketRelay::State {
+    // Open: bytes pass both ways. Holding: the client's end is closed and its last bytes wait for
+    // their time. Awaiting: they went on, and the server's answer closes its end.
+    enum class Stage { Open, Holding, Awaiting };
+    struct Link {
+        FileDescriptor client;
+        FileDescriptor server;
+        Stage stage = Stage::Open;
+        std::string held;
+    };
+
+    std::string folder;
+    std::string path;
+    std::string target;
+    FileDescriptor listener;
+    platform::PipeEnds wake;
+    std::mutex lock;
+    bool stopping = false;
+    bool armed = false;
+    std::string marker;
+    // When the held bytes go on; not before sendHeld.
+    std::optional<Clock::time_point> sendAt;
+    std::atomic<bool> finished{false};
+    std::vector<Link> links;
+    std::thread thread;
+
+    void run();
+    void accept();
+    // Reads what the client sent; false when the link is done.
+    bool fromClient(Link& link);
+    bool fromServer(Link& link);
+};
+
+SocketRelay::SocketRelay(const std::string& name, const std::string& target) : _state(std::make_unique<State>())
+{
+    State& state = *_state;
+    // Short, as socket paths must be.
+    state.folder = platform::system::mkdtemp("/tmp/vanto-relay.XXXXXX").value();
+    state.path = state.folder + "/" + name;
+    state.target = target;
+    // A failure's value throws, naming the call.
+    state.wake = std::move(platform::system::pipe().value());
+    state.listener = std::move(platform::system::socket(AF_UNIX, SOCK_STREAM, 0).value());
+    const sockaddr_un address = unixAddress(state.path);
+    platform::system::bind(state.listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address).check();
+    platform::system::listen(state.listener.get(), 16).check();
+    state.thread = std::thread([&state] { state.run(); });
+}
+
+SocketRelay::~SocketRelay()
+{
+    {
+        std::lock_guard<std::mutex> guard(_state->lock);
+        _state->stopping = true;
+    }
+    (void)platform::system::write(_state->wake.write.get(), "x", 1);
+    _state->thread.join();
+    ::unlink(_state->path.c_str());
+    ::rmdir(_state->folder.c_str());
+}
+
+const std::string& SocketRelay::folder() const { return _state->folder; }
+
+const std::string& SocketRelay::path() const { return _state->path; }
+
+void SocketRelay::cutAtNextSend(const std::string& text)
+{
+    {
+        std::lock_guard<std::mutex> guard(_state->lock);
+        _state->armed = true;
+        _state->marker = text;
+        _state->sendAt.reset();
+        _state->finished = false;
+    }
+    (void)platform::system::write(_state->wake.write.get(), "x", 1);
+}
+
+void SocketRelay::sendHeld(std::chrono::milliseconds delay)
+{
+    {
+        std::lock_guard<std::mutex> guard(_state->lock);
+        _state->sendAt = Clock::now() + delay;
+    }
+    (void)platform::system::write(_state->wake.write.get(), "x", 1);
+}
+
+bool SocketRelay::cutFinished() const { return _state->finished; }
+
+void SocketRelay::State::run()
+{
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (stopping)
+                return;
+        }
+        std::optional<Clock::time_point> sending;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            sending = sendAt;
+        }
+        std::vector<pollfd> polled{{listener.get(), POLLIN, 0}, {wake.read.get(), POLLIN, 0}};
+        int timeout = -1;
+        for (const Link& link : links) {
+            polled.push_back({link.client ? link.client.get() : -1, POLLIN, 0});
+            polled.push_back({link.server ? link.server.get() : -1, POLLIN, 0});
+            if (link.stage == Stage::Holding && sending)
+                timeout = int(std::max<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(*sending - Clock::now()).count(), 0));
+        }
+        ::poll(polled.data(), polled.size(), timeout);
+        if (polled[1].revents != 0) {
+            char drained[64];
+            (void)platform::system::read(wake.read.get(), drained, sizeof drained);
+        }
+        if (polled[0].revents & POLLIN)
+            accept();
+        // Links accepted now are polled from the next round.
+        const std::size_t polledLinks = (polled.size() - 2) / 2;
+        for (std::size_t i = 0; i < polledLinks; ++i) {
+            Link& link = links[i];
+            bool open = true;
+            if (polled[2 + 2 * i].revents != 0)
+                open = fromClient(link);
+            if (open && polled[3 + 2 * i].revents != 0)
+                open = fromServer(link);
+            if (open && link.stage == Stage::Holding && sending && Clock::now() >= *sending) {
+                open = sendAll(link.server.get(), link.held.data(), link.held.size());
+                link.stage = Stage::Awaiting;
+            }
+            if (!open) {
+                link.client.reset();
+                link.server.reset();
+            }
+        }
+        std::erase_if(links, [](const Link& link) { return !link.client && !link.server; });
+    }
+}
+
+void SocketRelay::State::accept()
+{
+    auto client = platform::system::accept(listener.get(), 0);
+    if (!client.ok())
+        return;
+    auto server = platform::system::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (!server.ok())
+        return;
+    const sockaddr_un address = unixAddress(target);
+    if (!platform::system::connect(server.value().get(), reinterpret_cast<const sockaddr*>(&address), sizeof address)
+             .ok())
+        return;
+    Link link;
+    link.client = std::move(client.value());
+    link.server = std::move(server.value());
+    links.push_back(std::move(link));
+}
+
+bool SocketRelay::State::fromClient(Link& link)
+{
+    char buffer[65536];
+    auto got = platform::system::recv(link.client.get(), buffer, sizeof buffer, 0);
+    if (!got.ok() || got.value() == 0)
+        return false;
+    bool cut = false;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        // The drivers send the statement's text as it is, after a header of their protocol.
+        const std::string_view sent(buffer, got.value());
+        cut = armed &&
+            std::search(sent.begin(), sent.end(), marker.begin(), marker.end(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+            }) != sent.end();
+        armed = armed && !cut;
+    }
+    if (!cut)
+        return sendAll(link.server.get(), buffer, got.value());
+    link.held.assign(buffer, got.value());
+    link.stage = Stage::Holding;
+    link.client.reset();
+    return true;
+}
+
+bool SocketRelay::State::fromServer(Link& link)
+{
+    char buffer[65536];
+    auto got = platform::system::recv(link.server.get(), buffer, sizeof buffer, 0);
+    if (!got.ok() || got.value() == 0)
+        return false;
+    if (link.stage == Stage::Awaiting) {
+        // The answer goes nowhere, and the session finds its client gone.
+        link.server.reset();
+        finished = true;
+        return false;
+    }
+    if (link.stage == Stage::Holding)
+        return true;
+    return sendAll(link.client.get(), buffer, got.value());
+}
+
+}  // namespace testing_support

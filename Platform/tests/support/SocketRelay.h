@@ -1,0 +1,39 @@
+#pragma once
+// A relay between a client's connections and a server's Unix socket, for tests that break a link
+// as a network does: the client's end goes while the server's session lives on, still working on
+// what it was last sent, and ends only once it answers into the void.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+class SocketRelay {
+public:
+    // Listens at a socket of the name in a folder of its own (made here, removed at the end) and
+    // carries each connection made there to the server's socket at `target`, both ways, on a thread
+    // of its own.
+    SocketRelay(const std::string& name, const std::string& target);
+    ~SocketRelay();
+    SocketRelay(const SocketRelay&) = delete;
+    SocketRelay& operator=(const SocketRelay&) = delete;
+
+    // The next bytes a client sends that hold the text (a statement's, "COMMIT"; on any connection)
+    // cut that connection: the client's end closes at once (it reads the end of the link, never an
+    // answer), the bytes wait until sendHeld (the server's session meanwhile as it was), and the
+    // server's end closes as soon as the server answers them. What a client sends before passes.
+    void cutAtNextSend(const std::string& text);
+    // The bytes held by the cut go on to the server after the delay, from now.
+    void sendHeld(std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    // Whether the cut armed last has sent its bytes on and seen the server answer.
+    bool cutFinished() const;
+    const std::string& folder() const;
+    const std::string& path() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace testing_support
