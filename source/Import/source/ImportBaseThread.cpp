@@ -189,6 +189,25 @@ void ImportBaseThread::addError(const com::Exception& exception)
     terminate();
 }
 
+bool ImportBaseThread::storedAllTheSame(e::CommitOutcomeUnknown& unknown)
+{
+    odbc::UnsettledCommit* commit = unknown.commit();
+    odbc::Database* database = framework::FrameworkApplication::singleton()->database();
+    if (commit == nullptr || database == nullptr)
+        return false;
+    try {
+        if (!commit->settle(*database))
+            return false;
+    } catch (com::Exception&) {
+        // Still out of reach, or still being stored: it stays the loss it is, maybe stored.
+        return false;
+    }
+    unknown.beginContext();
+    unknown.add("The record being saved was stored: read again once the connection was back");
+    addError(unknown);
+    return true;
+}
+
 void ImportBaseThread::setTally(ImportTally* tally) { _tally = tally; }
 
 bool ImportBaseThread::count(const char* kind, bool imported, int records)

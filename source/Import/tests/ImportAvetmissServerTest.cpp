@@ -25,6 +25,7 @@
 #include "ViewServerSupport.h"
 #include "formats/Json.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
@@ -844,6 +845,36 @@ TEST_P(ImportAvetmissServer, AnImportRunningRefusesTheNextAndLeavesSavesTheirCon
     EXPECT_EQ(importtest::errorLines(errors), alone) << "the next import, once the first had ended";
     second->closeWindow();
     pump();
+}
+
+// The second student's commit loses its answer after the server stored it. The import ends there, as
+// at any lost connection, and reads that commit again once the connection is back: stored, so the
+// student counts as imported, and the tally is the rows stored.
+TEST_P(ImportAvetmissServer, AStudentStoredThoughItsCommitLostItsAnswerCountsAsImported)
+{
+    ASSERT_EQ(writeSet("avetmiss-enrolments.json", "7.0", 9, folder.native()), "");
+    // The sign-in had the database keep its commit marks, by which the commit is read again.
+    EXPECT_STREQ("CommitMark", application->database()->commitMarks().cString());
+    com::Retained<ImportTally> tally = ImportTally::create();
+    // The first commit after the first student's.
+    odbc::injectCommitLoss(odbc::CommitLoss::Committed,
+                           [&] { return other("select count(*) from [Student]").substr(0, 1) == "1"; });
+    {
+        com::AutoreleaseScope scope;
+        runImport(folder.native(), 2, 9, errors, false, tally);
+    }
+    odbc::injectCommitLoss(odbc::CommitLoss::None);
+    EXPECT_EQ(single("select count(*) from [Student]"), "2");
+    EXPECT_EQ(tally->of("Students").imported, 2);
+    // The third, whose own values the import refuses as it does without the loss.
+    EXPECT_EQ(tally->of("Students").notImported, 1);
+    const std::vector<Lines> listed = importtest::errorLines(errors);
+    ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+    ASSERT_GE(listed[0].size(), 3u);
+    EXPECT_EQ(Lines(listed[0].begin(), listed[0].begin() + 3),
+              (Lines{"The import stopped: the connection to the database was lost",
+                     "The record being saved was stored: read again once the connection was back",
+                     "Lost ODBC connection during commit"}));
 }
 
 ODBC_ON_BOTH_SERVERS(ImportAvetmissServer);

@@ -13,7 +13,9 @@
 // A lost connection (to the program's database or to the source's) is the one failure that ends a
 // run at once: every record after it would fail the same way. It is listed once, with the lines of
 // the record it met, and the run stops as at a stop request; what was committed before it stays,
-// counted as imported. Runs end it without a failure of the thread, so the page shows its end.
+// counted as imported, and so does the record whose commit lost its answer when a read once the
+// connection is back finds it stored. Runs end it without a failure of the thread, so the page shows
+// its end.
 //
 // One import at a time: a run holds the database's import lock (Import/ImportLock.h) from its
 // `prepare` to its end, so that another import, in this program or on another workstation, is
@@ -42,6 +44,7 @@
 #include "core/comString.h"
 #include "entries/Tga.h"
 #include "io/filePath.h"
+#include "odbc/odbcException.h"
 #include "toolkit/qvLightbox.h"
 
 namespace odbc {
@@ -184,6 +187,13 @@ public:
             return true;
         } catch (e::ThreadTerminated&) {
             throw;
+        } catch (e::CommitOutcomeUnknown& unknown) {
+            if (storedAllTheSame(unknown))
+                return true;
+            unknown.beginContext();
+            describe(unknown);
+            addError(unknown);
+            return false;
         } catch (com::Exception& exception) {
             exception.beginContext();
             describe(exception);
@@ -191,6 +201,9 @@ public:
             return false;
         }
     }
+    // A record whose commit lost its answer, read again once the connection is back: stored, the
+    // loss is listed as the run's end without the record, which counts as imported.
+    bool storedAllTheSame(e::CommitOutcomeUnknown& unknown);
 
     // A step of a run over a source, in its own autorelease scope: its own failure gets its line,
     // and is passed on (ending the run or file) or listed, with the line among what was not
