@@ -17,7 +17,4 @@ EventReferenceType* EventReferenceType::instance()
     return shared.get().get();
 }
 
-const PermissionEntry& EventReferenceType::permission()
-{
-    return Application::singleton()->permissions().entryPermission(CHOICE(Entry, eventReferenceType));
-}
+SimpleType::RightsOf EventReferenceType::rightsOf() { return {CHOICE(Entry, eventReferenceType)}; }

@@ -441,7 +441,4 @@ OtherFee* OtherFee::instance()
     return shared.get().get();
 }
 
-const PermissionEntry& OtherFee::permission()
-{
-    return Application::singleton()->permissions().eventPermission(CHOICE(EventType, invoice));
-}
+SimpleType::RightsOf OtherFee::rightsOf() { return {CHOICE(EventType, invoice), true}; }

@@ -40,10 +40,7 @@ PaymentMethod* PaymentMethod::instance()
     return shared.get().get();
 }
 
-const PermissionEntry& PaymentMethod::permission()
-{
-    return Application::singleton()->permissions().eventPermission(CHOICE(EventType, invoice));
-}
+SimpleType::RightsOf PaymentMethod::rightsOf() { return {CHOICE(EventType, invoice), true}; }
 
 // ---- The invoices ----------------------------------------------------------------------------------
 

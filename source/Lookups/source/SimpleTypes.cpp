@@ -20,7 +20,7 @@ Industry* Industry::instance()
     return one.get().get();
 }
 
-const PermissionEntry& Industry::permission() { return entryPermission(schema::item::Entry_course); }
+SimpleType::RightsOf Industry::rightsOf() { return {schema::item::Entry_course}; }
 
 Program::Program() : SimpleType(schema::table::Program, schema::column::Program_name, schema::column::Search_program) {}
 
@@ -31,7 +31,7 @@ Program* Program::instance()
     return one.get().get();
 }
 
-const PermissionEntry& Program::permission() { return entryPermission(schema::item::Entry_course); }
+SimpleType::RightsOf Program::rightsOf() { return {schema::item::Entry_course}; }
 
 StudyMode::StudyMode()
     : SimpleType(schema::table::StudyMode, schema::column::StudyMode_name, schema::column::Search_studyMode)
@@ -44,7 +44,7 @@ StudyMode* StudyMode::instance()
     return one.get().get();
 }
 
-const PermissionEntry& StudyMode::permission() { return entryPermission(schema::item::Entry_course); }
+SimpleType::RightsOf StudyMode::rightsOf() { return {schema::item::Entry_course}; }
 
 AgentGroup::AgentGroup()
     : SimpleType(schema::table::AgentGroup, schema::column::AgentGroup_name, schema::column::Search_agentGroup)
@@ -57,7 +57,7 @@ AgentGroup* AgentGroup::instance()
     return one.get().get();
 }
 
-const PermissionEntry& AgentGroup::permission() { return entryPermission(schema::item::Entry_agent); }
+SimpleType::RightsOf AgentGroup::rightsOf() { return {schema::item::Entry_agent}; }
 
 void AgentGroup::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {
@@ -75,7 +75,7 @@ EmployerGroup* EmployerGroup::instance()
     return one.get().get();
 }
 
-const PermissionEntry& EmployerGroup::permission() { return entryPermission(schema::item::Entry_employer); }
+SimpleType::RightsOf EmployerGroup::rightsOf() { return {schema::item::Entry_employer}; }
 
 void EmployerGroup::startView(fabrication::EntryStart& starter, var::Identity* identity)
 {

@@ -1,5 +1,6 @@
 #include "Parchments/ParchmentRulePages.h"
 
+#include "Application/LinkRights.h"
 #include "Application/Policy.h"
 #include "Courses/CoursesPages.h"
 #include "Report/ReportPages.h"
@@ -46,6 +47,8 @@ const ParchmentRuleFamily& ParchmentRuleFamily::of(const Parchment& kind)
 const char* ParchmentRuleFamily::table() const { return _kind.R_->name()->text(); }
 
 const PermissionEntry& ParchmentRuleFamily::rights() const { return entryPermission(_kind.Entry_rule); }
+
+fabrication::GridLinkRights ParchmentRuleFamily::linkRights() const { return entryLinkRights(_kind.Entry_rule); }
 
 void ParchmentRuleFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
 {

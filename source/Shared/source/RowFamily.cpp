@@ -18,38 +18,44 @@ com::String RowFamily::caption(Caption which) const
     return com::String::formatted(patterns[which], table());
 }
 
-void RowFamily::refuseUnlessAllowed(int right, const char* action) const
+void RowFamily::refuseDenied(fabrication::GridLinkRights::Link link, const char* action) const
 {
-    ::refuseUnlessAllowed(right, action, table());
+    refuseDenied(linkRights(), link, action);
+}
+
+void RowFamily::refuseDenied(const fabrication::GridLinkRights& rights, fabrication::GridLinkRights::Link link,
+                             const char* action) const
+{
+    fabrication::refuseDeniedLink(rights.now(), link, com::String::formatted("%s %s", action, caption(Item).cString()));
 }
 
 void RowFamily::add(fabrication::EntryStart& starter, var::Identity* identity) const
 {
-    refuseUnlessAllowed(rights().add, "Add");
+    refuseDenied(fabrication::GridLinkRights::Add, "Add");
     startAdd(starter, identity);
 }
 
 void RowFamily::edit(fabrication::EntryStart& starter, var::Identity* identity) const
 {
-    refuseUnlessAllowed(rights().edit, "Edit");
+    refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     startEdit(starter, identity);
 }
 
 void RowFamily::remove(fabrication::EntryStart& starter, var::Identity* identity) const
 {
-    refuseUnlessAllowed(rights().drop, "Delete");
+    refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     startDelete(starter, identity);
 }
 
 void RowFamily::removeFromPage(fabrication::EntryStart& starter, var::Identity* identity) const
 {
-    refuseUnlessAllowed(rights().drop, "Delete");
+    refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     startDeleteFromPage(starter, identity);
 }
 
 void RowFamily::view(fabrication::EntryStart& starter, var::Identity* identity) const
 {
-    refuseUnlessAllowed(rights().view, "View");
+    refuseDenied(fabrication::GridLinkRights::View, "View");
     startView(starter, identity);
 }
 
@@ -92,6 +98,8 @@ com::String SimpleTypeFamily::caption(Caption which) const
 }
 
 const PermissionEntry& SimpleTypeFamily::rights() const { return _kind.permission(); }
+
+fabrication::GridLinkRights SimpleTypeFamily::linkRights() const { return _kind.linkRights(); }
 
 void SimpleTypeFamily::startAdd(fabrication::EntryStart& starter, var::Identity* identity) const
 {
@@ -260,7 +268,7 @@ void ViewRowPage::writeActionMenu(fabrication::MenuWriter& menu)
     writeArchivedToggle(menu, nullptr);
 }
 
-int ViewRowPage::archiveRights() const { return _family.rights().edit; }
+fabrication::GridLinkRights ViewRowPage::archiveLinkRights() const { return _family.linkRights(); }
 
 void ViewRowPage::editClicked(qv::Link*) { _family.edit(*this, var::Identity::create(_identity->identity())); }
 
@@ -276,7 +284,8 @@ bool EditRowPage::canSave() { return saveRight() == 0 && EditPage::canSave(); }
 
 void EditRowPage::refuseSave()
 {
-    _family.refuseUnlessAllowed(saveRight(), isAdding() ? "Add" : "Edit");
+    _family.refuseDenied(isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                         isAdding() ? "Add" : "Edit");
     EditPage::refuseSave();
 }
 
@@ -288,7 +297,7 @@ bool DeleteRowPage::canDelete() { return _family.rights().drop == 0 && DeletePag
 
 void DeleteRowPage::refuseDelete()
 {
-    _family.refuseUnlessAllowed(_family.rights().drop, "Delete");
+    _family.refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     DeletePage::refuseDelete();
 }
 

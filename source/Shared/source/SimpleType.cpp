@@ -1,6 +1,7 @@
 #include "Shared/SimpleType.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -19,6 +20,18 @@ SimpleType::SimpleType(framework::ModelOfTable* table, framework::ModelOfTableSt
     const char* name = table->name()->text();
     for (int at = 0; at < Captions; ++at)
         _captions[at] = com::String::formatted(patterns[at], name);
+}
+
+const PermissionEntry& SimpleType::permission()
+{
+    const RightsOf of = rightsOf();
+    return of.events ? eventTypeRights(of.item) : entryPermission(of.item);
+}
+
+fabrication::GridLinkRights SimpleType::linkRights()
+{
+    const RightsOf of = rightsOf();
+    return of.events ? eventLinkRights(of.item) : entryLinkRights(of.item);
 }
 
 std::string SimpleType::pageName(const char* page) const { return std::string(page) + "." + _table->name()->text(); }

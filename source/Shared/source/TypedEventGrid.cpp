@@ -26,14 +26,19 @@ void TypedEventGrid::viewRecord(var::Identity* identity) { open("ViewEventPage",
 
 void TypedEventGrid::editRecord(var::Identity* identity)
 {
-    if (pageContext() == nullptr && linkRights().edit == 0)
-        open("EditEventPage", identity, false);
+    // A page with a context offers no edit; a click that still arrives changes nothing.
+    if (pageContext() != nullptr)
+        return;
+    refuseDenied(fabrication::GridLinkRights::Edit);
+    open("EditEventPage", identity, false);
 }
 
 void TypedEventGrid::deleteRecord(var::Identity* identity)
 {
-    if (pageContext() == nullptr && linkRights().remove == 0)
-        open("DeleteEventPage", identity, false);
+    if (pageContext() != nullptr)
+        return;
+    refuseDenied(fabrication::GridLinkRights::Delete);
+    open("DeleteEventPage", identity, false);
 }
 
 std::int32_t TypedEventGrid::rowIdentity() { return _event.identity(); }

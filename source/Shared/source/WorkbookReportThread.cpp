@@ -1,6 +1,9 @@
 #include "Shared/WorkbookReportThread.h"
 
+#include <string>
+
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "odbc/odbcException.h"
 #include "system/comProgress.h"
 #include "toolkit/qvPage.h"
@@ -15,15 +18,21 @@ bool WorkbookReportThread::showNotOpened(qv::Page& page, const WorkbookReportThr
 
 void WorkbookReportThread::requireView(std::initializer_list<ViewRight> rights)
 {
-    for (const ViewRight& right : rights)
-        if (_refused.isEmpty() && Application::singleton()->entryRights(right.entry).view != 0)
-            _refused = com::String::formatted("View %s", right.caption);
+    if (_refused)
+        return;
+    try {
+        for (const ViewRight& right : rights)
+            refuseEntryLink(std::string(right.entry), fabrication::GridLinkRights::View,
+                            com::String::formatted("View %s", right.caption).cString());
+    } catch (const e::AccessDenied&) {
+        _refused = std::current_exception();
+    }
 }
 
 void WorkbookReportThread::refuseIfDenied() const
 {
-    if (!_refused.isEmpty())
-        throw e::AccessDenied(_refused);
+    if (_refused)
+        std::rethrow_exception(_refused);
 }
 
 void WorkbookReportThread::openWritten(const file::Path& saved)

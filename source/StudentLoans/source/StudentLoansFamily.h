@@ -1,8 +1,6 @@
 // A table of the student loans as a row family whose grids start its pages as they always have:
 // the editor for the table's row (so that the grid learns of a row added), the delete and view
-// pages for the row (nothing for none), and the view pushed onto a page. Its refusals name the
-// table in the words its pages have always used ("Add Unit Of Study"): the family's bases refuse
-// with table(), which answers those words here, while the captions stay the schema table's.
+// pages for the row (nothing for none), and the view pushed onto a page.
 #pragma once
 
 #include "Shared/RowFamily.h"
@@ -16,12 +14,9 @@ class ModelOfTable;
 class StudentLoansFamily : public RowTableFamily {
 public:
     // The table is the address of its schema handle, set once the schema is made.
-    constexpr StudentLoansFamily(const RowTable& described, const char* words, framework::ModelOfTable* const* rowTable)
-        : RowTableFamily(described), _captions(described), _words(words), _rowTable(rowTable), _described(described)
+    constexpr StudentLoansFamily(const RowTable& described, framework::ModelOfTable* const* rowTable)
+        : RowTableFamily(described), _rowTable(rowTable), _described(described)
     {}
-
-    const char* table() const override { return _words; }
-    com::String caption(Caption which) const override { return _captions.caption(which); }
 
     void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override
     {
@@ -61,9 +56,6 @@ public:
     }
 
 private:
-    // The captions, named by the schema table.
-    RowTableFamily _captions;
-    const char* _words;
     framework::ModelOfTable* const* _rowTable;
     const RowTable& _described;
 };

@@ -23,7 +23,7 @@ constexpr RowTable units = {
     },
 };
 
-const StudentLoansFamily unitRows(units, "Unit Of Study", &schema::table::UnitOfStudy);
+const StudentLoansFamily unitRows(units, &schema::table::UnitOfStudy);
 
 }  // namespace unitofstudypages
 

@@ -191,12 +191,14 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
     form.writeText(timeText(header.archived.storage()));
 }
 
-int ViewPage::archiveRights() const
+int ViewPage::archiveRights() const { return archiveLinkRights().edit; }
+
+fabrication::GridLinkRights ViewPage::archiveLinkRights() const
 {
     const PermissionEntry* rights = nullptr;
     if (_archiveEntry == nullptr || !application().permissions().entryPermissionFind(rights, _archiveEntry))
-        return 1;
-    return rights->edit;
+        return fabrication::GridLinkRights::noLinks;
+    return entryLinkRights(_archiveEntry);
 }
 
 void ViewPage::writeArchivedToggle(fabrication::MenuWriter& writer, framework::ModelOfChoiceItem* entry)
@@ -216,11 +218,13 @@ void ViewPage::archivedTicked(qv::Tick*)
         return;
     // The tick is greyed when the right is denied; a change that reaches here anyway (a right
     // withdrawn since the menu was written, a session ended) writes nothing.
-    if (archiveRights() != 0) {
+    const fabrication::GridLinkRights rights = archiveLinkRights();
+    if (rights.denies(fabrication::GridLinkRights::Edit)) {
         _restoringTick = true;
         archivedTick.setTicked(!header.archived.isNull());
         _restoringTick = false;
-        throw e::AccessDenied(com::String::formatted("Archive %s", table->name()->text()));
+        fabrication::refuseDeniedLink(rights, fabrication::GridLinkRights::Edit,
+                                      com::String::formatted("Archive {%s}", table->name()->text()));
     }
     com::AutoreleaseScope scope;
     fabrication::Record record(table);

@@ -2,12 +2,13 @@
 // (entryPermission) or on events of a type (eventTypeRights); as the links of a grid allow them,
 // one right by one (gridLinkRights, entryLinkRights, eventLinkRights) or reduced as a whole for the
 // grids that follow a kind of entry (entryGridRights), where a user who may edit but not add gets
-// the view link alone; and once more at an action (refuseUnlessAllowed): a link written greyed can
-// still be reached (a shortcut, a test), so the action asks again. The grid rights made from an
-// item say so, and are read again as they are now where a grid keeps them (the grid's actions ask
-// them at the click and refuse in the link's name with the right the roles do not give,
-// fabrication::refuseDeniedLink); those made from a bare PermissionEntry cannot be. GUI thread
-// only.
+// the view link alone; and once more at an action reached by a click, which asks through the one
+// refusal family below (refuseEntryLink, refuseEventLink, refuseReportLink, over
+// fabrication::refuseClick; the menus' links ask theirs through links::refuseDenied): a link
+// written greyed can still be reached (a shortcut, a page drawn before the right went), so the
+// action asks again and refuses in the link's name with the right the roles do not give. The
+// grid rights made from an item say so, and are read again as they are now where a grid keeps
+// them; those made from a bare PermissionEntry cannot be. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,6 @@
 inline const PermissionEntry& entryPermission(framework::ModelOfChoiceItem* entry)
 {
     return Application::singleton()->permissions().entryPermission(entry);
-}
-
-// e::AccessDenied "<action> <what>" when the right denies it (not 0).
-inline void refuseUnlessAllowed(int right, const char* action, const char* what)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s %s", action, what));
 }
 
 // The rights on events of the type: its own rule, else the default event permission (also for no
@@ -109,15 +103,9 @@ inline void refuseEventLink(const std::string& type, fabrication::GridLinkRights
 {
     fabrication::refuseDeniedLink(eventLinkRights(type.c_str()), link, com::String(caption));
 }
-// A link greyed by the right to run a user report (its identity) or to use a feature (by its
-// name), refused so at its click.
+// A link greyed by the right to run a user report (its identity), refused so at its click.
 inline void refuseReportLink(std::int32_t report, const char* caption)
 {
     if (Application::singleton()->permissions().reportPermission(static_cast<std::uint32_t>(report)) != 0)
         fabrication::refuseClick(com::String(caption), reportRightDenied());
-}
-inline void refuseFeatureLink(const char* feature, const char* caption)
-{
-    if (Application::singleton()->featureRight(feature) != 0)
-        fabrication::refuseClick(com::String(caption), featureDenied(feature));
 }

@@ -2,7 +2,10 @@
 // "Service" part that names the service with a link to its web address.
 #pragma once
 
+#include <string>
+
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "entries/FormWriter.h"
 #include "toolkit/qvLink.h"
 
@@ -13,6 +16,11 @@ inline bool mayEditSettings()
 {
     Application* application = Application::singleton();
     return application != nullptr && application->entryRights("user").edit == 0;
+}
+// The same asked at a link's click (refuseEntryLink): e::AccessDenied in its caption.
+inline void refuseSettingsEdit(const char* caption)
+{
+    refuseEntryLink(std::string("user"), fabrication::GridLinkRights::Edit, caption);
 }
 
 // "Service", "Name:" with the service's name and its web address in brackets (a link that calls

@@ -8,7 +8,7 @@
 class EventReferenceType : public SimpleType {
 public:
     static EventReferenceType* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     EventReferenceType();

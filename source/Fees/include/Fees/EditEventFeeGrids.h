@@ -194,7 +194,7 @@ struct EditEventFees::Grids {
 class OtherFee : public SimpleType {
 public:
     static OtherFee* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     OtherFee();

@@ -28,7 +28,7 @@ class Identity;
 class PaymentMethod : public SimpleType {
 public:
     static PaymentMethod* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     PaymentMethod();

@@ -12,7 +12,7 @@
 class Industry : public SimpleType {
 public:
     static Industry* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     Industry();
@@ -21,7 +21,7 @@ private:
 class Program : public SimpleType {
 public:
     static Program* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     Program();
@@ -30,7 +30,7 @@ private:
 class StudyMode : public SimpleType {
 public:
     static StudyMode* instance();
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
 
 private:
     StudyMode();
@@ -40,7 +40,7 @@ class AgentGroup : public SimpleType {
 public:
     static AgentGroup* instance();
     // The user's rights on agents.
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
     // The group's own view, with its agents.
     void startView(fabrication::EntryStart& starter, var::Identity* identity) override;
 
@@ -52,7 +52,7 @@ class EmployerGroup : public SimpleType {
 public:
     static EmployerGroup* instance();
     // The user's rights on employers.
-    const PermissionEntry& permission() override;
+    RightsOf rightsOf() override;
     // The group's own view, with its employers.
     void startView(fabrication::EntryStart& starter, var::Identity* identity) override;
 

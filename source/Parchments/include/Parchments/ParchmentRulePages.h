@@ -40,6 +40,7 @@ public:
     const Parchment& kind() const { return _kind; }
     const char* table() const override;
     const PermissionEntry& rights() const override;
+    fabrication::GridLinkRights linkRights() const override;
     void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override;

@@ -14,8 +14,9 @@
 //   delete.
 //
 // Every link follows the user's rights on the table, and every action asks them again when it runs
-// (e::AccessDenied "<action> <Table>", nothing written): a greyed link can still be reached through a
-// short cut or a page left standing since the rights changed.
+// (refuseDenied: e::AccessDenied "<action> <Table>" with the right the roles do not give, nothing
+// written): a greyed link can still be reached through a short cut or a page left standing since
+// the rights changed.
 //
 // The pages keep their family by reference: a constant table's lives for the program, a kind's is a
 // base of the page made before the family's bases. Pages retain the identity holders they are
@@ -61,9 +62,9 @@ public:
     virtual com::String caption(Caption which) const;
     // The signed-in user's rights on the table, as they are now.
     virtual const PermissionEntry& rights() const = 0;
-    // The same as a grid's link rights; those of a table's `Entry` item say so, and a refusal at a
-    // link names the right the roles do not give.
-    virtual fabrication::GridLinkRights linkRights() const { return gridLinkRights(rights()); }
+    // The same as a grid's link rights, each flag saying where it was read, so that a refusal at
+    // a link names the right the roles do not give.
+    virtual fabrication::GridLinkRights linkRights() const = 0;
 
     // The family's pages, each started through the starter in a process whose completion is the
     // starter's (a grid selects the identity that comes back). They check nothing.
@@ -80,8 +81,13 @@ public:
     void remove(fabrication::EntryStart& starter, var::Identity* identity) const;
     void removeFromPage(fabrication::EntryStart& starter, var::Identity* identity) const;
     void view(fabrication::EntryStart& starter, var::Identity* identity) const;
-    // e::AccessDenied "<action> <Table>" unless the right (one of rights()) allows.
-    void refuseUnlessAllowed(int right, const char* action) const;
+    // e::AccessDenied "<action> <Item caption>", with the right the roles do not give, when the
+    // link's right of the family (of the rights given: another family's, or the family's reduced
+    // as a grid's), asked now, denies it (fabrication::refuseDeniedLink); the action's link need
+    // not be the right's ("Archive" asks the edit right).
+    void refuseDenied(fabrication::GridLinkRights::Link link, const char* action) const;
+    void refuseDenied(const fabrication::GridLinkRights& rights, fabrication::GridLinkRights::Link link,
+                      const char* action) const;
 };
 
 // A table whose pages are classes of their own, as a constant: its schema name, the `Entry` item its
@@ -122,6 +128,7 @@ public:
     const char* table() const override;
     com::String caption(Caption which) const override;
     const PermissionEntry& rights() const override;
+    fabrication::GridLinkRights linkRights() const override;
     void startAdd(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startEdit(fabrication::EntryStart& starter, var::Identity* identity) const override;
     void startDelete(fabrication::EntryStart& starter, var::Identity* identity) const override;
@@ -271,7 +278,7 @@ public:
     var::Identity* shown() const { return _identity; }
     void detail(com::String& out) override { out = _detail; }
     void writeActionMenu(fabrication::MenuWriter& menu) override;
-    int archiveRights() const override;
+    fabrication::GridLinkRights archiveLinkRights() const override;
 
 protected:
     // A holder is made when none is given.

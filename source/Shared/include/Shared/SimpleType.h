@@ -16,11 +16,13 @@
 #include "Application/Permissions.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/GridLinkRights.h"
 
 namespace fabrication {
 class EntryStart;
 }
 namespace framework {
+class ModelOfChoiceItem;
 class ModelOfTable;
 class ModelOfTableRefer;
 class ModelOfTableString;
@@ -66,8 +68,18 @@ public:
     // The name the generic page of this kind is registered under: "<page>.<Table>".
     std::string pageName(const char* page) const;
 
-    // The signed-in user's rights on the list.
-    virtual const PermissionEntry& permission() = 0;
+    // Where the signed-in user's rights on the list are kept: an item of the "Entry" choice, or
+    // an event type's (events true), whose rights the list follows.
+    struct RightsOf {
+        framework::ModelOfChoiceItem* item;
+        bool events = false;
+    };
+    virtual RightsOf rightsOf() = 0;
+    // The signed-in user's rights on the list, as they are now.
+    const PermissionEntry& permission();
+    // The same as a grid's link rights, each flag saying where it was read, so that a refusal
+    // names the right the roles do not give.
+    fabrication::GridLinkRights linkRights();
     // The picker of a row of the list, autoreleased and not started: it answers into the holder;
     // a typed text (not null) becomes its search text while the holder holds no row.
     virtual qv::Page* createSelectPage(var::Identity* identity, const com::String* text);

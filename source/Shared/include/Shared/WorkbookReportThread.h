@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 
@@ -46,8 +47,8 @@ public:
 
     // A run over records the signed-in user may not view is refused: the page asks, on the GUI
     // thread as it makes the thread, for the view right of each entry ("enrolment", "student");
-    // the first one denied refuses the run as it starts, e::AccessDenied "View <caption>", before
-    // anything is read or written.
+    // the first one denied refuses the run as it starts, e::AccessDenied "View <caption>" with the
+    // right the roles do not give (refuseEntryLink), before anything is read or written.
     struct ViewRight {
         const char* entry;
         const char* caption;
@@ -63,6 +64,7 @@ protected:
 
 private:
     file::Path _written;
-    com::String _refused;
+    // The refusal made on the GUI thread, thrown on the worker.
+    std::exception_ptr _refused;
     std::unique_ptr<fabrication::DocumentNotOpened> _notOpened;
 };

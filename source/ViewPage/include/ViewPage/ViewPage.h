@@ -45,6 +45,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/EntryPage.h"
+#include "entries/GridLinkRights.h"
 #include "recordclasses/References.h"
 #include "records/Query.h"
 #include "records/SystemValues.h"
@@ -146,9 +147,12 @@ public:
     // edit right on the entry denies it (an unknown entry, null, denies too), and a tick that
     // reaches the page anyway changes nothing.
     void writeArchivedToggle(fabrication::MenuWriter& writer, framework::ModelOfChoiceItem* entry);
-    // The edit right that governs the tick now: 0 allows, anything else denies. A page whose
-    // rights are not an entry's (a lookup following an event type) answers its own.
-    virtual int archiveRights() const;
+    // The edit right that governs the tick now: 0 allows, anything else denies.
+    int archiveRights() const;
+    // The rights whose edit flag governs the tick, saying where it was read so that a refused
+    // tick names the right: the entry's (an unknown entry, null, denies with no right to name).
+    // A page whose rights are not an entry's (a lookup following an event type) answers its own.
+    virtual fabrication::GridLinkRights archiveLinkRights() const;
     // Inside the tick's transaction: before the row is read, and once it is saved (where a
     // guarded table asks its guard, whose failure rolls the change back).
     virtual void archiveBegun(odbc::Transaction& transaction) {}
