@@ -134,7 +134,8 @@ void ViewAgentPage::writeBody(fabrication::SectWriter& section)
 
 void ViewAgentPage::groupClicked(qv::Link*)
 {
-    refuseUnlessAllowed(AgentGroup::instance()->permission().view, "View", "AgentGroup");
+    fabrication::refuseDeniedLink(AgentGroup::instance()->linkRights(), fabrication::GridLinkRights::View,
+                                  com::String("View {AgentGroup}"));
     AgentGroup::instance()->startView(*this, var::Identity::create(_group));
 }
 
@@ -253,7 +254,7 @@ ViewAgentGroupPage::AgentGrid::AgentGrid(ViewAgentGroupPage& page) : FamilyGrid(
 
 void ViewAgentGroupPage::AgentGrid::addRecord(var::Identity* identity)
 {
-    family().refuseUnlessAllowed(family().rights().add, "Add");
+    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditAgentPage::startWithContext(*this, identity, _page.shown());
 }
 

@@ -142,11 +142,10 @@ void EditContactPage::useExisting(ExistingPerson* answer)
 
 void EditContactPage::beforeStore()
 {
-    const PermissionEntry& rights = contactFamily().rights();
     if (row.isNew())
-        contactFamily().refuseUnlessAllowed(rights.add, "Add");
+        contactFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     else
-        contactFamily().refuseUnlessAllowed(rights.edit, "Edit");
+        contactFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     EditPersonBasePage::beforeStore();
 }
 
@@ -230,7 +229,7 @@ SelectContactPage::ContactGrid::ContactGrid(SelectContactPage& page, std::int32_
 
 void SelectContactPage::ContactGrid::addRecord(var::Identity* identity)
 {
-    family().refuseUnlessAllowed(family().rights().add, "Add");
+    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditContactPage::startWithEmployer(*this, identity, var::Identity::create(_employer));
 }
 
@@ -346,12 +345,12 @@ void ViewContactPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewContactPage::editClicked(qv::Link*)
 {
-    contactFamily().refuseUnlessAllowed(contactFamily().rights().edit, "Edit");
+    contactFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     EditContactPage::open(*this, var::Identity::create(shownIdentity()));
 }
 
 void ViewContactPage::deleteClicked(qv::Link*)
 {
-    contactFamily().refuseUnlessAllowed(contactFamily().rights().drop, "Delete");
+    contactFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     DeleteContactPage::startFromPage(*this, var::Identity::create(shownIdentity()));
 }

@@ -31,8 +31,8 @@ const PermissionEntry& employerRights() { return employerFamily().rights(); }
 // Separating saves the delivery location without its employer's link: an edit of both.
 void refuseSeparatingUnlessAllowed()
 {
-    employerFamily().refuseUnlessAllowed(employerRights().edit, "Edit");
-    deliveryLocationFamily().refuseUnlessAllowed(deliveryLocationFamily().rights().edit, "Edit");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
+    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
 }
 
 bool separatingDenied() { return employerRights().edit != 0 || deliveryLocationFamily().rights().edit != 0; }
@@ -123,7 +123,7 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::writeLinks(fabrication::
 
 void ManageDeliveryLocationsPage::DeliveryLocationGrid::saveAsEmployer()
 {
-    employerFamily().refuseUnlessAllowed(employerRights().add, "Add");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     var::Identity* selected = var::Identity::create(0);
     if (selectionState() != 1 || !selectedIdentity(selected) || selected->identity() == 0 || selectedEmployer() != 0)
         return;
@@ -141,7 +141,7 @@ void ManageDeliveryLocationsPage::DeliveryLocationGrid::separateFromEmployer()
 
 void ManageDeliveryLocationsPage::DeliveryLocationGrid::editEmployer()
 {
-    employerFamily().refuseUnlessAllowed(employerRights().edit, "Edit");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     const std::int32_t employer = selectedEmployer();
     if (employer != 0)
         EditEmployerPage::start(*this, var::Identity::create(employer));
@@ -247,7 +247,7 @@ void ViewDeliveryLocationPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewDeliveryLocationPage::saveAsEmployer()
 {
-    employerFamily().refuseUnlessAllowed(employerRights().add, "Add");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     if (_employer == 0)
         EditEmployerPage::openForDeliveryLocation(*this, var::Identity::create(0),
                                                   var::Identity::create(shown()->identity()));
@@ -255,13 +255,13 @@ void ViewDeliveryLocationPage::saveAsEmployer()
 
 void ViewDeliveryLocationPage::editClicked(qv::Link*)
 {
-    deliveryLocationFamily().refuseUnlessAllowed(deliveryLocationFamily().rights().edit, "Edit");
+    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     EditDeliveryLocationPage::open(*this, var::Identity::create(shown()->identity()));
 }
 
 void ViewDeliveryLocationPage::editEmployer()
 {
-    employerFamily().refuseUnlessAllowed(employerRights().edit, "Edit");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     if (_employer != 0)
         EditEmployerPage::open(*this, var::Identity::create(_employer));
 }
@@ -275,7 +275,7 @@ void ViewDeliveryLocationPage::separateFromEmployer()
 
 void ViewDeliveryLocationPage::deleteClicked(qv::Link*)
 {
-    deliveryLocationFamily().refuseUnlessAllowed(deliveryLocationFamily().rights().drop, "Delete");
+    deliveryLocationFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     DeleteDeliveryLocationPage::startFromPage(*this, shown());
 }
 

@@ -172,7 +172,7 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::writeLinks(fabrication::Menu
 
 void ManageDeliveryMethodsPage::DeliveryMethodGrid::toggleArchived()
 {
-    family().refuseUnlessAllowed(family().rights().edit, "Archive");
+    family().refuseDenied(fabrication::GridLinkRights::Edit, "Archive");
     int selected = 0;
     if (!selectedIdentityNumber(selected) || selected == 0)
         return;
@@ -195,7 +195,7 @@ void ManageDeliveryMethodsPage::DeliveryMethodGrid::toggleArchived()
 
 void ManageDeliveryMethodsPage::DeliveryMethodGrid::searchEnrolments()
 {
-    ::refuseUnlessAllowed(entryPermission(schema::item::Entry_enrolment).view, "View", "Enrolment");
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::View, "View {Enrolment}");
     int selected = 0;
     if (!selectedIdentityNumber(selected) || selected == 0)
         return;

@@ -262,7 +262,7 @@ ViewEmployerPage::ContactGrid::ContactGrid(ViewEmployerPage& page)
 
 void ViewEmployerPage::ContactGrid::addRecord(var::Identity* identity)
 {
-    family().refuseUnlessAllowed(family().rights().add, "Add");
+    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditContactPage::startWithEmployer(*this, identity, var::Identity::create(_page.shown()->identity()));
 }
 
@@ -303,7 +303,7 @@ void ViewEmployerPage::ContactGrid::setAsPrimaryClicked(qv::Link*)
 
 void ViewEmployerPage::ContactGrid::setAsPrimary(std::int32_t contact)
 {
-    employerFamily().refuseUnlessAllowed(employerFamily().rights().edit, "Edit");
+    employerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
@@ -383,13 +383,14 @@ void ViewEmployerPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewEmployerPage::groupClicked(qv::Link*)
 {
-    refuseUnlessAllowed(EmployerGroup::instance()->permission().view, "View", "EmployerGroup");
+    fabrication::refuseDeniedLink(EmployerGroup::instance()->linkRights(), fabrication::GridLinkRights::View,
+                                  com::String("View {EmployerGroup}"));
     EmployerGroup::instance()->startView(*this, var::Identity::create(_group));
 }
 
 void ViewEmployerPage::primaryClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_student).view, "View", "Contact");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Contact}");
     if (_primary != 0)
         ViewContactPage::open(*this, var::Identity::create(_primary), nullptr);
 }
@@ -639,7 +640,7 @@ ViewEmployerGroupPage::EmployerGrid::EmployerGrid(ViewEmployerGroupPage& page)
 
 void ViewEmployerGroupPage::EmployerGrid::addRecord(var::Identity* identity)
 {
-    family().refuseUnlessAllowed(family().rights().add, "Add");
+    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     EditEmployerPage::startWithContext(*this, identity, _page.shown());
 }
 

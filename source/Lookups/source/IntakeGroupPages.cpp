@@ -192,7 +192,7 @@ void ViewIntakeGroupPage::CourseGrid::viewRecord(var::Identity* identity)
 {
     if (identity == nullptr || identity->identity() == 0)
         return;
-    ::refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
     ViewCoursePage::open(*this, var::Identity::create(identity->identity()));
 }
 

@@ -1,5 +1,6 @@
 #include "Lookups/IntakePages.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CourseTemplatePages.h"
@@ -205,7 +206,7 @@ void ViewIntakePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewIntakePage::courseClicked(qv::Link*)
 {
-    ::refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
     ViewCoursePage::open(*this, var::Identity::create(_course));
 }
 

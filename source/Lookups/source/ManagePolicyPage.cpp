@@ -335,7 +335,7 @@ void ManagePolicyPage::save(qv::Link*)
 {
     // The link is greyed without the right, but a short cut or a page left standing since the
     // rights changed still reaches here.
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_user).edit, "Save", "Policy");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Save {Policy}");
     if (!EntryPage::check())
         return;
     {

@@ -507,11 +507,11 @@ TEST_P(AgentPagesServer, AnEditorOrDeletePageDrawnWithoutItsRightGreysItsLinkAnd
         bool deniedWhileOpen;
         const char* refusal;
     } const cases[] = {
-        {"an add reached", Add, 0, false, "Add Agent"},
-        {"an edit reached", Edit, smith, false, "Edit Agent"},
-        {"an edit left open", Edit, smith, true, "Edit Agent"},
-        {"a delete reached", Delete, smith, false, "Delete Agent"},
-        {"a delete left open", Delete, smith, true, "Delete Agent"},
+        {"an add reached", Add, 0, false, "Add Agent\nYour Roles do not give the right to add Agents."},
+        {"an edit reached", Edit, smith, false, "Edit Agent\nYour Roles do not give the right to edit Agents."},
+        {"an edit left open", Edit, smith, true, "Edit Agent\nYour Roles do not give the right to edit Agents."},
+        {"a delete reached", Delete, smith, false, "Delete Agent\nYour Roles do not give the right to delete Agents."},
+        {"a delete left open", Delete, smith, true, "Delete Agent\nYour Roles do not give the right to delete Agents."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

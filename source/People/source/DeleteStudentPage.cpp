@@ -63,15 +63,13 @@ void openEnrolmentPage(fabrication::SimpleGridEntry& grid, const char* name, var
 
 void DeleteStudentPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    if (linkRights().view != 0)
-        throw e::AccessDenied(com::String("View Enrolment"));
+    refuseDenied(fabrication::GridLinkRights::View);
     openEnrolmentPage(*this, "ViewEnrolmentPage", identity, pageContext());
 }
 
 void DeleteStudentPage::EnrolmentGrid::deleteRecord(var::Identity* identity)
 {
-    if (linkRights().remove != 0)
-        throw e::AccessDenied(com::String("Delete Enrolment"));
+    refuseDenied(fabrication::GridLinkRights::Delete);
     openEnrolmentPage(*this, "DeleteEnrolmentPage", identity, nullptr);
 }
 

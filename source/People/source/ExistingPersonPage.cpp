@@ -295,26 +295,27 @@ void ExistingPersonPage::viewPerson(qv::Link*)
 void ExistingPersonPage::viewStudent(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_student).view, "View", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     openView("ViewStudentPage", person ? person->student : 0, person);
 }
 
 void ExistingPersonPage::viewTrainer(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_trainer).view, "View", "Trainer");
+    refuseEntryLink(schema::item::Entry_trainer, fabrication::GridLinkRights::View, "View {Trainer}");
     openView("ViewTrainerPage", person ? person->trainer : 0, person);
 }
 
 void ExistingPersonPage::viewUser(qv::Link*)
 {
     ExistingPerson* person = _grid.highlighted();
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_user).view, "View", "User");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     openView("ViewUserPage", person ? person->user : 0, person);
 }
 
 void ExistingPersonPage::viewContacts(qv::Link* link)
 {
+    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Contact}");
     ExistingPerson* person = _grid.highlighted();
     if (person == nullptr)
         return;
@@ -342,7 +343,7 @@ void ExistingPersonPage::viewContacts(qv::Link* link)
 
 void ExistingPersonPage::contactChosen(int contact, com::Object* object)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Contact");
+    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Contact}");
     openView("ViewContactPage", contact, dynamic_cast<ExistingPerson*>(object));
 }
 

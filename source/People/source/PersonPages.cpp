@@ -13,9 +13,6 @@ namespace personpages {
 
 const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryPermission(entry); }
 
-// A link greyed by its right can still be reached (a shortcut, a test): the action asks again.
-void refusePersonAction(int right, const char* action) { refuseUnlessAllowed(right, action, "Person"); }
-
 }  // namespace personpages
 
 using namespace personpages;
@@ -88,7 +85,13 @@ bool DeletePersonPage::canDelete() { return dropRight() == 0 && DeletePage::canD
 
 void DeletePersonPage::refuseDelete()
 {
-    refusePersonAction(dropRight(), "Delete");
+    // As dropRight: the entry's own right, else both the users' and the students'.
+    if (_rightsEntry != nullptr) {
+        refuseEntryLink(_rightsEntry, fabrication::GridLinkRights::Delete, "Delete {Person}");
+    } else {
+        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {Person}");
+        refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Person}");
+    }
     DeletePage::refuseDelete();
 }
 
@@ -166,13 +169,13 @@ void ViewPersonPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPersonPage::editClicked(qv::Link*)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_student).edit, "Edit");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Person}");
     EditPersonPage::push(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewPersonPage::deleteClicked(qv::Link*)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_student).drop, "Delete");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Person}");
     DeletePersonPage::push(this, var::Identity::create(shownIdentity()));
 }
 
@@ -203,25 +206,25 @@ const fabrication::GridLinkRights& ManagePeoplePage::PersonGrid::linkRights()
 
 void ManagePeoplePage::PersonGrid::addRecord(var::Identity* identity)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_user).add, "Add");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Add, "Add {Person}");
     EditPersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::editRecord(var::Identity* identity)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_user).edit, "Edit");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {Person}");
     EditPersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::deleteRecord(var::Identity* identity)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_user).drop, "Delete");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {Person}");
     DeletePersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::viewRecord(var::Identity* identity)
 {
-    refusePersonAction(rightsOn(schema::item::Entry_user).view, "View");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {Person}");
     ViewPersonPage::open(*this, identity, nullptr);
 }
 
@@ -258,7 +261,7 @@ void ManagePeoplePage::advanceFrom(fabrication::Entry* entry)
         refresh();
         return;
     }
-    refusePersonAction(rightsOn(schema::item::Entry_user).view, "View");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {Person}");
     ViewPersonPage::push(this, var::Identity::create(chosen), nullptr);
 }
 

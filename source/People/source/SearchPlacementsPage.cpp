@@ -126,7 +126,7 @@ SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, P
 void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 {
     // The link is greyed without the right; a click that still arrives is refused.
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_enrolment).view, "View", "Placement");
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::View, "View {Placement}");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewPlacementPage::startInProcess(*this, var::Identity::create(identity->identity()), nullptr);

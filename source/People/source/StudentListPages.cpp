@@ -24,30 +24,28 @@ namespace studentlists {
 
 const PermissionEntry& studentRights() { return entryPermission(schema::item::Entry_student); }
 
-void requireStudentRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Student"); }
-
 // The pages the grids open, each refused without its right.
 void addStudent(fabrication::Entry& grid, var::Identity* identity)
 {
-    requireStudentRight(studentRights().add, "Add");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Add, "Add {Student}");
     EditStudentPage::openFromEntry(grid, identity);
 }
 
 void editStudent(fabrication::Entry& grid, var::Identity* identity)
 {
-    requireStudentRight(studentRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Student}");
     EditStudentPage::openFromGrid(grid, identity);
 }
 
 void removeStudent(fabrication::Entry& grid, var::Identity* identity)
 {
-    requireStudentRight(studentRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Student}");
     DeleteStudentPage::openFromGrid(grid, identity);
 }
 
 void viewStudent(fabrication::Entry& grid, var::Identity* identity)
 {
-    requireStudentRight(studentRights().view, "View");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     ViewStudentPage::open(grid, identity, nullptr);
 }
 
@@ -60,7 +58,7 @@ void enterInField(fabrication::EntryPage& page, StudentEntry& field)
         page.refresh();
         return;
     }
-    requireStudentRight(studentRights().view, "View");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     ViewStudentPage::push(&page, var::Identity::create(chosen), nullptr);
 }
 
@@ -251,7 +249,7 @@ void SearchStudentsPage::writeCards(Grid::StudentQuery& rows, com::Stream& out)
 
 void SearchStudentsPage::writeAddressBook(file::Path& written)
 {
-    requireStudentRight(studentRights().view, "View");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     com::AutoreleaseScope scope;
     com::String title;
     EntryPage::title(title);

@@ -172,7 +172,7 @@ void ViewTrainerPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewTrainerPage::editClicked(qv::Link*)
 {
-    trainerFamily().refuseUnlessAllowed(trainerFamily().rights().edit, "Edit");
+    trainerFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     pushPage(EditTrainerPage::create(var::Identity::create(shownIdentity())));
 }
 

@@ -30,11 +30,15 @@ bool reportsTo(avetmiss::AvetmissState::Value state)
     return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(state));
 }
 
-// Read-only without the edit right: rows can be looked at, never added, changed or dropped.
-const fabrication::GridLinkRights& organisationGridRights()
+// Read-only without the edit right: rows can be looked at, never added, changed or dropped, and
+// each of those links asks the organisation's edit right again at its click.
+fabrication::GridLinkRights organisationGridRights()
 {
-    return organisationRows.rights().edit != 0 ? fabrication::GridLinkRights::viewOnly
-                                               : fabrication::GridLinkRights::allLinks;
+    fabrication::GridLinkRights rights = organisationRows.linkRights();
+    rights.add = rights.edit;
+    rights.remove = rights.edit;
+    rights.fix(fabrication::GridLinkRights::View, 0);
+    return rights;
 }
 
 // A report-to page of the other module's, for the row (and the organisation it belongs to).
@@ -208,7 +212,8 @@ ViewTrainingOrganisationPage::ReportToGrid::ReportToGrid(ViewTrainingOrganisatio
 
 const fabrication::GridLinkRights& ViewTrainingOrganisationPage::ReportToGrid::linkRights()
 {
-    return organisationGridRights();
+    _rights = organisationGridRights();
+    return _rights;
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::writeLinks(fabrication::MenuWriter& writer,
@@ -244,7 +249,7 @@ bool ViewTrainingOrganisationPage::ReportToGrid::refuseWithoutOrganisation()
 
 void ViewTrainingOrganisationPage::ReportToGrid::addRecord(var::Identity* identity)
 {
-    organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
+    refuseDenied(fabrication::GridLinkRights::Add);
     if (refuseWithoutOrganisation())
         return;
     startPageInProcess(reportToPage("EditReportToPage", identity, _page._identity->identity()));
@@ -252,7 +257,7 @@ void ViewTrainingOrganisationPage::ReportToGrid::addRecord(var::Identity* identi
 
 void ViewTrainingOrganisationPage::ReportToGrid::addNcverClicked(qv::Link*)
 {
-    organisationRows.refuseUnlessAllowed(organisationGridRights().add, "Add");
+    refuseDenied(fabrication::GridLinkRights::Add, "Add {ReportTo} {AvetmissState.ncver}");
     if (refuseWithoutOrganisation())
         return;
     // The link can be reached greyed (a shortcut): a second NCVER row is the database's to refuse.
@@ -264,19 +269,19 @@ void ViewTrainingOrganisationPage::ReportToGrid::addNcverClicked(qv::Link*)
 
 void ViewTrainingOrganisationPage::ReportToGrid::editRecord(var::Identity* identity)
 {
-    organisationRows.refuseUnlessAllowed(organisationGridRights().edit, "Edit");
+    refuseDenied(fabrication::GridLinkRights::Edit);
     startPageInProcess(reportToPage("EditReportToPage", identity, _page._identity->identity()));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::deleteRecord(var::Identity* identity)
 {
-    organisationRows.refuseUnlessAllowed(organisationGridRights().remove, "Delete");
+    refuseDenied(fabrication::GridLinkRights::Delete);
     startPageInProcess(reportToRowPage("DeleteReportToPage", identity));
 }
 
 void ViewTrainingOrganisationPage::ReportToGrid::viewRecord(var::Identity* identity)
 {
-    organisationRows.refuseUnlessAllowed(organisationGridRights().view, "View");
+    refuseDenied(fabrication::GridLinkRights::View);
     startPageInProcess(reportToRowPage("ViewReportToPage", identity));
 }
 
@@ -295,7 +300,8 @@ ViewTrainingOrganisationPage::BrandGrid::BrandGrid(ViewTrainingOrganisationPage&
 
 const fabrication::GridLinkRights& ViewTrainingOrganisationPage::BrandGrid::linkRights()
 {
-    return organisationGridRights();
+    _rights = organisationGridRights();
+    return _rights;
 }
 
 // ---- The view -------------------------------------------------------------------------------------
@@ -367,11 +373,10 @@ void ViewTrainingOrganisationPage::writeActionMenu(fabrication::MenuWriter& menu
 
 void ViewTrainingOrganisationPage::editClicked(qv::Link*)
 {
-    const PermissionEntry& rights = organisationRows.rights();
     if (_identity->identity() == 0)
-        organisationRows.refuseUnlessAllowed(rights.add, "Add");
+        organisationRows.refuseDenied(fabrication::GridLinkRights::Add, "Add");
     else
-        organisationRows.refuseUnlessAllowed(rights.edit, "Edit");
+        organisationRows.refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     pushPage(EditTrainingOrganisationPage::create(_identity));
 }
 

@@ -375,7 +375,7 @@ void ViewPersonBasePage::contactClicked(qv::Link* link)
 void ViewPersonBasePage::openRoleView(const char* name, std::int32_t row, framework::ModelOfChoiceItem* entry,
                                       const char* what)
 {
-    refuseUnlessAllowed(entryPermission(entry).view, "View", what);
+    refuseEntryLink(entry, fabrication::GridLinkRights::View, com::String::formatted("View {%s}", what).cString());
     if (row == 0)
         return;
     PageArguments arguments;
@@ -418,8 +418,14 @@ void ViewPersonBasePage::writeMergeTrainerLink(fabrication::MenuWriter& writer)
 
 void ViewPersonBasePage::startMerge(int kind)
 {
-    if (!Application::singleton()->mergingPersonsEnabled() || mergeRights(kind) != 0)
+    // The console's switch shows the links at all; the rights grey them.
+    if (!Application::singleton()->mergingPersonsEnabled())
         return;
+    framework::ModelOfChoiceItem* role =
+        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student;
+    const char* caption = kind == MergeTrainer ? MergeTrainerText : MergeStudentText;
+    refuseEntryLink(role, fabrication::GridLinkRights::Edit, caption);
+    refuseEntryLink(role, fabrication::GridLinkRights::Delete, caption);
     ExistingPerson* probe = ExistingPerson::create(0);
     {
         DerivedQuery row(kind == MergeTrainer ? schema::column::Trainer_person : schema::column::Student_person);
@@ -527,8 +533,11 @@ void ViewPersonBasePage::mergeInto(std::int32_t target, int kind)
     const std::int32_t merged = mergePersonIdentity;
     if (merged == 0 || target == merged)
         throw e::Assertion("target!=mergePersonIdentity", __FILE__, __LINE__);
-    if (mergeRights(kind) != 0)
-        throw e::AccessDenied(framework::localize(com::String("Merge {Person|s}")));
+    // As mergeRights: both the edit and the delete right on the role merged away.
+    framework::ModelOfChoiceItem* role =
+        kind == MergeTrainer ? schema::item::Entry_trainer : schema::item::Entry_student;
+    refuseEntryLink(role, fabrication::GridLinkRights::Edit, "Merge {Person|s}");
+    refuseEntryLink(role, fabrication::GridLinkRights::Delete, "Merge {Person|s}");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());

@@ -35,8 +35,6 @@ framework::ModelOfChoiceItem* eventTypeOf(const fabrication::ChoiceValue& type)
     return item;
 }
 
-void requireEventRight(int right, const char* action) { refuseUnlessAllowed(right, action, "Event"); }
-
 }  // namespace
 
 // ---- Queries ------------------------------------------------------------------------------------
@@ -125,7 +123,7 @@ void ViewPlacementPage::EventGrid::addFor(framework::ModelOfChoiceItem* type)
     // A page with a context offers no add link; a click that still arrives changes nothing.
     if (hasPageContext())
         return;
-    requireEventRight(eventRights(type).add, "Add");
+    refuseEventLink(type, fabrication::GridLinkRights::Add, "Add {Event}");
     PageArguments arguments;
     arguments.number = _page.enrolment();
     com::Retained<var::Identity> placement = var::Identity::create(_page._identity->identity());
@@ -138,7 +136,7 @@ void ViewPlacementPage::EventGrid::viewRecord(var::Identity* identity)
 {
     if (identity == nullptr || identity->identity() == 0)
         return;
-    requireEventRight(linkRights().view, "View");
+    refuseDenied(fabrication::GridLinkRights::View);
     PageArguments arguments;
     arguments.number = identity->identity();
     arguments.object = pageContext();
@@ -149,7 +147,7 @@ void ViewPlacementPage::EventGrid::editRecord(var::Identity* identity)
 {
     if (identity == nullptr || identity->identity() == 0 || hasPageContext())
         return;
-    requireEventRight(linkRights().edit, "Edit");
+    refuseDenied(fabrication::GridLinkRights::Edit);
     PageArguments arguments;
     arguments.number = identity->identity();
     startPage(PageFactories::makePage("EditEventPage", arguments));
@@ -159,7 +157,7 @@ void ViewPlacementPage::EventGrid::deleteRecord(var::Identity* identity)
 {
     if (identity == nullptr || identity->identity() == 0 || hasPageContext())
         return;
-    requireEventRight(linkRights().remove, "Delete");
+    refuseDenied(fabrication::GridLinkRights::Delete);
     PageArguments arguments;
     arguments.number = identity->identity();
     startPage(PageFactories::makePage("DeleteEventPage", arguments));
@@ -230,7 +228,7 @@ void ViewPlacementPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPlacementPage::employerClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Employer");
+    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Employer}");
     if (_employer == 0)
         return;
     PageArguments arguments;

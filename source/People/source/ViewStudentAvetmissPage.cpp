@@ -195,7 +195,6 @@ void ViewStudentAvetmissPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewStudentAvetmissPage::editClicked(qv::Link*)
 {
-    if (entryPermission(schema::item::Entry_avetmiss).edit != 0)
-        throw e::AccessDenied(com::String("Edit StudentAvetmiss"));
+    refuseEntryLink(schema::item::Entry_avetmiss, fabrication::GridLinkRights::Edit, "Edit {StudentAvetmiss}");
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(studentIdentity()));
 }

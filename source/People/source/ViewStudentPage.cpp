@@ -130,7 +130,7 @@ void ViewStudentPage::RowGrid::start(const char* name, var::Identity* row, com::
 
 void ViewStudentPage::RowGrid::addRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(linkRights().add, "Add", itemName().text());
+    refuseDenied(fabrication::GridLinkRights::Add);
     // The sequence starts with this student chosen and puts the row it adds into the answer,
     // which the grid then selects and opens.
     PageArguments arguments;
@@ -143,19 +143,19 @@ void ViewStudentPage::RowGrid::recordReturned(var::Identity* identity) { start(_
 
 void ViewStudentPage::RowGrid::deleteRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(linkRights().remove, "Delete", itemName().text());
+    refuseDenied(fabrication::GridLinkRights::Delete);
     start(_pages.remove, identity, nullptr);
 }
 
 void ViewStudentPage::RowGrid::editRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(linkRights().edit, "Edit", itemName().text());
+    refuseDenied(fabrication::GridLinkRights::Edit);
     start(_pages.edit, identity, nullptr);
 }
 
 void ViewStudentPage::RowGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(linkRights().view, "View", itemName().text());
+    refuseDenied(fabrication::GridLinkRights::View);
     start(_pages.view, identity, _page.pageContext());
 }
 
@@ -327,7 +327,7 @@ void ViewStudentPage::writeBody(fabrication::SectWriter& section)
     }
     // Every way here asks the right at its click, but a page made before the right went (a step
     // not shown yet, a view built again) still shows no student without it.
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
 
     StudentQuery query;
     query.load(shownIdentity());
@@ -441,32 +441,33 @@ void ViewStudentPage::writeDetailsMenu(fabrication::MenuWriter& writer)
 
 void ViewStudentPage::viewAvetmissClicked(qv::Link*)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "StudentAvetmiss");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {StudentAvetmiss}");
     ViewStudentAvetmissPage::open(this, var::Identity::create(shownIdentity()),
                                   dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
 
 void ViewStudentPage::editClicked(qv::Link*)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).edit, "Edit", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {Student}");
     EditStudentPage::open(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::editAvetmissClicked(qv::Link*)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).edit, "Edit", "StudentAvetmiss");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Edit, "Edit {StudentAvetmiss}");
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::deleteClicked(qv::Link*)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::Delete, "Delete {Student}");
     DeleteStudentPage::openThenBack(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::refreshersClicked(qv::Link*)
 {
-    refuseUnlessAllowed(eventTypeRights(schema::item::EventType_refresherLetter).view, "View", "RefresherLetter");
+    refuseEventLink(schema::item::EventType_refresherLetter, fabrication::GridLinkRights::View,
+                    "View {RefresherLetter}");
     PageArguments arguments;
     arguments.number = shownIdentity();
     pushPage(PageFactories::makePage("RefresherLetterHomePage", arguments));
@@ -480,6 +481,6 @@ void ViewStudentPage::moodleClicked(qv::Link*)
 
 void ViewStudentPage::exportToMoodle(file::Path& written)
 {
-    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     MoodleExport::exportStudent(shownIdentity(), personName, written);
 }

@@ -404,8 +404,12 @@ TEST_P(PersonPagesServer, TheDeletePageAsksItsOpenersRightAndRefusesWithoutIt)
         EXPECT_TRUE(has(menuLines(), each.refused ? "Confirm Delete" : "[Confirm Delete]"))
             << ::testing::PrintToString(menuLines());
         if (each.refused) {
-            EXPECT_EQ("Access Denied\n - Access denied to: Delete Person",
-                      testing_support::failureText([&] { remove->confirmDelete(); }));
+            const char* right = each.denied == schema::item::Entry_user ? "Users" : "Students";
+            EXPECT_EQ(
+                std::string("Access Denied\n - Access denied to: Delete Person\nYour Roles do not give the right to "
+                            "delete ") +
+                    right + ".",
+                testing_support::failureText([&] { remove->confirmDelete(); }));
         }
         EXPECT_EQ("1", single("select count(*) from [Person]"));
         remove->previousStep();

@@ -290,7 +290,8 @@ TEST_P(StudentViewServer, TheMenusFollowTheContextAndTheRights)
 TEST_P(StudentViewServer, WithoutTheRightTheViewShowsNoStudent)
 {
     const int student = storedStudent("Smith", "John", "S1");
-    const std::vector<std::string> refused = {"Error", "Access Denied", " - Access denied to: View Student"};
+    const std::vector<std::string> refused = {"Error", "Access Denied", " - Access denied to: View Student",
+                                              "Your Roles do not give the right to view Students."};
     auto withdraw = [&] {
         PermissionTables::Rows rows;
         rows.entry.push_back(

@@ -41,8 +41,6 @@ constexpr int DeleteKey = 46;
 // The room around the Edit link, which stands apart from the others.
 constexpr int EditLinkSpacing = 8;
 
-void requireEditRight() { roleFamily().refuseUnlessAllowed(roleFamily().rights().edit, "Edit"); }
-
 framework::ModelOfTable* tableNamed(const char* name)
 {
     framework::ModelOfTable* table = nullptr;
@@ -402,7 +400,7 @@ void ManagePermissionsPage<Traits>::Grid::activate()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::addRule()
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr)
         return;
@@ -428,7 +426,7 @@ void ManagePermissionsPage<Traits>::Grid::roleReturned(qv::Page*, com::Object* a
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::roleChosen(Permission& row, std::int32_t role)
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     com::Retained<var::Identity> saved = var::Identity::create(0);
     _saved = saved;
     if (row.item.isDefault())
@@ -440,7 +438,7 @@ void ManagePermissionsPage<Traits>::Grid::roleChosen(Permission& row, std::int32
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::editRule()
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -454,7 +452,7 @@ void ManagePermissionsPage<Traits>::Grid::editRule()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::deleteRule()
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -468,7 +466,7 @@ void ManagePermissionsPage<Traits>::Grid::deleteRule()
 template <class Traits>
 void ManagePermissionsPage<Traits>::Grid::move(bool up)
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     Permission* row = selectedRow();
     if (row == nullptr || row->identity == 0)
         return;
@@ -560,7 +558,7 @@ void EditPermissionLightbox<Traits, WithItem>::writeForm(fabrication::SectWriter
 template <class Traits, bool WithItem>
 void EditPermissionLightbox<Traits, WithItem>::beforeSave(odbc::Transaction& transaction)
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     _guard = std::make_unique<AdministratorGuard>(transaction);
 }
 
@@ -608,7 +606,7 @@ void DeletePermissionLightbox<Traits, WithItem>::writeForm(fabrication::SectWrit
 template <class Traits, bool WithItem>
 void DeletePermissionLightbox<Traits, WithItem>::beforeDelete(odbc::Transaction& transaction)
 {
-    requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     _guard = std::make_unique<AdministratorGuard>(transaction);
 }
 
@@ -704,7 +702,7 @@ namespace {
 template <class Page>
 void pushPermissionsPage(qv::Page& page)
 {
-    permissionpages::requireEditRight();
+    roleFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     page.pushPage(Page::create());
 }
 

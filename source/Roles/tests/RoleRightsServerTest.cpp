@@ -127,20 +127,22 @@ TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
     show(adding);
     adding->nameEntry().buffer().setString(com::String("New"));
     EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Add Role", testing_support::failureText([&] { adding->save(); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Add Role\nYour Roles do not give the right to add Roles.",
+              testing_support::failureText([&] { adding->save(); }));
     adding->discard();
     pump();
     auto* editing = EditRolePage::create(var::Identity::create(editor));
     show(editing);
     editing->grid().rolesChosen(*rolestest::setOf({other}));
     EXPECT_TRUE(menuHas("(Save Changes)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Edit Role", testing_support::failureText([&] { editing->save(); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Role\nYour Roles do not give the right to edit Roles.",
+              testing_support::failureText([&] { editing->save(); }));
     editing->discard();
     pump();
     auto* remove = DeleteRolePage::create(var::Identity::create(other));
     show(remove);
     EXPECT_TRUE(menuHas("(Confirm Delete)")) << ::testing::PrintToString(menus());
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Role",
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Role\nYour Roles do not give the right to delete Roles.",
               testing_support::failureText([&] { remove->confirmDelete(); }));
     EXPECT_EQ("2", roleCount());
     EXPECT_EQ("0", count("RoleInherit"));

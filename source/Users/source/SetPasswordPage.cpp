@@ -168,6 +168,13 @@ bool mayReset()
     return users.edit == 0 && users.drop == 0 && mayEditRoles();
 }
 
+void refuseReset()
+{
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Reset Password");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Reset Password");
+    refuseEntryLink(schema::item::Entry_role, fabrication::GridLinkRights::Edit, "Reset Password");
+}
+
 }  // namespace userlogin
 
 // ---- The request ----------------------------------------------------------------------------
@@ -355,10 +362,9 @@ bool SetPasswordPage::writeStored(const com::String& typedOld, bool required, co
 {
     // A reset sets a password without the old one: whoever may do it could take over any account,
     // so it needs the rights that hand out rights.
-    if (_request->reset && !userlogin::mayReset())
-        throw e::AccessDenied(com::String("Reset Password"));
-    if (entryPermission(schema::item::Entry_user).edit != 0)
-        throw e::AccessDenied(com::String("Set Password"));
+    if (_request->reset)
+        userlogin::refuseReset();
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Set Password");
     com::AutoreleaseScope scope;
     Application* application = Application::singleton();
     odbc::Transaction transaction(application->alterCommand());

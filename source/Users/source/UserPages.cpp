@@ -31,8 +31,6 @@ namespace userpages {
 
 const PermissionEntry& userRights() { return entryPermission(schema::item::Entry_user); }
 
-void requireUserRight(int right, const char* action) { refuseUnlessAllowed(right, action, "User"); }
-
 // The role of the stored user, as the transaction sees it; 0 for none.
 std::int32_t storedRole(odbc::Transaction& transaction, std::int32_t user)
 {
@@ -57,7 +55,9 @@ std::int32_t ownRole()
 
 void addOrEditUser(fabrication::Entry& grid, var::Identity* identity, bool adding)
 {
-    requireUserRight(adding ? userRights().add : userRights().edit, adding ? "Add" : "Edit");
+    refuseEntryLink(schema::item::Entry_user,
+                    adding ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    adding ? "Add {User}" : "Edit {User}");
     EditUserPage::open(grid, identity);
 }
 
@@ -108,13 +108,13 @@ void ManageUsersPage::UserGrid::editRecord(var::Identity* identity) { addOrEditU
 
 void ManageUsersPage::UserGrid::deleteRecord(var::Identity* identity)
 {
-    requireUserRight(userRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
     DeleteUserPage::open(*this, identity);
 }
 
 void ManageUsersPage::UserGrid::viewRecord(var::Identity* identity)
 {
-    requireUserRight(userRights().view, "View");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     ViewUserPage::open(*this, identity, nullptr);
 }
 
@@ -162,7 +162,7 @@ void ManageUsersPage::advanceFrom(fabrication::Entry* entry)
         refresh();
         return;
     }
-    requireUserRight(userRights().view, "View");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     ViewUserPage::push(this, var::Identity::create(chosen), nullptr);
 }
 
@@ -395,9 +395,9 @@ void EditUserPage::passwordAnswered(qv::Page*, com::Object* answer, bool&)
 void EditUserPage::beforeStore()
 {
     if (row.isNew())
-        requireUserRight(userRights().add, "Add");
+        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Add, "Add {User}");
     else
-        requireUserRight(userRights().edit, "Edit");
+        refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {User}");
 }
 
 void EditUserPage::beforeSave(odbc::Transaction& transaction)
@@ -408,7 +408,7 @@ void EditUserPage::beforeSave(odbc::Transaction& transaction)
     // Whoever may not edit roles may not hand one out either.
     const std::int32_t allowed = row.isNew() ? ownRole() : storedRole(transaction, row.identity());
     if (row.role.identity() != allowed)
-        throw e::AccessDenied(com::String("Change the Role of a User"));
+        refuseEntryLink(schema::item::Entry_role, fabrication::GridLinkRights::Edit, "Change the Role of a User");
 }
 
 void EditUserPage::afterSave(odbc::Transaction&)
@@ -468,7 +468,7 @@ void DeleteUserPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWr
 
 void DeleteUserPage::beforeDelete(odbc::Transaction& transaction)
 {
-    requireUserRight(userRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
     _guard = std::make_unique<AdministratorGuard>(transaction);
     // Removing the user resets its record, person and all.
     _person = row.person.record().identity();
@@ -527,7 +527,7 @@ void ViewUserPage::dealloc()
 void ViewUserPage::writeBody(fabrication::SectWriter& section)
 {
     // Its login is all a password-less account needs to sign in.
-    requireUserRight(userRights().view, "View");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::View, "View {User}");
     UserQuery query;
     query.load(shownIdentity());
     fabrication::FormWriter form(section, false);
@@ -588,44 +588,43 @@ void ViewUserPage::roleClicked(qv::Link*)
 {
     if (_role == 0)
         return;
-    roleFamily().refuseUnlessAllowed(roleFamily().rights().view, "View");
+    roleFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     ViewRolePage::open(*this, var::Identity::create(_role));
 }
 
 void ViewUserPage::editClicked(qv::Link*)
 {
-    requireUserRight(userRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Edit {User}");
     EditUserPage::push(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewUserPage::deleteClicked(qv::Link*)
 {
-    requireUserRight(userRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Delete, "Delete {User}");
     DeleteUserPage::push(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewUserPage::setPasswordClicked(qv::Link*)
 {
-    requireUserRight(userRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Set Password");
     pushPage(SetPasswordPage::create(SetPassword::forUser(shownIdentity())));
 }
 
 void ViewUserPage::resetPasswordClicked(qv::Link*)
 {
-    if (!userlogin::mayReset())
-        throw e::AccessDenied(com::String("Reset Password"));
+    userlogin::refuseReset();
     pushPage(SetPasswordPage::create(SetPassword::forReset(shownIdentity())));
 }
 
 void ViewUserPage::trialSmsClicked(qv::Link*)
 {
-    requireUserRight(userRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Send Trial SMS");
     sendTrialSms(_given, _mobile);
 }
 
 void ViewUserPage::trialEmailClicked(qv::Link*)
 {
-    requireUserRight(userRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_user, fabrication::GridLinkRights::Edit, "Send Trial Email");
     sendTrialEmail(_given, _surname, _email);
 }
 

@@ -145,6 +145,7 @@ public:
         bool refuseWithoutOrganisation();
 
         ViewTrainingOrganisationPage& _page;
+        fabrication::GridLinkRights _rights;
     };
 
     class BrandQuery : public fabrication::Query {
@@ -164,6 +165,9 @@ public:
         const fabrication::GridLinkRights& linkRights() override;
 
         BrandQuery query;
+
+    private:
+        fabrication::GridLinkRights _rights;
     };
 
     static ViewTrainingOrganisationPage* create();

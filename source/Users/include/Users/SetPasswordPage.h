@@ -150,5 +150,7 @@ com::String passwordRefusal(bool firstOrSelf, bool hasPassword);
 // The signed-in user's rights allow edit of roles, and edit and delete of users.
 bool mayEditRoles();
 bool mayReset();
+// e::AccessDenied "Reset Password", naming the right the roles do not give, unless mayReset.
+void refuseReset();
 
 }  // namespace userlogin
