@@ -1,5 +1,6 @@
 #include "Courses/CourseFolderPages.h"
 
+#include "Application/LinkRights.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -76,9 +77,9 @@ void EditCourseFolderPage::writeForm(fabrication::SectWriter&, fabrication::Form
 void EditCourseFolderPage::beforeStore()
 {
     if (isAdding())
-        requireCourseRight(CourseRight::add, "Add {CourseFolder}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CourseFolder}");
     else
-        requireCourseRight(CourseRight::edit, "Edit {CourseFolder}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseFolder}");
 }
 
 // ---- DeleteCourseFolderPage -------------------------------------------------------------------
@@ -221,5 +222,5 @@ void SelectCourseFolderPage::cancel()
 
 void DeleteCourseFolderPage::beforeDelete(odbc::Transaction&)
 {
-    requireCourseRight(CourseRight::drop, "Delete {CourseFolder}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseFolder}");
 }

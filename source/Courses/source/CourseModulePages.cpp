@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/ListCoursesPage.h"
 #include "Courses/ViewCoursePage.h"
@@ -211,7 +212,7 @@ void DeleteCourseModulePage::writeQuestion(fabrication::SectWriter&, fabrication
 
 void DeleteCourseModulePage::beforeDelete(odbc::Transaction&)
 {
-    requireCourseRight(CourseRight::drop, "Delete Common {Module}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete Common {Module}");
 }
 
 // ---- DeleteMultipleCourseModulesPage ----------------------------------------------------------

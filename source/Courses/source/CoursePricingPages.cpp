@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -209,9 +210,9 @@ bool EditCoursePricingPage::allowsNull(fabrication::Entry* entry)
 void EditCoursePricingPage::beforeStore()
 {
     if (isAdding())
-        requireCourseRight(CourseRight::add, "Add {CoursePricing}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CoursePricing}");
     else
-        requireCourseRight(CourseRight::edit, "Edit {CoursePricing}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CoursePricing}");
     for (Fee* fee : {&_tuition, &_creditTransfer, &_rpl, &_resource}) {
         if (!fee->usesRate())
             fee->rate.clear();
@@ -281,13 +282,13 @@ void ViewCoursePricingPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCoursePricingPage::editClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::edit, "Edit {CoursePricing}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CoursePricing}");
     EditCoursePricingPage::push(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewCoursePricingPage::deleteClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::drop, "Delete {CoursePricing}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CoursePricing}");
     DeleteCoursePricingPage::pushThenBack(*this, var::Identity::create(_identity->identity()));
 }
 
@@ -321,5 +322,5 @@ void DeleteCoursePricingPage::writeQuestion(fabrication::SectWriter&, fabricatio
 
 void DeleteCoursePricingPage::beforeDelete(odbc::Transaction&)
 {
-    requireCourseRight(CourseRight::drop, "Delete {CoursePricing}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CoursePricing}");
 }

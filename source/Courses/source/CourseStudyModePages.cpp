@@ -1,6 +1,7 @@
 #include "Courses/CourseStudyModePages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -69,9 +70,9 @@ void EditCourseStudyModePage::writeForm(fabrication::SectWriter&, fabrication::F
 void EditCourseStudyModePage::beforeStore()
 {
     if (isAdding())
-        requireCourseRight(CourseRight::add, "Add {CourseStudyMode}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {CourseStudyMode}");
     else
-        requireCourseRight(CourseRight::edit, "Edit {CourseStudyMode}");
+        refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseStudyMode}");
 }
 
 // ---- ViewCourseStudyModePage ------------------------------------------------------------------
@@ -132,13 +133,13 @@ void ViewCourseStudyModePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCourseStudyModePage::editClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::edit, "Edit {CourseStudyMode}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {CourseStudyMode}");
     pushPage(EditCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
 
 void ViewCourseStudyModePage::deleteClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::drop, "Delete {CourseStudyMode}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseStudyMode}");
     // The view of a deleted row would have nothing to show: the view steps back with the delete.
     pushPageThenPreviousStep(DeleteCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
@@ -170,5 +171,5 @@ void DeleteCourseStudyModePage::writeQuestion(fabrication::SectWriter&, fabricat
 
 void DeleteCourseStudyModePage::beforeDelete(odbc::Transaction&)
 {
-    requireCourseRight(CourseRight::drop, "Delete {CourseStudyMode}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {CourseStudyMode}");
 }

@@ -1,6 +1,7 @@
 #include "Courses/CourseTemplatePages.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/EditCourseTemplatePage.h"
@@ -27,12 +28,6 @@ namespace {
 
 constexpr int VictoriaState = 2;
 constexpr int QueenslandState = 3;
-
-void requireTemplateRight(bool denied, const char* action)
-{
-    if (denied)
-        throw e::AccessDenied(framework::localize(com::String(action)));
-}
 
 // A proposed start or end as the view shows it: nothing without a type, the date for a fixed date,
 // else the count and the type ("3 Weeks").
@@ -483,13 +478,13 @@ void ViewCourseTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCourseTemplatePage::editClicked(qv::Link*)
 {
-    requireTemplateRight(courseTemplateLinkRights().edit != 0, "Edit {CourseTemplate}");
+    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Edit, "Edit {CourseTemplate}");
     EditCourseTemplatePage::open(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewCourseTemplatePage::deleteClicked(qv::Link*)
 {
-    requireTemplateRight(courseTemplateLinkRights().remove != 0, "Delete {CourseTemplate}");
+    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Delete, "Delete {CourseTemplate}");
     DeleteCourseTemplatePage::open(*this, var::Identity::create(_identity->identity()));
 }
 
@@ -523,7 +518,7 @@ void DeleteCourseTemplatePage::writeQuestion(fabrication::SectWriter&, fabricati
 
 void DeleteCourseTemplatePage::beforeDelete(odbc::Transaction&)
 {
-    requireTemplateRight(courseTemplateLinkRights().remove != 0, "Delete {CourseTemplate}");
+    refuseEntryLink("courseTemplate", fabrication::GridLinkRights::Delete, "Delete {CourseTemplate}");
 }
 
 // ---- By name -------------------------------------------------------------------------------------

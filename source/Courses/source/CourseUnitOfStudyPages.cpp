@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Courses/ListCoursesPage.h"
 #include "Courses/UnitOfStudyOpeners.h"
@@ -216,7 +217,7 @@ void DeleteCourseUnitOfStudyPage::writeQuestion(fabrication::SectWriter&, fabric
 
 void DeleteCourseUnitOfStudyPage::beforeDelete(odbc::Transaction&)
 {
-    requireCourseRight(CourseRight::drop, "Delete {UnitOfStudy} from {Course}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {UnitOfStudy} from {Course}");
 }
 
 // ---- SelectCourseUnitsOfStudyPage -------------------------------------------------------------

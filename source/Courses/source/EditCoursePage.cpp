@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Courses/CoursesPages.h"
@@ -593,9 +594,8 @@ bool EditCoursePage::check()
 
 void EditCoursePage::beforeStore()
 {
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    if (isAdding() ? rights.add != 0 : rights.edit != 0)
-        throw e::AccessDenied(com::String(isAdding() ? "Add Course" : "Edit Course"));
+    refuseEntryLink("course", isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    isAdding() ? "Add {Course}" : "Edit {Course}");
 }
 
 void EditCoursePage::afterSave(odbc::Transaction& transaction)
@@ -616,8 +616,7 @@ bool EditCoursePage::makeCourseFromModule(var::Identity* identity, std::int32_t 
 {
     if (identity == nullptr)
         throw e::Assertion("identity", __FILE__, __LINE__);
-    if (Application::singleton()->entryRights("course").add != 0)
-        throw e::AccessDenied(com::String("Add Course"));
+    refuseEntryLink("course", fabrication::GridLinkRights::Add, "Add {Course}");
     ModuleAlter source;
     source.load(module);
     SupersedeRefer existing;

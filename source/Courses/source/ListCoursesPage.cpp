@@ -86,14 +86,6 @@ void fillCourseLinkRights(fabrication::GridLinkRights& links) { fillEntryLinkRig
 
 void fillEntryLinkRights(fabrication::GridLinkRights& links, const char* entry) { links = entryLinkRights(entry); }
 
-void requireCourseRight(CourseRight right, const char* action)
-{
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    const int denied = right == CourseRight::add ? rights.add : right == CourseRight::edit ? rights.edit : rights.drop;
-    if (denied != 0)
-        throw e::AccessDenied(framework::localize(com::String(action)));
-}
-
 const fabrication::GridLinkRights& ListCoursesPage::BaseGrid::linkRights()
 {
     fillCourseLinkRights(_rights);

@@ -913,13 +913,13 @@ void ViewCoursePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCoursePage::editClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::edit, "Edit {Course}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Edit, "Edit {Course}");
     EditCoursePage::push(*this, var::Identity::create(_course->identity()));
 }
 
 void ViewCoursePage::deleteClicked(qv::Link*)
 {
-    requireCourseRight(CourseRight::drop, "Delete {Course}");
+    refuseEntryLink("course", fabrication::GridLinkRights::Delete, "Delete {Course}");
     // The view of a deleted course would have nothing to show.
     DeleteCoursePage::pushThenBack(*this, var::Identity::create(_course->identity()));
 }

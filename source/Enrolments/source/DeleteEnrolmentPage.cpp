@@ -61,16 +61,14 @@ void DeleteEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
 
 void DeleteEnrolmentPage::EventGrid::viewRecord(var::Identity* identity)
 {
-    if (linkRights().view != 0)
-        throw e::AccessDenied(framework::localize(com::String("View {Event}")));
+    refuseDenied(fabrication::GridLinkRights::View);
     if (identity != nullptr && identity->identity() != 0)
         ViewEventPage::open(*this, identity, dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
 
 void DeleteEnrolmentPage::EventGrid::deleteRecord(var::Identity* identity)
 {
-    if (linkRights().remove != 0)
-        throw e::AccessDenied(framework::localize(com::String("Delete {Event}")));
+    refuseDenied(fabrication::GridLinkRights::Delete);
     if (identity != nullptr && identity->identity() != 0)
         DeleteEventPage::open(*this, identity);
 }

@@ -153,7 +153,11 @@ void SelectIntakePage::Grid::startAdd(const char* name)
     startPageForIdentity(added, PageFactories::makePage(name, arguments));
 }
 
-void SelectIntakePage::Grid::addIntake(qv::Link*) { startAdd("EditIntakePage"); }
+void SelectIntakePage::Grid::addIntake(qv::Link*)
+{
+    refuseDenied(fabrication::GridLinkRights::Add, "Add {a Intake}");
+    startAdd("EditIntakePage");
+}
 
 void SelectIntakePage::Grid::addIntakeGroup(qv::Link*)
 {

@@ -223,15 +223,13 @@ void ViewArchiveBoxPage::startNamed(const char* name, bool stepBack)
 
 void ViewArchiveBoxPage::editClicked(qv::Link*)
 {
-    if (boxRights().edit != 0)
-        throw e::AccessDenied(framework::localize(com::String("Edit {ArchiveBox}")));
+    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::Edit, "Edit {ArchiveBox}");
     startNamed("EditArchiveBoxPage", false);
 }
 
 void ViewArchiveBoxPage::deleteClicked(qv::Link*)
 {
-    if (boxRights().drop != 0)
-        throw e::AccessDenied(framework::localize(com::String("Delete {ArchiveBox}")));
+    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::Delete, "Delete {ArchiveBox}");
     startNamed("DeleteArchiveBoxPage", true);
 }
 

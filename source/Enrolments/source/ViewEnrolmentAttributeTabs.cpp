@@ -154,6 +154,8 @@ std::vector<ViewEnrolmentAttributeGrid::Choice> ViewEnrolmentAttributeGrid::name
 void ViewEnrolmentAttributeGrid::showList(qv::Link* link, std::vector<Choice> choices, const Apply& apply,
                                           const char* picker, bool pickerAlways)
 {
+    // Each "Set ... as" link is greyed by the right to edit module enrolments.
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     qv::Elect* elect = qv::Elect::create();
     const size_t room = qv::Elect::Capacity;
     const bool overflow = choices.size() > room;
@@ -226,8 +228,7 @@ void ViewEnrolmentAttributeGrid::writeReference(adt::Set<unsigned int>* rows, fr
 void ViewEnrolmentAttributeGrid::applyReference(framework::ModelOfTableRefer* column,
                                                 framework::ModelOfTableBoolean* flag, int value, std::int32_t fallback)
 {
-    if (!mayEdit())
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     viewenrolment::applyToHighlighted<AttributeRow>(*this, referenceChange(value, fallback), column, flag);
 }
 
@@ -562,6 +563,7 @@ void ViewEnrolment_concessionTypes::ModuleGrid::showCodes(qv::Link* link)
         }
     }
     _link = link;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     showFrom(0, nullptr);
 }
 
@@ -600,8 +602,7 @@ void ViewEnrolment_concessionTypes::ModuleGrid::applyCode(int, com::Object* obje
     } else {
         return;
     }
-    if (!mayEdit())
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     viewenrolment::applyToHighlighted<ConcessionRow>(*this, [&code, isDefault](ConcessionRow& row) {
         if (code.isEmpty())
             row.code.setNull();

@@ -247,8 +247,7 @@ void ViewEnrolment_detail::writeFunding(fabrication::FormWriter& form, Enrolment
 
 void ViewEnrolment_detail::changeClicked(qv::Link*)
 {
-    if (!mayEditEnrolments())
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(Application::singleton()->alterCommand());
@@ -263,8 +262,7 @@ void ViewEnrolment_detail::changeClicked(qv::Link*)
 
 void ViewEnrolment_detail::changeAllClicked(qv::Link*)
 {
-    if (!mayEditEnrolments())
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change All {Module|s}");
     {
         com::AutoreleaseScope scope;
         std::vector<std::int32_t> rows;

@@ -128,8 +128,7 @@ qv::Elect* ViewEnrolment_folders::ModuleGrid::folderList(int from)
 
 void ViewEnrolment_folders::ModuleGrid::setFolderClicked(qv::Link* link)
 {
-    if (!mayEditModuleEnrolments())
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Set {CourseFolder-} as");
     _page->showElect(folderList(0), link);
 }
 
@@ -155,7 +154,8 @@ void ViewEnrolment_folders::ModuleGrid::folderPicked(qv::Page*, com::Object* ans
 
 void ViewEnrolment_folders::ModuleGrid::applyFolder(int folder, com::Object*)
 {
-    if (folder == 0 || !mayEditModuleEnrolments())
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Set {CourseFolder-} as");
+    if (folder == 0)
         return;
     viewenrolment::applyToHighlighted<viewenrolment::ModuleEnrolmentFolderRow>(
         *this, [folder](viewenrolment::ModuleEnrolmentFolderRow& row) { row.folder.storeIdentity(folder); });
@@ -163,8 +163,7 @@ void ViewEnrolment_folders::ModuleGrid::applyFolder(int folder, com::Object*)
 
 void ViewEnrolment_folders::ModuleGrid::applyMapping(const char* statement, std::int32_t owner)
 {
-    if (!mayEditModuleEnrolments())
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Apply {CourseFolder-|s}");
     {
         com::AutoreleaseScope scope;
         odbc::Command* command = Application::singleton()->alterCommand();

@@ -427,15 +427,13 @@ void ViewEnrolmentPage::startNamed(const char* name, std::int32_t row, com::Obje
 
 void ViewEnrolmentPage::editEnrolment(qv::Link*)
 {
-    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Edit {Enrolment}");
     EditEnrolmentPage::startEdit(*this, var::Identity::create(common.enrolment->identity()));
 }
 
 void ViewEnrolmentPage::deleteEnrolment(qv::Link*)
 {
-    if (entryPermission(schema::item::Entry_enrolment).drop != 0)
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Delete, "Delete {Enrolment}");
     PageArguments arguments;
     arguments.number = common.enrolment->identity();
     pushPageThenPreviousStep(PageFactories::makePage("DeleteEnrolmentPage", arguments));
@@ -445,7 +443,7 @@ void ViewEnrolmentPage::deleteEnrolment(qv::Link*)
 // again, since a link drawn before the right went can still be clicked.
 void ViewEnrolmentPage::viewStudent(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_student).view, "View", "Student");
+    refuseEntryLink(schema::item::Entry_student, fabrication::GridLinkRights::View, "View {Student}");
     if (common.student == 0)
         return;
     PageArguments arguments;
@@ -455,7 +453,7 @@ void ViewEnrolmentPage::viewStudent(qv::Link*)
 
 void ViewEnrolmentPage::viewCourse(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
     startNamed("ViewCoursePage", common.course);
 }
 
@@ -473,19 +471,20 @@ void ViewEnrolmentPage::viewSupersedeEnrolment(qv::Link*)
 
 void ViewEnrolmentPage::viewBasedOnCourse(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_course).view, "View", "Course");
+    refuseEntryLink(schema::item::Entry_course, fabrication::GridLinkRights::View, "View {Course}");
     startNamed("ViewCoursePage", common.basedOnCourse);
 }
 
 void ViewEnrolmentPage::viewArchiveBox(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_archiveBox).view, "View", "ArchiveBox");
+    refuseEntryLink(schema::item::Entry_archiveBox, fabrication::GridLinkRights::View, "View {ArchiveBox}");
     startNamed("ViewArchiveBoxPage", common.archiveBox);
 }
 
 void ViewEnrolmentPage::viewApprenticeshipCentre(qv::Link* sender)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_apprenticeshipCentre).view, "View", "ApprenticeshipCentre");
+    refuseEntryLink(schema::item::Entry_apprenticeshipCentre, fabrication::GridLinkRights::View,
+                    "View {ApprenticeshipCentre}");
     auto* centre = dynamic_cast<var::Identity*>(sender != nullptr ? sender->parameterObject() : nullptr);
     if (centre != nullptr)
         startNamed("ViewApprenticeshipCentrePage", centre->identity());
@@ -493,19 +492,19 @@ void ViewEnrolmentPage::viewApprenticeshipCentre(qv::Link* sender)
 
 void ViewEnrolmentPage::viewEmployer(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "Employer");
+    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {Employer}");
     startNamed("ViewEmployerPage", common.employer);
 }
 
 void ViewEnrolmentPage::viewEmployerGroup(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_employer).view, "View", "EmployerGroup");
+    refuseEntryLink(schema::item::Entry_employer, fabrication::GridLinkRights::View, "View {EmployerGroup}");
     startNamed("ViewEmployerGroupPage", common.employerGroup);
 }
 
 void ViewEnrolmentPage::viewSchool(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(schema::item::Entry_school).view, "View", "School");
+    refuseEntryLink(schema::item::Entry_school, fabrication::GridLinkRights::View, "View {School}");
     if (common.school == 0)
         return;
     PageArguments arguments;
@@ -533,8 +532,7 @@ void ViewEnrolmentPage::listSuperseded(qv::Link*)
 
 void ViewEnrolmentPage::changeCourse(qv::Link*)
 {
-    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Change {Course}");
     var::Identity* answer = var::Identity::create(0);
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(SelectCoursePage::create(answer, com::String(), com::String("Change {}"), true));

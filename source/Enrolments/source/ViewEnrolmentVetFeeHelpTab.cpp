@@ -306,8 +306,7 @@ void ViewEnrolment_vetFeeHelp::writeActionMenu(fabrication::MenuWriter& writer)
 void ViewEnrolment_vetFeeHelp::exportToEcaf(qv::Link*)
 {
     // Asked again: the menu may be older than a change of login.
-    if (entryPermission(CHOICE(Entry, enrolment)).edit != 0)
-        return;
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Export to eCAF");
     PageArguments arguments;
     arguments.number = common->enrolment->identity();
     arguments.caption = "Export to eCAF";

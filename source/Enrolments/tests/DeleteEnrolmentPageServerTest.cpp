@@ -172,10 +172,12 @@ TEST_P(DeleteEnrolmentPageServer, AListedEventsLinkWithoutItsRightIsRefusedInThe
     pump();
     highlightRows(page, page.eventGrid, {1});
     const int induction = std::stoi(single("select min([_identity]) from [Event]"));
-    EXPECT_EQ("Access Denied\n - Access denied to: View Event",
-              testing_support::failureText([&] { page.eventGrid.viewRecord(var::Identity::create(induction)); }));
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event",
-              testing_support::failureText([&] { page.eventGrid.deleteRecord(var::Identity::create(induction)); }));
+    EXPECT_EQ(
+        "Access Denied\n - Access denied to: View Event\nYour Roles do not give the right to view Training events.",
+        testing_support::failureText([&] { page.eventGrid.viewRecord(var::Identity::create(induction)); }));
+    EXPECT_EQ(
+        "Access Denied\n - Access denied to: Delete Event\nYour Roles do not give the right to delete Training events.",
+        testing_support::failureText([&] { page.eventGrid.deleteRecord(var::Identity::create(induction)); }));
     pump();
     EXPECT_EQ(fore(), &page);
     EXPECT_EQ("2", count("Event"));

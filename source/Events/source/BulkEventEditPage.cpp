@@ -361,7 +361,8 @@ bool BulkEventEditPage::canSave() { return changeRight() == 0; }
 
 void BulkEventEditPage::refuseSave()
 {
-    refuseUnlessAllowed(changeRight(), isAdding() ? "Add" : "Edit", "BulkEvent");
+    refuseEventLink(_eventType, isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    isAdding() ? "Add {BulkEvent}" : "Edit {BulkEvent}");
     EditPage::refuseSave();
 }
 

@@ -123,7 +123,7 @@ bool BulkEventDeletePage::canDelete() { return dropRight() == 0; }
 
 void BulkEventDeletePage::refuseDelete()
 {
-    refuseUnlessAllowed(dropRight(), "Delete", "BulkEvent");
+    refuseEventLink(itemOf(record.type, schema::EventType_), fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
     DeletePage::refuseDelete();
 }
 
@@ -508,14 +508,18 @@ void BulkEventViewPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void BulkEventViewPage::editClicked(qv::Link*)
 {
-    if (pageContext() == nullptr && eventTypeRights(_type).edit == 0)
-        BulkEventEditPage::open(*this, var::Identity::create(bulkIdentity()));
+    if (pageContext() != nullptr)
+        return;
+    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {BulkEvent}");
+    BulkEventEditPage::open(*this, var::Identity::create(bulkIdentity()));
 }
 
 void BulkEventViewPage::deleteClicked(qv::Link*)
 {
-    if (pageContext() == nullptr && eventTypeRights(_type).drop == 0)
-        BulkEventDeletePage::open(*this, var::Identity::create(bulkIdentity()));
+    if (pageContext() != nullptr)
+        return;
+    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
+    BulkEventDeletePage::open(*this, var::Identity::create(bulkIdentity()));
 }
 
 // ---- Registration -------------------------------------------------------------------------------

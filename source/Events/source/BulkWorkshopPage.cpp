@@ -300,7 +300,10 @@ void BulkWorkshopPage::modulesChosen(qv::Page*, com::Object* answer, bool&)
 
 void BulkWorkshopPage::saveClicked(qv::Link*)
 {
-    if (_started || !mayRun() || !courseChosen() || !check())
+    // As mayRun: the edit right on enrolments and the add right on training events.
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Edit, "Save Workshop");
+    refuseEventLink(CHOICE(EventType, training), fabrication::GridLinkRights::Add, "Save Workshop");
+    if (_started || !courseChosen() || !check())
         return;
     if (_enrolments->isEmpty()) {
         grid.addRecords();

@@ -81,7 +81,7 @@ bool DeleteEventPage::canDelete() { return !isBulkMember() && mayDrop(); }
 
 void DeleteEventPage::refuseDelete()
 {
-    refuseUnlessAllowed(eventTypeRights(eventType()).drop, "Delete", "Event");
+    refuseEventLink(eventType(), fabrication::GridLinkRights::Delete, "Delete {Event}");
     DeletePage::refuseDelete();
 }
 

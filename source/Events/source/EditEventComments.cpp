@@ -1,5 +1,6 @@
 #include "Events/EditEventComments.h"
 
+#include "Application/LinkRights.h"
 #include "AttachDelegate.h"
 #include "Events/EditEventPage.h"
 #include "Events/ViewEventPage.h"
@@ -81,8 +82,7 @@ void ViewEventDelegate_contact::writeMenu(fabrication::MenuWriter& writer)
 
 void ViewEventDelegate_contact::convertToTraining(qv::Link*)
 {
-    if (page().eventRights().edit != 0)
-        return;
+    refuseEventLink(page().eventType(), fabrication::GridLinkRights::Edit, "Convert to {EventType.training}");
     // The view is made again for the training event the editor leaves behind.
     com::Retained<ViewEventDelegate_contact> self(this);
     EditEventPage::openAsTraining(page(), eventIdentity());

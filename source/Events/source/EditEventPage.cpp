@@ -1150,7 +1150,8 @@ bool EditEventPage::canSave()
 
 void EditEventPage::refuseSave()
 {
-    refuseUnlessAllowed(changeRight(), _wasAdding ? "Add" : "Edit", "Event");
+    refuseEventLink(eventType(), _wasAdding ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    _wasAdding ? "Add {Event}" : "Edit {Event}");
     EditPage::refuseSave();
 }
 

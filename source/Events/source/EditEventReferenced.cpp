@@ -127,7 +127,9 @@ bool EditEventDelegate_referenced::checkIssue(fabrication::FormWriter& form, con
 void EditEventDelegate_referenced::openPolicy(qv::Link*)
 {
     // Asked again when the link is used: the rights may have changed since the form was written.
-    if (entryPermission(CHOICE(Entry, user)).view != 0 || !PageFactories::has("ManagePolicyPage"))
+    refuseEntryLink(CHOICE(Entry, user), fabrication::GridLinkRights::View, "Manage Policy");
+    // Greyed too while the policy page is not built.
+    if (!PageFactories::has("ManagePolicyPage"))
         return;
     page().pushPageOnFore(PageFactories::makePage("ManagePolicyPage"));
 }

@@ -1,6 +1,7 @@
 #include "Events/EditEventSent.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "AttachDelegate.h"
 #include "Events/EditEventPage.h"
 #include "Events/ViewEventPage.h"
@@ -100,7 +101,8 @@ void ViewEventDelegate_sent::openSent(qv::Link*)
 {
     // Asked again when the link is used: the rights may have changed since the page was written.
     Item* type = sentType();
-    if (sentEvent == 0 || type == nullptr || Application::singleton()->permissions().eventPermission(type).view != 0)
+    if (sentEvent == 0 || type == nullptr)
         return;
+    refuseEventLink(type, fabrication::GridLinkRights::View, "View {Event}");
     page().startPageInProcess(ViewEventPage::create(var::Identity::create(sentEvent), nullptr));
 }

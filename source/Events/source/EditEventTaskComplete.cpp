@@ -34,8 +34,9 @@ void writeTask(fabrication::FormWriter& form, TaskRefer& task, void (*bind)(qv::
 qv::Page* taskPage(qv::Link* link)
 {
     auto* task = dynamic_cast<var::Identity*>(link != nullptr ? link->parameterObject() : nullptr);
-    if (task == nullptr || task->identity() == 0 || !mayViewTasks())
+    if (task == nullptr || task->identity() == 0)
         return nullptr;
+    refuseEntryLink(CHOICE(Entry, task), fabrication::GridLinkRights::View, "View {Task}");
     PageArguments arguments;
     arguments.number = task->identity();
     return PageFactories::makePage("EditTaskPage", arguments);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Application/LinkRights.h"
 #include "Events/EditEventPage.h"
 #include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
@@ -159,8 +160,7 @@ void ViewEventDelegate_training::writeMenu(fabrication::MenuWriter& writer)
 
 void ViewEventDelegate_training::convertToContact(qv::Link*)
 {
-    if (page().eventRights().edit != 0)
-        return;
+    refuseEventLink(page().eventType(), fabrication::GridLinkRights::Edit, "Convert to {EventType.contact}");
     // The view is made again for the contact event the editor leaves behind.
     com::Retained<ViewEventDelegate_training> self(this);
     EditEventPage::openAsContact(page(), eventIdentity());

@@ -282,12 +282,19 @@ void ViewEventTemplatePage::writeActionMenu(fabrication::MenuWriter& writer)
     writer.linkAction().bind(this, &ViewEventTemplatePage::deleteClicked);
 }
 
-void ViewEventTemplatePage::editClicked(qv::Link*) { startPageInProcess(EditEventTemplatePage::create(_identity)); }
+void ViewEventTemplatePage::editClicked(qv::Link*)
+{
+    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Edit, "Edit {EventTemplate}");
+    startPageInProcess(EditEventTemplatePage::create(_identity));
+}
 
 void ViewEventTemplatePage::deleteClicked(qv::Link*)
 {
-    if (!_builtin && eventTemplateRights().drop == 0)
-        startPage(DeleteEventTemplatePage::create(_identity));
+    // A built-in template is never deleted: its link is always greyed.
+    if (_builtin)
+        return;
+    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Delete, "Delete {EventTemplate}");
+    startPage(DeleteEventTemplatePage::create(_identity));
 }
 
 // ---- The edit page ------------------------------------------------------------------------------
@@ -348,7 +355,9 @@ void EditEventTemplatePage::writeMarkNote(fabrication::Marker*, fabrication::Mar
 
 void EditEventTemplatePage::manageMarksClicked(qv::Link*)
 {
-    if (Application::singleton()->entryRights("mark").view != 0 || !PageFactories::has(MarksPage))
+    refuseEntryLink(std::string("mark"), fabrication::GridLinkRights::View, "Manage {Mark|s}");
+    // Greyed too while the marks' page is not built.
+    if (!PageFactories::has(MarksPage))
         return;
     pushPage(PageFactories::makePage(MarksPage));
 }
@@ -626,7 +635,7 @@ bool DeleteEventTemplatePage::canDelete() { return eventTemplateRights().drop ==
 
 void DeleteEventTemplatePage::refuseDelete()
 {
-    refuseUnlessAllowed(eventTemplateRights().drop, "Delete", "EventTemplate");
+    refuseEntryLink(CHOICE(Entry, eventTemplate), fabrication::GridLinkRights::Delete, "Delete {EventTemplate}");
     DeletePage::refuseDelete();
 }
 

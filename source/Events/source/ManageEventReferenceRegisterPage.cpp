@@ -309,8 +309,8 @@ com::String ManageEventReferenceRegisterPage::workbookTitle() const
 
 void ManageEventReferenceRegisterPage::writeTo(fabrication::TableWriter& writer)
 {
-    if (!mayExport())
-        throw e::AccessDenied(framework::localize(com::String("{Student|s}")));
+    // Its rows name students: the print and the workbook follow the right to view them.
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "{Student|s}");
     writer.begin(workbookTitle());
     if (typeChosen())
         writer.criterion(com::String("Type:"), search.eventReferenceType.name.displayText());

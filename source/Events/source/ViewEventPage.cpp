@@ -293,45 +293,47 @@ void ViewEventPage::startNamed(const char* name, std::int32_t number, bool asChi
 
 void ViewEventPage::editEvent(qv::Link*)
 {
-    if (rights().edit == 0)
-        startNamed("EditEventPage", _event->identity(), false);
+    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {Event}");
+    startNamed("EditEventPage", _event->identity(), false);
 }
 
 void ViewEventPage::deleteEvent(qv::Link*)
 {
-    if (rights().drop == 0)
-        startNamed("DeleteEventPage", _event->identity(), true);
+    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {Event}");
+    startNamed("DeleteEventPage", _event->identity(), true);
 }
 
+// Viewing the bulk event follows the edit right of the type, as its link does.
 void ViewEventPage::viewBulkEvent(qv::Link*)
 {
-    if (rights().edit == 0)
-        startNamed("BulkEventViewPage", _bulk, false);
+    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "View {BulkEvent}");
+    startNamed("BulkEventViewPage", _bulk, false);
 }
 
 void ViewEventPage::editBulkEvent(qv::Link*)
 {
-    if (rights().edit == 0)
-        startNamed("BulkEventEditPage", _bulk, false);
+    refuseEventLink(_type, fabrication::GridLinkRights::Edit, "Edit {BulkEvent}");
+    startNamed("BulkEventEditPage", _bulk, false);
 }
 
 void ViewEventPage::deleteBulkEvent(qv::Link*)
 {
-    if (rights().drop == 0)
-        startNamed("BulkEventDeletePage", _bulk, false);
+    refuseEventLink(_type, fabrication::GridLinkRights::Delete, "Delete {BulkEvent}");
+    startNamed("BulkEventDeletePage", _bulk, false);
 }
 
 void ViewEventPage::printDocument(qv::Link*)
 {
-    if (_type == nullptr || rights().view != 0)
+    if (_type == nullptr)
         return;
+    refuseEventLink(_type, fabrication::GridLinkRights::View,
+                    com::String::formatted("Print {EventType.%s}", _type->name()->text()).cString());
     printEventByKind(*this, _event->identity(), _type);
 }
 
 void ViewEventPage::sendEvent(qv::Link*)
 {
-    if (Application::singleton()->permissions().eventPermission(CHOICE(EventType, sent)).add != 0)
-        return;
+    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::Add, "Send");
     PageArguments arguments;
     arguments.number = _enrolment;
     arguments.object = _event.get();
@@ -341,8 +343,10 @@ void ViewEventPage::sendEvent(qv::Link*)
 void ViewEventPage::viewSentEvent(qv::Link* link)
 {
     const int sending = link != nullptr ? fabrication::linkNumber(link) : 0;
-    if (sending != 0 && Application::singleton()->permissions().eventPermission(CHOICE(EventType, sent)).view == 0)
-        startPageInProcess(create(var::Identity::create(sending), nullptr));
+    if (sending == 0)
+        return;
+    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::View, "View {Event}");
+    startPageInProcess(create(var::Identity::create(sending), nullptr));
 }
 
 void ViewEventPage::viewReferred(qv::Link* link)

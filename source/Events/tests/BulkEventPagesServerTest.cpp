@@ -274,7 +274,8 @@ TEST_P(BulkEventPagesServer, DeleteTakesTheMembersInOneTransaction)
     com::Retained<BulkEventDeletePage> denied = BulkEventDeletePage::create(var::Identity::create(11));
     show(denied);
     EXPECT_EQ(linkState(*denied, "Confirm Delete"), "(Confirm Delete)");
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete BulkEvent",
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Bulk Event\nYour Roles do not give the right to delete "
+              "Training events.",
               testing_support::failureText([&] { denied->confirmDelete(); }));
     pump();
     EXPECT_EQ(counts(), "1|2|3");

@@ -13,6 +13,7 @@
 #include "Courses/CourseFolderPages.h"
 #include "Events/BulkWorkshopPage.h"
 #include "Events/EventTemplateCache.h"
+#include "FailureText.h"
 #include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
@@ -250,10 +251,13 @@ TEST_P(BulkWorkshopServer, TheFormChecksAndTheEnrolmentList)
 {
     BulkWorkshopPage& shown = workshop();
     fill(shown, {1});
-    // Without the add right on training events "Save Workshop" is greyed and starts nothing.
+    // Without the add right on training events "Save Workshop" is greyed, and reached all the same
+    // it is refused and starts nothing.
     denyEvent(CHOICE(EventType, training), true, false, false, false);
     EXPECT_EQ(fieldState(page->makeActionMenu(), "Save Workshop"), "(Save Workshop)");
-    shown.saveClicked();
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Workshop\nYour Roles do not give the right to add Training "
+              "events.",
+              testing_support::failureText([&] { shown.saveClicked(); }));
     pump();
     EXPECT_FALSE(shown.started());
     viewtest::grantRights(*application);

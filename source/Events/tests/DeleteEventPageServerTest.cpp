@@ -199,7 +199,9 @@ TEST_P(DeleteEventPageServer, ConfirmDeleteFollowsTheDropRightOfTheType)
         }
         EXPECT_EQ(each.state, confirmState());
         const bool allowed = std::string(each.state) == "Confirm Delete";
-        EXPECT_EQ(allowed ? "" : "Access Denied\n - Access denied to: Delete Event",
+        EXPECT_EQ(allowed ? ""
+                          : "Access Denied\n - Access denied to: Delete Event\nYour Roles do not give the right to "
+                            "delete Comment events.",
                   testing_support::failureText([&] { shown.confirmDelete(); }));
         pump();
         EXPECT_EQ(allowed ? "0" : "1", count("Event", event));

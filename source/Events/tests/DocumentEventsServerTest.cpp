@@ -17,6 +17,7 @@
 #include "Events/EditEventLetter.h"
 #include "Events/Letter.h"
 #include "Events/ParchmentKinds.h"
+#include "FailureText.h"
 #include "TrainingEventsTestSupport.h"
 #include "records/SqlSelect.h"
 #include "toolkit/qvLink.h"
@@ -202,8 +203,10 @@ TEST_P(DocumentEventsServer, ARefusalIsKeptByThePageAndLinksToThePolicy)
     // Greyed: the text without a link.
     EXPECT_TRUE(formHas("Manage Policy")) << form();
     EXPECT_EQ(nullptr, findLink("Manage Policy")) << form();
-    // Asked again when used: a link written while the right held does nothing once it is gone.
-    dynamic_cast<EditEventDelegate_referenced&>(*editor->delegate()).openPolicy(nullptr);
+    // Asked again when used: a link written while the right held is refused once it is gone.
+    EXPECT_EQ("Access Denied\n - Access denied to: Manage Policy\nYour Roles do not give the right to view Users.",
+              testing_support::failureText(
+                  [&] { dynamic_cast<EditEventDelegate_referenced&>(*editor->delegate()).openPolicy(nullptr); }));
     EXPECT_EQ(0, opened);
     viewtest::grantRights(*application);
     openNew(CHOICE(EventType, certificate));

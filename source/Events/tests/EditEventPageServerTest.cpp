@@ -639,7 +639,9 @@ TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
         EXPECT_EQ(each.save, saveState());
         if (each.save[0] == '(') {
             const std::string events = single("select count(*) from [Event]");
-            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + (each.adding ? "Add Event" : "Edit Event"),
+            EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") +
+                          (each.adding ? "Add Event\nYour Roles do not give the right to add Comment events."
+                                       : "Edit Event\nYour Roles do not give the right to edit Comment events."),
                       testing_support::failureText([&] { edit.save(); }));
             EXPECT_EQ(events, single("select count(*) from [Event]"));
             EXPECT_TRUE(edit.isAdding() ? edit.record.isNew() : true);

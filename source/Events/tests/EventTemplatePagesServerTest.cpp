@@ -216,7 +216,8 @@ TEST_P(EventTemplatePagesServerTest, TheDeletePageDrawnWithoutTheRightGreysItsLi
         // A greyed link is written as its text alone, a working one in brackets.
         EXPECT_NE(std::find(links.begin(), links.end(), "Confirm Delete"), links.end())
             << ::testing::PrintToString(links);
-        EXPECT_EQ("Access Denied\n - Access denied to: Delete EventTemplate",
+        EXPECT_EQ("Access Denied\n - Access denied to: Delete Event Template\nYour Roles do not give the right to "
+                  "delete Event Templates.",
                   testing_support::failureText([&] { remove->confirmDelete(); }));
         EXPECT_EQ("1", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(letters)));
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
@@ -118,7 +119,8 @@ TEST_P(WritersServer, TheSentStateListsTheSendingEventsOldestFirstThenSendAgain)
     denyEvent(CHOICE(EventType, sent), true, false, false, true);
     view(letter);
     EXPECT_EQ("Sent:|01/04/2025 First post01/05/2025 Second postSend again\n", afterEnrolment(body()));
-    page->sendEvent(nullptr);
+    EXPECT_EQ("Access Denied\n - Access denied to: Send\nYour Roles do not give the right to add Sent events.",
+              testing_support::failureText([&] { page->sendEvent(nullptr); }));
     EXPECT_EQ(1u, caught.size());
 }
 

@@ -556,15 +556,15 @@ void SearchInvoicesPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void SearchInvoicesPage::exportWithDetailsClicked(qv::Link*)
 {
-    if (!mayExportDetails())
-        return;
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "Export to Excel with Extra details");
     writeAndOpen([this](file::Path& written) { writeWorkbook(written, true); });
 }
 
 void SearchInvoicesPage::writeWorkbook(file::Path& written, bool details)
 {
-    if (details && !mayExportDetails())
-        throw e::Failure(com::String("You may not see the details of students"));
+    if (details)
+        refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View,
+                        "Export to Excel with Extra details");
     com::AutoreleaseScope scope;
     WorkbookTableWriter writer(written, workbookLayout());
     writeInvoices(writer, details);

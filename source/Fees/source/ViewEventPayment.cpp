@@ -92,8 +92,10 @@ void ViewEventDelegate_receivePayment::writeNumber(fabrication::FormWriter& form
 
 void ViewEventDelegate_receivePayment::viewMethod(qv::Link*)
 {
-    if (_payment.method.isNull() || PaymentMethod::instance()->permission().view != 0)
+    if (_payment.method.isNull())
         return;
+    fabrication::refuseDeniedLink(PaymentMethod::instance()->linkRights(), fabrication::GridLinkRights::View,
+                                  com::String("View {PaymentMethod}"));
     PaymentMethod::instance()->startView(page(), var::Identity::create(_payment.method.identity()));
 }
 

@@ -591,11 +591,14 @@ TEST_P(SearchInvoicesServer, TheDetailsNeedTheStudentViewRight)
     // Greyed: written as a label, not a link.
     EXPECT_EQ(findLink("Export to Excel with Extra details"), nullptr);
     EXPECT_NE(findLink("Export to Excel"), nullptr);
-    list.exportWithDetailsClicked();
+    // Reached all the same, the export is refused in the link's name, and so is its workbook.
+    const std::string refused = "Access Denied\n - Access denied to: Export to Excel with Extra details\nYour Roles "
+                                "do not give the right to view Students.";
+    EXPECT_EQ(refused, testing_support::failureText([&] { list.exportWithDetailsClicked(); }));
     pump();
     EXPECT_EQ(opener.opened(), "");
     file::Path written;
-    EXPECT_THROW(list.writeWorkbook(written, true), e::Failure);
+    EXPECT_EQ(refused, testing_support::failureText([&] { list.writeWorkbook(written, true); }));
 }
 
 // The file name of titles with "Search " and "/": every "/" a space.

@@ -253,8 +253,8 @@ bool ActiveModulesPage::isSuperseded(std::int32_t identity, const com::String& c
 void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool archive)
 {
     // The links are greyed without the right; a right withdrawn since changes nothing.
-    if (entryLinkRights(CHOICE(Entry, module)).edit != 0)
-        throw e::AccessDenied(framework::localize(com::String(archive ? "Archive {Module}" : "Unarchive {Module}")));
+    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Edit,
+                    archive ? "Archive {Module}" : "Unarchive {Module}");
     adt::Set<unsigned int>::Iterate walk(&identities);
     unsigned int each = 0;
     while (walk.next(each)) {

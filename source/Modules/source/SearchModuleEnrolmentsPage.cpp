@@ -610,7 +610,8 @@ void SearchModuleEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer
 
 void SearchModuleEnrolmentsPage::exportToSlimsClicked(qv::Link*)
 {
-    if (!slimsOffered() || !maySeeStudents())
+    if (!slimsOffered())
         return;
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "Export to SLIMS");
     writeAndOpen([this](file::Path& written) { writeSlimsExcel(written); });
 }

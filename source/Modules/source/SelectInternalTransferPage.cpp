@@ -143,8 +143,7 @@ void SelectInternalTransferPage::ModuleGrid::writeGrid(fabrication::GridWriter& 
 
 void SelectInternalTransferPage::ModuleGrid::apply()
 {
-    if (entryPermission(schema::item::Entry_enrolment).edit != 0)
-        return;
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Apply {ModuleEnrolment}");
     bool several = false;
     int chosen = 0;
     if (!selectionCount(several) || several || !selectedIdentityNumber(chosen) || chosen == 0)

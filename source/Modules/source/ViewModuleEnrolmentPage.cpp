@@ -292,8 +292,7 @@ void ViewModuleEnrolmentPage::moduleClicked(qv::Link*)
 
 void ViewModuleEnrolmentPage::changeModuleClicked(qv::Link*)
 {
-    if (!viewerMayEdit(schema::item::Entry_moduleEnrolment))
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Change {Module}");
     CourseModules* answer = CourseModules::create(0);
     PageArguments arguments;
     arguments.number = _course;
@@ -329,8 +328,8 @@ void ViewModuleEnrolmentPage::moduleChosen(qv::Page*, com::Object* answer, bool&
 
 void ViewModuleEnrolmentPage::changeUuidClicked(qv::Link*)
 {
-    if (!viewerMayEdit(schema::item::Entry_moduleEnrolment))
-        return;
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit,
+                    "Change {ModuleEnrolment.uuid}");
     {
         com::AutoreleaseScope scope;
         com::UUID made;
@@ -348,8 +347,8 @@ void ViewModuleEnrolmentPage::changeUuidClicked(qv::Link*)
 void ViewModuleEnrolmentPage::removeClicked(qv::Link*)
 {
     // The rights again: the page may be older than a change of login.
-    if (!mayTakeBackTransfers() || !viewerMayEdit(schema::item::Entry_enrolment))
-        return;
+    refuseEventLink(CHOICE(EventType, internalTransfer), fabrication::GridLinkRights::Add, "Remove");
+    refuseEntryLink(schema::item::Entry_enrolment, fabrication::GridLinkRights::Edit, "Remove");
     {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(Application::singleton()->alterCommand());

@@ -341,8 +341,7 @@ void ViewModulePage::openRegister()
 
 void ViewModulePage::editModule()
 {
-    if (entryLinkRights(CHOICE(Entry, module)).edit != 0)
-        return;
+    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Edit, "Edit {Module}");
     PageArguments arguments;
     arguments.object = var::Identity::create(module());
     arguments.caption = "Edit {Module}";
@@ -351,8 +350,7 @@ void ViewModulePage::editModule()
 
 void ViewModulePage::deleteModule()
 {
-    if (entryLinkRights(CHOICE(Entry, module)).remove != 0)
-        return;
+    refuseEntryLink(CHOICE(Entry, module), fabrication::GridLinkRights::Delete, "Delete {Module}");
     pushPageForAnswer(DeleteModulePage::create(var::Identity::create(module())),
                       qv::Page::Completion(this, &ViewModulePage::deleteReturned), nullptr);
 }

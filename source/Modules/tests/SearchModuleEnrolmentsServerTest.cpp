@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Application/Policy.h"
+#include "FailureText.h"
 #include "Modules/SearchModuleEnrolmentsPage.h"
 #include "ModulesTestSupport.h"
 #include "OutsideTool.h"
@@ -763,7 +764,8 @@ TEST_P(SearchOutputs, TheSlimsWorkbookIsTheInstallationsAndNeedsTheStudentViewRi
     EXPECT_NE(std::find(denied.begin(), denied.end(), "Export to SLIMS"), denied.end())
         << ::testing::PrintToString(denied);
     const std::string openedBefore = opener.opened();
-    searched.exportToSlimsClicked();
+    EXPECT_EQ("Access Denied\n - Access denied to: Export to SLIMS\nYour Roles do not give the right to view Students.",
+              testing_support::failureText([&] { searched.exportToSlimsClicked(); }));
     pump();
     EXPECT_EQ(opener.opened(), openedBefore);
 }

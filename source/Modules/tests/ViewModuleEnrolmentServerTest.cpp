@@ -10,6 +10,7 @@
 
 #include "Application/Application.h"
 #include "Courses/CourseFolderPages.h"
+#include "FailureText.h"
 #include "Modules/ViewModuleEnrolmentPage.h"
 #include "ModulesTestSupport.h"
 
@@ -318,8 +319,11 @@ TEST_P(ViewModuleEnrolmentServer, TheEventsNewestFirstWithTheirDetail)
     view->refresh();
     pump();
     EXPECT_EQ(grid.linkRights().edit != 0, true);
-    grid.editRecord(var::Identity::create(lastEvent));
-    grid.deleteRecord(var::Identity::create(lastEvent));
+    const std::string why = "\nYour Roles do not give the right to ";
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Event" + why + "edit Comment events.",
+              testing_support::failureText([&] { grid.editRecord(var::Identity::create(lastEvent)); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Event" + why + "delete Comment events.",
+              testing_support::failureText([&] { grid.deleteRecord(var::Identity::create(lastEvent)); }));
     EXPECT_TRUE(pages.opened.empty());
     grid.select(assessedEvent, 0);
     view->refresh();
@@ -435,7 +439,8 @@ TEST_P(ViewModuleEnrolmentServer, RemovingAnInternalTransferFollowsTheAddRightOf
     showView(row);
     EXPECT_EQ(formPart("Status:|", "|Other details"), "Status:|Internal Transfer, Remove");
     EXPECT_FALSE(linkEnabled("Remove"));
-    view->removeClicked(nullptr);
+    EXPECT_EQ("Access Denied\n - Access denied to: Remove\nYour Roles do not give the right to edit Enrolments.",
+              testing_support::failureText([&] { view->removeClicked(nullptr); }));
     EXPECT_EQ(column(row, "internalTransfer"), id(target));
 
     rights({});

@@ -200,13 +200,13 @@ const fabrication::GridLinkRights& SearchEnrolmentsBasePage::BaseGridNotSorted::
 
 void SearchEnrolmentsBasePage::BaseGridNotSorted::addRecord(var::Identity*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).add, "Add", "Enrolment");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::Add, "Add {Enrolment}");
     AddEnrolmentProcess::startNew(*this);
 }
 
 void SearchEnrolmentsBasePage::BaseGridNotSorted::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "Enrolment");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewEnrolmentPage::open(*this, identity, nullptr);

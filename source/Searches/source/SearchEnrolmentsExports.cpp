@@ -638,9 +638,9 @@ void SearchEnrolmentsBasePage::sendAll(qv::Link* sender, framework::ModelOfChoic
                                        const qv::Elect::Action& chosen)
 {
     // The link is greyed without the rights; a click that still arrives is refused.
-    Application* application = Application::singleton();
-    refuseUnlessAllowed(application->eventRights("sent").add, "Add", "Sent");
-    refuseUnlessAllowed(application->eventRights("refresherLetter").view, "View", "RefresherLetter");
+    const char* caption = type == schema::item::ReportType_email ? "Send All an Email" : "Send All an SMS";
+    refuseEventLink("sent", fabrication::GridLinkRights::Add, caption);
+    refuseEventLink("refresherLetter", fabrication::GridLinkRights::View, caption);
     if (!checkEntries())
         return;
     writeReportsForContext(*this, sender, ReportContext::create(searchexports::Enrolment), type, chosen, true);

@@ -79,7 +79,7 @@ void SearchEnrolmentsWithUSIPage::Grid::writeLinks(fabrication::MenuWriter& writ
 
 void SearchEnrolmentsWithUSIPage::Grid::verify(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).edit, "Verify", "UniqueStudentIdentifier");
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::Edit, "Verify {UniqueStudentIdentifier}");
     com::Object* object = nullptr;
     if (selectionState() != 1 || !selectedObject(object))
         return;
@@ -105,7 +105,7 @@ void SearchEnrolmentsWithUSIPage::Grid::verify(qv::Link*)
 
 void SearchEnrolmentsWithUSIPage::Grid::verifyAll(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).edit, "Verify All", "UniqueStudentIdentifier");
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::Edit, "Verify All {UniqueStudentIdentifier}");
     startProcess(USIVerifingPage::createProcessForAll());
 }
 

@@ -41,11 +41,6 @@ class Link;
 void fillCourseLinkRights(fabrication::GridLinkRights& rights);
 // The same for the entry of that name ("courseTemplate").
 void fillEntryLinkRights(fabrication::GridLinkRights& rights, const char* entry);
-// The pages of a course's rows ask again when they act, as a greyed link is not the only way to
-// reach them: e::AccessDenied naming the action when the right denies it. Which right: the one of
-// the grid link that opens the page (add, edit or delete on the course entry).
-enum class CourseRight { add, edit, drop };
-void requireCourseRight(CourseRight right, const char* action);
 
 class ListCoursesPage : public fabrication::EntryPage {
 public:
