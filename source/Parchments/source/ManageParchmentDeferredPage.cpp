@@ -99,7 +99,7 @@ ManageParchmentDeferredPage::Grid::Grid(ManageParchmentDeferredPage& page, Defer
 
 void ManageParchmentDeferredPage::Grid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(eventTypeRights(CHOICE(EventType, awardDeferred)).view, "View", "Deferral");
+    refuseEventLink(CHOICE(EventType, awardDeferred), fabrication::GridLinkRights::View, "View Deferral");
     parchmentlisting::startPageByName(*this, "ViewEventPage", identity != nullptr ? identity->identity() : 0);
 }
 

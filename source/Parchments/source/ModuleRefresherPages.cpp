@@ -68,7 +68,7 @@ ModuleRefresherGridBase::ModuleRefresherGridBase(fabrication::EntryPage& page, i
 
 void ModuleRefresherGridBase::addRecord(var::Identity*)
 {
-    family().refuseUnlessAllowed(family().rights().add, "Add");
+    family().refuseDenied(fabrication::GridLinkRights::Add, "Add");
     // A refresher starts from its module: nothing is added until one is chosen.
     var::Identity* chosen = var::Identity::create(0);
     SelectModulePage* page =
@@ -484,7 +484,7 @@ const fabrication::GridLinkRights& ViewModuleRefresherPage::IncludedGrid::linkRi
 
 void ViewModuleRefresherPage::IncludedGrid::viewRecord(var::Identity* identity)
 {
-    moduleRefresherFamily().refuseUnlessAllowed(moduleRefresherFamily().rights().view, "View");
+    moduleRefresherFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     if (identity == nullptr)
         return;
     // A row stands for the refresher it includes.

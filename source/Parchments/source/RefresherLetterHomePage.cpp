@@ -183,7 +183,7 @@ void RefresherLetterHomePage::LetterGrid::showSentTicked(qv::Tick*) { _page.refr
 
 void RefresherLetterHomePage::LetterGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(letterRights().view, "View", "{RefresherLetter}");
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "View {RefresherLetter}");
     if (identity != nullptr && identity->identity() != 0)
         ViewEventPage::open(*this, identity, nullptr);
 }
@@ -342,13 +342,13 @@ void RefresherLetterHomePage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void RefresherLetterHomePage::settingsClicked(qv::Link*)
 {
-    refuseUnlessAllowed(letterRights().add, "Settings", LettersCaption);
+    refuseEventLink(letterType(), fabrication::GridLinkRights::Add, "Settings");
     RefresherLetterSettingsPage::open(*this);
 }
 
 void RefresherLetterHomePage::generateClicked(qv::Link*)
 {
-    refuseUnlessAllowed(letterRights().add, "Generate", LettersCaption);
+    refuseEventLink(letterType(), fabrication::GridLinkRights::Add, "Generate");
     // Back from a run the list is read again, so that it shows the letters just written.
     pushPageForAnswer(RefresherLetterGeneratePage::create(_student),
                       qv::Page::Completion(this, &RefresherLetterHomePage::generated), nullptr);
@@ -356,8 +356,15 @@ void RefresherLetterHomePage::generateClicked(qv::Link*)
 
 void RefresherLetterHomePage::generated(qv::Page*, com::Object*, bool&) { refresh(); }
 
+void RefresherLetterHomePage::refuseSending(const char* caption)
+{
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, caption);
+    refuseEventLink(CHOICE(EventType, sent), fabrication::GridLinkRights::Add, caption);
+}
+
 void RefresherLetterHomePage::emailClicked(qv::Link* sender)
 {
+    refuseSending("Send all by Email");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, email), qv::Elect::Action(this, &RefresherLetterHomePage::emailChosen),
                            true);
@@ -365,12 +372,14 @@ void RefresherLetterHomePage::emailClicked(qv::Link* sender)
 
 void RefresherLetterHomePage::smsClicked(qv::Link* sender)
 {
+    refuseSending("Send all by SMS");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, sms), qv::Elect::Action(this, &RefresherLetterHomePage::smsChosen), true);
 }
 
 void RefresherLetterHomePage::printAllClicked(qv::Link* sender)
 {
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print all");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, rtf), qv::Elect::Action(this, &RefresherLetterHomePage::printAllChosen),
                            true);
@@ -378,6 +387,7 @@ void RefresherLetterHomePage::printAllClicked(qv::Link* sender)
 
 void RefresherLetterHomePage::pdfAllClicked(qv::Link* sender)
 {
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "PDF");
     writeReportsForContext(*this, sender, ReportContext::createTyped(com::String("Event"), letterType()),
                            CHOICE(ReportType, rtf), qv::Elect::Action(this, &RefresherLetterHomePage::pdfAllChosen),
                            true);
@@ -389,9 +399,7 @@ void RefresherLetterHomePage::smsChosen(int version, com::Object*) { sendChosen(
 
 void RefresherLetterHomePage::sendChosen(int version, bool email)
 {
-    refuseUnlessAllowed(letterRights().view, email ? "Send all by Email" : "Send all by SMS", LettersCaption);
-    refuseUnlessAllowed(eventTypeRights(CHOICE(EventType, sent)).add, email ? "Send all by Email" : "Send all by SMS",
-                        LettersCaption);
+    refuseSending(email ? "Send all by Email" : "Send all by SMS");
     if (!dateIsValid())
         return;
     reports::ExecuteReportIterator* letters = email
@@ -406,7 +414,7 @@ void RefresherLetterHomePage::pdfAllChosen(int version, com::Object*) { printCho
 
 void RefresherLetterHomePage::printChosen(int version, bool pdf)
 {
-    refuseUnlessAllowed(letterRights().view, "Print all", LettersCaption);
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, pdf ? "PDF" : "Print all");
     std::vector<int> events;
     collectLetterEvents(events);
     // Nothing to print (no letter that day, or no valid date) starts no run.
@@ -420,7 +428,7 @@ void RefresherLetterHomePage::printChosen(int version, bool pdf)
 
 void RefresherLetterHomePage::summaryClicked(qv::Link* sender)
 {
-    refuseUnlessAllowed(letterRights().view, "Print Summary for Date", LettersCaption);
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print Summary for Date");
     if (sender != nullptr && fabrication::linkNumber(sender) == 1) {
         runSummary();
         return;
@@ -442,7 +450,7 @@ void RefresherLetterHomePage::reportChosen()
 
 void RefresherLetterHomePage::runSummary()
 {
-    refuseUnlessAllowed(letterRights().view, "Print Summary for Date", LettersCaption);
+    refuseEventLink(letterType(), fabrication::GridLinkRights::View, "Print Summary for Date");
     if (reportVersion == 0 || !dateIsValid())
         return;
     reports::ExecuteReportPage::openForDate(*this, reportVersion, dateValue());

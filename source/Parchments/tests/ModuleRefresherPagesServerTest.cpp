@@ -230,14 +230,16 @@ TEST_P(ModuleRefresherPagesServer, TheModuleRightsAreAskedAgain)
     editor.shortNameEntry().buffer().setString(com::String("Changed"));
     EXPECT_EQ(nullptr, findLink("Save Changes")) << ::testing::PrintToString(menuLines());
     EXPECT_FALSE(editor.canSave());
-    EXPECT_EQ("Access Denied\n - Access denied to: Edit ModuleRefresher",
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Refresher Module\nYour Roles do not give the right to edit "
+              "Modules.",
               testing_support::failureText([&] { editor.save(); }));
     // The changed page is left without its question.
     editor.discard();
     pump();
     auto& remover = showPage(DeleteModuleRefresherPage::create(var::Identity::create(named)));
     EXPECT_FALSE(remover.canDelete());
-    EXPECT_EQ("Access Denied\n - Access denied to: Delete ModuleRefresher",
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Refresher Module\nYour Roles do not give the right to "
+              "delete Modules.",
               testing_support::failureText([&] { remover.confirmDelete(); }));
     EXPECT_EQ((Lines{"First Aid"}), rows("select [shortName] from [ModuleRefresher]"));
 }

@@ -78,12 +78,12 @@ void PreEnrolmentLinks::reportToClicked(qv::Link* link)
 
 void PreEnrolmentLinks::studentClicked(qv::Link* link)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+    refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
     openByName(_page, "ViewStudentPage", fabrication::linkNumber(link));
 }
 
 void PreEnrolmentLinks::courseClicked(qv::Link* link)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, course)).view, "View", "Course");
+    refuseEntryLink(CHOICE(Entry, course), fabrication::GridLinkRights::View, "View {Course}");
     ViewCoursePage::open(_page, var::Identity::create(fabrication::linkNumber(link)));
 }

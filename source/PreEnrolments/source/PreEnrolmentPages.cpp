@@ -496,7 +496,9 @@ bool EditPreEnrolmentPage::canSave() { return saveRight(isAdding()) == 0 && Edit
 
 void EditPreEnrolmentPage::refuseSave()
 {
-    refuseUnlessAllowed(saveRight(isAdding()), isAdding() ? "Add" : "Edit", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment),
+                    isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    isAdding() ? "Add {PreEnrolment}" : "Edit {PreEnrolment}");
     EditPage::refuseSave();
 }
 
@@ -546,6 +548,6 @@ bool DeletePreEnrolmentPage::canDelete() { return preEnrolmentRights().drop == 0
 
 void DeletePreEnrolmentPage::refuseDelete()
 {
-    refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Delete, "Delete {PreEnrolment}");
     DeletePage::refuseDelete();
 }

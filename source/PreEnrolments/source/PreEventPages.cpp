@@ -142,7 +142,9 @@ bool EditPreEventPage::canSave() { return saveRight(isAdding()) == 0 && EditPage
 
 void EditPreEventPage::refuseSave()
 {
-    refuseUnlessAllowed(saveRight(isAdding()), isAdding() ? "Add" : "Edit", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment),
+                    isAdding() ? fabrication::GridLinkRights::Add : fabrication::GridLinkRights::Edit,
+                    isAdding() ? "Add {PreEvent}" : "Edit {PreEvent}");
     EditPage::refuseSave();
 }
 
@@ -238,13 +240,13 @@ void ViewPreEventPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPreEventPage::editClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Edit", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEvent}");
     EditPreEventPage::open(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewPreEventPage::deleteClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
     startPage(DeletePreEventPage::create(var::Identity::create(_identity->identity())));
 }
 
@@ -277,6 +279,6 @@ bool DeletePreEventPage::canDelete() { return preEventDeleteRight() == 0 && Dele
 
 void DeletePreEventPage::refuseDelete()
 {
-    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
     DeletePage::refuseDelete();
 }

@@ -229,13 +229,13 @@ unsigned SearchPreEnrolmentsPage::Grid::exportOptions() const
 
 void SearchPreEnrolmentsPage::Grid::addRecord(var::Identity*)
 {
-    refuseUnlessAllowed(preenrolments::preEnrolmentRights().add, "Add", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Add, "Add {PreEnrolment}");
     AddPreEnrolmentProcess::start(*this, nullptr);
 }
 
 void SearchPreEnrolmentsPage::Grid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preenrolments::preEnrolmentRights().view, "View", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEnrolment}");
     if (preenrolments::holds(identity))
         ViewPreEnrolmentPage::open(*this, var::Identity::create(identity->identity()), nullptr);
 }
@@ -374,7 +374,7 @@ void SearchPreEnrolmentsPage::advanceFrom(fabrication::Entry* after)
             searchClicked();
             return;
         }
-        refuseUnlessAllowed(entryPermission(CHOICE(Entry, student)).view, "View", "Student");
+        refuseEntryLink(CHOICE(Entry, student), fabrication::GridLinkRights::View, "View {Student}");
         ViewStudentPage::push(this, var::Identity::create(student), nullptr);
         return;
     }

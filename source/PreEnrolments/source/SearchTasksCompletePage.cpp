@@ -197,7 +197,7 @@ void SearchTasksCompletePage::EnrolmentGrid::writeLinks(fabrication::MenuWriter&
 
 void SearchTasksCompletePage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, enrolment)).view, "View", "Enrolment");
+    refuseEntryLink(CHOICE(Entry, enrolment), fabrication::GridLinkRights::View, "View {Enrolment}");
     if (preenrolments::holds(identity))
         ViewEnrolmentPage::open(*this, var::Identity::create(identity->identity()), nullptr);
 }

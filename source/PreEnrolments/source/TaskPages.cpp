@@ -124,7 +124,7 @@ void ManageTasksPage::advanceFrom(fabrication::Entry* entry)
         ManageTaskTemplatesPage::advanceFrom(entry);
         return;
     }
-    taskFamily().refuseUnlessAllowed(taskFamily().rights().view, "View");
+    taskFamily().refuseDenied(fabrication::GridLinkRights::View, "View");
     pushPage(ViewTaskPage::create(var::Identity::create(chosen)));
 }
 
@@ -230,7 +230,7 @@ void ViewTaskTemplatePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewTaskTemplatePage::editClicked(qv::Link*)
 {
-    _kind.family.refuseUnlessAllowed(_kind.family.rights().edit, "Edit");
+    _kind.family.refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     var::Identity* row = var::Identity::create(shown()->identity());
     if (_kind.process != nullptr)
         pushPage(EditTaskPage::create(row));
@@ -240,7 +240,7 @@ void ViewTaskTemplatePage::editClicked(qv::Link*)
 
 void ViewTaskTemplatePage::deleteClicked(qv::Link*)
 {
-    _kind.family.refuseUnlessAllowed(_kind.family.rights().drop, "Delete");
+    _kind.family.refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     var::Identity* row = var::Identity::create(shown()->identity());
     if (_kind.process != nullptr)
         pushPageThenPreviousStep(DeleteTaskPage::create(row));

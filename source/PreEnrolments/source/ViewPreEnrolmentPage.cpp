@@ -168,7 +168,7 @@ void ViewPreEnrolmentPage::PreEventGrid::writeLinks(fabrication::MenuWriter& wri
 void ViewPreEnrolmentPage::PreEventGrid::addEventClicked(qv::Link* link)
 {
     const bool denied = preEnrolmentRights().edit != 0;
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Add", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Add {PreEvent}");
     fabrication::ElectWriter writer;
     const std::vector<framework::ModelOfChoiceItem*> types = preenrolmentview::addableTypes();
     for (std::size_t at = 0; at < types.size(); ++at) {
@@ -182,7 +182,7 @@ void ViewPreEnrolmentPage::PreEventGrid::addEventClicked(qv::Link* link)
 
 void ViewPreEnrolmentPage::PreEventGrid::typeChosen(int value, com::Object*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Add", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Add {PreEvent}");
     const std::vector<framework::ModelOfChoiceItem*> types = preenrolmentview::addableTypes();
     if (value < 0 || static_cast<std::size_t>(value) >= types.size())
         return;
@@ -192,21 +192,21 @@ void ViewPreEnrolmentPage::PreEventGrid::typeChosen(int value, com::Object*)
 
 void ViewPreEnrolmentPage::PreEventGrid::deleteRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preEventDeleteRight(), "Delete", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Delete {PreEvent}");
     if (holds(identity))
         DeletePreEventPage::open(*this, identity);
 }
 
 void ViewPreEnrolmentPage::PreEventGrid::editRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Edit", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEvent}");
     if (holds(identity))
         EditPreEventPage::open(*this, identity);
 }
 
 void ViewPreEnrolmentPage::PreEventGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preEnrolmentRights().view, "View", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEvent}");
     if (holds(identity))
         ViewPreEventPage::open(*this, identity, dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
@@ -249,7 +249,7 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTaskClicked(qv::Link*)
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::completeTask(std::int32_t task)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Complete", "Task");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Complete {Task}");
     if (task == 0)
         return;
     EditPreEventPage::openForTask(*this, var::Identity::create(0), var::Identity::create(_page.preEnrolment()),
@@ -264,7 +264,7 @@ void ViewPreEnrolmentPage::OutstandingTaskGrid::openRecord(var::Identity* identi
 
 void ViewPreEnrolmentPage::OutstandingTaskGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, preTask)).view, "View", "PreTask");
+    refuseEntryLink(CHOICE(Entry, preTask), fabrication::GridLinkRights::View, "View {PreTask}");
     if (holds(identity))
         ViewPreTaskPage::open(*this, identity);
 }
@@ -293,7 +293,7 @@ void ViewPreEnrolmentPage::CompletedTaskGrid::writeLinks(fabrication::MenuWriter
 
 void ViewPreEnrolmentPage::CompletedTaskGrid::viewRecord(var::Identity* identity)
 {
-    refuseUnlessAllowed(preEnrolmentRights().view, "View", "PreEvent");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::View, "View {PreEvent}");
     if (holds(identity))
         ViewPreEventPage::open(*this, identity, nullptr);
 }
@@ -460,26 +460,26 @@ void ViewPreEnrolmentPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPreEnrolmentPage::editClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Edit", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Edit {PreEnrolment}");
     EditPreEnrolmentPage::open(*this, var::Identity::create(preEnrolment()));
 }
 
 void ViewPreEnrolmentPage::deleteClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().drop, "Delete", "PreEnrolment");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Delete, "Delete {PreEnrolment}");
     DeletePreEnrolmentPage::start(*this, var::Identity::create(preEnrolment()));
 }
 
 void ViewPreEnrolmentPage::schoolClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, school)).view, "View", "School");
+    refuseEntryLink(CHOICE(Entry, school), fabrication::GridLinkRights::View, "View {School}");
     if (_school != 0)
         ViewSchoolPage::push(*this, var::Identity::create(_school));
 }
 
 void ViewPreEnrolmentPage::employerClicked(qv::Link* link)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, employer)).view, "View", "Employer");
+    refuseEntryLink(CHOICE(Entry, employer), fabrication::GridLinkRights::View, "View {Employer}");
     // The agency's link carries its number; the employer's none.
     const std::int32_t agency = link != nullptr ? fabrication::linkNumber(link) : 0;
     const std::int32_t employer = agency != 0 ? agency : _employer;
@@ -489,7 +489,7 @@ void ViewPreEnrolmentPage::employerClicked(qv::Link* link)
 
 void ViewPreEnrolmentPage::contactClicked(qv::Link*)
 {
-    refuseUnlessAllowed(entryPermission(CHOICE(Entry, employer)).view, "View", "Contact");
+    refuseEntryLink(CHOICE(Entry, employer), fabrication::GridLinkRights::View, "View {Contact}");
     if (_employerContact != 0)
         ViewContactPage::open(*this, var::Identity::create(_employerContact), nullptr);
 }
@@ -498,7 +498,7 @@ void ViewPreEnrolmentPage::contactClicked(qv::Link*)
 
 void ViewPreEnrolmentPage::changeClicked(qv::Link*)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Change", "Course");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Change {Course}");
     var::Identity* chosen = var::Identity::create(0);
     qv::Process* process = qv::Process::create(nullptr);
     process->appendStep(SelectCoursePage::create(chosen, com::String(), com::String("Change {}"), true));
@@ -518,7 +518,7 @@ void ViewPreEnrolmentPage::courseChosen(qv::Page*, com::Object* answer, bool&)
 
 void ViewPreEnrolmentPage::changeCourse(std::int32_t course)
 {
-    refuseUnlessAllowed(preEnrolmentRights().edit, "Change", "Course");
+    refuseEntryLink(CHOICE(Entry, preEnrolment), fabrication::GridLinkRights::Edit, "Change {Course}");
     com::AutoreleaseScope scope;
     preenrolmentview::CourseOnly row;
     odbc::Transaction transaction(Application::singleton()->alterCommand());

@@ -504,16 +504,26 @@ TEST_P(PreEnrolmentPagesServer, AnEditorOrDeletePageDrawnWithoutTheRightGreysIts
         bool deniedWhileOpen;
         const char* refusal;
     } const cases[] = {
-        {"a pre-enrolment add reached", PreEnrolmentEditor, Add, false, "Add PreEnrolment"},
-        {"a pre-enrolment edit reached", PreEnrolmentEditor, Edit, false, "Edit PreEnrolment"},
-        {"a pre-enrolment edit left open", PreEnrolmentEditor, Edit, true, "Edit PreEnrolment"},
-        {"a pre-enrolment delete reached", PreEnrolmentDelete, Delete, false, "Delete PreEnrolment"},
-        {"a pre-enrolment delete left open", PreEnrolmentDelete, Delete, true, "Delete PreEnrolment"},
-        {"a pre-event add reached", PreEventEditor, Add, false, "Add PreEvent"},
-        {"a pre-event edit reached", PreEventEditor, Edit, false, "Edit PreEvent"},
-        {"a pre-event edit left open", PreEventEditor, Edit, true, "Edit PreEvent"},
-        {"a pre-event delete reached", PreEventDelete, Edit, false, "Delete PreEvent"},
-        {"a pre-event delete left open", PreEventDelete, Edit, true, "Delete PreEvent"},
+        {"a pre-enrolment add reached", PreEnrolmentEditor, Add, false,
+         "Add Pre-Enrolment\nYour Roles do not give the right to add Pre-Enrolments."},
+        {"a pre-enrolment edit reached", PreEnrolmentEditor, Edit, false,
+         "Edit Pre-Enrolment\nYour Roles do not give the right to edit Pre-Enrolments."},
+        {"a pre-enrolment edit left open", PreEnrolmentEditor, Edit, true,
+         "Edit Pre-Enrolment\nYour Roles do not give the right to edit Pre-Enrolments."},
+        {"a pre-enrolment delete reached", PreEnrolmentDelete, Delete, false,
+         "Delete Pre-Enrolment\nYour Roles do not give the right to delete Pre-Enrolments."},
+        {"a pre-enrolment delete left open", PreEnrolmentDelete, Delete, true,
+         "Delete Pre-Enrolment\nYour Roles do not give the right to delete Pre-Enrolments."},
+        {"a pre-event add reached", PreEventEditor, Add, false,
+         "Add Pre-Enrolment Event\nYour Roles do not give the right to add Pre-Enrolments."},
+        {"a pre-event edit reached", PreEventEditor, Edit, false,
+         "Edit Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+        {"a pre-event edit left open", PreEventEditor, Edit, true,
+         "Edit Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+        {"a pre-event delete reached", PreEventDelete, Edit, false,
+         "Delete Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
+        {"a pre-event delete left open", PreEventDelete, Edit, true,
+         "Delete Pre-Enrolment Event\nYour Roles do not give the right to edit Pre-Enrolments."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -306,7 +306,9 @@ TEST_P(PreEventPagesServer, TheDeleteAndItsLinksAskTheEditRight)
             for (const auto& act : std::vector<std::function<void()>>{
                      [&] { owner.preEvents.deleteRecord(var::Identity::create(comment)); },
                      [&] { remove.confirmDelete(); }})
-                EXPECT_EQ("Access Denied\n - Access denied to: Delete PreEvent", testing_support::failureText(act));
+                EXPECT_EQ("Access Denied\n - Access denied to: Delete Pre-Enrolment Event\nYour Roles do not give the "
+                          "right to edit Pre-Enrolments.",
+                          testing_support::failureText(act));
             EXPECT_EQ("1", count("PreEvent", "[_identity] = " + id(comment)));
         } else {
             click("Confirm Delete");

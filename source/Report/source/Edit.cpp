@@ -1,5 +1,6 @@
 #include "Report/ReportPages.h"
 
+#include "Application/LinkRights.h"
 #include "Report/Execute.h"
 #include "Report/ExecutePage.h"
 #include "Report/TemplatePages.h"
@@ -138,13 +139,13 @@ void ViewReportPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewReportPage::editClicked(qv::Link*)
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     pushPage(EditReportPage::create(var::Identity::create(report())));
 }
 
 void ViewReportPage::deleteClicked(qv::Link*)
 {
-    refuseUnless(reportRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Delete, "Delete {Report}");
     pushPageThenPreviousStep(DeleteReportPage::create(var::Identity::create(report())));
 }
 
@@ -223,7 +224,7 @@ void ViewReportPage::VersionGrid::writeCustomCell(fabrication::GridWriter& write
 
 void ViewReportPage::VersionGrid::addRecord(var::Identity* identity)
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const int kind = _page.kind();
     if (kind < 0 || builtIn)
         return;
@@ -238,14 +239,14 @@ void ViewReportPage::VersionGrid::addRecord(var::Identity* identity)
 
 void ViewReportPage::VersionGrid::editRecord(var::Identity* identity)
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     if (identity != nullptr && !builtIn)
         startPageForIdentity(identity, EditReportVersionPage::create(identity));
 }
 
 void ViewReportPage::VersionGrid::deleteRecord(var::Identity* identity)
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     // The current version runs the report: it is never deleted, nor any of a built-in report.
     if (identity == nullptr || builtIn || identity->identity() == currentVersion)
         return;
@@ -261,14 +262,15 @@ void ViewReportPage::VersionGrid::openRecord(var::Identity* identity)
 void ViewReportPage::VersionGrid::execute()
 {
     const std::int32_t chosen = selected();
-    if (chosen == 0 || !mayRun(_page.report()) || _page.kind() < 0)
+    if (chosen == 0 || _page.kind() < 0)
         return;
+    refuseReportLink(_page.report(), "Execute {ReportVersion}");
     ExecuteReportPage::openVersion(*this, chosen);
 }
 
 void ViewReportPage::VersionGrid::editTemplate()
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const std::int32_t chosen = selected();
     if (chosen == 0 || builtIn)
         return;
@@ -286,14 +288,14 @@ void ViewReportPage::VersionGrid::templateEdited(qv::Page*, com::Object* answer,
 
 void ViewReportPage::VersionGrid::openTemplate()
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     if (const std::int32_t chosen = selected(); chosen != 0)
         startPage(OpenReportTemplatePage::create(chosen));
 }
 
 void ViewReportPage::VersionGrid::makeCurrent()
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     const std::int32_t chosen = selected();
     if (chosen == 0 || chosen == currentVersion)
         return;
@@ -357,9 +359,9 @@ void EditReportPage::afterLoad()
 void EditReportPage::beforeStore()
 {
     if (isAdding())
-        refuseUnless(reportRights().add, "Add");
+        refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Add, "Add {Report}");
     else
-        refuseUnless(reportRights().edit, "Edit");
+        refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
 }
 
 void EditReportPage::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form)
@@ -413,7 +415,7 @@ bool DeleteReportPage::canDelete() { return reportRights().drop == 0; }
 
 void DeleteReportPage::refuseDelete()
 {
-    refuseUnless(reportRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Delete, "Delete {Report}");
     DeletePage::refuseDelete();
 }
 

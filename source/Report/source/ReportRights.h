@@ -14,13 +14,6 @@ namespace reports {
 
 inline const PermissionEntry& reportRights() { return entryPermission(schema::item::Entry_report); }
 
-// e::AccessDenied "<action> Report" when the right denies it (not 0).
-inline void refuseUnless(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(framework::localize(com::String::formatted("%s {Report}", action)));
-}
-
 // The report's own run permission allows the user to run it.
 inline bool mayRun(std::int32_t report)
 {

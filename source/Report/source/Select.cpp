@@ -1,5 +1,6 @@
 #include "Report/ReportPages.h"
 
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "Report/Execute.h"
 #include "Report/ExecutePage.h"
@@ -84,14 +85,15 @@ void ReportListPage::ReportGridBase::writeExecuteLink(fabrication::MenuWriter& w
 void ReportListPage::ReportGridBase::execute()
 {
     const std::int32_t chosen = selected();
-    if (mayRun(chosen))
-        ExecuteReportPage::openReport(*this, chosen);
+    if (chosen == 0)
+        return;
+    refuseReportLink(chosen, "Execute {Report}");
+    ExecuteReportPage::openReport(*this, chosen);
 }
 
 void ReportListPage::ReportGridBase::addReport(int kind)
 {
-    if (reportRights().add != 0)
-        throw e::AccessDenied(framework::localize(com::String("Add {Report}")));
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Add, "Add {Report}");
     // The report is named and typed from its template and saved only with its first version, so
     // that every report added here has a type and a version to run.
     ImportReport* import = ImportReport::create();

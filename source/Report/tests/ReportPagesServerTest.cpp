@@ -222,7 +222,9 @@ TEST_P(ReportPagesServer, ExecuteNeedsOneRowTheUserMayRun)
     choose(page->grid(), denied);
     EXPECT_EQ(link("Execute Report"), "(Execute Report)");
     com::Retained<var::Identity> row = var::Identity::create(denied);
-    page->grid().openRecord(row);
+    EXPECT_EQ("Access Denied\n - Access denied to: Execute Report\nYour Roles do not give the right to run this "
+              "Report.",
+              testing_support::failureText([&] { page->grid().openRecord(row); }));
     pump();
     EXPECT_EQ(fore(), page.get());
     choose(page->grid(), allowed);
@@ -654,8 +656,9 @@ TEST_P(ReportPagesServer, AReportsDeleteDrawnWithoutTheDeleteRightGreysItsLinkAn
             pump();
         }
         EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
-        EXPECT_EQ("Access Denied\n - Access denied to: Delete Report",
-                  testing_support::failureText([&] { remove->confirmDelete(); }));
+        EXPECT_EQ(
+            "Access Denied\n - Access denied to: Delete Report\nYour Roles do not give the right to delete Reports.",
+            testing_support::failureText([&] { remove->confirmDelete(); }));
         pump();
         EXPECT_EQ(counts(), "1/1/1");
     }
@@ -683,7 +686,7 @@ TEST_P(ReportPagesServer, AVersionsDeleteDrawnWithoutTheEditRightGreysItsLinkAnd
             pump();
         }
         EXPECT_EQ("(Confirm Delete)", link("Confirm Delete"));
-        EXPECT_EQ("Access Denied\n - Access denied to: Edit Report",
+        EXPECT_EQ("Access Denied\n - Access denied to: Edit Report\nYour Roles do not give the right to edit Reports.",
                   testing_support::failureText([&] { remove->confirmDelete(); }));
         EXPECT_EQ("2", single("select count(*) from [ReportVersion]"));
     }

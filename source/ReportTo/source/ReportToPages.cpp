@@ -21,8 +21,6 @@ namespace {
 
 const PermissionEntry& organisationRights() { return entryPermission(schema::item::Entry_trainingOrganisation); }
 
-void refuseUnlessAllowed(int right, const char* action) { ::refuseUnlessAllowed(right, action, "ReportTo"); }
-
 }  // namespace
 
 // ---- ViewReportToPage ---------------------------------------------------------------------------
@@ -75,13 +73,13 @@ void ViewReportToPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewReportToPage::editClicked(qv::Link*)
 {
-    refuseUnlessAllowed(organisationRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Edit, "Edit {ReportTo}");
     pushPage(EditReportToPage::create(var::Identity::create(_identity->identity()), nullptr));
 }
 
 void ViewReportToPage::deleteClicked(qv::Link*)
 {
-    refuseUnlessAllowed(organisationRights().drop, "Delete");
+    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Delete, "Delete {ReportTo}");
     // The view of a deleted row would have nothing to show: it steps back with the delete.
     pushPageThenPreviousStep(DeleteReportToPage::create(var::Identity::create(_identity->identity())));
 }
@@ -139,9 +137,9 @@ void EditReportToPage::writeForm(fabrication::SectWriter&, fabrication::FormWrit
 void EditReportToPage::beforeStore()
 {
     if (isAdding())
-        refuseUnlessAllowed(organisationRights().add, "Add");
+        refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Add, "Add {ReportTo}");
     else
-        refuseUnlessAllowed(organisationRights().edit, "Edit");
+        refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Edit, "Edit {ReportTo}");
 }
 
 // ---- DeleteReportToPage -------------------------------------------------------------------------
@@ -166,7 +164,10 @@ void DeleteReportToPage::writeQuestion(fabrication::SectWriter&, fabrication::Fo
     form.writeValueWithLabel(_row.identifier);
 }
 
-void DeleteReportToPage::beforeDelete(odbc::Transaction&) { refuseUnlessAllowed(organisationRights().drop, "Delete"); }
+void DeleteReportToPage::beforeDelete(odbc::Transaction&)
+{
+    refuseEntryLink(schema::item::Entry_trainingOrganisation, fabrication::GridLinkRights::Delete, "Delete {ReportTo}");
+}
 
 // ---- SelectReportToPage -------------------------------------------------------------------------
 

@@ -231,14 +231,19 @@ void ViewUnitOfStudyEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writ
 void ViewUnitOfStudyEnrolmentPage::unitClicked(qv::Link*)
 {
     // Asked again: the page may be older than a change of rights.
-    if (_unitOfStudy != 0 && entryPermission(CHOICE(Entry, unitOfStudy)).view == 0)
-        ViewUnitOfStudyPage::open(*this, var::Identity::create(_unitOfStudy));
+    if (_unitOfStudy == 0)
+        return;
+    refuseEntryLink(CHOICE(Entry, unitOfStudy), fabrication::GridLinkRights::View, "View {UnitOfStudy}");
+    ViewUnitOfStudyPage::open(*this, var::Identity::create(_unitOfStudy));
 }
 
 void ViewUnitOfStudyEnrolmentPage::deleteClicked(qv::Link*)
 {
-    if (pageContext() == nullptr && entryPermission(CHOICE(Entry, moduleEnrolment)).drop == 0)
-        DeleteUnitOfStudyEnrolmentPage::push(*this, _identity);
+    if (pageContext() != nullptr)
+        return;
+    refuseEntryLink(CHOICE(Entry, moduleEnrolment), fabrication::GridLinkRights::Delete,
+                    "Delete {UnitOfStudyEnrolment}");
+    DeleteUnitOfStudyEnrolmentPage::push(*this, _identity);
 }
 
 // ---- Deleting one ---------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ constexpr RowTable submissions = {
     .createView = [](var::Identity* identity) -> qv::Page* { return ViewVetFeeHelpUcPage::create(identity, false); },
 };
 
-const StudentLoansFamily submissionRows(submissions, "VET Student Loan", &schema::table::VetFeeHelpUc);
+const StudentLoansFamily submissionRows(submissions, &schema::table::VetFeeHelpUc);
 
 constexpr const char* InFuture = "{VetFeeHelpUc.date} cannot be in the future!";
 constexpr const char* NotAfterPrevious = "{VetFeeHelpUc.date} must be after previous submission!";
@@ -398,14 +398,14 @@ void ViewVetFeeHelpUcPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewVetFeeHelpUcPage::exportClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().edit, "Export");
+    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Export");
     _exporting = true;
     refresh();
 }
 
 void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().add, "Check");
+    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Add, "Check");
     if (!_latest)
         return;
     _generating = true;
@@ -414,7 +414,7 @@ void ViewVetFeeHelpUcPage::checkClicked(qv::Link*)
 
 void ViewVetFeeHelpUcPage::deleteClicked(qv::Link*)
 {
-    vetFeeHelpUcFamily().refuseUnlessAllowed(vetFeeHelpUcFamily().rights().drop, "Delete");
+    vetFeeHelpUcFamily().refuseDenied(fabrication::GridLinkRights::Delete, "Delete");
     if (_latest)
         DeleteVetFeeHelpUcPage::startFromView(*this, _identity);
 }

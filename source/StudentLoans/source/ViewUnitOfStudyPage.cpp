@@ -140,7 +140,7 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::ModuleGrid::linkRights()
 
 void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* identities)
 {
-    unitOfStudyFamily().refuseUnlessAllowed(linkRights().add, "Add");
+    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::Add, "Add");
     const com::String pattern("Add {} to {UnitOfStudy}");
     var::Identity* unit = var::Identity::create(_page.unit());
     qv::Process* process = qv::Process::create(nullptr);
@@ -161,7 +161,7 @@ void ViewUnitOfStudyPage::ModuleGrid::addRecordsTo(adt::Set<unsigned int>* ident
 
 void ViewUnitOfStudyPage::ModuleGrid::deleteRecord(var::Identity* identity)
 {
-    unitOfStudyFamily().refuseUnlessAllowed(linkRights().remove, "Delete");
+    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::Delete, "Delete");
     if (identity != nullptr && identity->identity() != 0)
         DeleteUnitOfStudyModulePage::open(*this, identity);
 }
@@ -225,7 +225,7 @@ const fabrication::GridLinkRights& ViewUnitOfStudyPage::EnrolmentGrid::linkRight
 
 void ViewUnitOfStudyPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    unitOfStudyFamily().refuseUnlessAllowed(linkRights().view, "View");
+    unitOfStudyFamily().refuseDenied(linkRights(), fabrication::GridLinkRights::View, "View");
     if (identity != nullptr)
         openUnitRowByName(*this, "ViewUnitOfStudyEnrolmentPage", identity->identity());
 }
@@ -394,7 +394,7 @@ void ViewUnitOfStudyPage::selectView(int view)
 
 void ViewUnitOfStudyPage::editUnit()
 {
-    unitOfStudyFamily().refuseUnlessAllowed(unitOfStudyFamily().rights().edit, "Edit");
+    unitOfStudyFamily().refuseDenied(fabrication::GridLinkRights::Edit, "Edit");
     EditUnitOfStudyPage::push(*this, var::Identity::create(unit()));
 }
 
@@ -580,7 +580,7 @@ bool DeleteUnitOfStudyModulePage::canDelete() { return moduleLinkRights().remove
 
 void DeleteUnitOfStudyModulePage::refuseDelete()
 {
-    unitOfStudyFamily().refuseUnlessAllowed(moduleLinkRights().remove, "Delete");
+    unitOfStudyFamily().refuseDenied(moduleLinkRights(), fabrication::GridLinkRights::Delete, "Delete");
     DeletePage::refuseDelete();
 }
 

@@ -16,6 +16,7 @@
 #include "Enrolments/ViewEnrolmentVetFeeHelpTab.h"
 #include "Events/EnrolUnitOfStudy.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
+#include "FailureText.h"
 #include "StudentLoans/EcafFiles.h"
 #include "StudentLoans/UnitOfStudyEnrolmentPages.h"
 #include "StudentLoans/ViewUnitOfStudyPage.h"
@@ -432,7 +433,9 @@ TEST_P(UnitOfStudyEnrolmentsServer, TheEventRightsAndTheContextDecideTheLinks)
     EXPECT_EQ("greyed", linkState("Edit Event")) << ::testing::PrintToString(menuLines());
     EXPECT_EQ("on", linkState("View Event"));
     viewtest::OpenedPages opened({"ViewEventPage", "EditEventPage"});
-    view.eventGrid().editRecord(var::Identity::create(notice));
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Event\nYour Roles do not give the right to edit Commonwealth "
+              "Assistance Notice events.",
+              testing_support::failureText([&] { view.eventGrid().editRecord(var::Identity::create(notice)); }));
     pump();
     EXPECT_TRUE(opened.opened.empty());
 

@@ -309,17 +309,17 @@ TEST_P(UnitOfStudyListsServer, ADeletePageDrawnWithoutItsRightGreysItsLinkAndRef
         const char* refusal;
     } const cases[] = {
         {"a unit's delete by name", Unit, schema::item::Entry_unitOfStudy, false, true, false, false,
-         "Delete Unit Of Study"},
+         "Delete Unit Of Study\nYour Roles do not give the right to delete Units Of Study."},
         {"a unit's delete left open", Unit, schema::item::Entry_unitOfStudy, false, true, false, true,
-         "Delete Unit Of Study"},
+         "Delete Unit Of Study\nYour Roles do not give the right to delete Units Of Study."},
         {"a module link's delete reached", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, false,
-         "Delete Unit Of Study"},
+         "Delete Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
         {"a module link's delete left open", ModuleLink, schema::item::Entry_unitOfStudy, true, false, true, true,
-         "Delete Unit Of Study"},
+         "Delete Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
         {"a submission's delete reached", Submission, schema::item::Entry_vetFeeHelp, false, true, false, false,
-         "Delete VET Student Loan"},
+         "Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan."},
         {"a submission's delete left open", Submission, schema::item::Entry_vetFeeHelp, false, true, false, true,
-         "Delete VET Student Loan"},
+         "Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -372,9 +372,12 @@ TEST_P(UnitOfStudyListsServer, TheEditorDrawnWithoutItsRightGreysSaveAndRefuses)
         bool deniedWhileOpen;
         const char* refusal;
     } const cases[] = {
-        {"an add reached", 0, true, false, false, "Add Unit Of Study"},
-        {"an edit reached", sales, false, true, false, "Edit Unit Of Study"},
-        {"an edit left open", sales, false, true, true, "Edit Unit Of Study"},
+        {"an add reached", 0, true, false, false,
+         "Add Unit Of Study\nYour Roles do not give the right to add Units Of Study."},
+        {"an edit reached", sales, false, true, false,
+         "Edit Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
+        {"an edit left open", sales, false, true, true,
+         "Edit Unit Of Study\nYour Roles do not give the right to edit Units Of Study."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -404,12 +404,18 @@ TEST_P(VetFeeHelpPagesServer, EachActionIsRefusedWithoutItsRight)
         const char* action;
         std::function<void()> run;
     } refused[] = {
-        {"Add VET Student Loan", [&] { list.grid.addRecord(nullptr); }},
-        {"Delete VET Student Loan", [&] { list.grid.deleteRecord(row); }},
-        {"View VET Student Loan", [&] { list.grid.viewRecord(row); }},
-        {"Export VET Student Loan", [&] { view.exportClicked(); }},
-        {"Check VET Student Loan", [&] { view.checkClicked(); }},
-        {"Delete VET Student Loan", [&] { view.deleteClicked(); }},
+        {"Add Unit of Study Completion Submission\nYour Roles do not give the right to add VET Student Loan.",
+         [&] { list.grid.addRecord(nullptr); }},
+        {"Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan.",
+         [&] { list.grid.deleteRecord(row); }},
+        {"View Unit of Study Completion Submission\nYour Roles do not give the right to view VET Student Loan.",
+         [&] { list.grid.viewRecord(row); }},
+        {"Export Unit of Study Completion Submission\nYour Roles do not give the right to edit VET Student Loan.",
+         [&] { view.exportClicked(); }},
+        {"Check Unit of Study Completion Submission\nYour Roles do not give the right to add VET Student Loan.",
+         [&] { view.checkClicked(); }},
+        {"Delete Unit of Study Completion Submission\nYour Roles do not give the right to delete VET Student Loan.",
+         [&] { view.deleteClicked(); }},
     };
     for (const auto& each : refused) {
         SCOPED_TRACE(each.action);

@@ -38,10 +38,12 @@ public:
 
 protected:
     const Parchment& kind() const { return _kind; }
-    // e::AccessDenied "<action> <kind>" without the view right on the kind's events.
+    // e::AccessDenied "<action> <kind>", with the right the roles do not give, without the view
+    // right on the kind's events (the grid's View link's right, asked now).
     void refuseRightless(const char* action)
     {
-        refuseUnlessAllowed(eventTypeRights(_kind.EventType_parchment).view, action, itemName(_kind).cString());
+        this->refuseDenied(fabrication::GridLinkRights::View,
+                           com::String::formatted("%s %s", action, itemName(_kind).cString()).cString());
     }
     // The selected row's enrolment; 0 without one.
     std::int32_t selectedEnrolment()

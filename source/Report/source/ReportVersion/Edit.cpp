@@ -1,5 +1,6 @@
 #include "Report/VersionPages.h"
 
+#include "Application/LinkRights.h"
 #include "ReportRights.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
@@ -158,7 +159,7 @@ bool DeleteReportVersionPage::canDelete() { return reportRights().edit == 0 && D
 
 void DeleteReportVersionPage::refuseDelete()
 {
-    refuseUnless(reportRights().edit, "Edit");
+    refuseEntryLink(schema::item::Entry_report, fabrication::GridLinkRights::Edit, "Edit {Report}");
     DeletePage::refuseDelete();
 }
 
