@@ -124,7 +124,8 @@ void XeroIntegrationPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void XeroIntegrationPage::saveClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings() || !check())
+    outsidePages::refuseSettingsEdit("Save Changes");
+    if (!check())
         return;
     try {
         storeAll();
@@ -145,8 +146,7 @@ void XeroIntegrationPage::saveClicked(qv::Link*)
 
 void XeroIntegrationPage::connect()
 {
-    if (!outsidePages::mayEditSettings())
-        return;
+    outsidePages::refuseSettingsEdit("Connect to Xero");
     com::AutoreleaseScope scope;
     Application* application = Application::singleton();
     if (!application->accountingSettings()->hasPrivateKey())

@@ -14,6 +14,7 @@
 #include "Accounting/XeroIntegration.h"
 #include "Accounting/XeroService.h"
 #include "AccountingFakeService.h"
+#include "FailureText.h"
 #include "FolderTestSupport.h"
 #include "LinkCertificate.h"
 #include "OdbcServerFixture.h"
@@ -26,6 +27,10 @@
 #include "toolkit/qvPageController.h"
 
 namespace {
+
+// The line a refusal ends with in the guest's session these tests sign in to.
+const std::string GuestRefused = "\nSigned in as the guest, who may manage only Users and Roles: sign in again as your "
+                                 "User (File > Exit, then start again) for the rights of its Role.";
 
 class AccountingPageServerTest : public apptest::OutsidePagesTest {
 protected:
@@ -217,8 +222,10 @@ TEST_P(AccountingPageServerTest, WithoutTheEditRightOnUsersBothActionsAreRefused
     open(page);
     EXPECT_EQ("(Connect to Xero)", link("Connect to Xero"));
     EXPECT_EQ("(Save Changes)", link("Save Changes"));
-    page->connect();
-    page->saveClicked(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Connect to Xero") + GuestRefused,
+              testing_support::failureText([&] { page->connect(); }));
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes") + GuestRefused,
+              testing_support::failureText([&] { page->saveClicked(nullptr); }));
     pump();
     json::JsonObject* stored = nullptr;
     EXPECT_FALSE(application->settingLoad(stored, "Xero"));

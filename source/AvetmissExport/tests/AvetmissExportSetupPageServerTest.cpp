@@ -13,6 +13,7 @@
 
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "FailureText.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "SetupPageSupport.h"
@@ -392,8 +393,10 @@ TEST_P(AvetmissExportSetupPageServer, WithoutTheRightToAddAnExportContinueIsGrey
     // A greyed link is written as text.
     EXPECT_EQ(findLink("Continue Export"), nullptr);
     EXPECT_EQ(menuLines().back(), "Continue Export");
-    // Enter on the last entry comes the same way.
-    shown.defaultAction();
+    // Enter on the last entry comes the same way, and is refused.
+    EXPECT_EQ("Access Denied\n - Access denied to: Continue Export\nYour Roles do not give the right to add AVETMISS "
+              "Exports.",
+              testing_support::failureText([&] { shown.defaultAction(); }));
     pump();
     EXPECT_FALSE(movedOn());
     EXPECT_EQ(shown.detail()->system.identity(), 9);

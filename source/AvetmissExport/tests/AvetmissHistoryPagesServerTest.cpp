@@ -17,6 +17,7 @@
 #include "AvetmissExport/AvetmissExportSetupPage.h"
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
 #include "AvetmissExport/ManageAvetmissPage.h"
+#include "FailureText.h"
 #include "NationalExportSupport.h"
 #include "OdbcServerFixture.h"
 #include "SetupPageSupport.h"
@@ -655,7 +656,9 @@ TEST_P(HistoryServer, StartExportStartsThePagesExport)
         {schema::item::Entry_avetmiss, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
     application->permissions().resolve({1}, PermissionTables::schemaItems(), denied);
     ManageAvetmissPage* rapt = open(ManageAvetmissPage::RAPT);
-    rapt->startExport();
+    EXPECT_EQ("Access Denied\n - Access denied to: Start Export\nYour Roles do not give the right to add AVETMISS "
+              "Exports.",
+              testing_support::failureText([&] { rapt->startExport(); }));
     pump();
     EXPECT_EQ(fore(), rapt);
 }

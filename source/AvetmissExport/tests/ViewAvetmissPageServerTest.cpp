@@ -15,6 +15,7 @@
 #include "Application/Application.h"
 #include "Avetmiss/AvetmissCollection.h"
 #include "AvetmissExport/AvetmissExportSystemSetupPage.h"
+#include "FailureText.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ToolkitTestSupport.h"
@@ -324,13 +325,21 @@ TEST_P(ViewAvetmissPageServer, TheSectionsOfEachSystem)
     open(finishedExport(10));
     EXPECT_TRUE(has(body(), "Browse AVETMISS files")) << joined(body());
     EXPECT_EQ(findLink("Browse AVETMISS files"), nullptr);
-    page->browseFiles();
+    const std::string why = "\nYour Roles do not give the right to ";
+    EXPECT_EQ("Access Denied\n - Access denied to: Browse AVETMISS files" + why + "view AVETMISS Exports.",
+              testing_support::failureText([&] { page->browseFiles(); }));
     pump();
     EXPECT_FALSE(page->busy());
     EXPECT_TRUE(asked.empty());
     const Lines menu = menuLines();
     EXPECT_TRUE(has(menu, localized("Repeat {Avetmiss}"))) << joined(menu);
     EXPECT_TRUE(has(menu, localized("Delete {Avetmiss}"))) << joined(menu);
+    // Reached all the same, they are refused too.
+    EXPECT_EQ("Access Denied\n - Access denied to: " + localized("Delete {Avetmiss}") + why +
+                  "delete AVETMISS Exports.",
+              testing_support::failureText([&] { page->deleteExport(); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: " + localized("Repeat {Avetmiss}") + why + "add AVETMISS Exports.",
+              testing_support::failureText([&] { page->repeatExport(); }));
 }
 
 TEST_P(ViewAvetmissPageServer, TheClaimsOfTheExport)

@@ -116,8 +116,7 @@ void EmailManagePage::webSiteClicked(qv::Link*) { file::Path(EmailService::webSi
 
 void EmailManagePage::editClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings())
-        return;
+    outsidePages::refuseSettingsEdit("Edit Email Settings");
     // The totals are read again when the settings page returns.
     _loading = true;
     _failed = false;
@@ -305,7 +304,8 @@ void EmailSettingsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 
 void EmailSettingsPage::checkClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings() || !_keyEntry.check())
+    outsidePages::refuseSettingsEdit("Check");
+    if (!_keyEntry.check())
         return;
     _working = std::make_unique<EmailSettings>();
     _working->setKey(_keyEntry.text());
@@ -318,7 +318,8 @@ void EmailSettingsPage::checkClicked(qv::Link*)
 
 void EmailSettingsPage::saveClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings() || !check())
+    outsidePages::refuseSettingsEdit("Save Changes");
+    if (!check())
         return;
     storeAll();
     EmailSettings settings;

@@ -11,6 +11,7 @@
 
 #include "Email/EmailPages.h"
 #include "EmailFakeService.h"
+#include "FailureText.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "crypto/comProtect.h"
@@ -20,6 +21,10 @@
 #include "toolkit/qvPageController.h"
 
 namespace {
+
+// The line a refusal ends with in the guest's session these tests sign in to.
+const std::string GuestRefused = "\nSigned in as the guest, who may manage only Users and Roles: sign in again as your "
+                                 "User (File > Exit, then start again) for the rights of its Role.";
 
 const char* const Secret = "k-3f9c0-secret";
 
@@ -115,7 +120,8 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     page = EmailManagePage::create();
     open(page);
     EXPECT_EQ("(Edit Email Settings)", link("Edit Email Settings"));
-    page->editClicked(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Edit Email Settings") + GuestRefused,
+              testing_support::failureText([&] { page->editClicked(nullptr); }));
     pump();
     EXPECT_EQ(page, fore());
 }
@@ -216,7 +222,8 @@ TEST_P(EmailPagesServerTest, WithoutAKeyTheSettingsPageOffersCheckAndRefusesToSa
     ASSERT_TRUE(page->keyEntry().focus());
     pump();
     typeText(Secret);
-    page->checkClicked(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Check") + GuestRefused,
+              testing_support::failureText([&] { page->checkClicked(nullptr); }));
     settle();
     EXPECT_EQ(0, fake.requestCount());
     EXPECT_FALSE(page->listingRequested());

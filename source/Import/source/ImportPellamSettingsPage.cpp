@@ -169,8 +169,7 @@ qv::Menu* ImportPellamSettingsPage::makeActionMenu()
 
 bool ImportPellamSettingsPage::save()
 {
-    if (!outsidePages::mayEditSettings())
-        return false;
+    outsidePages::refuseSettingsEdit("Save Changes");
     keepTexts();
     ImportPellamSettings changed(_settings);
     const std::vector<Field>& all = fields();

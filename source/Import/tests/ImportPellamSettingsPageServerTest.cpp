@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "FailureText.h"
 #include "Import/ImportPages.h"
 #include "Import/ImportPellamSettingsPage.h"
 #include "ViewServerSupport.h"
@@ -88,16 +89,21 @@ TEST_P(ImportPellamSettingsPageServer, TheSettingsAreEditedWithTheirSecretsSeale
     EXPECT_STREQ(skipped[0].cString(), "service1");
     EXPECT_STREQ(skipped[1].cString(), "admin");
 
-    // Without the edit right on users the page saves nothing.
+    // Without the edit right on users the page saves nothing, and says why.
     grantRights(*application, {schema::item::Entry_user});
     auto* refused = ImportPellamSettingsPage::create();
     show(refused);
     refused->editOf("siteHost")->text().setString("other.example.org");
-    EXPECT_FALSE(refused->save());
+    EXPECT_EQ("Access Denied\n - Access denied to: Save Changes\nYour Roles do not give the right to edit Users.",
+              testing_support::failureText([&] { refused->save(); }));
     qv::Link* greyed = findLink("Save Changes");
     ASSERT_NE(greyed, nullptr);
     EXPECT_FALSE(greyed->isEnabled());
+    // Reached all the same, the refusal stands on an error page over the settings.
     greyed->click();
+    pump();
+    ASSERT_NE(fore(), refused);
+    fore()->previousStep();
     pump();
     EXPECT_EQ(fore(), refused);
     loadPellamSettings(*application, loaded);

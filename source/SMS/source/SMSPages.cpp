@@ -131,8 +131,7 @@ void SMSManagePage::webSiteClicked(qv::Link*) { file::Path(SMSService::webSite()
 
 void SMSManagePage::editClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings())
-        return;
+    outsidePages::refuseSettingsEdit("Edit SMS Settings");
     // The balance is read again when the settings page returns.
     _loading = true;
     pushPage(SMSSettingsPage::create());
@@ -289,7 +288,8 @@ void SMSSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void SMSSettingsPage::saveClicked(qv::Link*)
 {
-    if (!outsidePages::mayEditSettings() || _saving || !check())
+    outsidePages::refuseSettingsEdit("Save Changes");
+    if (_saving || !check())
         return;
     storeAll();
     SMSSettingsToStore* made = SMSSettingsToStore::create();

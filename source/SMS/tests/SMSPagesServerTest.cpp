@@ -8,12 +8,17 @@
 
 #include <string>
 
+#include "FailureText.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "SMS/SMSPages.h"
 #include "SMSFakeGateway.h"
 
 namespace {
+
+// The line a refusal ends with in the guest's session these tests sign in to.
+const std::string GuestRefused = "\nSigned in as the guest, who may manage only Users and Roles: sign in again as your "
+                                 "User (File > Exit, then start again) for the rights of its Role.";
 
 const char* const Secret = "K-77aa1-SECRET";
 
@@ -112,7 +117,8 @@ TEST_P(SMSPagesServerTest, TheAccountPageShowsTheGatewayTheSenderAndTheBalance)
     page = SMSManagePage::create();
     open(page);
     EXPECT_EQ("(Edit SMS Settings)", link("Edit SMS Settings"));
-    page->editClicked(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Edit SMS Settings") + GuestRefused,
+              testing_support::failureText([&] { page->editClicked(nullptr); }));
     pump();
     EXPECT_EQ(page, fore());
 }
@@ -223,7 +229,8 @@ TEST_P(SMSPagesServerTest, SavingNeedsTheEditRightOnUsers)
     open(page);
     EXPECT_EQ("(Save Changes)", link("Save Changes"));
     const std::string before = storedSetting();
-    page->saveClicked(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Save Changes") + GuestRefused,
+              testing_support::failureText([&] { page->saveClicked(nullptr); }));
     settle();
     EXPECT_FALSE(page->saving());
     EXPECT_EQ(page, fore());

@@ -321,8 +321,15 @@ qv::Thread* USISettingsPage::makeThread()
     _listResult = USICredentialList::create();
     _running = true;
     // An import is decided here, on the GUI thread, where the rights are read.
-    return USISettingsThread::create(this, _progress, _state == Importing ? _path : file::Path(), _listResult,
-                                     outsidePages::mayEditSettings());
+    std::exception_ptr refused;
+    if (_state == Importing) {
+        try {
+            outsidePages::refuseSettingsEdit("Import AUSkey");
+        } catch (const e::AccessDenied&) {
+            refused = std::current_exception();
+        }
+    }
+    return USISettingsThread::create(this, _progress, _state == Importing ? _path : file::Path(), _listResult, refused);
 }
 
 void USISettingsPage::threadDidFinish(e::Trace* trace)
@@ -378,7 +385,9 @@ void USISettingsPage::CredentialGrid::writeGridMenu(fabrication::MenuWriter& wri
 
 void USISettingsPage::importKey(qv::Link*)
 {
-    if (_state != Ready || !outsidePages::mayEditSettings())
+    outsidePages::refuseSettingsEdit("Import AUSkey");
+    // Not while the helper is loaded or a key goes in: the link is written disabled then.
+    if (_state != Ready)
         return;
     qv::PageWindow* window = findWindow();
     file::Path chosen;
@@ -393,12 +402,12 @@ void USISettingsPage::importKey(qv::Link*)
 void USISettingsPage::cancelClicked(qv::Link*) { stopThread(); }
 
 USISettingsThread* USISettingsThread::create(qv::Page* page, com::Progress* progress, const file::Path& path,
-                                             USICredentialList* list, bool mayImport)
+                                             USICredentialList* list, std::exception_ptr refused)
 {
     USISettingsThread* thread = com::autorelease(new USISettingsThread(page));
     thread->_path = path;
     thread->_list = list;
-    thread->_mayImport = mayImport;
+    thread->_refused = refused;
     thread->setProgress(progress);
     return thread;
 }
@@ -409,8 +418,8 @@ int32_t USISettingsThread::run(com::Progress*)
     if (_path.length() == 0) {
         service()->loadKeyStore();
     } else {
-        if (!_mayImport)
-            throw e::AccessDenied(com::String("Import AUSkey"));
+        if (_refused)
+            std::rethrow_exception(_refused);
         service()->saveKeyStore(com::MemoryStream::readFile(_path)->toString());
     }
     listInto(*_list);

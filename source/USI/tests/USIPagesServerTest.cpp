@@ -6,13 +6,16 @@
 // the bulk verification, and the create and locate forms with what each sends.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Application/OutsideServicePages.h"
 #include "Application/OutsideServices.h"
 #include "EnvironmentScope.h"
+#include "FailureText.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "USI/USIPages.h"
@@ -25,6 +28,10 @@
 #include "toolkit/qvPageController.h"
 
 namespace {
+
+// The line a refusal ends with in the guest's session these tests sign in to.
+const std::string GuestRefused = "\nSigned in as the guest, who may manage only Users and Roles: sign in again as your "
+                                 "User (File > Exit, then start again) for the rights of its Role.";
 
 std::string fileText(const std::string& path)
 {
@@ -395,13 +402,21 @@ TEST_P(USIPagesServerTest, AnImportNeedsTheEditRightOnUsers)
     ASSERT_NE(nullptr, page);
     dialogs.chosen = home.folder + "/college.xml";
     std::ofstream(dialogs.chosen) << "<key-store/>";
-    page->importKey(nullptr);
+    EXPECT_EQ(std::string("Access Denied\n - Access denied to: Import AUSkey") + GuestRefused,
+              testing_support::failureText([&] { page->importKey(nullptr); }));
     EXPECT_EQ("", dialogs.asked);
     EXPECT_EQ(USISettingsPage::Ready, page->state());
-    // The thread itself refuses an import for such a user.
+    // The thread itself throws the refusal the page made for such a user.
+    std::exception_ptr refused;
+    try {
+        outsidePages::refuseSettingsEdit("Import AUSkey");
+    } catch (const e::AccessDenied&) {
+        refused = std::current_exception();
+    }
+    ASSERT_TRUE(refused);
     com::Retained<USICredentialList> list(USICredentialList::create());
     com::Retained<USISettingsThread> thread(
-        USISettingsThread::create(page, nullptr, file::Path(dialogs.chosen.c_str()), list, false));
+        USISettingsThread::create(page, nullptr, file::Path(dialogs.chosen.c_str()), list, refused));
     EXPECT_THROW(thread->run(nullptr), e::AccessDenied);
     EXPECT_TRUE(requests().empty());
 }

@@ -454,8 +454,10 @@ void ManageAvetmissPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ManageAvetmissPage::startExport(qv::Link*)
 {
-    if (_kind.startAlwaysGreyed || Application::singleton()->entryRights("avetmiss").add != 0)
+    // A history whose start is always greyed (no first export of its kind is made) starts nothing.
+    if (_kind.startAlwaysGreyed)
         return;
+    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Add, "Start Export");
     AvetmissExportProcess* process = nullptr;
     if (_kind.start != nullptr) {
         process = _kind.start(searchRecord.reportTo.identity());

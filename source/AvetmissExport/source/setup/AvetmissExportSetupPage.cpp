@@ -311,9 +311,8 @@ bool AvetmissExportSetupPage::allowsNull(fabrication::Entry* entry)
 
 void AvetmissExportSetupPage::continueExport(qv::Link*)
 {
-    // Enter comes here too: the right is checked, not only the link greyed.
-    if (!mayExport())
-        return;
+    // Enter comes here too: the right is asked, not only the link greyed.
+    refuseEntryLink(CHOICE(Entry, avetmiss), fabrication::GridLinkRights::Add, "Continue Export");
     Application* application = Application::singleton();
     com::Retained<json::JsonObject> settings;
     json::JsonObject* stored = nullptr;

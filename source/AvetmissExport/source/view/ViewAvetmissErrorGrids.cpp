@@ -1,6 +1,7 @@
 #include "ViewAvetmissGrids.h"
 
 #include "Application/Application.h"
+#include "Application/LinkRights.h"
 #include "Application/PageFactories.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -137,11 +138,14 @@ void ErrorGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
 void ErrorGrid::viewSelected()
 {
     const Item* item = selectedItem();
-    if (item == nullptr || !mayView())
+    if (item == nullptr)
         return;
     if (opensReferenced() && item->referenced == 0)
         return;
     try {
+        refuseEntryLink(
+            std::string(_rights), fabrication::GridLinkRights::View,
+            com::String::formatted("View %s", framework::localize(com::String(_kindName)).text()).cString());
         openReferenced(var::Identity::create(item->referenced));
     } catch (com::Exception& failure) {
         showException(failure);

@@ -452,8 +452,7 @@ void ViewAvetmissPage::saveFiles() { startRun(ViewAvetmissThread::Save); }
 
 void ViewAvetmissPage::browseFiles()
 {
-    if (Application::singleton()->entryRights("avetmiss").view != 0)
-        return;
+    refuseEntryLink("avetmiss", fabrication::GridLinkRights::View, "Browse AVETMISS files");
     if (!_collection) {
         startRun(ViewAvetmissThread::Open);
         return;
@@ -479,8 +478,7 @@ void ViewAvetmissPage::openFolder()
 
 void ViewAvetmissPage::deleteExport()
 {
-    if (Application::singleton()->entryRights("avetmiss").drop != 0)
-        return;
+    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Delete, "Delete {Avetmiss}");
     PageArguments arguments;
     arguments.number = _identity->identity();
     pushPageThenPreviousStep(PageFactories::makePage(va::DeletePage, arguments));
@@ -488,8 +486,7 @@ void ViewAvetmissPage::deleteExport()
 
 void ViewAvetmissPage::repeatExport()
 {
-    if (Application::singleton()->entryRights("avetmiss").add != 0)
-        return;
+    refuseEntryLink("avetmiss", fabrication::GridLinkRights::Add, "Repeat {Avetmiss}");
     if (_system.identity() != va::APL && _system.identity() != va::CSQ)
         return;
     qv::Process* process = nullptr;

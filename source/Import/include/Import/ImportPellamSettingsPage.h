@@ -54,7 +54,8 @@ public:
 
     // The edit of a member, null when the page shows none.
     qv::Edit* editOf(const char* member) const;
-    // Stores what the edits hold: false (nothing stored) without the edit right on users.
+    // Stores what the edits hold (true); refused (e::AccessDenied, nothing stored) without the
+    // edit right on users.
     bool save();
     const ImportPellamSettings& settings() const { return _settings; }
 

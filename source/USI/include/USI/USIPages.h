@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 
 #include "Application/OutsideServices.h"
@@ -219,18 +220,19 @@ private:
 
 // Without a path loads the stored key store; with one stores the file's key store (which restarts
 // the helper); then lists the credentials. An import refuses to run for a user without the edit
-// right on users.
+// right on users: the refusal, made on the GUI thread where the rights are read, is thrown as the
+// run starts (none: allowed).
 class USISettingsThread : public qv::Thread {
 public:
     static USISettingsThread* create(qv::Page* page, com::Progress* progress, const file::Path& path,
-                                     USICredentialList* list, bool mayImport);
+                                     USICredentialList* list, std::exception_ptr refused);
     int32_t run(com::Progress* progress) override;
     void dealloc() override;
 
 private:
     explicit USISettingsThread(qv::Page* page) : qv::Thread(page) {}
     file::Path _path;
-    bool _mayImport = false;
+    std::exception_ptr _refused;
     com::Retained<USICredentialList> _list;
 };
 
