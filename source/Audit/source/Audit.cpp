@@ -1,7 +1,9 @@
 #include "Audit/Audit.h"
 
+#include <algorithm>
 #include <cstdarg>
 
+#include "Application/LinkRights.h"
 #include "core/comException.h"
 #include "entries/LinkNumber.h"
 #include "entries/SectWriter.h"
@@ -14,7 +16,14 @@ Audit::Audit(qv::Page* page) : _page(page) { com::Object::assertValid(page, "pag
 
 Audit::~Audit() = default;
 
-void Audit::linkClicked(qv::Link* link) { open(_page, link); }
+void Audit::linkClicked(qv::Link* link)
+{
+    const auto drawn =
+        std::find_if(_lines.begin(), _lines.end(), [link](const Line& line) { return line.link.get() == link; });
+    if (drawn != _lines.end() && drawn->viewEntry != nullptr)
+        refuseEntryLink(drawn->viewEntry, fabrication::GridLinkRights::View, drawn->text.text());
+    open(_page, link);
+}
 
 namespace {
 
@@ -45,6 +54,7 @@ void AuditWriter::run()
     startReading();
     for (int i = 0; i < _count; ++i) {
         _current = _array[i];
+        _current->_lines.clear();
         _array[i]->run(*this);
     }
     _current = nullptr;
@@ -72,29 +82,31 @@ void AuditWriter::label(const com::String& text)
     _lineInCell = false;
 }
 
-void AuditWriter::line(int disabled, const com::String& text)
+void AuditWriter::line(framework::ModelOfChoiceItem* viewEntry, const com::String& text)
 {
     requireReady(__LINE__);
     if (_lineInCell)
         _form.breakLine();
-    _form.writeTextLink(disabled != 0, text);
+    const bool disabled = viewEntry != nullptr && entryPermission(viewEntry).view != 0;
+    _form.writeTextLink(disabled, text);
     _lineInCell = true;
     _link.clear();
     qv::Link* made = nullptr;
-    if (disabled == 0 && _form.lastLink() != nullptr && _form.lastLink()->asLink(made) && _current != nullptr) {
+    if (!disabled && _form.lastLink() != nullptr && _form.lastLink()->asLink(made) && _current != nullptr) {
         made->action().bind(_current, &Audit::linkClicked);
+        _current->_lines.push_back({made, viewEntry, text});
         _link = made;
     }
 }
 
-void AuditWriter::lineFormat(int disabled, const char* format, ...)
+void AuditWriter::lineFormat(framework::ModelOfChoiceItem* viewEntry, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
     com::String text;
     text.formatList(format, arguments);
     va_end(arguments);
-    line(disabled, text);
+    line(viewEntry, text);
 }
 
 void AuditWriter::setLinkInteger(int number)

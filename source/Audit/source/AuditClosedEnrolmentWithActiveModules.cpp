@@ -29,7 +29,7 @@ void AuditClosedEnrolmentWithActiveModules::run(AuditWriter& writer)
         return;
     }
     audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
-                        entryPermission(CHOICE(Entry, enrolment)).view);
+                        CHOICE(Entry, enrolment));
 }
 
 void AuditClosedEnrolmentWithActiveModules::open(qv::Page* page, qv::Link*)

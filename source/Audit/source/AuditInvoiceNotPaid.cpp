@@ -106,16 +106,16 @@ void AuditInvoiceNotPaid::run(AuditWriter& writer)
     std::int32_t byStudent = _student.readCount(writer);
     if (byEmployer <= 0 && byStudent <= 0)
         return;
-    int disabled = entryPermission(CHOICE(Entry, enrolment)).view;
+    framework::ModelOfChoiceItem* const enrolments = CHOICE(Entry, enrolment);
     writer.heading(com::String(Heading));
     if (byEmployer > 0) {
         writer.label(com::String("{Invoice|s}"));
-        writer.lineFormat(disabled, "%d by {Employer|s}", byEmployer);
+        writer.lineFormat(enrolments, "%d by {Employer|s}", byEmployer);
         writer.setLinkInteger(1);
     }
     if (byStudent > 0) {
         writer.label(com::String("{Invoice|s}"));
-        writer.lineFormat(disabled, "%d by {Student|s}", byStudent);
+        writer.lineFormat(enrolments, "%d by {Student|s}", byStudent);
         writer.setLinkInteger(0);
     }
 }

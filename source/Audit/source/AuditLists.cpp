@@ -23,16 +23,16 @@ fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { re
 fabrication::GridLinkRights gridRights(const PermissionEntry& rights) { return entryGridRights(rights); }
 
 void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
-                  const char* plural, int disabled)
+                  const char* plural, framework::ModelOfChoiceItem* viewEntry)
 {
     if (count <= 0)
         return;
     writer.heading(com::String(heading));
     writer.label(com::String(label));
     if (count == 1 && singular != nullptr)
-        writer.line(disabled, com::String(singular));
+        writer.line(viewEntry, com::String(singular));
     else
-        writer.lineFormat(disabled, plural, count);
+        writer.lineFormat(viewEntry, plural, count);
 }
 
 com::Clock today()

@@ -25,7 +25,7 @@ void AuditLocadexOutOfDate::run(AuditWriter& writer)
     com::String caption = framework::localize(com::String("{Locadex}"));
     writer.heading(caption);
     writer.label(com::String("Out of date"));
-    writer.lineFormat(0, "Your %s is more than a year old", caption.text());
+    writer.lineFormat(nullptr, "Your %s is more than a year old", caption.text());
 }
 
 void AuditLocadexOutOfDate::open(qv::Page* page, qv::Link*)

@@ -98,7 +98,7 @@ void AuditPreEnrolmentsNotEnrolled::run(AuditWriter& writer)
         return;
     writer.heading("{PreEnrolment|s} marked as finished but not Enrolled");
     writer.label("{PreEnrolment|s}");
-    writer.lineFormat(entryRights(schema::item::Entry_preEnrolment).view, "%d {PreEnrolmentStatus.finished}", count);
+    writer.lineFormat(schema::item::Entry_preEnrolment, "%d {PreEnrolmentStatus.finished}", count);
 }
 
 void AuditPreEnrolmentsNotEnrolled::open(qv::Page* page, qv::Link*)

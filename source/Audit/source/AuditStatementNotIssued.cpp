@@ -34,16 +34,16 @@ void AuditStatementNotIssued::run(AuditWriter& writer)
     std::int32_t cancelled = _cancelled.readCount(writer);
     if (completed <= 0 && cancelled <= 0)
         return;
-    int disabled = entryPermission(CHOICE(Entry, enrolment)).view;
+    framework::ModelOfChoiceItem* const enrolments = CHOICE(Entry, enrolment);
     writer.heading(com::String(Heading));
     if (completed > 0) {
         writer.label(com::String("{Enrolment|s}"));
-        writer.lineFormat(disabled, "%d {EnrolmentStatus.completedSuccessfully}", completed);
+        writer.lineFormat(enrolments, "%d {EnrolmentStatus.completedSuccessfully}", completed);
         writer.setLinkInteger(1);
     }
     if (cancelled > 0) {
         writer.label(com::String("{Enrolment|s}"));
-        writer.lineFormat(disabled, "%d {EnrolmentStatus.cancelled}", cancelled);
+        writer.lineFormat(enrolments, "%d {EnrolmentStatus.cancelled}", cancelled);
         writer.setLinkInteger(0);
     }
 }

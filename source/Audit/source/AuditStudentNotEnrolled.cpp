@@ -38,7 +38,7 @@ void AuditStudentNotEnrolled::run(AuditWriter& writer)
         return;
     }
     audit::writeFinding(writer, _query.readCount(writer), Heading, "{Student|s}", "1 {Student}", "%d {Student|s}",
-                        entryPermission(CHOICE(Entry, student)).view);
+                        CHOICE(Entry, student));
 }
 
 void AuditStudentNotEnrolled::open(qv::Page* page, qv::Link*) { page->pushPage(AuditStudentNotEnrolledPage::create()); }

@@ -67,7 +67,7 @@ void AuditVSRDue::run(AuditWriter& writer)
         return;
     writer.heading(com::String("Victorian Student Register"));
     writer.label(com::String("Submission"));
-    writer.lineFormat(0,
+    writer.lineFormat(nullptr,
                       today.isGreaterThan(due) ? "Your next submission was due on the %s"
                                                : "Your next submission is due on the %s",
                       due.relativeDateText(true));

@@ -156,6 +156,49 @@ TEST_P(AuditChecksServer, ALineIsGreyedByTheViewRightOfTheEntryItsPageLists)
     EXPECT_EQ(expected, cells);
 }
 
+// A line drawn live while the view right held, followed after it went, is refused in the line's
+// words with the right the roles do not give, and its list page is not opened; the next build
+// greys it. The statements' two lines are one check's, each refused in its own words.
+TEST_P(AuditChecksServer, ALineDrawnLiveIsRefusedOnceItsRightIsWithdrawn)
+{
+    AUDIT_TRACED(writeFixture());
+    qv::Page* owner = home;
+    AuditStudentNotEnrolled students(owner);
+    AuditStatementNotIssued statements(owner);
+    AUDIT_TRACED(audits({&students, &statements}));
+    qv::Page* drawn = fore();
+    struct Case {
+        const char* line;
+        framework::ModelOfChoiceItem* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1 Student", CHOICE(Entry, student), "view Students."},
+        {"2 Completed Successfully", CHOICE(Entry, enrolment), "view Enrolments."},
+        {"1 Cancelled", CHOICE(Entry, enrolment), "view Enrolments."},
+    };
+    std::vector<com::Retained<qv::Link>> live;
+    for (const Case& each : cases) {
+        live.emplace_back(findLink(each.line));
+        ASSERT_NE(nullptr, live.back().get()) << each.line;
+    }
+    PermissionTables::Rows rows;
+    for (framework::ModelOfChoiceItem* entry : {CHOICE(Entry, student), CHOICE(Entry, enrolment)})
+        rows.entry.push_back({entry, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    world->application.grant(rows);
+    for (size_t at = 0; at < live.size(); ++at) {
+        EXPECT_EQ(std::string("Access Denied\n - Access denied to: ") + cases[at].line +
+                      "\nYour Roles do not give the right to " + cases[at].why,
+                  testing_support::failureText([&] { live[at]->click(); }));
+        pump();
+        EXPECT_EQ(drawn, fore()) << cases[at].line;
+    }
+    drawn->refresh();
+    pump();
+    for (const Case& each : cases)
+        EXPECT_EQ(nullptr, findLink(each.line)) << each.line;
+}
+
 // The rows of a list page that hold the text.
 int rowsHolding(const std::vector<std::string>& lines, const std::string& text)
 {

@@ -24,11 +24,13 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Counts the Role rows whose name starts with each text it is given, one count statement a name, and reports every
-// count above zero as a line of its own (its number the name's place), greyed when disabled.
+// count above zero as a line of its own (its number the name's place), greyed by the view right
+// on the entry given.
 class RoleCheck : public Audit {
 public:
-    RoleCheck(qv::Page* page, const char* heading, std::vector<const char*> names, int disabled = 0)
-        : Audit(page), _heading(heading), _names(std::move(names)), _disabled(disabled)
+    RoleCheck(qv::Page* page, const char* heading, std::vector<const char*> names,
+              framework::ModelOfChoiceItem* viewEntry = nullptr)
+        : Audit(page), _heading(heading), _names(std::move(names)), _viewEntry(viewEntry)
     {}
     void run(AuditWriter& writer) override
     {
@@ -56,7 +58,7 @@ public:
                 writer.label("{Role|s}");
                 headed = true;
             }
-            writer.lineFormat(_disabled, "%d named %s", counts[i], _names[i]);
+            writer.lineFormat(_viewEntry, "%d named %s", counts[i], _names[i]);
             writer.setLinkInteger(static_cast<int>(i) + 1);
         }
     }
@@ -78,7 +80,7 @@ private:
     const char* _heading;
     std::vector<const char*> _names;
     std::vector<std::unique_ptr<RoleQuery>> _queries;
-    int _disabled;
+    framework::ModelOfChoiceItem* _viewEntry;
 };
 
 class AuditWriterServer : public viewtest::ViewServerTest {
@@ -136,8 +138,9 @@ TEST_P(AuditWriterServer, TwentyQuietChecksWriteNothingAndSendOneBatch)
     EXPECT_EQ(nullptr, document->firstPara());
 
     const std::vector<std::function<void()>> early = {
-        [&] { writer.label("{Role|s}"); }, [&] { writer.line(0, "1 named a"); }, [&] { writer.setLinkInteger(1); },
-        [&] { writer.setLinkEnabled(false); }, [&] { writer.setLinkObject(nullptr); }};
+        [&] { writer.label("{Role|s}"); }, [&] { writer.line(nullptr, "1 named a"); },
+        [&] { writer.setLinkInteger(1); }, [&] { writer.setLinkEnabled(false); },
+        [&] { writer.setLinkObject(nullptr); }};
     for (const auto& call : early) {
         try {
             call();
@@ -155,7 +158,11 @@ TEST_P(AuditWriterServer, FindingsShareOneFormInOrderAndLinesOpenTheirOwnCheck)
 {
     RoleCheck two(page, "Roles named a or b", {"a", "b"});
     RoleCheck quiet(page, "Roles named x", {"x"});
-    RoleCheck greyed(page, "Roles named c", {"c"}, 1);
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, role), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    RoleCheck greyed(page, "Roles named c", {"c"}, CHOICE(Entry, role));
     // One form: its cells joined by "|", live links in brackets.
     EXPECT_EQ(Lines{"Roles named a or b|Roles:|[2 named a][1 named b]|Roles named c|Roles:|3 named c"},
               runChecks({&two, &quiet, &greyed}));

@@ -185,6 +185,9 @@ void ViewEnrolment_folders::ModuleGrid::fromCourseClicked(qv::Link*) { applyMapp
 
 void ViewEnrolment_folders::ModuleGrid::fromTemplateClicked(qv::Link*)
 {
+    // Asked before the picker as well as at the apply, so that a refused user chooses nothing.
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit,
+                    "Apply {CourseFolder-|s} from {CourseTemplate}");
     com::Retained<var::Identity> answer = var::Identity::create(0);
     qv::Process* process = viewenrolment::courseTemplatePicker(_common->course, answer, "Add from {}",
                                                                "Apply {CourseFolder-|s} from {CourseTemplate}");

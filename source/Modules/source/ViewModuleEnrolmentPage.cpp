@@ -269,6 +269,9 @@ void ViewModuleEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void ViewModuleEnrolmentPage::editClicked(qv::Link*)
 {
+    // Neither the editor nor the delete page asks: a page drawn before the right went still has
+    // the link live.
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Edit, "Edit {ModuleEnrolment}");
     PageArguments arguments;
     arguments.number = identity();
     startPageInProcess(PageFactories::makePage("EditModuleEnrolmentPage", arguments));
@@ -276,6 +279,8 @@ void ViewModuleEnrolmentPage::editClicked(qv::Link*)
 
 void ViewModuleEnrolmentPage::deleteClicked(qv::Link*)
 {
+    refuseEntryLink(schema::item::Entry_moduleEnrolment, fabrication::GridLinkRights::Delete,
+                    "Delete {ModuleEnrolment}");
     PageArguments arguments;
     arguments.number = identity();
     startPage(PageFactories::makePage("DeleteModuleEnrolmentPage", arguments));

@@ -424,6 +424,27 @@ TEST_P(ViewModuleEnrolmentServer, TheChangesWriteOnlyTheirColumns)
     EXPECT_NE(formPart("UUID:", "|Funding").find(uuid), std::string::npos);
 }
 
+// The page's own edit and delete, drawn live and followed after their rights went, are refused in
+// their names with the right the roles do not give, and open nothing: neither page they open asks.
+TEST_P(ViewModuleEnrolmentServer, EditAndDeleteDrawnLiveAreRefusedOnceTheirRightsGo)
+{
+    const int row = moduleEnrolment(core, module("BSB101", "Accounts"), CHOICE(ModuleEnrolmentStatus, training));
+    rights({});
+    showView(row);
+    com::Retained<qv::Link> edit = findLink("Edit Module Enrolment");
+    com::Retained<qv::Link> remove = findLink("Delete Module Enrolment");
+    ASSERT_NE(nullptr, edit.get());
+    ASSERT_NE(nullptr, remove.get());
+    rights({rule(CHOICE(Entry, moduleEnrolment), false, true, true, false)});
+    const std::string why = "\nYour Roles do not give the right to ";
+    EXPECT_EQ("Access Denied\n - Access denied to: Edit Module Enrolment" + why + "edit Module Enrolments.",
+              testing_support::failureText([&] { edit->click(); }));
+    EXPECT_EQ("Access Denied\n - Access denied to: Delete Module Enrolment" + why + "delete Module Enrolments.",
+              testing_support::failureText([&] { remove->click(); }));
+    pump();
+    EXPECT_EQ(view.get(), fore());
+}
+
 TEST_P(ViewModuleEnrolmentServer, RemovingAnInternalTransferFollowsTheAddRightOfTransfers)
 {
     const int accounts = module("BSB101", "Accounts");

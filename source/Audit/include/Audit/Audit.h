@@ -23,13 +23,16 @@
 //             return;
 //         writer.heading("Closed {Enrolment|s} with active {Module|s}");
 //         writer.label("{Enrolment|s}");
-//         writer.lineFormat(viewRight, "%d {Enrolment|s}", count);
+//         writer.lineFormat(CHOICE(Entry, enrolment), "%d {Enrolment|s}", count);
 //         writer.setLinkInteger(1);   // only when open() must tell the lines apart
 //     }
 //
-// A live count line's click reaches `Audit::open` of the check that wrote it, with the owner page
-// and the link (whose number `fabrication::linkNumber` reads back); open pushes the list page on
-// the owner page, or opens a page of another module through `PageFactories`.
+// A count line is greyed by the view right of the entry its page lists. A live line's click asks
+// that right again, since the block may have been drawn before the right went: refused, it says
+// so in the line's words with the right the roles do not give; allowed, it reaches `Audit::open`
+// of the check that wrote it, with the owner page and the link (whose number
+// `fabrication::linkNumber` reads back); open pushes the list page on the owner page, or opens a
+// page of another module through `PageFactories`.
 //
 // A check is not reference counted: its owner page holds it by value for its whole life and does
 // not retain it in turn (the check keeps a plain pointer to the page). The writer lives on the
@@ -38,6 +41,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -46,6 +50,9 @@
 
 namespace fabrication {
 class SectWriter;
+}
+namespace framework {
+class ModelOfChoiceItem;
 }
 namespace qv {
 class Link;
@@ -65,12 +72,23 @@ public:
     // The user clicked one of this check's count links.
     virtual void open(qv::Page* page, qv::Link* link) = 0;
 
-    // The click target of every live count line the check writes.
+    // The click target of every live count line the check writes: e::AccessDenied in the line's
+    // words when the view right that greys it, asked now, denies it; else open.
     void linkClicked(qv::Link* link);
     qv::Page* page() const { return _page; }
 
 private:
+    friend class AuditWriter;
+    // A live line of the last run: its link, the entry whose view right greys it (null: none)
+    // and its words.
+    struct Line {
+        com::Retained<qv::Link> link;
+        framework::ModelOfChoiceItem* viewEntry;
+        com::String text;
+    };
+
     qv::Page* _page;
+    std::vector<Line> _lines;
 };
 
 class AuditWriter : public fabrication::MultipleCommand {
@@ -92,9 +110,11 @@ public:
     void heading(const com::String& text);
     // Each of these needs a heading first in this run (assertion "_ready").
     void label(const com::String& text);
-    // A live link when disabled is 0, else greyed text that makes no link.
-    void line(int disabled, const com::String& text);
-    void lineFormat(int disabled, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A live link unless the view right on the entry denies it, else greyed text that makes no
+    // link; null: a line no right greys.
+    void line(framework::ModelOfChoiceItem* viewEntry, const com::String& text);
+    void lineFormat(framework::ModelOfChoiceItem* viewEntry, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
     // The number, object or state of the last line's link; nothing when it made none.
     void setLinkInteger(int number);
     void setLinkEnabled(bool enabled);

@@ -44,7 +44,7 @@ fabrication::GridLinkRights gridRights(const PermissionEntry& rights);
 // The common second pass: nothing for a count of 0 or less; else the heading, the label and the
 // line, the singular text for a count of 1 when there is one, else the plural format with the count.
 void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
-                  const char* plural, int disabled);
+                  const char* plural, framework::ModelOfChoiceItem* viewEntry);
 
 // The run of a check with one count over its query, the common form: its conditions and its count
 // in the first pass, its finding in the second, greyed by the view right of the entry.
@@ -57,7 +57,7 @@ void runCount(AuditWriter& writer, CountQuery& query, const char* heading, const
         query.writeCount(writer, false);
         return;
     }
-    writeFinding(writer, query.readCount(writer), heading, label, singular, plural, entryPermission(entry).view);
+    writeFinding(writer, query.readCount(writer), heading, label, singular, plural, entry);
 }
 
 // Today's local date at midnight, as a clock.
