@@ -231,14 +231,13 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
     }
     if (count >= limit) {
         // The runs hold at most two alter connections, but the saves of pages, of the heartbeat and
-        // of threads that write a record at a time may still meet at the last two: no mistake of
-        // ours, and the save is refused in words rather than failing the pool's assertion.
-        if (alter) {
-            e::Failure refusal("Every connection for changes to the database is busy");
-            refusal.add(" - Start this again in a moment");
-            throw refusal;
-        }
-        throw e::Assertion("_queryCount<sizeOfArray(_queryArray)", __FILE__, __LINE__);
+        // of threads that write a record at a time may still meet at the last two; and reads have no
+        // such bound (a report's queries nest, each holding its connection, beside the runs' reads):
+        // no mistake of ours, so the request is refused in words rather than by an assertion.
+        e::Failure refusal(alter ? "Every connection for changes to the database is busy"
+                                 : "Every connection for reading the database is busy");
+        refusal.add(" - Start this again in a moment");
+        throw refusal;
     }
     Connection* connection = makeConnection(alter, kind);
     array[count++] = connection;

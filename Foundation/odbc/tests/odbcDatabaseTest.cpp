@@ -30,8 +30,6 @@
 
 namespace odbc_database_test {
 
-using testing_support::assertionText;
-
 std::uint32_t fakeNow = 0;
 std::uint32_t fakeTicks() { return fakeNow; }
 
@@ -92,8 +90,9 @@ TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
     for (int i = 0; i < 8; ++i)
         queries.emplace_back(database->queryCommand());
     EXPECT_TRUE(database->queryConnection(7)->autoCommit());
-    EXPECT_NE(std::string::npos,
-              assertionText([&] { database->queryCommand(); }).find("_queryCount<sizeOfArray(_queryArray)"));
+    // So are reads beyond the pool: a report's queries nest, each holding its connection.
+    EXPECT_EQ(testing_support::inputFailureText([&] { database->queryCommand(); }),
+              "Every connection for reading the database is busy\n - Start this again in a moment");
     // A command made from a command shares its connection.
     com::Retained<odbc::Command> further(alters[0]->newCommand());
     EXPECT_EQ(alters[0]->connection(), further->connection());

@@ -60,9 +60,12 @@ odbc::Command* DatabaseQueryCommands::queryCommand()
 {
     // Every open query holds a connection until its rows end: past the pool's size there is
     // nothing to wait for.
+    // A connection kept apart for batches (MySQL's) serves no query.
     bool free = _database->queryCount() < QueryConnections;
-    for (int i = 0; !free && i < _database->queryCount(); ++i)
-        free = !_database->queryConnection(i)->isBusy();
+    for (int i = 0; !free && i < _database->queryCount(); ++i) {
+        const odbc::Connection* connection = _database->queryConnection(i);
+        free = !connection->isBusy() && connection->kind() != odbc::ConnectionKind::Batches;
+    }
     if (!free)
         throw e::Failure(com::String::formatted("All %d query connections of the database are held by open queries",
                                                 QueryConnections));

@@ -340,10 +340,47 @@ TEST_P(QueryServer, OpenQueriesBeyondThePoolFailNamingTheLimit)
                   std::string(failure.traceText().cString())
                       .find("All 8 query connections of the database are held by open queries"));
     }
+    // Any other reader of the database meanwhile (a thread's, a record's load) is refused in words
+    // too, never by the pool's assertion.
+    try {
+        com::AutoreleaseScope scope;
+        onServer.database->queryCommand();
+        ADD_FAILURE() << "a ninth query connection was handed out";
+    } catch (e::Failure const& failure) {
+        EXPECT_NE(std::string::npos,
+                  std::string(failure.traceText().cString()).find("Every connection for reading the database is busy"));
+    }
     // A finished query gives its connection back.
     while (open.front()->next()) {
     }
     EXPECT_NO_THROW(FrameworkQuery::create(queryOver("T", {"n"}), nullptr, &context));
+}
+
+// On MariaDB the login's batches keep a connection of their own in the pool, which a query cannot
+// use: the open queries that fill the rest are refused in words all the same.
+TEST_P(QueryServer, OpenQueriesBesideABatchConnectionFailNamingTheLimit)
+{
+    {
+        com::AutoreleaseScope scope;
+        onServer.database->batchCommand()->execute("select 1");
+    }
+    Values context;
+    std::vector<com::Retained<FrameworkQuery>> open;
+    try {
+        for (int i = 0; i <= DatabaseQueryCommands::QueryConnections; ++i) {
+            com::Retained<FrameworkQuery> query;
+            query = FrameworkQuery::create(queryOver("T", {"n"}), nullptr, &context);
+            open.push_back(query);
+        }
+        ADD_FAILURE() << "more open queries ran than the pool holds";
+    } catch (e::Failure const& failure) {
+        EXPECT_NE(std::string::npos,
+                  std::string(failure.traceText().cString())
+                      .find("All 8 query connections of the database are held by open queries"));
+    }
+    EXPECT_EQ(
+        std::size_t(mariadb() ? DatabaseQueryCommands::QueryConnections - 1 : DatabaseQueryCommands::QueryConnections),
+        open.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, QueryServer,

@@ -8,8 +8,8 @@
 // such work hold at most two of the four at once and refuses more in words; the other two stay
 // for the saves of pages, of the heartbeat and of threads that write a record at a time, which
 // take a command for one transaction and let it go. Those may still meet at the last two, so an
-// alter request beyond the limit is refused in words too; a query request beyond it fails with
-// an assertion. Extra connections close
+// alter request beyond the limit is refused in words too, and so is a query request beyond it
+// (open queries nest without bound, and threads read beside them). Extra connections close
 // again after an idle time that halves with their index (120 s for index 1 down to 1.875 s),
 // one per request and only the last of its array.
 //
