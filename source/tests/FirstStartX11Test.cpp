@@ -673,6 +673,59 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
 }
 
+// The LocalDB server killed under the signed-in program: the first action that meets it may fail,
+// saying that the next one starts the server again (a save keeps the page and what was typed), and
+// that next one works; a new server runs and the change saved on the policy page is stored there.
+TEST_F(FirstStart, ALocalDBServerKilledUnderTheProgramIsStartedByTheNextAction)
+{
+    makeAlicesDatabase();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::size_t first = start();
+    const std::string console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    const std::string homeWindow = signIn(console, "alice", "secret");
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    const std::vector<pid_t> before = localServers();
+    ASSERT_EQ(1u, before.size());
+    ASSERT_TRUE(platform::system::kill(before[0], SIGKILL));
+    for (int i = 0; i < 100 && !localServers().empty(); ++i)
+        pause(100);
+    ASSERT_TRUE(localServers().empty());
+
+    // The action, and once more where it failed in words (the page stays where it was, or the
+    // error page goes back to it).
+    int failed = 0;
+    auto twice = [&](const std::function<void()>& action, const std::string& from, const std::string& to) {
+        std::string title;
+        for (int attempt = 0; attempt < 2 && title != "Vanto - " + to; ++attempt) {
+            action();
+            title = waitForTitle(homeWindow, to, 10);
+            if (title == "Vanto - " + to)
+                break;
+            ++failed;
+            if (title == "Vanto - Error") {
+                click(homeWindow, 40, 116);
+                ASSERT_EQ("Vanto - " + from, waitForTitle(homeWindow, from, 20));
+            }
+        }
+        ASSERT_EQ("Vanto - " + to, title);
+    };
+    twice([&] { click(homeWindow, 683, 295); }, "Home", "Management");
+    twice([&] { click(homeWindow, 351, 135); }, "Management", "Policy");
+    // "Enabled?" under "{Agent}".
+    click(homeWindow, 661, 285);
+    pause(300);
+    twice([&] { key({"ctrl+s"}); }, "Policy", "Management");
+    EXPECT_GE(1, failed) << "more than one action failed";
+    const std::vector<pid_t> after = localServers();
+    ASSERT_EQ(1u, after.size());
+    EXPECT_NE(before, after);
+    const std::string stored = walkSql("select json from \"Setting\" where name = 'Policy'");
+    EXPECT_EQ("true\n", testing_support::runTool({"jq", "-r", ".agent"}, stored).output) << stored;
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+}
+
 // Alice's management page opens the policy page ("Manage Policy"): the agents ticked and the SMS
 // domain typed after "Export with", Ctrl+S stores them and goes back, and the home page offers the
 // enrolment searches by agent; a new start reads the stored policy and still does, and the stored
