@@ -12,6 +12,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/RefusedKey.h"
 #include "records/SuperValue.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
@@ -204,9 +205,31 @@ bool EditPage::save()
         attendTo(taken.value(), taken);
         return false;
     } catch (e::Duplicate& failure) {
+        if (const Value* value = refusedAtEntry(failure)) {
+            // Said as a code found taken is: what was typed, and what the other row holds (the
+            // server's key compares as it compares: "s0001" is taken by "S0001" on MariaDB).
+            FabricationApplication* application = FabricationApplication::instance();
+            com::String held;
+            if (application != nullptr) {
+                com::AutoreleaseScope scope;
+                held = heldByAnotherRow(*application->queryCommand(), *value);
+            }
+            CodeTaken taken(*value, held);
+            attendTo(*value, taken);
+            return false;
+        }
         failure.beginContext();
         failure.add("Could not save %s!", tableCaption(_record).text());
         pushPage(DuplicatePage::create(failure.trace()));
+        return false;
+    } catch (e::RecordHasChanged& changed) {
+        // Saved again it would be refused again: the page says what happened and the way on.
+        changed.add("Another user saved this %s after this page read it, so these changes would overwrite theirs.",
+                    tableCaption(_record).text());
+        changed.add("\"Discard Changes\" leaves this page, and the %s is read again as it now is; make the "
+                    "changes again there.",
+                    tableCaption(_record).text());
+        showAttentionForException(changed);
         return false;
     } catch (e::CommitOutcomeUnknown& unknown) {
         // Not a failed save: typing it again could store it twice.
@@ -265,6 +288,18 @@ void EditPage::readAgainAfterLostCommit()
         _identity->setIdentity(_record.identity());
     _saved = true;
     finish();
+}
+
+const Value* EditPage::refusedAtEntry(const e::Duplicate& refused) const
+{
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr || _duplicatesAtEntry.empty())
+        return nullptr;
+    const std::int32_t kind = application->alterCommand()->dbmsKind();
+    for (const Value* value : _duplicatesAtEntry)
+        if (refusedByKeyOf(refused, *value, kind))
+            return value;
+    return nullptr;
 }
 
 void EditPage::attendTo(const Value& value, const com::Exception& failure)

@@ -128,7 +128,9 @@ TEST_P(EditPageServerTest, ADuplicateShowsTheDuplicatePageAndRollsBack)
 }
 
 // Another session changed the row after it was loaded: the save fails, the transaction rolls back
-// and the record is as it was before the attempt.
+// and the record is as it was before the attempt. The page says so and what to do, at every save
+// (each would overwrite the other's change); "Discard Changes" leaves it, and the row is read again
+// as it now is.
 TEST_P(EditPageServerTest, ARowChangedUnderneathFailsAndUndoesTheRecord)
 {
     const std::int32_t jones = insertAgent("Jones", "old");
@@ -136,15 +138,27 @@ TEST_P(EditPageServerTest, ARowChangedUnderneathFailsAndUndoesTheRecord)
     other(std::string("update ") + quoted("Agent") + " set " + (isMariaDB() ? "`_ordinal`" : "\"_ordinal\"") +
           " = 5, " + (isMariaDB() ? "`note`" : "\"note\"") + " = 'theirs'");
     typeInto(page->note, "mine");
-    control('S');
-    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
-    EXPECT_EQ("5", agentColumn("_ordinal", "Jones"));
-    EXPECT_EQ(1, page->agent.rowVersion().value());
-    EXPECT_EQ(jones, page->agent.identity());
-    EXPECT_FALSE(page->isSaved());
-    EXPECT_EQ(0, home->completions);
-    const std::string shown = shownError();
-    EXPECT_NE(std::string::npos, shown.find("Could not save Agent!")) << shown;
+    const std::vector<std::string> said = {
+        "Record Has Changed",
+        "Another user saved this Agent after this page read it, so these changes would overwrite theirs.",
+        "\"Discard Changes\" leaves this page, and the Agent is read again as it now is; make the changes again "
+        "there."};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        control('S');
+        EXPECT_EQ("theirs", agentColumn("note", "Jones"));
+        EXPECT_EQ("5", agentColumn("_ordinal", "Jones"));
+        EXPECT_EQ(1, page->agent.rowVersion().value());
+        EXPECT_EQ(jones, page->agent.identity());
+        EXPECT_FALSE(page->isSaved());
+        EXPECT_EQ(0, home->completions);
+        ASSERT_EQ(fore(), page.get()) << shownError();
+        ASSERT_NE(nullptr, menu("Attention"));
+        EXPECT_EQ(said, shelltest::textLines(menu("Attention"))) << attempt;
+    }
+    click("Discard Changes");
+    ASSERT_EQ(fore(), home.get());
+    open(jones);
+    EXPECT_EQ("theirs", text(page->note.text().text()));
 }
 
 // The connection is lost while the save commits: the page says the Agent may have been stored,
@@ -419,7 +433,9 @@ TEST_P(EditPageServerTest, AnUpdateLostBeforeItsCommitIsNotTakenForAnotherSessio
     EXPECT_EQ("theirs", agentColumn("note", "Jones"));
     control('S');
     EXPECT_EQ(0, home->completions);
-    EXPECT_NE(std::string::npos, shownError().find("Could not save Agent!")) << shownError();
+    ASSERT_EQ(fore(), page.get()) << shownError();
+    ASSERT_NE(nullptr, menu("Attention"));
+    EXPECT_EQ("Record Has Changed", shelltest::textLines(menu("Attention")).at(0));
     EXPECT_EQ("theirs", agentColumn("note", "Jones"));
     EXPECT_EQ("2", agentColumn("_ordinal", "Jones"));
 }

@@ -68,11 +68,13 @@ ErrorRule FirebirdRules[] = {
     {"-----", 0, K::End, nullptr, nullptr},
 };
 
-// MariaDB Connector/ODBC 3.1 reports 1451 and 1452 with SQLSTATE 23000, and a session killed
-// by the server with 2013 (08S01), or 5014 (HY000, "Write error") when the next statement is
-// written to the closed socket; once the driver has seen the link go, every later call on the
-// connection answers 08003 ("Connection not open").
+// MariaDB names the key of a duplicate after the entry ("Duplicate entry 's1' for key
+// 'Student_identifier'"; MySQL 8 puts the table and a dot before it). Connector/ODBC 3.1 reports
+// 1451 and 1452 with SQLSTATE 23000, and a session killed by the server with 2013 (08S01), or 5014
+// (HY000, "Write error") when the next statement is written to the closed socket; once the driver
+// has seen the link go, every later call on the connection answers 08003 ("Connection not open").
 ErrorRule MySqlRules[] = {
+    {"23000", 1062, K::Duplicate, "Duplicate entry '*' for key '$'", nullptr},
     {"23000", 1062, K::Duplicate, "Duplicate entry", nullptr},
     {"HY000", 1452, K::ReferenceMissing, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},
     {"HY000", 1451, K::StillReferenced, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},

@@ -165,6 +165,14 @@ TEST(OdbcExceptionTest, TranslationTables)
         {odbc::MySql, {"08S01", 2006, "MySQL server has gone away"}, odbc::ErrorRule::LostConnection, ""},
         {odbc::MySql, {"08S01", 2055, "other"}, odbc::ErrorRule::End, ""},
         {odbc::MySql, {"23000", 1062, ""}, odbc::ErrorRule::End, ""},
+        {odbc::MySql,
+         {"23000", 1062, "[ma-3.1.11][10.11.6-MariaDB]Duplicate entry 's0001' for key 'Student_identifier'"},
+         odbc::ErrorRule::Duplicate,
+         "Student_identifier"},
+        {odbc::MySql,
+         {"23000", 1062, "Duplicate entry 'x' for key 'Agent.Agent_name'"},
+         odbc::ErrorRule::Duplicate,
+         "Agent.Agent_name"},
         {odbc::OpenRdaDam, {"23000", 1062, "Duplicate entry"}, odbc::ErrorRule::End, ""},
         {odbc::UnknownDbms, {"08S01", 0, "x"}, odbc::ErrorRule::End, ""},
         {7, {"08S01", 0, "x"}, odbc::ErrorRule::End, ""},
@@ -320,7 +328,7 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
             session.run("insert into p values (1)");
             FAIL();
         } catch (e::Duplicate& ex) {
-            EXPECT_EQ(ex.constraint(), server == Server::MariaDB ? "" : "p_pkey");
+            EXPECT_EQ(ex.constraint(), server == Server::MariaDB ? "PRIMARY" : "p_pkey");
             EXPECT_NE(std::string(ex.traceText().cString()).find(" - Function: insert into p values (1)"),
                       std::string::npos);
         }

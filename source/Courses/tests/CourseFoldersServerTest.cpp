@@ -103,12 +103,13 @@ TEST_P(CourseFoldersServer, AFolderInUseOrChangedUnderneathStays)
         << ::testing::PrintToString(shown);
     EXPECT_EQ(count("CourseFolder", "[_identity] = " + id(core)), "1");
 
-    // Another user's change after the editor loaded the folder: the save fails and the row keeps
-    // the other user's name.
+    // Another user's change after the editor loaded the folder: the save fails, the page saying so,
+    // and the row keeps the other user's name.
     com::Retained<EditCourseFolderPage> page = EditCourseFolderPage::create(var::Identity::create(spare));
     show(page);
     other("update [CourseFolder] set [name] = 'Theirs', [_ordinal] = [_ordinal] + 1 where [_identity] = " + id(spare));
-    EXPECT_THROW(saveFolder(*page, "Mine"), e::RecordHasChanged);
+    EXPECT_FALSE(saveFolder(*page, "Mine"));
+    EXPECT_EQ(page.get(), fore());
     EXPECT_EQ(single("select [name] from [CourseFolder] where [_identity] = " + id(spare)), "Theirs");
     leave();
 

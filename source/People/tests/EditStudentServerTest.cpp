@@ -540,6 +540,54 @@ TEST_P(EditStudentServer, ANewStudentATakenOverPersonAndAnEditedStudentSave)
                       {"[surname]", "[modifiedBy]", "[usi]"}));
 }
 
+// A number another student holds, as the server's key compares numbers, is refused at the number
+// with that student's, where the save ended on the "Duplicate" page; nothing is stored, and another
+// number saves. MariaDB's key compares without case; PostgreSQL's keeps "s0002" and "S0002" apart.
+TEST_P(EditStudentServer, ANumberAnotherStudentHoldsIsRefusedAtTheNumber)
+{
+    student(person("Citizen", "Jane", "", day(3, 4, 1990)), "S0001");
+    student(person("Citizen", "John", "", day(3, 4, 1991)), "s0002");
+    const struct {
+        const char* typed;
+        const char* held;  // empty: saved
+        const char* surname;
+        const char* given;
+    } cases[] = {
+        {"s0001", "S0001", "Nguyen", "Anh"},
+        {"s0002", isMariaDB() ? "s0002" : "", "Okafor", "Chidi"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        const int before = rows("Student");
+        StudentEditor& form = showEditor(0);
+        // Nobody alike, so the person check answers at once.
+        type(form.persons.surname, each.surname);
+        type(form.persons.givenName, each.given);
+        form.persons.gender.options().selectByValue(schema::item::Gender_male->identity());
+        pump();
+        control('S');
+        ASSERT_EQ(nullptr, check()) << text();
+        typeIdentifier(form, each.typed);
+        form.attention.clear();
+        control('S');
+        if (*each.held == 0) {
+            EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+            EXPECT_EQ(before + 1, rows("Student"));
+            continue;
+        }
+        ASSERT_EQ(fore(), &form) << text();
+        EXPECT_EQ((std::vector<std::string>{"Identifier \"S" + std::string(each.typed + 1) +
+                                            "\" is already used: another Student holds \"" + each.held + "\""}),
+                  form.attention);
+        EXPECT_TRUE(form.identifierEntry.field()->hasFocus());
+        EXPECT_EQ(before, rows("Student"));
+        typeIdentifier(form, "9");
+        control('S');
+        EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+        EXPECT_EQ(before + 1, rows("Student"));
+    }
+}
+
 TEST_P(EditStudentServer, SaveAndPrintListsTheReportsAskingForAUsi)
 {
     const int jane = storedStudent();
